@@ -1,0 +1,36 @@
+# Helpers shared by every folder: one static library per src/ folder, one test program per folder.
+
+# The Qt headers every unit pulls in; precompiled once per target to keep clean builds short.
+set(KF_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime> <vector>
+    <memory> <functional> <string>)
+
+# kf_add_library(NAME SOURCES ... [LIBS ...])
+function(kf_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS})
+endfunction()
+
+# kf_add_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program registered with CTest, run offscreen.
+function(kf_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS} <gtest/gtest.h>)
+    target_compile_definitions(${name} PRIVATE KF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        KF_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# Adds every listed sub-folder that exists, so folders can arrive one at a time.
+function(kf_add_existing_subdirectories)
+    foreach(dir ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,20 @@
+# Sourced by the scripts: installs with apt-get whatever of the build's packages is missing.
+# Does nothing when everything is there.
+
+KF_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils)
+
+kf_install_missing() {
+    local missing=()
+    for p in "${KF_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+kf_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,49 @@
+#pragma once
+// Bank files: Windows-1252 text, CR LF after every line, written and read in binary mode.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace kf::rtl {
+
+// A character the code page lacks becomes "?".
+QByteArray EncodeAnsi(const QString &text);
+QString DecodeAnsi(const QByteArray &bytes);
+
+// Owns the open file; closing (or destruction) flushes. Failures raise EInOutError naming the path.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(const QString &path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter &) = delete;
+    TextFileWriter &operator=(const TextFileWriter &) = delete;
+
+    void Write(const QString &text);
+    void WriteLn(const QString &line);
+    void Close();
+    bool isOpen() const { return m_file.isOpen(); }
+    const QString &path() const { return m_path; }
+
+private:
+    void fail(const QString &what);
+    QString m_path;
+    QFile m_file;
+};
+
+// Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
+class TextFileReader {
+public:
+    explicit TextFileReader(const QString &path);
+    bool Eof() const { return m_next >= m_lines.size(); }
+    QString ReadLn();
+    // Each line as the file's bytes, for readers that cut fields by byte position.
+    const QList<QByteArray> &rawLines() const { return m_lines; }
+
+private:
+    QList<QByteArray> m_lines;
+    qsizetype m_next = 0;
+};
+
+} // namespace kf::rtl
