@@ -1,0 +1,29 @@
+#include "foundation/CheckCGC.h"
+
+#include <vector>
+
+namespace kf::foundation {
+
+void TCheckCGC::SetCGC(const QString &numero) {
+    if (numero == m_numero) return;
+    m_numero = numero;
+    m_valid = IsValid(numero);
+}
+
+bool TCheckCGC::IsValid(const QString &Texto) const {
+    std::vector<int> d;
+    for (QChar c : Texto) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) d.push_back(c.unicode() - '0');
+        else if (c != QLatin1Char(' ') && !(c >= QLatin1Char('-') && c <= QLatin1Char('/'))) return false;
+    }
+    if (d.empty()) return true;
+    if (d.size() != 14) return false;
+    static const int kPesos1[] = {6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+    static const int kPesos2[] = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+    int s1 = 0, s2 = 0;
+    for (int i = 0; i < 12; ++i) s1 += d[i] * kPesos1[i];
+    for (int i = 0; i < 13; ++i) s2 += d[i] * kPesos2[i];
+    return d[12] == s1 % 11 % 10 && d[13] == s2 % 11 % 10;
+}
+
+} // namespace kf::foundation
