@@ -292,6 +292,7 @@ void LayoutEngine::emitText(const Placed &p, const TextElement &e, QRectF box) {
     Page &page = m_out.pages.back();
     const double lh = lineHeight(e.Font, unit);
     if (box.height() <= 0) box.setHeight(lh);
+    const QRectF elementBox = box;
     const bool multiLine = e.kind() == ElementKind::Memo || e.WordWrap;
 
     if (e.kind() == ElementKind::CheckBox) {
@@ -350,7 +351,7 @@ void LayoutEngine::emitText(const Placed &p, const TextElement &e, QRectF box) {
         page.items.push_back(item);
         if (auto *sys = dynamic_cast<const SysData *>(&e); sys && sys->needsPageCount())
             m_deferred.push_back({int(m_out.pages.size()) - 1, page.items.size() - 1, sys,
-                                  QRectF(box.left(), box.top(), e.Width, box.height()), m_report.PageNumber()});
+                                  elementBox, m_report.PageNumber()});
     }
     QRectF frameBox = box;
     if (stretch) frameBox.setHeight(std::max(box.height(), double(p.lines.size()) * lh));

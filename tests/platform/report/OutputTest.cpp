@@ -1,0 +1,111 @@
+#include "ListingFixture.h"
+
+#include "platform/report/Output.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kf::report::test {
+namespace {
+
+class Outputs : public Listing {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const char *name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Outputs, PdfCarriesTheReportsTextOnOnePagePerReportPage) {
+    struct Case {
+        const char *name;
+        Orientation orientation;
+        int rows;
+        QString pages;
+        QString size;
+    } cases[] = {
+        {"one portrait page", Orientation::Portrait, 3, "1", "595 x 842 pts (A4)"},
+        {"landscape pages", Orientation::Landscape, 100, "3", "842 x 595 pts (A4)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        useRows(c.rows);
+        report.Page.Orientation = c.orientation;
+        const QString file = path("listing.pdf");
+        report.ExportToPdf(file);
+        EXPECT_EQ(pdfInfo(file, "Pages"), c.pages);
+        EXPECT_EQ(pdfInfo(file, "Page size"), c.size);
+        const QString text = pdfText(file);
+        for (const char *expected : {"Título do Relatório", "Código", "Nome 1", "Nome 3", "KOVRA - Sistemas Corporativos",
+                                     "Emissão:", "15/12/2026 10:30:00", "Página:"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        // Arial is drawn with its metric twin, embedded.
+        EXPECT_TRUE(pdfFonts(file).contains("LiberationSans")) << pdfFonts(file).toStdString();
+    }
+}
+
+TEST_F(Outputs, PdfThatCannotBeWrittenRaises) {
+    useRows(1);
+    EXPECT_THROW(report.ExportToPdf(path("missing-folder/listing.pdf")), rtl::EInOutError);
+}
+
+TEST_F(Outputs, PrinterGetsEveryPage) {
+    useRows(100);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("printed.pdf"));
+    report.Print(printer);
+    EXPECT_EQ(pdfInfo(path("printed.pdf"), "Pages"), "2");
+    const QString text = pdfText(path("printed.pdf"));
+    EXPECT_TRUE(text.contains("Nome 100")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Nome 1\n")) << text.toStdString();
+}
+
+TEST_F(Outputs, PageImageDrawsTheItemsAtScreenResolution) {
+    useRows(3);
+    auto *rule = header->add<Shape>("rule");
+    rule->ShapeType = ShapeKind::HorizontalLine;
+    rule->Top = 50;
+    rule->Height = 2;
+    rule->Width = 718;
+    PreparedReport prepared = report.Prepare();
+    const QImage image = pageImage(prepared, 0);
+    EXPECT_EQ(image.size(), QSize(794, 1123));
+    image.save(path("page.png"));
+    if (qEnvironmentVariableIsSet("KF_KEEP_PAGE_IMAGE")) image.save(qEnvironmentVariable("KF_KEEP_PAGE_IMAGE"));
+    auto inkInRow = [&](int y, int from, int to) {
+        int ink = 0;
+        for (int x = from; x < to; ++x) ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    const int ruleY = int(kMargin + 51);
+    EXPECT_GT(inkInRow(ruleY, int(kMargin) + 1, int(kMargin) + 717), 700);
+    EXPECT_EQ(inkInRow(ruleY + 3, int(kMargin) + 1, int(kMargin) + 380), 0);
+    // The grey column header band is filled.
+    EXPECT_EQ(image.pixelColor(int(kMargin) + 300, int(kMargin + kHeader + 9)), QColor(Qt::lightGray));
+    // The first detail line has ink where "Nome 1" is written, not past it.
+    const int textY = int(detailTop(0));
+    int ink = 0;
+    for (int y = textY; y < textY + 14; ++y) ink += inkInRow(y, int(kMargin + 61), int(kMargin + 120));
+    EXPECT_GT(ink, 20);
+    const QImage mono = pageImage(prepared, 0, 96, QImage::Format_Mono);
+    EXPECT_EQ(mono.format(), QImage::Format_Mono);
+}
+
+TEST_F(Outputs, PreviewHandsThePreparedPagesToTheInstalledPreview) {
+    useRows(100);
+    int pages = 0;
+    Report *shown = nullptr;
+    setPreviewHandler([&](Report &r, const PreparedReport &prepared) {
+        shown = &r;
+        pages = prepared.pageCount();
+    });
+    report.Preview();
+    setPreviewHandler({});
+    EXPECT_EQ(shown, &report);
+    EXPECT_EQ(pages, 2);
+}
+
+} // namespace
+} // namespace kf::report::test
