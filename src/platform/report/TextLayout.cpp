@@ -44,6 +44,9 @@ double lineHeight(const QFont &font, Unit unit) {
 }
 
 std::vector<TextLine> breakLines(const QFont &font, const QString &text, double width, Unit unit, bool wrap) {
+    ensureReportFonts();
+    const QFontMetricsF metrics(font, &referenceDevice());
+    auto widthOf = [&](const QString &s) { return deviceToUnits(metrics.horizontalAdvance(s), unit); };
     std::vector<TextLine> lines;
     const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
@@ -59,15 +62,15 @@ std::vector<TextLine> breakLines(const QFont &font, const QString &text, double 
         };
         for (QString word : words) {
             QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (textWidth(font, candidate, unit) <= width) {
+            if (widthOf(candidate) <= width) {
                 line = candidate;
                 continue;
             }
             if (!line.isEmpty()) flush();
             // A word wider than the box breaks between characters.
-            while (word.size() > 1 && textWidth(font, word, unit) > width) {
+            while (word.size() > 1 && widthOf(word) > width) {
                 int n = 1;
-                while (n < word.size() && textWidth(font, word.left(n + 1), unit) <= width) ++n;
+                while (n < word.size() && widthOf(word.left(n + 1)) <= width) ++n;
                 line = word.left(n);
                 flush();
                 word = word.mid(n);
