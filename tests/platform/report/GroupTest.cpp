@@ -136,3 +136,75 @@ TEST(Copies, ABandPrintsItsCopiesOneBelowTheOther) {
 
 } // namespace
 } // namespace kf::report::test
+
+namespace kf::report::test {
+namespace {
+
+TEST(Aggregates, EachFunctionOverThePrintedRecords) {
+    struct Case {
+        const char *name;
+        CalcFunction function;
+        QString expected;
+    } cases[] = {
+        {"sum skips nulls", CalcFunction::Sum, "13,50"},
+        {"count counts records", CalcFunction::Count, "4"},
+        {"minimum", CalcFunction::Min, "1,50"},
+        {"maximum", CalcFunction::Max, "10,00"},
+        {"average over the values present", CalcFunction::Average, "4,50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryTable table({"V"}, {{10.0}, {QVariant()}, {2.0}, {1.5}});
+        Report report;
+        report.DataSet = &table;
+        report.addBand(BandKind::Detail)->Height = 10;
+        auto *summary = report.addBand(BandKind::Summary);
+        summary->Height = 10;
+        auto *calc = summary->add<Calc>();
+        calc->Function = c.function;
+        calc->DataField = "V";
+        if (c.function != CalcFunction::Count) calc->Mask = "0.00";
+        EXPECT_EQ(report.Prepare().texts(), QStringList{c.expected});
+    }
+}
+
+TEST(Pipelines, AnElementReadsItsOwnPipelinesCurrentRecord) {
+    MemoryTable receipts({"NOME"}, {{"Alfa"}, {"Beta"}});
+    MemoryTable company({"RAZAO_SOCIAL"}, {{"Empresa Modelo"}});
+    company.First();
+    Report report;
+    report.DataSet = &receipts;
+    auto *detail = report.addBand(BandKind::Detail);
+    detail->Height = 20;
+    detail->add<DBText>()->DataField = "NOME";
+    auto *firm = detail->add<DBText>();
+    firm->DataSet = &company;
+    firm->DataField = "RAZAO_SOCIAL";
+    firm->Left = 100;
+    EXPECT_EQ(report.Prepare().texts(), (QStringList{"Alfa", "Empresa Modelo", "Beta", "Empresa Modelo"}));
+}
+
+TEST(CheckBoxes, CheckedBoxIsCrossedAndCaptionFollowsTheBox) {
+    Report report;
+    auto *band = report.addBand(BandKind::Title);
+    band->Height = 20;
+    auto *open = band->add<CheckBox>("Abertos");
+    open->Caption = "Abertos";
+    open->Checked = true;
+    auto *paid = band->add<CheckBox>("Liquidados");
+    paid->Caption = "Liquidados";
+    paid->Left = 100;
+    const Page page = report.Prepare().pages.at(0);
+    auto count = [&](const char *element, PageItem::Kind kind) {
+        return std::count_if(page.items.begin(), page.items.end(),
+                             [&](const PageItem &i) { return i.element == element && i.kind == kind; });
+    };
+    EXPECT_EQ(count("Abertos", PageItem::Kind::Line), 2);
+    EXPECT_EQ(count("Liquidados", PageItem::Kind::Line), 0);
+    EXPECT_EQ(count("Liquidados", PageItem::Kind::Box), 1);
+    const PageItem *caption = page.find("Liquidados").at(0);
+    EXPECT_GT(caption->rect.left(), report.Page.mm(10) + 100);
+}
+
+} // namespace
+} // namespace kf::report::test
