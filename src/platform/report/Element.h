@@ -89,7 +89,8 @@ public:
 enum class SysDataKind { Date, Time, DateTime, PageNumber, PageCount, PageNumberOfCount, ReportTitle, DetailNo };
 
 // System data: Text is printed before the value. PageNumberOfCount fills "%1" with the page number and
-// "%2" with the page count of Format.
+// "%2" with the page count of Format. The page count is known only once the last page is laid out, so
+// texts that show it are filled in then (OnPrint does not reach them).
 class SysData : public TextElement {
 public:
     explicit SysData(Band *band) : TextElement(ElementKind::SysData, band) {}

@@ -131,7 +131,8 @@ void print(const PreparedReport &report, QPrinter &printer) {
     printer.setPageSize(pageSize(report.paper));
     printer.setPageOrientation(pageOrientation(report.orientation));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer.setCopyCount(std::max(1, report.copies));
+    // More than one copy is the report's own setting; otherwise the printer's (a print dialog's) stands.
+    if (report.copies > 1) printer.setCopyCount(report.copies);
     if (!report.title.isEmpty()) printer.setDocName(report.title);
     QPainter painter;
     if (!painter.begin(&printer)) throw rtl::EInOutError(QStringLiteral("Printer not available."));

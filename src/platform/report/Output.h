@@ -18,7 +18,7 @@ void paintPage(QPainter &painter, const Page &page, Unit unit, double dpi);
 // One PDF page per report page, sized to the paper; raises EInOutError when the file cannot be written.
 void writePdf(const PreparedReport &report, const QString &path);
 
-// Prints every page with the report's paper, orientation and copies; raises EInOutError when the printer
+// Prints every page with the report's paper and orientation, and its copies when more than one; raises EInOutError when the printer
 // cannot be started.
 void print(const PreparedReport &report, QPrinter &printer);
 

@@ -112,6 +112,7 @@ TEST_F(MemoLayout, JustifiedLinesFillTheBoxAndParagraphEndsStayLeft) {
     // Drawn: a justified line reaches the box's right edge, a paragraph end does not.
     const double dpi = 300;
     QImage image = pageImage(prepared, 0, dpi);
+    if (qEnvironmentVariableIsSet("KF_KEEP_MEMO_IMAGE")) image.copy(0, 0, 1000, 400).save(qEnvironmentVariable("KF_KEEP_MEMO_IMAGE"));
     auto rightmostInk = [&](const PageItem *line) {
         const QRect r(int(line->rect.left() / 25.4 * dpi), int(line->rect.top() / 25.4 * dpi),
                       int(70 / 25.4 * dpi), int(line->rect.height() / 25.4 * dpi));
