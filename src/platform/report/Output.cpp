@@ -156,7 +156,10 @@ QImage pageImage(const PreparedReport &report, int pageIndex, double dpi, QImage
         QPainter painter(&image);
         paintPage(painter, page, report.units, dpi);
     }
-    return format == QImage::Format_RGB32 ? image : image.convertToFormat(format);
+    if (format == QImage::Format_RGB32) return image;
+    // One-bit images keep black and white sharp (bars, rules) instead of dithering edges.
+    const bool oneBit = format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+    return image.convertToFormat(format, oneBit ? Qt::ThresholdDither | Qt::MonoOnly : Qt::AutoColor);
 }
 
 } // namespace kf::report

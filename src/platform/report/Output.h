@@ -22,7 +22,8 @@ void writePdf(const PreparedReport &report, const QString &path);
 // cannot be started.
 void print(const PreparedReport &report, QPrinter &printer);
 
-// A page as an image at dpi (96 gives screen pixels), white background.
+// A page as an image at dpi (96 gives screen pixels), white background; a one-bit format is cut at
+// mid-grey rather than dithered.
 QImage pageImage(const PreparedReport &report, int pageIndex, double dpi = 96,
                  QImage::Format format = QImage::Format_RGB32);
 

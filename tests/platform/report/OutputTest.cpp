@@ -91,6 +91,10 @@ TEST_F(Outputs, PageImageDrawsTheItemsAtScreenResolution) {
     EXPECT_GT(ink, 20);
     const QImage mono = pageImage(prepared, 0, 96, QImage::Format_Mono);
     EXPECT_EQ(mono.format(), QImage::Format_Mono);
+    // Cut at mid-grey: the rule stays black, the light grey band turns white (no dither pattern).
+    EXPECT_EQ(qGray(mono.pixel(int(kMargin) + 300, ruleY)), 0);
+    for (int x = int(kMargin) + 300; x < int(kMargin) + 310; ++x)
+        EXPECT_EQ(qGray(mono.pixel(x, int(kMargin + kHeader + 9))), 255) << x;
 }
 
 TEST_F(Outputs, PreviewHandsThePreparedPagesToTheInstalledPreview) {
