@@ -1,0 +1,70 @@
+#include "remittance/RecordLayout.h"
+
+// platform
+#include "platform/rtl/Text.h"
+// foundation
+#include "foundation/RotinasTexto.h"
+// this subsystem
+#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kf::remittance {
+
+QString textoCampo(const Campo &campo, const QString &valor) {
+    const int n = campo.tamanho;
+    switch (campo.regra) {
+    case Regra::Literal:
+        return QString::fromLatin1(campo.literal.data(), qsizetype(campo.literal.size()));
+    case Regra::Brancos:
+        return foundation::Espacos(n);
+    case Regra::Zeros:
+        return ZerosEsquerda(valor, n);
+    case Regra::Direita:
+        return EspacosDireita(valor, n);
+    case Regra::ApararDireita:
+        return EspacosDireita(rtl::Trim(valor), n);
+    case Regra::CortarMaiusculas:
+        return foundation::RemoverAcentos(EspacosDireita(rtl::UpperCase(valor.left(n)), n));
+    case Regra::LimparMaiusculas:
+        return EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(valor).left(n)), n);
+    case Regra::Calculado:
+        return valor;
+    }
+    return valor;
+}
+
+MontadorLinha::MontadorLinha(const Registro &registro) : m_registro(registro) {
+    m_linha.reserve(registro.tamanho + 8);
+}
+
+const Campo &MontadorLinha::proximo(std::string_view nome) {
+    if (m_proximo >= m_registro.campos.size() || m_registro.campos[m_proximo].nome != nome)
+        throw std::logic_error(std::string(m_registro.nome) + ": field " + std::string(nome) +
+                               " out of order");
+    return m_registro.campos[m_proximo++];
+}
+
+MontadorLinha &MontadorLinha::fixo(std::string_view nome) {
+    m_linha += textoCampo(proximo(nome), {});
+    return *this;
+}
+
+MontadorLinha &MontadorLinha::valor(std::string_view nome, const QString &valor) {
+    m_linha += textoCampo(proximo(nome), valor);
+    return *this;
+}
+
+MontadorLinha &MontadorLinha::omitido(std::string_view nome) {
+    proximo(nome);
+    return *this;
+}
+
+QString MontadorLinha::linha() {
+    if (m_proximo != m_registro.campos.size())
+        throw std::logic_error(std::string(m_registro.nome) + ": record left incomplete");
+    return m_linha;
+}
+
+} // namespace kf::remittance

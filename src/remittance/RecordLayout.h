@@ -1,0 +1,65 @@
+#pragma once
+// Remittance records as data: each record is a table of fields with the bank layout's name, first
+// column (1-based) and width, the kind of content, where the value comes from and the text rule
+// that turns the value into the field's text. A line is built by appending each field's text, in
+// table order, as its rule gives it. The padding never cuts, so a longer value lengthens the line
+// (the written-file check reports it) and a field the layout writes nothing for shortens it.
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kf::remittance {
+
+enum class Tipo : std::uint8_t { Numerico, Alfa, Constante };
+
+enum class Regra : std::uint8_t {
+    Literal,          // the field's literal text
+    Brancos,          // width spaces
+    Zeros,            // ZerosEsquerda(value, width)
+    Direita,          // EspacosDireita(value, width)
+    ApararDireita,    // EspacosDireita(Trim(value), width)
+    CortarMaiusculas, // RemoverAcentos(EspacosDireita(UpperCase(cut(value, width)), width))
+    LimparMaiusculas, // EspacosDireita(UpperCase(cut(RemoverAcentos(value), width)), width)
+    Calculado,        // the layout code gives the finished text (branching by modality, counters)
+};
+
+struct Campo {
+    std::string_view nome;
+    int inicio;
+    int tamanho;
+    Tipo tipo;
+    Regra regra;
+    std::string_view origem;  // column or expression the value comes from, for review
+    std::string_view literal = {};
+};
+
+struct Registro {
+    std::string_view nome;
+    int tamanho;
+    std::span<const Campo> campos;
+};
+
+// The text of one field for a value, as the field's rule gives it.
+QString textoCampo(const Campo &campo, const QString &valor);
+
+// Appends the fields of one record in table order. Each call names the field it fills, and the
+// name must be the next one of the table: a layout written out of order fails loudly at once.
+class MontadorLinha {
+public:
+    explicit MontadorLinha(const Registro &registro);
+    MontadorLinha &fixo(std::string_view nome);                          // Literal or Brancos fields
+    MontadorLinha &valor(std::string_view nome, const QString &valor);   // the rule applied to valor
+    MontadorLinha &omitido(std::string_view nome);                       // nothing is written
+    QString linha();                                                     // every field must be given
+
+private:
+    const Campo &proximo(std::string_view nome);
+    const Registro &m_registro;
+    std::size_t m_proximo = 0;
+    QString m_linha;
+};
+
+} // namespace kf::remittance
