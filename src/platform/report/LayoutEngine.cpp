@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kf::report {
 
@@ -44,11 +45,31 @@ PreparedReport LayoutEngine::run() {
     m_report.m_recordNumber = 0;
 
     DataPipeline *pipeline = m_report.DataSet;
+    // Ends the walk on every way out; while a failure unwinds, only that failure propagates.
+    struct Walk {
+        DataPipeline *pipeline;
+        explicit Walk(DataPipeline *p) : pipeline(p) { if (pipeline) pipeline->BeginPrint(); }
+        void finish() {
+            DataPipeline *p = std::exchange(pipeline, nullptr);
+            if (p) p->EndPrint();
+        }
+        ~Walk() {
+            try {
+                finish();
+            } catch (...) {
+            }
+        }
+        Walk(const Walk &) = delete;
+        Walk &operator=(const Walk &) = delete;
+    } walk(pipeline);
     bool empty = false;
     if (pipeline) {
         pipeline->First();
         empty = pipeline->Eof();
-        if (empty && !m_report.PrintIfEmpty) return m_out;
+        if (empty && !m_report.PrintIfEmpty) {
+            walk.finish();
+            return m_out;
+        }
     }
 
     // The first page's column headers follow its title.
@@ -60,6 +81,7 @@ PreparedReport LayoutEngine::run() {
     printBands(BandKind::Summary);
     m_report.m_useSnapshot = false;
     endPage();
+    walk.finish();
     resolvePageCounts();
     return m_out;
 }

@@ -15,6 +15,10 @@ public:
     virtual bool Eof() const = 0;
     // The current record's value of a field; a null variant for a null field.
     virtual QVariant FieldValue(const QString &field) const = 0;
+    // Around each walk of the report (EndPrint also when the layout fails): a dataset keeps its
+    // position for the screen it belongs to.
+    virtual void BeginPrint() {}
+    virtual void EndPrint() {}
     // The field's own display format (a float or date mask); empty when it has none.
     virtual QString DisplayFormat(const QString &field) const {
         Q_UNUSED(field);

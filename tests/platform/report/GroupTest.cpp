@@ -1,6 +1,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/report/Report.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,40 @@ TEST(Aggregates, EachFunctionOverThePrintedRecords) {
         calc->DataField = "V";
         if (c.function != CalcFunction::Count) calc->Mask = "0.00";
         EXPECT_EQ(report.Prepare().texts(), QStringList{c.expected});
+    }
+}
+
+TEST(Pipelines, EveryWalkEndsAndLeavesTheDataWhereItWas) {
+    struct Case {
+        const char *name;
+        bool failInBand;
+        bool printIfEmpty;
+        int rows;
+    } cases[] = {
+        {"whole walk", false, true, 3},
+        {"empty data, nothing printed", false, false, 0},
+        {"a band event fails", true, true, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<QVariant>> rows;
+        for (int i = 0; i < c.rows; ++i) rows.push_back({i});
+        MemoryTable table({"N"}, rows);
+        table.moveTo(1);
+        Report report;
+        report.DataSet = &table;
+        report.PrintIfEmpty = c.printIfEmpty;
+        Band *detail = report.addBand(BandKind::Detail);
+        detail->Height = 10;
+        if (c.failInBand)
+            detail->BeforePrint = [&](Band &, bool &) {
+                if (report.RecordNumber() == 2) throw rtl::EAbort();
+            };
+        if (c.failInBand) EXPECT_THROW(report.Prepare(), rtl::EAbort);
+        else EXPECT_NO_THROW(report.Prepare());
+        EXPECT_EQ(table.beginCalls, 1);
+        EXPECT_EQ(table.endCalls, 1);
+        EXPECT_EQ(table.row(), 1u);
     }
 }
 

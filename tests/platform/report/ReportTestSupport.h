@@ -21,12 +21,19 @@ public:
     QVariant FieldValue(const QString &field) const override;
     QString DisplayFormat(const QString &field) const override;
     void setDisplayFormat(const QString &field, const QString &format) { m_formats[field] = format; }
+    // Keeps its position across a report walk, as a screen's dataset does.
+    void BeginPrint() override { m_saved = m_row; ++beginCalls; }
+    void EndPrint() override { m_row = m_saved; ++endCalls; }
+    void moveTo(size_t row) { m_row = row; }
+    size_t row() const { return m_row; }
+    int beginCalls = 0, endCalls = 0;
 
 private:
     QStringList m_columns;
     std::vector<std::vector<QVariant>> m_rows;
     std::map<QString, QString> m_formats;
     size_t m_row = 0;
+    size_t m_saved = 0;
 };
 
 // The text pdftotext finds in a PDF (layout kept), or empty when it fails.
