@@ -3,8 +3,11 @@
 // per distinct text, and the functions, DUAL and the schemas are installed on the connection.
 
 #include <QList>
+#include <QSqlQuery>
+#include <QVariantMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace kf::db::oracle {
 
@@ -12,6 +15,9 @@ struct Statement {
     enum class Kind { Sql, Commit, Rollback };
     Kind kind = Kind::Sql;
     QString text; // SQLite text for Kind::Sql; named parameters keep their ":name" form
+    // Run in order, ignoring their own errors, when this statement fails and before the error goes on:
+    // a BEGIN ... END block undoes its work back to its last COMMIT, as the server does with a failed block.
+    QStringList onFailure;
 };
 
 // One statement as written by the library; a BEGIN ... END block gives several, in order.
@@ -19,5 +25,36 @@ QList<Statement> ToSqlite(const QString &sql);
 
 // Registers the Oracle functions, DUAL and the schemas on an open SQLite connection.
 void Install(QSqlDatabase &db);
+
+// The schemas, attached to every installed connection.
+const QStringList &Schemas();
+
+// The SQLite function a host routine is reached by: KOVRA.PKG_KOVRA.GET_EMPRESA gives
+// kovra__pkg_kovra__get_empresa. Names of three parts that begin with a schema are always routines;
+// a routine of two parts (KOVRA.SET_NLS_PARAMETERS) is one once registered here.
+QString RoutineName(const QString &dottedName);
+void RegisterRoutine(const QString &dottedName);
+
+// Runs one statement as the session does: translation, the block's parts in order, COMMIT only when a
+// transaction is open. Parameters are bound by name (without the colon) where the text holds them; an
+// empty text binds as NULL. Returns the query of the last SQL part. Raises kf::rtl::EDatabaseError.
+QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
+bool InTransaction(const QSqlDatabase &db);
+
+// The server's clock is the local clock (kf::rtl::Now) plus this offset, in days.
+void SetSysdateOffset(double days);
+double SysdateOffset();
+
+// The secret that SET ROLE ... IDENTIFIED BY must give. Unset, the environment variable KOVRA_ROLE_SECRET
+// holds it; with neither, every SET ROLE is refused. Never logged nor kept in a translated text.
+void SetRoleSecret(const QString &secret);
+
+struct CacheStatistics {
+    qint64 hits = 0;
+    qint64 misses = 0;
+    qsizetype entries = 0;
+};
+CacheStatistics TranslationCacheStatistics();
+void ClearTranslationCache();
 
 } // namespace kf::db::oracle

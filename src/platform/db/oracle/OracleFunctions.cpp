@@ -1,0 +1,564 @@
+// The Oracle functions, DUAL, the sequences and the schemas on a SQLite connection.
+
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/OracleFormat.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QSqlDriver>
+#include <QMutex>
+#include <QHash>
+#include <atomic>
+#include <cmath>
+#include <sqlite3.h>
+#include <unordered_map>
+
+namespace kf::db::oracle {
+
+namespace {
+
+constexpr unsigned kDateSubtype = 'D';
+std::atomic<double> g_sysdateOffset{0.0};
+
+// What the server keeps per session.
+struct Session {
+    QString user;
+    qint64 uid = 0;
+    QHash<QString, qint64> currval;
+    QString role;
+};
+
+QString text(sqlite3_value *v)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context *ctx, const QString &s)
+{
+    if (s.isEmpty()) {
+        sqlite3_result_null(ctx); // the server has no empty text
+        return;
+    }
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultDate(sqlite3_context *ctx, double date)
+{
+    sqlite3_result_double(ctx, date);
+    sqlite3_result_subtype(ctx, kDateSubtype);
+}
+
+void resultNumber(sqlite3_context *ctx, const OraNumber &n)
+{
+    if (n.isInteger)
+        sqlite3_result_int64(ctx, n.integer);
+    else
+        sqlite3_result_double(ctx, n.real);
+}
+
+void resultError(sqlite3_context *ctx, const QString &message)
+{
+    const QByteArray utf8 = message.toUtf8();
+    sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
+}
+
+bool isNull(sqlite3_value *v)
+{
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
+}
+
+bool isDate(sqlite3_value *v) { return sqlite3_value_subtype(v) == kDateSubtype; }
+
+bool isNumeric(sqlite3_value *v)
+{
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+OraNumber number(sqlite3_value *v)
+{
+    if (sqlite3_value_type(v) == SQLITE_INTEGER)
+        return OraNumber{true, sqlite3_value_int64(v), 0.0};
+    return OraNumber{false, 0, sqlite3_value_double(v)};
+}
+
+// A value where the server expects text: numbers with the session's decimal comma, dates dd/mm/yyyy.
+QString asText(sqlite3_value *v)
+{
+    if (isNull(v))
+        return QString();
+    if (isDate(v))
+        return FormatDate(sqlite3_value_double(v), QLatin1String(kDefaultDateMask));
+    if (isNumeric(v))
+        return NumberText(number(v));
+    return text(v);
+}
+
+// A value where the server expects a number; false with the error set on the context.
+bool asNumber(sqlite3_context *ctx, sqlite3_value *v, OraNumber &out)
+{
+    if (isNumeric(v)) {
+        out = number(v);
+        return true;
+    }
+    QString error;
+    const auto parsed = ParseNumber(text(v), error);
+    if (!parsed) {
+        resultError(ctx, error);
+        return false;
+    }
+    out = *parsed;
+    return true;
+}
+
+double sysdate() { return rtl::Now() + g_sysdateOffset.load(); }
+
+bool asDate(sqlite3_context *ctx, sqlite3_value *v, double &out)
+{
+    if (isNumeric(v)) {
+        out = sqlite3_value_double(v);
+        return true;
+    }
+    QString error;
+    const auto parsed = ParseDate(text(v), QLatin1String(kDefaultDateMask), sysdate(), error);
+    if (!parsed) {
+        resultError(ctx, error);
+        return false;
+    }
+    out = *parsed;
+    return true;
+}
+
+void fnNvl(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
+}
+
+bool sameValue(sqlite3_value *a, sqlite3_value *b)
+{
+    const bool na = isNull(a), nb = isNull(b);
+    if (na || nb)
+        return na && nb; // DECODE matches NULL with NULL
+    if (isNumeric(a) || isNumeric(b)) {
+        QString error;
+        auto num = [&](sqlite3_value *v) -> std::optional<OraNumber> {
+            return isNumeric(v) ? std::optional<OraNumber>(number(v)) : ParseNumber(text(v), error);
+        };
+        const auto x = num(a), y = num(b);
+        if (x && y) {
+            if (x->isInteger && y->isInteger)
+                return x->integer == y->integer;
+            return x->toDouble() == y->toDouble();
+        }
+        return false;
+    }
+    return text(a) == text(b);
+}
+
+void fnDecode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc < 3) {
+        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
+        return;
+    }
+    int i = 1;
+    for (; i + 1 < argc; i += 2) {
+        if (sameValue(argv[0], argv[i])) {
+            sqlite3_result_value(ctx, argv[i + 1]);
+            return;
+        }
+    }
+    if (i < argc)
+        sqlite3_result_value(ctx, argv[i]);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString ignored;
+    const bool dateForm = isDate(argv[0]) || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT
+                                              && !ParseNumber(text(argv[1]), ignored).has_value());
+    if (dateForm) {
+        double date = 0;
+        if (!asDate(ctx, argv[0], date))
+            return;
+        const auto truncated = TruncDate(date, argc > 1 ? text(argv[1]) : QString());
+        if (!truncated) {
+            resultError(ctx, QStringLiteral("ORA-01899: bad precision specifier"));
+            return;
+        }
+        resultDate(ctx, *truncated);
+        return;
+    }
+    OraNumber n;
+    if (!asNumber(ctx, argv[0], n))
+        return;
+    const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+    if (n.isInteger && digits >= 0) {
+        sqlite3_result_int64(ctx, n.integer);
+        return;
+    }
+    const double scale = std::pow(10.0, digits);
+    const double value = std::trunc(n.toDouble() * scale) / scale;
+    if (digits <= 0 && std::fabs(value) < 9.0e18)
+        sqlite3_result_int64(ctx, qint64(value));
+    else
+        sqlite3_result_double(ctx, value);
+}
+
+void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString mask = argc > 1 ? text(argv[1]) : QString();
+    if (mask.isEmpty()) {
+        resultText(ctx, asText(argv[0]));
+        return;
+    }
+    if (IsNumberMask(mask)) {
+        OraNumber n;
+        if (asNumber(ctx, argv[0], n))
+            resultText(ctx, FormatNumber(n, mask));
+        return;
+    }
+    double date = 0;
+    if (asDate(ctx, argv[0], date))
+        resultText(ctx, FormatDate(date, mask));
+}
+
+void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (isNumeric(argv[0])) {
+        resultDate(ctx, sqlite3_value_double(argv[0]));
+        return;
+    }
+    const QString mask = argc > 1 && !isNull(argv[1]) ? text(argv[1]) : QLatin1String(kDefaultDateMask);
+    QString error;
+    const auto date = ParseDate(text(argv[0]), mask, sysdate(), error);
+    if (!date) {
+        resultError(ctx, error);
+        return;
+    }
+    resultDate(ctx, *date);
+}
+
+void fnToNumber(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    OraNumber n;
+    if (asNumber(ctx, argv[0], n))
+        resultNumber(ctx, n);
+}
+
+void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString s = asText(argv[0]);
+    qint64 pos = qint64(std::trunc(sqlite3_value_double(argv[1])));
+    if (pos == 0)
+        pos = 1;
+    if (pos < 0)
+        pos = s.size() + pos + 1;
+    if (pos < 1 || pos > s.size()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    qint64 length = s.size() - pos + 1;
+    if (argc > 2)
+        length = qMin<qint64>(length, qint64(std::trunc(sqlite3_value_double(argv[2]))));
+    resultText(ctx, length < 1 ? QString() : s.mid(pos - 1, length));
+}
+
+void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (isNull(argv[i])) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    const QString s = asText(argv[0]), sub = asText(argv[1]);
+    const qint64 pos = argc > 2 ? sqlite3_value_int64(argv[2]) : 1;
+    const qint64 occurrence = argc > 3 ? sqlite3_value_int64(argv[3]) : 1;
+    if (pos == 0 || occurrence < 1) {
+        sqlite3_result_int64(ctx, 0);
+        return;
+    }
+    qsizetype found = -1;
+    qint64 seen = 0;
+    if (pos > 0) {
+        qsizetype from = pos - 1;
+        while (seen < occurrence && (found = s.indexOf(sub, from)) >= 0) {
+            ++seen;
+            from = found + 1;
+        }
+    } else {
+        qsizetype from = s.size() + pos;
+        while (seen < occurrence && from >= 0 && (found = s.lastIndexOf(sub, from)) >= 0) {
+            ++seen;
+            from = found - 1;
+        }
+    }
+    sqlite3_result_int64(ctx, seen == occurrence && found >= 0 ? found + 1 : 0);
+}
+
+void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
+{
+    if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString s = asText(argv[0]);
+    const qint64 width = qint64(std::trunc(sqlite3_value_double(argv[1])));
+    const QString filler = argc > 2 ? asText(argv[2]) : QStringLiteral(" ");
+    if (width <= 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (s.size() >= width) {
+        resultText(ctx, s.left(width));
+        return;
+    }
+    QString fill;
+    while (fill.size() < width - s.size())
+        fill += filler;
+    fill.truncate(width - s.size());
+    resultText(ctx, left ? fill + s : s + fill);
+}
+
+void fnLpad(sqlite3_context *ctx, int argc, sqlite3_value **argv) { pad(ctx, argc, argv, true); }
+void fnRpad(sqlite3_context *ctx, int argc, sqlite3_value **argv) { pad(ctx, argc, argv, false); }
+
+void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]) || isNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    double date = 0;
+    if (!asDate(ctx, argv[0], date))
+        return;
+    resultDate(ctx, AddMonths(date, int(std::trunc(sqlite3_value_double(argv[1])))));
+}
+
+void fnUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        sqlite3_result_null(ctx);
+    else
+        resultText(ctx, asText(argv[0]).toUpper());
+}
+
+void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (isNull(argv[0]))
+        sqlite3_result_null(ctx);
+    else
+        resultText(ctx, asText(argv[0]).toLower());
+}
+
+void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    QString out;
+    for (int i = 0; i < argc; ++i)
+        out += asText(argv[i]);
+    resultText(ctx, out);
+}
+
+void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **) { resultDate(ctx, sysdate()); }
+
+Session *session(sqlite3_context *ctx) { return static_cast<Session *>(sqlite3_user_data(ctx)); }
+
+void fnUser(sqlite3_context *ctx, int, sqlite3_value **) { resultText(ctx, session(ctx)->user); }
+void fnUid(sqlite3_context *ctx, int, sqlite3_value **) { sqlite3_result_int64(ctx, session(ctx)->uid); }
+
+void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    // One counter per execution of the statement: the auxiliary data of its constant argument.
+    auto *counter = static_cast<qint64 *>(sqlite3_get_auxdata(ctx, 0));
+    if (!counter) {
+        counter = new qint64(0);
+        sqlite3_set_auxdata(ctx, 0, counter, [](void *p) { delete static_cast<qint64 *>(p); });
+        counter = static_cast<qint64 *>(sqlite3_get_auxdata(ctx, 0));
+        if (!counter) {
+            sqlite3_result_int64(ctx, 1);
+            return;
+        }
+    }
+    sqlite3_result_int64(ctx, ++*counter);
+}
+
+void fnSetRole(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QString role = text(argv[0]);
+    if (sqlite3_value_int(argv[1]) != 1) {
+        resultError(ctx, QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
+        return;
+    }
+    session(ctx)->role = role;
+    sqlite3_result_null(ctx);
+}
+
+// SEQUENCE_OWNER.SEQUENCE_NAME or SEQUENCE_NAME alone (the first owner found).
+bool findSequence(sqlite3 *db, const QString &dotted, sqlite3_int64 &rowid, qint64 &next)
+{
+    const qsizetype dot = dotted.lastIndexOf(u'.');
+    const QByteArray owner = dot < 0 ? QByteArray() : dotted.left(dot).toUtf8();
+    const QByteArray name = dotted.mid(dot + 1).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *sql = "SELECT rowid, LAST_NUMBER + INCREMENT_BY FROM main.KF_SEQUENCE WHERE SEQUENCE_NAME = ?1 "
+                      "AND (?2 = '' OR SEQUENCE_OWNER = ?2) ORDER BY SEQUENCE_OWNER LIMIT 1";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    if (found) {
+        rowid = sqlite3_column_int64(stmt, 0);
+        next = sqlite3_column_int64(stmt, 1);
+    }
+    sqlite3_finalize(stmt);
+    return found;
+}
+
+void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QString name = text(argv[0]).toUpper();
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    sqlite3_int64 rowid = 0;
+    qint64 next = 0;
+    if (!findSequence(db, name, rowid, next)) {
+        resultError(ctx, QStringLiteral("ORA-02289: sequence does not exist"));
+        return;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "UPDATE main.KF_SEQUENCE SET LAST_NUMBER = ?1 WHERE rowid = ?2", -1, &stmt, nullptr) != SQLITE_OK) {
+        resultError(ctx, QString::fromUtf8(sqlite3_errmsg(db)));
+        return;
+    }
+    sqlite3_bind_int64(stmt, 1, next);
+    sqlite3_bind_int64(stmt, 2, rowid);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        resultError(ctx, QString::fromUtf8(sqlite3_errmsg(db)));
+        return;
+    }
+    session(ctx)->currval.insert(name, next);
+    sqlite3_result_int64(ctx, next);
+}
+
+void fnCurrval(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QString name = text(argv[0]).toUpper();
+    const auto it = session(ctx)->currval.constFind(name);
+    if (it == session(ctx)->currval.constEnd()) {
+        resultError(ctx, QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session").arg(name));
+        return;
+    }
+    sqlite3_result_int64(ctx, it.value());
+}
+
+void destroySession(void *p) { delete static_cast<Session *>(p); }
+
+bool exec(sqlite3 *db, const QString &sql)
+{
+    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+struct Function {
+    const char *name;
+    int argc;
+    void (*fn)(sqlite3_context *, int, sqlite3_value **);
+    bool deterministic;
+};
+
+const Function kFunctions[] = {
+    {"nvl", 2, fnNvl, true},          {"decode", -1, fnDecode, true},        {"trunc", 1, fnTrunc, true},
+    {"trunc", 2, fnTrunc, true},      {"to_char", 1, fnToChar, true},        {"to_char", 2, fnToChar, true},
+    {"to_char", 3, fnToChar, true},   {"to_date", 1, fnToDate, false},       {"to_date", 2, fnToDate, false},
+    {"to_date", 3, fnToDate, false},  {"to_number", 1, fnToNumber, true},    {"to_number", 2, fnToNumber, true},
+    {"to_number", 3, fnToNumber, true}, {"substr", 2, fnSubstr, true},       {"substr", 3, fnSubstr, true},
+    {"instr", 2, fnInstr, true},      {"instr", 3, fnInstr, true},           {"instr", 4, fnInstr, true},
+    {"lpad", 2, fnLpad, true},        {"lpad", 3, fnLpad, true},             {"rpad", 2, fnRpad, true},
+    {"rpad", 3, fnRpad, true},        {"add_months", 2, fnAddMonths, true},  {"upper", 1, fnUpper, true},
+    {"lower", 1, fnLower, true},      {"ora_concat", -1, fnConcat, true},    {"ora_sysdate", 0, fnSysdate, false},
+    {"ora_user", 0, fnUser, false},   {"ora_uid", 0, fnUid, false},          {"ora_rownum", 1, fnRownum, false},
+    {"ora_set_role", 2, fnSetRole, false}, {"ora_nextval", 1, fnNextval, false}, {"ora_currval", 1, fnCurrval, false},
+};
+
+} // namespace
+
+void SetSysdateOffset(double days) { g_sysdateOffset.store(days); }
+double SysdateOffset() { return g_sysdateOffset.load(); }
+
+void Install(QSqlDatabase &db)
+{
+    if (!db.driver())
+        return;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return; // another driver speaks the dialect itself
+    sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!h)
+        return;
+
+    const QString mainFile = QString::fromUtf8(sqlite3_db_filename(h, "main"));
+    for (const QString &schema : Schemas()) {
+        if (sqlite3_db_filename(h, schema.toUtf8().constData()) != nullptr)
+            continue; // attached already
+        QString path = mainFile.isEmpty() ? QStringLiteral(":memory:") : mainFile + u'.' + schema.toLower();
+        path.replace(u'\'', QLatin1String("''"));
+        if (!exec(h, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(path, schema)))
+            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+    QStringList setup = {QStringLiteral("PRAGMA case_sensitive_like = ON"),
+                         QStringLiteral("CREATE TABLE IF NOT EXISTS main.KF_SEQUENCE (SEQUENCE_OWNER VARCHAR2(30) NOT NULL, "
+                                        "SEQUENCE_NAME VARCHAR2(30) NOT NULL, LAST_NUMBER INTEGER NOT NULL, "
+                                        "INCREMENT_BY INTEGER NOT NULL, PRIMARY KEY (SEQUENCE_OWNER, SEQUENCE_NAME))")};
+    for (const QString &schema : QStringList{QStringLiteral("main")} + Schemas()) {
+        setup << QStringLiteral("CREATE TABLE IF NOT EXISTS %1.DUAL (DUMMY VARCHAR2(1))").arg(schema)
+              << QStringLiteral("INSERT INTO %1.DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM %1.DUAL)").arg(schema);
+    }
+    for (const QString &sql : setup)
+        if (!exec(h, sql))
+            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+
+    // The session lives as long as the connection: the first function owns it.
+    auto *s = new Session;
+    s->user = db.userName().isEmpty() ? QStringLiteral("KOVRA") : db.userName().toUpper();
+    s->uid = 1;
+    bool first = true;
+    for (const Function &f : kFunctions) {
+        int flags = SQLITE_UTF8 | SQLITE_SUBTYPE;
+        if (f.deterministic)
+            flags |= SQLITE_DETERMINISTIC;
+        const int rc = sqlite3_create_function_v2(h, f.name, f.argc, flags, s, f.fn, nullptr, nullptr,
+                                                  first ? &destroySession : nullptr);
+        if (rc != SQLITE_OK)
+            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+        first = false;
+    }
+}
+
+} // namespace kf::db::oracle

@@ -1,0 +1,117 @@
+// The session's way of running one statement: the reference that tests and the host use.
+
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/SqlLexer.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace kf::db::oracle {
+
+namespace {
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Values travel typed: dates as day numbers, an empty text as NULL.
+QVariant bindable(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : value;
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? QVariant(rtl::FromQDate(value.toDate())) : QVariant(QMetaType::fromType<double>());
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid() ? QVariant(rtl::FromQDateTime(value.toDateTime()))
+                                            : QVariant(QMetaType::fromType<double>());
+    default:
+        return value;
+    }
+}
+
+QVariant lookup(const QVariantMap &params, const QString &name)
+{
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+QString errorText(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+void endTransaction(QSqlDatabase &db, const char *verb)
+{
+    if (!InTransaction(db))
+        return; // nothing open: the server's COMMIT does nothing either
+    QSqlQuery q(db);
+    if (!q.exec(QString::fromLatin1(verb)))
+        throw rtl::EDatabaseError(errorText(q.lastError()));
+}
+
+} // namespace
+
+bool InTransaction(const QSqlDatabase &db)
+{
+    sqlite3 *h = sqliteHandle(db);
+    return h && sqlite3_get_autocommit(h) == 0;
+}
+
+QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+{
+    const QList<Statement> statements = ToSqlite(sql);
+    QSqlQuery last(db);
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        const Statement &st = statements[i];
+        if (st.kind == Statement::Kind::Commit) {
+            endTransaction(db, "COMMIT");
+            continue;
+        }
+        if (st.kind == Statement::Kind::Rollback) {
+            endTransaction(db, "ROLLBACK");
+            continue;
+        }
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        bool ok = q.prepare(st.text);
+        if (ok) {
+            QStringList seen;
+            for (const Token &t : Tokenize(st.text)) {
+                if (t.kind != Token::Kind::Param || seen.contains(t.text, Qt::CaseInsensitive))
+                    continue;
+                seen.append(t.text);
+                q.bindValue(t.text, bindable(lookup(params, t.text.mid(1))));
+            }
+            ok = q.exec();
+        }
+        if (!ok) {
+            const QString message = errorText(q.lastError());
+            q.finish();
+            for (const QString &undo : st.onFailure) {
+                QSqlQuery u(db);
+                u.exec(undo); // its own failure (the savepoint already gone) changes nothing
+            }
+            throw rtl::EDatabaseError(message);
+        }
+        if (i + 1 < statements.size())
+            q.finish();
+        last = std::move(q);
+    }
+    return last;
+}
+
+} // namespace kf::db::oracle

@@ -1,0 +1,281 @@
+// The dialect on a bare SQLite connection: translation, functions and the session's statement rules.
+
+#include "platform/db/oracle/OracleDialect.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace kf::db::oracle;
+
+namespace {
+
+class Dialect : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        name = QUuid::createUuid().toString();
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        Install(db);
+        exec("CREATE TABLE KOVRA_FIN.T (K NUMBER, S VARCHAR2(20), D DATE)");
+        exec("CREATE SEQUENCE KOVRA_FIN.SQ_T START WITH 10");
+    }
+    void TearDown() override
+    {
+        SetSysdateOffset(0);
+        kf::rtl::setClock({});
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlQuery exec(const char *sql, const QVariantMap &params = {}) { return kf::db::oracle::Run(db, QString::fromUtf8(sql), params); }
+    QVariant value(const char *sql, const QVariantMap &params = {})
+    {
+        QSqlQuery q = exec(sql, params);
+        return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+    }
+    qint64 count(const char *sql) { return value(sql).toLongLong(); }
+
+    QString name;
+    QSqlDatabase db;
+};
+
+TEST_F(Dialect, FunctionsGiveOracleResults)
+{
+    struct Case {
+        const char *name;
+        const char *sql;
+        QVariant expected; // an invalid QVariant stands for NULL
+    };
+    const Case cases[] = {
+        {"empty literal is null", "SELECT NVL('', 'x') FROM DUAL", "x"},
+        {"empty literal compares as null", "SELECT CASE WHEN '' IS NULL THEN 1 ELSE 0 END FROM DUAL", 1},
+        {"decode matches null with null", "SELECT DECODE(NULL, NULL, 'n', 'other') FROM DUAL", "n"},
+        {"decode default", "SELECT DECODE(3, 1, 'a', 2, 'b', 'z') FROM DUAL", "z"},
+        {"decode without default", "SELECT DECODE(3, 1, 'a') FROM DUAL", QVariant()},
+        {"decode number against text", "SELECT DECODE('2', 2, 'two', 'no') FROM DUAL", "two"},
+        {"upper changes accented letters", "SELECT UPPER('ação') FROM DUAL", QString::fromUtf8("AÇÃO")},
+        {"lower changes accented letters", "SELECT LOWER('ÉPOCA') FROM DUAL", QString::fromUtf8("época")},
+        {"substr from the end", "SELECT SUBSTR('PG150302', -2) FROM DUAL", "02"},
+        {"substr position zero is one", "SELECT SUBSTR('abc', 0, 2) FROM DUAL", "ab"},
+        {"substr past the end is null", "SELECT SUBSTR('abc', 5) FROM DUAL", QVariant()},
+        {"substr of a number", "SELECT SUBSTR(12345, 2, 3) FROM DUAL", "234"},
+        {"instr second occurrence", "SELECT INSTR('a-b-c', '-', 1, 2) FROM DUAL", 4},
+        {"instr backwards", "SELECT INSTR('a-b-c', '-', -1) FROM DUAL", 4},
+        {"instr missing", "SELECT INSTR('abc', 'x') FROM DUAL", 0},
+        {"lpad fills", "SELECT LPAD('7', 3, '0') FROM DUAL", "007"},
+        {"lpad cuts", "SELECT LPAD('12345', 3, '0') FROM DUAL", "123"},
+        {"rpad fills", "SELECT RPAD('AB', 4) FROM DUAL", "AB  "},
+        {"trunc number", "SELECT TRUNC(-12.78) FROM DUAL", -12},
+        {"trunc number to digits", "SELECT TRUNC(12.789, 2) FROM DUAL", 12.78},
+        {"to_number of digits is exact", "SELECT TO_NUMBER('9007199254740993') FROM DUAL", qint64(9007199254740993LL)},
+        {"to_number decimal comma", "SELECT TO_NUMBER('1,5') * 2 FROM DUAL", 3.0},
+        {"to_char number mask", "SELECT TO_CHAR(1.5, 'FM9990D000') FROM DUAL", "1,500"},
+        {"to_char leading zeros", "SELECT TO_CHAR(42, 'FM000000') FROM DUAL", "000042"},
+        {"to_char date", "SELECT TO_CHAR(TO_DATE('05/03/2026'), 'DD/MM/YYYY') FROM DUAL", "05/03/2026"},
+        {"to_char day of a date", "SELECT TO_CHAR(TO_DATE('05/03/2026'), 'DD') FROM DUAL", "05"},
+        {"to_date ignores the value's punctuation", "SELECT TO_CHAR(TO_DATE('31/12/2026', 'DD-MM-YYYY'), 'YYYY-MM-DD') FROM DUAL",
+         "2026-12-31"},
+        {"add_months keeps the month end", "SELECT TO_CHAR(ADD_MONTHS(TO_DATE('28/02/2026'), 1), 'DD/MM/YYYY') FROM DUAL",
+         "31/03/2026"},
+        {"add_months clamps", "SELECT TO_CHAR(ADD_MONTHS(TO_DATE('31/01/2026'), 1), 'DD/MM/YYYY') FROM DUAL", "28/02/2026"},
+        {"concat treats null as empty", "SELECT 'a' || NULL || 'b' FROM DUAL", "ab"},
+        {"concat of nothing is null", "SELECT NULL || '' FROM DUAL", QVariant()},
+        {"concat writes a date dd/mm/yyyy", "SELECT TO_DATE('01/02/2026') || ' - x' FROM DUAL", "01/02/2026 - x"},
+        {"concat writes the decimal comma", "SELECT 'v=' || 2.5 FROM DUAL", "v=2,5"},
+        {"concat of a function and a parenthesis", "SELECT LPAD('1', 2, '0') || (1 + 1) || 'x' FROM DUAL", "012x"},
+        {"concat in a decode", "SELECT DECODE(1, 1, 'a' || 'b', 'c') FROM DUAL", "ab"},
+        {"like is case-sensitive", "SELECT CASE WHEN '*bde*x' LIKE '*BDE*%' THEN 1 ELSE 0 END FROM DUAL", 0},
+        {"like matches the same case", "SELECT CASE WHEN '*BDE*x' LIKE '*BDE*%' THEN 1 ELSE 0 END FROM DUAL", 1},
+        {"dual in a schema", "SELECT DUMMY FROM kovra.dual", "X"},
+        {"user", "SELECT user \"USER\" FROM dual", "KOVRA"},
+        {"uid", "SELECT uid \"CODIGO_USER\" FROM dual", 1},
+        {"string literals stay untouched", "SELECT 'a || b, SYSDATE, x.NEXTVAL' FROM DUAL", "a || b, SYSDATE, x.NEXTVAL"},
+        {"comments stay untouched", "SELECT /* SYSDATE || */ 'k' FROM DUAL", "k"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariant got;
+        ASSERT_NO_THROW(got = value(c.sql)) << c.sql;
+        if (!c.expected.isValid()) {
+            EXPECT_TRUE(got.isNull()) << got.toString().toStdString();
+        } else if (c.expected.typeId() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(got.toDouble(), c.expected.toDouble());
+        } else if (c.expected.typeId() == QMetaType::LongLong || c.expected.typeId() == QMetaType::Int) {
+            EXPECT_EQ(got.toLongLong(), c.expected.toLongLong()) << got.toString().toStdString();
+        } else {
+            EXPECT_EQ(got.toString().toStdString(), c.expected.toString().toStdString());
+        }
+    }
+}
+
+TEST_F(Dialect, FailuresAreTheDatabaseErrors)
+{
+    struct Case {
+        const char *name;
+        const char *sql;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"missing sequence", "SELECT SQ_X.NEXTVAL SEQUENCIAL FROM DUAL", "ORA-02289"},
+        {"currval before nextval", "SELECT KOVRA_FIN.SQ_T.CURRVAL FROM DUAL", "ORA-08002"},
+        {"invalid number", "SELECT TO_NUMBER('12a') FROM DUAL", "ORA-01722"},
+        {"invalid day", "SELECT TO_DATE('31/02/2026') FROM DUAL", "ORA-01847"},
+        {"text after the mask", "SELECT TO_DATE('01/02/2026 10:00') FROM DUAL", "ORA-01830"},
+        {"missing routine", "SELECT KOVRA.PKG_NADA.FUNCAO FROM DUAL", "no such function"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            exec(c.sql);
+            ADD_FAILURE() << "no error";
+        } catch (const kf::rtl::EDatabaseError &e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.message))) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST_F(Dialect, SequencesCountPerName)
+{
+    EXPECT_EQ(count("SELECT KOVRA_FIN.SQ_T.NEXTVAL FROM DUAL"), 10);
+    EXPECT_EQ(count("SELECT SQ_T.NEXTVAL SEQUENCIAL FROM DUAL"), 11); // unqualified finds the schema's
+    EXPECT_EQ(count("SELECT SQ_T.CURRVAL FROM DUAL"), 11);
+    exec("INSERT INTO KOVRA_FIN.T (K) VALUES (KOVRA_FIN.SQ_T.NEXTVAL)");
+    EXPECT_EQ(count("SELECT MAX(K) FROM KOVRA_FIN.T"), 12);
+}
+
+TEST_F(Dialect, SysdateIsTheLocalClockPlusTheOffset)
+{
+    const double local = kf::rtl::EncodeDateTime(2026, 3, 14, 10, 30, 0, 0);
+    kf::rtl::setClock([local] { return local; });
+    SetSysdateOffset(0.5);
+    EXPECT_DOUBLE_EQ(value("SELECT SYSDATE \"Data\" FROM DUAL").toDouble(), local + 0.5);
+    EXPECT_EQ(value("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI') FROM DUAL").toString(), QStringLiteral("14/03/2026 22:30"));
+    EXPECT_DOUBLE_EQ(value("SELECT TRUNC(SYSDATE) FROM DUAL").toDouble(), kf::rtl::EncodeDate(2026, 3, 14));
+    EXPECT_EQ(value("SELECT TRUNC(SYSDATE) || '' FROM DUAL").toString(), QStringLiteral("14/03/2026"));
+}
+
+TEST_F(Dialect, StatementShapes)
+{
+    exec("INSERT INTO KOVRA_FIN.T (K, S) VALUES (1, 'a')");
+    exec("INSERT INTO KOVRA_FIN.T (K, S) VALUES (2, 'b')");
+    exec("UPDATE KOVRA_FIN.T t SET t.S = t.S || '!' WHERE t.K = 1");
+    EXPECT_EQ(value("SELECT S FROM KOVRA_FIN.T WHERE K = 1").toString(), QStringLiteral("a!"));
+    exec("DELETE KOVRA_FIN.T WHERE K = 1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KOVRA_FIN.T"), 1);
+    EXPECT_NO_THROW(exec("UPDATE DUAL SET DUMMY = DUMMY"));
+    EXPECT_NO_THROW(exec("UPDATE kovra.dual SET DUMMY = DUMMY"));
+    exec("INSERT INTO KOVRA_FIN.T (K, S) VALUES (3, 'c')");
+    QSqlQuery q = exec("SELECT ROWNUM, K FROM KOVRA_FIN.T ORDER BY K");
+    QList<int> numbers;
+    while (q.next())
+        numbers.append(q.value(0).toInt());
+    EXPECT_EQ(numbers, (QList<int>{1, 2}));
+    exec("DELETE KOVRA_FIN.T");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KOVRA_FIN.T"), 0);
+}
+
+TEST_F(Dialect, ControlExpressionKeepsEveryDigit)
+{
+    const char *sql = "SELECT to_char((To_number(:dadosFavorecido) + To_number(:valor)) * To_number(:tipoOperacao), "
+                      "'FM999999999999000000000000000000') retorno FROM dual";
+    struct Case {
+        const char *name;
+        const char *datum, *valor, *operacao, *expected;
+    };
+    const Case cases[] = {
+        {"modality 07", "000000000000000000", "0000000123456", "3", "000000000000370368"},
+        {"zero operation", "023700010000012345", "0000000100000", "0", "000000000000000000"},
+        // 17-digit reference and a 19-digit product: beyond a double's 15-16 digits
+        {"19 digits", "123456789012345670", "0000000000001", "9", "1111111101111111039"},
+        {"18 digits exact", "040901230000123457", "0000000000011", "1", "040901230000123468"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariantMap params{{"dadosFavorecido", c.datum}, {"valor", c.valor}, {"tipoOperacao", c.operacao}};
+        EXPECT_EQ(value(sql, params).toString().toStdString(), c.expected);
+    }
+}
+
+TEST_F(Dialect, BlockKeepsWhatItsLastCommitCommitted)
+{
+    struct Case {
+        const char *name;
+        const char *block;
+        int rows; // rows of T after the block failed
+    };
+    const Case cases[] = {
+        {"fails before its commit", "BEGIN INSERT INTO KOVRA_FIN.T (K) VALUES (1); INSERT INTO KOVRA_FIN.NADA VALUES (1); COMMIT; END;", 0},
+        {"fails after its commit", "begin insert into kovra_fin.t (k) values (1); commit; insert into kovra_fin.t (k) values (2);"
+                                   " insert into kovra_fin.nada values (1);end;", 1},
+        {"no spaces", "Begin INSERT INTO KOVRA_FIN.T (K) VALUES (1); COMMIT;INSERT INTO KOVRA_FIN.NADA VALUES (1);End; ", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE KOVRA_FIN.T");
+        EXPECT_THROW(exec(c.block), kf::rtl::EDatabaseError);
+        EXPECT_FALSE(InTransaction(db));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM KOVRA_FIN.T"), c.rows);
+    }
+}
+
+TEST_F(Dialect, CommitInABlockCommitsTheSessionsOpenWork)
+{
+    ASSERT_TRUE(db.transaction());
+    exec("INSERT INTO KOVRA_FIN.T (K) VALUES (7)");
+    exec("BEGIN\nINSERT INTO KOVRA_FIN.T (K) VALUES (8);\nCOMMIT;\nEND;");
+    EXPECT_FALSE(InTransaction(db));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KOVRA_FIN.T"), 2);
+    EXPECT_NO_THROW(exec("COMMIT")); // nothing open: does nothing
+}
+
+TEST_F(Dialect, SetRoleChecksTheSetting)
+{
+    SetRoleSecret(QStringLiteral("s3cr3t"));
+    EXPECT_NO_THROW(exec("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"));
+    try {
+        exec("SET ROLE KOVRA_USER IDENTIFIED BY wrong");
+        ADD_FAILURE() << "accepted a wrong secret";
+    } catch (const kf::rtl::EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("ORA-01979")));
+        EXPECT_FALSE(e.Message().contains(QLatin1String("wrong")));
+    }
+    for (const Statement &s : ToSqlite(QStringLiteral("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t")))
+        EXPECT_FALSE(s.text.contains(QLatin1String("s3cr3t"))) << s.text.toStdString();
+    SetRoleSecret(QString());
+    EXPECT_THROW(exec("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"), kf::rtl::EDatabaseError);
+}
+
+TEST(DialectTranslation, PlainStatementsPassUnchanged)
+{
+    const char *texts[] = {
+        "SELECT A, B FROM KOVRA_FIN.TITULO_PAGAR WHERE A = :A",
+        "INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR) VALUES (:X)",
+        "select * from kovra.kovra_session where name like '*BDE*%' order by n_value",
+    };
+    for (const char *t : texts) {
+        SCOPED_TRACE(t);
+        const QList<Statement> out = ToSqlite(QString::fromUtf8(t));
+        ASSERT_EQ(out.size(), 1);
+        EXPECT_EQ(out[0].text, QString::fromUtf8(t));
+    }
+}
+
+TEST(DialectTranslation, CacheServesRepeatedTexts)
+{
+    const QString sql = QStringLiteral("SELECT NVL(X, 0) || 'k' FROM DUAL /* cache test */");
+    const CacheStatistics before = TranslationCacheStatistics();
+    ToSqlite(sql);
+    ToSqlite(sql);
+    ToSqlite(sql);
+    const CacheStatistics after = TranslationCacheStatistics();
+    EXPECT_EQ(after.misses - before.misses, 1);
+    EXPECT_EQ(after.hits - before.hits, 2);
+}
+
+} // namespace
