@@ -1,0 +1,334 @@
+#include "platform/db/DataSet.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/FilterExpression.h"
+
+namespace kf::db {
+namespace {
+const QVariant kNull;
+}
+
+DataSet::DataSet(QObject *owner) : QObject(owner) {}
+
+DataSet::~DataSet() {
+    for (const QPointer<DataSource> &source : m_sources)
+        if (source && source->DataSet() == this) source->detachFromDataSet();
+}
+
+void DataSet::checkActive() const {
+    if (!Active()) DatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+// ---- opening and closing ----
+
+void DataSet::Open() {
+    if (Active()) return;
+    doEvent(BeforeOpen);
+    doEvent(BeforeScroll);
+    clearRows();
+    clearFields();
+    try {
+        openCursor();
+    } catch (...) {
+        clearRows();
+        clearFields();
+        closeCursor();
+        throw;
+    }
+    m_fields.resize(m_fieldCursor);
+    m_state = DataSetState::Browse;
+    rebuildView();
+    resetPosition();
+    notifyStateChanged();
+    notifyDataSetChanged();
+    doEvent(AfterOpen);
+    doEvent(AfterScroll);
+}
+
+void DataSet::Close() {
+    if (!Active()) return;
+    doEvent(BeforeClose);
+    m_state = DataSetState::Inactive;
+    m_modified = false;
+    m_buffer.clear();
+    closeCursor();
+    clearRows();
+    clearFields();
+    notifyStateChanged();
+    notifyDataSetChanged();
+    doEvent(AfterClose);
+}
+
+void DataSet::clearFields() {
+    m_fields.clear();
+    m_fieldCursor = 0;
+}
+
+// A refresh defines the same fields again: the objects are kept, so references taken by callers and
+// the display settings made after opening stay valid.
+Field &DataSet::addField(const QString &name, FieldType type, int size) {
+    const std::size_t at = m_fieldCursor++;
+    if (at < m_fields.size() && m_fields[at]->FieldName() == name && m_fields[at]->DataType() == type)
+        return *m_fields[at];
+    m_fields.resize(at);
+    m_fields.push_back(CreateField(this, int(at), name, type, size));
+    return *m_fields.back();
+}
+
+void DataSet::appendLoadedRow(QList<QVariant> values) {
+    Row row;
+    row.values = std::move(values);
+    row.id = m_nextId++;
+    m_rows.push_back(std::move(row));
+}
+
+void DataSet::clearRows() {
+    m_rows.clear();
+    m_view.clear();
+    m_cur = -1;
+    m_bof = m_eof = true;
+}
+
+// ---- fields ----
+
+Field &DataSet::Fields(int index) const {
+    if (index < 0 || index >= FieldCount()) DatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return *m_fields[std::size_t(index)];
+}
+
+Field *DataSet::FindField(const QString &name) const {
+    for (const auto &f : m_fields)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field &DataSet::FieldByName(const QString &name) const {
+    if (Field *f = FindField(name)) return *f;
+    const QString prefix = objectName().isEmpty() ? QString() : objectName() + QStringLiteral(": ");
+    DatabaseError(prefix + QStringLiteral("Field '%1' not found").arg(name));
+}
+
+QStringList DataSet::FieldNames() const {
+    QStringList names;
+    for (const auto &f : m_fields) names.append(f->FieldName());
+    return names;
+}
+
+const QVariant &DataSet::fieldValue(int field) const {
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return m_buffer.at(field);
+    const Row *row = currentRowPtr();
+    return row ? row->values.at(field) : kNull;
+}
+
+const QVariant &DataSet::oldFieldValue(int field) const {
+    if (m_state == DataSetState::Insert) return kNull;
+    const Row *row = currentRowPtr();
+    if (!row) return kNull;
+    return row->original.isEmpty() ? row->values.at(field) : row->original.at(field);
+}
+
+bool DataSet::fieldModified(int field) const {
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert) return false;
+    return field >= 0 && std::size_t(field) < m_fieldModified.size() && m_fieldModified[std::size_t(field)];
+}
+
+const QVariant &DataSet::valueAt(int row, int field) const {
+    if (row == m_cur && (m_state == DataSetState::Edit)) return m_buffer.at(field);
+    if (row < 0 || std::size_t(row) >= m_view.size()) return kNull;
+    return m_rows[std::size_t(m_view[std::size_t(row)])].values.at(field);
+}
+
+QString DataSet::displayTextAt(int row, int field) const {
+    // Field::DisplayText reads the current record; walk there without events or notifications.
+    const Field &f = Fields(field);
+    const QVariant &v = valueAt(row, field);
+    if (!v.isValid() || v.isNull()) return QString();
+    auto *self = const_cast<DataSet *>(this);
+    if (row == m_cur) return f.DisplayText();
+    const int saved = self->m_cur;
+    const DataSetState savedState = self->m_state;
+    self->m_cur = row;
+    self->m_state = DataSetState::Browse;
+    QString text = f.DisplayText();
+    self->m_cur = saved;
+    self->m_state = savedState;
+    return text;
+}
+
+// ---- navigation ----
+
+bool DataSet::rowVisible(const Row &row) const {
+    if (row.status == UpdateStatus::Deleted) return false;
+    if (m_filtered && m_filter) return m_filter->Matches(*this, row.values);
+    return true;
+}
+
+void DataSet::rebuildView() {
+    m_view.clear();
+    m_view.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (rowVisible(m_rows[i])) m_view.push_back(int(i));
+}
+
+void DataSet::resetPosition() {
+    m_cur = m_view.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_view.empty();
+}
+
+const DataSet::Row *DataSet::currentRowPtr() const {
+    if (m_cur < 0 || std::size_t(m_cur) >= m_view.size()) return nullptr;
+    return &m_rows[std::size_t(m_view[std::size_t(m_cur)])];
+}
+
+DataSet::Row &DataSet::currentRow() {
+    if (m_cur < 0 || std::size_t(m_cur) >= m_view.size()) DatabaseError(QStringLiteral("No current record"));
+    return m_rows[std::size_t(m_view[std::size_t(m_cur)])];
+}
+
+int DataSet::rowIndexOf(quint64 id) const {
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].id == id) return int(i);
+    return -1;
+}
+
+int DataSet::viewPositionOfRow(int rowIndex) const {
+    for (std::size_t i = 0; i < m_view.size(); ++i)
+        if (m_view[i] == rowIndex) return int(i);
+    return -1;
+}
+
+void DataSet::moveTo(int position, bool runEvents) {
+    if (runEvents) doEvent(BeforeScroll);
+    m_cur = m_view.empty() ? -1 : std::clamp(position, 0, int(m_view.size()) - 1);
+    notifyScrolled();
+    if (runEvents) doEvent(AfterScroll);
+}
+
+void DataSet::First() {
+    checkActive();
+    CheckBrowseMode();
+    moveTo(0, true);
+    m_bof = true;
+    m_eof = m_view.empty();
+}
+
+void DataSet::Last() {
+    checkActive();
+    CheckBrowseMode();
+    moveTo(int(m_view.size()) - 1, true);
+    m_eof = true;
+    m_bof = m_view.empty();
+}
+
+void DataSet::Next() {
+    checkActive();
+    CheckBrowseMode();
+    if (m_cur + 1 >= int(m_view.size())) {
+        m_eof = true;
+        return;
+    }
+    moveTo(m_cur + 1, true);
+    m_bof = false;
+    m_eof = false;
+}
+
+void DataSet::Prior() {
+    checkActive();
+    CheckBrowseMode();
+    if (m_cur <= 0) {
+        m_bof = true;
+        return;
+    }
+    moveTo(m_cur - 1, true);
+    m_bof = false;
+    m_eof = false;
+}
+
+int DataSet::MoveBy(int distance) {
+    checkActive();
+    CheckBrowseMode();
+    const int from = m_cur;
+    const int target = m_cur + distance;
+    if (m_view.empty()) return 0;
+    moveTo(target, true);
+    m_bof = target < 0 || (distance == 0 && m_bof);
+    m_eof = target >= int(m_view.size()) || (distance == 0 && m_eof);
+    return m_cur - from;
+}
+
+void DataSet::SetRecNo(int recNo) {
+    checkActive();
+    CheckBrowseMode();
+    if (recNo < 1 || recNo > int(m_view.size())) return;
+    moveTo(recNo - 1, true);
+    m_bof = m_eof = false;
+}
+
+// ---- controls ----
+
+void DataSet::addDataSource(DataSource *source) {
+    for (const auto &s : m_sources)
+        if (s == source) return;
+    m_sources.emplace_back(source);
+}
+
+void DataSet::removeDataSource(DataSource *source) {
+    std::erase_if(m_sources, [source](const QPointer<DataSource> &s) { return !s || s == source; });
+}
+
+void DataSet::DisableControls() { ++m_disableCount; }
+
+void DataSet::EnableControls() {
+    if (m_disableCount == 0) return;
+    if (--m_disableCount == 0 && m_changedWhileDisabled) {
+        m_changedWhileDisabled = false;
+        notifyDataSetChanged();
+    }
+}
+
+void DataSet::notifyDataSetChanged() {
+    if (m_disableCount > 0) {
+        m_changedWhileDisabled = true;
+        return;
+    }
+    const auto sources = m_sources;
+    for (const auto &s : sources)
+        if (s) s->notify(DataSource::Event::DataSetChanged, nullptr);
+}
+
+void DataSet::notifyStateChanged() {
+    // State changes reach the controls even while disabled, as the edit buttons depend on them.
+    const auto sources = m_sources;
+    for (const auto &s : sources)
+        if (s) s->notify(DataSource::Event::StateChanged, nullptr);
+}
+
+void DataSet::notifyScrolled() {
+    if (m_disableCount > 0) {
+        m_changedWhileDisabled = true;
+        return;
+    }
+    const auto sources = m_sources;
+    for (const auto &s : sources)
+        if (s) s->notify(DataSource::Event::Scrolled, nullptr);
+}
+
+void DataSet::notifyRecordChanged(Field *field) {
+    if (m_disableCount > 0) {
+        m_changedWhileDisabled = true;
+        return;
+    }
+    const auto sources = m_sources;
+    for (const auto &s : sources)
+        if (s) s->notify(DataSource::Event::RecordChanged, field);
+}
+
+void DataSet::notifyUpdateData() {
+    const auto sources = m_sources;
+    for (const auto &s : sources)
+        if (s) s->notify(DataSource::Event::UpdateData, nullptr);
+}
+
+} // namespace kf::db

@@ -1,0 +1,217 @@
+#pragma once
+// The dataset: fields over rows held in memory, navigation in both directions, the edit states,
+// events, cached updates, bookmarks, Locate and filters. Query, Table and MemoryDataset derive
+// from it and supply the rows.
+
+#include "platform/db/Field.h"
+#include "platform/db/Types.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kf::db {
+
+class DataSource;
+class Database;
+class FilterExpression;
+
+// Where a bookmark points: the row's identity, and its values to find it again after a refresh.
+struct Bookmark {
+    quint64 id = 0;
+    QList<QVariant> values;
+    bool IsValid() const { return id != 0; }
+};
+
+enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+using LocateOptions = QFlags<LocateOption>;
+
+// Events of a dataset: each Before event may cancel its step with rtl::Abort().
+using DataSetEvent = std::function<void(class DataSet *)>;
+
+class DataSet : public QObject {
+public:
+    explicit DataSet(QObject *owner = nullptr);
+    ~DataSet() override;
+
+    // The original's class name ("TQuery", "TTable", ...).
+    virtual const char *ClassName() const { return "TDataSet"; }
+    QString Name() const { return objectName(); }
+    void SetName(const QString &name) { setObjectName(name); }
+
+    // Opening and closing.
+    void Open();
+    void Close();
+    bool Active() const { return m_state != DataSetState::Inactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    DataSetState State() const { return m_state; }
+
+    // Fields.
+    int FieldCount() const { return int(m_fields.size()); }
+    Field &Fields(int index) const;
+    // Raises "Field 'name' not found"; names compare without regard to case.
+    Field &FieldByName(const QString &name) const;
+    Field *FindField(const QString &name) const;
+    QStringList FieldNames() const;
+
+    // Navigation.
+    bool IsEmpty() const { return m_view.empty() && m_state != DataSetState::Insert; }
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    int RecordCount() const { return int(m_view.size()); }
+    // 1-based position of the current record; 0 when there is none.
+    int RecNo() const { return m_cur < 0 ? 0 : m_cur + 1; }
+    void SetRecNo(int recNo);
+
+    // Editing.
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    void Refresh();
+    // Posts a pending edit that was modified, cancels one that was not.
+    void CheckBrowseMode();
+    bool Modified() const { return m_modified; }
+    bool CanModify() const;
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    // Cached updates: posts stay in the dataset until ApplyUpdates writes them.
+    bool CachedUpdates() const { return m_cachedUpdates; }
+    void SetCachedUpdates(bool cached);
+    bool UpdatesPending() const;
+    // Writes every pending change (posting an open edit first), in the order they were made, inside
+    // the database's transaction (one of its own when none is open). A failure leaves the cache and
+    // the record as they were.
+    void ApplyUpdates();
+    // Forgets the pending changes once they are written.
+    void CommitUpdates();
+    // Discards every pending change: deleted rows come back, inserted ones go, edits are undone.
+    void CancelUpdates();
+    UpdateStatus RowUpdateStatus() const;
+
+    // Bookmarks and searching.
+    Bookmark GetBookmark() const;
+    void GotoBookmark(const Bookmark &bookmark);
+    bool BookmarkValid(const Bookmark &bookmark) const;
+    // keyFields "A;B"; values one QVariant or a QVariantList with one value per field.
+    bool Locate(const QString &keyFields, const QVariant &values, LocateOptions options = {});
+
+    // Filter in the grammar "(a = 1) and (b <> 'x') or c >= 2".
+    const QString &Filter() const { return m_filterText; }
+    void SetFilter(const QString &filter);
+    bool Filtered() const { return m_filtered; }
+    void SetFiltered(bool filtered);
+
+    // Controls.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return m_disableCount > 0; }
+
+    DataSetEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    DataSetEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit, BeforePost, AfterPost;
+    DataSetEvent BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    // Runs on a fresh record of Insert/Append, before AfterInsert; writes do not mark it modified.
+    DataSetEvent OnNewRecord;
+
+    // Used by fields, data sources and the item model.
+    const QVariant &fieldValue(int field) const;
+    const QVariant &oldFieldValue(int field) const;
+    bool fieldModified(int field) const;
+    // False when the write changed nothing that needs telling (never: kept for field OnChange).
+    bool setFieldValue(int field, const QVariant &stored);
+    // Value of a visible row (0-based) without moving; the edit buffer for the current one.
+    const QVariant &valueAt(int row, int field) const;
+    QString displayTextAt(int row, int field) const;
+    void addDataSource(DataSource *source);
+    void removeDataSource(DataSource *source);
+    // The database this dataset writes through; nullptr for memory datasets.
+    virtual Database *database() const { return nullptr; }
+
+protected:
+    struct Row {
+        QList<QVariant> values;
+        QList<QVariant> original; // the stored values while a cached change is pending
+        UpdateStatus status = UpdateStatus::Unmodified;
+        quint64 id = 0;
+        quint64 changeSeq = 0;
+    };
+    enum class ApplyKind { Insert, Modify, Delete };
+
+    // Subclasses fill the fields and rows: openCursor calls defineFields and appendLoadedRow.
+    virtual void openCursor() = 0;
+    virtual void closeCursor() {}
+    // Writes one change to the database; raises on failure. Default: nothing to write.
+    virtual void applyRow(ApplyKind kind, const QList<QVariant> &values, const QList<QVariant> &old);
+    // Whether Edit/Insert/Delete are allowed at all.
+    virtual bool modifiable() const { return true; }
+
+    void clearFields();
+    // Starts defining the fields again (a block's later result replaces an earlier one).
+    void beginFieldDefinitions() { m_fieldCursor = 0; }
+    Field &addField(const QString &name, FieldType type, int size = 0);
+    void appendLoadedRow(QList<QVariant> values);
+    void reserveRows(std::size_t count) { m_rows.reserve(count); }
+    void clearRows();
+    void notifyDataSetChanged();
+    void notifyStateChanged();
+    void notifyScrolled();
+    void notifyRecordChanged(Field *field);
+    void notifyUpdateData();
+
+private:
+    void checkActive() const;
+    void checkBrowse();
+    void doEvent(const DataSetEvent &event) { if (event) event(this); }
+    void rebuildView();
+    bool rowVisible(const Row &row) const;
+    void setState(DataSetState state);
+    void moveTo(int position, bool runEvents);
+    void resetPosition();
+    void beginInsert(bool append);
+    Row &currentRow();
+    const Row *currentRowPtr() const;
+    int rowIndexOf(quint64 id) const;
+    int viewPositionOfRow(int rowIndex) const;
+    void reloadKeepingPosition();
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<Row> m_rows;
+    std::vector<int> m_view;
+    int m_cur = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    DataSetState m_state = DataSetState::Inactive;
+    QList<QVariant> m_buffer;
+    std::vector<bool> m_fieldModified;
+    bool m_modified = false;
+    bool m_inNewRecord = false;
+    int m_insertRowIndex = 0;
+    quint64 m_nextId = 1;
+    quint64 m_nextChange = 1;
+    bool m_cachedUpdates = false;
+    bool m_readOnly = false;
+    QString m_filterText;
+    bool m_filtered = false;
+    std::unique_ptr<FilterExpression> m_filter;
+    int m_disableCount = 0;
+    std::size_t m_fieldCursor = 0;
+    bool m_changedWhileDisabled = false;
+    std::vector<QPointer<DataSource>> m_sources;
+};
+
+} // namespace kf::db
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(kf::db::LocateOptions)

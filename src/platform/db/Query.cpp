@@ -1,0 +1,105 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/SqlExecutor.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/UpdateSQL.h"
+
+namespace kf::db {
+namespace {
+
+// Fills a dataset's fields and rows from a result.
+class DataSetSink : public RowSink {
+public:
+    using BeginFn = std::function<void(const std::vector<Column> &)>;
+    using RowFn = std::function<void(QList<QVariant>)>;
+    DataSetSink(BeginFn begin, RowFn row) : m_begin(std::move(begin)), m_row(std::move(row)) {}
+    void beginResult(const std::vector<Column> &columns) override { m_begin(columns); }
+    void addRow(QList<QVariant> values) override { m_row(std::move(values)); }
+
+private:
+    BeginFn m_begin;
+    RowFn m_row;
+};
+
+} // namespace
+
+Query::Query(QObject *owner) : DataSet(owner) {
+    SQL.OnChange = [this] {
+        Close();
+        m_params.Rebuild(ParseParamNames(SQL.Text()));
+    };
+}
+
+Query::~Query() {
+    SQL.OnChange = nullptr;
+    if (m_openOn) m_openOn->unregisterDataSet(this);
+}
+
+void Query::SetDatabaseName(const QString &name) {
+    if (name == m_databaseName) return;
+    Close();
+    m_databaseName = name;
+}
+
+Database *Query::database() const { return Database::Find(m_databaseName); }
+
+Database &Query::requireDatabase() const {
+    Database *db = database();
+    if (!db) DatabaseError(QStringLiteral("Unknown database: %1").arg(m_databaseName));
+    return *db;
+}
+
+void Query::openCursor() {
+    Database &db = requireDatabase();
+    const QString text = SQL.Text();
+    DataSetSink sink(
+        [&](const std::vector<RowSink::Column> &columns) {
+            // A later result of the same block replaces an earlier one.
+            clearRows();
+            beginFieldDefinitions();
+            for (const auto &c : columns) addField(c.name, c.type, c.size);
+        },
+        [&](QList<QVariant> values) { appendLoadedRow(std::move(values)); });
+    ExecOptions options;
+    options.secret = m_secret;
+    options.sink = &sink;
+    const ExecResult result = ExecuteSql(db, text, m_params, options);
+    if (!result.returnedRows) DatabaseError(QStringLiteral("Error creating cursor handle"));
+    db.registerDataSet(this);
+    m_openOn = &db;
+}
+
+void Query::closeCursor() {
+    if (m_openOn) m_openOn->unregisterDataSet(this);
+    m_openOn = nullptr;
+}
+
+int Query::ExecSQL() {
+    Database &db = requireDatabase();
+    Close();
+    ExecOptions options;
+    options.secret = m_secret;
+    m_rowsAffected = ExecuteSql(db, SQL.Text(), m_params, options).rowsAffected;
+    return m_rowsAffected;
+}
+
+UpdateSQL *Query::UpdateObject() const { return m_updateObject.data(); }
+
+void Query::SetUpdateObject(UpdateSQL *updateObject) {
+    m_updateObject = updateObject;
+    if (updateObject) updateObject->SetDataSet(this);
+}
+
+bool Query::modifiable() const { return m_updateObject || CachedUpdates(); }
+
+void Query::applyRow(ApplyKind kind, const QList<QVariant> &values, const QList<QVariant> &old) {
+    if (!m_updateObject) DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    const UpdateKind k = kind == ApplyKind::Insert   ? UpdateKind::Insert
+                         : kind == ApplyKind::Modify ? UpdateKind::Modify
+                                                     : UpdateKind::Delete;
+    m_updateObject->Apply(k, *this, values, old);
+}
+
+} // namespace kf::db

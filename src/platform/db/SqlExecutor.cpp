@@ -1,0 +1,257 @@
+#include "platform/db/SqlExecutor.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Field.h"
+#include "platform/db/Param.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/StatementLog.h"
+#include "platform/db/oracle/OracleDialect.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+namespace kf::db {
+namespace {
+
+const QString kMask = QStringLiteral("********");
+
+[[noreturn]] void raise(const QSqlError &error, const QString &sql, const QString &secret) {
+    QString message = error.databaseText();
+    if (message.isEmpty()) message = error.driverText();
+    throw EDBEngineError(MaskSecret(message, secret), MaskSecret(sql, secret), error.nativeErrorCode().toInt());
+}
+
+QVariant bindValue(const Param &p, bool sqlite) {
+    if (p.IsNull()) return QVariant();
+    switch (p.DataType()) {
+    case FieldType::String:
+    case FieldType::Memo: {
+        const QString s = p.Value().toString();
+        return s.isEmpty() ? QVariant() : QVariant(s); // Oracle: the empty text is NULL
+    }
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return sqlite ? QVariant(p.Value().toDouble()) : QVariant(rtl::ToQDateTime(p.Value().toDouble()));
+    case FieldType::Integer: return QVariant(qlonglong(p.Value().toLongLong()));
+    case FieldType::Float:
+    case FieldType::BCD: return QVariant(p.Value().toDouble());
+    case FieldType::Blob: return QVariant(p.Value().toByteArray());
+    case FieldType::Unknown: break;
+    }
+    return p.Value();
+}
+
+FieldType typeOfValue(const QVariant &v) {
+    switch (v.metaType().id()) {
+    case QMetaType::QString: return FieldType::String;
+    case QMetaType::QByteArray: return FieldType::Blob;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return FieldType::DateTime;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: return FieldType::Float;
+    default: return FieldType::Unknown;
+    }
+}
+
+FieldType typeOfSqlField(const QSqlField &f) {
+    switch (f.metaType().id()) {
+    case QMetaType::QString: return FieldType::String;
+    case QMetaType::QByteArray: return FieldType::Blob;
+    case QMetaType::QDateTime: return FieldType::DateTime;
+    case QMetaType::QDate: return FieldType::Date;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short: return FieldType::Integer;
+    case QMetaType::Double: return f.precision() > 0 ? FieldType::BCD : FieldType::Float;
+    default: return FieldType::String;
+    }
+}
+
+sqlite3_stmt *sqliteStatement(const QSqlQuery &q) {
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) return *static_cast<sqlite3_stmt *const *>(h.constData());
+    return nullptr;
+}
+
+// Columns with the classes of their declared types; expressions take the type of their first value.
+std::vector<RowSink::Column> columnsOf(QSqlQuery &q, bool sqlite) {
+    const QSqlRecord rec = q.record();
+    sqlite3_stmt *stmt = sqlite ? sqliteStatement(q) : nullptr;
+    std::vector<RowSink::Column> cols;
+    QStringList seen;
+    for (int i = 0; i < rec.count(); ++i) {
+        QString name = rec.fieldName(i);
+        // Duplicate names (joined tables) become NAME_1, NAME_2, ...
+        if (seen.contains(name, Qt::CaseInsensitive)) {
+            int k = 1;
+            while (seen.contains(QStringLiteral("%1_%2").arg(name).arg(k), Qt::CaseInsensitive)) ++k;
+            name = QStringLiteral("%1_%2").arg(name).arg(k);
+        }
+        seen.append(name);
+        int size = 0;
+        FieldType type = FieldType::Unknown;
+        if (stmt) {
+            const char *decl = sqlite3_column_decltype(stmt, i);
+            if (decl) type = FieldTypeFromDeclaration(QString::fromUtf8(decl), &size);
+        } else {
+            type = typeOfSqlField(rec.field(i));
+            size = rec.field(i).length() > 0 ? rec.field(i).length() : 0;
+        }
+        cols.push_back({name, type, size});
+    }
+    return cols;
+}
+
+} // namespace
+
+QString MaskSecret(QString text, const QString &secret) {
+    if (!secret.isEmpty()) text.replace(secret, kMask);
+    return text;
+}
+
+QVariant LoadedValue(QVariant v, FieldType type) {
+    if (v.isNull()) return QVariant();
+    const int id = v.metaType().id();
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (id == QMetaType::QString) return v.toString().isEmpty() ? QVariant() : v;
+        if (id == QMetaType::QDateTime) return QVariant(v.toDateTime().toString(Qt::ISODate));
+        return QVariant(v.toString());
+    case FieldType::Integer:
+        if (id == QMetaType::LongLong) return v;
+        if (id == QMetaType::Double) return QVariant(qlonglong(std::llround(v.toDouble())));
+        return QVariant(v.toLongLong());
+    case FieldType::Float:
+    case FieldType::BCD:
+        if (id == QMetaType::Double) return v;
+        return QVariant(v.toDouble());
+    case FieldType::Date:
+    case FieldType::DateTime:
+        if (id == QMetaType::Double) return v;
+        if (id == QMetaType::QDateTime) return QVariant(rtl::FromQDateTime(v.toDateTime()));
+        if (id == QMetaType::QDate) return QVariant(rtl::FromQDate(v.toDate()));
+        if (id == QMetaType::QString) {
+            const QDateTime dt = QDateTime::fromString(v.toString(), Qt::ISODate);
+            if (dt.isValid()) return QVariant(rtl::FromQDateTime(dt));
+        }
+        return QVariant(v.toDouble());
+    case FieldType::Blob: return id == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
+    case FieldType::Unknown: break;
+    }
+    return v;
+}
+
+ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, const ExecOptions &options) {
+    QSqlDatabase conn = db.Connection();
+    const bool sqlite = db.IsSqlite();
+
+    if (StatementLog::instance().Enabled()) {
+        LoggedStatement entry;
+        entry.sql = MaskSecret(sql, options.secret);
+        for (int i = 0; i < params.Count(); ++i) {
+            const Param &p = params.Items(i);
+            QVariant value = p.IsNull() ? QVariant() : p.Value();
+            if (value.metaType().id() == QMetaType::QString) value = MaskSecret(value.toString(), options.secret);
+            entry.params.append({p.Name(), p.DataType(), value});
+        }
+        StatementLog::instance().record(std::move(entry));
+    }
+
+    const QList<oracle::Statement> statements =
+        sqlite ? oracle::ToSqlite(sql) : QList<oracle::Statement>{oracle::Statement{oracle::Statement::Kind::Sql, sql, {}}};
+
+    ExecResult result;
+    for (const oracle::Statement &st : statements) {
+        if (st.kind == oracle::Statement::Kind::Commit) {
+            if (db.InTransaction()) db.Commit();
+            continue;
+        }
+        if (st.kind == oracle::Statement::Kind::Rollback) {
+            if (db.InTransaction()) db.Rollback();
+            continue;
+        }
+        try {
+            const PositionalSql positional = ToPositional(st.text);
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            if (!q.prepare(positional.text)) raise(q.lastError(), sql, options.secret);
+            for (const QString &name : positional.names) {
+                const Param *p = params.FindParam(name);
+                if (!p) DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+                q.addBindValue(bindValue(*p, sqlite));
+            }
+            if (!q.exec()) raise(q.lastError(), sql, options.secret);
+            if (q.isSelect()) {
+                result.returnedRows = true;
+                if (options.sink) {
+                    std::vector<RowSink::Column> cols = columnsOf(q, sqlite);
+                    const int n = int(cols.size());
+                    bool typesKnown = true;
+                    for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
+                    std::vector<QList<QVariant>> pendingRows;
+                    bool begun = false;
+                    while (q.next()) {
+                        QList<QVariant> row(n);
+                        for (int c = 0; c < n; ++c) {
+                            QVariant v = q.value(c);
+                            if (cols[std::size_t(c)].type == FieldType::Unknown && !v.isNull())
+                                cols[std::size_t(c)].type = typeOfValue(v);
+                            row[c] = std::move(v);
+                        }
+                        if (!typesKnown) {
+                            // Hold rows until every expression column has shown its type.
+                            pendingRows.push_back(std::move(row));
+                            typesKnown = true;
+                            for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
+                            if (!typesKnown) continue;
+                        }
+                        if (!begun) {
+                            options.sink->beginResult(cols);
+                            begun = true;
+                            for (auto &held : pendingRows) {
+                                for (int c = 0; c < n; ++c) held[c] = LoadedValue(std::move(held[c]), cols[std::size_t(c)].type);
+                                options.sink->addRow(std::move(held));
+                            }
+                            pendingRows.clear();
+                            if (row.isEmpty()) continue;
+                        }
+                        if (!row.isEmpty()) {
+                            for (int c = 0; c < n; ++c) row[c] = LoadedValue(std::move(row[c]), cols[std::size_t(c)].type);
+                            options.sink->addRow(std::move(row));
+                        }
+                    }
+                    if (q.lastError().isValid()) raise(q.lastError(), sql, options.secret);
+                    if (!begun) {
+                        for (auto &c : cols)
+                            if (c.type == FieldType::Unknown) c.type = FieldType::String;
+                        options.sink->beginResult(cols);
+                        for (auto &held : pendingRows) {
+                            for (int c = 0; c < n; ++c) held[c] = LoadedValue(std::move(held[c]), cols[std::size_t(c)].type);
+                            options.sink->addRow(std::move(held));
+                        }
+                    }
+                }
+            } else {
+                result.rowsAffected += std::max(0, q.numRowsAffected());
+            }
+        } catch (...) {
+            // The dialect's undo steps (a block takes back its work); their own errors do not matter.
+            for (const QString &undo : st.onFailure) {
+                QSqlQuery u(conn);
+                u.exec(undo);
+            }
+            throw;
+        }
+    }
+    return result;
+}
+
+} // namespace kf::db

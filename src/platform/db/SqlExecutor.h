@@ -1,0 +1,51 @@
+#pragma once
+// Runs one statement of the library on a database: logs it as written, sends it through the dialect
+// on SQLite (a block gives several statements, run as one unit), binds the parameters typed and
+// raises EDBEngineError with the driver's text on failure.
+
+#include "platform/db/Types.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace kf::db {
+
+class Database;
+class Params;
+
+// Receives the rows of the last statement that returns rows.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    struct Column {
+        QString name;
+        FieldType type;
+        int size;
+    };
+    // Starts a result; an earlier one is discarded.
+    virtual void beginResult(const std::vector<Column> &columns) = 0;
+    virtual void addRow(QList<QVariant> values) = 0;
+};
+
+struct ExecOptions {
+    QString secret;          // replaced in the log and in errors
+    RowSink *sink = nullptr; // nullptr: rows are not wanted
+};
+
+struct ExecResult {
+    bool returnedRows = false;
+    int rowsAffected = 0;
+};
+
+ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, const ExecOptions &options);
+
+// The stored form of a value read from the driver for a field of the given type.
+QVariant LoadedValue(QVariant value, FieldType type);
+
+// Text with every occurrence of secret replaced.
+QString MaskSecret(QString text, const QString &secret);
+
+} // namespace kf::db

@@ -1,0 +1,222 @@
+#include "DbFixture.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/rtl/DateTime.h"
+
+namespace kf::db {
+namespace {
+
+class QueryTest : public testing::DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        hostExec("create table t (id NUMBER(10), nome VARCHAR2(20), valor NUMBER(12,2), quando DATE)");
+        hostExec("insert into t values (1, 'um', 1.5, null)");
+        hostExec("insert into t values (2, null, 2.5, null)");
+        hostExec("insert into t values (3, 'tres', 3.5, null)");
+    }
+};
+
+TEST_F(QueryTest, WalksBothWaysWithBofAndEof) {
+    auto q = query({"select id from t order by id"});
+    q->Open();
+    EXPECT_TRUE(q->Bof());
+    EXPECT_FALSE(q->Eof());
+    EXPECT_EQ(q->RecordCount(), 3);
+    q->Last();
+    EXPECT_TRUE(q->Eof());
+    QList<qint64> seen;
+    while (!q->Bof()) {
+        seen.append(q->FieldByName("id").AsInteger());
+        q->Prior();
+    }
+    EXPECT_EQ(seen, (QList<qint64>{3, 2, 1}));
+    EXPECT_EQ(q->RecNo(), 1);
+    q->Next();
+    q->Next();
+    EXPECT_EQ(q->RecNo(), 3);
+    q->Next();
+    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->FieldByName("id").AsInteger(), 3); // stays on the last row
+    q->First();
+    EXPECT_EQ(q->FieldByName("id").AsInteger(), 1);
+}
+
+TEST_F(QueryTest, EmptyResult) {
+    auto q = query({"select id from t where id > 10"});
+    q->Open();
+    EXPECT_TRUE(q->IsEmpty());
+    EXPECT_TRUE(q->Bof());
+    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->RecNo(), 0);
+    EXPECT_TRUE(q->Fields(0).IsNull());
+}
+
+TEST_F(QueryTest, EmptyTextBindsAsNullAndMatchesNothing) {
+    auto q = query({"select count(*) n from t where nome = :nome"});
+    q->ParamByName("NOME").SetAsString(QString());
+    q->Open();
+    EXPECT_EQ(q->FieldByName("n").AsInteger(), 0);
+    auto ins = query({"insert into t (id, nome) values (9, :nome)"});
+    ins->ParamByName("nome").SetAsString(QString());
+    ins->ExecSQL();
+    EXPECT_EQ(hostCount("select count(*) from t where id = 9 and nome is null"), 1);
+}
+
+TEST_F(QueryTest, ParametersBindTyped) {
+    struct Case {
+        const char *name;
+        std::function<void(Param &)> set;
+        const char *typeofExpected;
+    };
+    const Case cases[] = {
+        {"string", [](Param &p) { p.SetAsString(QStringLiteral("12")); }, "text"},
+        {"integer", [](Param &p) { p.SetAsInteger(12); }, "integer"},
+        {"float", [](Param &p) { p.SetAsFloat(1.25); }, "real"},
+        {"currency", [](Param &p) { p.SetAsCurrency(rtl::Currency::fromRaw(12500)); }, "real"},
+        {"date-time is a day number", [](Param &p) { p.SetAsDateTime(46000.25); }, "real"},
+        {"blob", [](Param &p) { p.SetAsBlob(QByteArray("ab")); }, "blob"},
+        {"null", [](Param &p) { p.Clear(); }, "null"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = query({"select typeof(:v) k from dual_test"});
+        hostExec("create table if not exists dual_test (x)");
+        hostExec("delete from dual_test");
+        hostExec("insert into dual_test values (1)");
+        c.set(q->ParamByName("v"));
+        q->Open();
+        EXPECT_EQ(q->FieldByName("k").AsString(), QString::fromUtf8(c.typeofExpected));
+    }
+}
+
+TEST_F(QueryTest, DateTimeRoundTripsToTheSecond) {
+    const rtl::TDateTime when = rtl::EncodeDateTime(2026, 12, 15, 17, 42, 9, 0);
+    auto up = query({"update t set quando = :quando where id = :id"});
+    up->ParamByName("quando").SetAsDateTime(when);
+    up->ParamByName("id").SetAsInteger(2);
+    EXPECT_EQ(up->ExecSQL(), 1);
+    auto q = query({"select quando from t where id = 2"});
+    q->Open();
+    int y, m, d, h, n, s, ms;
+    rtl::DecodeDate(q->Fields(0).AsDateTime(), y, m, d);
+    rtl::DecodeTime(q->Fields(0).AsDateTime(), h, n, s, ms);
+    EXPECT_EQ((QList<int>{y, m, d, h, n, s}), (QList<int>{2026, 12, 15, 17, 42, 9}));
+    EXPECT_EQ(q->Fields(0).AsString(), QStringLiteral("15/12/2026 17:42:09"));
+}
+
+TEST_F(QueryTest, ChangingTheTextClosesAndRebuildsParametersKeepingValues) {
+    auto q = query({"select id from t where id = :id"});
+    q->ParamByName("id").SetAsInteger(3);
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsInteger(), 3);
+    q->SQL.Add(QStringLiteral("and nome = :nome"));
+    EXPECT_FALSE(q->Active());
+    ASSERT_EQ(q->ParamCount(), 2);
+    EXPECT_EQ(q->ParamByName("ID").AsInteger(), 3);
+    q->ParamByName("nome").SetAsString(QStringLiteral("tres"));
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 1);
+    q->SQL.Clear();
+    EXPECT_EQ(q->ParamCount(), 0);
+    EXPECT_THROW(q->ParamByName("id"), rtl::EDatabaseError);
+}
+
+TEST_F(QueryTest, AParameterHiddenInADeactivatedBlockIsNotInTheList) {
+    auto q = query({"select id from t where 1 = 1 /*C1(R) and id = ::CHAVE C1(R)*/ order by id"});
+    EXPECT_EQ(q->ParamCount(), 0);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 3);
+}
+
+TEST_F(QueryTest, FailedStatementRaisesTheDriversTextWithTheStatementApart) {
+    auto q = query({"select nothere from t"});
+    try {
+        q->Open();
+        FAIL() << "opened a bad statement";
+    } catch (const EDBEngineError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("no such column: nothere"));
+        EXPECT_EQ(e.Statement(), QStringLiteral("select nothere from t\n"));
+    }
+    EXPECT_FALSE(q->Active());
+    EXPECT_EQ(database->DataSetCount(), 0);
+    auto bad = query({"insert into nowhere values (1)"});
+    EXPECT_THROW(bad->ExecSQL(), EDBEngineError);
+}
+
+TEST_F(QueryTest, StatementLogRecordsTextAndParametersInOrder) {
+    StatementLogScope scope;
+    auto a = query({"select id", "from t where id = :id"});
+    a->ParamByName("id").SetAsInteger(2);
+    a->Open();
+    auto b = query({"delete from t where nome = :nome"});
+    b->ParamByName("nome").SetAsString(QStringLiteral("um"));
+    EXPECT_EQ(b->ExecSQL(), 1);
+    ASSERT_EQ(scope.log().Count(), 2);
+    EXPECT_EQ(scope.log().Statements(),
+              (QStringList{QStringLiteral("select id\nfrom t where id = :id\n"),
+                           QStringLiteral("delete from t where nome = :nome\n")}));
+    EXPECT_EQ(scope.log().Entries()[0].Param(QStringLiteral("ID")).toLongLong(), 2);
+    EXPECT_EQ(scope.log().Entries()[1].Param(QStringLiteral("nome")).toString(), QStringLiteral("um"));
+    EXPECT_EQ(scope.log().lastStatementWithParams(), QStringLiteral("delete from t where nome = :nome\n  :nome = um\n"));
+}
+
+TEST_F(QueryTest, SecretNeverReachesTheLogNorAnError) {
+    StatementLogScope scope;
+    const QString secret = QStringLiteral("s3cr3t-word");
+    auto q = query({"SET ROLE KOVRA_USER IDENTIFIED BY " + secret});
+    q->SetSecret(secret);
+    try {
+        q->ExecSQL(); // plain SQLite has no SET ROLE: a syntax error that quotes the text
+        FAIL() << "statement ran";
+    } catch (const EDBEngineError &e) {
+        EXPECT_FALSE(e.Message().contains(secret)) << e.Message().toStdString();
+        EXPECT_FALSE(e.Statement().contains(secret));
+        EXPECT_TRUE(e.Statement().contains(QStringLiteral("IDENTIFIED BY ********")));
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(secret));
+    }
+    ASSERT_EQ(scope.log().Count(), 1);
+    EXPECT_FALSE(scope.log().Dump().contains(secret));
+}
+
+TEST_F(QueryTest, TextSettersOfNumericFields) {
+    hostExec("create table n (i NUMBER(10), f NUMBER(12,2))");
+    hostExec("insert into n values (1, 1)");
+    auto q = query({"select i, f from n"});
+    q->SetCachedUpdates(true);
+    q->Open();
+    q->Edit();
+    struct Case {
+        const char *name;
+        const char *field;
+        const char *text;
+        bool isNull;
+        double value;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"leading zeros", "i", "0001234", false, 1234, false},
+        {"empty is null", "i", "", true, 0, false},
+        {"letters", "i", "12a", false, 0, true},
+        {"decimal comma", "f", "12,5", false, 12.5, false},
+        {"empty float is null", "f", "", true, 0, false},
+        {"not a number", "f", "abc", false, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Field &f = q->FieldByName(QString::fromUtf8(c.field));
+        f.SetAsFloat(7);
+        if (c.fails) {
+            EXPECT_THROW(f.SetAsString(QString::fromUtf8(c.text)), rtl::EConvertError);
+            EXPECT_EQ(f.AsFloat(), 7); // unchanged
+            EXPECT_EQ(q->State(), DataSetState::Edit);
+            continue;
+        }
+        f.SetAsString(QString::fromUtf8(c.text));
+        EXPECT_EQ(f.IsNull(), c.isNull);
+        EXPECT_EQ(f.AsFloat(), c.value);
+    }
+}
+
+} // namespace
+} // namespace kf::db
