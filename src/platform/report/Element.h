@@ -61,6 +61,7 @@ public:
     report::Alignment Alignment = report::Alignment::Left;
     bool AutoSize = true;               // the box follows the text (the aligned edge stays put)
     bool WordWrap = false;              // breaks the text into lines within the box's width
+    bool AutoStretch = false;           // a wrapped text's box, and its band, grow to hold every line
     // The text this element prints for the current record and page, before OnPrint.
     virtual QString text() const = 0;
 
@@ -101,15 +102,14 @@ public:
     QString text() const override;
 };
 
-// Multi-line text: each entry of Lines is a paragraph; with a DataField the field's text replaces Lines.
-// AutoStretch lets the box, and its band, grow to hold every line.
+// Multi-line text, always wrapped: each entry of Lines is a paragraph; with a DataField the field's text
+// replaces Lines.
 class Memo : public TextElement {
 public:
     explicit Memo(Band *band);
     QStringList Lines;
     DataPipeline *DataSet = nullptr;
     QString DataField;
-    bool AutoStretch = false;
     QString text() const override;
 };
 

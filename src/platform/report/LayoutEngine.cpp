@@ -214,7 +214,7 @@ std::vector<LayoutEngine::Placed> LayoutEngine::place(Band *band) {
             if (element->OnPrint) element->OnPrint(*element, p.text);
             const bool multiLine = element->kind() == ElementKind::Memo || text->WordWrap;
             p.lines = breakLines(text->Font, p.text, element->Width, unit, multiLine && text->WordWrap);
-            if (auto *memo = dynamic_cast<Memo *>(element); memo && memo->AutoStretch)
+            if (multiLine && text->AutoStretch)
                 p.bottom = std::max(p.bottom, element->Top + double(p.lines.size()) * lineHeight(text->Font, unit));
         }
         placed.push_back(std::move(p));
@@ -346,15 +346,12 @@ void LayoutEngine::emitText(const Placed &p, const TextElement &e, QRectF box) {
         fill.element = e.Name;
         fill.fill = e.Color;
         fill.rect = box;
-        if (auto *memo = dynamic_cast<const Memo *>(&e); memo && memo->AutoStretch)
+        if (multiLine && e.AutoStretch)
             fill.rect.setHeight(std::max(box.height(), double(p.lines.size()) * lh));
         page.items.push_back(fill);
     }
 
-    const bool stretch = [&] {
-        auto *memo = dynamic_cast<const Memo *>(&e);
-        return memo && memo->AutoStretch;
-    }();
+    const bool stretch = multiLine && e.AutoStretch;
     size_t shown = p.lines.size();
     if (multiLine && !stretch) shown = std::min(shown, size_t(std::max(1.0, std::floor(box.height() / lh + 1e-6))));
     for (size_t i = 0; i < shown; ++i) {

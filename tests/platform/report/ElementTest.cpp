@@ -150,6 +150,36 @@ TEST_F(MemoLayout, LinesPastTheBoxAreCutUnlessTheMemoStretches) {
     }
 }
 
+TEST(WrappedText, AStretchingFieldGrowsItsDetailLineAndMovesTheNextOneDown) {
+    const QString longText = "Título já liquidado no banco do fornecedor; conta corrente do favorecido não informada";
+    MemoryTable table({"OBSERVACAO"}, {{"Curta"}, {longText}, {"Curta"}});
+    Report report;
+    report.DataSet = &table;
+    Band *detail = report.addBand(BandKind::Detail);
+    detail->Height = 14;
+    auto *text = detail->add<DBText>("OBSERVACAO");
+    text->DataField = "OBSERVACAO";
+    text->Width = 150;
+    text->Height = 13;
+    text->Font.setPointSizeF(8);
+    text->AutoSize = false;
+    text->WordWrap = true;
+    text->AutoStretch = true;
+    const Page page = report.Prepare().pages.at(0);
+    const double lh = lineHeight(text->Font, Unit::Pixels);
+    const size_t lines = breakLines(text->Font, longText, 150, Unit::Pixels, true).size();
+    ASSERT_GE(lines, 3u);
+    ASSERT_LT(lh, 13); // one line fits the box: short texts keep the band's height
+    std::vector<double> tops;
+    for (const PageItem &item : page.items) tops.push_back(item.rect.top());
+    ASSERT_EQ(tops.size(), 1 + lines + 1);
+    const double top = report.Page.mm(10);
+    EXPECT_NEAR(tops[0], top, 1e-9);
+    EXPECT_NEAR(tops[1], top + 14, 1e-9);
+    EXPECT_NEAR(tops[lines], top + 14 + double(lines - 1) * lh, 1e-9);
+    EXPECT_NEAR(tops.back(), top + 14 + std::max(14.0, double(lines) * lh), 1e-9);
+}
+
 TEST(PageSetup, BandWidthIsThePaperBetweenTheMarginsInTheReportsUnit) {
     struct Case {
         const char *name;
