@@ -55,11 +55,20 @@ TEST_F(Outputs, PrinterGetsEveryPage) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("printed.pdf"));
+    printer.setCopyCount(3); // as a print dialog leaves it
     report.Print(printer);
+    EXPECT_EQ(printer.copyCount(), 3);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(pdfInfo(path("printed.pdf"), "Pages"), "2");
     const QString text = pdfText(path("printed.pdf"));
     EXPECT_TRUE(text.contains("Nome 100")) << text.toStdString();
     EXPECT_TRUE(text.contains("Nome 1\n")) << text.toStdString();
+
+    report.Copies = 2;
+    report.Page.Orientation = Orientation::Landscape;
+    report.Print(printer);
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(Outputs, PageImageDrawsTheItemsAtScreenResolution) {
