@@ -2,10 +2,59 @@
 // Small questions to the database (one value, one row, a sequence, the server clock, IN lists), the
 // criteria blocks of the screens' SQL and the editable/locked state of a form's controls.
 
+#include "platform/rtl/DateTime.h"
+
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace kf::db {
+class DataSet;
+class Params;
+class Query;
+} // namespace kf::db
 
 namespace kf::foundation {
+
+// Each of these runs one statement on a query of its own on "Data_Base"; database errors propagate
+// unless said otherwise. Names spliced into the SQL come from the calling code, never from a user.
+
+// "<Todas>" for 0 or less, without touching the database; an empty text when there is no row.
+QString NomeEmpresa(double Codigo);
+// The current company's logo; a null image when there is none or anything fails.
+QImage LogotipoEmpresa();
+QString UsuarioBanco();
+int CodigoUsuarioBanco();
+// One column of one row, or Null.
+QVariant BuscarValor(const QString &Tabela, const QString &Campo, const QString &Chave, const QString &Condicao,
+                     const QVariant &Valor);
+// The row's columns as parameters (column type, value as text), or nothing.
+std::unique_ptr<db::Params> BuscarRegistro(const QString &Tabela, const QString &Campos, const QString &Chave,
+                                           const QString &Condicao, const QVariant &Valor);
+QVariant ValorConfiguracao(const QString &Coluna);
+QVariant EmpresaAtual();
+void SubstituirNoSQL(db::Query &Query, const QString &De, const QString &Para);
+// Any failure becomes "Sequence <name> não existe!".
+double ProximoValorSequencia(const QString &Sequencia);
+rtl::TDateTime DataServidor();
+void LimparClausulaIn(int Chave);
+// Numbers, dates (QDate, QDateTime) and texts; anything else raises "Tipo de dado inválido!" first.
+void GravarClausulaIn(int Chave, const QVariant &Valor);
+// The opened query, also stored in Query; the caller owns it.
+db::Query *AbrirConsulta(std::unique_ptr<db::Query> &Query, const QString &SQL);
+int EntidadeAtiva(double IdEntidade);
+int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QString &NumeroTitulo,
+                                 const QString &Usuario, rtl::TDateTime Vencimento);
+// Reads and deletes the host's "*BDE*" session rows: name=value lines, the prefix removed.
+void LerParametrosSessao(QString &Texto);
+
+// Switches the query's criteria blocks; the SQL text is always set again (closing the query).
+void AlternarMarcadoresSQL(db::Query &Query, const QStringList &Marcadores, bool Ativar);
+// Whether the current record holds unsaved changes.
+bool RegistroAlterado(const db::DataSet *Query);
 
 // Every De replaced by Para, scanning left to right; the inserted text is never searched again.
 QString TrocarTexto(const QString &Texto, const QString &De, const QString &Para);
