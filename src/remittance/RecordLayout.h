@@ -63,3 +63,10 @@ private:
 };
 
 } // namespace kf::remittance
+
+namespace kf::remittance {
+
+// Every record table of the remittance layouts, for the test that walks them all.
+std::span<const Registro *const> TodosRegistros();
+
+} // namespace kf::remittance

@@ -17,6 +17,8 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r");
 constexpr int kCitibank = 745;
+// Citibank: PAY records of 600 characters, the TRL record of 100, other lines not measured.
+constexpr int kPorTipoDeLinha = -1;
 
 // Record length by paying bank and layout name, first match; 0 makes every line fail.
 int tamanhoRegistro(int banco, const QString &leiaute) {
@@ -27,6 +29,7 @@ int tamanhoRegistro(int banco, const QString &leiaute) {
     if (banco == 409) return 320;
     if (banco == 33 || banco == 756) return 240;
     if (leiaute == QLatin1String("CNAB 240")) return 240;
+    if (banco == kCitibank) return kPorTipoDeLinha;
     if (leiaute == QLatin1String("CNAB 320")) return 320;
     if (leiaute == QLatin1String("CNAB 400")) return 400;
     if (leiaute == QLatin1String("CNAB 500")) return 500;
@@ -84,7 +87,7 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
 
     // Length pass: stops at the first line of the wrong length.
     const int tamanho = tamanhoRegistro(banco, leiaute);
-    const bool citibank = banco == kCitibank && tamanho == 0;
+    const bool citibank = tamanho == kPorTipoDeLinha;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const QString &linha = linhas[i];
         bool ok = linha.size() == tamanho;

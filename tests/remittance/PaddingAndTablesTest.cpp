@@ -1,0 +1,76 @@
+#include "remittance/RecordLayout.h"
+#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kf::remittance {
+namespace {
+
+TEST(Padding, NeverCuts) {
+    struct Case {
+        const char *name;
+        bool zeros;
+        const char *texto;
+        int tamanho;
+        const char *esperado;
+    } cases[] = {
+        {"zeros fill a short number", true, "7", 3, "007"},
+        {"zeros leave a long number whole", true, "12345", 3, "12345"},
+        {"zeros leave an exact width alone", true, "123", 3, "123"},
+        {"zeros fill an empty text", true, "", 4, "0000"},
+        {"spaces fill a short text", false, "AB", 4, "AB  "},
+        {"spaces leave a long text whole", false, "ABCDE", 4, "ABCDE"},
+        {"lengths count characters, not bytes", false, "ÇÃ", 3, "ÇÃ "},
+        {"a zero or negative width changes nothing", true, "12", 0, "12"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString t = QString::fromUtf8(c.texto);
+        EXPECT_EQ((c.zeros ? ZerosEsquerda(t, c.tamanho) : EspacosDireita(t, c.tamanho)), QString::fromUtf8(c.esperado));
+    }
+}
+
+// Each table must cover its record exactly: first field at 1, each next one right after the last,
+// the last one ending on the record's length.
+TEST(RecordTables, EveryTableCoversItsRecordWithoutGapOrOverlap) {
+    ASSERT_FALSE(TodosRegistros().empty());
+    for (const Registro *r : TodosRegistros()) {
+        SCOPED_TRACE(std::string(r->nome));
+        int proximo = 1;
+        for (const Campo &c : r->campos) {
+            SCOPED_TRACE(std::string(c.nome));
+            EXPECT_GT(c.tamanho, 0);
+            EXPECT_EQ(c.inicio, proximo) << (c.inicio < proximo ? "overlap" : "gap");
+            if (c.regra == Regra::Literal) {
+                EXPECT_EQ(int(c.literal.size()), c.tamanho);
+            }
+            proximo = c.inicio + c.tamanho;
+        }
+        EXPECT_EQ(proximo - 1, r->tamanho) << "last field must end on the record's last column";
+    }
+}
+
+TEST(LineBuilder, AppendsByRuleAndRefusesFieldsOutOfOrder) {
+    static constexpr Campo campos[] = {
+        {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "0"},
+        {"Conta", 2, 4, Tipo::Numerico, Regra::Zeros, "conta"},
+        {"Nome", 6, 5, Tipo::Alfa, Regra::CortarMaiusculas, "nome"},
+        {"Opcional", 11, 2, Tipo::Alfa, Regra::Calculado, "x"},
+    };
+    static const Registro r{"teste", 12, campos};
+    // Upper-casing comes before accent stripping here, so an accented letter comes out lower case.
+    EXPECT_EQ(MontadorLinha(r).fixo("Tipo").valor("Conta", "12").valor("Nome", "joão silva").valor("Opcional", "AB").linha(),
+              QString::fromUtf8("00012JOaO AB"));
+    // A long value lengthens the line, an omitted field shortens it.
+    EXPECT_EQ(MontadorLinha(r).fixo("Tipo").valor("Conta", "123456").valor("Nome", "ab").omitido("Opcional").linha(),
+              QString::fromUtf8("0123456AB   "));
+    EXPECT_THROW(MontadorLinha(r).fixo("Tipo").valor("Nome", "x"), std::logic_error);
+    EXPECT_THROW(MontadorLinha(r).fixo("Tipo").linha(), std::logic_error);
+}
+
+} // namespace
+} // namespace kf::remittance

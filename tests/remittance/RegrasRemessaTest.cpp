@@ -1,0 +1,178 @@
+#include "remittance/PerfisGeradores.h"
+
+#include <QSet>
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace kf::remittance {
+namespace {
+
+const QString R1 = QStringLiteral("Título já está liquidado!");
+const QString R4 = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
+const QString R5 = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+const QString R6 = QStringLiteral("Código banco fornecedor incorreto!");
+const QString R7 = QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+const QString R8 = QStringLiteral("Verifique a Agencia e dígito da Agência!");
+const QString R9 = QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
+const QString R10 = QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+const QString R12 = QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
+const QString R13 = QStringLiteral(
+    "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
+const QString R14 =
+    QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+const QString R15 =
+    QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
+const QString R3 = QStringLiteral("CPF 11.111.111/1111-11 está inválido!");
+
+class FakeAmbiente : public AmbienteRegras {
+public:
+    bool TituloLiquidado(double s) override { return liquidados.contains(qint64(s)); }
+    bool ValidarCnpjCpf() override { return validar; }
+    QString TipoPessoaFornecedor(double) override { return tipoPessoa; }
+    bool CnpjValido(const QString &c) override { return c != QLatin1String("11.111.111/1111-11"); }
+    bool CpfValido(const QString &c) override { return c != QLatin1String("11.111.111/1111-11"); }
+    const ItemRow &Parametro() override { return parametro; }
+    QSet<qint64> liquidados;
+    bool validar = true;
+    QString tipoPessoa = QStringLiteral("J");
+    MapItemRow parametro{{"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "050"}, {"DENSIDADE_GRAVACAO_PAGFOR", "01600"},
+                         {"codigo_banco", "237"}};
+};
+
+MapItemRow titulo() {
+    return MapItemRow{{"tipo", "D"},
+                      {"sequencial_titulo_pagar", 10.0},
+                      {"codigo_fornecedor", 5.0},
+                      {"cgc_fornecedor", "12.345.678/0001-95"},
+                      {"modalidade_pagamento", "01"},
+                      {"codigo_banco_fornecedor", "237"},
+                      {"codigo_agencia_fornecedor", "1234"},
+                      {"digito_agencia_fornecedor", "5"},
+                      {"conta_corrente", "98765"},
+                      {"digito_conta_corrente", "0"},
+                      {"tipo_documento", "01"},
+                      {"numero_titulo", "12-34/5"},
+                      {"finalidade_doc", "01"}};
+}
+
+QStringList aplica(const PerfilGerador &perfil, const MapItemRow &item, FakeAmbiente &amb) {
+    QStringList r;
+    AplicaRegras(perfil, item, amb, [&](const QString &m) { r.append(m); });
+    return r;
+}
+
+using Campos = std::initializer_list<std::pair<QString, QVariant>>;
+
+TEST(RegrasBradesco, EachRuleLogsItsMessage) {
+    const Campos boleto237 = {{"modalidade_pagamento", "31"}, {"carteira", "9"}, {"nosso_numero", "12345"},
+                              {"fator_vencimento", "1000"}, {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "2"}};
+    struct Case {
+        const char *name;
+        Campos base;
+        Campos campos;
+        std::function<void(FakeAmbiente &)> ambiente;
+        QStringList esperadas;
+    } cases[] = {
+        {"a clean title logs nothing", {}, {}, {}, {}},
+        {"a clean Bradesco boleto logs nothing", boleto237, {}, {}, {}},
+        {"settled title", {}, {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }, {R1}},
+        {"a transfer is never checked as settled", {}, {{"tipo", "T"}}, [](FakeAmbiente &a) { a.liquidados.insert(10); },
+         {}},
+        {"invalid CNPJ when the configuration asks", {}, {{"cgc_fornecedor", "11.111.111/1111-11"}}, {}, {R2}},
+        {"invalid CNPJ not checked when the configuration does not ask", {},
+         {{"cgc_fornecedor", "11.111.111/1111-11"}}, [](FakeAmbiente &a) { a.validar = false; }, {}},
+        {"invalid CPF of a person", {}, {{"cgc_fornecedor", "11.111.111/1111-11"}},
+         [](FakeAmbiente &a) { a.tipoPessoa = "F"; }, {R3}},
+        {"empty modality of a title", {}, {{"modalidade_pagamento", "  "}}, {}, {R4}},
+        {"empty modality of a transfer", {}, {{"modalidade_pagamento", ""}, {"tipo", "T"}}, {}, {R4}},
+        {"DOC without the payee's bank", {}, {{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}}, {},
+         {R6}},
+        {"credit without the agency digit", {}, {{"digito_agencia_fornecedor", ""}}, {}, {R7}},
+        {"boleto of another bank needs no account", boleto237,
+         {{"codigo_banco_fornecedor", "341"}, {"conta_corrente", ""}, {"campo_livre", "12345"}}, {}, {}},
+        {"payment order without the agency", {}, {{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}}, {},
+         {R8}},
+        {"TED without the account", {}, {{"modalidade_pagamento", "07"}, {"conta_corrente", ""}}, {}, {R9}},
+        {"Bradesco boleto without wallet", boleto237, {{"carteira", ""}}, {}, {R10}},
+        {"Bradesco boleto without our number", boleto237, {{"nosso_numero", ""}}, {}, {R12, R14}},
+        {"title number that is no number", {}, {{"numero_titulo", "AB-12"}}, {}, {R13}},
+        {"title number of another document kind is not checked", {},
+         {{"numero_titulo", "AB-12"}, {"tipo_documento", "02"}}, {}, {}},
+        {"boleto of another bank with a short free field", boleto237,
+         {{"codigo_banco_fornecedor", "341"}, {"campo_livre", " 1234 "}}, {}, {R14}},
+        {"boleto without due factor", boleto237, {{"fator_vencimento", ""}}, {}, {R15}},
+        {"every failing rule logs, in rule order", {},
+         {{"digito_agencia_fornecedor", ""}, {"numero_titulo", "X"}}, [](FakeAmbiente &a) { a.liquidados.insert(10); },
+         {R1, R7, R13}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MapItemRow item = titulo();
+        for (const auto &[k, v] : c.base) item.set(k, v);
+        for (const auto &[k, v] : c.campos) item.set(k, v);
+        FakeAmbiente amb;
+        if (c.ambiente) c.ambiente(amb);
+        EXPECT_EQ(aplica(kPerfilBradesco, item, amb), c.esperadas);
+    }
+}
+
+TEST(RegrasMatriz, SameItemThroughEveryProfile) {
+    struct Case {
+        const char *name;
+        Campos campos;
+        std::initializer_list<std::pair<const PerfilGerador *, QStringList>> esperadas; // profiles not listed: none
+    } cases[] = {
+        {"title with an empty modality",
+         {{"modalidade_pagamento", ""}},
+         {{&kPerfilBradesco, {R4}}, {&kPerfilSafra, {R4}}, {&kPerfilBrasil, {R4}}, {&kPerfilCitiBank, {R4}},
+          {&kPerfilHSBC, {R4}}, {&kPerfilItau, {R5, R4}}, {&kPerfilReal, {R5}}, {&kPerfilUnibanco, {R4}},
+          {&kPerfilSantander, {R5, R4}}, {&kPerfilBradescoCNAB240, {R4}}, {&kPerfilCNAB240, {R4}}}},
+        {"transfer with an empty modality",
+         {{"modalidade_pagamento", ""}, {"tipo", "T"}},
+         {{&kPerfilBradesco, {R4}}, {&kPerfilBrasil, {R4}}, {&kPerfilCitiBank, {R4}}, {&kPerfilHSBC, {R4}},
+          {&kPerfilItau, {R4}}, {&kPerfilReal, {R5}}, {&kPerfilUnibanco, {R4}}, {&kPerfilSantander, {R4}},
+          {&kPerfilBradescoCNAB240, {R4}}, {&kPerfilCNAB240, {R4}}}},
+        {"title with an invalid CNPJ: never checked by three CNAB 240 generators",
+         {{"cgc_fornecedor", "11.111.111/1111-11"}, {"modalidade_pagamento", "05"}, {"finalidade_doc", "10"}},
+         {{&kPerfilBradesco, {R2}}, {&kPerfilSafra, {R2}}, {&kPerfilCitiBank, {R2}}, {&kPerfilHSBC, {R2}},
+          {&kPerfilItau, {R2}}, {&kPerfilReal, {R2}}, {&kPerfilUnibanco, {R2}}, {&kPerfilSantander, {R2}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const PerfilGerador *perfil : PerfisGeradores()) {
+            SCOPED_TRACE(std::string(perfil->gerador));
+            MapItemRow item = titulo();
+            item.set("modalidade_pagamento", "05").set("finalidade_doc", "10");
+            item.set("codigo_compensacao", "5").set("codigo_banco_fornecedor", "409");
+            for (const auto &[k, v] : c.campos) item.set(k, v);
+            QStringList esperadas;
+            for (const auto &[p, m] : c.esperadas)
+                if (p == perfil) esperadas = m;
+            FakeAmbiente amb;
+            EXPECT_EQ(aplica(*perfil, item, amb), esperadas);
+        }
+    }
+}
+
+TEST(Perfis, ElevenProfilesWithKnownRulesAndTheirDeviations) {
+    ASSERT_EQ(PerfisGeradores().size(), 11u);
+    for (const PerfilGerador *p : PerfisGeradores()) {
+        SCOPED_TRACE(std::string(p->gerador));
+        EXPECT_FALSE(p->regras.empty());
+        EXPECT_EQ(p->regras.front().regra, "R1");
+        for (const UsoRegra &u : p->regras) EXPECT_NE(BuscaRegra(u.regra), nullptr) << u.regra;
+        EXPECT_NE(p->consultaLog.find(p->tela), std::string_view::npos);
+    }
+    EXPECT_EQ(RegrasRemessa().size(), 34u);
+    EXPECT_EQ(kPerfilSantander.extensao, ".TXT");
+    EXPECT_EQ(kPerfilSantander.sufixoGerado, " gerado!");
+    EXPECT_TRUE(kPerfilReal.limpaLogNaEntrada && kPerfilUnibanco.limpaLogNaEntrada);
+    EXPECT_EQ(kPerfilBradesco.existente, ArquivoExistente::UmaVez);
+    EXPECT_EQ(kPerfilBradesco.diretorio, TesteDiretorio::Depois);
+    EXPECT_EQ(kPerfilBradesco.consultaVazia, ConsultaVazia::EncerraSemMensagem);
+}
+
+} // namespace
+} // namespace kf::remittance
