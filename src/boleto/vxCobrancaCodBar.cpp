@@ -24,10 +24,10 @@ bool allDigits(const QString &s) {
 }
 
 // A code that is not 44 digits would be drawn and paid as something else: it is refused here.
-void checkCodigo(const TvxTitulo &t, const QString &banco, const QString &fator, qint64 centavos,
-                 const QString &campoLivre, const QString &codigo) {
+void checkPartes(const TvxTitulo &t, const QString &banco, const QString &fatorCalculado, const QString &fator,
+                 qint64 centavos, const QString &campoLivre) {
     using kf::rtl::Exception;
-    if (fator.size() != 4 || !allDigits(fator))
+    if (fatorCalculado.startsWith(QLatin1Char('-')) || fator.size() != 4 || !allDigits(fator))
         throw Exception(Fmt(QStringLiteral("A data de vencimento %s do título (Nosso Número: %s) está fora do "
                                            "intervalo do fator de vencimento do código de barras do banco %s"),
                             {kf::rtl::DateToStr(t.DataVencimento), t.NossoNumero, banco}));
@@ -40,6 +40,10 @@ void checkCodigo(const TvxTitulo &t, const QString &banco, const QString &fator,
         throw Exception(Fmt(QStringLiteral("O campo livre do código de barras do banco %s deve ter 25 dígitos "
                                            "(Nosso Número: %s, campo livre: \"%s\")"),
                             {banco, t.NossoNumero, campoLivre}));
+}
+
+void checkCodigo(const TvxTitulo &t, const QString &banco, const QString &codigo) {
+    using kf::rtl::Exception;
     if (codigo.size() != 44 || !allDigits(codigo))
         throw Exception(Fmt(QStringLiteral("O código de barras do banco %s deve ter 44 dígitos (Nosso Número: %s, "
                                            "código: \"%s\")"),
@@ -55,7 +59,8 @@ std::unique_ptr<TvxCobCodBar> TvxTitulo::CodigoBarra() {
     auto result = std::make_unique<TvxCobCodBar>();
     const QString armazenado = Cedente.ContaBancaria.Banco.Codigo();
     const QString codigoClasse = Formatar(armazenado, 3, false, QLatin1Char('0'));
-    const QString fator = Formatar(CalcularFatorVencimento(DataVencimento), 4, false, QLatin1Char('0'));
+    const QString fatorCalculado = CalcularFatorVencimento(DataVencimento);
+    const QString fator = Formatar(fatorCalculado, 4, false, QLatin1Char('0'));
     const qint64 centavos = ValorDocumento.cents(); // a fraction of a cent: half away from zero
     const QString valor = QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0'));
     const QString mostrado = CodigoMostrado(armazenado);
@@ -64,12 +69,13 @@ std::unique_ptr<TvxCobCodBar> TvxTitulo::CodigoBarra() {
                     {QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
                      QStringLiteral("A geração de código de barras para títulos do banco %s não está disponível")},
                     [this](TvxBancoPlugin &banco) { return banco.GetCampoLivreCodigoBarra(*this); });
+    checkPartes(*this, mostrado, fatorCalculado, fator, centavos, campoLivre);
     const QString base = mostrado + QLatin1Char('9') + fator + valor + campoLivre;
     ChaveASBACE = armazenado == QLatin1String("021") ? campoLivre : QString();
     QString digito = Modulo11(base, 9, false);
     if (digito == QLatin1String("0")) digito = QStringLiteral("1");
     result->Codigo = base.left(4) + digito + base.mid(4);
-    checkCodigo(*this, mostrado, fator, centavos, campoLivre, result->Codigo);
+    checkCodigo(*this, mostrado, result->Codigo);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
 #include "boleto/vxCobranca.h"
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"

@@ -1,0 +1,231 @@
+// The bar code, the typeable line and the interleaved 2 of 5 bars.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include "TituloPadrao.h"
+#include "boleto/vxCobrancaPlugin.h"
+#include "platform/rtl/Exceptions.h"
+
+using namespace kf::boleto;
+
+namespace {
+
+// A bank of the tests' own whose free field is whatever the test puts here.
+QString campoLivreDeTeste;
+struct TvxBanco993 : TvxBancoPlugin {
+    QString GetCampoLivreCodigoBarra(TvxTitulo &) override { return campoLivreDeTeste; }
+};
+
+class CodBarTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RegisterBancos();
+        RegisterBanco<TvxBanco993>("993", {kGetCampoLivreCodigoBarra});
+    }
+};
+
+// The bar code a typeable line stands for.
+QString codigoDaLinha(const QString &linha) {
+    QString d = linha;
+    d.remove('.').remove(' ');
+    return d.mid(0, 4) + d.mid(32, 1) + d.mid(33, 14) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
+}
+
+} // namespace
+
+TEST_F(CodBarTest, ItauExampleCodeAndLine) {
+    TvxTitulo t;
+    PreencherTituloPadrao(t, "341");
+    const auto cb = t.CodigoBarra();
+    EXPECT_EQ(cb->Codigo, "34193100700000123450090001234521234678900000");
+    EXPECT_EQ(cb->Codigo.left(19), QString("3419") + cb->Codigo[4] + "1007" + "0000012345");
+    const QString linha = cb->LinhaDigitavel();
+    EXPECT_EQ(linha, "34190.09000 01234.521233 46789.000000 3 10070000012345");
+    EXPECT_TRUE(QRegularExpression("^\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}$")
+                    .match(linha)
+                    .hasMatch());
+    EXPECT_EQ(linha.size(), 54);
+}
+
+TEST_F(CodBarTest, LineConvertsBackToItsCodeForEveryBank) {
+    for (const QString &banco : QString("707 237 001 004 275 356 033 341 453 422 479 409 347 653 745 748 756 104 "
+                                        "246 212 643 224 021 604 329 457 094 274")
+                                    .split(' ')) {
+        SCOPED_TRACE(banco.toStdString());
+        TvxTitulo t;
+        PreencherTituloPadrao(t, banco);
+        const auto cb = t.CodigoBarra();
+        EXPECT_EQ(cb->Codigo.size(), 44);
+        EXPECT_EQ(codigoDaLinha(cb->LinhaDigitavel()), cb->Codigo);
+        EXPECT_EQ(Modulo11(cb->Codigo.left(4) + cb->Codigo.mid(5), 9, false).replace("0", "1"), cb->Codigo.mid(4, 1));
+    }
+}
+
+TEST_F(CodBarTest, GeneralDigitZeroIsWrittenAsOne) {
+    struct Case {
+        const char *name, *nossoNumero, *codigo;
+    };
+    const Case cases[] = {
+        {"remainder 0", "1", "34191100700000123450090000000151234678900000"},
+        {"remainder 1", "13", "34191100700000123450090000001301234678900000"},
+        {"remainder 10", "3", "34191100700000123450090000000311234678900000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxTitulo t;
+        PreencherTituloPadrao(t, "341");
+        t.NossoNumero = c.nossoNumero;
+        EXPECT_EQ(t.CodigoBarra()->Codigo, c.codigo);
+    }
+}
+
+TEST_F(CodBarTest, AmountRoundsHalfAwayFromZeroToCents) {
+    struct Case {
+        const char *name;
+        qint64 raw;
+        const char *valor;
+    };
+    const Case cases[] = {
+        {"half a cent up", 1234550, "0000012346"},
+        {"just under half", 1234549, "0000012345"},
+        {"largest amount", 999999999900LL, "9999999999"},
+        {"zero", 0, "0000000000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxTitulo t;
+        PreencherTituloPadrao(t, "341");
+        t.ValorDocumento = Currency::fromRaw(c.raw);
+        EXPECT_EQ(t.CodigoBarra()->Codigo.mid(9, 10), c.valor);
+    }
+}
+
+// Guards the fault where such a code was drawn and printed as if it were valid.
+TEST_F(CodBarTest, CodeThatIsNot44DigitsIsRefused) {
+    struct Case {
+        const char *name, *banco;
+        std::function<void(TvxTitulo &)> setup;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"amount of eleven digits of cents", "341",
+         [](TvxTitulo &t) { t.ValorDocumento = Currency::fromUnits(100000000); },
+         "O valor do documento 100.000.000,00 do título (Nosso Número: 12345) não cabe no código de barras do banco 341"},
+        {"negative amount", "341", [](TvxTitulo &t) { t.ValorDocumento = Currency::fromUnits(-1); },
+         "O valor do documento -1,00 do título (Nosso Número: 12345) não cabe no código de barras do banco 341"},
+        {"due date before the first base", "341",
+         [](TvxTitulo &t) { t.DataVencimento = kf::rtl::EncodeDate(1997, 10, 2); },
+         "A data de vencimento 02/10/1997 do título (Nosso Número: 12345) está fora do intervalo do fator de "
+         "vencimento do código de barras do banco 341"},
+        {"no due date", "341", [](TvxTitulo &t) { t.DataVencimento = 0; },
+         "A data de vencimento 30/12/1899 do título (Nosso Número: 12345) está fora do intervalo do fator de "
+         "vencimento do código de barras do banco 341"},
+        {"free field of 24", "993", [](TvxTitulo &) { campoLivreDeTeste = QString(24, '1'); },
+         "O campo livre do código de barras do banco 993 deve ter 25 dígitos (Nosso Número: 12345, campo livre: "
+         "\"111111111111111111111111\")"},
+        {"free field with letters", "993", [](TvxTitulo &) { campoLivreDeTeste = QString(24, '1') + "A"; },
+         "O campo livre do código de barras do banco 993 deve ter 25 dígitos (Nosso Número: 12345, campo livre: "
+         "\"111111111111111111111111A\")"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxTitulo t;
+        PreencherTituloPadrao(t, c.banco);
+        c.setup(t);
+        try {
+            const auto cb = t.CodigoBarra();
+            if (c.message) ADD_FAILURE() << "accepted " << cb->Codigo.toStdString();
+        } catch (const kf::rtl::Exception &e) {
+            if (c.message) {
+                EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+            }
+        }
+    }
+    TvxTitulo t;
+    PreencherTituloPadrao(t, "993");
+    campoLivreDeTeste = QString(25, '7');
+    EXPECT_NO_THROW(t.CodigoBarra()) << "a well-formed free field is accepted";
+}
+
+TEST_F(CodBarTest, AsbaceKeyOnlyForBanestes) {
+    TvxTitulo t;
+    PreencherTituloPadrao(t, "021");
+    const QString campo = t.CodigoBarra()->Codigo.mid(19);
+    EXPECT_EQ(t.ChaveASBACE, campo);
+    t.Cedente.ContaBancaria.Banco.setCodigo("341");
+    t.CodigoBarra();
+    EXPECT_TRUE(t.ChaveASBACE.isEmpty());
+}
+
+TEST(Barras, Interleaved2of5Elements) {
+    struct Case {
+        const char *name, *codigo, *barras;
+    };
+    const Case cases[] = {
+        {"empty: start and stop only", "", "0000100"},
+        {"pair 1 2: bars of 1, spaces of 2", "12", "0000" "1001000011" "100"},
+        {"odd count gets a leading 0", "1", "0000" "0100101001" "100"},
+        {"pair 0 9", "09", "0000" "0001101100" "100"},
+        {"non-digit", "12a4", "Erro"},
+        {"blank is a non-digit", "1 ", "Erro"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobCodBar cb;
+        cb.Codigo = c.codigo;
+        EXPECT_EQ(cb.GetBarras(), c.barras);
+    }
+    TvxCobCodBar cb;
+    cb.Codigo = QString(43, '5');
+    EXPECT_EQ(cb.GetBarras().size(), 4 + 22 * 10 + 3) << "43 digits drawn as 22 pairs";
+}
+
+class ImagemTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_boleto";
+        static char *argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+    static inline QGuiApplication *app = nullptr;
+};
+
+TEST_F(ImagemTest, BarsAsPixelColumns) {
+    TvxCobCodBar cb;
+    cb.Codigo = "12"; // elements 0000 1001000011 100
+    const QImage img = cb.Imagem();
+    ASSERT_EQ(img.height(), 50);
+    ASSERT_EQ(img.width(), 4 + (3 + 1 + 1 + 3 + 1 + 1 + 1 + 1 + 3 + 3) + (3 + 1 + 1));
+    auto black = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+    // start: narrow black, white, black, white
+    EXPECT_TRUE(black(0, 0));
+    EXPECT_FALSE(black(1, 0));
+    EXPECT_TRUE(black(2, 49));
+    EXPECT_FALSE(black(3, 25));
+    // first digit pair: element 4 is wide (3 px) and black
+    EXPECT_TRUE(black(4, 10) && black(5, 10) && black(6, 10));
+    EXPECT_FALSE(black(7, 10));
+    TvxCobCodBar empty;
+    EXPECT_EQ(empty.Imagem().width(), 9);
+}
+
+TEST_F(ImagemTest, NonDigitShowsErro) {
+    TvxCobCodBar cb;
+    cb.Codigo = "12x";
+    const QImage img = cb.Imagem();
+    ASSERT_EQ(img.height(), 50);
+    ASSERT_GT(img.width(), 0);
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 0) << "the word is written";
+    EXPECT_EQ(qGray(img.pixel(0, 49)), 255) << "no bars drawn";
+}
