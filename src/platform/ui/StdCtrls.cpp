@@ -1,0 +1,489 @@
+#include "platform/ui/StdCtrls.h"
+
+// Qt
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+// platform
+#include "platform/ui/Application.h"
+#include "platform/ui/EditMask.h"
+#include "platform/ui/Form.h"
+
+namespace kf::ui {
+
+namespace {
+
+Qt::Alignment qtAlignment(TAlignment a) {
+    switch (a) {
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+template <class W> W *widgetAs(const Control *c) { return static_cast<W *>(c->widget()); }
+
+} // namespace
+
+TGraphicControl::TGraphicControl(Component *owner, QWidget *widget) : Control(owner, widget) {
+    SetTabStop(false);
+    if (widget)
+        widget->setFocusPolicy(Qt::NoFocus);
+}
+
+// TLabel
+
+TLabel::TLabel(Component *owner) : TGraphicControl(owner, new QLabel) { label()->setAlignment(qtAlignment(m_alignment)); }
+
+QLabel *TLabel::label() const { return widgetAs<QLabel>(this); }
+void TLabel::applyCaption() {
+    label()->setText(Caption());
+    label()->adjustSize();
+}
+void TLabel::SetAlignment(TAlignment alignment) {
+    m_alignment = alignment;
+    label()->setAlignment(qtAlignment(alignment));
+}
+void TLabel::SetWordWrap(bool wrap) { label()->setWordWrap(wrap); }
+
+// TButton
+
+TButton::TButton(Component *owner) : TButtonControl(owner, new QPushButton) {
+    QObject::connect(widgetAs<QPushButton>(this), &QPushButton::clicked, widget(), [this] { dispatch([this] { Click(); }); });
+}
+
+void TButton::applyCaption() { widgetAs<QPushButton>(this)->setText(Caption()); }
+
+void TButton::Click() {
+    if (Form *form = ParentForm())
+        form->SetModalResult(m_modalResult);
+    Control::Click();
+}
+
+// TSpeedButton
+
+TSpeedButton::TSpeedButton(Component *owner) : TGraphicControl(owner, new QToolButton) {
+    button()->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QObject::connect(button(), &QToolButton::clicked, widget(), [this] { dispatch([this] { Click(); }); });
+}
+
+QToolButton *TSpeedButton::button() const { return widgetAs<QToolButton>(this); }
+void TSpeedButton::applyCaption() { button()->setText(Caption()); }
+void TSpeedButton::SetFlat(bool flat) {
+    m_flat = flat;
+    button()->setAutoRaise(flat);
+}
+void TSpeedButton::SetGlyph(const QImage &glyph) {
+    button()->setIcon(QIcon(QPixmap::fromImage(glyph)));
+    if (button()->toolButtonStyle() == Qt::ToolButtonTextOnly)
+        button()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+void TSpeedButton::SetLayout(TButtonLayout layout) {
+    button()->setToolButtonStyle(layout == TButtonLayout::blGlyphTop || layout == TButtonLayout::blGlyphBottom
+                                     ? Qt::ToolButtonTextUnderIcon
+                                     : Qt::ToolButtonTextBesideIcon);
+}
+
+// TCustomCheckBox
+
+TCustomCheckBox::TCustomCheckBox(Component *owner) : TButtonControl(owner, new QCheckBox) {
+    QObject::connect(checkBox(), &QCheckBox::stateChanged, widget(), [this](int qtState) {
+        if (m_syncing)
+            return;
+        m_state = qtState == Qt::Checked         ? TCheckBoxState::cbChecked
+                  : qtState == Qt::PartiallyChecked ? TCheckBoxState::cbGrayed
+                                                    : TCheckBoxState::cbUnchecked;
+        dispatch([this] {
+            stateChanged();
+            Click();
+        });
+    });
+}
+
+QCheckBox *TCustomCheckBox::checkBox() const { return widgetAs<QCheckBox>(this); }
+void TCustomCheckBox::applyCaption() { checkBox()->setText(Caption()); }
+
+void TCustomCheckBox::syncWidget() {
+    m_syncing = true;
+    checkBox()->setCheckState(m_state == TCheckBoxState::cbChecked  ? Qt::Checked
+                              : m_state == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
+                                                                    : Qt::Unchecked);
+    m_syncing = false;
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+    if (state == m_state)
+        return;
+    m_state = state;
+    syncWidget();
+    stateChanged();
+    Click();
+}
+
+void TCustomCheckBox::SetAllowGrayed(bool allow) {
+    m_allowGrayed = allow;
+    checkBox()->setTristate(allow);
+}
+
+// TRadioButton
+
+TRadioButton::TRadioButton(Component *owner) : TButtonControl(owner, new QRadioButton) {
+    QObject::connect(radio(), &QRadioButton::toggled, widget(), [this](bool on) {
+        if (!m_syncing && on)
+            dispatch([this] { Click(); });
+    });
+}
+
+QRadioButton *TRadioButton::radio() const { return widgetAs<QRadioButton>(this); }
+void TRadioButton::applyCaption() { radio()->setText(Caption()); }
+bool TRadioButton::Checked() const { return radio()->isChecked(); }
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked == Checked())
+        return;
+    m_syncing = true;
+    radio()->setAutoExclusive(false);
+    radio()->setChecked(checked);
+    radio()->setAutoExclusive(true);
+    m_syncing = false;
+    if (checked) {
+        if (WinControl *p = Parent())
+            for (int i = 0; i < p->ControlCount(); ++i)
+                if (auto *other = dynamic_cast<TRadioButton *>(p->Controls(i)); other && other != this)
+                    other->SetChecked(false);
+        Click();
+    }
+}
+
+// TCustomRadioGroup
+
+TCustomRadioGroup::TCustomRadioGroup(Component *owner) : WinControl(owner, new QGroupBox) {
+    SetTabStop(true);
+    new QGridLayout(widget()); // owned by the group box
+}
+
+void TCustomRadioGroup::applyCaption() { widgetAs<QGroupBox>(this)->setTitle(Caption()); }
+
+void TCustomRadioGroup::SetItems(const QStringList &items) {
+    m_items = items;
+    m_itemEnabled.assign(std::size_t(items.size()), true);
+    if (m_itemIndex >= items.size())
+        m_itemIndex = -1;
+    rebuild();
+}
+
+void TCustomRadioGroup::SetColumns(int columns) {
+    m_columns = std::max(1, columns);
+    rebuild();
+}
+
+void TCustomRadioGroup::rebuild() {
+    auto *grid = static_cast<QGridLayout *>(widget()->layout());
+    for (QRadioButton *b : m_buttons)
+        delete b;
+    m_buttons.clear();
+    const int rows = (int(m_items.size()) + m_columns - 1) / m_columns;
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto *b = new QRadioButton(m_items[i], widget()); // the group box owns it
+        b->setEnabled(m_itemEnabled[std::size_t(i)]);
+        b->setChecked(i == m_itemIndex);
+        grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+        QObject::connect(b, &QRadioButton::toggled, widget(), [this, i](bool on) {
+            if (m_syncing || !on)
+                return;
+            m_itemIndex = i;
+            dispatch([this] {
+                itemIndexChanged();
+                Click();
+            });
+        });
+        m_buttons.push_back(b);
+    }
+}
+
+void TCustomRadioGroup::SetItemIndex(int index) {
+    if (index < -1 || index >= m_items.size())
+        index = -1;
+    if (index == m_itemIndex)
+        return;
+    m_itemIndex = index;
+    m_syncing = true;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setAutoExclusive(false);
+        m_buttons[i]->setChecked(int(i) == index);
+        m_buttons[i]->setAutoExclusive(true);
+    }
+    m_syncing = false;
+    itemIndexChanged();
+    Click();
+}
+
+bool TCustomRadioGroup::ItemEnabled(int index) const {
+    return index >= 0 && std::size_t(index) < m_itemEnabled.size() && m_itemEnabled[std::size_t(index)];
+}
+
+void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
+    if (index < 0 || std::size_t(index) >= m_itemEnabled.size())
+        return;
+    m_itemEnabled[std::size_t(index)] = enabled;
+    m_buttons[std::size_t(index)]->setEnabled(enabled);
+}
+
+// TCustomEdit
+
+TCustomEdit::TCustomEdit(Component *owner) : TCustomEdit(owner, new QLineEdit) {
+    QObject::connect(lineEdit(), &QLineEdit::textChanged, widget(), [this] { textEdited(!m_settingText); });
+}
+
+TCustomEdit::TCustomEdit(Component *owner, QWidget *widget) : WinControl(owner, widget) {}
+
+QLineEdit *TCustomEdit::lineEdit() const { return qobject_cast<QLineEdit *>(widget()); }
+
+void TCustomEdit::textEdited(bool byUser) {
+    if (byUser) {
+        m_modified = true;
+        dispatch([this] { Change(); });
+    } else {
+        Change();
+    }
+}
+
+void TCustomEdit::Change() {
+    if (OnChange)
+        OnChange(this);
+}
+
+QString TCustomEdit::Text() const { return lineEdit()->text(); }
+void TCustomEdit::SetText(const QString &text) {
+    if (text == lineEdit()->text())
+        return;
+    m_settingText = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_settingText};
+    lineEdit()->setText(text);
+}
+bool TCustomEdit::ReadOnly() const { return lineEdit()->isReadOnly(); }
+void TCustomEdit::SetReadOnly(bool readOnly) { lineEdit()->setReadOnly(readOnly); }
+void TCustomEdit::SetMaxLength(int length) {
+    m_maxLength = length;
+    if (QLineEdit *edit = lineEdit())
+        edit->setMaxLength(length > 0 ? length : 32767);
+}
+void TCustomEdit::SelectAll() { lineEdit()->selectAll(); }
+
+void TCustomEdit::KeyPress(QChar &key) {
+    if (m_charCase == TEditCharCase::ecUpperCase)
+        key = key.toUpper();
+    else if (m_charCase == TEditCharCase::ecLowerCase)
+        key = key.toLower();
+    WinControl::KeyPress(key);
+}
+
+bool TCustomEdit::SetTextProperty(const QString &property, const QString &value) {
+    if (property.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) {
+        SetText(value);
+        return true;
+    }
+    return WinControl::SetTextProperty(property, value);
+}
+
+// TCustomMaskEdit
+
+TCustomMaskEdit::TCustomMaskEdit(Component *owner) : TCustomEdit(owner) {}
+
+void TCustomMaskEdit::SetEditMask(const QString &mask) {
+    m_editMask = mask;
+    const ConvertedMask converted = ConvertEditMask(mask);
+    m_saveLiterals = converted.saveLiterals;
+    lineEdit()->setInputMask(mask.isEmpty() ? QString() : converted.inputMask);
+}
+
+QString TCustomMaskEdit::Text() const {
+    if (m_editMask.isEmpty())
+        return TCustomEdit::Text();
+    return MaskedText(ConvertEditMask(m_editMask), lineEdit()->displayText());
+}
+
+// TCustomMemo
+
+TCustomMemo::TCustomMemo(Component *owner) : TCustomEdit(owner, new QPlainTextEdit) {
+    plainText()->setTabChangesFocus(true);
+    QObject::connect(plainText(), &QPlainTextEdit::textChanged, widget(), [this] {
+        if (m_limiting)
+            return;
+        if (MaxLength() > 0 && plainText()->toPlainText().size() > MaxLength()) {
+            m_limiting = true;
+            QTextCursor cursor = plainText()->textCursor();
+            plainText()->setPlainText(plainText()->toPlainText().left(MaxLength()));
+            cursor.setPosition(MaxLength());
+            plainText()->setTextCursor(cursor);
+            m_limiting = false;
+        }
+        if (m_settingText) {
+            Change();
+            return;
+        }
+        SetModified(true);
+        dispatch([this] { Change(); });
+    });
+}
+
+QPlainTextEdit *TCustomMemo::plainText() const { return static_cast<QPlainTextEdit *>(widget()); }
+QString TCustomMemo::Text() const { return plainText()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
+void TCustomMemo::SetText(const QString &text) {
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain == plainText()->toPlainText())
+        return;
+    m_settingText = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_settingText};
+    plainText()->setPlainText(plain);
+}
+bool TCustomMemo::ReadOnly() const { return plainText()->isReadOnly(); }
+void TCustomMemo::SetReadOnly(bool readOnly) { plainText()->setReadOnly(readOnly); }
+void TCustomMemo::SetMaxLength(int length) {
+    TCustomEdit::SetMaxLength(length);
+}
+void TCustomMemo::SelectAll() { plainText()->selectAll(); }
+QStringList TCustomMemo::Lines() const {
+    const QString text = plainText()->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+void TCustomMemo::SetLines(const QStringList &lines) { SetText(lines.join(QLatin1String("\r\n"))); }
+void TCustomMemo::SetWordWrap(bool wrap) {
+    plainText()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+// TCustomComboBox
+
+TCustomComboBox::TCustomComboBox(Component *owner) : WinControl(owner, new QComboBox) {
+    comboBox()->setEditable(true);
+    QObject::connect(comboBox(), QOverload<int>::of(&QComboBox::activated), widget(), [this](int) {
+        if (!m_syncing)
+            dispatch([this] { Change(); });
+    });
+    QObject::connect(comboBox(), &QComboBox::editTextChanged, widget(), [this](const QString &) {
+        if (!m_syncing && comboBox()->lineEdit() && comboBox()->lineEdit()->isModified())
+            dispatch([this] { Change(); });
+    });
+}
+
+QComboBox *TCustomComboBox::comboBox() const { return static_cast<QComboBox *>(widget()); }
+
+void TCustomComboBox::Change() {
+    if (OnChange)
+        OnChange(this);
+}
+
+QStringList TCustomComboBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < comboBox()->count(); ++i)
+        items << comboBox()->itemText(i);
+    return items;
+}
+
+void TCustomComboBox::SetItems(const QStringList &items) {
+    m_syncing = true;
+    const QString text = comboBox()->currentText();
+    comboBox()->clear();
+    comboBox()->addItems(items);
+    comboBox()->setCurrentIndex(-1);
+    if (m_style == TComboBoxStyle::csDropDown)
+        comboBox()->setEditText(text);
+    m_syncing = false;
+}
+
+int TCustomComboBox::ItemIndex() const {
+    const int i = comboBox()->currentIndex();
+    if (i >= 0 && m_style == TComboBoxStyle::csDropDown && comboBox()->currentText() != comboBox()->itemText(i))
+        return -1;
+    return i;
+}
+
+void TCustomComboBox::SetItemIndex(int index) {
+    m_syncing = true;
+    comboBox()->setCurrentIndex(index < comboBox()->count() ? index : -1);
+    if (index < 0 && comboBox()->isEditable())
+        comboBox()->setEditText(QString());
+    m_syncing = false;
+}
+
+QString TCustomComboBox::Text() const { return comboBox()->currentText(); }
+
+void TCustomComboBox::SetText(const QString &text) {
+    m_syncing = true;
+    const int i = comboBox()->findText(text);
+    if (m_style == TComboBoxStyle::csDropDownList)
+        comboBox()->setCurrentIndex(i);
+    else {
+        comboBox()->setCurrentIndex(i);
+        comboBox()->setEditText(text);
+    }
+    m_syncing = false;
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle style) {
+    m_style = style;
+    m_syncing = true;
+    comboBox()->setEditable(style == TComboBoxStyle::csDropDown);
+    m_syncing = false;
+}
+
+void TCustomComboBox::SetDropDownCount(int count) { comboBox()->setMaxVisibleItems(count); }
+
+// TCustomListBox
+
+TCustomListBox::TCustomListBox(Component *owner) : WinControl(owner, new QListWidget) {
+    QObject::connect(list(), &QListWidget::itemClicked, widget(), [this] { dispatch([this] { Click(); }); });
+}
+
+QListWidget *TCustomListBox::list() const { return static_cast<QListWidget *>(widget()); }
+QStringList TCustomListBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < list()->count(); ++i)
+        items << list()->item(i)->text();
+    return items;
+}
+void TCustomListBox::SetItems(const QStringList &items) {
+    list()->clear();
+    list()->addItems(items);
+}
+void TCustomListBox::AddItem(const QString &item) { list()->addItem(item); }
+void TCustomListBox::Clear() { list()->clear(); }
+int TCustomListBox::Count() const { return list()->count(); }
+int TCustomListBox::ItemIndex() const { return list()->currentRow(); }
+void TCustomListBox::SetItemIndex(int index) { list()->setCurrentRow(index); }
+void TCustomListBox::SetMultiSelect(bool multi) {
+    m_multiSelect = multi;
+    list()->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+bool TCustomListBox::Selected(int index) const {
+    const QListWidgetItem *item = list()->item(index);
+    return item && item->isSelected();
+}
+void TCustomListBox::SetSelected(int index, bool selected) {
+    if (QListWidgetItem *item = list()->item(index))
+        item->setSelected(selected);
+}
+int TCustomListBox::SelCount() const { return int(list()->selectedItems().size()); }
+
+// TGroupBox
+
+TGroupBox::TGroupBox(Component *owner) : WinControl(owner, new QGroupBox) { SetTabStop(false); }
+void TGroupBox::applyCaption() { static_cast<QGroupBox *>(widget())->setTitle(Caption()); }
+
+} // namespace kf::ui

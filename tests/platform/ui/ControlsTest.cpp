@@ -1,0 +1,178 @@
+// Controls: class names and the class tree, click events of check boxes and radio groups, page
+// control events, edit limits and masks.
+
+#include "UiFixture.h"
+
+#include "platform/ui/EditMask.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace kf::ui::testing {
+namespace {
+
+class ControlsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form = CreateForm<Form>(&app());
+    }
+    Form *form = nullptr;
+};
+
+TEST_F(ControlsTest, ClassNamesAreExactAndIsATestsFollowTheClassTree) {
+    struct Case {
+        const char *name;
+        Control *control;
+        const char *className;
+        bool isCustomEdit, isCustomMemo, isEdit, isWindowed;
+    };
+    const Case cases[] = {
+        {"edit", new TEdit(form), "TEdit", true, false, true, true},
+        {"mask edit", new TMaskEdit(form), "TMaskEdit", true, false, false, true},
+        {"memo", new TMemo(form), "TMemo", true, true, false, true},
+        {"speed button", new TSpeedButton(form), "TSpeedButton", false, false, false, false},
+        {"label", new TLabel(form), "TLabel", false, false, false, false},
+        {"check box", new TCheckBox(form), "TCheckBox", false, false, false, true},
+        {"radio group", new TRadioGroup(form), "TRadioGroup", false, false, false, true},
+        {"combo box", new TComboBox(form), "TComboBox", false, false, false, true},
+        {"page control", new TPageControl(form), "TPageControl", false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(c.control->ClassName(), c.className);
+        EXPECT_EQ(Is<TCustomEdit>(c.control), c.isCustomEdit);
+        EXPECT_EQ(Is<TCustomMemo>(c.control), c.isCustomMemo);
+        EXPECT_EQ(Is<TEdit>(c.control), c.isEdit);
+        EXPECT_EQ(c.control->IsWindowed(), c.isWindowed);
+    }
+}
+
+TEST_F(ControlsTest, CheckBoxRunsOnClickOnEveryChangeByCodeOrUser) {
+    auto *box = make<TCheckBox>(form, form, "CheckBox1");
+    int clicks = 0;
+    box->OnClick = [&](TObject *) { ++clicks; };
+    box->SetChecked(true);
+    box->SetChecked(true);
+    EXPECT_EQ(clicks, 1) << "setting the same state is no change";
+    box->checkBox()->click();
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, RadioGroupItemIndexAndPerItemEnabledState) {
+    auto *group = make<TRadioGroup>(form, form, "cxTipoChave");
+    group->SetItems({"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"});
+    int clicks = 0;
+    group->OnClick = [&](TObject *) { ++clicks; };
+    EXPECT_EQ(group->ItemIndex(), -1);
+    group->SetItemIndex(2);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    group->SetItemEnabled(3, false);
+    EXPECT_FALSE(group->ItemEnabled(3));
+    EXPECT_TRUE(group->ItemEnabled(0));
+    group->SetItemIndex(9);
+    EXPECT_EQ(group->ItemIndex(), -1) << "an index past the items clears the choice";
+}
+
+TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOther) {
+    auto *a = make<TRadioButton>(form, form, "RadioButton1");
+    auto *b = make<TRadioButton>(form, form, "RadioButton2");
+    a->SetChecked(true);
+    b->SetChecked(true);
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(b->Checked());
+}
+
+TEST_F(ControlsTest, PageControlRunsItsEventsOnlyForTheUsersChangeAndHidesTabs) {
+    auto *pages = make<TPageControl>(form, form, "PageControl1");
+    auto *itau = make<TTabSheet>(form, pages, "TabItau");
+    auto *pix = make<TTabSheet>(form, pages, "tbPIX");
+    auto *other = make<TTabSheet>(form, pages, "TabCreditoCCItau");
+    pix->SetCaption("Pix");
+    EXPECT_EQ(pages->tabs()->tabText(1), QString("Pix"));
+    int changes = 0;
+    bool allow = true;
+    pages->OnChange = [&](TObject *) { ++changes; };
+    pages->OnChanging = [&](TObject *, bool &ok) { ok = allow; };
+    pages->SetActivePage(pix);
+    EXPECT_EQ(changes, 0) << "a change by code runs no event";
+    pages->tabs()->setCurrentIndex(0); // as a click on the tab
+    EXPECT_EQ(pages->ActivePage(), itau);
+    EXPECT_EQ(changes, 1);
+    allow = false;
+    pages->tabs()->setCurrentIndex(2);
+    EXPECT_EQ(pages->ActivePage(), itau) << "OnChanging refused";
+    EXPECT_EQ(pages->tabs()->currentIndex(), 0);
+    other->SetTabVisible(false);
+    EXPECT_EQ(other->TabIndex(), -1);
+    EXPECT_EQ(pix->TabIndex(), 1);
+    itau->SetTabVisible(false);
+    EXPECT_EQ(pages->ActivePage(), pix) << "hiding the active tab selects the next visible one";
+}
+
+TEST_F(ControlsTest, EditMaxLengthAndOnChange) {
+    auto *edit = make<TEdit>(form, form, "memoChave");
+    int changes = 0;
+    edit->OnChange = [&](TObject *) { ++changes; };
+    edit->SetMaxLength(14);
+    edit->lineEdit()->insert("123456789012345678");
+    EXPECT_EQ(edit->Text(), QString("12345678901234"));
+    edit->SetText("abc");
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(edit->Modified()) << "the typed change marks it";
+}
+
+TEST_F(ControlsTest, MemoLimitsTypedTextToMaxLength) {
+    auto *memo = make<TMemo>(form, form, "memoChave");
+    memo->SetMaxLength(5);
+    memo->plainText()->insertPlainText("abcdefgh");
+    EXPECT_EQ(memo->Text(), QString("abcde"));
+}
+
+TEST(EditMask, OriginalMasksBecomeQtInputMasks) {
+    struct Case {
+        const char *name;
+        const char *editMask;
+        const char *inputMask;
+        bool saveLiterals;
+    };
+    const Case cases[] = {
+        {"date", "!99/99/9999;1;_", "00/00/0000;_", true},
+        {"required digits", "00000-000;0;_", "99999-999;_", false},
+        {"CNPJ", "00.000.000/0000-00;0;_", "99.999.999/9999-99;_", false},
+        {"letters and case", ">LL<ll;1; ", ">AA<aa; ", true},
+        {"escaped Qt meta literal", "\\A0;1;_", "\\A9;_", true},
+        {"Qt meta as a plain literal is escaped", "0h0;1;_", "9\\h9;_", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConvertedMask m = ConvertEditMask(c.editMask);
+        EXPECT_EQ(m.inputMask, QString(c.inputMask));
+        EXPECT_EQ(m.saveLiterals, c.saveLiterals);
+    }
+}
+
+TEST(EditMask, TextKeepsLiteralsOnlyWhenTheMaskSavesThem) {
+    struct Case {
+        const char *name;
+        const char *editMask;
+        const char *shown;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"postal code without literals", "00000-000;0;_", "01310-100", "01310100"},
+        {"date with literals", "!99/99/9999;1;_", "15/12/2026", "15/12/2026"},
+        {"blanks dropped without literals", "00000-000;0;_", "013__-___", "013"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MaskedText(ConvertEditMask(c.editMask), c.shown), QString(c.text));
+    }
+}
+
+} // namespace
+} // namespace kf::ui::testing
