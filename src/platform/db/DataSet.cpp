@@ -139,22 +139,7 @@ const QVariant &DataSet::valueAt(int row, int field) const {
     return m_rows[std::size_t(m_view[std::size_t(row)])].values.at(field);
 }
 
-QString DataSet::displayTextAt(int row, int field) const {
-    // Field::DisplayText reads the current record; walk there without events or notifications.
-    const Field &f = Fields(field);
-    const QVariant &v = valueAt(row, field);
-    if (!v.isValid() || v.isNull()) return QString();
-    auto *self = const_cast<DataSet *>(this);
-    if (row == m_cur) return f.DisplayText();
-    const int saved = self->m_cur;
-    const DataSetState savedState = self->m_state;
-    self->m_cur = row;
-    self->m_state = DataSetState::Browse;
-    QString text = f.DisplayText();
-    self->m_cur = saved;
-    self->m_state = savedState;
-    return text;
-}
+QString DataSet::displayTextAt(int row, int field) const { return Fields(field).DisplayTextOf(valueAt(row, field)); }
 
 // ---- navigation ----
 

@@ -91,12 +91,14 @@ QVariant Field::AsVariant() const {
     }
 }
 
-QString Field::DisplayText() const {
-    const QVariant &v = raw();
+QString Field::DisplayText() const { return DisplayTextOf(raw()); }
+
+QString Field::DisplayTextOf(const QVariant &v, const QString &format) const {
     if (nullish(v)) return QString();
-    if (!m_displayFormat.isEmpty()) {
-        if (isNumeric(m_type)) return rtl::FormatFloat(m_displayFormat, v.toDouble());
-        if (isDate(m_type)) return rtl::FormatDateTime(m_displayFormat, v.toDouble());
+    const QString &f = format.isEmpty() ? m_displayFormat : format;
+    if (!f.isEmpty()) {
+        if (isNumeric(m_type)) return rtl::FormatFloat(f, v.toDouble());
+        if (isDate(m_type)) return rtl::FormatDateTime(f, v.toDouble());
     }
     return textOf(v);
 }

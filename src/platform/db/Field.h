@@ -43,6 +43,8 @@ public:
     QVariant Value() const { return AsVariant(); }
     // The text shown in controls: DisplayFormat applied when set.
     QString DisplayText() const;
+    // The display text of a stored value of this field, with format in place of DisplayFormat when given.
+    QString DisplayTextOf(const QVariant &stored, const QString &format = QString()) const;
 
     // Writes need the dataset in edit or insert state.
     void SetAsString(const QString &text);
@@ -77,6 +79,9 @@ public:
 
     // Runs after a write has changed the record's value.
     std::function<void(Field *)> OnChange;
+
+    // The plain text of a stored value (what AsString gives for it).
+    QString TextOf(const QVariant &stored) const { return textOf(stored); }
 
     // The stored representation of a value for this field (conversion errors raise EConvertError).
     QVariant normalize(const QVariant &value) const;
