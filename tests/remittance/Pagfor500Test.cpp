@@ -10,8 +10,9 @@
 namespace kf::remittance {
 namespace {
 
-const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 15);
-const rtl::TDateTime kPagamento = rtl::EncodeDate(2026, 3, 17);
+// 15 and 17 March 2026 as day numbers (literals: no date routine runs during static initialisation).
+constexpr rtl::TDateTime kHoje = 46096;
+constexpr rtl::TDateTime kPagamento = 46098;
 
 QString campo(const QString &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
 

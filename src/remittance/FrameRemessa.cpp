@@ -1,0 +1,283 @@
+#include "remittance/FrameRemessa.h"
+
+// platform
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
+// foundation
+#include "foundation/RotinasBancoDados.h"
+// this subsystem
+#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace kf::remittance {
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(kDataBase);
+    for (const QString &l : linhas) q->SQL.Add(l);
+    return q;
+}
+
+// The rules' questions answered from the database and the host's check components.
+class AmbienteBanco : public AmbienteRegras {
+public:
+    AmbienteBanco(TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha, const QString &tela)
+        : m_senha(senha), m_parametro(*envio.Q_Parametro),
+          m_liquidado(consulta({QStringLiteral("SELECT /*PRG #") + tela +
+                                    QStringLiteral("*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar "),
+                                QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
+                                QStringLiteral("    and data_baixa is not null")})) {}
+
+    bool TituloLiquidado(double sequencial) override {
+        m_liquidado->Close();
+        m_liquidado->ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencial);
+        m_liquidado->Open();
+        return !m_liquidado->IsEmpty();
+    }
+    bool ValidarCnpjCpf() override {
+        // The configuration does not change during a run: read once.
+        if (!m_validar) {
+            const QVariant v = foundation::ValorConfiguracao(QStringLiteral("validar_cnpj_cpf"));
+            m_validar = !v.isNull() && v.toString().trimmed() == QLatin1String("1");
+        }
+        return *m_validar;
+    }
+    QString TipoPessoaFornecedor(double codigo) override {
+        if (!m_fornecedor)
+            m_fornecedor = consulta({QStringLiteral("SELECT tipo_pessoa FROM kovra_mat.fornecedor"),
+                                     QStringLiteral(" WHERE codigo_fornecedor = :codigo")});
+        m_fornecedor->Close();
+        m_fornecedor->ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
+        m_fornecedor->Open();
+        return m_fornecedor->IsEmpty() ? QString() : m_fornecedor->FieldByName(QStringLiteral("tipo_pessoa")).AsString();
+    }
+    bool CnpjValido(const QString &cnpj) override {
+        m_senha.CheckCGC1->SetCGC(cnpj);
+        return m_senha.CheckCGC1->Valid();
+    }
+    bool CpfValido(const QString &cpf) override {
+        m_senha.CheckCPF1->SetCPF(cpf);
+        return m_senha.CheckCPF1->Valid();
+    }
+    const ItemRow &Parametro() override { return m_parametro; }
+
+private:
+    TF_Enviar_Pagamento_Banco_Senha &m_senha;
+    LinhaConsulta m_parametro;
+    std::unique_ptr<db::Query> m_liquidado;
+    std::unique_ptr<db::Query> m_fornecedor;
+    std::optional<bool> m_validar;
+};
+
+} // namespace
+
+ServicosRemessa &servicosRemessa() {
+    static ServicosRemessa servicos;
+    return servicos;
+}
+
+QVariant LinhaConsulta::value(const QString &column) const {
+    const db::Field *f = m_query.FindField(column);
+    if (!f || m_query.IsEmpty() || f->IsNull()) return {};
+    return f->AsVariant();
+}
+
+void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *, const QString &Mensagem, double SequencialTituloPagar,
+                     double CodigoFornecedor) {
+    auto q = consulta({QStringLiteral("Begin "),
+                       QStringLiteral("INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, "
+                                      "CODIGO_FORNECEDOR, OBSERVACAO) "),
+                       QStringLiteral(" VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); "), QStringLiteral(" COMMIT; "),
+                       QStringLiteral("End; ")});
+    q->ParamByName(QStringLiteral("sequencial")).SetAsFloat(SequencialTituloPagar);
+    q->ParamByName(QStringLiteral("codigo")).SetAsFloat(CodigoFornecedor);
+    q->ParamByName(QStringLiteral("mensagem")).SetAsString(Mensagem);
+    q->ExecSQL();
+}
+
+FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
+                           TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos)
+    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos) {
+    if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
+}
+
+FrameRemessa::~FrameRemessa() = default;
+
+QString FrameRemessa::tag(const QString &sql) const {
+    return QString(sql).replace(QStringLiteral("#TELA"),
+                                QStringLiteral("#") + QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+}
+
+void FrameRemessa::F1Entrada() {
+    ErroRemessa = 0;
+    QtdeTitulosGerados = 0;
+    if (m_perfil.limpaLogNaEntrada) consulta({QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR")})->ExecSQL();
+}
+
+void FrameRemessa::F2ConsultaItens() {
+    db::Query &arquivo = *m_envio.Q_Arquivo;
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    arquivo.Close();
+    arquivo.SQL.Clear();
+    arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
+    arquivo.ParamByName(QStringLiteral("sequencial_pagamento"))
+        .SetAsFloat(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat());
+    arquivo.ParamByName(QStringLiteral("data_pagamento"))
+        .SetAsDateTime(pagamento.FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
+    arquivo.Open();
+}
+
+void FrameRemessa::F3PreCheck() {
+    db::Query &arquivo = *m_envio.Q_Arquivo;
+    AmbienteBanco ambiente(m_envio, m_senha, QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+    const LinhaConsulta item(arquivo);
+    arquivo.First();
+    while (!arquivo.Eof()) {
+        const double titulo = item.number(QStringLiteral("sequencial_titulo_pagar"));
+        const double fornecedor = item.number(QStringLiteral("codigo_fornecedor"));
+        AplicaRegras(m_perfil, item, ambiente,
+                     [&](const QString &mensagem) { GravaLogRemessa(&m_senha, mensagem, titulo, fornecedor); });
+        arquivo.Next();
+    }
+}
+
+void FrameRemessa::F4PortaoLog() {
+    auto log = consulta({QString::fromUtf8(m_perfil.consultaLog.data(), qsizetype(m_perfil.consultaLog.size()))});
+    log->Open();
+    if (log->IsEmpty()) return;
+    log->Close();
+    try {
+        const db::Query &pagamento = *m_envio.Q_Pagamento;
+        DadosRelatorioLog dados;
+        dados.empresa = QStringLiteral("Empresa: ") + pagamento.FieldByName(QStringLiteral("razao_social_empresa")).AsString();
+        dados.dataPagamento = QStringLiteral("Data Pagamento: ") +
+                              rtl::DateToStr(pagamento.FieldByName(QStringLiteral("Data_Pagamento")).AsDateTime());
+        dados.numeroPagamento = QStringLiteral("Número Pagamento: ") +
+                                pagamento.FieldByName(QStringLiteral("Sequencial_Pagamento")).AsString();
+        auto relatorio = consulta({QStringLiteral("SELECT L.*,"), QStringLiteral("              P.NUMERO_TITULO,"),
+                                   QStringLiteral("              F.RAZAO_SOCIAL"),
+                                   QStringLiteral("FROM  KOVRA_FIN.LOG_REMESSA_PAGFOR L,"),
+                                   QStringLiteral("            KOVRA_FIN.TITULO_PAGAR P,"),
+                                   QStringLiteral("            KOVRA_MAT.FORNECEDOR F"),
+                                   QStringLiteral("WHERE L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR (+)"),
+                                   QStringLiteral("AND P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)")});
+        relatorio->SetName(QStringLiteral("Q_Relatorio"));
+        relatorio->Open();
+        const QStringList campos = relatorio->FieldNames();
+        for (relatorio->First(); !relatorio->Eof(); relatorio->Next()) {
+            QVariantMap linha;
+            for (const QString &c : campos) linha.insert(c, relatorio->FieldByName(c).AsVariant());
+            dados.linhas.append(linha);
+        }
+        if (m_servicos.relatorioLog) m_servicos.relatorioLog(dados);
+    } catch (const std::exception &) {
+        // A report that cannot be shown refuses the run all the same, without a word of its own.
+    }
+    mensagens().Mostra(TipoMensagem::Informacao, QStringLiteral("Envio do arquivo cancelado !"));
+    rtl::Abort();
+}
+
+bool FrameRemessa::F5NomeArquivo() {
+    const db::Query &arquivo = *m_envio.Q_Arquivo;
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    const db::Query &parametro = *m_envio.Q_Parametro;
+    const QString semDiretorio = QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!");
+    const auto diretorio = [&]() {
+        return parametro.IsEmpty() ? QString()
+                                   : parametro.FieldByName(QStringLiteral("diretorio_arquivo_remessa")).AsString();
+    };
+
+    if (m_perfil.consultaVazia == ConsultaVazia::EncerraSemMensagem && arquivo.IsEmpty()) return false;
+    if (m_perfil.diretorio == TesteDiretorio::Antes && rtl::Trim(diretorio()).isEmpty()) {
+        mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
+        rtl::Abort();
+    }
+
+    db::Query &remessa = *m_envio.Q_Remessa;
+    remessa.Close();
+    remessa.ParamByName(QStringLiteral("data"))
+        .SetAsDateTime(pagamento.FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
+    remessa.Open();
+    const rtl::TDateTime hoje = rtl::Date();
+    m_nome = QStringLiteral("PG") + rtl::FormatDateTime(QStringLiteral("dd"), hoje) +
+             rtl::FormatDateTime(QStringLiteral("mm"), hoje) +
+             ZerosEsquerda(remessa.FieldByName(QStringLiteral("remessa")).AsString(), 2);
+
+    const QString dir = diretorio();
+    if (m_perfil.diretorio == TesteDiretorio::Depois && dir.isEmpty()) {
+        mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
+        rtl::Abort();
+    }
+    m_caminho = dir + m_nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size()));
+
+    // The path is used as built or as chosen, never changed in case: on a case-sensitive file
+    // system another case is another file.
+    while (QFileInfo::exists(m_caminho)) {
+        mensagens().Mostra(TipoMensagem::Aviso, QStringLiteral("O arquivo ") + m_caminho +
+                                                    QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+        m_senha.OpenDialog1->FileName = m_caminho;
+        if (!m_senha.OpenDialog1->Execute()) rtl::Abort();
+        m_caminho = m_senha.OpenDialog1->FileName;
+        m_nome = QFileInfo(m_caminho).completeBaseName();
+        if (m_perfil.existente == ArquivoExistente::UmaVez) break;
+    }
+    if (m_perfil.consultaVazia == ConsultaVazia::SemArquivo && arquivo.IsEmpty()) return false;
+
+    m_arquivo = std::make_unique<rtl::TextFileWriter>(m_caminho);
+    return true;
+}
+
+void FrameRemessa::GravaLinha(const QString &linha) { m_arquivo->WriteLn(linha); }
+
+void FrameRemessa::F7Fechamento() {
+    m_arquivo->Close();
+    m_arquivo.reset();
+
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    ContextoValidacao ctx;
+    ctx.codigoBanco = int(pagamento.FieldByName(QStringLiteral("codigo_banco")).AsInteger());
+    ctx.leiaute = pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
+    ctx.ValorGravado = m_senha.ValorGravado;
+    ctx.ValorTotal = m_senha.ValorTotal;
+    ctx.QtdeRegistros = m_senha.QtdeRegistros;
+    ctx.QtdeRegistrosControle = m_senha.QtdeRegistrosControle;
+    ctx.QtdeTitulosGerados = QtdeTitulosGerados;
+    if (ValidaArquivoRemessa(m_caminho, ctx, mensagens()) != 0) ErroRemessa = 1;
+    if (ErroRemessa != 0) return;
+
+    const double pagamentoChave = pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat();
+    // Only the paying account's remittance sequence moves on.
+    auto sequencia = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ")),
+                               QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "),
+                               QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL")});
+    sequencia->ParamByName(QStringLiteral("SEQUENCIAL"))
+        .SetAsFloat(pagamento.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat());
+    sequencia->ExecSQL();
+
+    auto nome = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PAGAMENTO_ELETRONICO ")),
+                          QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "),
+                          QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ")});
+    nome->ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(m_nome);
+    nome->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamentoChave);
+    nome->ExecSQL();
+
+    auto situacao = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PAGAMENTO_ELETRONICO ")),
+                              QStringLiteral("   SET SITUACAO = 'E' "),
+                              QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    situacao->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamentoChave);
+    situacao->ExecSQL();
+
+    mensagens().Mostra(TipoMensagem::Informacao,
+                       QStringLiteral("Arquivo ") + m_caminho +
+                           QString::fromUtf8(m_perfil.sufixoGerado.data(), qsizetype(m_perfil.sufixoGerado.size())));
+}
+
+} // namespace kf::remittance

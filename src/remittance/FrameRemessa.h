@@ -1,0 +1,92 @@
+#pragma once
+// The frame every remittance generator runs: entry, item query, pre-check, log gate, file name,
+// writing (the generator's own records) and closing. One run context holds what the generators and
+// the written-file check share during a run; the host's confirmation form keeps its work fields.
+
+// platform
+#include "platform/rtl/TextFile.h"
+// this subsystem
+#include "remittance/HostForms.h"
+#include "remittance/ItemRow.h"
+#include "remittance/Mensagens.h"
+#include "remittance/PerfisGeradores.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+namespace kf::remittance {
+
+// What the inconsistency report shows: its three heading lines and the rows of its query.
+struct DadosRelatorioLog {
+    QString empresa;         // QRLabel2
+    QString dataPagamento;   // QRLabel3
+    QString numeroPagamento; // QRLabel11
+    QList<QVariantMap> linhas;
+};
+
+// The services a run shows things through. The bridge installs the real ones; tests hand in fakes.
+struct ServicosRemessa {
+    Mensagens *mensagens = nullptr;
+    // Previews TF_Relatorio_Log_Remessa_Pagfor over the log rows.
+    std::function<void(const DadosRelatorioLog &)> relatorioLog;
+};
+ServicosRemessa &servicosRemessa();
+
+// A row of a host query at its current position.
+class LinhaConsulta : public ItemRow {
+public:
+    explicit LinhaConsulta(const db::Query &query) : m_query(query) {}
+    QVariant value(const QString &column) const override;
+
+private:
+    const db::Query &m_query;
+};
+
+// Inserts one log row and commits it at once.
+void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *Form, const QString &Mensagem, double SequencialTituloPagar,
+                     double CodigoFornecedor);
+
+class FrameRemessa {
+public:
+    FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
+                 TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos);
+    ~FrameRemessa();
+
+    void F1Entrada();
+    void F2ConsultaItens();
+    void F3PreCheck();
+    // Refuses the run (report, message, silent abort) when the log holds rows.
+    void F4PortaoLog();
+    // False when the run ends silently (an empty item query, for the generators that say so).
+    // Creates the empty file; a cancelled dialog or a missing directory aborts silently.
+    bool F5NomeArquivo();
+    // F6: the generator writes its records through these.
+    void GravaLinha(const QString &linha);
+    // Closes the file, checks it and records it when the check passes.
+    void F7Fechamento();
+
+    TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
+    TF_Enviar_Pagamento_Banco_Senha &senha() { return m_senha; }
+    Mensagens &mensagens() { return *m_servicos.mensagens; }
+    const QString &caminho() const { return m_caminho; }
+    const QString &nomeArquivo() const { return m_nome; }
+
+    int ErroRemessa = 0;
+    double QtdeTitulosGerados = 0;
+
+private:
+    QString tag(const QString &sql) const;
+    const PerfilGerador &m_perfil;
+    TF_Enviar_Pagamento_Banco &m_envio;
+    TF_Enviar_Pagamento_Banco_Senha &m_senha;
+    ServicosRemessa m_servicos;
+    QString m_caminho;
+    QString m_nome;
+    std::unique_ptr<rtl::TextFileWriter> m_arquivo;
+};
+
+} // namespace kf::remittance

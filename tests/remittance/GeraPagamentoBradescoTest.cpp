@@ -1,0 +1,303 @@
+#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+
+#include "RemessaFixture.h"
+#include "platform/db/StatementLog.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace kf::remittance::testing {
+
+void RemessaFixture::gera() {
+    envio.Q_Pagamento->Close();
+    envio.Q_Pagamento->Open();
+    envio.Q_Parametro->Close();
+    envio.Q_Parametro->Open();
+    ServicosRemessa servicos;
+    servicos.mensagens = &mensagens;
+    servicos.relatorioLog = [this](const DadosRelatorioLog &d) { relatorios.append(d); };
+    TF_Enviar_Pagamento_Banco *variavel = &envio;
+    GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
+}
+
+namespace {
+
+const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
+
+QByteArray leArquivo(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class GeraBradesco : public RemessaFixture {
+protected:
+    void doisTitulosUmaTransferencia() {
+        item({{"valor_bruto", 150.25}, {"despesas", 2.5}});
+        item({{"valor_bruto", 99.9}, {"tipo_pessoa", "F"}, {"cpf_fornecedor", "123456789000012"},
+              {"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", "341"}, {"campo_livre", "c"},
+              {"tipo_conta_titulo_pagar", "CC"}});
+        item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"valor_bruto", 1000.0}, {"modalidade_pagamento", "05"},
+              {"razao_social_fornecedor", "Empresa Demonstração Ltda"}, {"data_emissao", "00000000"},
+              {"data_desconto", "00000000"}, {"numero_titulo", ""}});
+    }
+    QString nomeArquivo() { return valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
+    QString situacao() { return valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
+    int sequencia(int contaCorrente) {
+        return conta(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                    "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                         .arg(contaCorrente));
+    }
+    void nadaRegistrado() {
+        EXPECT_EQ(situacao(), "A");
+        EXPECT_TRUE(nomeArquivo().isEmpty());
+        EXPECT_EQ(sequencia(10), 5);
+        EXPECT_EQ(sequencia(11), 7);
+        for (const QString &m : mensagens.textos) EXPECT_FALSE(m.contains("gerado")) << m.toStdString();
+    }
+};
+
+TEST_F(GeraBradesco, GoldenFileRecordedWithStatusNameAndPayingAccountSequence) {
+    doisTitulosUmaTransferencia();
+    gera();
+    const QString caminho = diretorio + "PG150300.REM";
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
+    EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Informacao});
+    const QByteArray bytes = leArquivo(caminho);
+    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
+        QFile out(QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QFile golden(QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, golden.readAll());
+    const QList<QByteArray> linhas = bytes.split('\n');
+    ASSERT_EQ(linhas.size(), 6); // five lines and the empty rest after the last CR LF
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(linhas[i].size(), 501) << i; // 500 characters and the CR
+        EXPECT_TRUE(linhas[i].endsWith('\r'));
+    }
+    EXPECT_EQ(linhas[4].left(24), "900000500000000000125015");
+    EXPECT_TRUE(linhas[1].contains("FORNECEDOR SaO JOaO")) << "name stripped after upper-casing";
+    EXPECT_EQ(situacao(), "E");
+    EXPECT_EQ(nomeArquivo(), "PG150300");
+    EXPECT_EQ(sequencia(10), 6);
+    EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 0);
+}
+
+TEST_F(GeraBradesco, NextRunOfTheSameDateTakesTheNextDaySequence) {
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO, NOME_ARQUIVO) "
+                        "VALUES (2, %1, 'PG140300'), (3, %1, 'PG140301')")
+             .arg(kDataPagamento + 0.5));
+    item({});
+    gera();
+    EXPECT_EQ(nomeArquivo(), "PG150302");
+    EXPECT_TRUE(QFileInfo::exists(diretorio + "PG150302.REM"));
+}
+
+TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
+    exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (101, 7, 'NF-1', 46000)");
+    exec("INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (7, 'Fornecedor São João', 'J')");
+    item({});                                                                     // settled: R1
+    item({{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", ""}});      // R6
+    item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"modalidade_pagamento", ""}}); // R4
+    EXPECT_THROW(gera(), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+    nadaRegistrado();
+    ASSERT_EQ(relatorios.size(), 1);
+    const DadosRelatorioLog &r = relatorios.front();
+    EXPECT_EQ(r.empresa, QStringLiteral("Empresa: Empresa Demonstração Ltda"));
+    EXPECT_EQ(r.dataPagamento, QStringLiteral("Data Pagamento: 14/03/2026"));
+    EXPECT_EQ(r.numeroPagamento, QStringLiteral("Número Pagamento: 1"));
+    ASSERT_EQ(r.linhas.size(), 3);
+    QMap<double, QString> porTitulo;
+    for (const QVariantMap &l : r.linhas) porTitulo.insert(l.value("SEQUENCIAL_TITULO_PAGAR").toDouble(), l.value("OBSERVACAO").toString());
+    EXPECT_EQ(porTitulo.value(101), QStringLiteral("Título já está liquidado!"));
+    EXPECT_EQ(porTitulo.value(102), QStringLiteral("Código banco fornecedor incorreto!"));
+    EXPECT_EQ(porTitulo.value(0), QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
+    for (const QVariantMap &l : r.linhas) {
+        if (l.value("SEQUENCIAL_TITULO_PAGAR").toDouble() == 101) {
+            EXPECT_EQ(l.value("NUMERO_TITULO").toString(), "NF-1");
+            EXPECT_EQ(l.value("RAZAO_SOCIAL").toString(), QStringLiteral("Fornecedor São João"));
+        }
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 3) << "log rows stay after a refusal";
+
+    // The rows left behind refuse the next run, whatever its items.
+    exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET modalidade_pagamento = '01', codigo_banco_fornecedor = '237'");
+    exec("UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL");
+    mensagens.textos.clear();
+    EXPECT_THROW(gera(), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+}
+
+TEST_F(GeraBradesco, AReportThatFailsStillRefusesTheRunSilently) {
+    item({{"modalidade_pagamento", ""}});
+    ServicosRemessa servicos;
+    servicos.mensagens = &mensagens;
+    servicos.relatorioLog = [](const DadosRelatorioLog &) { throw rtl::Exception("printer on fire"); };
+    envio.Q_Pagamento->Open();
+    envio.Q_Parametro->Open();
+    TF_Enviar_Pagamento_Banco *variavel = &envio;
+    EXPECT_THROW(GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+}
+
+TEST_F(GeraBradesco, LogInsertIsTheFiveLineCommittedBlock) {
+    auto &log = db::StatementLog::instance();
+    log.Clear();
+    log.SetEnabled(true);
+    GravaLogRemessa(&senha, QStringLiteral("Título já está liquidado!"), 12, 34);
+    log.SetEnabled(false);
+    ASSERT_EQ(log.Count(), 1);
+    const db::LoggedStatement &s = log.Entries().front();
+    EXPECT_EQ(s.sql, QStringLiteral("Begin \nINSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, "
+                                    "CODIGO_FORNECEDOR, OBSERVACAO) \n VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); \n"
+                                    " COMMIT; \nEnd; \n"));
+    EXPECT_EQ(s.Param("sequencial").toDouble(), 12);
+    EXPECT_EQ(s.Param("codigo").toDouble(), 34);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE OBSERVACAO = 'Título já está liquidado!' "
+                    "AND SEQUENCIAL_TITULO_PAGAR = 12 AND CODIGO_FORNECEDOR = 34"),
+              1);
+}
+
+TEST_F(GeraBradesco, ClosingUpdatesRestrictTheSequenceToThePayingAccount) {
+    item({});
+    auto &log = db::StatementLog::instance();
+    log.Clear();
+    log.SetEnabled(true);
+    gera();
+    log.SetEnabled(false);
+    const QStringList sql = log.Statements();
+    const QString sequencia = QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO \n"
+                                             "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 \n"
+                                             " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL\n");
+    ASSERT_TRUE(sql.contains(sequencia)) << log.Dump().toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PAGAMENTO_ELETRONICO \n   SET NOME_ARQUIVO = "
+                                            ":nome_arquivo_puro \nWHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento \n")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PAGAMENTO_ELETRONICO \n   SET SITUACAO = 'E' \n"
+                                            " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("Select /*PRG #7326*/ * from kovra_fin.log_remessa_pagfor\n")));
+}
+
+TEST_F(GeraBradesco, MissingDirectoryRefusesTheRun) {
+    exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = NULL WHERE "
+         "SEQUENCIAL_CONTA_CORRENTE = 10");
+    item({});
+    EXPECT_THROW(gera(), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!")});
+    EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Erro});
+    nadaRegistrado();
+}
+
+TEST_F(GeraBradesco, EmptyItemQueryEndsSilently) {
+    gera();
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+    nadaRegistrado();
+}
+
+TEST_F(GeraBradesco, ExistingFileAsksOnceAndReplacesThePickedFile) {
+    struct Case {
+        const char *name;
+        QStringList respostas;
+        bool gravado;
+        const char *nome;
+    } cases[] = {
+        {"another existing file picked in the dialog is replaced", {"ESCOLHIDO.REM"}, true, "ESCOLHIDO"},
+        {"a new name picked in the dialog", {"novo.rem"}, true, "novo"},
+        {"cancelling the dialog abandons the run", {""}, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        dialogo.ofertas.clear();
+        dialogo.respostas.clear();
+        mensagens.textos.clear();
+        mensagens.tipos.clear();
+        item({});
+        QFile existente(diretorio + "PG150300.REM");
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo\r\n");
+        existente.close();
+        QFile escolhido(diretorio + "ESCOLHIDO.REM");
+        ASSERT_TRUE(escolhido.open(QIODevice::WriteOnly));
+        escolhido.write("antigo\r\n");
+        escolhido.close();
+        for (const QString &r : c.respostas) dialogo.respostas << (r.isEmpty() ? r : diretorio + r);
+
+        if (c.gravado) {
+            gera();
+        } else {
+            EXPECT_THROW(gera(), rtl::EAbort);
+        }
+        EXPECT_EQ(dialogo.ofertas, QStringList{diretorio + "PG150300.REM"});
+        ASSERT_FALSE(mensagens.textos.isEmpty());
+        EXPECT_EQ(mensagens.textos.front(), "O arquivo " + diretorio +
+                                                QStringLiteral("PG150300.REM já existe no diretório! Por favor, digite outro nome!"));
+        EXPECT_EQ(mensagens.tipos.front(), TipoMensagem::Aviso);
+        EXPECT_EQ(leArquivo(diretorio + "PG150300.REM"), "antigo\r\n") << "the built path is never overwritten";
+        if (c.gravado) {
+            const QString caminho = diretorio + QString::fromLatin1(c.respostas.front().toLatin1());
+            EXPECT_EQ(leArquivo(caminho).size(), 3 * 502);
+            EXPECT_EQ(nomeArquivo(), c.nome);
+            EXPECT_EQ(mensagens.textos.back(), "Arquivo " + caminho + " gerado !");
+        } else {
+            EXPECT_EQ(leArquivo(diretorio + "ESCOLHIDO.REM"), "antigo\r\n");
+            nadaRegistrado();
+        }
+    }
+}
+
+// Guards the upper-casing fault: on a case-sensitive file system the upper-cased path is another
+// file, or a folder that does not exist.
+TEST_F(GeraBradesco, PathKeepsItsCase) {
+    ASSERT_TRUE(QDir(diretorio).mkdir("remessas"));
+    exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '%1remessas/'")
+             .arg(diretorio));
+    item({});
+    gera();
+    EXPECT_TRUE(QFileInfo::exists(diretorio + "remessas/PG150300.REM"));
+    EXPECT_EQ(situacao(), "E");
+}
+
+TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
+    item({});
+    {
+        SCOPED_TRACE("read-only directory");
+        if (geteuid() != 0) {
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            EXPECT_THROW(gera(), rtl::EInOutError);
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            nadaRegistrado();
+        }
+    }
+    {
+        SCOPED_TRACE("full device");
+        ASSERT_TRUE(QFile::link("/dev/full", diretorio + "PG150300.REM"));
+        dialogo.respostas << diretorio + "PG150300.REM";
+        mensagens.textos.clear();
+        EXPECT_THROW(gera(), rtl::EInOutError);
+        nadaRegistrado();
+    }
+}
+
+TEST_F(GeraBradesco, FileFailingTheCheckIsLeftUnrecorded) {
+    item({});
+    item({{"modalidade_pagamento", "99"}}); // no bank and no complementary text: a short line
+    gera();
+    EXPECT_EQ(mensagens.textos,
+              QStringList{QStringLiteral("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
+    EXPECT_TRUE(QFileInfo::exists(diretorio + "PG150300.REM")) << "the file stays on disk";
+    nadaRegistrado();
+}
+
+} // namespace
+} // namespace kf::remittance::testing
