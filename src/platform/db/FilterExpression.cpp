@@ -244,6 +244,10 @@ bool evaluate(const Node &node, const DataSet &ds, const QList<QVariant> &values
     const Operand b = resolve(ds, values, node.rightField, node.rightConst);
     const bool na = isNullValue(a.value), nb = isNullValue(b.value);
     if (na || nb) {
+        // "x = NULL" and "x <> NULL" test for null; any other comparison with a null value fails.
+        const bool literalNull = (node.leftField.isEmpty() && !node.leftConst.isValid()) ||
+                                 (node.rightField.isEmpty() && !node.rightConst.isValid());
+        if (!literalNull) return false;
         if (node.op == Node::Op::Eq) return na && nb;
         if (node.op == Node::Op::Ne) return na != nb;
         return false;

@@ -1,0 +1,176 @@
+#include "DbFixture.h"
+
+#include "platform/db/MemoryDataset.h"
+
+namespace kf::db {
+namespace {
+
+class EditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ds.AddFieldDef(QStringLiteral("ID"), FieldType::Integer);
+        ds.AddFieldDef(QStringLiteral("NOME"), FieldType::String, 20);
+        ds.AddFieldDef(QStringLiteral("VALOR"), FieldType::BCD, 2);
+        ds.AddFieldDef(QStringLiteral("FOTO"), FieldType::Blob);
+        ds.Open();
+        for (int i = 1; i <= 3; ++i) {
+            ds.Append();
+            ds.FieldByName("id").SetAsInteger(i);
+            ds.FieldByName("nome").SetAsString(QStringLiteral("n%1").arg(i));
+            ds.Post();
+        }
+        ds.First();
+        auto record = [this](const char *name) { return [this, name](DataSet *) { events.append(QString::fromUtf8(name)); }; };
+        ds.BeforeOpen = record("BeforeOpen");
+        ds.AfterOpen = record("AfterOpen");
+        ds.BeforeInsert = record("BeforeInsert");
+        ds.AfterInsert = record("AfterInsert");
+        ds.BeforeEdit = record("BeforeEdit");
+        ds.AfterEdit = record("AfterEdit");
+        ds.BeforePost = record("BeforePost");
+        ds.AfterPost = record("AfterPost");
+        ds.BeforeCancel = record("BeforeCancel");
+        ds.AfterCancel = record("AfterCancel");
+        ds.BeforeDelete = record("BeforeDelete");
+        ds.AfterDelete = record("AfterDelete");
+        ds.BeforeScroll = record("BeforeScroll");
+        ds.AfterScroll = record("AfterScroll");
+        ds.OnNewRecord = record("OnNewRecord");
+    }
+
+    MemoryDataset ds;
+    QStringList events;
+};
+
+TEST_F(EditingTest, EventOrder) {
+    struct Case {
+        const char *name;
+        std::function<void(DataSet &)> steps;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"insert then post",
+         [](DataSet &d) {
+             d.Insert();
+             d.FieldByName("id").SetAsInteger(9);
+             d.Post();
+         },
+         {"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost", "AfterPost"}},
+        {"edit then cancel",
+         [](DataSet &d) {
+             d.Edit();
+             d.FieldByName("nome").SetAsString(QStringLiteral("x"));
+             d.Cancel();
+         },
+         {"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel"}},
+        {"delete", [](DataSet &d) { d.Delete(); }, {"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}},
+        {"next", [](DataSet &d) { d.Next(); }, {"BeforeScroll", "AfterScroll"}},
+        {"next while editing posts first",
+         [](DataSet &d) {
+             d.Edit();
+             d.FieldByName("nome").SetAsString(QStringLiteral("y"));
+             d.Next();
+         },
+         {"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}},
+        {"reopen",
+         [](DataSet &d) {
+             d.Close();
+             d.Open();
+         },
+         {"BeforeOpen", "BeforeScroll", "AfterOpen", "AfterScroll"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        ds.First();
+        events.clear();
+        c.steps(ds);
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
+TEST_F(EditingTest, AbortInABeforeEventCancelsTheStepSilently) {
+    struct Case {
+        const char *name;
+        DataSetEvent DataSet::*event;
+        std::function<void(DataSet &)> step;
+        DataSetState stateAfter;
+        int recordsAfter;
+    };
+    const Case cases[] = {
+        {"before insert", &DataSet::BeforeInsert, [](DataSet &d) { d.Append(); }, DataSetState::Browse, 3},
+        {"before edit", &DataSet::BeforeEdit, [](DataSet &d) { d.Edit(); }, DataSetState::Browse, 3},
+        {"before delete", &DataSet::BeforeDelete, [](DataSet &d) { d.Delete(); }, DataSetState::Browse, 3},
+        {"before post",
+         &DataSet::BeforePost,
+         [](DataSet &d) {
+             d.Append();
+             d.FieldByName("id").SetAsInteger(4);
+             d.Post();
+         },
+         DataSetState::Insert, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ds.Cancel();
+        ds.First();
+        ds.*(c.event) = [](DataSet *) { rtl::Abort(); };
+        EXPECT_THROW(c.step(ds), rtl::EAbort);
+        EXPECT_EQ(ds.State(), c.stateAfter);
+        EXPECT_EQ(ds.RecordCount(), c.recordsAfter);
+        EXPECT_EQ(ds.FieldByName("id").AsInteger(), c.stateAfter == DataSetState::Insert ? 4 : 1);
+        ds.*(c.event) = nullptr;
+    }
+}
+
+TEST_F(EditingTest, NonNumericTextKeepsTheRecordInEditState) {
+    ds.Edit();
+    ds.FieldByName("valor").SetAsString(QStringLiteral("12,34"));
+    EXPECT_THROW(ds.FieldByName("valor").SetAsString(QStringLiteral("doze")), rtl::EConvertError);
+    EXPECT_EQ(ds.State(), DataSetState::Edit);
+    EXPECT_EQ(ds.FieldByName("valor").AsCurrency(), rtl::Currency::fromRaw(123400));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName("valor").AsString(), QStringLiteral("12,34"));
+}
+
+TEST_F(EditingTest, OldAndNewValuesAndModifiedBlob) {
+    ds.SetCachedUpdates(true);
+    ds.Edit();
+    ds.FieldByName("nome").SetAsString(QStringLiteral("novo"));
+    EXPECT_EQ(ds.FieldByName("nome").OldValue().toString(), QStringLiteral("n1"));
+    EXPECT_EQ(ds.FieldByName("nome").NewValue().toString(), QStringLiteral("novo"));
+    EXPECT_FALSE(ds.FieldByName("foto").Modified());
+    ds.FieldByName("foto").SetAsString(QStringLiteral("bytes"));
+    EXPECT_TRUE(ds.FieldByName("foto").Modified());
+    EXPECT_TRUE(ds.Modified());
+    ds.Post();
+    EXPECT_EQ(ds.RowUpdateStatus(), UpdateStatus::Modified);
+    EXPECT_EQ(ds.FieldByName("nome").OldValue().toString(), QStringLiteral("n1")); // until the cache is committed
+    ds.CommitUpdates();
+    EXPECT_EQ(ds.FieldByName("nome").OldValue().toString(), QStringLiteral("novo"));
+}
+
+TEST_F(EditingTest, WritesOutsideEditStateAndToReadOnlyFieldsAreRefused) {
+    EXPECT_THROW(ds.FieldByName("nome").SetAsString(QStringLiteral("x")), rtl::EDatabaseError);
+    ds.FieldByName("id").SetReadOnly(true);
+    ds.Edit();
+    EXPECT_THROW(ds.FieldByName("id").SetAsInteger(5), rtl::EDatabaseError);
+    EXPECT_THROW(ds.FieldByName("id").Clear(), rtl::EDatabaseError);
+}
+
+TEST_F(EditingTest, InsertGoesBeforeTheCurrentRowAndAppendAtTheEnd) {
+    ds.Next(); // on 2
+    ds.Insert();
+    ds.FieldByName("id").SetAsInteger(15);
+    ds.Post();
+    EXPECT_EQ(ds.RecNo(), 2);
+    ds.Append();
+    ds.FieldByName("id").SetAsInteger(99);
+    ds.Post();
+    QList<qint64> ids;
+    for (ds.First(); !ds.Eof(); ds.Next()) ids.append(ds.FieldByName("id").AsInteger());
+    EXPECT_EQ(ids, (QList<qint64>{1, 15, 2, 3, 99}));
+}
+
+} // namespace
+} // namespace kf::db
