@@ -193,3 +193,24 @@ TEST_F(TransactionTest, ClosingTheDatabaseClosesItsQueries) {
 
 } // namespace
 } // namespace kf::db
+
+namespace kf::db {
+namespace {
+
+TEST_F(TransactionTest, BlockCommitEndsTheOpenTransactionAndAFailedBlockUndoesItsWork) {
+    database->StartTransaction();
+    insert(1);
+    auto block = query({"Begin ", "INSERT INTO t (a) VALUES (:A); ", " COMMIT; ", "End; "});
+    block->ParamByName("a").SetAsInteger(2);
+    EXPECT_NO_THROW(block->ExecSQL()) << StatementLog::instance().lastStatementWithParams().toStdString();
+    EXPECT_FALSE(database->InTransaction()); // the block's COMMIT committed the session's work
+    database->Rollback();                    // nothing left to take back
+    EXPECT_EQ(hostCount("select sum(a) from t"), 3);
+
+    auto failing = query({"BEGIN", "INSERT INTO t (a) VALUES (10);", "INSERT INTO nowhere VALUES (1);", "END;"});
+    EXPECT_THROW(failing->ExecSQL(), EDBEngineError);
+    EXPECT_EQ(hostCount("select sum(a) from t"), 3);
+}
+
+} // namespace
+} // namespace kf::db
