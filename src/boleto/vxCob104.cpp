@@ -66,6 +66,6 @@ void TvxBanco104::FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString
     uso = kf::rtl::Trim(c.UsoBanco);
 }
 
-void RegistrarBanco104() { RegisterBanco<TvxBanco104>(QStringLiteral("104"), PublicadosPadrao().mid(0, 4)); }
+void RegistrarBanco104() { RegisterBanco<TvxBanco104>(QStringLiteral("104"), PublicadosPadrao()); }
 
 } // namespace kf::boleto

@@ -34,6 +34,6 @@ void TvxBanco341::FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString
     uso = kf::rtl::Trim(c.UsoBanco);
 }
 
-void RegistrarBanco341() { RegisterBanco<TvxBanco341>(QStringLiteral("341"), PublicadosPadrao().mid(0, 4)); }
+void RegistrarBanco341() { RegisterBanco<TvxBanco341>(QStringLiteral("341"), PublicadosPadrao()); }
 
 } // namespace kf::boleto

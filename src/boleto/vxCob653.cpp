@@ -29,6 +29,6 @@ void TvxBanco653::FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString
     uso = kf::rtl::Trim(c.UsoBanco);
 }
 
-void RegistrarBanco653() { RegisterBanco<TvxBanco653>(QStringLiteral("653"), PublicadosPadrao().mid(0, 4)); }
+void RegistrarBanco653() { RegisterBanco<TvxBanco653>(QStringLiteral("653"), PublicadosPadrao()); }
 
 } // namespace kf::boleto

@@ -1,0 +1,81 @@
+#include "boleto/vxCobArquivo.h"
+
+// platform
+#include "platform/rtl/Convert.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
+
+#include <stdexcept>
+
+namespace kf::boleto::banco {
+
+Registro &Registro::Campo(int primeira, int largura, const QString &valor) {
+    if (primeira != m_texto.size() + 1 || valor.size() != largura)
+        throw std::logic_error(QStringLiteral("campo na posição %1 (largura %2) fora do layout: \"%3\"")
+                                   .arg(primeira)
+                                   .arg(largura)
+                                   .arg(valor)
+                                   .toStdString());
+    m_texto += valor;
+    return *this;
+}
+
+QString Registro::Texto() const {
+    if (m_texto.size() != m_tamanho)
+        throw std::logic_error(QStringLiteral("registro de %1 caracteres em vez de %2")
+                                   .arg(m_texto.size())
+                                   .arg(m_tamanho)
+                                   .toStdString());
+    return m_texto;
+}
+
+QString Valor(Currency v, int largura) { return Z(QString::number(v.cents()), largura); }
+QString DataDDMMAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLiteral("ddmmyy"), d); }
+QString DataDDMMAAAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLiteral("ddmmyyyy"), d); }
+QString PrimeiroCaractere(const QString &s) { return L(s.left(1), 1); }
+
+namespace {
+[[noreturn]] void erroNaLinha(int linha, const QString &motivo) {
+    throw kf::rtl::EConvertError(QStringLiteral("Erro na linha %1 do arquivo retorno: %2").arg(linha).arg(motivo));
+}
+} // namespace
+
+Currency LerValor(const QString &campo, int linha) {
+    double v;
+    if (!kf::rtl::TryStrToFloat(campo, v))
+        erroNaLinha(linha, QStringLiteral("'%1' is not a valid floating point value").arg(campo));
+    return Currency::fromDouble(v / 100.0);
+}
+
+int LerInteiro(const QString &campo, int linha) {
+    int v;
+    if (!kf::rtl::TryStrToInt(campo, v)) erroNaLinha(linha, QStringLiteral("'%1' is not a valid integer value").arg(campo));
+    return v;
+}
+
+TDateTime LerData(const QString &campo, int linha) {
+    bool vazio = true;
+    for (QChar c : campo)
+        if (c != QLatin1Char('0') && c != QLatin1Char(' ')) vazio = false;
+    if (vazio) return 0;
+    bool digitos = campo.size() == 6 || campo.size() == 8;
+    for (QChar c : campo)
+        if (c.unicode() < '0' || c.unicode() > '9') digitos = false;
+    TDateTime d = 0;
+    if (digitos) {
+        const int dia = campo.left(2).toInt();
+        const int mes = campo.mid(2, 2).toInt();
+        int ano = campo.mid(4).toInt();
+        if (campo.size() == 6) ano += ano > 69 ? 1900 : 2000;
+        if (kf::rtl::TryEncodeDate(ano, mes, dia, d)) return d;
+    }
+    erroNaLinha(linha, QStringLiteral("'%1' is not a valid date").arg(campo));
+}
+
+void ExigirTamanho(const QString &texto, int tamanho, int linha) {
+    if (texto.size() < tamanho)
+        erroNaLinha(linha, QStringLiteral("registro com %1 caracteres; o layout exige %2").arg(texto.size()).arg(tamanho));
+}
+
+} // namespace kf::boleto::banco

@@ -1,0 +1,562 @@
+// Collection remittance and return files of banks 341, 653 and 104, the batch around them and its report.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "TituloPadrao.h"
+#include "boleto/vxCobrancaPlugin.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/TextFile.h"
+
+using namespace kf::boleto;
+using kf::rtl::EncodeDate;
+
+namespace {
+
+// A return line of the tests' own: blanks, with fields put at their 1-based positions.
+struct Linha {
+    explicit Linha(int tamanho) : texto(tamanho, QLatin1Char(' ')) {}
+    Linha &at(int pos, const QString &v) {
+        texto.replace(pos - 1, v.size(), v);
+        return *this;
+    }
+    operator QString() const { return texto; }
+    QString texto;
+};
+
+QString zeros(int n) { return QString(n, QLatin1Char('0')); }
+
+// A 400-character return detail with every amount field numeric.
+Linha detalhe400() {
+    Linha l(400);
+    l.at(1, "1");
+    for (int p : {153, 176, 215, 228, 241, 267, 280}) l.at(p, zeros(13));
+    l.at(109, "02").at(80, "001");
+    return l;
+}
+
+Linha header400(const QString &banco) {
+    return Linha(400).at(1, "02RETORNO01COBRANCA").at(47, "CEDENTE LTDA").at(77, banco).at(95, "150325").at(109, "00042").at(390, "00042");
+}
+
+Linha segmentoT(const QString &ocorrencia, const QString &nosso) {
+    Linha l(240);
+    l.at(1, "10400013").at(14, "T").at(16, ocorrencia).at(47, nosso).at(59, "SEU" + nosso).at(74, "01042025");
+    l.at(82, "000000000012345").at(133, "2").at(134, "000012345678000").at(149, "PAGADOR " + nosso);
+    l.at(199, "000000000000150").at(214, "MOTIVO");
+    return l;
+}
+
+Linha segmentoU(const QString &juros, const QString &credito) {
+    Linha l(240);
+    l.at(1, "10400013").at(14, "U");
+    for (int p : {18, 33, 48, 63, 108, 123}) l.at(p, zeros(15));
+    l.at(18, juros).at(146, credito);
+    return l;
+}
+
+QStringList retorno240(const QList<QString> &registros) {
+    QStringList r;
+    r << Linha(240).at(1, "10400000").at(18, "2").at(19, "12345678000195").at(33, "0000000000123456").at(53, "01234")
+             .at(58, "5").at(59, "000000067890").at(71, "1").at(73, "CEDENTE LTDA").at(143, "2");
+    r << Linha(240).at(1, "10400011").at(9, "T01").at(184, "00000042").at(192, "15032025");
+    r << registros;
+    r << Linha(240).at(1, "10400015") << Linha(240).at(1, "10499999");
+    return r;
+}
+
+class ArquivosTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterBancos(); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString caminho(const QString &nome) const { return dir.filePath(nome); }
+
+    // Two titles of the given bank, the second with the payer's address and an accented name.
+    void preencher(TvxCobranca &c, const QString &banco) {
+        c.DataArquivo = kf::rtl::EncodeDateTime(2025, 3, 10, 14, 30, 15, 0);
+        c.NumeroArquivo = 42;
+        for (int i = 0; i < 2; ++i) {
+            TvxTitulo t;
+            PreencherTituloPadrao(t, banco);
+            t.Cedente.Nome = "Cedente Ltda";
+            t.Cedente.TipoInscricao = tiPessoaJuridica;
+            t.Cedente.NumeroCPFCGC = "12345678000195";
+            t.NossoNumero = QString::number(12345 + i);
+            t.SeuNumero = QString("SEU%1").arg(i + 1);
+            t.NumeroDocumento = QString("DOC%1").arg(i + 1);
+            t.DataDocumento = EncodeDate(2025, 2, 1);
+            t.Sacado.Nome = i ? "José da Conceição" : "Maria Silva";
+            t.Sacado.NumeroCPFCGC = "12345678901";
+            t.Sacado.Endereco.Rua = "Rua das Flores";
+            t.Sacado.Endereco.Numero = "100";
+            t.Sacado.Endereco.Bairro = "Centro";
+            t.Sacado.Endereco.CEP = "01234";
+            t.Sacado.Endereco.Cidade = "São Paulo";
+            t.Sacado.Endereco.Estado = "SP";
+            if (i == 1) {
+                t.ValorMoraJuros = Currency::fromRaw(12300);
+                t.DataMoraJuros = EncodeDate(2025, 3, 2);
+                t.ValorDesconto = Currency::fromUnits(10);
+                t.DataDesconto = EncodeDate(2025, 2, 25);
+                t.DataProtesto = EncodeDate(2025, 3, 11);
+                t.DataBaixa = EncodeDate(2025, 4, 30);
+                t.Instrucoes = QStringList{"Não receber após", "o vencimento"};
+            }
+            c.Titulos.Add(t);
+        }
+    }
+
+    QByteArray gerar(TvxCobranca &c, const QString &nome) {
+        c.NomeArquivo = caminho(nome);
+        EXPECT_TRUE(c.GerarRemessa());
+        QFile f(c.NomeArquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    bool lerArquivo(TvxCobranca &c, const QStringList &linhas) {
+        c.NomeArquivo = caminho("retorno.ret");
+        kf::rtl::TextFileWriter w(c.NomeArquivo);
+        for (const QString &l : linhas) w.WriteLn(l);
+        w.Close();
+        return c.LerRetorno();
+    }
+
+    QTemporaryDir dir;
+};
+
+QString messageOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const kf::rtl::Exception &e) {
+        return e.Message();
+    }
+    return "(no error)";
+}
+
+QByteArray golden(const QString &nome, const QByteArray &atual) {
+    const QString path = QStringLiteral(KF_SOURCE_DIR "/tests/boleto/fixtures/") + nome;
+    QFile f(path);
+    if (qEnvironmentVariableIsSet("KF_UPDATE_GOLDEN")) {
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(atual);
+        return atual;
+    }
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+} // namespace
+
+TEST_F(ArquivosTest, RemittanceGoldenFiles) {
+    struct Case {
+        const char *name, *banco, *arquivo;
+        TLayoutArquivo layout;
+        int tamanho, linhas;
+        const char *trailer; // the record counts and sequence of the last line(s)
+    };
+    const Case cases[] = {
+        {"341 CNAB 400", "341", "remessa341.rem", laCNAB400, 400, 4, "000004"},
+        {"653 CNAB 400", "653", "remessa653.rem", laCNAB400, 400, 4, "000004"},
+        {"104 CNAB 400", "104", "remessa104_400.rem", laCNAB400, 400, 4, "000004"},
+        {"104 CNAB 240", "104", "remessa104_240.rem", laCNAB240, 240, 8, "000008"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        preencher(cob, c.banco);
+        cob.LayoutArquivo = c.layout;
+        const QByteArray bytes = gerar(cob, c.arquivo);
+        EXPECT_EQ(bytes, golden(c.arquivo, bytes));
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        QList<QByteArray> lines = bytes.split('\n');
+        ASSERT_TRUE(lines.takeLast().isEmpty());
+        ASSERT_EQ(lines.size(), c.linhas);
+        for (const QByteArray &l : lines) {
+            ASSERT_TRUE(l.endsWith('\r'));
+            EXPECT_EQ(l.size() - 1, c.tamanho);
+        }
+        if (c.tamanho == 400) {
+            for (int i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(lines[i].mid(394, 6), QByteArray::number(i + 1).rightJustified(6, '0')) << "sequence";
+            EXPECT_EQ(lines.last().left(1), "9");
+        } else {
+            EXPECT_EQ(lines[lines.size() - 2].mid(17, 6), "000006") << "batch trailer counts 2 + 2 per title";
+            EXPECT_EQ(lines.last().mid(23, 6), c.trailer) << "file trailer counts every line";
+            EXPECT_EQ(lines[2].mid(8, 5), "00001");
+            EXPECT_EQ(lines[3].mid(8, 5), "00002");
+            EXPECT_EQ(lines[5].mid(13, 1), "Q");
+        }
+    }
+}
+
+TEST_F(ArquivosTest, ItauDetailFieldsByPosition) {
+    TvxCobranca cob;
+    preencher(cob, "341");
+    QStringList linhas;
+    const TvxBancoClass *cls = GetClass("TvxBanco341");
+    ASSERT_TRUE(cls->Create()->GerarRemessa(cob, linhas));
+    const QString h = linhas[0], d = linhas[2];
+    struct Case {
+        const char *name;
+        const QString &linha;
+        int pos, len;
+        const char *esperado;
+    };
+    const Case cases[] = {
+        {"header marker", h, 1, 26, "01REMESSA01COBRANCA       "},
+        {"header agency/account", h, 27, 12, "123400678901"},
+        {"header name", h, 47, 30, "CEDENTE LTDA                  "},
+        {"header bank and name", h, 77, 18, "341BANCO ITAU S.A."},
+        {"header date", h, 95, 6, "100325"},
+        {"detail tax id", d, 2, 16, "0212345678000195"},
+        {"detail nosso numero", d, 63, 8, "00012346"},
+        {"detail command", d, 108, 3, "I01"},
+        {"detail due date and amount", d, 121, 19, "0103250000000012345"},
+        {"detail kind and acceptance", d, 148, 3, "01N"},
+        {"detail interest", d, 161, 13, "0000000000123"},
+        {"detail discount date and amount", d, 174, 19, "2502250000000001000"},
+        {"detail payer name without accents", d, 235, 30, "JOSE DA CONCEICAO             "},
+        {"detail CEP filled right", d, 327, 8, "01234000"},
+        {"detail city and state", d, 335, 17, "SAO PAULO      SP"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.linha.mid(c.pos - 1, c.len), QString::fromUtf8(c.esperado));
+    }
+    EXPECT_EQ(linhas[1].mid(173, 6), "000000") << "no discount date written as zeros";
+}
+
+TEST_F(ArquivosTest, Caixa240SegmentPForms) {
+    TvxCobranca cob;
+    preencher(cob, "104");
+    cob.LayoutArquivo = laCNAB240;
+    cob.TipoMovimento = tmRemessaTeste;
+    QStringList linhas;
+    ASSERT_TRUE(GetClass("TvxBanco104")->Create()->GerarRemessa(cob, linhas));
+    EXPECT_EQ(linhas[0].mid(191, 20), "REMESSA-TESTE       ");
+    EXPECT_EQ(linhas[0].mid(143, 14), "10032025143015");
+    const QString p1 = linhas[2], p2 = linhas[4];
+    EXPECT_EQ(p1.mid(117, 9), "400000000") << "no interest: code 4, zeros";
+    EXPECT_EQ(p1.mid(141, 9), "000000000") << "no discount";
+    EXPECT_EQ(p1.mid(220, 7), "3002000") << "no protest, no write-off dates";
+    EXPECT_EQ(p2.mid(117, 9), "102032025");
+    EXPECT_EQ(p2.mid(141, 9), "125022025");
+    EXPECT_EQ(p2.mid(220, 7), "1101060") << "protest 10 days, write-off 60 days after the due date";
+    EXPECT_EQ(p1.mid(60, 2), "22") << "the client issues";
+}
+
+TEST_F(ArquivosTest, RemittanceRefusals) {
+    struct Case {
+        const char *name;
+        std::function<void(TvxCobranca &)> setup;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"command without a code", [](TvxCobranca &c) { c.Titulos.GetItem(1).TipoOcorrencia = toRemessaConcederDesconto; },
+         "Ocorrência inválida em remessa - Nosso número: 12346 / Seu número: SEU2"},
+        {"a title of another bank", [](TvxCobranca &c) { c.Titulos.GetItem(1).Cedente.ContaBancaria.Banco.setCodigo("237"); },
+         "Titulo não pertence ao banco 341 - Banco Itaú S.A."},
+        {"no titles", [](TvxCobranca &c) { c.Titulos.Clear(); },
+         "Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"},
+        {"first title of a bank without the class", [](TvxCobranca &c) { c.Titulos.GetItem(0).Cedente.ContaBancaria.Banco.setCodigo("999"); },
+         "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        preencher(cob, "341");
+        c.setup(cob);
+        cob.NomeArquivo = caminho(QString("refused-%1.rem").arg(c.name));
+        EXPECT_EQ(messageOf([&] { cob.GerarRemessa(); }), QString::fromUtf8(c.message));
+        EXPECT_FALSE(QFile::exists(cob.NomeArquivo)) << "no file after a failure";
+    }
+    TvxCobranca outro;
+    preencher(outro, "104");
+    outro.LayoutArquivo = laOutro;
+    outro.NomeArquivo = caminho("outro.rem");
+    EXPECT_FALSE(outro.GerarRemessa());
+    EXPECT_FALSE(QFile::exists(outro.NomeArquivo));
+    TvxCobranca teste;
+    preencher(teste, "237");
+    teste.TipoMovimento = tmRetornoTeste;
+    teste.NomeArquivo = caminho("237.rem");
+    EXPECT_FALSE(teste.GerarRemessa()) << "237 writes no files";
+    EXPECT_EQ(teste.TipoMovimento, tmRemessa);
+}
+
+TEST_F(ArquivosTest, ItauReturnReadIntoTitles) {
+    QStringList r;
+    r << header400("341");
+    r << detalhe400().at(2, "02").at(4, "12345678000195").at(18, "1234").at(24, "67890").at(29, "1").at(38, "SEU1")
+             .at(63, "00012345").at(83, "109").at(109, "08").at(153, "0000000123456").at(174, "01").at(176, "0000000000150")
+             .at(267, "0000000000200").at(296, "160325").at(325, "MARIA SILVA");
+    r << Linha(400).at(1, "4") << detalhe400().at(63, "00012346").at(109, "99").at(174, "77").at(296, "000000");
+    r << Linha(400).at(1, "9");
+    TvxCobranca cob;
+    ASSERT_TRUE(lerArquivo(cob, r));
+    EXPECT_EQ(cob.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(cob.TipoMovimento, tmRetorno);
+    EXPECT_EQ(cob.NumeroArquivo, 42);
+    EXPECT_EQ(cob.DataArquivo, EncodeDate(2025, 3, 15));
+    ASSERT_EQ(cob.Titulos.Count(), 2) << "a line of another kind is skipped";
+    const TvxTitulo &a = cob.Titulos.GetItem(0), &b = cob.Titulos.GetItem(1);
+    EXPECT_EQ(a.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(a.ValorDocumento, Currency::fromRaw(12345600));
+    EXPECT_EQ(a.ValorDespesaCobranca, Currency::fromRaw(15000));
+    EXPECT_EQ(a.ValorMoraJuros, Currency::fromRaw(20000));
+    EXPECT_EQ(a.EspecieDocumento, edDuplicataMercantil);
+    EXPECT_EQ(a.DataCredito, EncodeDate(2025, 3, 16));
+    EXPECT_EQ(a.Cedente.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(a.Cedente.CodigoCedente, "67890");
+    EXPECT_EQ(a.Cedente.DigitoCodigoCedente, "1");
+    EXPECT_EQ(a.Cedente.Nome, "CEDENTE LTDA");
+    EXPECT_EQ(a.Cedente.ContaBancaria.Banco.Codigo(), "341");
+    EXPECT_EQ(a.Carteira, "109");
+    EXPECT_EQ(a.Sacado.TipoInscricao, tiOutro);
+    EXPECT_EQ(b.TipoOcorrencia, toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.EspecieDocumento, edOutros);
+    EXPECT_EQ(b.DataCredito, 0) << "an all-zero credit date is not set, and not the previous title's";
+}
+
+TEST_F(ArquivosTest, OccurrenceCodes) {
+    struct Case {
+        const char *name;
+        int codigo;
+        TTipoOcorrencia esperado;
+    };
+    const Case itau[] = {
+        {"02", 2, toRetornoRegistroConfirmado}, {"06", 6, toRetornoLiquidado},      {"08", 8, toRetornoLiquidado},
+        {"17", 17, toRetornoComandoRecusado},   {"28", 28, toRetornoDebitoTarifas}, {"45", 45, toRetornoDespesasProtesto},
+        {"56", 56, toRetornoDebitoTarifas},     {"57", 57, toRetornoOutrasOcorrencias}, {"99", 99, toRetornoOutrasOcorrencias},
+    };
+    for (const Case &c : itau) {
+        SCOPED_TRACE(std::string("341 ") + c.name);
+        TvxCobranca cob;
+        ASSERT_TRUE(GetClass("TvxBanco653")->Create()->LerRetorno(
+            cob, {header400("653"), detalhe400().at(109, QString::number(c.codigo).rightJustified(2, '0')), Linha(400)}));
+        EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
+    }
+    const Case caixa400[] = {
+        {"001", 1, toRetornoRegistroConfirmado}, {"002", 2, toRetornoBaixado}, {"021", 21, toRetornoLiquidado},
+        {"033", 33, toRetornoBaixaOuLiquidacaoEstornada}, {"099", 99, toRetornoRegistroRecusado},
+        {"098", 98, toRetornoOutrasOcorrencias},
+    };
+    for (const Case &c : caixa400) {
+        SCOPED_TRACE(std::string("104/400 ") + c.name);
+        TvxCobranca cob;
+        ASSERT_TRUE(GetClass("TvxBanco104")->Create()->LerRetorno(
+            cob, {header400("104"), detalhe400().at(80, c.name), Linha(400)}));
+        EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
+        EXPECT_EQ(cob.Titulos.GetItem(0).MotivoRejeicaoComando, c.name);
+    }
+    const Case caixa240[] = {
+        {"01", 1, toRetornoOutrasOcorrencias}, {"02", 2, toRetornoRegistroConfirmado}, {"06", 6, toRetornoLiquidado},
+        {"17", 17, toRetornoLiquidado},        {"26", 26, toRetornoComandoRecusado},  {"45", 45, toRetornoDadosAlterados},
+    };
+    for (const Case &c : caixa240) {
+        SCOPED_TRACE(std::string("104/240 ") + c.name);
+        TvxCobranca cob;
+        ASSERT_TRUE(GetClass("TvxBanco104")->Create()->LerRetorno(cob, retorno240({segmentoT(c.name, "1")})));
+        EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
+    }
+}
+
+// Guards the faults where a T without its U took the previous title's interest, discount, paid amounts and
+// credit date, and where a U without its T or another record became a title.
+TEST_F(ArquivosTest, Caixa240EachTitleStartsClean) {
+    TvxCobranca cob;
+    ASSERT_TRUE(lerArquivo(cob, retorno240({segmentoT("06", "0000000001"), segmentoU("000000000000500", "16032025"),
+                                             segmentoT("02", "0000000002"), Linha(240).at(1, "10400013").at(14, "Y"),
+                                             segmentoU("000000000000900", "17032025"), segmentoT("06", "0000000003"),
+                                             segmentoU("000000000000000", "00000000")})));
+    EXPECT_EQ(cob.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(cob.NumeroArquivo, 42);
+    EXPECT_EQ(cob.DataArquivo, EncodeDate(2025, 3, 15));
+    ASSERT_EQ(cob.Titulos.Count(), 3);
+    const TvxTitulo &a = cob.Titulos.GetItem(0), &b = cob.Titulos.GetItem(1), &c = cob.Titulos.GetItem(2);
+    EXPECT_EQ(a.NossoNumero, "0000000001");
+    EXPECT_EQ(a.ValorMoraJuros, Currency::fromUnits(5));
+    EXPECT_EQ(a.DataCredito, EncodeDate(2025, 3, 16));
+    EXPECT_EQ(a.DataVencimento, EncodeDate(2025, 4, 1));
+    EXPECT_EQ(a.ValorDocumento, Currency::fromRaw(1234500));
+    EXPECT_EQ(a.Sacado.Nome, "PAGADOR 0000000001");
+    EXPECT_EQ(a.Sacado.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(a.Cedente.Nome, "CEDENTE LTDA");
+    EXPECT_EQ(a.Cedente.CodigoCedente, "0000000000123456");
+    EXPECT_EQ(b.NossoNumero, "0000000002");
+    EXPECT_EQ(b.ValorMoraJuros, Currency()) << "T without U";
+    EXPECT_EQ(b.DataCredito, 0) << "T without U";
+    EXPECT_EQ(c.DataCredito, 0) << "all-zero credit date";
+}
+
+TEST_F(ArquivosTest, HeaderAndLayoutMessages) {
+    auto lote400 = [](const QString &h) { return QStringList{h, detalhe400(), Linha(400).at(1, "9")}; };
+    struct Case {
+        const char *name;
+        QStringList linhas;
+        const char *message; // %f is the file name
+        TLayoutArquivo layout;
+    };
+    QStringList h240sem2 = retorno240({});
+    h240sem2[0].replace(142, 1, "1");
+    QStringList curto = lote400(header400("341"));
+    curto[0].chop(1);
+    const Case cases[] = {
+        {"400 not a return", lote400(Linha(400).at(1, "01REMESSA01COBRANCA")),
+         "%f não é um arquivo de retorno de cobrança com layout CNAB400", laCNAB400},
+        {"240 not a return", h240sem2, "%f não é um arquivo de retorno de cobrança com layout CNAB240", laCNAB240},
+        {"399 characters", curto, "%f não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400", laOutro},
+        {"bank without a class", lote400(header400("999")),
+         "Processamento de arquivos remessa / retorno para o banco 999 não está disponível", laCNAB400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        cob.LayoutArquivo = laCNAB400;
+        const QString m = messageOf([&] { lerArquivo(cob, c.linhas); });
+        EXPECT_EQ(m, QString::fromUtf8(c.message).replace("%f", cob.NomeArquivo));
+        EXPECT_EQ(cob.LayoutArquivo, c.layout);
+    }
+    struct Direto {
+        const char *name, *banco;
+        QStringList linhas;
+        const char *message;
+    };
+    const Direto diretos[] = {
+        {"341 empty", "341", {}, "O retorno está vazio. Não há dados para processar"},
+        {"104 empty", "104", {}, "O retorno está vazio. Não há dados para processar"},
+        {"341 not a return", "341", {Linha(400)}, "ret.txt não é um arquivo de retorno de cobrança"},
+        {"341 another bank's", "341", {header400("653")}, "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
+        {"653 another bank's", "653", {header400("341")},
+         "Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter"},
+        {"104/400 another bank's", "104", {header400("341")},
+         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+        {"104 other length", "104", {Linha(10)}, "Tamanho de registro inválido: 10"},
+        {"104/240 not a batch", "104", {retorno240({})[0], Linha(240)}, "Este não é um lote de retorno de cobrança"},
+    };
+    for (const Direto &d : diretos) {
+        SCOPED_TRACE(d.name);
+        TvxCobranca cob;
+        cob.NomeArquivo = "ret.txt";
+        EXPECT_EQ(messageOf([&] { GetClass(QString("TvxBanco") + d.banco)->Create()->LerRetorno(cob, d.linhas); }),
+                  QString::fromUtf8(d.message));
+    }
+}
+
+TEST_F(ArquivosTest, ShortFilesAndBanksWithoutReturn) {
+    TvxCobranca cob;
+    cob.LayoutArquivo = laCNAB240;
+    cob.TipoMovimento = tmRemessa;
+    cob.DataArquivo = 5;
+    cob.Titulos.Add(TvxTitulo());
+    EXPECT_FALSE(lerArquivo(cob, {header400("341"), Linha(400).at(1, "9")}));
+    EXPECT_EQ(cob.Titulos.Count(), 0);
+    EXPECT_EQ(cob.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(cob.TipoMovimento, tmRemessa);
+    EXPECT_EQ(cob.DataArquivo, 5);
+
+    // Guards the fault where a bank without return support read as a success with no titles.
+    TvxCobranca bradesco;
+    EXPECT_FALSE(lerArquivo(bradesco, {header400("237"), detalhe400(), Linha(400).at(1, "9")}));
+    EXPECT_EQ(bradesco.Titulos.Count(), 0);
+
+    TvxCobranca ausente;
+    ausente.NomeArquivo = caminho("nao-existe.ret");
+    EXPECT_EQ(messageOf([&] { ausente.LerRetorno(); }),
+              QString::fromUtf8("O arquivo %1 não foi localizado").arg(ausente.NomeArquivo));
+}
+
+TEST_F(ArquivosTest, BadInputNamesTheLineAndKeepsWhatWasRead) {
+    struct Case {
+        const char *name;
+        QStringList linhas;
+        int lidos;
+        const char *linha;
+    };
+    QStringList truncado{header400("341"), detalhe400(), detalhe400().texto.left(300), Linha(400).at(1, "9")};
+    QStringList letras{header400("104"), detalhe400(), detalhe400(), detalhe400().at(153, "00000001234A5"),
+                       Linha(400).at(1, "9")};
+    QStringList dataInvalida{header400("341"), detalhe400().at(296, "310225"), Linha(400).at(1, "9")};
+    QStringList u240 = retorno240({segmentoT("06", "1"), segmentoU("0000000000ABC00", "16032025")});
+    QStringList t240curto = retorno240({segmentoT("06", "1"), segmentoT("06", "2").texto.left(100)});
+    const Case cases[] = {
+        {"truncated 400 detail", truncado, 1, "linha 3"},
+        {"letters in an amount", letras, 2, "linha 4"},
+        {"impossible credit date", dataInvalida, 0, "linha 2"},
+        {"letters in a U amount", u240, 0, "linha 4"},
+        {"truncated T", t240curto, 1, "linha 4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        const QString m = messageOf([&] { lerArquivo(cob, c.linhas); });
+        EXPECT_TRUE(m.contains(c.linha)) << m.toStdString();
+        EXPECT_EQ(cob.Titulos.Count(), c.lidos);
+    }
+}
+
+TEST_F(ArquivosTest, TextReport) {
+    TvxCobranca cob;
+    cob.NomeArquivo = "ret.txt";
+    cob.NumeroArquivo = 7;
+    cob.DataArquivo = EncodeDate(2025, 3, 15);
+    TvxTitulo t;
+    PreencherTituloPadrao(t, "341");
+    t.TipoOcorrencia = toRetornoLiquidado;
+    t.SeuNumero = "SEU1";
+    t.Cedente.Nome = "Cedente";
+    t.Cedente.TipoInscricao = tiPessoaJuridica;
+    t.Cedente.NumeroCPFCGC = "12345678000195";
+    t.Sacado.Nome = "Maria";
+    t.Sacado.NumeroCPFCGC = "12345678901";
+    t.Sacado.Endereco.Rua = "Rua A";
+    t.Sacado.Endereco.CEP = "1234";
+    t.ValorDesconto = Currency::fromUnits(10);
+    t.DataDesconto = EncodeDate(2025, 2, 28);
+    t.ValorMoraJuros = Currency::fromUnits(2);
+    t.ValorDespesaCobranca = Currency::fromRaw(15000);
+    t.DataCredito = EncodeDate(2025, 3, 2);
+    t.Instrucoes = QStringList{"Linha 1"};
+    cob.Titulos.Add(t);
+    const QStringList expected = {
+        QString(80, '='),
+        "",
+        "Nome do arquivo  : ret.txt",
+        "Número do arquivo: 7",
+        "Data do arquivo  : 15/03/2025",
+        "Layout do arquivo: CNAB400",
+        "Tipo de movimento: Retorno",
+        "",
+        QString(80, '='),
+        "",
+        "Tipo ocorrência  : O título foi liquidado",
+        "Seu número       : SEU1",
+        "Nosso número     : 12345-2",
+        "Carteira         : 09",
+        "Data vencimento  : 01/03/2025",
+        "Data crédito     : 02/03/2025",
+        "Valor documento  : 123,45",
+        "Despesa cobrança : 1,50",
+        "Desconto até     : 28/02/2025",
+        "Vr. desconto/dia : 10,00",
+        "Valor mora/juros : 2,00",
+        "Valor do crédito : 113,95",
+        "CEDENTE",
+        " Nome / CNPJ     : Cedente / 12.345.678/0001-95",
+        " Banco/Ag./Conta : 341-7 - Banco Itaú S.A. / 1234 / 67890-1",
+        " Código cedente  : 7654321-8",
+        "SACADO",
+        " Nome / CPF      : Maria /    .123.456.789-01",
+        " Endereço        : Rua A   -  -  -  - 1234 -  ",
+        "<INSTRUÇÕES>     :",
+        "Linha 1",
+        "",
+        QString(80, '-'),
+    };
+    EXPECT_EQ(cob.Relatorio(), expected);
+}
