@@ -603,8 +603,11 @@ void RegisterRoutine(const QString &dottedName)
 {
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
-    r.routines.insert(dottedName.trimmed().toUpper());
-    r.cache.clear();
+    const QString name = dottedName.trimmed().toUpper();
+    if (r.routines.contains(name))
+        return;
+    r.routines.insert(name);
+    r.cache.clear(); // texts translated before may name it
 }
 
 QList<Statement> ToSqlite(const QString &sql)

@@ -1,0 +1,285 @@
+#include "host/packages/HostPackages.h"
+
+// platform
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QList>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <sqlite3.h>
+#include <unordered_map>
+
+namespace kf::host {
+
+namespace {
+
+struct Session {
+    QVariant company;
+    QVariant noInsert = 0, noUpdate = 0, noDelete = 0;
+    QList<AccountingInconsistency> pending;
+};
+
+// Sessions by connection, so that the host and tests reach the state the routines keep.
+struct Sessions {
+    QMutex mutex;
+    std::unordered_map<sqlite3 *, Session *> byHandle;
+};
+
+Sessions &sessions()
+{
+    static Sessions s;
+    return s;
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+Session &sessionOf(const QSqlDatabase &db)
+{
+    Sessions &s = sessions();
+    QMutexLocker lock(&s.mutex);
+    const auto it = s.byHandle.find(handleOf(db));
+    if (it == s.byHandle.end())
+        throw rtl::EDatabaseError(QStringLiteral("The host packages are not registered on this connection"));
+    return *it->second;
+}
+
+Session *session(sqlite3_context *ctx) { return static_cast<Session *>(sqlite3_user_data(ctx)); }
+
+void resultVariant(sqlite3_context *ctx, const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        sqlite3_result_null(ctx);
+    else if (v.typeId() == QMetaType::Double)
+        sqlite3_result_double(ctx, v.toDouble());
+    else if (v.canConvert<qint64>() && v.typeId() != QMetaType::QString)
+        sqlite3_result_int64(ctx, v.toLongLong());
+    else {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+}
+
+QString text(sqlite3_value *v)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+void setNlsParameters(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    sqlite3_result_null(ctx); // the connection's conversions already follow the session's settings
+}
+
+void setEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Session *s = session(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        s->company = QVariant();
+    else
+        s->company = qint64(sqlite3_value_double(argv[0]));
+    sqlite3_result_null(ctx);
+}
+
+void getEmpresa(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ctx, session(ctx)->company); }
+void getNoInsert(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ctx, session(ctx)->noInsert); }
+void getNoUpdate(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ctx, session(ctx)->noUpdate); }
+void getNoDelete(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ctx, session(ctx)->noDelete); }
+
+void mensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QString out = TranslateErrorMessage(text(argv[0]));
+    if (out.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray utf8 = out.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool run(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &bind = {})
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    if (bind)
+        bind(stmt);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+void bindText(sqlite3_stmt *stmt, int index, const QString &value)
+{
+    if (value.isEmpty()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void gravaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    Session *s = session(ctx);
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    for (const AccountingInconsistency &row : s->pending) {
+        const bool ok = run(db,
+                            "INSERT INTO KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO "
+                            "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                            [&](sqlite3_stmt *st) {
+                                sqlite3_bind_int(st, 1, row.empresa);
+                                if (row.data.isValid())
+                                    sqlite3_bind_double(st, 2, rtl::FromQDate(row.data));
+                                else
+                                    sqlite3_bind_null(st, 2);
+                                bindText(st, 3, row.chave);
+                                bindText(st, 4, row.especie);
+                                bindText(st, 5, row.documento);
+                                bindText(st, 6, row.descricao);
+                            });
+        if (!ok) {
+            sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+            return;
+        }
+    }
+    s->pending.clear();
+    sqlite3_result_null(ctx);
+}
+
+void zeraInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    session(ctx)->pending.clear();
+    sqlite3_result_null(ctx);
+}
+
+// 1 when the host released that due date for that user (a row of KOVRA_FIN.LIBERACAO_VENCIMENTO), else 0.
+void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt *stmt = nullptr;
+    const char *sql = "SELECT COUNT(*) FROM KOVRA_FIN.LIBERACAO_VENCIMENTO WHERE CODIGO_EMPRESA = ?1 AND CODIGO_FORNECEDOR = ?2 "
+                      "AND NUMERO_TITULO = ?3 AND USUARIO_LIBERADO = ?4 AND CAST(DATA_VENCIMENTO AS INTEGER) = CAST(?5 AS INTEGER)";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return;
+    }
+    for (int i = 0; i < 5; ++i)
+        sqlite3_bind_value(stmt, i + 1, argv[i]);
+    const bool released = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) > 0;
+    sqlite3_finalize(stmt);
+    sqlite3_result_int(ctx, released ? 1 : 0);
+}
+
+void destroySession(void *p)
+{
+    auto *s = static_cast<Session *>(p);
+    Sessions &all = sessions();
+    {
+        QMutexLocker lock(&all.mutex);
+        for (auto it = all.byHandle.begin(); it != all.byHandle.end(); ++it)
+            if (it->second == s) {
+                all.byHandle.erase(it);
+                break;
+            }
+    }
+    delete s;
+}
+
+struct Routine {
+    const char *dotted;
+    int argc;
+    void (*fn)(sqlite3_context *, int, sqlite3_value **);
+};
+
+const Routine kRoutines[] = {
+    {"KOVRA.SET_NLS_PARAMETERS", 0, setNlsParameters},
+    {"KOVRA.PKG_KOVRA.SET_EMPRESA", 1, setEmpresa},
+    {"KOVRA.PKG_KOVRA.GET_EMPRESA", 0, getEmpresa},
+    {"KOVRA.PKG_KOVRA.GET_NO_INSERT", 0, getNoInsert},
+    {"KOVRA.PKG_KOVRA.GET_NO_UPDATE", 0, getNoUpdate},
+    {"KOVRA.PKG_KOVRA.GET_NO_DELETE", 0, getNoDelete},
+    {"KOVRA.PKG_ERRO.MENSAGEM_ERRO", 1, mensagemErro},
+    {"KOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, gravaInconsistencia},
+    {"KOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, zeraInconsistencia},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR", 5, liberacaoVencimentoPagar},
+};
+
+} // namespace
+
+void RegisterPackages(QSqlDatabase &db)
+{
+    sqlite3 *h = handleOf(db);
+    if (!h)
+        throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
+    auto *s = new Session;
+    {
+        Sessions &all = sessions();
+        QMutexLocker lock(&all.mutex);
+        all.byHandle[h] = s;
+    }
+    bool first = true;
+    for (const Routine &r : kRoutines) {
+        db::oracle::RegisterRoutine(QString::fromLatin1(r.dotted));
+        const QByteArray name = db::oracle::RoutineName(QString::fromLatin1(r.dotted)).toUtf8();
+        const int rc = sqlite3_create_function_v2(h, name.constData(), r.argc, SQLITE_UTF8, s, r.fn, nullptr, nullptr,
+                                                  first ? &destroySession : nullptr);
+        if (rc != SQLITE_OK)
+            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+        first = false;
+    }
+}
+
+void SetPermissionFlags(QSqlDatabase &db, const QVariant &noInsert, const QVariant &noUpdate, const QVariant &noDelete)
+{
+    Session &s = sessionOf(db);
+    s.noInsert = noInsert;
+    s.noUpdate = noUpdate;
+    s.noDelete = noDelete;
+}
+
+QVariant CurrentCompany(QSqlDatabase &db) { return sessionOf(db).company; }
+
+void AddPendingInconsistency(QSqlDatabase &db, const AccountingInconsistency &row) { sessionOf(db).pending.append(row); }
+
+int PendingInconsistencies(QSqlDatabase &db) { return int(sessionOf(db).pending.size()); }
+
+QString TranslateErrorMessage(const QString &raw)
+{
+    struct Known {
+        const char *pattern;
+        const char *message;
+    };
+    // The server's codes and the engine's own texts for the same faults.
+    static const Known known[] = {
+        {"ORA-00001|UNIQUE constraint failed", "Registro já cadastrado (chave duplicada)."},
+        {"ORA-02292", "Registro não pode ser excluído: existem registros dependentes."},
+        {"ORA-02291|FOREIGN KEY constraint failed", "Registro relacionado não encontrado."},
+        {"ORA-01400|NOT NULL constraint failed", "Campo obrigatório não preenchido."},
+        {"ORA-01722", "Número inválido."},
+        {"ORA-00942|no such table", "Tabela ou visão inexistente."},
+        {"ORA-02289", "Sequência inexistente."},
+        {"ORA-01017", "Usuário ou senha inválidos."},
+    };
+    for (const Known &k : known)
+        if (QRegularExpression(QString::fromLatin1(k.pattern)).match(raw).hasMatch())
+            return QString::fromUtf8(k.message);
+    // A message the application raised itself (ORA-20000 to ORA-20999): its own text, without the stack.
+    static const QRegularExpression application(QStringLiteral("ORA-20\\d\\d\\d: ([^\\n]*)"));
+    const QRegularExpressionMatch m = application.match(raw);
+    if (m.hasMatch())
+        return m.captured(1).trimmed();
+    return raw;
+}
+
+} // namespace kf::host

@@ -1,0 +1,164 @@
+#include "host/schema/DemoData.h"
+
+namespace kf::host {
+
+namespace {
+
+QString quoted(const QString &text) { return QLatin1Char('\'') + QString(text).replace(u'\'', QLatin1String("''")) + u'\''; }
+
+struct Account {
+    int sequencial;
+    int banco;
+    const char *leiaute; // the account's layout when it differs from the bank's
+    const char *agencia, *digitoAgencia, *conta, *digitoConta;
+};
+
+const Account kAccounts[] = {
+    {1, 237, nullptr, "1234", "5", "0012345", "6"},  {2, 422, nullptr, "0050", "1", "0123456", "7"},
+    {3, 1, nullptr, "3064", "2", "0045678", "X"},    {4, 745, nullptr, "0001", "0", "1234567", "8"},
+    {5, 399, nullptr, "0987", "0", "0654321", "9"},  {6, 341, nullptr, "0745", "0", "0012345", "1"},
+    {7, 356, nullptr, "0456", "0", "0987654", "3"},  {8, 409, nullptr, "0123", "0", "0123456", "4"},
+    {9, 33, nullptr, "1111", "0", "0130001", "5"},   {10, 237, "CNAB 240", "1234", "5", "0067890", "1"},
+    {11, 104, nullptr, "0567", "0", "0000123", "9"},
+};
+
+} // namespace
+
+QStringList DemoDataStatements(const QString &remittanceDirectory)
+{
+    QStringList s;
+    s << "INSERT INTO KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF) VALUES (1)"
+      << "INSERT INTO KOVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, TIPO_INSCRICAO_EMPRESA, ENDERECO,"
+         " NUMERO, BAIRRO, CIDADE, UF, CEP) VALUES (1, 'Kovra Demonstração Indústria e Comércio Ltda', 'KOVRA DEMO',"
+         " '11444777000161', '2', 'Rua das Palmeiras', '100', 'Centro', 'São Paulo', 'SP', '01001-000')"
+      << "INSERT INTO KOVRA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (1, 'KOVRA DEMO', 1)"
+      << "INSERT INTO KOVRA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (2, 'ENTIDADE INATIVA', 0)";
+
+    // Suppliers: valid and invalid CNPJ and CPF
+    s << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC_FORNECEDOR, ENDERECO, BAIRRO,"
+         " CIDADE, UF, CEP, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE) VALUES"
+         " (10, 'Metalúrgica Açoforte Ltda', 'J', '11222333000181', 'Av. Industrial, 500', 'Distrito', 'Campinas', 'SP',"
+         " '13050-000', 237, '2345', '6', '0098765', '4')"
+      << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC_FORNECEDOR, ENDERECO, BAIRRO,"
+         " CIDADE, UF, CEP, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE) VALUES"
+         " (11, 'João da Silva Conceição', 'F', '52998224725', 'Rua Sete, 7', 'Vila Nova', 'Santos', 'SP', '11010-000',"
+         " 341, '0745', '0', '0054321', '2')"
+      << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC_FORNECEDOR, CIDADE, UF)"
+         " VALUES (12, 'Transportes Erro Cadastral Ltda', 'J', '11222333000182', 'Curitiba', 'PR')"
+      << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC_FORNECEDOR, CIDADE, UF)"
+         " VALUES (13, 'Maria Documento Inválido', 'F', '52998224726', 'Recife', 'PE')";
+
+    // Banks with their remittance layouts
+    const char *banks[] = {"(1, 'BANCO DO BRASIL', '00000000', 'CNAB 240')", "(33, 'SANTANDER', '90400888', 'CNAB 240')",
+                           "(104, 'CAIXA ECONOMICA FEDERAL', '00360305', 'CNAB 240')",
+                           "(237, 'BRADESCO', '60746948', 'CNAB 500')", "(341, 'ITAU', '60701190', 'CNAB 240')",
+                           "(356, 'BANCO REAL', '33066408', 'CNAB 240')", "(399, 'HSBC', '01701201', 'CNAB 240')",
+                           "(409, 'UNIBANCO', '33700394', 'CNAB 320')", "(422, 'SAFRA', '58160789', 'CNAB 400')",
+                           "(745, 'CITIBANK', '33479023', 'CNAB 600')"};
+    for (const char *b : banks)
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.BANCO (CODIGO_BANCO, NOME, CODIGO_ISPB, LEIAUTE_PAGFOR) VALUES %1").arg(QLatin1String(b));
+
+    for (const Account &a : kAccounts) {
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO,"
+                            " CODIGO_AGENCIA, DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, DESCRICAO) VALUES"
+                            " (%1, 1, %2, '%3', '%4', '%5', '%6', 'CONTA PAGAMENTOS %2')")
+                 .arg(a.sequencial)
+                 .arg(a.banco)
+                 .arg(QLatin1String(a.agencia), QLatin1String(a.digitoAgencia), QLatin1String(a.conta),
+                      QLatin1String(a.digitoConta));
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE,"
+                            " DIRETORIO_ARQUIVO_REMESSA, DIRETORIO_ARQUIVO_RETORNO, SEQUENCIAL_PAGA_ELETRONICO,"
+                            " VERSAO_LEIAUTE_ARQUIVO_PAGFOR, DENSIDADE_GRAVACAO_PAGFOR, CODIGO_CONVENIO_PAGAMENTO,"
+                            " CODIGO_CONVENIO_SANTANDER, IDENTIFICACAO_EMPRESA, CONTA_COMPLEMENTAR, NUMERO_CONTA_HSBC,"
+                            " DIGITO_CONTA_HSBC, HORA_CONSULTA_SALDO, LEIAUTE_PAGFOR) VALUES"
+                            " (%1, %2, %2, 0, '089', '01600', '%3', '%4', '%5', '0', '%6', '%7', '0800', %8)")
+                 .arg(a.sequencial)
+                 .arg(quoted(remittanceDirectory))
+                 .arg(QStringLiteral("%1").arg(a.sequencial * 1111, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("%1").arg(a.sequencial, 12, 10, QLatin1Char('0')),
+                      QStringLiteral("%1").arg(a.sequencial * 7, 8, 10, QLatin1Char('0')), QLatin1String(a.conta),
+                      QLatin1String(a.digitoConta))
+                 .arg(a.leiaute ? quoted(QLatin1String(a.leiaute)) : QStringLiteral("NULL"));
+    }
+
+    // Titles: n = key, supplier, number, gross, due date
+    auto title = [&s](int key, int supplier, const char *number, const char *gross, const char *due, const char *settled) {
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                            " NUMERO_TITULO, NUMERO_TITULO_BANCO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO,"
+                            " DATA_VENCIMENTO_ORIGINAL, VALOR_BRUTO, DATA_BAIXA) VALUES (%1, 1, %2, '%3', '%3', '01',"
+                            " TO_DATE('01/03/2026'), TO_DATE('%5'), TO_DATE('%5'), %4, %6)")
+                 .arg(key)
+                 .arg(supplier)
+                 .arg(QLatin1String(number), QLatin1String(gross), QLatin1String(due),
+                      settled ? QStringLiteral("TO_DATE('%1')").arg(QLatin1String(settled)) : QStringLiteral("NULL"));
+    };
+    // A credit in an account (01) or a DOC (03) to the supplier's account at bank `bank`
+    auto modality = [&s](int key, int titleKey, int payingBank, const char *code, const char *description, int bank,
+                         const char *agency, const char *agencyDigit, const char *account, const char *accountDigit) {
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+                            " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
+                            " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE,"
+                            " DIGITO_CONTA_CORRENTE, TIPO_CONTA) VALUES (%1, %2, %3, '%4', '%5', '01', '7', '%6', '%7',"
+                            " '%8', '%9', '%10', '01')")
+                 .arg(key)
+                 .arg(titleKey)
+                 .arg(payingBank)
+                 .arg(QLatin1String(code), QLatin1String(description))
+                 .arg(bank)
+                 .arg(QLatin1String(agency), QLatin1String(agencyDigit), QLatin1String(account), QLatin1String(accountDigit));
+    };
+    auto payment = [&s](int key, int account, const char *date) {
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                            " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
+                            " (%1, 1, %2, TO_DATE('%3'), %1, 'A')")
+                 .arg(key)
+                 .arg(account)
+                 .arg(QLatin1String(date));
+    };
+    auto item = [&s](int key, int paymentKey, int titleKey, int modalityKey) {
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
+                            " SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (%1, %2, %3, %4)")
+                 .arg(key)
+                 .arg(paymentKey)
+                 .arg(titleKey)
+                 .arg(modalityKey);
+    };
+
+    // The clean Bradesco batch: a credit in a Bradesco account, a DOC to Itaú and a transfer
+    title(1, 10, "12345", "1500.00", "14/03/2026", nullptr);
+    title(2, 11, "2026/77", "250.50", "14/03/2026", nullptr);
+    modality(1, 1, 237, "01", "CREDITO EM CONTA CORRENTE", 237, "2345", "6", "0098765", "4");
+    modality(2, 2, 237, "03", "DOC COMPE", 341, "0745", "0", "0054321", "2");
+    payment(1, 1, "14/03/2026");
+    item(1, 1, 1, 1);
+    item(2, 1, 2, 2);
+    s << "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO,"
+         " SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO)"
+         " VALUES (1, 1, 10, 1000.00, '01', 'CREDITO EM CONTA CORRENTE', '01', '7')";
+
+    // The second Bradesco batch: one clean title and one whose supplier's CNPJ is invalid
+    title(3, 10, "12346", "800.00", "20/03/2026", nullptr);
+    title(4, 12, "555", "320.00", "20/03/2026", nullptr);
+    modality(3, 3, 237, "01", "CREDITO EM CONTA CORRENTE", 237, "2345", "6", "0098765", "4");
+    modality(4, 4, 237, "01", "CREDITO EM CONTA CORRENTE", 237, "3456", "7", "0011223", "3");
+    payment(2, 1, "20/03/2026");
+    item(3, 2, 3, 3);
+    item(4, 2, 4, 4);
+
+    // A settled title, in no batch
+    title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");
+
+    // One single-title batch per other paying account
+    for (const Account &a : kAccounts) {
+        if (a.sequencial == demo::kContaBradesco)
+            continue;
+        const int key = demo::kPagamentoDaConta + a.sequencial;
+        title(key, 10, "7001", "100.00", "25/03/2026", nullptr);
+        modality(key, key, a.banco, "01", "CREDITO EM CONTA CORRENTE", a.banco, "2345", "6", "0098765", "4");
+        payment(key, a.sequencial, "25/03/2026");
+        item(key, key, key, key);
+    }
+    return s;
+}
+
+} // namespace kf::host

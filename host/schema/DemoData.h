@@ -1,0 +1,31 @@
+#pragma once
+// A small data set for the demo host and the tests: one company, suppliers with valid and invalid CPF
+// and CNPJ, one paying account per bank layout with its parameters, and payment batches.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace kf::host {
+
+// Keys of the demo rows that tests name.
+namespace demo {
+inline constexpr int kEmpresa = 1;
+inline constexpr int kFornecedorCnpjValido = 10, kFornecedorCpfValido = 11, kFornecedorCnpjInvalido = 12,
+                     kFornecedorCpfInvalido = 13;
+// Paying accounts, one per generator: Bradesco PAGFOR, Safra, Banco do Brasil, Citibank, HSBC, Itaú,
+// Real, Unibanco, Santander, Bradesco CNAB 240, generic CNAB 240 (Caixa).
+inline constexpr int kContaBradesco = 1, kContaSafra = 2, kContaBrasil = 3, kContaCitibank = 4, kContaHsbc = 5,
+                     kContaItau = 6, kContaReal = 7, kContaUnibanco = 8, kContaSantander = 9,
+                     kContaBradescoCnab240 = 10, kContaCnab240 = 11;
+// The clean Bradesco batch (two titles and a transfer) and the one with an invalid CNPJ item.
+inline constexpr int kPagamentoBradesco = 1, kPagamentoBradescoInconsistente = 2;
+// Payment n + 100 is the one-title batch of account n, for n from 2 to 11.
+inline constexpr int kPagamentoDaConta = 100;
+inline constexpr int kTituloLiquidado = 5; // settled already, in no batch
+} // namespace demo
+
+// The statements; remittanceDirectory ends with the path separator.
+QStringList DemoDataStatements(const QString &remittanceDirectory);
+
+} // namespace kf::host

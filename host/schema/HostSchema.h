@@ -1,0 +1,23 @@
+#pragma once
+// The host's tables, sequences and the views behind its remittance queries, as SQLite DDL with the
+// server's type names. Later subsystems add their tables here.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace kf::host {
+
+// Tables and sequences; run once on a new database.
+QStringList SchemaStatements();
+// The views behind the host's queries: temporary, so that they reach every schema; run on each open.
+QStringList ViewStatements();
+
+// The host's query texts on its send-payment form.
+extern const char *const kSqlQ_Pagamento;    // parameter sequencial_pagamento
+extern const char *const kSqlQ_Parametro;    // parameter sequencial_conta_corrente
+extern const char *const kSqlBaseArquivo;    // parameters sequencial_pagamento, data_pagamento; items under alias V
+extern const char *const kSqlQ_Remessa;      // parameter data
+extern const char *const kSqlQ_Lote;         // parameter sequencial_pagamento
+
+} // namespace kf::host

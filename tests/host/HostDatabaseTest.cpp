@@ -1,0 +1,175 @@
+// The host database as the demo host and the remittance tests use it: the demo batches through the
+// host's own queries, and a file database that keeps its data when reopened.
+
+#include "host/HostDatabase.h"
+#include "host/schema/DemoData.h"
+#include "host/schema/HostSchema.h"
+
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+QSqlQuery run(QSqlDatabase &db, const QString &sql, const QVariantMap &params = {})
+{
+    return kf::db::oracle::Run(db, sql, params);
+}
+namespace demo = kf::host::demo;
+
+class HostDatabase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        options.connectionName = QUuid::createUuid().toString();
+        options.remittanceDirectory = QStringLiteral("remessa/");
+        db = kf::host::CreateHostDatabase(options);
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(options.connectionName);
+    }
+    QList<QVariantMap> rows(const char *sql, const QVariantMap &params = {})
+    {
+        QSqlQuery q = run(db, QString::fromUtf8(sql), params);
+        QList<QVariantMap> out;
+        while (q.next()) {
+            QVariantMap r;
+            for (int i = 0; i < q.record().count(); ++i)
+                r.insert(q.record().fieldName(i).toUpper(), q.value(i));
+            out.append(r);
+        }
+        return out;
+    }
+
+    kf::host::HostDatabaseOptions options;
+    QSqlDatabase db;
+};
+
+TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries)
+{
+    const auto payment = rows(kf::host::kSqlQ_Pagamento, {{"sequencial_pagamento", double(demo::kPagamentoBradesco)}});
+    ASSERT_EQ(payment.size(), 1);
+    EXPECT_EQ(payment[0]["CODIGO_BANCO"].toInt(), 237);
+    EXPECT_EQ(payment[0]["LEIAUTE_PAGFOR"].toString(), "CNAB 500");
+    EXPECT_FALSE(payment[0]["RAZAO_SOCIAL_EMPRESA"].toString().isEmpty());
+
+    const auto parameters = rows(kf::host::kSqlQ_Parametro, {{"sequencial_conta_corrente", payment[0]["SEQUENCIAL_CONTA_CORRENTE"]}});
+    ASSERT_EQ(parameters.size(), 1);
+    EXPECT_EQ(parameters[0]["DIRETORIO_ARQUIVO_REMESSA"].toString(), "remessa/");
+    EXPECT_EQ(parameters[0]["CODIGO_AGENCIA"].toString(), "1234");
+
+    const auto items = rows(kf::host::kSqlBaseArquivo,
+                            {{"sequencial_pagamento", payment[0]["SEQUENCIAL_PAGAMENTO"]}, {"data_pagamento", payment[0]["DATA_PAGAMENTO"]}});
+    ASSERT_EQ(items.size(), 3);
+    double gross = 0;
+    for (const auto &item : items)
+        gross += item["VALOR_BRUTO"].toDouble();
+    for (const auto &item : items) {
+        SCOPED_TRACE(item["SEQUENCIAL_ITEM_PAGAMENTO"].toInt());
+        EXPECT_DOUBLE_EQ(item["VALOR_TOTAL"].toDouble(), gross);
+        EXPECT_EQ(item["QTD_PAGAMENTOS"].toInt(), 3);
+        EXPECT_FALSE(item["MODALIDADE_PAGAMENTO"].toString().isEmpty());
+        EXPECT_FALSE(item["CONTA_CORRENTE"].toString().isEmpty());
+    }
+    const QVariantMap transfer = items.last();
+    EXPECT_EQ(transfer["TIPO"].toString(), "T");
+    EXPECT_EQ(transfer["SEQUENCIAL_TITULO_PAGAR"].toInt(), 0);
+    EXPECT_EQ(items.first()["DATA_VENCIMENTO_SEM_FORMATO"].toString(), "14032026");
+
+    // the batch query appends its condition to the item text, as the CNAB 240 generators do
+    const QString batch = QString::fromUtf8(kf::host::kSqlBaseArquivo) + "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n"
+                          "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
+    QSqlQuery q = run(db, batch, {{"sequencial_pagamento", 1.0}, {"data_pagamento", payment[0]["DATA_PAGAMENTO"]},
+                                  {"MODALIDADE_PAGAMENTO", "03"}, {"FINALIDADE_DOC", "01"}});
+    int n = 0;
+    while (q.next())
+        ++n;
+    EXPECT_EQ(n, 1);
+
+    const auto batches = rows(kf::host::kSqlQ_Lote, {{"sequencial_pagamento", 1.0}});
+    ASSERT_EQ(batches.size(), 2);
+    EXPECT_EQ(batches[0]["NUMERO_LOTE"].toInt(), 1);
+    EXPECT_EQ(batches[1]["NUMERO_LOTE"].toInt(), 2);
+    EXPECT_EQ(batches[1]["QTDE_LOTES"].toInt(), 2);
+}
+
+TEST_F(HostDatabase, DaySequenceCountsTheFilesOfThePaymentDate)
+{
+    run(db, "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG140300' WHERE SEQUENCIAL_PAGAMENTO = 1");
+    run(db, "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE,"
+            " DATA_PAGAMENTO, NOME_ARQUIVO) VALUES (50, 1, 1, TO_DATE('14/03/2026'), 'PG140301')");
+    struct Case {
+        const char *name;
+        double date;
+        int expected;
+    };
+    const Case cases[] = {{"two files that day", kf::rtl::EncodeDate(2026, 3, 14), 2},
+                          {"no file that day", kf::rtl::EncodeDate(2026, 3, 20), 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = rows(kf::host::kSqlQ_Remessa, {{"data", c.date}});
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0]["REMESSA"].toInt(), c.expected);
+    }
+}
+
+TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed)
+{
+    struct Case {
+        const char *name;
+        const char *sql;
+        int expected;
+    };
+    const Case cases[] = {
+        {"one paying account per generator", "SELECT COUNT(*) FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", 11},
+        {"suppliers by CPF and CNPJ", "SELECT COUNT(DISTINCT TIPO_PESSOA) FROM KOVRA_MAT.FORNECEDOR", 2},
+        {"a batch per account", "SELECT COUNT(DISTINCT SEQUENCIAL_CONTA_CORRENTE) FROM KOVRA_FIN.PAGAMENTO_ELETRONICO", 11},
+        {"the inconsistent batch holds the invalid CNPJ",
+         "SELECT COUNT(*) FROM V_ITEM_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 2 AND CODIGO_FORNECEDOR = 12", 1},
+        {"the Bradesco CNAB 240 account has its own layout",
+         "SELECT COUNT(*) FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_CONTA_CORRENTE = 10 AND LEIAUTE_PAGFOR = 'CNAB 240'", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = rows(c.sql);
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0].first().toInt(), c.expected);
+    }
+}
+
+TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    kf::host::HostDatabaseOptions options;
+    options.connectionName = QUuid::createUuid().toString();
+    options.path = dir.filePath("host.db");
+    {
+        QSqlDatabase db = kf::host::CreateHostDatabase(options);
+        run(db, "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' WHERE SEQUENCIAL_PAGAMENTO = 1");
+        EXPECT_EQ(run(db, "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL").next(), true);
+    }
+    QSqlDatabase::removeDatabase(options.connectionName);
+    {
+        QSqlDatabase db = kf::host::CreateHostDatabase(options);
+        QSqlQuery q = run(db, "SELECT SITUACAO FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 1");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "E");
+        QSqlQuery s = run(db, "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL");
+        ASSERT_TRUE(s.next());
+        EXPECT_EQ(s.value(0).toInt(), 1001);
+        QSqlQuery c = run(db, "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR");
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.value(0).toInt(), 4);
+    }
+    QSqlDatabase::removeDatabase(options.connectionName);
+}
+
+} // namespace
