@@ -5,6 +5,8 @@
 #include "host/packages/HostPackages.h"
 #include "host/schema/DemoData.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -19,6 +21,15 @@ namespace {
 
 using Row = QVariantMap; // upper-case column name -> value
 using Rows = QList<Row>;
+
+double days(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return kf::rtl::FromQDateTime(v.toDateTime());
+    if (v.typeId() == QMetaType::QDate)
+        return kf::rtl::FromQDate(v.toDate());
+    return v.toDouble();
+}
 
 QString lines(std::initializer_list<const char *> parts, const char *separator = "\n")
 {
@@ -38,6 +49,7 @@ public:
     }
     void TearDown() override
     {
+        database.reset();
         const QString name = db.connectionName();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
@@ -56,6 +68,50 @@ public:
         return out;
     }
     void exec(const QString &sql, const QVariantMap &params = {}) { kf::db::oracle::Run(db, sql, params); }
+
+    // The statement under test, sent as the library sends it: through the database layer's query on the
+    // alias "Data_Base", or straight through the dialect.
+    Rows send(const QString &sql, const QVariantMap &params)
+    {
+        if (!viaQuery)
+            return rows(sql, params);
+        kf::db::Query q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL.SetText(sql);
+        for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+            q.ParamByName(it.key()).SetValue(it.value());
+        Rows out;
+        if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) {
+            q.ExecSQL();
+            return out;
+        }
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            Row r;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                r.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+            out.append(r);
+        }
+        return out;
+    }
+    void useQuery()
+    {
+        viaQuery = true;
+        database = std::make_unique<kf::db::Database>();
+        database->SetDatabaseName(QStringLiteral("Data_Base"));
+        database->AttachHandle(db);
+    }
+    // The session's transaction, opened as the library opens it.
+    void startTransaction()
+    {
+        if (database)
+            database->StartTransaction();
+        else
+            ASSERT_TRUE(db.transaction());
+    }
+
+    bool viaQuery = false;
+    std::unique_ptr<kf::db::Database> database;
     QVariant scalar(const char *sql)
     {
         const Rows r = rows(QString::fromUtf8(sql));
@@ -73,7 +129,9 @@ struct Case {
     std::function<void(HostStatements &, const Rows &)> check;
 };
 
-TEST_F(HostStatements, EveryStatementOfTheLibrary)
+class EveryStatement : public HostStatements, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EveryStatement, OfTheLibrary)
 {
     const Case cases[] = {
         {"session rows with the prefix, in position order",
@@ -193,7 +251,7 @@ TEST_F(HostStatements, EveryStatementOfTheLibrary)
              EXPECT_EQ(t.scalar("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL").toLongLong(), 1001);
          }},
         {"server date", "SELECT SYSDATE \"Data\" FROM DUAL", {}, {},
-         [](HostStatements &, const Rows &r) { EXPECT_NEAR(r[0]["DATA"].toDouble(), kf::rtl::Now(), 1.0 / 24); }},
+         [](HostStatements &, const Rows &r) { EXPECT_NEAR(days(r[0]["DATA"]), kf::rtl::Now(), 1.0 / 24); }},
         {"IN list cleared", "DELETE KOVRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", 0}},
          [](HostStatements &t) {
              t.exec("INSERT INTO KOVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
@@ -243,7 +301,7 @@ TEST_F(HostStatements, EveryStatementOfTheLibrary)
                 " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "}),
          {{"SEQUENCIAL", 4.0}, {"CODIGO", 12.0}, {"MENSAGEM", QString::fromUtf8("CNPJ 11222333000182 está inválido!")}},
          [](HostStatements &t) {
-             ASSERT_TRUE(t.db.transaction());
+             t.startTransaction();
              t.exec("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'X' WHERE SEQUENCIAL_PAGAMENTO = 2");
          },
          [](HostStatements &t, const Rows &) {
@@ -350,11 +408,13 @@ TEST_F(HostStatements, EveryStatementOfTheLibrary)
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        if (GetParam())
+            useQuery();
         if (c.before)
             c.before(*this);
         Rows result;
         try {
-            result = rows(c.sql, c.params);
+            result = send(c.sql, c.params);
         } catch (const kf::rtl::Exception &e) {
             ADD_FAILURE() << e.Message().toStdString() << "\n" << c.sql.toStdString();
             continue;
@@ -363,5 +423,8 @@ TEST_F(HostStatements, EveryStatementOfTheLibrary)
             c.check(*this, result);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sent, EveryStatement, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "ThroughQuery" : "ThroughDialect"; });
 
 } // namespace
