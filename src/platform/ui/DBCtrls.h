@@ -1,0 +1,187 @@
+#pragma once
+// Data-aware controls: each shows one field of its data source's current record and writes what
+// the user typed back into it (on exit, and before the dataset posts). Typing puts the dataset in
+// edit state when the data source allows it.
+
+#include "platform/ui/StdCtrls.h"
+
+#include <QPointer>
+#include <QVariant>
+
+namespace kf::db {
+class DataSource;
+class DataSet;
+class Field;
+} // namespace kf::db
+
+namespace kf::ui {
+
+// The link of one control to one field.
+class FieldDataLink {
+public:
+    explicit FieldDataLink(QObject *context);
+    ~FieldDataLink();
+    FieldDataLink(const FieldDataLink &) = delete;
+    FieldDataLink &operator=(const FieldDataLink &) = delete;
+
+    kf::db::DataSource *DataSource() const { return m_source; }
+    void SetDataSource(kf::db::DataSource *source);
+    QString FieldName() const { return m_fieldName; }
+    void SetFieldName(const QString &name);
+    // The field on the open dataset; nullptr when closed or missing.
+    kf::db::Field *Field() const;
+    kf::db::DataSet *DataSet() const;
+    bool Active() const;
+    bool Editing() const;
+    bool CanModify() const;
+    // Puts the dataset in edit state for a keystroke; false when the field cannot be changed.
+    bool Edit();
+    bool Modified() const { return m_modified; }
+    void Modified_() { m_modified = true; }
+    void Reset() { m_modified = false; }
+    // Writes the control's pending value (through onUpdateData) when it was modified.
+    void UpdateRecord();
+
+    std::function<void()> onDataChange;  // the control shows the field again
+    std::function<void()> onUpdateData;  // the control writes its value into the field
+    std::function<void()> onActiveChange; // the dataset opened, closed or changed state
+
+private:
+    void connectSource();
+    QObject *m_context;
+    QPointer<kf::db::DataSource> m_source;
+    QString m_fieldName;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_modified = false;
+    bool m_updating = false;
+};
+
+// Edit bound to a field. Leaving it writes the text; a text the field refuses keeps the focus.
+class TDBEdit : public TCustomMaskEdit {
+public:
+    explicit TDBEdit(Component *owner);
+    const char *ClassName() const override { return "TDBEdit"; }
+    kf::db::DataSource *DataSource() const { return m_link.DataSource(); }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    QString DataField() const { return m_link.FieldName(); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    kf::db::Field *Field() const { return m_link.Field(); }
+    FieldDataLink &dataLink() { return m_link; }
+
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(QChar &key) override;
+    void KeyDown(Word &key, TShiftState shift) override;
+
+protected:
+    void Change() override;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    bool m_showing = false;
+};
+
+class TDBMemo : public TCustomMemo {
+public:
+    explicit TDBMemo(Component *owner);
+    const char *ClassName() const override { return "TDBMemo"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    kf::db::Field *Field() const { return m_link.Field(); }
+    void DoExit() override;
+    void KeyPress(QChar &key) override;
+
+protected:
+    void Change() override;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    bool m_showing = false;
+};
+
+// Read-only text of a field.
+class TDBText : public TLabel {
+public:
+    explicit TDBText(Component *owner);
+    const char *ClassName() const override { return "TDBText"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+
+private:
+    FieldDataLink m_link;
+};
+
+// Check box bound to a field: ValueChecked / ValueUnchecked are the stored texts ("S"/"N", "1"/"0").
+class TDBCheckBox : public TCustomCheckBox {
+public:
+    explicit TDBCheckBox(Component *owner);
+    const char *ClassName() const override { return "TDBCheckBox"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    QString ValueChecked = QStringLiteral("True");
+    QString ValueUnchecked = QStringLiteral("False");
+
+protected:
+    void stateChanged() override;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    bool m_showing = false;
+};
+
+// Fixed-item list bound to a field: the chosen item's text is written into the field.
+class TDBComboBox : public TCustomComboBox {
+public:
+    explicit TDBComboBox(Component *owner);
+    const char *ClassName() const override { return "TDBComboBox"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly);
+    void DoExit() override;
+
+protected:
+    void Change() override;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    bool m_readOnly = false;
+};
+
+// Lookup list: shows ListField of the ListSource row whose KeyField equals the bound field, and
+// writes the chosen row's key into the field.
+class TDBLookupComboBox : public WinControl {
+public:
+    explicit TDBLookupComboBox(Component *owner);
+    const char *ClassName() const override { return "TDBLookupComboBox"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    void SetListSource(kf::db::DataSource *source);
+    QString KeyField, ListField;
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly);
+    QVariant KeyValue() const { return m_keyValue; }
+    // Sets the key (without a bound field, the control holds the key itself).
+    void SetKeyValue(const QVariant &key);
+    QString Text() const;
+    // Picks a row of the list as the user does (writes the field, runs OnClick).
+    void SelectIndex(int listRow);
+    // Reloads the list's rows from ListSource.
+    void ReloadList();
+    QComboBox *comboBox() const;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    QPointer<kf::db::DataSource> m_listSource;
+    QVariantList m_keys;
+    QVariant m_keyValue;
+    bool m_readOnly = false;
+    bool m_syncing = false;
+};
+
+} // namespace kf::ui

@@ -1,0 +1,434 @@
+#include "platform/ui/Grids.h"
+
+// Qt
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTableView>
+// platform
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSetModel.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+
+namespace kf::ui {
+
+namespace {
+
+Qt::Alignment qtAlign(TAlignment a) {
+    switch (a) {
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+// What the grid adds over the dataset model: check-box columns, row colours, alignments.
+class GridEngine::Proxy : public QIdentityProxyModel {
+public:
+    explicit Proxy(GridEngine *engine) : m_engine(engine) {}
+
+    const GridColumn *columnAt(int section) const {
+        const int c = m_engine->columnOfSection(section);
+        const auto &columns = m_engine->m_columns;
+        return c < 0 || std::size_t(c) >= columns.size() ? nullptr : &columns[std::size_t(c)];
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        const GridColumn *col = columnAt(index.column());
+        if (col && col->CheckBox) {
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                return {};
+            if (role == Qt::CheckStateRole) {
+                const QString value = QIdentityProxyModel::data(index, Qt::EditRole).toString();
+                return value.compare(col->ValueChecked, Qt::CaseInsensitive) == 0 ? Qt::Checked : Qt::Unchecked;
+            }
+        }
+        if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && m_engine->rowColor) {
+            if (kf::db::DataSet *ds = m_engine->DataSet()) {
+                QColor background, text;
+                m_engine->rowColor(index.row(), *ds, background, text);
+                const QColor &c = role == Qt::BackgroundRole ? background : text;
+                if (c.isValid())
+                    return c;
+            }
+            return {};
+        }
+        if (role == Qt::TextAlignmentRole && col && col->AlignmentSet)
+            return int(qtAlign(col->Alignment));
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+            if (const GridColumn *col = columnAt(section))
+                return int(qtAlign(col->TitleAlignment));
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        Qt::ItemFlags f = QIdentityProxyModel::flags(index);
+        const GridColumn *col = columnAt(index.column());
+        if (col && col->CheckBox) {
+            f &= ~Qt::ItemIsEditable;
+            if (!m_engine->m_readOnly && !col->ReadOnly)
+                f |= Qt::ItemIsUserCheckable;
+        }
+        return f;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        const GridColumn *col = columnAt(index.column());
+        if (col && col->CheckBox && role == Qt::CheckStateRole) {
+            const bool on = value.toInt() == Qt::Checked;
+            return QIdentityProxyModel::setData(index, on ? col->ValueChecked : col->ValueUnchecked, Qt::EditRole);
+        }
+        return QIdentityProxyModel::setData(index, value, role);
+    }
+
+private:
+    GridEngine *m_engine;
+};
+
+GridEngine::GridEngine(Control *owner, QTableView *view)
+    : m_owner(owner), m_view(view), m_model(std::make_unique<kf::db::DataSetModel>()),
+      m_proxy(std::make_unique<Proxy>(this)) {
+    m_model->OnError = [this](std::exception_ptr error) {
+        app().Dispatch(m_owner, [error] { std::rethrow_exception(error); });
+    };
+    m_proxy->setSourceModel(m_model.get());
+    m_view->setModel(m_proxy.get());
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setSectionsClickable(true);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, m_view, [this](int section) {
+        const int column = columnOfSection(section);
+        if (column >= 0 && onTitleClick)
+            app().Dispatch(m_owner, [this, column] { onTitleClick(column); });
+    });
+    QObject::connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_view,
+                     [this](const QModelIndex &current) {
+                         kf::db::DataSet *ds = DataSet();
+                         if (m_syncing || !ds || !current.isValid() || ds->RecNo() == current.row() + 1)
+                             return;
+                         if (!app().Dispatch(m_owner, [ds, current] { ds->SetRecNo(current.row() + 1); }))
+                             followDataSet();
+                     });
+}
+
+GridEngine::~GridEngine() {
+    if (m_view)
+        m_view->setModel(nullptr);
+}
+
+void GridEngine::SetDataSource(kf::db::DataSource *source) {
+    if (m_source)
+        QObject::disconnect(m_source, nullptr, m_view, nullptr);
+    m_source = source;
+    m_model->SetDataSource(source);
+    if (source) {
+        QObject::connect(source, &kf::db::DataSource::scrolled, m_view, [this] { followDataSet(); });
+        QObject::connect(source, &kf::db::DataSource::dataSetChanged, m_view, [this] { followDataSet(); });
+    }
+    ApplyColumns();
+}
+
+kf::db::DataSet *GridEngine::DataSet() const { return m_source ? m_source->DataSet() : nullptr; }
+
+void GridEngine::ApplyColumns() {
+    QList<kf::db::DataSetModel::Column> columns;
+    for (const GridColumn &g : m_columns) {
+        kf::db::DataSetModel::Column c;
+        c.fieldName = g.FieldName;
+        c.caption = g.Caption;
+        c.width = g.Width;
+        c.displayFormat = g.DisplayFormat;
+        c.visible = g.Visible;
+        c.readOnly = g.ReadOnly || m_readOnly;
+        if (g.AlignmentSet)
+            c.alignment = qtAlign(g.Alignment);
+        columns << c;
+    }
+    m_model->SetColumns(columns);
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const int section = sectionOfColumn(int(i));
+        if (section >= 0)
+            m_view->setColumnWidth(section, m_columns[i].Width);
+    }
+    followDataSet();
+}
+
+int GridEngine::columnOfSection(int section) const {
+    if (m_columns.empty())
+        return section;
+    int shown = -1;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].Visible && ++shown == section)
+            return int(i);
+    return -1;
+}
+
+int GridEngine::sectionOfColumn(int column) const {
+    if (m_columns.empty())
+        return column;
+    if (column < 0 || std::size_t(column) >= m_columns.size() || !m_columns[std::size_t(column)].Visible)
+        return -1;
+    int shown = 0;
+    for (int i = 0; i < column; ++i)
+        if (m_columns[std::size_t(i)].Visible)
+            ++shown;
+    return shown;
+}
+
+void GridEngine::followDataSet() {
+    kf::db::DataSet *ds = DataSet();
+    if (!ds || !ds->Active() || ds->RecNo() <= 0)
+        return;
+    m_syncing = true;
+    const int column = std::max(0, m_view->currentIndex().column());
+    const QModelIndex target = m_proxy->index(ds->RecNo() - 1, column);
+    const auto flags = m_multi ? QItemSelectionModel::NoUpdate
+                               : QItemSelectionModel::ClearAndSelect |
+                                     (m_view->selectionBehavior() == QAbstractItemView::SelectRows
+                                          ? QItemSelectionModel::Rows
+                                          : QItemSelectionModel::NoUpdate);
+    m_view->selectionModel()->setCurrentIndex(target, flags);
+    m_syncing = false;
+}
+
+void GridEngine::SetRowSelect(bool rowSelect) {
+    m_view->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void GridEngine::SetMultiSelect(bool multi) {
+    m_multi = multi;
+    m_view->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (multi)
+        m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void GridEngine::SetReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    m_view->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                                     : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed);
+    ApplyColumns();
+}
+
+void GridEngine::SetTitles(bool titles) { m_view->horizontalHeader()->setVisible(titles); }
+
+QList<int> GridEngine::SelectedRecNos() const {
+    QList<int> rows;
+    for (const QModelIndex &i : m_view->selectionModel()->selectedRows())
+        rows << i.row() + 1;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void GridEngine::SelectRecNo(int recNo, bool selected) {
+    const QModelIndex i = m_proxy->index(recNo - 1, 0);
+    m_view->selectionModel()->select(i, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                            QItemSelectionModel::Rows);
+}
+
+int GridEngine::SelectedColumn() const {
+    const QModelIndex current = m_view->currentIndex();
+    return columnOfSection(current.isValid() ? current.column() : 0);
+}
+
+void GridEngine::SetSelectedColumn(int column) {
+    const int section = sectionOfColumn(column);
+    if (section < 0)
+        return;
+    const int row = std::max(0, m_view->currentIndex().row());
+    m_syncing = true;
+    m_view->selectionModel()->setCurrentIndex(m_proxy->index(row, section), QItemSelectionModel::NoUpdate);
+    m_syncing = false;
+}
+
+QString GridEngine::CellText(int row, int column) const {
+    const int section = sectionOfColumn(column);
+    return section < 0 ? QString() : m_proxy->index(row, section).data(Qt::DisplayRole).toString();
+}
+
+QColor GridEngine::CellBackground(int row) const {
+    return m_proxy->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
+}
+
+// TDBGrid
+
+TDBGrid::TDBGrid(Component *owner) : TCustomControl(owner, new QTableView) {
+    m_engine = std::make_unique<GridEngine>(this, static_cast<QTableView *>(widget()));
+    m_engine->onTitleClick = [this](int column) {
+        if (OnTitleClick)
+            OnTitleClick(Columns()[std::size_t(column)]);
+    };
+}
+
+TDBGrid::~TDBGrid() { m_engine.reset(); }
+
+GridColumn &TDBGrid::AddColumn(const QString &fieldName, const QString &caption, int width) {
+    GridColumn c;
+    c.FieldName = fieldName;
+    c.Caption = caption;
+    c.Width = width;
+    Columns().push_back(c);
+    ApplyColumns();
+    return Columns().back();
+}
+
+void TDBGrid::SetOptions(unsigned options) {
+    m_options = options;
+    m_engine->SetRowSelect(options & dgRowSelect);
+    m_engine->SetMultiSelect(options & dgMultiSelect);
+    m_engine->SetTitles(options & dgTitles);
+    if (!(options & dgEditing))
+        m_engine->SetReadOnly(true);
+}
+
+// TcxGridDBColumn
+
+TcxGridDBColumn::~TcxGridDBColumn() {
+    if (m_view) {
+        auto &cols = m_view->m_columns;
+        cols.erase(std::remove(cols.begin(), cols.end(), this), cols.end());
+    }
+}
+
+GridColumn &TcxGridDBColumn::settings() { return m_settings; }
+
+bool TcxGridDBColumn::SetTextProperty(const QString &property, const QString &value) {
+    if (property.compare(QLatin1String("Caption"), Qt::CaseInsensitive) != 0)
+        return false;
+    m_settings.Caption = value;
+    if (m_view)
+        m_view->ApplyColumns();
+    return true;
+}
+
+// TcxGridDBTableView
+
+TcxGridDBTableView::~TcxGridDBTableView() {
+    for (TcxGridDBColumn *c : m_columns)
+        c->m_view = nullptr;
+    if (m_site)
+        m_site->m_view = nullptr;
+}
+
+void TcxGridDBTableView::SetDataSource(kf::db::DataSource *source) {
+    m_source = source;
+    if (m_site)
+        m_site->engine().SetDataSource(source);
+}
+
+kf::db::DataSource *TcxGridDBTableView::DataSource() const { return m_source; }
+
+TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QString &fieldName,
+                                                  const QString &caption, int width) {
+    auto *c = new TcxGridDBColumn(Owner() ? Owner() : this);
+    c->SetName(name);
+    c->m_view = this;
+    c->m_index = int(m_columns.size());
+    c->m_settings.FieldName = fieldName;
+    c->m_settings.Caption = caption;
+    c->m_settings.Width = width;
+    c->m_settings.Name = name;
+    m_columns.push_back(c);
+    ApplyColumns();
+    return c;
+}
+
+void TcxGridDBTableView::ApplyColumns() {
+    if (!m_site)
+        return;
+    auto &cols = m_site->engine().columns();
+    cols.clear();
+    for (TcxGridDBColumn *c : m_columns)
+        cols.push_back(c->m_settings);
+    m_site->engine().ApplyColumns();
+}
+
+void TcxGridDBTableView::SetMultiSelect(bool multi) {
+    m_multi = multi;
+    if (m_site)
+        m_site->engine().SetMultiSelect(multi);
+}
+
+void TcxGridDBTableView::SetEditing(bool editing) {
+    m_editing = editing;
+    if (m_site)
+        m_site->engine().SetReadOnly(!editing);
+}
+
+QList<int> TcxGridDBTableView::SelectedRecNos() const {
+    return m_site ? m_site->engine().SelectedRecNos() : QList<int>();
+}
+
+void TcxGridDBTableView::attach(TcxGridSite *site) {
+    m_site = site;
+    if (!site)
+        return;
+    site->m_view = this;
+    GridEngine &e = site->engine();
+    e.rowColor = [this](int row, kf::db::DataSet &ds, QColor &background, QColor &text) {
+        if (RowColor)
+            RowColor(row, ds, background, text);
+    };
+    e.onTitleClick = [this](int column) {
+        if (OnColumnHeaderClick && column >= 0 && std::size_t(column) < m_columns.size())
+            OnColumnHeaderClick(*m_columns[std::size_t(column)]);
+    };
+    e.SetRowSelect(true);
+    e.SetMultiSelect(m_multi);
+    e.SetReadOnly(!m_editing);
+    e.SetDataSource(m_source);
+    ApplyColumns();
+}
+
+// TcxGridSite
+
+TcxGridSite::TcxGridSite(Component *owner) : TCustomControl(owner, new QTableView) {
+    m_engine = std::make_unique<GridEngine>(this, static_cast<QTableView *>(widget()));
+}
+
+TcxGridSite::~TcxGridSite() {
+    if (m_view)
+        m_view->m_site = nullptr;
+    m_engine.reset();
+}
+
+void TcxGridSite::DblClick() {
+    TCustomControl::DblClick();
+    if (m_view && m_view->OnDblClick)
+        m_view->OnDblClick(m_view);
+}
+
+// TcxGrid
+
+TcxGrid::TcxGrid(Component *owner) : TCustomControl(owner, new QWidget) {
+    SetTabStop(false);
+    m_site = new TcxGridSite(this); // the grid owns its site
+    m_site->SetName(QStringLiteral("Site"));
+    m_site->SetParent(this);
+}
+
+void TcxGrid::SetView(TcxGridDBTableView *view) {
+    if (m_view)
+        m_view->attach(nullptr);
+    m_view = view;
+    if (view)
+        view->attach(m_site);
+}
+
+void TcxGrid::Realign() {
+    if (m_site && m_site->widget())
+        m_site->widget()->setGeometry(widget()->rect());
+}
+
+} // namespace kf::ui

@@ -1,0 +1,157 @@
+// The three grids over the item model: formatted rows, titles and title clicks, the current row
+// kept in step with the dataset, multi-select, check-box columns and per-row colours.
+
+#include "UiFixture.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemoryDataset.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Grids.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace kf::ui::testing {
+namespace {
+
+using kf::db::FieldType;
+
+class GridTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form = CreateForm<Form>(&app());
+        titles = new kf::db::MemoryDataset(form);
+        titles->AddFieldDef("NUMERO_TITULO", FieldType::String, 20);
+        titles->AddFieldDef("VALOR", FieldType::Float);
+        titles->AddFieldDef("PAGFOR", FieldType::String, 1);
+        titles->AddFieldDef("SITUACAO", FieldType::String, 20);
+        titles->Open();
+        const struct {
+            const char *numero;
+            double valor;
+            const char *pagfor;
+            const char *situacao;
+        } rows[] = {{"NF-001", 1234.5, "S", "Pendente"}, {"NF-002", 10, "N", "Aprovado"}, {"NF-003", 0.99, "S", "Vistado"}};
+        for (const auto &r : rows) {
+            titles->Append();
+            titles->FieldByName("NUMERO_TITULO").SetAsString(r.numero);
+            titles->FieldByName("VALOR").SetAsFloat(r.valor);
+            titles->FieldByName("PAGFOR").SetAsString(r.pagfor);
+            titles->FieldByName("SITUACAO").SetAsString(r.situacao);
+            titles->Post();
+        }
+        titles->First();
+        source = new kf::db::DataSource(titles);
+        source->SetDataSet(titles);
+        form->Show();
+    }
+
+    Form *form = nullptr;
+    kf::db::MemoryDataset *titles = nullptr;
+    kf::db::DataSource *source = nullptr;
+};
+
+TEST_F(GridTest, DBGridShowsFormattedRowsAndReportsTheClickedTitle) {
+    auto *grid = make<TDBGrid>(form, form, "DBGrid1");
+    grid->SetDataSource(source);
+    grid->AddColumn("NUMERO_TITULO", "Número", 90);
+    grid->AddColumn("SITUACAO", "Situação", 80).Visible = false;
+    grid->AddColumn("VALOR", "Valor", 80).DisplayFormat = "#,##0.00";
+    grid->ApplyColumns();
+    QTableView *view = grid->engine().view();
+    ASSERT_EQ(view->model()->columnCount(), 2) << "the hidden column is not shown";
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QString("Valor"));
+    struct Case {
+        int row;
+        const char *numero;
+        const char *valor;
+    };
+    for (const Case &c : {Case{0, "NF-001", "1.234,50"}, Case{1, "NF-002", "10,00"}, Case{2, "NF-003", "0,99"}}) {
+        SCOPED_TRACE(c.numero);
+        EXPECT_EQ(grid->engine().CellText(c.row, 0), QString(c.numero));
+        EXPECT_EQ(grid->engine().CellText(c.row, 2), QString(c.valor));
+    }
+    QStringList clicked;
+    grid->OnTitleClick = [&](GridColumn &column) { clicked << column.FieldName; };
+    emit view->horizontalHeader()->sectionClicked(1);
+    emit view->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(clicked, (QStringList{"VALOR", "NUMERO_TITULO"})) << "sections map past the hidden column";
+}
+
+TEST_F(GridTest, TheCurrentRowFollowsTheDatasetBothWays) {
+    auto *grid = make<TDBGrid>(form, form, "DBGrid1");
+    grid->SetDataSource(source);
+    QTableView *view = grid->engine().view();
+    titles->Last();
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    EXPECT_EQ(titles->RecNo(), 2);
+}
+
+TEST_F(GridTest, EnterRuleColumnsMoveWithSelectedIndex) {
+    auto *grid = make<TDBGrid>(form, form, "DBGrid1");
+    grid->SetDataSource(source);
+    grid->AddColumn("NUMERO_TITULO", "Número", 90);
+    grid->AddColumn("VALOR", "Valor", 80);
+    grid->SetSelectedIndex(1);
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+    grid->SetSelectedIndex(0);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
+TEST_F(GridTest, MultiSelectAndRowColours) {
+    auto *grid = make<TDBGrid>(form, form, "DBGrid1");
+    grid->SetDataSource(source);
+    grid->SetOptions(dgTitles | dgRowSelect | dgMultiSelect);
+    grid->engine().SelectRecNo(1, true);
+    grid->engine().SelectRecNo(3, true);
+    EXPECT_EQ(grid->SelectedRows(), (QList<int>{1, 3}));
+    grid->RowColor() = [](int row, kf::db::DataSet &ds, QColor &background, QColor &) {
+        if (ds.valueAt(row, ds.FieldByName("PAGFOR").Index()).toString() == "S")
+            background = clYellow;
+    };
+    EXPECT_EQ(grid->engine().CellBackground(0), clYellow);
+    EXPECT_FALSE(grid->engine().CellBackground(1).isValid());
+}
+
+TEST_F(GridTest, GridPackViewsShowThroughTheSiteWithCheckColumnsAndHeaderClicks) {
+    struct Case {
+        const char *name;
+        bool banded;
+    };
+    for (const Case &c : {Case{"table view", false}, Case{"banded view", true}}) {
+        SCOPED_TRACE(c.name);
+        auto *grid = make<TcxGrid>(form, form, "cxGrid1");
+        TcxGridDBTableView *view = c.banded ? new TcxGridDBBandedTableView(form) : new TcxGridDBTableView(form);
+        view->SetName("cxGrid1DBTableView1");
+        view->SetDataSource(source);
+        grid->SetView(view);
+        view->CreateColumn("cxGrid1DBTableView1Column1", "NUMERO_TITULO", "Número");
+        TcxGridDBColumn *check = view->CreateColumn("cxGrid1DBTableView1Column2", "PAGFOR", "PagFor");
+        check->settings().CheckBox = true;
+        view->ApplyColumns();
+        EXPECT_STREQ(grid->Site()->ClassName(), "TcxGridSite");
+        EXPECT_TRUE(Is<TcxGridSite>(grid->Site()));
+        EXPECT_EQ(Is<TcxGridDBBandedTableView>(view), c.banded);
+        EXPECT_TRUE(Is<TcxGridDBTableView>(view));
+        QAbstractItemModel *model = grid->Site()->engine().view()->model();
+        EXPECT_EQ(model->index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        EXPECT_EQ(model->index(1, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        EXPECT_EQ(model->index(0, 1).data(Qt::DisplayRole).toString(), QString());
+        EXPECT_TRUE(model->setData(model->index(1, 1), Qt::Checked, Qt::CheckStateRole));
+        EXPECT_EQ(titles->FieldByName("PAGFOR").AsString(), QString("S")) << "a tick writes the checked value";
+        EXPECT_TRUE(model->setData(model->index(1, 1), Qt::Unchecked, Qt::CheckStateRole));
+        EXPECT_EQ(titles->FieldByName("PAGFOR").AsString(), QString("N"));
+        QString header;
+        view->OnColumnHeaderClick = [&](TcxGridDBColumn &column) { header = column.Name(); };
+        emit grid->Site()->engine().view()->horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(header, QString("cxGrid1DBTableView1Column2"));
+        Free(grid);
+        Free(view);
+    }
+}
+
+} // namespace
+} // namespace kf::ui::testing
