@@ -8,7 +8,10 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QHash>
+#include <QMutex>
 #include <QSqlQuery>
+#include <optional>
 #include <sqlite3.h>
 
 namespace kf::db::oracle {
@@ -49,6 +52,23 @@ QVariant lookup(const QVariantMap &params, const QString &name)
     return QVariant(QMetaType::fromType<QString>());
 }
 
+// The placeholders of a translated text, in order, each once; kept per text as the translation is.
+QStringList placeholders(const QString &text)
+{
+    static QMutex mutex;
+    static QHash<QString, QStringList> known;
+    QMutexLocker lock(&mutex);
+    const auto it = known.constFind(text);
+    if (it != known.constEnd())
+        return it.value();
+    QStringList names;
+    for (const Token &t : Tokenize(text))
+        if (t.kind == Token::Kind::Param && !names.contains(t.text, Qt::CaseInsensitive))
+            names.append(t.text);
+    known.insert(text, names);
+    return names;
+}
+
 QString errorText(const QSqlError &error)
 {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
@@ -74,7 +94,7 @@ bool InTransaction(const QSqlDatabase &db)
 QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
     const QList<Statement> statements = ToSqlite(sql);
-    QSqlQuery last(db);
+    std::optional<QSqlQuery> last;
     for (qsizetype i = 0; i < statements.size(); ++i) {
         const Statement &st = statements[i];
         if (st.kind == Statement::Kind::Commit) {
@@ -89,13 +109,8 @@ QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
         q.setForwardOnly(true);
         bool ok = q.prepare(st.text);
         if (ok) {
-            QStringList seen;
-            for (const Token &t : Tokenize(st.text)) {
-                if (t.kind != Token::Kind::Param || seen.contains(t.text, Qt::CaseInsensitive))
-                    continue;
-                seen.append(t.text);
-                q.bindValue(t.text, bindable(lookup(params, t.text.mid(1))));
-            }
+            for (const QString &name : placeholders(st.text))
+                q.bindValue(name, bindable(lookup(params, name.mid(1))));
             ok = q.exec();
         }
         if (!ok) {
@@ -109,9 +124,9 @@ QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
         }
         if (i + 1 < statements.size())
             q.finish();
-        last = std::move(q);
+        last.emplace(std::move(q));
     }
-    return last;
+    return last ? std::move(*last) : QSqlQuery(db);
 }
 
 } // namespace kf::db::oracle
