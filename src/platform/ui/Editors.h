@@ -1,0 +1,177 @@
+#pragma once
+// Date, currency and spin edits of the original's libraries, and the grid pack's editors
+// (TcxTextEdit, TcxDateEdit, TcxSpinEdit, TcxCalcEdit, TcxCurrencyEdit, TcxMemo, TcxCheckBox,
+// TcxRadioGroup, TcxComboBox) with their data-aware forms (TcxDB...).
+//
+// The grid pack's editors are not TCustomEdits: they keep an edit value, read-only and change
+// events in their Properties. Properties.OnChange runs when the value changes by the user or by
+// code, not when a bound field's value is shown.
+
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QVariant>
+
+namespace kf::ui {
+
+// A date typed as dd/mm/yyyy; Date() is 0 while the edit is empty.
+class TDateEdit : public TCustomMaskEdit {
+public:
+    explicit TDateEdit(Component *owner);
+    const char *ClassName() const override { return "TDateEdit"; }
+    rtl::TDateTime Date() const;
+    void SetDate(rtl::TDateTime date);
+};
+
+// A number with a display format while it does not have the focus.
+class TCurrencyEdit : public TCustomMaskEdit {
+public:
+    explicit TCurrencyEdit(Component *owner);
+    const char *ClassName() const override { return "TCurrencyEdit"; }
+    double Value() const;
+    void SetValue(double value);
+    QString DisplayFormat = QStringLiteral(",0.00");
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(QChar &key) override;
+
+private:
+    double m_value = 0;
+};
+
+class TSpinEdit : public TCustomEdit {
+public:
+    explicit TSpinEdit(Component *owner);
+    const char *ClassName() const override { return "TSpinEdit"; }
+    int Value() const;
+    void SetValue(int value);
+    int MinValue = 0, MaxValue = 0, Increment = 1; // Min = Max = 0: no limits
+    void KeyDown(Word &key, TShiftState shift) override;
+    void KeyPress(QChar &key) override;
+};
+
+enum class TcxEditKind { Text, Date, Spin, Calc, Memo, CheckBox, RadioGroup, ComboBox };
+
+struct TcxRadioGroupItem {
+    QString Caption;
+    QVariant Value;
+    bool Enabled = true;
+};
+
+class TcxCustomEdit : public TCustomControl {
+public:
+    TcxCustomEdit(Component *owner, TcxEditKind kind);
+    const char *ClassName() const override { return "TcxCustomEdit"; }
+
+    struct PropertiesType {
+        TNotifyEvent OnChange;
+        TNotifyEvent OnEditValueChanged;
+        QString DisplayFormat = QStringLiteral(",0.00"); // calc and currency edits
+        QVariant ValueChecked = QStringLiteral("S");        // check boxes
+        QVariant ValueUnchecked = QStringLiteral("N");
+        int MaxLength = 0;
+    } Properties;
+
+    TcxEditKind Kind() const { return m_kind; }
+    QVariant EditValue() const { return m_value; }
+    void SetEditValue(const QVariant &value);
+    QString Text() const;
+    // The editor properties' read-only.
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly);
+    void SetMaxLength(int length);
+
+    // Check boxes.
+    bool Checked() const;
+    void SetChecked(bool checked);
+    // Radio groups and combo boxes.
+    void SetItems(const std::vector<TcxRadioGroupItem> &items);
+    void SetItems(const QStringList &items);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool enabled);
+    int ItemCount() const { return int(m_items.size()); }
+
+    // Binding to a field (the TcxDB... classes use it).
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    kf::db::Field *Field() const { return m_link.Field(); }
+
+    void DoExit() override;
+    void DoEnter() override;
+
+    QWidget *editor() const { return m_editor; }
+
+protected:
+    void applyCaption() override;
+    void applyColor() override;
+
+private:
+    void buildEditor();
+    void showValue();
+    void userChanged(const QVariant &value);
+    void changed(bool fromUser);
+    QVariant valueOfText(const QString &text) const;
+    QString textOfValue(const QVariant &value, bool focused) const;
+
+    TcxEditKind m_kind;
+    QWidget *m_editor = nullptr; // child of the control's widget
+    std::vector<QWidget *> m_buttons;
+    std::vector<TcxRadioGroupItem> m_items;
+    QVariant m_value;
+    FieldDataLink m_link;
+    bool m_readOnly = false;
+    bool m_syncing = false;
+    bool m_loading = false;
+};
+
+#define KF_CX_EDIT(Name, Kind)                                                                                   \
+    class Name : public TcxCustomEdit {                                                                        \
+    public:                                                                                                    \
+        explicit Name(Component *owner) : TcxCustomEdit(owner, TcxEditKind::Kind) {}                           \
+        const char *ClassName() const override { return #Name; }                                               \
+    };
+
+KF_CX_EDIT(TcxTextEdit, Text)
+KF_CX_EDIT(TcxDateEdit, Date)
+KF_CX_EDIT(TcxSpinEdit, Spin)
+KF_CX_EDIT(TcxCalcEdit, Calc)
+KF_CX_EDIT(TcxCurrencyEdit, Calc)
+KF_CX_EDIT(TcxMemo, Memo)
+KF_CX_EDIT(TcxCheckBox, CheckBox)
+KF_CX_EDIT(TcxRadioGroup, RadioGroup)
+KF_CX_EDIT(TcxComboBox, ComboBox)
+
+// Data-aware forms: the same editors, bound with SetDataSource and SetDataField.
+class TcxDBTextEdit : public TcxTextEdit { public: using TcxTextEdit::TcxTextEdit; const char *ClassName() const override { return "TcxDBTextEdit"; } };
+class TcxDBDateEdit : public TcxDateEdit { public: using TcxDateEdit::TcxDateEdit; const char *ClassName() const override { return "TcxDBDateEdit"; } };
+class TcxDBSpinEdit : public TcxSpinEdit { public: using TcxSpinEdit::TcxSpinEdit; const char *ClassName() const override { return "TcxDBSpinEdit"; } };
+class TcxDBCalcEdit : public TcxCalcEdit { public: using TcxCalcEdit::TcxCalcEdit; const char *ClassName() const override { return "TcxDBCalcEdit"; } };
+class TcxDBCurrencyEdit : public TcxCurrencyEdit { public: using TcxCurrencyEdit::TcxCurrencyEdit; const char *ClassName() const override { return "TcxDBCurrencyEdit"; } };
+class TcxDBMemo : public TcxMemo { public: using TcxMemo::TcxMemo; const char *ClassName() const override { return "TcxDBMemo"; } };
+class TcxDBCheckBox : public TcxCheckBox { public: using TcxCheckBox::TcxCheckBox; const char *ClassName() const override { return "TcxDBCheckBox"; } };
+class TcxDBRadioGroup : public TcxRadioGroup { public: using TcxRadioGroup::TcxRadioGroup; const char *ClassName() const override { return "TcxDBRadioGroup"; } };
+class TcxDBComboBox : public TcxComboBox { public: using TcxComboBox::TcxComboBox; const char *ClassName() const override { return "TcxDBComboBox"; } };
+
+// The lookup library's data-aware date edit.
+class TDBDateEdit : public TDateEdit {
+public:
+    explicit TDBDateEdit(Component *owner);
+    const char *ClassName() const override { return "TDBDateEdit"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    void DoExit() override;
+    void KeyPress(QChar &key) override;
+
+protected:
+    void Change() override;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    bool m_showing = false;
+};
+
+} // namespace kf::ui
