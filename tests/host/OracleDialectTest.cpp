@@ -180,6 +180,25 @@ TEST_F(Dialect, StatementShapes)
     EXPECT_EQ(count("SELECT COUNT(*) FROM KOVRA_FIN.T"), 0);
 }
 
+TEST_F(Dialect, OuterJoinsKeepInnerConditions)
+{
+    exec("CREATE TABLE KOVRA_FIN.A (K NUMBER, B NUMBER, C NUMBER)");
+    exec("CREATE TABLE KOVRA_FIN.B (K NUMBER, NOME VARCHAR2(10))");
+    exec("CREATE TABLE KOVRA_FIN.C (K NUMBER, NOME VARCHAR2(10))");
+    exec("INSERT INTO KOVRA_FIN.A VALUES (1, 1, 1)");
+    exec("INSERT INTO KOVRA_FIN.A VALUES (2, 1, 9)");
+    exec("INSERT INTO KOVRA_FIN.A VALUES (3, 9, 1)");
+    exec("INSERT INTO KOVRA_FIN.B VALUES (1, 'b1')");
+    exec("INSERT INTO KOVRA_FIN.C VALUES (1, 'c1')");
+    // B joined plainly, C outer; a condition on the outer table's column stays in the ON clause
+    QSqlQuery q = exec("SELECT A.K, C.NOME FROM KOVRA_FIN.A A, KOVRA_FIN.B B, KOVRA_FIN.C C\n"
+                       "WHERE A.B = B.K AND A.C = C.K (+) AND C.NOME (+) = 'c1' AND A.K > 0 ORDER BY A.K");
+    QStringList got;
+    while (q.next())
+        got << q.value(0).toString() + u'=' + q.value(1).toString();
+    EXPECT_EQ(got, (QStringList{"1=c1", "2="}));
+}
+
 TEST_F(Dialect, ControlExpressionKeepsEveryDigit)
 {
     const char *sql = "SELECT to_char((To_number(:dadosFavorecido) + To_number(:valor)) * To_number(:tipoOperacao), "

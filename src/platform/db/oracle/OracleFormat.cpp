@@ -317,11 +317,7 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
     };
     auto readNumber = [&](int width, int &out) -> bool {
         skipPunctuation();
-        qsizetype start = i;
-        bool sign = false;
-        if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-            sign = true;
-        Q_UNUSED(sign);
+        const qsizetype start = i;
         while (i < text.size() && i - start < width && text[i].isDigit())
             ++i;
         if (i == start) {

@@ -225,7 +225,7 @@ bool isOuterMark(const Sig &g, qsizetype k) { return g.is(k, "(") && g.is(k + 1,
 // tables already joined. Other shapes are left as written.
 QString rewriteOuterJoins(const QString &sql)
 {
-    if (!sql.contains(QLatin1String("(+)")) && !sql.contains(u'+'))
+    if (!sql.contains(u'+'))
         return sql;
     Sig g = sig(sql);
     bool any = false;
