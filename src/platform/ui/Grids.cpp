@@ -68,6 +68,9 @@ public:
         if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
             if (const GridColumn *col = columnAt(section))
                 return int(qtAlign(col->TitleAlignment));
+        // Widths are set on the view; a size hint from the model would take the titles' height.
+        if (orientation == Qt::Horizontal && role == Qt::SizeHintRole)
+            return {};
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
 

@@ -1,8 +1,12 @@
-// A sample screen (tool bar, edits, page control) written as a PNG by the test helper.
+// A sample screen (tool bar, edits, grid, page control) written as a PNG by the test helper.
 
 #include "UiFixture.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemoryDataset.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Grids.h"
 #include "support/FormSnapshot.h"
 
 #include <QFileInfo>
@@ -48,6 +52,26 @@ TEST_F(SampleFormPngTest, WritesAPictureOfTheForm) {
     auto *value = make<TEdit>(form, sheet, "DBEdit2");
     value->SetBounds(230, 32, 120, 22);
     value->SetText("1.234,56");
+
+    auto *titles = new kf::db::MemoryDataset(form);
+    titles->AddFieldDef("NUMERO_TITULO", kf::db::FieldType::String, 20);
+    titles->AddFieldDef("VALOR", kf::db::FieldType::Float);
+    titles->Open();
+    for (auto [numero, valor] : {std::pair{"NF-001", 1234.5}, std::pair{"NF-002", 99.9}}) {
+        titles->Append();
+        titles->FieldByName("NUMERO_TITULO").SetAsString(numero);
+        titles->FieldByName("VALOR").SetAsFloat(valor);
+        titles->Post();
+    }
+    auto *source = new kf::db::DataSource(titles);
+    source->SetDataSet(titles);
+    auto *grid = make<TDBGrid>(form, sheet, "DBGrid1");
+    grid->SetBounds(12, 70, 400, 200);
+    grid->SetDataSource(source);
+    grid->AddColumn("NUMERO_TITULO", "Número", 120);
+    grid->AddColumn("VALOR", "Valor", 100).DisplayFormat = "#,##0.00";
+    grid->ApplyColumns();
+    EXPECT_EQ(grid->engine().CellText(0, 1), QString("1.234,50"));
 
     const QString path = QStringLiteral(KF_BINARY_DIR "/screens/sample_form.png");
     kf::testsupport::SaveFormPng(*form, path);
