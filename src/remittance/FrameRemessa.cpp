@@ -84,8 +84,20 @@ ServicosRemessa &servicosRemessa() {
     return servicos;
 }
 
-QVariant LinhaConsulta::value(const QString &column) const {
+const db::Field *LinhaConsulta::campo(const QString &column) const {
+    // The index is checked against the field's name: a reopened query may hold other fields.
+    const auto it = m_indices.constFind(column);
+    if (it != m_indices.cend() && *it < m_query.FieldCount()) {
+        const db::Field &f = m_query.Fields(*it);
+        if (f.FieldName().compare(column, Qt::CaseInsensitive) == 0) return &f;
+    }
     const db::Field *f = m_query.FindField(column);
+    if (f) m_indices.insert(column, f->Index());
+    return f;
+}
+
+QVariant LinhaConsulta::value(const QString &column) const {
+    const db::Field *f = campo(column);
     if (!f || m_query.IsEmpty() || f->IsNull()) return {};
     return f->AsVariant();
 }
@@ -235,9 +247,18 @@ bool FrameRemessa::F5NomeArquivo() {
     return true;
 }
 
-void FrameRemessa::GravaLinha(const QString &linha) { m_arquivo->WriteLn(linha); }
+void FrameRemessa::GravaLinha(const QString &linha) {
+    m_pendente += linha;
+    m_pendente += QLatin1String("\r\n");
+    if (m_pendente.size() >= 128 * 1024) {
+        m_arquivo->Write(m_pendente);
+        m_pendente.clear();
+    }
+}
 
 void FrameRemessa::F7Fechamento() {
+    m_arquivo->Write(m_pendente);
+    m_pendente.clear();
     m_arquivo->Close();
     m_arquivo.reset();
 

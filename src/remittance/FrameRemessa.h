@@ -36,14 +36,17 @@ struct ServicosRemessa {
 };
 ServicosRemessa &servicosRemessa();
 
-// A row of a host query at its current position.
+// A row of a host query at its current position. Remembers where each column was found, since a
+// layout reads the same columns on every row.
 class LinhaConsulta : public ItemRow {
 public:
     explicit LinhaConsulta(const db::Query &query) : m_query(query) {}
     QVariant value(const QString &column) const override;
 
 private:
+    const db::Field *campo(const QString &column) const;
     const db::Query &m_query;
+    mutable QHash<QString, int> m_indices;
 };
 
 // Inserts one log row and commits it at once.
@@ -87,6 +90,7 @@ private:
     QString m_caminho;
     QString m_nome;
     std::unique_ptr<rtl::TextFileWriter> m_arquivo;
+    QString m_pendente; // lines not yet handed to the file, written in blocks
 };
 
 } // namespace kf::remittance

@@ -15,6 +15,8 @@ namespace kf::remittance::pagfor {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 using foundation::Espacos;
 using foundation::RemoverAcentos;
 using rtl::Copy;
@@ -40,22 +42,22 @@ QString centavosSemZeros(double valor) { return rtl::FloatToStr(rtl::StrToFloat(
 
 // Nothing at all for a modality the layout has no text for.
 std::optional<QString> complemento(const ItemRow &item, const QString &modalidade, int banco) {
-    const auto col = [&](const char *c) { return item.text(QLatin1String(c)); };
+    const auto col = [&](const QString &c) { return item.text(c); };
     if (em(modalidade, {"01", "05"})) return Espacos(40);
     if (modalidade == QLatin1String("02"))
-        return EspacosDireita(UpperCase(RemoverAcentos(col("Instrucao")).left(40)), 40);
+        return EspacosDireita(UpperCase(RemoverAcentos(col(u"Instrucao"_s)).left(40)), 40);
     if (em(modalidade, {"03", "07", "08"}))
-        return EspacosDireita(UpperCase(RemoverAcentos(col("campo_livre")).left(1)), 1) + s("000000") +
-               ZerosEsquerda(col("finalidade_doc"), 2) + ZerosEsquerda(col("tipo_conta_titulo_pagar"), 2) +
+        return EspacosDireita(UpperCase(RemoverAcentos(col(u"campo_livre"_s)).left(1)), 1) + s("000000") +
+               ZerosEsquerda(col(u"finalidade_doc"_s), 2) + ZerosEsquerda(col(u"tipo_conta_titulo_pagar"_s), 2) +
                Espacos(29);
     if (modalidade == QLatin1String("31"))
-        return EspacosDireita(UpperCase(col("campo_livre").left(25)), 25) + col("DIGITO_CODIGO_BARRA").left(1) +
-               col("CODIGO_INDICE").left(1) + Espacos(13);
+        return EspacosDireita(UpperCase(col(u"campo_livre"_s).left(25)), 25) + col(u"DIGITO_CODIGO_BARRA"_s).left(1) +
+               col(u"CODIGO_INDICE"_s).left(1) + Espacos(13);
     if (modalidade == QLatin1String("30")) {
         if (banco == 237) return Espacos(40);
-        return EspacosDireita(UpperCase(RemoverAcentos(col("campo_livre")).left(25)), 25) +
-               EspacosDireita(col("DIGITO_CODIGO_BARRA").left(1), 1) + EspacosDireita(col("MOEDA").left(1), 1) +
-               EspacosDireita(col("RECONHECIMENTO_DIVIDA"), 2) + EspacosDireita(col("CODIGO_MOTIVO_ALEGACAO"), 4) +
+        return EspacosDireita(UpperCase(RemoverAcentos(col(u"campo_livre"_s)).left(25)), 25) +
+               EspacosDireita(col(u"DIGITO_CODIGO_BARRA"_s).left(1), 1) + EspacosDireita(col(u"MOEDA"_s).left(1), 1) +
+               EspacosDireita(col(u"RECONHECIMENTO_DIVIDA"_s), 2) + EspacosDireita(col(u"CODIGO_MOTIVO_ALEGACAO"_s), 4) +
                Espacos(7);
     }
     return std::nullopt;
@@ -73,47 +75,47 @@ QString Centavos(double valor) {
 Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje) {
     Valores v;
     if (item.text(QStringLiteral("tipo")) != QLatin1String("D")) return v;
-    const auto num = [&](const char *c) { return item.number(QLatin1String(c)); };
+    const auto num = [&](const QString &c) { return item.number(c); };
     // A null date counts as before the payment date.
-    const auto desdePagamento = [&](const char *c) {
-        return !item.isNull(QLatin1String(c)) && item.date(QLatin1String(c)) >= dataPagamento;
+    const auto desdePagamento = [&](const QString &c) {
+        return !item.isNull(c) && item.date(c) >= dataPagamento;
     };
     const auto desconto = [&]() -> double {
         if (item.text(QStringLiteral("TIPO_DESCONTO")) == QLatin1String("P"))
-            return double(num("VALOR_BRUTO") * (static_cast<long double>(num("DESCONTO")) / 100.0L));
-        return num("DESCONTO");
+            return double(num(u"VALOR_BRUTO"_s) * (static_cast<long double>(num(u"DESCONTO"_s)) / 100.0L));
+        return num(u"DESCONTO"_s);
     };
     const auto descontoDiario = [&]() {
-        return num("DESCONTO_DIARIO") * (item.date(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) - hoje);
+        return num(u"DESCONTO_DIARIO"_s) * (item.date(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) - hoje);
     };
 
     double despesas = 0, juros = 0;
-    if (num("DESPESAS") != 0) despesas = num("DESPESAS");
-    if (num("DIAS_ATRASO") > 0) {
+    if (num(u"DESPESAS"_s) != 0) despesas = num(u"DESPESAS"_s);
+    if (num(u"DIAS_ATRASO"_s) > 0) {
         if (despesas == 0) {
-            despesas = num("MULTA");
-            juros = num("VALOR_MORA");
-        } else if (num("MULTA") > 0) {
-            juros = num("MULTA");
-        } else if (num("MORA_DIARIA") > 0) {
-            juros = num("VALOR_MORA");
+            despesas = num(u"MULTA"_s);
+            juros = num(u"VALOR_MORA"_s);
+        } else if (num(u"MULTA"_s) > 0) {
+            juros = num(u"MULTA"_s);
+        } else if (num(u"MORA_DIARIA"_s) > 0) {
+            juros = num(u"VALOR_MORA"_s);
         }
     }
 
-    double abatimento = num("ABATIMENTO") > 0 ? num("ABATIMENTO") : 0;
+    double abatimento = num(u"ABATIMENTO"_s) > 0 ? num(u"ABATIMENTO"_s) : 0;
     double parteDesconto = 0;
-    const bool vencimentoOriginal = desdePagamento("DATA_VENCIMENTO_ORIGINAL") && num("DESCONTO_DIARIO") > 0;
+    const bool vencimentoOriginal = desdePagamento(u"DATA_VENCIMENTO_ORIGINAL"_s) && num(u"DESCONTO_DIARIO"_s) > 0;
     if (abatimento == 0) {
-        if (desdePagamento("DATA_DESCONTO1")) abatimento = desconto();
+        if (desdePagamento(u"DATA_DESCONTO1"_s)) abatimento = desconto();
         if (vencimentoOriginal) parteDesconto = descontoDiario();
     } else {
-        if (desdePagamento("DATA_DESCONTO1") && num("DESCONTO") > 0) parteDesconto = desconto();
+        if (desdePagamento(u"DATA_DESCONTO1"_s) && num(u"DESCONTO"_s) > 0) parteDesconto = desconto();
         else if (vencimentoOriginal) parteDesconto = descontoDiario();
     }
 
     v.Descontos = abatimento + parteDesconto;
     v.Acrescimos = despesas + juros;
-    if (item.text(QStringLiteral("modalidade_pagamento")) == QLatin1String("31") && num("valor_documento") == 0)
+    if (item.text(QStringLiteral("modalidade_pagamento")) == QLatin1String("31") && num(u"valor_documento"_s) == 0)
         v = {};
     return v;
 }
@@ -145,36 +147,36 @@ QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTim
 
 QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pagamento, double registro,
                 rtl::TDateTime hoje) {
-    const auto col = [&](const char *c) { return item.text(QLatin1String(c)); };
-    const QString modalidade = col("modalidade_pagamento");
-    const bool titulo = col("tipo") == QLatin1String("D");
+    const auto col = [&](const QString &c) { return item.text(c); };
+    const QString modalidade = col(u"modalidade_pagamento"_s);
+    const bool titulo = col(u"tipo"_s) == QLatin1String("D");
     const int banco = bancoFavorecido(item);
     const bool boleto237 = modalidade == QLatin1String("31") && banco == 237;
     const Valores valores = CalculaValores(item, pagamento.date(QStringLiteral("data_pagamento")), hoje);
 
     MontadorLinha m(kDetalhe);
-    const bool fisica = col("tipo_pessoa") == QLatin1String("F");
+    const bool fisica = col(u"tipo_pessoa"_s) == QLatin1String("F");
     m.fixo("TipoRegistro")
         .valor("TipoInscricao", fisica ? s("1") : s("2"))
-        .valor("InscricaoFornecedor", fisica ? col("cpf_fornecedor")
-                                             : ZerosEsquerda(foundation::Numero15(col("cgc_fornecedor")), 15))
-        .valor("NomeFornecedor", col("razao_social_fornecedor"))
-        .valor("EnderecoFornecedor", col("endereco_fornecedor"))
-        .valor("CepFornecedor", foundation::Numero8(col("cep_fornecedor")).left(8));
+        .valor("InscricaoFornecedor", fisica ? col(u"cpf_fornecedor"_s)
+                                             : ZerosEsquerda(foundation::Numero15(col(u"cgc_fornecedor"_s)), 15))
+        .valor("NomeFornecedor", col(u"razao_social_fornecedor"_s))
+        .valor("EnderecoFornecedor", col(u"endereco_fornecedor"_s))
+        .valor("CepFornecedor", foundation::Numero8(col(u"cep_fornecedor"_s)).left(8));
 
     if (em(modalidade, {"01", "02", "05"})) m.valor("BancoFornecedor", s("237"));
     else if (em(modalidade, {"03", "07", "08", "30", "31"}))
-        m.valor("BancoFornecedor", ZerosEsquerda(col("codigo_banco_fornecedor"), 3));
+        m.valor("BancoFornecedor", ZerosEsquerda(col(u"codigo_banco_fornecedor"_s), 3));
     else m.omitido("BancoFornecedor");
 
     if (boleto237 || em(modalidade, {"01", "03", "05", "07", "08"})) {
-        m.valor("AgenciaFornecedor", ZerosEsquerda(col("codigo_agencia_fornecedor"), 5))
-            .valor("DigitoAgencia", EspacosDireita(col("digito_agencia_fornecedor"), 1))
-            .valor("ContaFornecedor", ZerosEsquerda(col("conta_corrente"), 13))
-            .valor("DigitoConta", Copy(Trim(col("digito_conta_corrente")) + s("  "), 1, 2));
+        m.valor("AgenciaFornecedor", ZerosEsquerda(col(u"codigo_agencia_fornecedor"_s), 5))
+            .valor("DigitoAgencia", EspacosDireita(col(u"digito_agencia_fornecedor"_s), 1))
+            .valor("ContaFornecedor", ZerosEsquerda(col(u"conta_corrente"_s), 13))
+            .valor("DigitoConta", Copy(Trim(col(u"digito_conta_corrente"_s)) + s("  "), 1, 2));
     } else if (modalidade == QLatin1String("02")) {
-        m.valor("AgenciaFornecedor", ZerosEsquerda(col("codigo_agencia_fornecedor"), 5))
-            .valor("DigitoAgencia", ZerosEsquerda(col("digito_agencia_fornecedor"), 1))
+        m.valor("AgenciaFornecedor", ZerosEsquerda(col(u"codigo_agencia_fornecedor"_s), 5))
+            .valor("DigitoAgencia", ZerosEsquerda(col(u"digito_agencia_fornecedor"_s), 1))
             .valor("ContaFornecedor", s("0000000000000"))
             .valor("DigitoConta", s("  "));
     } else {
@@ -185,19 +187,19 @@ QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pa
     }
 
     m.valor("NumeroPagamento", modalidade == QLatin1String("30")
-                                   ? col("codigo_rastreamento")
-                                   : col("tipo") + col("sequencial_item_pagamento"))
-        .valor("Carteira", boleto237 ? ZerosEsquerda(col("carteira"), 3) : s("000"))
-        .valor("NossoNumero", boleto237 ? ZerosEsquerda(col("nosso_numero"), 12) : s("000000000000"))
+                                   ? col(u"codigo_rastreamento"_s)
+                                   : col(u"tipo"_s) + col(u"sequencial_item_pagamento"_s))
+        .valor("Carteira", boleto237 ? ZerosEsquerda(col(u"carteira"_s), 3) : s("000"))
+        .valor("NossoNumero", boleto237 ? ZerosEsquerda(col(u"nosso_numero"_s), 12) : s("000000000000"))
         .fixo("Reservado1")
-        .valor("DataVencimento", col("data_vencimento"))
-        .valor("DataEmissao", col("data_emissao"))
-        .valor("DataLimiteDesconto", col("data_desconto").isEmpty() && valores.Descontos > 0
-                                         ? col("data_vencimento")
-                                         : col("data_desconto"))
+        .valor("DataVencimento", col(u"data_vencimento"_s))
+        .valor("DataEmissao", col(u"data_emissao"_s))
+        .valor("DataLimiteDesconto", col(u"data_desconto"_s).isEmpty() && valores.Descontos > 0
+                                         ? col(u"data_vencimento"_s)
+                                         : col(u"data_desconto"_s))
         .fixo("Zero")
         .valor("FatorVencimento",
-               modalidade == QLatin1String("31") ? ZerosEsquerda(col("fator_vencimento"), 4) : s("0000"));
+               modalidade == QLatin1String("31") ? ZerosEsquerda(col(u"fator_vencimento"_s), 4) : s("0000"));
 
     QString valorDocumento = s("0000000000");
     if (titulo && modalidade == QLatin1String("31"))
@@ -216,10 +218,10 @@ QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pa
                                      : zeros15);
 
     QString tipoDocumento = s("01");
-    if (titulo) tipoDocumento = modalidade == QLatin1String("01") ? ZerosEsquerda(col("tipo_documento"), 2) : s("04");
+    if (titulo) tipoDocumento = modalidade == QLatin1String("01") ? ZerosEsquerda(col(u"tipo_documento"_s), 2) : s("04");
     QString numeroDocumento = s("0000000000");
-    if (titulo && modalidade == QLatin1String("01") && em(col("tipo_documento"), {"01", "03"})) {
-        QString numero = col("numero_titulo").left(10);
+    if (titulo && modalidade == QLatin1String("01") && em(col(u"tipo_documento"_s), {"01", "03"})) {
+        QString numero = col(u"numero_titulo"_s).left(10);
         const qsizetype hifen = numero.indexOf(QLatin1Char('-'));
         if (hifen >= 0) numero.remove(hifen, 1);
         const qsizetype barra = numero.indexOf(QLatin1Char('/'));
@@ -236,18 +238,18 @@ QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pa
         .fixo("InformacaoRetorno")
         .valor("TipoMovimento", modalidade == QLatin1String("30") ? s("5") : s("0"))
         .fixo("CodigoMovimento")
-        .valor("HoraConsultaSaldo", col("hora_consulta_saldo"))
+        .valor("HoraConsultaSaldo", col(u"hora_consulta_saldo"_s))
         .fixo("Reservado2");
 
     if (const auto info = complemento(item, modalidade, banco)) m.valor("InformacaoComplementar", *info);
     else m.omitido("InformacaoComplementar");
 
     return m.fixo("CodigoLancamento")
-        .valor("NumeroTituloEmpresa", RemoverAcentos(col("numero_titulo")))
+        .valor("NumeroTituloEmpresa", RemoverAcentos(col(u"numero_titulo"_s)))
         .fixo("Reservado3")
-        .valor("CodigoOrigemTitulo", col("origem") == QLatin1String("L") ? s("00298") : s("00000"))
+        .valor("CodigoOrigemTitulo", col(u"origem"_s) == QLatin1String("L") ? s("00298") : s("00000"))
         .fixo("Reservado4")
-        .valor("TipoConta", em(modalidade, {"01", "05"}) ? ZerosEsquerda(col("tipo_conta"), 1) : s("0"))
+        .valor("TipoConta", em(modalidade, {"01", "05"}) ? ZerosEsquerda(col(u"tipo_conta"_s), 1) : s("0"))
         .valor("ContaComplementar", parametro.text(QStringLiteral("conta_complementar")))
         .fixo("Reservado5")
         .valor("NumeroSequencial", rtl::FloatToStr(registro))

@@ -43,8 +43,13 @@ bool temHeaderLote(int banco, const QString &leiaute) {
            (banco == 237 && leiaute == QLatin1String("CNAB 240"));
 }
 
-int numero(const QString &linha, int posicao, int tamanho) {
-    return rtl::StrToInt(rtl::Copy(linha, posicao, tamanho));
+// 1-based, clipped like Copy.
+QString copia(const QByteArray &linha, int posicao, int tamanho) {
+    return rtl::DecodeAnsi(linha.mid(posicao - 1, tamanho));
+}
+
+int numero(const QByteArray &linha, int posicao, int tamanho) {
+    return rtl::StrToInt(copia(linha, posicao, tamanho));
 }
 
 QString tenteNovamente(int linha) {
@@ -61,10 +66,10 @@ const QString kFaltandoTrailler =
     QStringLiteral("Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!");
 const QString kFaltandoLinhas = QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!");
 
-qsizetype linhasPay(const QStringList &linhas) {
+qsizetype linhasPay(const QList<QByteArray> &linhas) {
     qsizetype n = 0;
-    for (const QString &linha : linhas)
-        if (linha.startsWith(QLatin1String("PAY"))) ++n;
+    for (const QByteArray &linha : linhas)
+        if (linha.startsWith("PAY")) ++n;
     return n;
 }
 
@@ -79,21 +84,19 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
         erro = 1;
     };
 
-    QStringList linhas;
-    {
-        rtl::TextFileReader leitor(caminho);
-        while (!leitor.Eof()) linhas.append(leitor.ReadLn());
-    }
+    // Windows-1252 gives one character per byte, so lengths and positions are taken on the bytes.
+    const rtl::TextFileReader leitor(caminho);
+    const QList<QByteArray> &linhas = leitor.rawLines();
 
     // Length pass: stops at the first line of the wrong length.
     const int tamanho = tamanhoRegistro(banco, leiaute);
     const bool citibank = tamanho == kPorTipoDeLinha;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QString &linha = linhas[i];
+        const QByteArray &linha = linhas[i];
         bool ok = linha.size() == tamanho;
         if (citibank) {
-            if (linha.startsWith(QLatin1String("PAY"))) ok = linha.size() == 600;
-            else if (linha.startsWith(QLatin1String("TRL"))) ok = linha.size() == 100;
+            if (linha.startsWith("PAY")) ok = linha.size() == 600;
+            else if (linha.startsWith("TRL")) ok = linha.size() == 100;
             else ok = true;
         }
         if (!ok) {
@@ -104,8 +107,8 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
 
     // Header pass. An empty file reads one empty line, as reading past the end does.
     qsizetype proxima = 0;
-    auto leLinha = [&]() -> QString { return proxima < linhas.size() ? linhas[proxima++] : QString(); };
-    QString ultima = leLinha();
+    auto leLinha = [&]() -> QByteArray { return proxima < linhas.size() ? linhas[proxima++] : QByteArray(); };
+    QByteArray ultima = leLinha();
     int c = 0;
     if (temHeaderLote(banco, leiaute)) {
         if (numero(ultima, 1, 3) != banco || numero(ultima, 8, 1) != 0) {
@@ -151,8 +154,8 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
         else if (numero(ultima, 315, 6) != c) falha(kFaltandoLinhas);
     } else if (banco == kCitibank) {
         // The Citibank file has no header: its TRL record counts the PAY records.
-        if (rtl::Copy(ultima, 1, 3) != QLatin1String("TRL")) falha(trailerLinha(c));
-        else if (rtl::StrToInt64(rtl::Copy(ultima, 4, 15)) != linhasPay(linhas)) falha(kFaltandoLinhas);
+        if (!ultima.startsWith("TRL")) falha(trailerLinha(c));
+        else if (rtl::StrToInt64(copia(ultima, 4, 15)) != linhasPay(linhas)) falha(kFaltandoLinhas);
     }
 
     // Item count.

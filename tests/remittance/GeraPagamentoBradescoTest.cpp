@@ -280,6 +280,15 @@ TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
         }
     }
     {
+        SCOPED_TRACE("directory that does not exist");
+        exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
+                            "'%1nada/' WHERE SEQUENCIAL_CONTA_CORRENTE = 10").arg(diretorio));
+        EXPECT_THROW(gera(), rtl::EInOutError);
+        nadaRegistrado();
+        exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
+                            "'%1' WHERE SEQUENCIAL_CONTA_CORRENTE = 10").arg(diretorio));
+    }
+    {
         SCOPED_TRACE("full device");
         ASSERT_TRUE(QFile::link("/dev/full", diretorio + "PG150300.REM"));
         dialogo.respostas << diretorio + "PG150300.REM";

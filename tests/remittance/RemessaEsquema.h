@@ -1,0 +1,57 @@
+#pragma once
+// The tables a remittance run reads and writes, with the item view of the host's send-payment form
+// as a plain table, on an SQLite connection with the Oracle dialect installed. Shared by the tests
+// and the benchmark.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace kf::remittance::testing {
+
+inline void exec(QSqlDatabase &db, const QString &sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+}
+
+inline void criaEsquemaRemessa(QSqlDatabase &db) {
+    exec(db, "CREATE TABLE KOVRA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR NUMBER, CODIGO_FORNECEDOR NUMBER, "
+         "OBSERVACAO VARCHAR2(400))");
+    exec(db, "CREATE TABLE KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR NUMBER, CODIGO_FORNECEDOR NUMBER, "
+         "NUMERO_TITULO VARCHAR2(40), DATA_BAIXA DATE)");
+    exec(db, "CREATE TABLE KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR NUMBER, RAZAO_SOCIAL VARCHAR2(60), "
+         "TIPO_PESSOA VARCHAR2(1))");
+    exec(db, "CREATE TABLE KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF NUMBER)");
+    exec(db, "CREATE TABLE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE NUMBER, "
+         "SEQUENCIAL_PAGA_ELETRONICO NUMBER, DIRETORIO_ARQUIVO_REMESSA VARCHAR2(200), "
+         "IDENTIFICACAO_EMPRESA VARCHAR2(8), CNPJ_EMPRESA VARCHAR2(20), RAZAO_SOCIAL_EMPRESA VARCHAR2(60), "
+         "CONTA_COMPLEMENTAR VARCHAR2(7))");
+    exec(db, "CREATE TABLE KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO NUMBER, SEQUENCIAL_CONTA_CORRENTE "
+         "NUMBER, DATA_PAGAMENTO DATE, NUMERO_PAGAMENTO VARCHAR2(5), DATA_PAGAMENTO_ARQUIVO VARCHAR2(8), "
+         "NOME_ARQUIVO VARCHAR2(60), SITUACAO VARCHAR2(1), CODIGO_BANCO NUMBER, LEIAUTE_PAGFOR VARCHAR2(10), "
+         "RAZAO_SOCIAL_EMPRESA VARCHAR2(60))");
+    QStringList texto = {"tipo", "tipo_pessoa", "cgc_fornecedor", "cpf_fornecedor", "razao_social_fornecedor",
+                         "endereco_fornecedor", "cep_fornecedor", "modalidade_pagamento", "descricao_modalidade",
+                         "finalidade_doc", "codigo_banco_fornecedor", "codigo_agencia_fornecedor",
+                         "digito_agencia_fornecedor", "conta_corrente", "digito_conta_corrente", "carteira",
+                         "nosso_numero", "campo_livre", "digito_codigo_barra", "codigo_indice", "fator_vencimento",
+                         "linha_digitavel_boleto", "tipo_documento", "numero_titulo", "numero_titulo_banco",
+                         "codigo_filial", "codigo_compensacao", "codigo_rastreamento", "data_vencimento",
+                         "data_emissao", "data_desconto", "tipo_desconto", "instrucao", "moeda",
+                         "reconhecimento_divida", "codigo_motivo_alegacao", "tipo_conta_titulo_pagar",
+                         "tipo_conta", "hora_consulta_saldo", "origem"};
+    QStringList numero = {"sequencial_pagamento", "ordem", "sequencial_titulo_pagar", "codigo_fornecedor",
+                          "sequencial_item_pagamento", "valor_documento", "valor_total", "valor_bruto", "despesas",
+                          "multa", "mora_diaria", "dias_atraso", "valor_mora", "abatimento", "desconto",
+                          "desconto_diario"};
+    QStringList cols;
+    for (const QString &c : texto) cols << c + QStringLiteral(" VARCHAR2(100)");
+    for (const QString &c : numero) cols << c + QStringLiteral(" NUMBER");
+    cols << "data_pagamento DATE" << "data_desconto1 DATE" << "data_vencimento_original DATE";
+    exec(db, QStringLiteral("CREATE TABLE KOVRA_FIN.ITEM_REMESSA (%1)").arg(cols.join(", ")));
+}
+
+} // namespace kf::remittance::testing
