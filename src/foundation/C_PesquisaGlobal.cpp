@@ -1,0 +1,333 @@
+#include "foundation/C_PesquisaGlobal.h"
+
+// platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace kf::foundation {
+
+TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+TPesquisaGrid::TPesquisaGrid(ui::Component *owner) : ui::WinControl(owner, new QTableView) {
+    m_model = new db::DataSetModel(widget());
+    QTableView *v = view();
+    v->setModel(m_model);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(v->horizontalHeader(), &QHeaderView::sectionClicked, widget(),
+                     [this](int section) { dispatch([this, section] { TitleClick(section); }); });
+    QObject::connect(v, &QTableView::doubleClicked, widget(), [this](const QModelIndex &) {
+        dispatch([this] { DblClick(); });
+    });
+    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, widget(),
+                     [this](const QModelIndex &current, const QModelIndex &) {
+                         db::DataSet *ds = m_model->dataSet();
+                         if (ds && ds->Active() && current.isValid() && ds->RecNo() != current.row() + 1)
+                             dispatch([ds, current] { ds->SetRecNo(current.row() + 1); });
+                     });
+}
+
+QTableView *TPesquisaGrid::view() const { return static_cast<QTableView *>(widget()); }
+
+void TPesquisaGrid::SetDataSource(db::DataSource *source) {
+    m_source = source;
+    m_model->SetDataSource(source);
+}
+
+void TPesquisaGrid::SetColumns(const QList<db::DataSetModel::Column> &columns) { m_model->SetColumns(columns); }
+
+QStringList TPesquisaGrid::VisibleFieldNames() const {
+    QStringList names;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (db::Field *f = m_model->fieldAt(c)) names << f->FieldName();
+    return names;
+}
+
+void TPesquisaGrid::TitleClick(int shownColumn) {
+    db::Field *f = m_model->fieldAt(shownColumn);
+    if (f && OnTitleClick) OnTitleClick(this, f->FieldName());
+}
+
+QString NomeCampoAspas(const QString &fieldName) {
+    QString inner = fieldName;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Title-click order
+
+namespace {
+
+// The length of the line break that ends text (0 when none).
+int finalBreak(const QString &text) {
+    if (text.endsWith(QLatin1String("\r\n"))) return 2;
+    if (text.endsWith(QLatin1Char('\n'))) return 1;
+    return 0;
+}
+
+} // namespace
+
+void OrdenaPesquisaPorColuna(TPesquisaGrid *&grid, const QString &fieldName) {
+    ui::HourGlass hourGlass;
+    db::DataSet *ds = grid && grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
+    auto *query = dynamic_cast<db::Query *>(ds);
+    if (!query) return;
+
+    const QString text = query->SQL.Text();
+    const QStringList oldLines = query->SQL.Lines();
+    std::vector<std::pair<QString, std::pair<QVariant, db::FieldType>>> saved;
+    for (int i = 0; i < query->ParamCount(); ++i) {
+        const db::Param &p = query->Params().Items(i);
+        saved.push_back({p.Name(), {p.Value(), p.DataType()}});
+    }
+
+    const QString lower = text.toLower();
+    const int where = int(lower.indexOf(QLatin1String("where")));
+    const int order = int(lower.indexOf(QLatin1String("order by")));
+    const int end = int(text.size()) - finalBreak(text);
+
+    QString head = text;
+    if (where >= 0) head = text.left(where);
+    else if (order >= 0) head = text.left(order);
+
+    QString condition;
+    if (where >= 0) {
+        const int from = where + 5 + 1;
+        const int to = (order > where) ? order : end;
+        if (to > from) condition = text.mid(from, to - from);
+    }
+    QString orderClause;
+    if (order >= 0) {
+        const int from = order + 8 + 1;
+        const int to = (where > order) ? where : end;
+        if (to > from) orderClause = text.mid(from, to - from);
+    }
+
+    QString statement = head;
+    if (!condition.trimmed().isEmpty()) statement += QStringLiteral(" where ") + condition.trimmed();
+
+    const QString quoted = NomeCampoAspas(fieldName);
+    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
+    const QString direction = text.contains(QStringLiteral(" order by ") + quoted + ascending)
+                                  ? QStringLiteral(" DESC /* ORDER DESC */")
+                                  : ascending;
+    if (orderClause != quoted) statement += QStringLiteral(" order by ") + quoted + direction;
+
+    auto restoreParams = [&] {
+        for (const auto &[name, value] : saved)
+            if (db::Param *p = query->Params().FindParam(name)) p->SetValue(value.first, value.second);
+    };
+
+    query->SQL.Clear();
+    query->SQL.Add(statement);
+    restoreParams();
+    try {
+        query->Close();
+        query->Open();
+    } catch (const rtl::EAbort &) {
+        throw;
+    } catch (const std::exception &) {
+        ui::MessageDlg(QStringLiteral("Erro no filtro!"), ui::TMsgDlgType::mtError, ui::mbOK);
+        query->SQL.Assign(oldLines);
+        restoreParams();
+        query->Close();
+        query->Open();
+        rtl::Abort();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component *owner) : ui::Form(owner) {
+    createControls();
+    OnShow = [this](ui::TObject *s) { FormShow(s); };
+    B_OK->OnClick = [this](ui::TObject *s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
+    B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
+    DBGrid1->OnDblClick = [this](ui::TObject *s) { DBGrid1DblClick(s); };
+    DBGrid1->OnTitleClick = [this](ui::TObject *, const QString &name) { DBGrid1TitleClick(name); };
+    OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
+    Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
+    Pesquisar1->OnClick = [this](ui::TObject *) { B_Pesquisa->Click(); };
+    Pesquisar2->OnClick = [this](ui::TObject *) {
+        B_Pesquisa->Click();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    };
+}
+
+TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
+
+void TF_PesquisaGlobal::createControls() {
+    SetName(QStringLiteral("F_PesquisaGlobal"));
+    SetCaption(QStringLiteral("Pesquisa "));
+    SetClientSize(426, 336);
+    SetPosition(ui::TPosition::poScreenCenter);
+    SetBorderStyle(ui::TFormBorderStyle::bsDialog);
+
+    Query = new db::Query(this);
+    Query->SetName(QStringLiteral("Query"));
+    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    DataSource1 = new db::DataSource(this);
+    DataSource1->SetDataSet(Query);
+
+    Panel_ToolBar = new ui::TPanel(this);
+    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
+    Panel_ToolBar->SetParent(this);
+    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
+    Panel_ToolBar->SetHeight(30);
+    auto button = [this](ui::TSpeedButton *&b, const char *name, const QString &caption, int left) {
+        b = new ui::TSpeedButton(this);
+        b->SetName(QLatin1String(name));
+        b->SetParent(Panel_ToolBar);
+        b->SetCaption(caption);
+        b->SetFlat(true);
+        b->SetBounds(left, 2, 75, 25);
+    };
+    button(B_OK, "B_OK", QStringLiteral("&OK"), 2);
+    button(B_Cancela, "B_Cancela", QStringLiteral("&Cancela"), 77);
+    button(B_Tabela, "B_Tabela", QStringLiteral("&Tabela"), 160);
+    B_Tabela->SetVisible(false);
+
+    PopupMenu2 = new ui::TPopupMenu(this);
+    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    Pesquisar2 = PopupMenu2->AddItem(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+                                     ui::TextToShortCut(QStringLiteral("Enter")));
+
+    Panel1 = new ui::TPanel(this);
+    Panel1->SetName(QStringLiteral("Panel1"));
+    Panel1->SetParent(this);
+    Panel1->SetAlign(ui::TAlign::alTop);
+    Panel1->SetHeight(62);
+    Panel1->SetPopupMenu(PopupMenu2);
+
+    Label1 = new ui::TLabel(this);
+    Label1->SetName(QStringLiteral("Label1"));
+    Label1->SetParent(Panel1);
+    Label1->SetCaption(QStringLiteral("Modo de Pesquisa:"));
+    Label1->SetBounds(8, 4, 100, 13);
+    auto radio = [this](ui::TRadioButton *&r, const char *name, const QString &caption, const QString &hint,
+                        int left) {
+        r = new ui::TRadioButton(this);
+        r->SetName(QLatin1String(name));
+        r->SetParent(Panel1);
+        r->SetCaption(caption);
+        r->SetHint(hint);
+        r->SetBounds(left, 18, 100, 17);
+    };
+    radio(RadioButton1, "RadioButton1", QStringLiteral("Conteúdo"),
+          QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"), 8);
+    radio(RadioButton2, "RadioButton2", QStringLiteral("Iniciado por"),
+          QStringLiteral("Considera o início do campo para executar a pesquisa"), 110);
+    radio(RadioButton3, "RadioButton3", QStringLiteral("Finalizado por"),
+          QStringLiteral("Considera o final do campo para executar a pesquisa"), 212);
+    RadioButton1->SetChecked(true);
+
+    Word_Search = new ui::TEdit(this);
+    Word_Search->SetName(QStringLiteral("Word_Search"));
+    Word_Search->SetParent(Panel1);
+    Word_Search->SetBounds(8, 36, 300, 21);
+
+    B_Pesquisa = new ui::TSpeedButton(this);
+    B_Pesquisa->SetName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->SetParent(Panel1);
+    B_Pesquisa->SetCaption(QStringLiteral("&Pesquisar"));
+    B_Pesquisa->SetFlat(true);
+    B_Pesquisa->SetBounds(316, 34, 90, 25);
+
+    PopupMenu1 = new ui::TPopupMenu(this);
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
+                                     ui::TextToShortCut(QStringLiteral("F3")));
+    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
+    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                   ui::TextToShortCut(QStringLiteral("Esc")));
+
+    DBGrid1 = new TPesquisaGrid(this);
+    DBGrid1->SetName(QStringLiteral("DBGrid1"));
+    DBGrid1->SetParent(this);
+    DBGrid1->SetAlign(ui::TAlign::alClient);
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    DBGrid1->SetDataSource(DataSource1);
+}
+
+void TF_PesquisaGlobal::setSearchParameter() {
+    const QString text = rtl::Trim(rtl::UpperCase(Word_Search->Text()));
+    QString value;
+    if (RadioButton2->Checked()) value = text + QLatin1Char('%');
+    else if (RadioButton3->Checked()) value = QLatin1Char('%') + text;
+    else value = QLatin1Char('%') + text + QLatin1Char('%');
+    Query->ParamByName(QStringLiteral("WordSearch")).SetAsString(value);
+}
+
+void TF_PesquisaGlobal::FormShow(ui::TObject *) {
+    Pesquisar1->SetEnabled(WordSearch);
+    Word_Search->SetText(QString());
+    Panel1->SetVisible(WordSearch);
+    if (WordSearch) {
+        if (Word_Search->CanFocus()) Word_Search->SetFocus();
+        setSearchParameter();
+    }
+    Query->Close();
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick(ui::TObject *) {
+    setSearchParameter();
+    Query->Close();
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::B_OKClick(ui::TObject *) { SetModalResult(ui::mrOk); }
+void TF_PesquisaGlobal::B_CancelaClick(ui::TObject *) { SetModalResult(ui::mrCancel); }
+void TF_PesquisaGlobal::DBGrid1DblClick(ui::TObject *) { B_OK->Click(); }
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(const QString &fieldName) { OrdenaPesquisaPorColuna(DBGrid1, fieldName); }
+
+QVariant TF_PesquisaGlobal::Open() {
+    QVariant result;
+    try {
+        if (ShowModal() == ui::mrOk && Query->Active() && !Query->IsEmpty()) {
+            result = Query->Fields(ResultField - 1).AsVariant();
+            QVariantList row;
+            for (int i = 0; i < Query->FieldCount(); ++i) row << Query->Fields(i).AsVariant();
+            Results = row;
+        }
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return result;
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const { return Results.at(index - 1); }
+
+void CriaPesquisaGlobal(ui::Component *owner) { F_PesquisaGlobal = new TF_PesquisaGlobal(owner); }
+
+void LiberaPesquisaGlobal() {
+    TF_PesquisaGlobal *form = F_PesquisaGlobal;
+    F_PesquisaGlobal = nullptr;
+    if (form) ui::Free(form);
+}
+
+} // namespace kf::foundation

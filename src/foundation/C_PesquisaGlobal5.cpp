@@ -1,0 +1,235 @@
+#include "foundation/C_PesquisaGlobal5.h"
+
+// platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace kf::foundation {
+
+TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
+
+namespace {
+bool isRowid(const QString &name) { return rtl::UpperCase(name) == QLatin1String("ROWID"); }
+} // namespace
+
+QList<db::DataSetModel::Column> ColunasSemRowid(const db::DataSet &dataSet) {
+    QList<db::DataSetModel::Column> columns;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        db::DataSetModel::Column c;
+        c.fieldName = dataSet.Fields(i).FieldName();
+        c.visible = !isRowid(c.fieldName);
+        c.readOnly = true;
+        columns << c;
+    }
+    return columns;
+}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::Component *owner) : ui::Form(owner) {
+    createControls();
+    OnShow = [this](ui::TObject *s) { FormShow(s); };
+    B_OK->OnClick = [this](ui::TObject *s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
+    B_Localiza->OnClick = [this](ui::TObject *s) { B_LocalizaClick(s); };
+    Word_Search->OnChange = [this](ui::TObject *s) { Word_SearchChange(s); };
+    Word_Search->OnKeyDown = [this](ui::TObject *, ui::Word &key, ui::TShiftState) {
+        if (key == ui::VK_RETURN) B_Localiza->Click();
+    };
+    DBGrid1->OnDblClick = [this](ui::TObject *) { B_OK->Click(); };
+    DBGrid1->OnTitleClick = [this](ui::TObject *, const QString &name) { DBGrid1TitleClick(name); };
+    Query->AfterOpen = [this](db::DataSet *) { QueryAfterOpen(); };
+    OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
+    Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
+    Pesquisar1->OnClick = [this](ui::TObject *) { B_Localiza->Click(); };
+    Localizar1->OnClick = [this](ui::TObject *) {
+        B_Localiza->Click();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    };
+}
+
+void TF_PesquisaGlobal5::createControls() {
+    SetName(QStringLiteral("F_PesquisaGlobal5"));
+    SetCaption(QStringLiteral("Pesquisa "));
+    SetClientSize(540, 438);
+
+    Query = new db::Query(this);
+    Query->SetName(QStringLiteral("Query"));
+    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    DataSource1 = new db::DataSource(this);
+    DataSource1->SetDataSet(Query);
+
+    Panel_ToolBar = new ui::TPanel(this);
+    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
+    Panel_ToolBar->SetParent(this);
+    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
+    Panel_ToolBar->SetHeight(30);
+    B_OK = pesquisa::botao(this, Panel_ToolBar, "B_OK", QStringLiteral("&OK"), 2, 2);
+    B_Cancela = pesquisa::botao(this, Panel_ToolBar, "B_Cancela", QStringLiteral("&Cancela"), 77, 2);
+    B_Localiza = pesquisa::botao(this, Panel_ToolBar, "B_Localiza", QStringLiteral("&Localizar"), 160, 2);
+    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+    B_Localiza->SetEnabled(false);
+    B_Tabela = pesquisa::botao(this, Panel_ToolBar, "B_Tabela", QStringLiteral("&Tabela"), 240, 2);
+    B_Tabela->SetVisible(false);
+
+    Panel1 = new ui::TPanel(this);
+    Panel1->SetName(QStringLiteral("Panel1"));
+    Panel1->SetParent(this);
+    Panel1->SetAlign(ui::TAlign::alTop);
+    Panel1->SetHeight(50);
+
+    ComboBox1 = new ui::TComboBox(this);
+    ComboBox1->SetName(QStringLiteral("ComboBox1"));
+    ComboBox1->SetParent(Panel1);
+    ComboBox1->SetStyle(ui::TComboBoxStyle::csDropDownList);
+    ComboBox1->SetBounds(8, 4, 150, 21);
+    ComboBox2 = new ui::TComboBox(this);
+    ComboBox2->SetName(QStringLiteral("ComboBox2"));
+    ComboBox2->SetParent(Panel1);
+    ComboBox2->SetStyle(ui::TComboBoxStyle::csDropDownList);
+    ComboBox2->SetBounds(162, 4, 100, 21);
+    ComboBox2->SetItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")});
+
+    PopupMenu2 = new ui::TPopupMenu(this);
+    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
+                                     ui::TextToShortCut(QStringLiteral("Enter")));
+    Word_Search = new ui::TEdit(this);
+    Word_Search->SetName(QStringLiteral("Word_Search"));
+    Word_Search->SetParent(Panel1);
+    Word_Search->SetBounds(266, 4, 260, 21);
+    Word_Search->SetPopupMenu(PopupMenu2);
+    RadioMaiuscula = pesquisa::radio(this, Panel1, "RadioMaiuscula", QStringLiteral("&Maiúsculas"), 8, 28);
+    RadioMinuscula = pesquisa::radio(this, Panel1, "RadioMinuscula", QStringLiteral("Mi&núsculas"), 100, 28);
+    RadioIdentico = pesquisa::radio(this, Panel1, "RadioIdentico", QStringLiteral("&Idêntico"), 192, 28);
+    RadioMaiuscula->SetChecked(true);
+
+    PopupMenu1 = new ui::TPopupMenu(this);
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
+                                     ui::TextToShortCut(QStringLiteral("F3")));
+    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
+    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                   ui::TextToShortCut(QStringLiteral("Esc")));
+
+    DBGrid1 = new TPesquisaGrid(this);
+    DBGrid1->SetName(QStringLiteral("DBGrid1"));
+    DBGrid1->SetParent(this);
+    DBGrid1->SetAlign(ui::TAlign::alClient);
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    DBGrid1->SetDataSource(DataSource1);
+}
+
+QString TF_PesquisaGlobal5::Predicado(const QString &operador, const QString &valor) {
+    const Comparacao c = MontaPredicado(operador, valor);
+    m_valorPesquisa = c.valor;
+    return c.fragmento;
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString &OrderField) {
+    Query->Close();
+    Query->SQL.Clear();
+    Query->SQL.Add(QStringLiteral("SELECT * FROM ("));
+    Query->SQL.Add(SQL);
+    Query->SQL.Add(QStringLiteral(")"));
+    Query->SQL.Add(QLatin1String(kMarcadorWhere));
+    Query->SQL.Add(QLatin1String(kMarcadorOrderBy));
+    if (!rtl::Trim(OrderField).isEmpty())
+        Query->SQL.Add(QStringLiteral("ORDER BY ") + NomeCampoAspas(rtl::Trim(OrderField)));
+    Query->Open();
+
+    if (Style == pgStyle::pgWordSearch) {
+        Panel1->SetVisible(true);
+        B_Localiza->SetVisible(true);
+        Pesquisar1->SetEnabled(true);
+        QStringList names = Query->FieldNames();
+        ComboBox1->SetItems(names);
+        ComboBox1->SetItemIndex(DefaultField - 1);
+        const QString chosen = ComboBox1->ItemIndex() >= 0 ? names.at(ComboBox1->ItemIndex()) : QString();
+        for (qsizetype i = names.size() - 1; i >= 0; --i)
+            if (rtl::UpperCase(names.at(i)) == QLatin1String("ROWID")) {
+                const bool wasChosen = ComboBox1->ItemIndex() == int(i);
+                names.removeAt(i);
+                ComboBox1->SetItems(names);
+                ComboBox1->SetItemIndex(wasChosen ? -1 : int(names.indexOf(chosen)));
+                break;
+            }
+        ComboBox2->SetItemIndex(DefaultOperator - 1);
+        SetTag(1);
+    } else {
+        Panel1->SetVisible(false);
+        B_Localiza->SetVisible(false);
+        Pesquisar1->SetEnabled(false);
+        SetTag(0);
+    }
+
+    QVariant result;
+    try {
+        if (ShowModal() == ui::mrOk && Query->Active() && !Query->IsEmpty())
+            result = Query->Fields(ResultField - 1).AsVariant();
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return result;
+}
+
+void TF_PesquisaGlobal5::FormShow(ui::TObject *) {
+    if (Tag() == 1) {
+        if (Word_Search->CanFocus()) Word_Search->SetFocus();
+        Word_Search->SelectAll();
+    } else if (DBGrid1->CanFocus()) {
+        DBGrid1->SetFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen() { DBGrid1->SetColumns(ColunasSemRowid(*Query)); }
+
+void TF_PesquisaGlobal5::Word_SearchChange(ui::TObject *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); }
+
+void TF_PesquisaGlobal5::B_LocalizaClick(ui::TObject *) {
+    ui::HourGlass hourGlass;
+    const QString linha = LinhaCondicao(pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
+                                        ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
+    InsereCondicao(Query->SQL, linha);
+    Query->ParamByName(QLatin1String(kParametroPesquisa)).SetAsString(m_valorPesquisa);
+    Query->Open();
+
+    // One row found is the choice; more leave the first one current for the user.
+    if (Query->IsEmpty()) return;
+    Query->First();
+    if (Query->RecordCount() > 1) {
+        Query->First();
+        rtl::Abort();
+    }
+    B_OK->Click();
+}
+
+void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString &fieldName) {
+    ui::HourGlass hourGlass;
+    OrdenaPeloCampo(Query->SQL, fieldName);
+    Query->Open();
+}
+
+void TF_PesquisaGlobal5::B_OKClick(ui::TObject *) { SetModalResult(ui::mrOk); }
+void TF_PesquisaGlobal5::B_CancelaClick(ui::TObject *) { SetModalResult(ui::mrCancel); }
+
+void CriaPesquisaGlobal5(ui::Component *owner) { F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner); }
+
+void LiberaPesquisaGlobal5() {
+    TF_PesquisaGlobal5 *form = F_PesquisaGlobal5;
+    F_PesquisaGlobal5 = nullptr;
+    if (form) ui::Free(form);
+}
+
+} // namespace kf::foundation

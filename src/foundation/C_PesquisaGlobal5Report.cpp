@@ -1,0 +1,360 @@
+#include "foundation/C_PesquisaGlobal5Report.h"
+
+// platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace kf::foundation {
+
+TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
+
+namespace {
+const QString kSel = QStringLiteral("SEL");
+enum { Marcar, Desmarcar, Inverter };
+} // namespace
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : ui::Form(owner) {
+    createControls();
+    OnShow = [this](ui::TObject *s) { FormShow(s); };
+    OnCloseQuery = [this](ui::TObject *s, bool &canClose) { FormCloseQuery(s, canClose); };
+    B_OK->OnClick = [this](ui::TObject *s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
+    B_Localiza->OnClick = [this](ui::TObject *s) { B_LocalizaClick(s); };
+    Word_Search->OnChange = [this](ui::TObject *s) { Word_SearchChange(s); };
+    Word_Search->OnKeyDown = [this](ui::TObject *, ui::Word &key, ui::TShiftState) {
+        if (key == ui::VK_RETURN) B_Localiza->Click();
+    };
+    Localizar1->OnClick = [this](ui::TObject *) {
+        pesquisaUmaVez();
+        if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    };
+    Pesquisar1->OnClick = [this](ui::TObject *) { B_Localiza->Click(); };
+    OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
+    Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
+    auto situacao = [this](ui::TObject *) {
+        if (!m_ajustandoSituacao) pesquisaUmaVez();
+    };
+    chkAtivos->OnClick = situacao;
+    chkInativos->OnClick = situacao;
+    cxGrid1->OnDblClick = [this](ui::TObject *s) { cxGrid1DBTableView1DblClick(s); };
+    b_SelecionarTodos->OnClick = [this](ui::TObject *s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](ui::TObject *s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](ui::TObject *s) { b_InverterSelecaoClick(s); };
+    resetParametros();
+}
+
+void TF_PesquisaGlobal5Report::createControls() {
+    SetName(QStringLiteral("F_PesquisaGlobal5Report"));
+    SetCaption(QStringLiteral("Pesquisa "));
+    SetClientSize(526, 380);
+
+    Query = new db::Query(this);
+    Query->SetName(QStringLiteral("Query"));
+    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    // Ticks stay in the cache: nothing ever applies them.
+    Query->SetCachedUpdates(true);
+    DataSource1 = new db::DataSource(this);
+    DataSource1->SetDataSet(Query);
+
+    PopupMenu1 = new ui::TPopupMenu(this);
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
+                                     ui::TextToShortCut(QStringLiteral("F3")));
+    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
+    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                   ui::TextToShortCut(QStringLiteral("Esc")));
+    PopupMenu2 = new ui::TPopupMenu(this);
+    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
+                                     ui::TextToShortCut(QStringLiteral("Enter")));
+
+    Panel_ToolBar = new ui::TPanel(this);
+    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
+    Panel_ToolBar->SetParent(this);
+    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
+    Panel_ToolBar->SetHeight(30);
+    B_OK = pesquisa::botao(this, Panel_ToolBar, "B_OK", QStringLiteral("&OK"), 2, 2);
+    B_Cancela = pesquisa::botao(this, Panel_ToolBar, "B_Cancela", QStringLiteral("&Cancela"), 77, 2);
+    B_Localiza = pesquisa::botao(this, Panel_ToolBar, "B_Localiza", QStringLiteral("&Localizar"), 160, 2);
+    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+    B_Localiza->SetEnabled(false);
+    B_Tabela = pesquisa::botao(this, Panel_ToolBar, "B_Tabela", QStringLiteral("&Tabela"), 240, 2);
+    B_Tabela->SetVisible(false);
+
+    Panel1 = new ui::TPanel(this);
+    Panel1->SetName(QStringLiteral("Panel1"));
+    Panel1->SetParent(this);
+    Panel1->SetAlign(ui::TAlign::alTop);
+    Panel1->SetHeight(50);
+    ComboBox1 = new ui::TComboBox(this);
+    ComboBox1->SetName(QStringLiteral("ComboBox1"));
+    ComboBox1->SetParent(Panel1);
+    ComboBox1->SetStyle(ui::TComboBoxStyle::csDropDownList);
+    ComboBox1->SetBounds(8, 4, 140, 21);
+    ComboBox2 = new ui::TComboBox(this);
+    ComboBox2->SetName(QStringLiteral("ComboBox2"));
+    ComboBox2->SetParent(Panel1);
+    ComboBox2->SetStyle(ui::TComboBoxStyle::csDropDownList);
+    ComboBox2->SetBounds(152, 4, 90, 21);
+    ComboBox2->SetItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")});
+    Word_Search = new ui::TEdit(this);
+    Word_Search->SetName(QStringLiteral("Word_Search"));
+    Word_Search->SetParent(Panel1);
+    Word_Search->SetBounds(246, 4, 180, 21);
+    Word_Search->SetPopupMenu(PopupMenu2);
+    RadioMaiuscula = pesquisa::radio(this, Panel1, "RadioMaiuscula", QStringLiteral("&Maiúsculas"), 8, 28);
+    RadioMinuscula = pesquisa::radio(this, Panel1, "RadioMinuscula", QStringLiteral("Mi&núsculas"), 100, 28);
+    RadioIdentico = pesquisa::radio(this, Panel1, "RadioIdentico", QStringLiteral("&Idêntico"), 192, 28);
+    RadioMaiuscula->SetChecked(true);
+
+    pnlAtivo = new ui::TPanel(this);
+    pnlAtivo->SetName(QStringLiteral("pnlAtivo"));
+    pnlAtivo->SetParent(Panel1);
+    pnlAtivo->SetBounds(430, 2, 90, 44);
+    chkAtivos = new ui::TCheckBox(this);
+    chkAtivos->SetName(QStringLiteral("chkAtivos"));
+    chkAtivos->SetParent(pnlAtivo);
+    chkAtivos->SetCaption(QStringLiteral("Ativos"));
+    chkAtivos->SetBounds(4, 2, 80, 17);
+    chkAtivos->SetChecked(true);
+    chkInativos = new ui::TCheckBox(this);
+    chkInativos->SetName(QStringLiteral("chkInativos"));
+    chkInativos->SetParent(pnlAtivo);
+    chkInativos->SetCaption(QStringLiteral("Inativos"));
+    chkInativos->SetBounds(4, 22, 80, 17);
+
+    pnlMultiplasSelecao = new ui::TPanel(this);
+    pnlMultiplasSelecao->SetName(QStringLiteral("pnlMultiplasSelecao"));
+    pnlMultiplasSelecao->SetParent(this);
+    pnlMultiplasSelecao->SetAlign(ui::TAlign::alBottom);
+    pnlMultiplasSelecao->SetHeight(30);
+    b_SelecionarTodos = pesquisa::botao(this, pnlMultiplasSelecao, "b_SelecionarTodos", QString(), 2, 2, 25);
+    b_SelecionarTodos->SetHint(QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = pesquisa::botao(this, pnlMultiplasSelecao, "b_DesmarcarTodos", QString(), 30, 2, 25);
+    b_DesmarcarTodos->SetHint(QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao = pesquisa::botao(this, pnlMultiplasSelecao, "b_InverterSelecao", QString(), 58, 2, 25);
+    b_InverterSelecao->SetHint(QStringLiteral("Inverter Seleção"));
+
+    cxGrid1 = new TPesquisaGrid(this);
+    cxGrid1->SetName(QStringLiteral("cxGrid1"));
+    cxGrid1->SetParent(this);
+    cxGrid1->SetAlign(ui::TAlign::alClient);
+    cxGrid1->SetDataSource(DataSource1);
+    SetPopupMenu(PopupMenu1);
+}
+
+void TF_PesquisaGlobal5Report::resetParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
+
+QString TF_PesquisaGlobal5Report::Predicado(const QString &operador, const QString &valor) {
+    const Comparacao c = MontaPredicado(operador, valor);
+    m_valorPesquisa = c.valor;
+    return c.fragmento;
+}
+
+void TF_PesquisaGlobal5Report::abreEnvolvido() {
+    Query->Close();
+    Query->SQL.Clear();
+    Query->SQL.Add(QStringLiteral("SELECT T.*  FROM ("));
+    Query->SQL.Add(parametrosPesquisa.Sql);
+    Query->SQL.Add(QStringLiteral(") T "));
+    Query->SQL.Add(QLatin1String(kMarcadorWhere));
+    Query->SQL.Add(QLatin1String(kMarcadorOrderBy));
+}
+
+void TF_PesquisaGlobal5Report::bindColumns() {
+    const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
+    for (auto &c : m_colunas) c = ColunaGrade{};
+    m_colunas[kColunaSelecao].visivel = multi;
+    m_colunas[kColunaAtivo].campo = parametrosPesquisa.nomeCampoAtivo;
+    m_colunas[kColunaAtivo].visivel = false;
+
+    // Fields land on the columns by position; those beyond the nine data columns are not shown.
+    const QStringList fields = Query->FieldNames();
+    for (int i = 0; i < fields.size(); ++i) {
+        const int column = multi ? i : i + 1;
+        if (column > kColunasDados) break;
+        m_colunas[std::size_t(column)].campo = fields.at(i);
+    }
+
+    QStringList names = fields;
+    if (!parametrosPesquisa.nomeCampoAtivo.isEmpty()) names.removeAll(parametrosPesquisa.nomeCampoAtivo);
+    const int first = int(names.size()) + (multi ? 0 : 1);
+    if (multi) names.removeAll(kSel);
+    for (int column = std::max(first, 1); column <= kColunasDados; ++column)
+        m_colunas[std::size_t(column)].visivel = false;
+    ComboBox1->SetItems(names);
+    applyColumns();
+}
+
+void TF_PesquisaGlobal5Report::applyColumns() {
+    QList<db::DataSetModel::Column> columns;
+    for (std::size_t i = 0; i < m_colunas.size(); ++i) {
+        const ColunaGrade &g = m_colunas[i];
+        if (g.campo.isEmpty()) continue;
+        db::DataSetModel::Column c;
+        c.fieldName = g.campo;
+        c.visible = g.visivel;
+        c.readOnly = i != std::size_t(kColunaSelecao);
+        if (i == std::size_t(kColunaSelecao)) c.caption = QStringLiteral(" ");
+        columns << c;
+    }
+    cxGrid1->SetColumns(columns);
+}
+
+std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
+    std::unique_ptr<QStringList> result;
+    try {
+        const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
+        pnlMultiplasSelecao->SetVisible(multi);
+        if (parametrosPesquisa.nomeCampoAtivo.isEmpty() &&
+            rtl::UpperCase(parametrosPesquisa.Sql).contains(QLatin1String("ATIVO")))
+            parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ATIVO");
+        pnlAtivo->SetVisible(!parametrosPesquisa.nomeCampoAtivo.isEmpty());
+
+        abreEnvolvido();
+        Query->Open();
+        Panel1->SetVisible(true);
+        B_Localiza->SetVisible(true);
+        Pesquisar1->SetEnabled(true);
+        bindColumns();
+        ComboBox1->SetItemIndex(parametrosPesquisa.DefaultField.toInt() - 1);
+        ComboBox2->SetItemIndex(parametrosPesquisa.DefaultOperator.toInt() - 1);
+        SetTag(1);
+
+        if (ShowModal() == ui::mrOk) {
+            result = std::make_unique<QStringList>();
+            auto wholeRow = [&] {
+                for (int i = 0; i < Query->FieldCount(); ++i) result->append(Query->Fields(i).AsString());
+            };
+            if (multi) {
+                Query->First();
+                if (Query->RecordCount() == 1) {
+                    wholeRow();
+                } else {
+                    const int column = parametrosPesquisa.ResultField.toInt();
+                    for (; !Query->Eof(); Query->Next())
+                        if (Query->FieldByName(kSel).AsString() == QLatin1String("1"))
+                            result->append(Query->Fields(column).AsString());
+                }
+            } else if (Query->Active() && !Query->IsEmpty()) {
+                wholeRow();
+            }
+            resetParametros();
+        }
+        Query->Close();
+    } catch (...) {
+        resetParametros();
+        Query->Close();
+        throw;
+    }
+    return result;
+}
+
+void TF_PesquisaGlobal5Report::FormShow(ui::TObject *) {
+    if (Word_Search->CanFocus()) Word_Search->SetFocus();
+    Word_Search->SelectAll();
+    m_ajustandoSituacao = true;
+    chkInativos->SetChecked(false);
+    chkAtivos->SetChecked(true);
+    m_ajustandoSituacao = false;
+    pesquisaUmaVez();
+}
+
+void TF_PesquisaGlobal5Report::FormCloseQuery(ui::TObject *, bool &) {
+    if (ModalResult() != ui::mrOk) resetParametros();
+}
+
+void TF_PesquisaGlobal5Report::pesquisaUmaVez() {
+    try {
+        B_LocalizaClick(B_Localiza);
+    } catch (const rtl::EAbort &) {
+    }
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TObject *) {
+    const bool ativo = pnlAtivo->Visible();
+    if (ativo && !chkAtivos->Checked() && !chkInativos->Checked()) {
+        ui::MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+                       ui::TMsgDlgType::mtInformation, ui::mbOK);
+        return;
+    }
+    abreEnvolvido();
+    const QString linha = LinhaCondicao(pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
+                                        ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
+    InsereCondicao(Query->SQL, linha);
+    Query->ParamByName(QLatin1String(kParametroPesquisa)).SetAsString(m_valorPesquisa);
+    if (ativo) {
+        const QString campo = parametrosPesquisa.nomeCampoAtivo;
+        if (chkAtivos->Checked() && !chkInativos->Checked())
+            Query->SQL.Add(QStringLiteral(" AND ") + campo + QStringLiteral(" = 1 "));
+        else if (chkInativos->Checked() && !chkAtivos->Checked())
+            Query->SQL.Add(QStringLiteral(" AND ") + campo + QStringLiteral(" = 0 "));
+        else
+            Query->SQL.Add(QString());
+    }
+    {
+        ui::HourGlass hourGlass;
+        Query->Close();
+        Query->Open();
+    }
+    if (Query->IsEmpty()) return;
+    Query->First();
+    if (Query->RecordCount() > 1) {
+        Query->First();
+        rtl::Abort();
+    }
+    B_OK->Click();
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TObject *) {
+    B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(ui::TObject *) {
+    if (!Query->Active() || Query->IsEmpty()) return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
+        Query->Edit();
+        Query->FieldByName(kSel).SetAsString(QStringLiteral("1"));
+        Query->Post();
+    }
+    B_OK->Click();
+}
+
+void TF_PesquisaGlobal5Report::marcaTodos(int modo) {
+    if (!Query->Active()) Query->Open();
+    if (Query->IsEmpty()) return;
+    const db::Bookmark mark = Query->GetBookmark();
+    for (Query->First(); !Query->Eof(); Query->Next()) {
+        db::Field &sel = Query->FieldByName(kSel);
+        QString value = modo == Marcar ? QStringLiteral("1") : QStringLiteral("0");
+        if (modo == Inverter) value = sel.AsString() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+        Query->Edit();
+        sel.SetAsString(value);
+        Query->Post();
+    }
+    Query->GotoBookmark(mark);
+}
+
+void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(ui::TObject *) { marcaTodos(Marcar); }
+void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(ui::TObject *) { marcaTodos(Desmarcar); }
+void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(ui::TObject *) { marcaTodos(Inverter); }
+
+void TF_PesquisaGlobal5Report::B_OKClick(ui::TObject *) { SetModalResult(ui::mrOk); }
+void TF_PesquisaGlobal5Report::B_CancelaClick(ui::TObject *) { SetModalResult(ui::mrCancel); }
+
+void CriaPesquisaGlobal5Report(ui::Component *owner) {
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
+}
+
+} // namespace kf::foundation

@@ -1,0 +1,113 @@
+#pragma once
+// Multi-select look-up: returns all columns of the chosen row, or one column of every ticked row,
+// and can split the rows by an active-flag column. Searches as the field-and-operator look-up does.
+
+// this subsystem
+#include "foundation/C_PesquisaGlobal2.h"
+
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace kf::ui {
+class TCheckBox;
+}
+
+namespace kf::foundation {
+
+struct TParametrosPesquisa {
+    QString Sql;
+    QVariant ResultField = 1;     // 0-based column returned for each ticked row
+    QVariant DefaultField = 2;    // 1-based item of the field list
+    QVariant DefaultOperator = 3; // 1-based item of the operator list ("Contendo")
+    QString nomeCampoAtivo;
+    pgStyle Style = pgStyle::pgWordSearch;
+    bool utilizaMultiplasSelecao = false;
+};
+
+class TF_PesquisaGlobal5Report : public ui::Form {
+public:
+    // The grid's columns: the tick box, nine data columns and the hidden active flag.
+    static constexpr int kColunaSelecao = 0;
+    static constexpr int kColunasDados = 9;
+    static constexpr int kColunaAtivo = 10;
+
+    explicit TF_PesquisaGlobal5Report(ui::Component *owner);
+    const char *ClassName() const override { return "TF_PesquisaGlobal5Report"; }
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    ui::TPanel *Panel_ToolBar = nullptr;
+    ui::TSpeedButton *B_OK = nullptr;
+    ui::TSpeedButton *B_Cancela = nullptr;
+    ui::TSpeedButton *B_Localiza = nullptr;
+    ui::TSpeedButton *B_Tabela = nullptr;
+    ui::TPanel *Panel1 = nullptr;
+    ui::TComboBox *ComboBox1 = nullptr;
+    ui::TComboBox *ComboBox2 = nullptr;
+    ui::TEdit *Word_Search = nullptr;
+    ui::TRadioButton *RadioMaiuscula = nullptr;
+    ui::TRadioButton *RadioMinuscula = nullptr;
+    ui::TRadioButton *RadioIdentico = nullptr;
+    ui::TPanel *pnlAtivo = nullptr;
+    ui::TCheckBox *chkAtivos = nullptr;
+    ui::TCheckBox *chkInativos = nullptr;
+    ui::TPanel *pnlMultiplasSelecao = nullptr;
+    ui::TSpeedButton *b_SelecionarTodos = nullptr;
+    ui::TSpeedButton *b_DesmarcarTodos = nullptr;
+    ui::TSpeedButton *b_InverterSelecao = nullptr;
+    TPesquisaGrid *cxGrid1 = nullptr;
+    ui::TPopupMenu *PopupMenu1 = nullptr;
+    ui::TMenuItem *Pesquisar1 = nullptr;
+    ui::TMenuItem *N1 = nullptr;
+    ui::TMenuItem *OK1 = nullptr;
+    ui::TMenuItem *Cancela1 = nullptr;
+    ui::TPopupMenu *PopupMenu2 = nullptr;
+    ui::TMenuItem *Localizar1 = nullptr;
+    db::Query *Query = nullptr;
+    db::DataSource *DataSource1 = nullptr;
+
+    // The caller owns the list; nullptr when nothing was chosen. A failure inside resets the
+    // parameters and goes on to the caller.
+    std::unique_ptr<QStringList> Open();
+    QString Predicado(const QString &operador, const QString &valor);
+
+    // The field each grid column shows (empty: none) and whether it is shown.
+    struct ColunaGrade {
+        QString campo;
+        bool visivel = true;
+    };
+    const std::array<ColunaGrade, 11> &ColunasGrade() const { return m_colunas; }
+
+    void FormShow(ui::TObject *Sender);
+    void FormCloseQuery(ui::TObject *Sender, bool &CanClose);
+    void B_OKClick(ui::TObject *Sender);
+    void B_CancelaClick(ui::TObject *Sender);
+    void B_LocalizaClick(ui::TObject *Sender);
+    void Word_SearchChange(ui::TObject *Sender);
+    void cxGrid1DBTableView1DblClick(ui::TObject *Sender);
+    void b_SelecionarTodosClick(ui::TObject *Sender);
+    void b_DesmarcarTodosClick(ui::TObject *Sender);
+    void b_InverterSelecaoClick(ui::TObject *Sender);
+
+private:
+    void createControls();
+    void resetParametros();
+    void abreEnvolvido();
+    void bindColumns();
+    void applyColumns();
+    // A search whose silent abort (more than one row found) ends that search only.
+    void pesquisaUmaVez();
+    void marcaTodos(int modo);
+
+    std::array<ColunaGrade, 11> m_colunas;
+    QString m_valorPesquisa;
+    bool m_ajustandoSituacao = false;
+};
+
+extern TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report;
+// The instance stays with its owner until the owner is freed.
+void CriaPesquisaGlobal5Report(ui::Component *owner);
+
+} // namespace kf::foundation
