@@ -6,6 +6,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace kf::boleto::banco {
@@ -45,6 +46,9 @@ Currency LerValor(const QString &campo, int linha) {
     double v;
     if (!kf::rtl::TryStrToFloat(campo, v))
         erroNaLinha(linha, QStringLiteral("'%1' is not a valid floating point value").arg(campo));
+    // Beyond the currency's range the amount cannot be held; refused rather than wrapped.
+    if (!std::isfinite(v) || std::fabs(v / 100.0) >= 900000000000000.0)
+        erroNaLinha(linha, QStringLiteral("o valor '%1' está fora do limite").arg(campo));
     return Currency::fromDouble(v / 100.0);
 }
 

@@ -484,7 +484,9 @@ TEST_F(ArquivosTest, BadInputNamesTheLineAndKeepsWhatWasRead) {
     QStringList dataInvalida{header400("341"), detalhe400().at(296, "310225"), Linha(400).at(1, "9")};
     QStringList u240 = retorno240({segmentoT("06", "1"), segmentoU("0000000000ABC00", "16032025")});
     QStringList t240curto = retorno240({segmentoT("06", "1"), segmentoT("06", "2").texto.left(100)});
+    QStringList enorme{header400("341"), detalhe400().at(280, "33e36        "), Linha(400).at(1, "9")};
     const Case cases[] = {
+        {"amount beyond the currency's range", enorme, 0, "linha 2 do arquivo retorno: o valor"},
         {"truncated 400 detail", truncado, 1, "linha 3"},
         {"letters in an amount", letras, 2, "linha 4"},
         {"impossible credit date", dataInvalida, 0, "linha 2"},
