@@ -1,0 +1,102 @@
+#pragma once
+// libkovrafin: the entry points a host calls and the contracts of the host objects it passes.
+//
+// The host loads the library, writes its "*BDE*" session rows, calls DBSync with the address of
+// its QSqlDatabase, calls the entry points from its user-interface thread and calls LibExit before
+// unloading. The members of the host objects below are the library's own classes; host and library
+// must be built against the same headers.
+//
+// Exceptions: every failure reaches the host as a C++ exception derived from kf::rtl::Exception
+// (kf::rtl::EAbort is the silent abort, raised after the library has shown its message; it carries
+// no text for the host to show). The exception classes are exported so the host can catch them.
+
+// platform
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/StdCtrls.h"
+// foundation
+#include "foundation/Extenso.h"
+// subsystems
+#include "remittance/HostForms.h"
+
+#include <QString>
+
+namespace kf::rtl {
+class TextFileWriter;
+}
+namespace kf::textprint {
+class TRDprint;
+}
+namespace kf::ui {
+class DialogService;
+}
+
+namespace kovrafin {
+
+// Send-payment form (first argument of the remittance entry points, as the address of the host's
+// form variable) and confirmation form (second argument, the object itself).
+using TF_Enviar_Pagamento_Banco = kf::remittance::TF_Enviar_Pagamento_Banco;
+using TF_Enviar_Pagamento_Banco_Senha = kf::remittance::TF_Enviar_Pagamento_Banco_Senha;
+using TOpenDialog = kf::remittance::TOpenDialog;
+
+// Return-processing form (argument of the return-file entry points, as the address of the host's
+// form variable).
+struct TF_Processar_Retorno {
+    kf::ui::TButton *BotaoProcessar = nullptr;     // enabled or disabled by the reader at the end
+    kf::ui::TEdit *Edit2 = nullptr;                // full path of the return file
+    kf::db::Query *Q_Retorno = nullptr;            // result table, one row per recognised payment
+    kf::ui::TLabel *Label8 = nullptr;              // kind of return read from the header
+    kf::db::Query *Q_LocalizaPagamento = nullptr;  // item lookup by id_titulo_pagar_modalidade
+    int TipoRetorno = 0;                           // 1: a scheduling confirmation
+};
+
+// Trade-bill form (argument of the trade-bill entry points, as the address of the host's form
+// variable).
+struct TF_Duplicata {
+    kf::db::DataSet *Q_Romaneio = nullptr;
+    kf::foundation::TExtenso *Extenso1 = nullptr;
+    kf::db::Query *Q_Duplicata = nullptr;
+    kf::textprint::TRDprint *RDprint1 = nullptr;
+    kf::db::Query *Q_QuantidadeRomaneio = nullptr;
+    kf::db::Query *Q_NotaSaida = nullptr;
+    kf::db::Query *Q_Observacao = nullptr;
+    QString TextoExtenso, LinhaExtenso1, LinhaExtenso2, LinhaExtenso3;
+    QString SQLBaseDuplicata;
+    kf::rtl::TextFileWriter *ArquivoImpressao = nullptr;
+    QString TextoComplementar;
+    bool CondicaoInformada = false;
+};
+
+// Slip prints take the address of the host's variable holding the dataset of receivable titles
+// and the address of the host's variable holding its text printer.
+using TDataSetVariable = kf::db::DataSet *;
+using TRDprintVariable = kf::textprint::TRDprint *;
+
+} // namespace kovrafin
+
+extern "C" {
+
+// Database hand-over: Handle is the address of the host's QSqlDatabase (of the calling thread);
+// the first and third arguments are ignored.
+void DBSync(void *Ignorado1, void *Handle, void *Ignorado2);
+// Tear-down; after it the only valid step is unloading the library.
+void LibExit();
+
+// Remittance generators.
+void ex_gera_pagamento_eletronico_bradesco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
+
+// Hosts without a display: the library shows its dialogs through this service instead of real
+// windows. Takes ownership of service.
+void kovrafin_SetDialogService(kf::ui::DialogService *service);
+
+} // extern "C"
+
+// The entry-point types, for hosts that look the names up with dlsym.
+namespace kovrafin {
+using DBSyncProc = void (*)(void *, void *, void *);
+using LibExitProc = void (*)();
+using GeraPagamentoProc = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
+using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
+} // namespace kovrafin

@@ -1,0 +1,33 @@
+// The library's exported entry points: each forwards its arguments, unchanged and in order, to its
+// worker and lets the worker's exceptions reach the host.
+#include "kovrafin/kovrafin.h"
+
+// this subsystem
+#include "bridge/Biblioteca.h"
+// platform
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
+#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#endif
+
+#include <memory>
+
+extern "C" {
+
+void DBSync(void *Ignorado1, void *Handle, void *Ignorado2) { kf::bridge::DBSync(Ignorado1, Handle, Ignorado2); }
+
+void LibExit() { kf::bridge::LibExit(); }
+
+#ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
+void ex_gera_pagamento_eletronico_bradesco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoBradesco(F_Enviar, F_Senha);
+}
+#endif
+
+void kovrafin_SetDialogService(kf::ui::DialogService *service) {
+    kf::ui::app().SetDialogs(std::unique_ptr<kf::ui::DialogService>(service));
+}
+
+} // extern "C"

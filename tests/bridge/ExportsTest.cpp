@@ -1,0 +1,68 @@
+// The built library as a host sees it: the names it exports and nothing of its insides.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLibrary = QStringLiteral(KF_BINARY_DIR "/src/bridge/libkovrafin.so");
+
+const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService",
+#ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
+                                 "ex_gera_pagamento_eletronico_bradesco",
+#endif
+};
+
+// Entry points whose workers are not part of the library yet: no stub may stand in for them.
+const char *const kNotYet[] = {"ex_titulo_pagar", "ex_processar_retorno_bradesco", "ex_impressao_cheque_pelvora",
+                               "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth"};
+
+TEST(Exports, EveryEntryPointIsFoundByDlsym) {
+    void *lib = dlopen(kLibrary.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    for (const char *name : kExported) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(dlsym(lib, name), nullptr);
+    }
+    for (const char *name : kNotYet) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dlsym(lib, name), nullptr);
+    }
+    EXPECT_EQ(dlclose(lib), 0);
+}
+
+TEST(Exports, DynamicSymbolsHoldNoInternals) {
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("-C"), QStringLiteral("--defined-only"), kLibrary});
+    ASSERT_TRUE(nm.waitForFinished(60000));
+    ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    // Allowed: the entry points and the classes a host object's members or a caught exception need.
+    const QRegularExpression allowed(QStringLiteral(
+        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|"
+        "(typeinfo for |typeinfo name for |vtable for )?"
+        "kf::(rtl::(Exception|EAbort|EConvertError|EDatabaseError|EInOutError|Abort)|"
+        "db::(Query|DataSet|Field|Param|Params|StringList)|foundation::(TCheckCPF|TCheckCGC|TExtenso)|"
+        "ui::(TButton|TEdit|TCustomEdit|TLabel|DialogService)|remittance::TOpenDialog)\\b.*)$"));
+    QStringList leaked;
+    for (const QString &line : lines) {
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() < 3)
+            continue;
+        const QString symbol = line.section(QLatin1Char(' '), 2);
+        // Linker and sanitizer bookkeeping, not ours.
+        if (symbol.startsWith(QLatin1String("__")) || symbol.startsWith(QLatin1String("_init")) ||
+            symbol.startsWith(QLatin1String("_fini")) || symbol == QLatin1String("_edata") ||
+            symbol == QLatin1String("_end"))
+            continue;
+        if (!allowed.match(symbol).hasMatch())
+            leaked << symbol;
+    }
+    EXPECT_TRUE(leaked.isEmpty()) << leaked.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
