@@ -310,3 +310,31 @@ TEST_F(GeraBradesco, FileFailingTheCheckIsLeftUnrecorded) {
 
 } // namespace
 } // namespace kf::remittance::testing
+
+namespace kf::remittance::testing {
+namespace {
+
+// A row reader outlives a reopening of its query with other columns: it must never read a column
+// from the place another one held before.
+TEST_F(RemessaFixture, QueryRowFollowsItsQueryAcrossReopening) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL.SetText("SELECT 'a' TIPO, 1 ORDEM FROM DUAL");
+    q->Open();
+    const LinhaConsulta linha(*q);
+    EXPECT_EQ(linha.text("tipo"), "a");
+    EXPECT_EQ(linha.number("ordem"), 1);
+    q->Close();
+    q->SQL.SetText("SELECT 2 ORDEM, 'b' TIPO FROM DUAL");
+    q->Open();
+    EXPECT_EQ(linha.text("tipo"), "b");
+    EXPECT_EQ(linha.number("ordem"), 2);
+    EXPECT_TRUE(linha.isNull("nada"));
+    q->Close();
+    q->SQL.SetText("SELECT 'x' TIPO FROM DUAL WHERE 1 = 0");
+    q->Open();
+    EXPECT_TRUE(linha.isNull("tipo")) << "an empty query has no row to read";
+}
+
+} // namespace
+} // namespace kf::remittance::testing
