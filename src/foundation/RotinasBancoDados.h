@@ -11,6 +11,11 @@
 
 #include <memory>
 
+namespace kf::ui {
+class Control;
+class WinControl;
+} // namespace kf::ui
+
 namespace kf::db {
 class DataSet;
 class Params;
@@ -53,6 +58,14 @@ void LerParametrosSessao(QString &Texto);
 
 // Switches the query's criteria blocks; the SQL text is always set again (closing the query).
 void AlternarMarcadoresSQL(db::Query &Query, const QStringList &Marcadores, bool Ativar);
+// Editable or locked state for the tree of controls below Container, by class (descendants match).
+void HabilitarControles(ui::WinControl *Container, bool Habilitar);
+// The same with ModoControle's rules (1 editable, 0 locked); a control with one child is not entered.
+void ModoControles(ui::WinControl *Container, int Modo);
+// Exact classes only; locking never changes the enabled state.
+void ModoControle(ui::Control *Controle, int Modo);
+void HabilitarEdicaoControle(ui::Control *Controle, bool Habilitar);
+
 // Whether the current record holds unsaved changes.
 bool RegistroAlterado(const db::DataSet *Query);
 
