@@ -46,11 +46,12 @@ report::Alignment reportAlignment(ui::TAlignment alignment) {
 
 bool addColumn(Report &report, const ColumnPlacement &where, const ListingGrid::Column &column,
                report::Alignment titleAlignment, report::Alignment textAlignment) {
+    const double left = nextColumnLeft(*where.header);
     auto *label = where.header->add<Label>();
     label->AutoSize = false;
     label->Caption = column.TitleCaption;
     label->Width = column.Width;
-    label->Left = nextColumnLeft(*where.header);
+    label->Left = left;
     label->Top = 2;
     label->Height = 14;
     label->Font.setBold(true);

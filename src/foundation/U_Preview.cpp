@@ -24,6 +24,8 @@ class PageArea : public QAbstractScrollArea {
 public:
     explicit PageArea(TppViewer *viewer) : m_viewer(viewer) {
         setFocusPolicy(Qt::NoFocus);
+        // A bar that comes and goes would change the width the page-width zoom fits.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         verticalScrollBar()->setSingleStep(16);
         horizontalScrollBar()->setSingleStep(16);
     }
@@ -383,11 +385,11 @@ void TF_Preview::ppViewer1StatusChange(TObject *) { L_Status->SetCaption(ppViewe
 
 void TF_Preview::QuarnoComboBox1Change(TObject *) {
     const QString zoom = QuarnoComboBox1->Text();
-    if (zoom == QLatin1String("Largura da Página"))
+    if (zoom == QStringLiteral("Largura da Página"))
         ppViewer1->SetZoomSetting(TppZoomSetting::zsPageWidth);
-    else if (zoom == QLatin1String("Página Inteira"))
+    else if (zoom == QStringLiteral("Página Inteira"))
         ppViewer1->SetZoomSetting(TppZoomSetting::zsWholePage);
-    else if (zoom == QLatin1String("Tamanho Normal"))
+    else if (zoom == QStringLiteral("Tamanho Normal"))
         ppViewer1->SetZoomPercentage(100);
     else if (zoom.endsWith(QLatin1Char('%')))
         ppViewer1->SetZoomPercentage(zoom.chopped(1).toInt());
