@@ -79,11 +79,6 @@ private:
 
 } // namespace
 
-ServicosRemessa &servicosRemessa() {
-    static ServicosRemessa servicos;
-    return servicos;
-}
-
 const db::Field *LinhaConsulta::campo(const QString &column) const {
     // The index is checked against the field's name: a reopened query may hold other fields.
     const auto it = m_indices.constFind(column);

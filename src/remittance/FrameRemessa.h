@@ -34,6 +34,7 @@ struct ServicosRemessa {
     // Previews TF_Relatorio_Log_Remessa_Pagfor over the log rows.
     std::function<void(const DadosRelatorioLog &)> relatorioLog;
 };
+// The installed services: the library's message dialogs until the host side installs others.
 ServicosRemessa &servicosRemessa();
 
 // A row of a host query at its current position. Remembers where each column was found, since a

@@ -338,3 +338,35 @@ TEST_F(RemessaFixture, QueryRowFollowsItsQueryAcrossReopening) {
 
 } // namespace
 } // namespace kf::remittance::testing
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+namespace kf::remittance::testing {
+namespace {
+
+// Called as the entry point calls it: the messages go through the application's dialog service.
+TEST_F(RemessaFixture, InstalledServicesShowTheLibrarysMessageDialogs) {
+    ui::Application::EnsureQtApplication();
+    auto scripted = std::make_unique<ui::ScriptedDialogService>();
+    ui::ScriptedDialogService *dialogos = scripted.get();
+    QStringList problemas;
+    dialogos->OnProblem = [&](const QString &p, const ui::DialogRecord &) { problemas << p; };
+    dialogos->AnswerMessage(ui::mrOk, "gerado !");
+    auto anterior = ui::Application::instance().SetDialogs(std::move(scripted));
+    item({});
+    envio.Q_Pagamento->Open();
+    envio.Q_Parametro->Open();
+    TF_Enviar_Pagamento_Banco *variavel = &envio;
+    GeraPagamentoEletronicoBradesco(&variavel, &senha);
+    ASSERT_EQ(dialogos->Records().size(), 1u);
+    const ui::DialogRecord &r = dialogos->Records().front();
+    EXPECT_EQ(r.text, "Arquivo " + diretorio + "PG150300.REM gerado !");
+    EXPECT_EQ(r.icon, "Information");
+    EXPECT_EQ(r.buttons, QStringList{"OK"});
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("; ").toStdString();
+    ui::Application::instance().SetDialogs(std::move(anterior));
+}
+
+} // namespace
+} // namespace kf::remittance::testing
