@@ -9,10 +9,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/InputRouter.h"
+// subsystems
+#include "boleto/vxCobrancaPlugin.h"
 // foundation
 #include "foundation/RotinasBancoDados.h"
 #include "foundation/U_Datamodule_Library.h"
 #include "foundation/U_Erro.h"
+#include "foundation/UDeDadosParaJSON.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -36,6 +40,11 @@ const QSqlDatabase &hostConnection(void *Handle) {
 }
 
 } // namespace
+
+void CarregaUnidades() {
+    boleto::RegisterBancos();
+    foundation::CarregarCamposJSON();
+}
 
 void InicializaBiblioteca() {
     rtl::formatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -127,6 +136,7 @@ void MostraFormulario(ui::Form *Form, bool Modal) {
 }
 
 void FinalizaBiblioteca() {
+    foundation::LiberarCamposJSON();
     // Widgets can only go while the process's QApplication is still there; at process exit the
     // operating system takes the rest.
     if (!haveWidgetApplication())
@@ -134,6 +144,13 @@ void FinalizaBiblioteca() {
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     ui::app().DestroyComponents();
+    // The key router lives under the host's QApplication; its code leaves with the library.
+    for (QObject *child : qApp->children())
+        if (dynamic_cast<ui::InputRouter *>(child))
+            delete child;
+    // The application object itself, with the dialog service it holds; nothing of the library runs
+    // after this.
+    delete &ui::app();
 }
 
 } // namespace kf::bridge

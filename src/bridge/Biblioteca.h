@@ -7,6 +7,8 @@ class Form;
 
 namespace kf::bridge {
 
+// The units' own start-up, once per load: the boleto bank plug-ins and the JSON field map.
+void CarregaUnidades();
 // Sets the short date format and creates the global objects when the process already has its
 // QApplication; otherwise DBSync creates them once it has made one.
 void InicializaBiblioteca();
@@ -23,7 +25,8 @@ void LibExit();
 // otherwise shows it and returns (the application object keeps it).
 void MostraFormulario(ui::Form *Form, bool Modal);
 
-// Unloading: the application object frees what it still owns.
+// Unloading: the application object frees what it still owns, and nothing of the library's code
+// stays hooked into the host's QApplication.
 void FinalizaBiblioteca();
 
 // The server's clock may differ from the local one by this much (inclusive), in days.

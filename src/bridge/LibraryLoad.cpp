@@ -2,9 +2,6 @@
 // unit's static data is ready before it starts and still there when it ends.
 // this subsystem
 #include "bridge/Biblioteca.h"
-// subsystems
-#include "boleto/vxCobrancaPlugin.h"
-#include "foundation/UDeDadosParaJSON.h"
 
 extern "C" {
 // Named on the link line so that this unit always joins the library.
@@ -15,13 +12,11 @@ namespace {
 
 struct LibraryLifetime {
     LibraryLifetime() {
-        kf::boleto::RegisterBancos();
-        kf::foundation::CarregarCamposJSON();
+        kf::bridge::CarregaUnidades();
         kf::bridge::InicializaBiblioteca();
     }
     ~LibraryLifetime() {
         kf::bridge::FinalizaBiblioteca();
-        kf::foundation::LiberarCamposJSON();
     }
 };
 
