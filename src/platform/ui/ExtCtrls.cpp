@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 // platform
 #include "platform/rtl/Exceptions.h"
@@ -305,6 +306,34 @@ bool TPageControl::SelectPageByUser(TTabSheet *page) {
     if (OnChange)
         dispatch([this] { OnChange(this); });
     return true;
+}
+
+// TTimer
+
+TTimer::TTimer(Component *owner) : Component(owner), m_timer(std::make_unique<QTimer>()) {
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] {
+        if (OnTimer)
+            app().Dispatch(this, [this] { OnTimer(this); });
+    });
+    restart();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int milliseconds) {
+    m_interval = milliseconds;
+    restart();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    m_enabled = enabled;
+    restart();
+}
+
+void TTimer::restart() {
+    m_timer->stop();
+    if (m_enabled && m_interval > 0)
+        m_timer->start(m_interval);
 }
 
 } // namespace kf::ui

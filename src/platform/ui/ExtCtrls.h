@@ -6,8 +6,10 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QImage>
+#include <memory>
 
 class QTabWidget;
+class QTimer;
 
 namespace kf::ui {
 
@@ -148,6 +150,25 @@ private:
     std::vector<TTabSheet *> m_pages;
     TTabSheet *m_active = nullptr;
     bool m_syncing = false;
+};
+
+// A timer whose OnTimer runs through the layer's dispatch, so its exceptions never reach Qt.
+class TTimer : public Component {
+public:
+    explicit TTimer(Component *owner);
+    ~TTimer() override;
+    const char *ClassName() const override { return "TTimer"; }
+    int Interval() const { return m_interval; }
+    void SetInterval(int milliseconds);
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    TNotifyEvent OnTimer;
+
+private:
+    void restart();
+    std::unique_ptr<QTimer> m_timer;
+    int m_interval = 1000;
+    bool m_enabled = true;
 };
 
 } // namespace kf::ui

@@ -7,6 +7,7 @@
 #include "support/UiTesting.h"
 
 #include <QPushButton>
+#include <QThread>
 #include <stdexcept>
 
 namespace kf::ui::testing {
@@ -89,6 +90,22 @@ TEST_F(ExceptionsTest, FormEventsAndMenuItemsAreDispatchedToo) {
     kf::testsupport::pressKey(*form, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(handled, (QStringList{"show failed", "menu failed"}));
     EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(ExceptionsTest, TimerEventsAreDispatched) {
+    QStringList handled;
+    app().OnException = [&](TObject *, const std::exception &e) { handled << ExceptionMessage(e); };
+    auto *timer = new TTimer(&app()); // the application frees it
+    timer->SetInterval(1);
+    timer->OnTimer = [timer](TObject *) {
+        timer->SetEnabled(false);
+        throw kf::rtl::Exception("timer failed");
+    };
+    for (int i = 0; i < 200 && handled.isEmpty(); ++i) {
+        QThread::msleep(2);
+        app().ProcessMessages();
+    }
+    EXPECT_EQ(handled, QStringList{"timer failed"});
 }
 
 } // namespace
