@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include <QPointer>
+#include <gtest/gtest-spi.h>
 
 namespace kf::ui::testing {
 namespace {
@@ -139,6 +140,25 @@ TEST_F(FormLifecycleTest, FormDestroyedWhileItsControlsAreParentedElsewhereLeave
     EXPECT_EQ(edit->Parent(), nullptr);
     EXPECT_EQ(edit->widget(), nullptr);
     Free(edit);
+}
+
+TEST_F(FormLifecycleTest, TheModalScriptFailsOnAnUnexpectedFormAndOnAStepThatLeavesItOpen) {
+    Form *form = CreateForm<Form>(&app());
+    form->SetName("F_Inesperado");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalScript script;
+            EXPECT_EQ(form->ShowModal(), mrCancel);
+        },
+        "unexpected modal form F_Inesperado");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalScript script;
+            script.Then([](Form &) {});
+            form->ShowModal();
+        },
+        "left open");
+    EXPECT_FALSE(form->Visible());
 }
 
 } // namespace
