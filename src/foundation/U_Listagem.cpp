@@ -11,6 +11,37 @@ using namespace kf::report;
 // The landscape band is this much wider than the portrait one (A4, 10 mm margins).
 static constexpr double kLandscapeShift = 328;
 
+namespace {
+
+ui::TAlignment fromQt(Qt::Alignment alignment) {
+    return alignment & Qt::AlignRight     ? ui::TAlignment::taRightJustify
+           : alignment & Qt::AlignHCenter ? ui::TAlignment::taCenter
+                                          : ui::TAlignment::taLeftJustify;
+}
+
+ListingGrid::Column columnOf(const ui::GridColumn &c, const db::DataSet *dataSet) {
+    ListingGrid::Column column;
+    const db::Field *field = dataSet ? dataSet->FindField(c.FieldName) : nullptr;
+    column.FieldName = c.FieldName;
+    column.TitleCaption = !c.Caption.isEmpty() ? c.Caption : field ? field->DisplayLabel() : c.FieldName;
+    column.Width = c.Width;
+    column.TitleAlignment = c.TitleAlignment;
+    column.Alignment = c.AlignmentSet || !field ? c.Alignment : fromQt(field->Alignment());
+    column.Visible = c.Visible;
+    return column;
+}
+
+ListingGrid fromView(ui::TcxGridDBTableView &view, ListingGrid::Kind kind) {
+    ListingGrid grid;
+    grid.GridKind = kind;
+    grid.DataSet = view.DataSource() ? view.DataSource()->DataSet() : nullptr;
+    for (int i = 0; i < view.ColumnCount(); ++i)
+        grid.Columns.push_back(columnOf(view.Columns(i)->settings(), grid.DataSet));
+    return grid;
+}
+
+} // namespace
+
 ListingGrid ListingGrid::fromModel(const db::DataSetModel &model) {
     ListingGrid grid;
     grid.GridKind = Kind::DBGrid;
@@ -22,14 +53,25 @@ ListingGrid ListingGrid::fromModel(const db::DataSetModel &model) {
         column.TitleCaption = !c.caption.isEmpty() ? c.caption : field ? field->DisplayLabel() : c.fieldName;
         column.Width = c.width > 0 ? c.width : column.Width;
         const Qt::Alignment alignment = c.alignment ? c.alignment : field ? field->Alignment() : Qt::Alignment();
-        column.Alignment = alignment & Qt::AlignRight     ? ui::TAlignment::taRightJustify
-                           : alignment & Qt::AlignHCenter ? ui::TAlignment::taCenter
-                                                          : ui::TAlignment::taLeftJustify;
+        column.Alignment = fromQt(alignment);
         column.Visible = c.visible;
         grid.Columns.push_back(column);
     }
     return grid;
 }
+
+
+ListingGrid ListingGrid::from(ui::TDBGrid &source) {
+    ListingGrid grid;
+    grid.GridKind = Kind::DBGrid;
+    grid.DataSet = source.DataSource() ? source.DataSource()->DataSet() : nullptr;
+    for (const ui::GridColumn &c : source.Columns())
+        grid.Columns.push_back(columnOf(c, grid.DataSet));
+    return grid;
+}
+
+ListingGrid ListingGrid::from(ui::TcxGridDBTableView &view) { return fromView(view, Kind::TableView); }
+ListingGrid ListingGrid::from(ui::TcxGridDBBandedTableView &view) { return fromView(view, Kind::BandedTableView); }
 
 namespace listing {
 

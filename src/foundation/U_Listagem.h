@@ -4,9 +4,11 @@
 
 // platform
 #include "platform/db/DataSetModel.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Types.h"
 #include "platform/report/DataSetPipeline.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Grids.h"
 
 // this subsystem
 #include "foundation/U_Relatorio_Default.h"
@@ -33,6 +35,11 @@ struct ListingGrid {
 
     // A data grid over a dataset model: its dataset and its columns (hidden ones included).
     static ListingGrid fromModel(const db::DataSetModel &model);
+    // The grids of the form layer, hidden columns included; a column without a caption takes its
+    // field's display label and one without an alignment of its own the field's.
+    static ListingGrid from(ui::TDBGrid &grid);
+    static ListingGrid from(ui::TcxGridDBTableView &view);
+    static ListingGrid from(ui::TcxGridDBBandedTableView &view);
 };
 
 namespace listing {
@@ -61,6 +68,7 @@ public:
 
     // The visible columns of a data grid, aligned as the grid aligns their titles and texts.
     void CriaRelatorio(const ListingGrid &Grid);
+    void CriaRelatorio(ui::TDBGrid &Grid) { CriaRelatorio(ListingGrid::from(Grid)); }
 
 private:
     std::unique_ptr<report::DataSetPipeline> m_pipeline = std::make_unique<report::DataSetPipeline>();

@@ -17,6 +17,9 @@ public:
 
     // A data grid and a table view give every column, a banded table view its visible ones.
     void CriaRelatorio(const ListingGrid &Grid);
+    void CriaRelatorio(ui::TDBGrid &Grid) { CriaRelatorio(ListingGrid::from(Grid)); }
+    void CriaRelatorio(ui::TcxGridDBTableView &cxGridTV) { CriaRelatorio(ListingGrid::from(cxGridTV)); }
+    void CriaRelatorio(ui::TcxGridDBBandedTableView &cxGridBDTV) { CriaRelatorio(ListingGrid::from(cxGridBDTV)); }
 
     // Whether a field of this type prints right-aligned in a listing of that kind of grid.
     static bool IsNumericColumn(ListingGrid::Kind kind, db::FieldType type);

@@ -7,11 +7,15 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/DataSource.h"
 #include "platform/report/Output.h"
+#include "platform/ui/Application.h"
+#include "support/UiTesting.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 namespace kf::foundation {
@@ -361,6 +365,52 @@ TEST_F(ReportBasesTest, PdfHoldsTheListingsTexts) {
                                  "Emissão:", "Página:"}) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << text.toStdString();
+    }
+}
+
+TEST_F(ReportBasesTest, ListingsReadTheFormLayersGrids) {
+    kf::testsupport::ensureApplication();
+    db::DataSource source;
+    source.SetDataSet(&data);
+    data.FieldByName(QStringLiteral("VALOR")).SetDisplayLabel(QStringLiteral("Valor Pago"));
+    ui::Component owner;
+    auto *dbGrid = new ui::TDBGrid(&owner);
+    dbGrid->SetDataSource(&source);
+    dbGrid->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
+    dbGrid->AddColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"), 60).Visible = false;
+    dbGrid->AddColumn(QStringLiteral("VALOR"), QString(), 80);
+    auto *view = new ui::TcxGridDBTableView(&owner);
+    view->SetDataSource(&source);
+    view->CreateColumn(QStringLiteral("cxNome"), QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
+    view->CreateColumn(QStringLiteral("cxCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Código"), 60)->settings().Visible = false;
+    auto *banded = new ui::TcxGridDBBandedTableView(&owner);
+    banded->SetDataSource(&source);
+    banded->CreateColumn(QStringLiteral("bdNome"), QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
+    banded->CreateColumn(QStringLiteral("bdCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Código"), 60)->settings().Visible = false;
+
+    Listagem first;
+    first.CriaRelatorio(*dbGrid);
+    ASSERT_EQ(first.ColumnHeaderBand1->elements().size(), 2u) << "the hidden column is left out";
+    EXPECT_EQ(static_cast<Label *>(first.ColumnHeaderBand1->elements()[1].get())->Caption, QStringLiteral("Valor Pago"))
+        << "a column without a caption takes the field's label";
+    struct Second {
+        const char *name;
+        std::function<void(Listagem5 &)> build;
+        size_t printed;
+        Alignment textAlignment;
+    };
+    const Second cases[] = {
+        {"data grid", [&](Listagem5 &l) { l.CriaRelatorio(*dbGrid); }, 3, Alignment::Left},
+        {"table view", [&](Listagem5 &l) { l.CriaRelatorio(*view); }, 2, Alignment::Right},
+        {"banded view", [&](Listagem5 &l) { l.CriaRelatorio(*banded); }, 1, Alignment::Right},
+    };
+    for (const Second &c : cases) {
+        SCOPED_TRACE(c.name);
+        Listagem5 listing;
+        c.build(listing);
+        ASSERT_EQ(listing.DetailBand1->elements().size(), c.printed);
+        EXPECT_EQ(static_cast<TextElement *>(listing.DetailBand1->elements()[0].get())->Alignment, c.textAlignment)
+            << "the text column NOME";
     }
 }
 
