@@ -13,6 +13,10 @@
 // subsystems
 #include "boleto/vxCobrancaPlugin.h"
 // foundation
+#include "foundation/C_PesquisaGlobal.h"
+#include "foundation/C_PesquisaGlobal2.h"
+#include "foundation/C_PesquisaGlobal5.h"
+#include "foundation/C_PesquisaGlobal5Report.h"
 #include "foundation/RotinasBancoDados.h"
 #include "foundation/U_Datamodule_Library.h"
 #include "foundation/U_Erro.h"
@@ -28,6 +32,10 @@ namespace kf::bridge {
 
 using foundation::DataModule_Library;
 using foundation::F_Erro;
+using foundation::F_PesquisaGlobal;
+using foundation::F_PesquisaGlobal2;
+using foundation::F_PesquisaGlobal5;
+using foundation::F_PesquisaGlobal5Report;
 
 namespace {
 
@@ -52,12 +60,22 @@ void InicializaBiblioteca() {
         CriaObjetosGlobais();
 }
 
-bool ObjetosGlobaisCriados() { return F_Erro && DataModule_Library; }
+bool ObjetosGlobaisCriados() {
+    return F_PesquisaGlobal && F_PesquisaGlobal2 && F_PesquisaGlobal5 && F_PesquisaGlobal5Report && F_Erro &&
+           DataModule_Library;
+}
 
 void CriaObjetosGlobais() {
     ui::Application &app = ui::app();
-    // The search forms F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
-    // F_PesquisaGlobal5Report come first, in this order, once they exist.
+    // Created directly with the application as owner, not through CreateForm.
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = new foundation::TF_PesquisaGlobal(&app);
+    if (!F_PesquisaGlobal2)
+        F_PesquisaGlobal2 = new foundation::TF_PesquisaGlobal2(&app);
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new foundation::TF_PesquisaGlobal5(&app);
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new foundation::TF_PesquisaGlobal5Report(&app);
     if (!F_Erro)
         F_Erro = new foundation::TF_Erro(&app);
     if (!DataModule_Library)
@@ -96,17 +114,24 @@ void DBSync(void *, void *Handle, void *) {
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(language);
 }
 
+namespace {
+
+template <class T> void liberaGlobal(T *&global) {
+    if (T *object = global) {
+        global = nullptr;
+        ui::Free(object);
+    }
+}
+
+} // namespace
+
 void LibExit() {
-    // The search forms F_PesquisaGlobal, F_PesquisaGlobal2 and F_PesquisaGlobal5 go first, in this
-    // order, once they exist; F_PesquisaGlobal5Report stays with the application object.
-    if (auto *erro = F_Erro) {
-        F_Erro = nullptr;
-        ui::Free(erro);
-    }
-    if (auto *modulo = DataModule_Library) {
-        DataModule_Library = nullptr;
-        ui::Free(modulo);
-    }
+    // F_PesquisaGlobal5Report stays with the application object until the library is unloaded.
+    liberaGlobal(F_PesquisaGlobal);
+    liberaGlobal(F_PesquisaGlobal2);
+    liberaGlobal(F_PesquisaGlobal5);
+    liberaGlobal(F_Erro);
+    liberaGlobal(DataModule_Library);
 }
 
 bool RelogiosDivergem(double servidor, double local) {
@@ -141,6 +166,10 @@ void FinalizaBiblioteca() {
     // operating system takes the rest.
     if (!haveWidgetApplication())
         return;
+    F_PesquisaGlobal = nullptr;
+    F_PesquisaGlobal2 = nullptr;
+    F_PesquisaGlobal5 = nullptr;
+    F_PesquisaGlobal5Report = nullptr;
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     ui::app().DestroyComponents();

@@ -5,6 +5,11 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
+// foundation
+#include "foundation/C_PesquisaGlobal.h"
+#include "foundation/C_PesquisaGlobal2.h"
+#include "foundation/C_PesquisaGlobal5.h"
+#include "foundation/C_PesquisaGlobal5Report.h"
 
 #include <QPointer>
 
@@ -119,13 +124,39 @@ TEST_F(DBSyncTest, FailuresReachTheCaller) {
     EXPECT_THROW(bridge::DBSync(nullptr, &closed, nullptr), std::exception);
 }
 
+TEST_F(DBSyncTest, GlobalsAreCreatedInOrderOwnedByTheApplication) {
+    bridge::LibExit();
+    ui::Free(foundation::F_PesquisaGlobal5Report);
+    foundation::F_PesquisaGlobal5Report = nullptr;
+    const int before = ui::app().ComponentCount();
+    bridge::CriaObjetosGlobais();
+    ASSERT_EQ(ui::app().ComponentCount(), before + 6);
+    const QObject *expected[] = {foundation::F_PesquisaGlobal, foundation::F_PesquisaGlobal2, foundation::F_PesquisaGlobal5,
+                                 foundation::F_PesquisaGlobal5Report, F_Erro, DataModule_Library};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ui::app().Components(before + i), expected[i]);
+    }
+}
+
 TEST_F(DBSyncTest, LibExitFreesTheGlobalsInOrder) {
     dbsync();
     QStringList freed;
-    QObject::connect(F_Erro, &QObject::destroyed, [&] { freed << QStringLiteral("F_Erro"); });
-    QObject::connect(DataModule_Library, &QObject::destroyed, [&] { freed << QStringLiteral("DataModule_Library"); });
+    auto watch = [&](QObject *object, const char *name) {
+        QObject::connect(object, &QObject::destroyed, [&freed, name] { freed << QString::fromLatin1(name); });
+    };
+    watch(foundation::F_PesquisaGlobal, "F_PesquisaGlobal");
+    watch(foundation::F_PesquisaGlobal2, "F_PesquisaGlobal2");
+    watch(foundation::F_PesquisaGlobal5, "F_PesquisaGlobal5");
+    watch(foundation::F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report");
+    watch(F_Erro, "F_Erro");
+    watch(DataModule_Library, "DataModule_Library");
     bridge::LibExit();
-    EXPECT_EQ(freed, (QStringList{"F_Erro", "DataModule_Library"}));
+    EXPECT_EQ(freed, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro",
+                                  "DataModule_Library"}));
+    ASSERT_NE(foundation::F_PesquisaGlobal5Report, nullptr) << "stays with the application object";
+    EXPECT_EQ(foundation::F_PesquisaGlobal5Report->Owner(), &ui::app());
+    EXPECT_EQ(foundation::F_PesquisaGlobal, nullptr);
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_TRUE(db.isOpen());
