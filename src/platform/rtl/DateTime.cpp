@@ -7,7 +7,8 @@ namespace kf::rtl {
 
 namespace {
 
-const qint64 kJulianOfZero = QDate(1899, 12, 30).toJulianDay();
+// The Julian day of 1899-12-30, a constant so that other files' static data may encode dates.
+constexpr qint64 kJulianOfZero = 2415019;
 
 Clock &clock() {
     static Clock c;

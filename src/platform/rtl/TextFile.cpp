@@ -1,36 +1,59 @@
 #include "platform/rtl/TextFile.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace kf::rtl {
 
+namespace {
+
+// The code page's 256 characters, built once from the converter (0x81, 0x8D, 0x8F, 0x90 and 0x9D are
+// undefined in Windows-1252 and decode as the C1 controls of the same value).
+struct Tabelas {
+    QChar decode[256];
+    QHash<char16_t, char> encode;
+    Tabelas() {
+        QStringDecoder decoder("windows-1252");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString s = decoder.decode(QByteArrayView(&byte, 1));
+            decode[b] = s.size() == 1 ? s[0] : QChar(b);
+            if (b >= 0x80) encode.insert(decode[b].unicode(), byte);
+        }
+    }
+};
+
+const Tabelas &tabelas() {
+    static const Tabelas t;
+    return t;
+}
+
+} // namespace
+
 QByteArray EncodeAnsi(const QString &text) {
-    // The encoder writes 0x1A for a character it lacks; the original wrote "?".
+    // A character the code page lacks becomes "?" (the converter itself would write 0x1A).
+    const Tabelas &t = tabelas();
     QByteArray out;
     out.reserve(text.size());
-    QStringEncoder encoder("windows-1252");
     for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            out.append(char(c.unicode()));
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            out.append(char(u));
             continue;
         }
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.append('?');
-            ++i;
-            continue;
-        }
-        QByteArray b = encoder.encode(QStringView(&text.constData()[i], 1));
-        out.append(b.size() == 1 && b[0] != 0x1A ? b : QByteArray("?"));
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        out.append(t.encode.value(u, '?'));
     }
     return out;
 }
 
 QString DecodeAnsi(const QByteArray &bytes) {
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(bytes);
+    const Tabelas &t = tabelas();
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) dst[i] = t.decode[uchar(bytes.constData()[i])];
+    return out;
 }
 
 TextFileWriter::TextFileWriter(const QString &path) : m_path(path), m_file(path) {
@@ -67,13 +90,14 @@ TextFileReader::TextFileReader(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    QByteArray all = file.readAll();
+    const QByteArray all = file.readAll();
+    const char *data = all.constData();
     qsizetype start = 0;
     for (qsizetype i = 0; i < all.size(); ++i) {
-        char c = all[i];
+        const char c = data[i];
         if (c == '\r' || c == '\n') {
             m_lines.append(all.mid(start, i - start));
-            if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+            if (c == '\r' && i + 1 < all.size() && data[i + 1] == '\n') ++i;
             start = i + 1;
         }
     }

@@ -5,6 +5,11 @@
 
 using namespace kf::rtl;
 
+// Encoded while this file's static data is set up, before any other file's may be.
+const double kEncodedAtStartUp = EncodeDate(2000, 7, 3);
+
+TEST(DateTime, EncodesDuringStaticInitialisation) { EXPECT_EQ(kEncodedAtStartUp, 36710.0); }
+
 TEST(DateTime, EpochAndDecode) {
     EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
     EXPECT_EQ(EncodeDate(2000, 7, 3), 36710.0);

@@ -42,3 +42,14 @@ TEST(TextFile, FailuresNameThePath) {
     EXPECT_THROW(TextFileWriter("/nonexistent-dir/x.txt"), EInOutError);
     EXPECT_THROW(TextFileReader("/nonexistent-dir/x.txt"), EInOutError);
 }
+
+TEST(TextFile, EveryDefinedByteOfTheCodePageRoundTrips) {
+    for (int b = 0x20; b < 0x100; ++b) {
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue; // undefined
+        const QByteArray byte(1, char(b));
+        SCOPED_TRACE(b);
+        EXPECT_EQ(EncodeAnsi(DecodeAnsi(byte)), byte);
+    }
+    EXPECT_EQ(DecodeAnsi("\x80\xE7"), QString::fromUtf8("€ç"));
+    EXPECT_EQ(EncodeAnsi(QString::fromUtf8("Ω😀")), QByteArray("??")) << "one ? per character, pairs included";
+}
