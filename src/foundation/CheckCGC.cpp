@@ -4,12 +4,6 @@
 
 namespace kf::foundation {
 
-void TCheckCGC::SetCGC(const QString &numero) {
-    if (numero == m_numero) return;
-    m_numero = numero;
-    m_valid = IsValid(numero);
-}
-
 bool TCheckCGC::IsValid(const QString &Texto) const {
     std::vector<int> d;
     for (QChar c : Texto) {

@@ -1,22 +1,18 @@
 #pragma once
 // TCheckCGC: check digits of the 14-digit CNPJ of a company.
 
-#include <QString>
+#include "foundation/CheckDocumento.h"
 
 namespace kf::foundation {
 
-class TCheckCGC {
+class TCheckCGC : public TCheckDocumento {
 public:
-    const QString &CGC() const { return m_numero; }
-    void SetCGC(const QString &numero);
-    bool Valid() const { return m_valid; }
-    void SetValid(bool) { m_valid = IsValid(m_numero); }
-    // Spaces, hyphens, full stops, slashes and digits only; no digit at all is valid.
-    bool IsValid(const QString &Texto) const;
+    explicit TCheckCGC(ui::Component *owner = nullptr) : TCheckDocumento(owner) {}
+    const char *ClassName() const override { return "TCheckCGC"; }
 
-private:
-    QString m_numero;
-    bool m_valid = false;
+    const QString &CGC() const { return numero(); }
+    void SetCGC(const QString &numero) { setNumero(numero); }
+    bool IsValid(const QString &Texto) const override;
 };
 
 } // namespace kf::foundation

@@ -4,12 +4,6 @@
 
 namespace kf::foundation {
 
-void TCheckCPF::SetCPF(const QString &numero) {
-    if (numero == m_numero) return;
-    m_numero = numero;
-    m_valid = IsValid(numero);
-}
-
 bool TCheckCPF::IsValid(const QString &Texto) const {
     std::vector<int> d;
     for (QChar c : Texto) {

@@ -1,24 +1,18 @@
 #pragma once
 // TCheckCPF: check digits of the 11-digit CPF of a person.
 
-#include <QString>
+#include "foundation/CheckDocumento.h"
 
 namespace kf::foundation {
 
-class TCheckCPF {
+class TCheckCPF : public TCheckDocumento {
 public:
-    const QString &CPF() const { return m_numero; }
-    // Valid is up to date as soon as the number is assigned; an equal text changes nothing.
-    void SetCPF(const QString &numero);
-    bool Valid() const { return m_valid; }
-    // The assigned value is ignored: the stored number is checked again.
-    void SetValid(bool) { m_valid = IsValid(m_numero); }
-    // Spaces, hyphens, full stops and digits only; no digit at all is valid.
-    bool IsValid(const QString &Texto) const;
+    explicit TCheckCPF(ui::Component *owner = nullptr) : TCheckDocumento(owner) {}
+    const char *ClassName() const override { return "TCheckCPF"; }
 
-private:
-    QString m_numero;
-    bool m_valid = false;
+    const QString &CPF() const { return numero(); }
+    void SetCPF(const QString &numero) { setNumero(numero); }
+    bool IsValid(const QString &Texto) const override;
 };
 
 } // namespace kf::foundation

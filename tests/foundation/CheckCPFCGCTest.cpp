@@ -1,6 +1,10 @@
 #include "foundation/CheckCGC.h"
 #include "foundation/CheckCPF.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/StdCtrls.h"
+#include "support/UiTesting.h"
+
 #include <gtest/gtest.h>
 
 using namespace kf::foundation;
@@ -55,4 +59,83 @@ TEST(CheckCPFCGC, ValidFollowsTheLastNumberAssigned) {
     EXPECT_TRUE(cgc.Valid()) << "an empty number checks as valid";
     cgc.SetCGC("12.345.678/0001-90");
     EXPECT_FALSE(cgc.Valid());
+}
+
+namespace {
+
+class CheckAttached : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kf::testsupport::ensureApplication();
+        form = kf::ui::CreateForm<kf::ui::Form>(&kf::ui::app());
+        first = new kf::ui::TEdit(form); // the form frees both
+        first->SetParent(form);
+        second = new kf::ui::TEdit(form);
+        second->SetParent(form);
+        first->OnExit = [this](kf::ui::TObject *) { ++ownExits; };
+        form->Show();
+    }
+    void TearDown() override { kf::ui::app().DestroyComponents(); }
+
+    kf::ui::Form *form = nullptr;
+    kf::ui::TEdit *first = nullptr, *second = nullptr;
+    int ownExits = 0;
+};
+
+} // namespace
+
+TEST_F(CheckAttached, ValidExitCallsTheEditsOwnHandlerAndInvalidKeepsTheFocus) {
+    TCheckCPF cpf;
+    int errors = 0;
+    cpf.OnError = [&](kf::ui::TObject *sender) {
+        ++errors;
+        EXPECT_EQ(sender, first);
+    };
+    cpf.SetFocusControl(first);
+    first->SetFocus();
+    first->SetText("123.456.789-00");
+    EXPECT_FALSE(form->FocusControl(second));
+    EXPECT_EQ(form->ActiveControl(), first) << "an invalid number keeps the focus";
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ownExits, 0) << "the edit's handler is not called";
+
+    first->SetText("123.456.789-09");
+    EXPECT_TRUE(form->FocusControl(second));
+    EXPECT_EQ(ownExits, 1);
+
+    cpf.SetFocusControl(second);
+    second->SetFocus();
+    EXPECT_TRUE(form->FocusControl(first));
+    EXPECT_TRUE(form->FocusControl(second));
+    EXPECT_EQ(ownExits, 2) << "the first edit has its handler back";
+}
+
+TEST_F(CheckAttached, WithoutOnErrorItBeeps) {
+    TCheckCGC cgc;
+    cgc.SetFocusControl(first);
+    first->SetFocus();
+    first->SetText("12.345.678/0001-90");
+    const int beeps = kf::ui::app().BeepCount();
+    EXPECT_FALSE(form->FocusControl(second));
+    EXPECT_EQ(kf::ui::app().BeepCount(), beeps + 1);
+}
+
+TEST_F(CheckAttached, FreeingTheEditClearsTheReferenceAndFreeingTheCheckRestoresTheHandler) {
+    {
+        TCheckCPF cpf;
+        cpf.SetFocusControl(second);
+        kf::ui::Free(second);
+        second = nullptr;
+        EXPECT_EQ(cpf.FocusControl(), nullptr);
+    }
+    {
+        TCheckCPF cpf;
+        cpf.SetFocusControl(first);
+    }
+    first->SetFocus();
+    first->SetText("x");
+    auto *third = new kf::ui::TEdit(form);
+    third->SetParent(form);
+    EXPECT_TRUE(form->FocusControl(third));
+    EXPECT_EQ(ownExits, 1) << "the freed check left the edit's own handler in place";
 }
