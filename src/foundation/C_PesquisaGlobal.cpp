@@ -62,7 +62,9 @@ QStringList TPesquisaGrid::VisibleFieldNames() const {
 
 void TPesquisaGrid::TitleClick(int shownColumn) {
     db::Field *f = m_model->fieldAt(shownColumn);
-    if (f && OnTitleClick) OnTitleClick(this, f->FieldName());
+    // A copy: reopening the dataset frees its fields.
+    const QString name = f ? f->FieldName() : QString();
+    if (f && OnTitleClick) OnTitleClick(this, name);
 }
 
 QString NomeCampoAspas(const QString &fieldName) {

@@ -197,17 +197,17 @@ TEST_F(FiltroGlobal, ButtonsWriteLiterals) {
         const QString sql = filtro->Filtro(table, false);
         EXPECT_EQ(memo, c.fragment);
         ASSERT_EQ(log.log().Count(), 1) << "one validation statement";
-        EXPECT_EQ(log.log().Statements().first(), filtro->ComandoValidacao());
+        EXPECT_EQ(log.log().Statements().first().toStdString(), (filtro->ComandoValidacao() + "\n").toStdString());
         EXPECT_EQ(run(sql), c.found);
         EXPECT_EQ(count("SELECT COUNT(*) FROM TITULO"), 3);
     }
 }
 
 TEST_F(FiltroGlobal, InvalidDateIsRefused) {
-    dialogs->AnswerMessage(ui::mrOk, "Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
     modal.Then([&](ui::Form &f) {
         selectField("VENCIMENTO");
         dialogs->AnswerInput("31/02/2024");
+        dialogs->AnswerMessage(ui::mrOk, "Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
         EXPECT_FALSE(user([&] { filtro->SpeedButton3->Click(); }));
         EXPECT_TRUE(filtro->MemoWhere->Text().isEmpty());
         f.SetModalResult(ui::mrCancel);
@@ -221,7 +221,7 @@ TEST_F(FiltroGlobal, NoFieldSelected) {
     dialogs->AnswerInput("1");
     dialogs->AnswerMessage(ui::mrOk, "Selecione um campo disponível!");
     dialogs->AnswerMessage(ui::mrOk, "Selecione um campo disponível!");
-    dialogs->AnswerMessage(ui::mrOk, "Nenhum campo foi selecionado !");
+    dialogs->AnswerMessageBox(ui::IDOK, "Nenhum campo foi selecionado !");
     modal.Then([&](ui::Form &f) {
         filtro->ListFieldWhere->SetItemIndex(-1);
         EXPECT_TRUE(user([&] { filtro->SpeedButton3->Click(); }));
