@@ -205,7 +205,9 @@ TEST_F(SearchForms, FifthFormOneRowChoosesItTwoKeepTheFirst) {
         const QVariant r = f->Open("SELECT CODIGO, NOME FROM CLIENTE ORDER BY CODIGO", 1, 2, 1,
                                    pgStyle::pgWordSearch, QString());
         EXPECT_EQ(r.isValid() ? r.toInt() : -1, c.expected.isValid() ? c.expected.toInt() : -1);
-        if (!c.expected.isValid()) EXPECT_EQ(current, 2);
+        if (!c.expected.isValid()) {
+            EXPECT_EQ(current, 2);
+        }
     }
 }
 
