@@ -8,6 +8,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 // this subsystem
 #include "foundation/RotinasBancoDados.h"
@@ -19,13 +20,12 @@ namespace kf::foundation {
 TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia = nullptr;
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(ui::Component *owner)
-    : ui::Form(owner) {
+    : TF_Single_Form5(owner) {
     createControls();
+    createGrid();
     createReport();
-    OnCreate = [this](ui::TObject *s) { FormCreate(s); };
-    OnShow = [this](ui::TObject *s) { FormShow(s); };
+    // FormCreate and FormShow are bound by the base; they run its handlers first.
     B_Imprime->OnClick = [this](ui::TObject *s) { B_ImprimeClick(s); };
-    B_Sair->OnClick = [this](ui::TObject *) { Close(); };
     Relatorio->BeforePrint = [this](report::Report &, bool &) { RelatorioBeforePrint(nullptr); };
 }
 
@@ -36,35 +36,11 @@ void TF_ProcessarContabilizacaoInconsistencia::createControls() {
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     SetClientSize(885, 560);
     SetPosition(ui::TPosition::poScreenCenter);
-    SetKeyPreview(true);
-
-    Panel_ToolBar = new ui::TPanel(this);
-    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
-    Panel_ToolBar->SetHeight(37);
-    Panel_ToolBar->SetColor(Qt::white);
-    Panel_ToolBar->SetBevelOuter(ui::TPanelBevel::bvNone);
-
-    ToolBar1 = new ui::TToolBar(this);
-    ToolBar1->SetName(QStringLiteral("ToolBar1"));
-    ToolBar1->SetParent(Panel_ToolBar);
-    ToolBar1->SetAlign(ui::TAlign::alClient);
-    ToolBar1->SetButtonHeight(26);
-
-    B_Imprime = new ui::TSpeedButton(this);
-    B_Imprime->SetName(QStringLiteral("B_Imprime"));
-    B_Imprime->SetParent(ToolBar1);
-    B_Imprime->SetCaption(QStringLiteral("&Imprime"));
-    B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
-    B_Imprime->SetFlat(true);
-
-    B_Sair = new ui::TSpeedButton(this);
-    B_Sair->SetName(QStringLiteral("B_Sair"));
+    // The print button sits before the base's exit button: the exit button is parented again after it.
+    B_Imprime = BotaoBarra(this, ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                           QStringLiteral("Imprimir o relatório"));
+    B_Sair->SetParent(nullptr);
     B_Sair->SetParent(ToolBar1);
-    B_Sair->SetCaption(QStringLiteral("&Sair"));
-    B_Sair->SetHint(QStringLiteral("Fechar a tela"));
-    B_Sair->SetFlat(true);
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -78,6 +54,40 @@ void TF_ProcessarContabilizacaoInconsistencia::createControls() {
     DS_Inconsistencia = new db::DataSource(this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
     DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::createGrid() {
+    cxGrid1 = new ui::TcxGrid(this);
+    cxGrid1->SetName(QStringLiteral("cxGrid1"));
+    cxGrid1->SetParent(this);
+    cxGrid1->SetAlign(ui::TAlign::alClient);
+    cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this);
+    cxGrid1DBTableView1->SetName(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->SetDataSource(DS_Inconsistencia);
+    cxGrid1DBTableView1->SetEditing(false);
+    cxGrid1->SetView(cxGrid1DBTableView1);
+
+    struct Column {
+        const char *name;
+        const char *field;
+        const char *caption;
+        int width;
+    };
+    static constexpr Column kColumns[] = {
+        {"cxGrid1DBTableView1CODIGO_EMPRESA", "CODIGO_EMPRESA", "Empresa", 60},
+        {"cxGrid1DBTableView1DATA", "DATA", "Data", 80},
+        {"cxGrid1DBTableView1CHAVE", "CHAVE", "Chave", 90},
+        {"cxGrid1DBTableView1ESPECIE", "ESPECIE", "Espécie", 70},
+        {"cxGrid1DBTableView1DOCUMENTO", "DOCUMENTO", "Documento", 90},
+        {"cxGrid1DBTableView1DESCRICAO", "DESCRICAO", "Descrição", 460},
+    };
+    for (const Column &c : kColumns) {
+        ui::TcxGridDBColumn *column = cxGrid1DBTableView1->CreateColumn(
+            QString::fromLatin1(c.name), QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width);
+        column->settings().TitleAlignment = ui::TAlignment::taCenter;
+    }
+    cxGrid1DBTableView1->ApplyColumns();
+    cxGrid1DBTableView1->AddFooterCount(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Total:,0"));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::createReport() {
@@ -165,13 +175,13 @@ void TF_ProcessarContabilizacaoInconsistencia::createReport() {
     page->Height = 4.5;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormCreate(ui::TObject *) {
-    ui::app().ProcessMessages();
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate(ui::TObject *Sender) {
+    TF_Single_Form5::FormCreate(Sender);
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
     sPeriodoContabil = rtl::DateToStr(DataServidor()) + QStringLiteral(" a ") + rtl::DateToStr(DataServidor());
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow(ui::TObject *) {}
+void TF_ProcessarContabilizacaoInconsistencia::FormShow(ui::TObject *Sender) { TF_Single_Form5::FormShow(Sender); }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(ui::TObject *) {
     pplbEmpresa->Caption = sEmpresaContabil;

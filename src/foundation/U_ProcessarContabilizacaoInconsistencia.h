@@ -1,7 +1,7 @@
 #pragma once
 // The list of the accounting inconsistencies the database recorded, with its printed report.
-// platform
-#include "platform/ui/Form.h"
+// this subsystem
+#include "foundation/C_Form5.h"
 
 #include <QString>
 #include <memory>
@@ -16,23 +16,22 @@ class Label;
 class Report;
 } // namespace kf::report
 namespace kf::ui {
-class TPanel;
-class TSpeedButton;
-class TToolBar;
+class TcxGrid;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
 } // namespace kf::ui
 
 namespace kf::foundation {
 
-class TF_ProcessarContabilizacaoInconsistencia : public ui::Form {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(ui::Component *owner);
     ~TF_ProcessarContabilizacaoInconsistencia() override;
     const char *ClassName() const override { return "TF_ProcessarContabilizacaoInconsistencia"; }
 
-    ui::TPanel *Panel_ToolBar = nullptr;
-    ui::TToolBar *ToolBar1 = nullptr;
     ui::TSpeedButton *B_Imprime = nullptr;
-    ui::TSpeedButton *B_Sair = nullptr;
+    ui::TcxGrid *cxGrid1 = nullptr;
+    ui::TcxGridDBTableView *cxGrid1DBTableView1 = nullptr;
     db::DataSource *DS_Inconsistencia = nullptr;
     db::Query *Q_Inconsistencia = nullptr;
     std::unique_ptr<report::Report> Relatorio;
@@ -43,13 +42,14 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
-    void FormCreate(ui::TObject *Sender);
-    void FormShow(ui::TObject *Sender);
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
     void B_ImprimeClick(ui::TObject *Sender);
     void RelatorioBeforePrint(ui::TObject *Sender);
 
 private:
     void createControls();
+    void createGrid();
     void createReport();
 };
 

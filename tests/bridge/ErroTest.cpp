@@ -2,11 +2,14 @@
 
 // platform
 #include "platform/db/Database.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 // foundation
@@ -147,6 +150,44 @@ TEST_F(ErroTest, AccountingErrorListsTheInconsistenciesThenResets) {
     QPointer<ui::Form> form = foundation::F_ProcessarContabilizacaoInconsistencia;
     flushReleased();
     EXPECT_TRUE(form.isNull()) << "released";
+}
+
+TEST_F(ErroTest, InconsistencyListShowsItsGridWithTheCountInTheFooter) {
+    host::AddPendingInconsistency(db, {1, QDate(2026, 3, 9), "NF 10", "NFE", "10", "Conta contábil não informada"});
+    host::AddPendingInconsistency(db, {1, QDate(2026, 3, 8), "NF 11", "NFE", "11", "Centro de custo inativo"});
+    host::AddPendingInconsistency(db, {2, QDate(2026, 3, 7), "NF 12", "CTE", "12", QString(300, QLatin1Char('x'))});
+    testsupport::ModalScript modal;
+    QStringList columns, buttons;
+    QString footer, descricao;
+    bool centred = true, keepsEnter = false;
+    modal.Then([&](ui::Form &form) {
+        auto &f = static_cast<TF_ProcessarContabilizacaoInconsistencia &>(form);
+        ui::TcxGridDBTableView *view = f.cxGrid1->ActiveView();
+        for (int i = 0; i < view->ColumnCount(); ++i) {
+            const ui::GridColumn &c = view->Columns(i)->settings();
+            columns << c.Caption + QLatin1Char('=') + c.FieldName;
+            centred = centred && c.TitleAlignment == ui::TAlignment::taCenter;
+        }
+        EXPECT_EQ(view->DataSource(), f.DS_Inconsistencia);
+        footer = view->FooterText(0);
+        for (int i = 0; i < f.ToolBar1->ControlCount(); ++i)
+            buttons << f.ToolBar1->Controls(i)->Name();
+        descricao = f.Q_Inconsistencia->FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        // A second-generation screen: Enter in the grid's site is left to the grid.
+        f.cxGrid1->Site()->SetFocus();
+        QChar key = QLatin1Char('\r');
+        f.FormKeyPress(&f, key);
+        keepsEnter = key == QLatin1Char('\r');
+        form.SetModalResult(ui::mrOk);
+    });
+    F_Erro->Translate(nullptr, rtl::EDatabaseError(QStringLiteral("CTB_ONLINE")));
+    EXPECT_EQ(columns, QStringList({"Empresa=CODIGO_EMPRESA", "Data=DATA", "Chave=CHAVE", "Espécie=ESPECIE",
+                                    "Documento=DOCUMENTO", "Descrição=DESCRICAO"}));
+    EXPECT_TRUE(centred) << "headers are centred";
+    EXPECT_EQ(footer, QStringLiteral("Total:3"));
+    EXPECT_EQ(buttons, QStringList({"Panel_Separator_1", "B_Imprime", "B_Sair"}));
+    EXPECT_EQ(descricao.size(), 250) << "the grid shows the first 250 characters";
+    EXPECT_TRUE(keepsEnter);
 }
 
 TEST_F(ErroTest, AccountingCleanUpRunsWhenTheListFails) {

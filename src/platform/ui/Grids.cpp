@@ -3,6 +3,7 @@
 // Qt
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QTableView>
 // platform
 #include "platform/db/DataSet.h"
@@ -10,6 +11,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Application.h"
+#include "platform/rtl/Format.h"
 
 #include <algorithm>
 
@@ -328,6 +330,41 @@ void TcxGridDBTableView::SetDataSource(kf::db::DataSource *source) {
     m_source = source;
     if (m_site)
         m_site->engine().SetDataSource(source);
+    QObject::disconnect(m_footerLink);
+    if (source)
+        m_footerLink = QObject::connect(source, &kf::db::DataSource::dataSetChanged, this, [this] { refreshFooter(); });
+    refreshFooter();
+}
+
+void TcxGridDBTableView::AddFooterCount(const QString &fieldName, const QString &format) {
+    m_footer.push_back({fieldName, format});
+    refreshFooter();
+}
+
+QString TcxGridDBTableView::FooterText(int index) const {
+    const FooterSummary &s = m_footer.at(std::size_t(index));
+    kf::db::DataSet *ds = m_source ? m_source->DataSet() : nullptr;
+    int count = 0;
+    if (ds && ds->Active()) {
+        if (const kf::db::Field *f = ds->FindField(s.fieldName)) {
+            for (int row = 0; row < ds->RecordCount(); ++row)
+                count += ds->valueAt(row, f->Index()).isNull() ? 0 : 1;
+        }
+    }
+    return kf::rtl::FormatFloat(s.format, count);
+}
+
+// The footer follows the dataset's opening, closing and refreshes; editing a row leaves it.
+void TcxGridDBTableView::refreshFooter() {
+    auto *grid = m_site ? dynamic_cast<TcxGrid *>(m_site->Owner()) : nullptr;
+    if (!grid || !grid->m_footer)
+        return;
+    QStringList texts;
+    for (int i = 0; i < FooterSummaryCount(); ++i)
+        texts << FooterText(i);
+    grid->m_footer->setText(texts.join(QStringLiteral("   ")));
+    grid->m_footer->setVisible(!m_footer.empty());
+    grid->Realign();
 }
 
 kf::db::DataSource *TcxGridDBTableView::DataSource() const { return m_source; }
@@ -392,6 +429,7 @@ void TcxGridDBTableView::attach(TcxGridSite *site) {
     e.SetReadOnly(!m_editing);
     e.SetDataSource(m_source);
     ApplyColumns();
+    refreshFooter();
 }
 
 // TcxGridSite
@@ -419,6 +457,10 @@ TcxGrid::TcxGrid(Component *owner) : TCustomControl(owner, new QWidget) {
     m_site = new TcxGridSite(this); // the grid owns its site
     m_site->SetName(QStringLiteral("Site"));
     m_site->SetParent(this);
+    m_footer = new QLabel(widget()); // the grid's widget owns it
+    m_footer->setObjectName(QStringLiteral("Footer"));
+    m_footer->setAlignment(Qt::AlignCenter);
+    m_footer->hide();
 }
 
 void TcxGrid::SetView(TcxGridDBTableView *view) {
@@ -430,8 +472,14 @@ void TcxGrid::SetView(TcxGridDBTableView *view) {
 }
 
 void TcxGrid::Realign() {
+    QRect area = widget()->rect();
+    if (m_footer && !m_footer->isHidden()) {
+        const int h = m_footer->sizeHint().height() + 4;
+        m_footer->setGeometry(area.left(), area.bottom() - h + 1, area.width(), h);
+        area.setBottom(area.bottom() - h);
+    }
     if (m_site && m_site->widget())
-        m_site->widget()->setGeometry(widget()->rect());
+        m_site->widget()->setGeometry(area);
 }
 
 } // namespace kf::ui

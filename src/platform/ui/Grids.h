@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTableView;
 
 namespace kf::db {
@@ -166,6 +167,13 @@ public:
     QList<int> SelectedRecNos() const;
     TcxGridSite *Site() const { return m_site; }
 
+    // Footer summaries: a count of a column's non-null values, shown through a display format
+    // ("Total:,0"). The footer is visible once the view has one.
+    void AddFooterCount(const QString &fieldName, const QString &format);
+    int FooterSummaryCount() const { return int(m_footer.size()); }
+    // The text of a footer summary over the dataset as it stands now.
+    QString FooterText(int index) const;
+
     std::function<void(TcxGridDBColumn &Column)> OnColumnHeaderClick;
     TNotifyEvent OnDblClick;
     RowColorFunction RowColor;
@@ -175,6 +183,13 @@ private:
     friend class TcxGridSite;
     friend class TcxGridDBColumn;
     void attach(TcxGridSite *site);
+    void refreshFooter();
+    struct FooterSummary {
+        QString fieldName;
+        QString format;
+    };
+    std::vector<FooterSummary> m_footer;
+    QMetaObject::Connection m_footerLink;
     std::vector<TcxGridDBColumn *> m_columns;
     QPointer<kf::db::DataSource> m_source;
     TcxGridSite *m_site = nullptr;
@@ -215,8 +230,12 @@ public:
     TcxGridDBTableView *ActiveView() const { return m_view; }
     TcxGridSite *Site() const { return m_site; }
     void Realign() override;
+    // The footer line under the site; shown when the view has footer summaries.
+    QLabel *Footer() const { return m_footer; }
 
 private:
+    friend class TcxGridDBTableView;
+    QLabel *m_footer = nullptr; // child of the grid's widget
     TcxGridSite *m_site = nullptr;
     TcxGridDBTableView *m_view = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Grids.h"
 
+#include <QLabel>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -151,6 +152,30 @@ TEST_F(GridTest, GridPackViewsShowThroughTheSiteWithCheckColumnsAndHeaderClicks)
         Free(grid);
         Free(view);
     }
+}
+
+TEST_F(GridTest, FooterCountFollowsTheDatasetAndSkipsNulls) {
+    auto *grid = make<TcxGrid>(form, form, "cxGrid1");
+    grid->SetBounds(0, 0, 300, 200);
+    auto *view = new TcxGridDBTableView(form);
+    view->SetDataSource(source);
+    grid->SetView(view);
+    view->CreateColumn("cxGrid1DBTableView1Column1", "SITUACAO", "Situação");
+    EXPECT_TRUE(grid->Footer()->isHidden()) << "no summary, no footer";
+    view->AddFooterCount("SITUACAO", "Total:,0");
+    EXPECT_FALSE(grid->Footer()->isHidden());
+    EXPECT_EQ(grid->Footer()->text(), QString("Total:3"));
+    EXPECT_LT(grid->Site()->widget()->height(), 200) << "the footer takes its line under the rows";
+
+    titles->Append();
+    titles->FieldByName("NUMERO_TITULO").SetAsString("NF-004");
+    titles->Post();
+    EXPECT_EQ(titles->RecordCount(), 4);
+    EXPECT_EQ(view->FooterText(0), QString("Total:3")) << "a null value is not counted";
+    titles->Close();
+    EXPECT_EQ(grid->Footer()->text(), QString("Total:0"));
+    Free(grid);
+    Free(view);
 }
 
 } // namespace
