@@ -1,0 +1,210 @@
+#include "foundation/C_DetailGrid2.h"
+
+// platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+
+// this subsystem
+#include "foundation/C_Global_Form.h"
+
+namespace kf::foundation {
+
+namespace {
+
+// The captions the translator carries for the other languages; the rest stays Portuguese.
+struct Traducao {
+    const char *componente;
+    ui::Texts textos;
+};
+const Traducao kTraducoes[] = {
+    {"Novo1", {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")}},
+    {"Sair1", {QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")}},
+    {"Adiciona1", {QStringLiteral("&Adiciona"), QString::fromUtf8("&Añade"), QStringLiteral("&Adds")}},
+    {"Exclui1", {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")}},
+};
+
+} // namespace
+
+TF_DetailGrid2::TF_DetailGrid2(ui::Component *owner) : ui::Form(owner) {
+    createControls();
+    OnActivate = [this](ui::TObject *s) { FormActivate(s); };
+    OnClose = [this](ui::TObject *s, ui::TCloseAction &a) { FormClose(s, a); };
+    OnCreate = [this](ui::TObject *s) { FormCreate(s); };
+    OnKeyPress = [this](ui::TObject *s, QChar &k) { FormKeyPress(s, k); };
+    OnShow = [this](ui::TObject *s) { FormShow(s); };
+    B_Novo->OnClick = [this](ui::TObject *s) { B_NovoClick(s); };
+    B_Grava->OnClick = [this](ui::TObject *s) { B_GravaClick(s); };
+    B_Sair->OnClick = [this](ui::TObject *s) { B_SairClick(s); };
+    Novo1->OnClick = [this](ui::TObject *s) { Novo1Click(s); };
+    Grava1->OnClick = [this](ui::TObject *s) { Grava1Click(s); };
+    Sair1->OnClick = [this](ui::TObject *s) { Sair1Click(s); };
+}
+
+void TF_DetailGrid2::createControls() {
+    SetName(QStringLiteral("F_DetailGrid2"));
+    SetPosition(ui::TPosition::poScreenCenter);
+    SetKeyPreview(true);
+    const BarraFerramentas b = MontarBarraFerramentas(this, 26);
+    Panel_ToolBar = b.Panel_ToolBar;
+    Panel_TopToolBar = b.Panel_TopToolBar;
+    ToolBar1 = b.ToolBar1;
+    Bevel_Panel = b.Bevel_Panel;
+    B_Novo = detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                                  QStringLiteral("Grava e insere um novo registro"), 76);
+    B_Grava = detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
+                                   QStringLiteral("Grava e fecha a tela"), 76);
+    B_Sair = detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                  QStringLiteral("Fechar a tela"), 76);
+
+    PopupMenu1 = new ui::TPopupMenu(this); // the form frees it
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Novo1 = PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), ui::ShortCut(ui::VK_INSERT, 0));
+    Grava1 = PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), ui::ShortCut('S', ui::ssCtrl));
+    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
+    SetPopupMenu(PopupMenu1);
+
+    PopupMenu2 = new ui::TPopupMenu(this);
+    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    Adiciona1 = PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                    ui::ShortCut(ui::VK_INSERT, 0));
+    Modifica1 = PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                                    ui::ShortCut(ui::VK_RETURN, ui::ssAlt));
+    Exclui1 = PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
+
+    siLang_F_DetailGrid2 = new ui::TsiLang(this, detalhe::DispatcherPrincipal());
+    siLang_F_DetailGrid2->SetName(QStringLiteral("siLang_F_DetailGrid2"));
+    for (const Traducao &t : kTraducoes) siLang_F_DetailGrid2->AddCaption(QLatin1String(t.componente), t.textos);
+    siLang_F_DetailGrid2->Apply();
+}
+
+void TF_DetailGrid2::lerPermissoes() {
+    const PermissoesSessao p = LerPermissoesSessao();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+}
+
+void TF_DetailGrid2::cancelaInacabado() {
+    if (detalhe::EmEdicao(MainTable)) MainTable->Cancel();
+}
+
+void TF_DetailGrid2::NovoRegistro(db::Query *&MTable) {
+    lerPermissoes();
+    detalhe::RestaurarEstados(*this, SavedObjects, SavedObjectsCount);
+    MainTable = MTable;
+    SaveObjectsNow = false;
+    Novo();
+    ShowModal();
+    cancelaInacabado();
+}
+
+void TF_DetailGrid2::AlteraRegistro(db::Query *&MTable) {
+    MainTable = MTable;
+    lerPermissoes();
+    if (!OnShow) OnShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    ShowModal();
+    cancelaInacabado();
+}
+
+void TF_DetailGrid2::ExcluiRegistro(db::Query *&MTable) {
+    if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    MainTable = MTable;
+    detalhe::ExcluirEmTransacao(*MainTable, OnCommit, [this] { Cancela(); });
+}
+
+void TF_DetailGrid2::ConsultaRegistro(db::Query *&MTable) {
+    MainTable = MTable;
+    ui::Control *botoes[] = {B_Grava, B_Novo};
+    ui::TMenuItem *itens[] = {Grava1, Novo1};
+    for (ui::Control *b : botoes) b->SetEnabled(false);
+    for (ui::TMenuItem *m : itens) m->SetEnabled(false);
+    ShowModal();
+    for (ui::Control *b : botoes) b->SetEnabled(true);
+    for (ui::TMenuItem *m : itens) m->SetEnabled(true);
+}
+
+void TF_DetailGrid2::Novo() { MainTable->Insert(); }
+void TF_DetailGrid2::Altera() { MainTable->Edit(); }
+void TF_DetailGrid2::Cancela() { MainTable->CancelUpdates(); }
+
+void TF_DetailGrid2::Grava() {
+    ExecutaOnExit();
+    detalhe::GravarEmTransacao(*MainTable, OnCommit, [this] { Altera(); });
+}
+
+void TF_DetailGrid2::ExecutaOnExit() {
+    auto *edit = ui::As<ui::TDBEdit>(ActiveControl());
+    if (!edit) return;
+    ui::TNotifyEvent saida = std::move(edit->OnExit);
+    edit->OnExit = nullptr;
+    struct Devolve {
+        ui::TDBEdit *edit;
+        ui::TNotifyEvent &saida;
+        ~Devolve() {
+            edit->OnExit = std::move(saida);
+            if (edit->CanFocus()) edit->ParentForm()->FocusControl(edit);
+        }
+    } devolve{edit, saida};
+    // Without its exit event the edit lets go of the focus and writes its text into the field.
+    SetActiveControl(nullptr);
+    if (devolve.saida) devolve.saida(edit);
+}
+
+void TF_DetailGrid2::B_NovoClick(ui::TObject *Sender) {
+    Grava();
+    Novo();
+    if (OnShow) OnShow(Sender);
+}
+
+void TF_DetailGrid2::B_GravaClick(ui::TObject *) {
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid2::B_SairClick(ui::TObject *) { Close(); }
+void TF_DetailGrid2::Novo1Click(ui::TObject *) { B_Novo->Click(); }
+void TF_DetailGrid2::Grava1Click(ui::TObject *) { B_Grava->Click(); }
+void TF_DetailGrid2::Sair1Click(ui::TObject *) { B_Sair->Click(); }
+
+void TF_DetailGrid2::FormActivate(ui::TObject *) {
+    if (!SaveObjectsNow) return;
+    detalhe::SalvarEstadosSomenteLeitura(*this, SavedObjects, SavedObjectsCount, QStringLiteral("B_Sair"),
+                                         QStringLiteral("Sair1"));
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid2::FormClose(ui::TObject *, ui::TCloseAction &Action) {
+    if (!MainTable || NO_Update || !detalhe::TemAlteracoes(MainTable)) return;
+    switch (ui::MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                           ui::TMsgDlgType::mtConfirmation, ui::mbYesNoCancel)) {
+    case ui::mrYes: Grava(); break;
+    case ui::mrNo: Cancela(); break;
+    default: Action = ui::TCloseAction::caNone; break;
+    }
+}
+
+void TF_DetailGrid2::FormCreate(ui::TObject *) {
+    OnCommit = [](std::uint8_t) {};
+    OnCancel = [] {};
+    SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid2::FormKeyPress(ui::TObject *, QChar &Key) { detalhe::EnterDoEditor(*this, Key); }
+
+void TF_DetailGrid2::FormShow(ui::TObject *) {
+    try {
+        if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) FirstTabField->SetFocus();
+    } catch (const std::exception &) {
+        // Nothing to focus yet (a hidden parent): the form opens with its first control.
+    }
+}
+
+} // namespace kf::foundation

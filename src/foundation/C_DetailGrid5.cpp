@@ -1,0 +1,258 @@
+#include "foundation/C_DetailGrid5.h"
+
+// platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grids.h"
+
+// this subsystem
+#include "foundation/C_Global_Form.h"
+#include "foundation/C_PesquisaGlobal.h"
+
+namespace kf::foundation {
+
+namespace {
+
+struct Traducao {
+    const char *componente;
+    ui::Texts textos;
+};
+const Traducao kTraducoes[] = {
+    {"B_Novo", {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")}},
+    {"B_Sair", {QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")}},
+    {"Novo1", {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")}},
+    {"Sair1", {QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")}},
+    {"Adiciona1", {QStringLiteral("&Adiciona"), QString::fromUtf8("&Añade"), QStringLiteral("&Adds")}},
+    {"Exclui1", {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")}},
+};
+const Traducao kPerguntas[] = {
+    {"IDS_0", {QStringLiteral("Deseja excluir registro?"), QStringLiteral("Desea borrar el registro?"),
+               QStringLiteral("Do you delete record?")}},
+    {"IDS_1", {QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Desea gravar el registro?"),
+               QStringLiteral("Do you save record?")}},
+};
+
+ui::TToolButton *separador(ui::Form *form, ui::TToolBar *bar, const char *name, ui::TToolButtonStyle style) {
+    auto *s = new ui::TToolButton(form); // the form frees it
+    s->SetName(QLatin1String(name));
+    s->SetParent(bar);
+    s->SetStyle(style);
+    return s;
+}
+
+} // namespace
+
+TF_DetailGrid5::TF_DetailGrid5(ui::Component *owner) : ui::Form(owner) {
+    createControls();
+    OnActivate = [this](ui::TObject *s) { FormActivate(s); };
+    OnClose = [this](ui::TObject *s, ui::TCloseAction &a) { FormClose(s, a); };
+    OnCreate = [this](ui::TObject *s) { FormCreate(s); };
+    OnKeyPress = [this](ui::TObject *s, QChar &k) { FormKeyPress(s, k); };
+    OnShow = [this](ui::TObject *s) { FormShow(s); };
+    B_Novo->OnClick = [this](ui::TObject *s) { B_NovoClick(s); };
+    B_Grava->OnClick = [this](ui::TObject *s) { B_GravaClick(s); };
+    B_Sair->OnClick = [this](ui::TObject *s) { B_SairClick(s); };
+    Novo1->OnClick = [this](ui::TObject *s) { Novo1Click(s); };
+    Grava1->OnClick = [this](ui::TObject *s) { Grava1Click(s); };
+    Sair1->OnClick = [this](ui::TObject *s) { Sair1Click(s); };
+}
+
+void TF_DetailGrid5::createControls() {
+    SetName(QStringLiteral("F_DetailGrid5"));
+    SetPosition(ui::TPosition::poScreenCenter);
+    SetKeyPreview(true);
+    const BarraFerramentas b = MontarBarraFerramentas(this, 26);
+    Panel_ToolBar = b.Panel_ToolBar;
+    Panel_TopToolBar = b.Panel_TopToolBar;
+    ToolBar1 = b.ToolBar1;
+    Bevel_Panel = b.Bevel_Panel;
+    Template_Separator1 = separador(this, ToolBar1, "Template_Separator1", ui::TToolButtonStyle::tbsSeparator);
+    Template_Separator1->SetWidth(5);
+    auto botao = [this](const char *name, const char *caption, const char *hint) {
+        ui::TSpeedButton *bt = detalhe::BotaoEditor(this, ToolBar1, QLatin1String(name), QLatin1String(caption),
+                                                    QLatin1String(hint), 65);
+        bt->SetLayout(ui::TButtonLayout::blGlyphTop);
+        return bt;
+    };
+    B_Novo = botao("B_Novo", "&Novo", "Gravar e inserir um registro");
+    B_Grava = botao("B_Grava", "&Grava", "Gravar e fechar a tela");
+    Template_Separator2 = separador(this, ToolBar1, "Template_Separator2", ui::TToolButtonStyle::tbsDivider);
+    B_Sair = botao("B_Sair", "&Sair", "Fechar a janela");
+
+    PopupMenu1 = new ui::TPopupMenu(this); // the form frees it
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Novo1 = PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), ui::ShortCut(ui::VK_INSERT, 0));
+    Grava1 = PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), ui::ShortCut('S', ui::ssCtrl));
+    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
+    SetPopupMenu(PopupMenu1);
+
+    PopupMenu2 = new ui::TPopupMenu(this);
+    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    Adiciona1 = PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                    ui::ShortCut(ui::VK_INSERT, 0));
+    Modifica1 = PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                                    ui::ShortCut(ui::VK_RETURN, 0));
+    Exclui1 = PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
+
+    siLang_F_DetailGrid5 = new ui::TsiLang(this, detalhe::DispatcherPrincipal());
+    siLang_F_DetailGrid5->SetName(QStringLiteral("siLang_F_DetailGrid5"));
+    for (const Traducao &t : kTraducoes) siLang_F_DetailGrid5->AddCaption(QLatin1String(t.componente), t.textos);
+    for (const Traducao &t : kPerguntas) siLang_F_DetailGrid5->AddString(QLatin1String(t.componente), t.textos);
+    siLang_F_DetailGrid5->Apply();
+}
+
+void TF_DetailGrid5::lerPermissoes() {
+    const PermissoesSessao p = LerPermissoesSessao();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+}
+
+void TF_DetailGrid5::cancelaInacabado() {
+    if (detalhe::EmEdicao(MainTable)) MainTable->Cancel();
+}
+
+void TF_DetailGrid5::NovoRegistro(db::Query *&MTable) {
+    MainTable = MTable;
+    lerPermissoes();
+    detalhe::RestaurarEstados(*this, SavedObjects, SavedObjectsCount);
+    SaveObjectsNow = false;
+    Novo();
+    ShowModal();
+    cancelaInacabado();
+}
+
+void TF_DetailGrid5::AlteraRegistro(db::Query *&MTable) {
+    MainTable = MTable;
+    lerPermissoes();
+    if (!OnShow) OnShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    ShowModal();
+    cancelaInacabado();
+}
+
+void TF_DetailGrid5::ConsultaRegistro(db::Query *&MTable) {
+    MainTable = MTable;
+    ui::Control *botoes[] = {B_Grava, B_Novo};
+    ui::TMenuItem *itens[] = {Grava1, Novo1};
+    const bool botoesAntes[] = {B_Grava->Enabled(), B_Novo->Enabled()};
+    const bool itensAntes[] = {Grava1->Enabled(), Novo1->Enabled()};
+    for (ui::Control *b : botoes) b->SetEnabled(false);
+    for (ui::TMenuItem *m : itens) m->SetEnabled(false);
+    ShowModal();
+    for (int i = 0; i < 2; ++i) {
+        botoes[i]->SetEnabled(botoesAntes[i]);
+        itens[i]->SetEnabled(itensAntes[i]);
+    }
+}
+
+void TF_DetailGrid5::ExcluiRegistro(db::Query *&MTable, bool Pergunta, int Retorno) {
+    if (Pergunta)
+        Retorno = ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_0")),
+                                 ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo);
+    if (Retorno != ui::mrYes) return;
+    MainTable = MTable;
+    detalhe::ExcluirEmTransacao(*MainTable, OnCommit, [this] { Cancela(); });
+}
+
+void TF_DetailGrid5::Novo() { MainTable->Insert(); }
+void TF_DetailGrid5::Altera() { MainTable->Edit(); }
+void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
+
+void TF_DetailGrid5::Grava() { detalhe::GravarEmTransacao(*MainTable, OnCommit, [this] { Altera(); }); }
+
+void TF_DetailGrid5::ExecutaOnExit() {
+    QPointer<ui::Control> ativo = ActiveControl();
+    QPointer<ui::TDBEdit> edit = ui::As<ui::TDBEdit>(ativo.data());
+    ui::TNotifyEvent saida;
+    if (edit) {
+        saida = std::move(edit->OnExit);
+        edit->OnExit = nullptr;
+    }
+    struct Devolve {
+        TF_DetailGrid5 *form;
+        QPointer<ui::Control> &ativo;
+        QPointer<ui::TDBEdit> &edit;
+        ui::TNotifyEvent &saida;
+        ~Devolve() {
+            if (edit) edit->OnExit = std::move(saida);
+            if (ativo && ativo->CanFocus()) form->FocusControl(ativo);
+        }
+    } devolve{this, ativo, edit, saida};
+    SetActiveControl(nullptr);
+    if (edit && devolve.saida) devolve.saida(edit);
+}
+
+void TF_DetailGrid5::CliqueTitulo(ui::TDBGrid &Grid, const ui::GridColumn &Column) {
+    ui::HourGlass ampulheta;
+    auto *query = dynamic_cast<db::Query *>(Grid.DataSource() ? Grid.DataSource()->DataSet() : nullptr);
+    if (!query) return;
+    const QString campo = Column.FieldName; // the reopen rebuilds the columns
+    QStringList linhas = query->SQL.Lines();
+    const QString marcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
+    qsizetype ultima = -1;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas[i].contains(marcaOrdem)) ultima = i;
+    if (ultima >= 0) linhas = linhas.mid(0, ultima);
+    else linhas << QStringLiteral("/* Clausula WHERE */");
+    linhas << marcaOrdem << QStringLiteral("ORDER BY ") + NomeCampoAspas(campo);
+    query->SQL.Assign(linhas);
+    query->Open();
+}
+
+void TF_DetailGrid5::B_NovoClick(ui::TObject *Sender) {
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    if (OnShow) OnShow(Sender);
+}
+
+void TF_DetailGrid5::B_GravaClick(ui::TObject *) {
+    ExecutaOnExit();
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid5::B_SairClick(ui::TObject *) { Close(); }
+void TF_DetailGrid5::Novo1Click(ui::TObject *) { B_Novo->Click(); }
+void TF_DetailGrid5::Grava1Click(ui::TObject *) { B_Grava->Click(); }
+void TF_DetailGrid5::Sair1Click(ui::TObject *) { B_Sair->Click(); }
+
+void TF_DetailGrid5::FormActivate(ui::TObject *) {
+    if (!SaveObjectsNow) return;
+    detalhe::SalvarEstadosSomenteLeitura(*this, SavedObjects, SavedObjectsCount, QStringLiteral("B_Sair"),
+                                         QStringLiteral("Sair1"));
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::FormClose(ui::TObject *, ui::TCloseAction &Action) {
+    if (!MainTable || NO_Update) return;
+    if (detalhe::EmEdicao(MainTable)) ExecutaOnExit();
+    if (!detalhe::TemAlteracoes(MainTable)) return;
+    switch (ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), ui::TMsgDlgType::mtConfirmation,
+                           ui::mbYesNoCancel)) {
+    case ui::mrYes: Grava(); break;
+    case ui::mrNo: Cancela(); break;
+    default: Action = ui::TCloseAction::caNone; break;
+    }
+}
+
+void TF_DetailGrid5::FormCreate(ui::TObject *) {
+    OnCommit = [](std::uint8_t) {};
+    OnCancel = [] {};
+    FirstTabField = ActiveControl();
+}
+
+void TF_DetailGrid5::FormKeyPress(ui::TObject *, QChar &Key) { detalhe::EnterDoEditor(*this, Key); }
+
+void TF_DetailGrid5::FormShow(ui::TObject *) {
+    if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
+}
+
+} // namespace kf::foundation
