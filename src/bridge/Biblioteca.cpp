@@ -10,6 +10,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/report/Output.h"
+#include "platform/report/Report.h"
 // subsystems
 #include "boleto/vxCobrancaPlugin.h"
 // foundation
@@ -20,6 +22,7 @@
 #include "foundation/RotinasBancoDados.h"
 #include "foundation/U_Datamodule_Library.h"
 #include "foundation/U_Erro.h"
+#include "foundation/U_Preview.h"
 #include "foundation/UDeDadosParaJSON.h"
 
 #include <QApplication>
@@ -47,6 +50,20 @@ const QSqlDatabase &hostConnection(void *Handle) {
     return *static_cast<const QSqlDatabase *>(Handle);
 }
 
+// Report previews: the dialog service first (a host without a display keeps the pages its own way),
+// else the preview window, freed when it closes.
+void MostraPreview(report::Report &relatorio, const report::PreparedReport &paginas) {
+    if (ui::app().Dialogs().PreviewReport(relatorio.ReportTitle,
+                                          [&paginas](const QString &caminho) { report::writePdf(paginas, caminho); }))
+        return;
+    auto *form = ui::CreateForm<foundation::TF_Preview>(&ui::app());
+    struct Libera {
+        foundation::TF_Preview *form;
+        ~Libera() { ui::Free(form); }
+    } libera{form};
+    form->Execute(relatorio, paginas);
+}
+
 } // namespace
 
 void CarregaUnidades() {
@@ -56,6 +73,7 @@ void CarregaUnidades() {
 
 void InicializaBiblioteca() {
     rtl::formatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    report::setPreviewHandler(MostraPreview);
     if (haveWidgetApplication())
         CriaObjetosGlobais();
 }
@@ -162,6 +180,7 @@ void MostraFormulario(ui::Form *Form, bool Modal) {
 
 void FinalizaBiblioteca() {
     foundation::LiberarCamposJSON();
+    report::setPreviewHandler({});
     // Widgets can only go while the process's QApplication is still there; at process exit the
     // operating system takes the rest.
     if (!haveWidgetApplication())

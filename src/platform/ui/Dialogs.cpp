@@ -34,6 +34,8 @@ const char *KindName(DialogRecord::Kind kind) {
     return "dialog";
 }
 
+bool DialogService::PreviewReport(const QString &, const std::function<void(const QString &)> &) { return false; }
+
 QString MessageDlgCaption(TMsgDlgType type) {
     switch (type) {
     case TMsgDlgType::mtWarning: return QStringLiteral("Warning");

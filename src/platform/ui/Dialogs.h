@@ -76,6 +76,9 @@ public:
     virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
     virtual bool OpenFile(FileDialogRequest &request) = 0;
     virtual bool Print(PrintDialogRequest &request) = 0;
+    // A report's preview. False leaves it to the library's preview window; a host without a display
+    // keeps the pages its own way (writePdf writes them to a PDF file) and returns true.
+    virtual bool PreviewReport(const QString &title, const std::function<void(const QString &pdfPath)> &writePdf);
 };
 
 // The captions and button names the dialogs show.
