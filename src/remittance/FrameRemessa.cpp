@@ -8,6 +8,7 @@
 #include "foundation/RotinasBancoDados.h"
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
 
 #include <QFileInfo>
 
@@ -163,28 +164,17 @@ void FrameRemessa::F4PortaoLog() {
     log->Close();
     try {
         const db::Query &pagamento = *m_envio.Q_Pagamento;
-        DadosRelatorioLog dados;
-        dados.empresa = QStringLiteral("Empresa: ") + pagamento.FieldByName(QStringLiteral("razao_social_empresa")).AsString();
-        dados.dataPagamento = QStringLiteral("Data Pagamento: ") +
-                              rtl::DateToStr(pagamento.FieldByName(QStringLiteral("Data_Pagamento")).AsDateTime());
-        dados.numeroPagamento = QStringLiteral("Número Pagamento: ") +
-                                pagamento.FieldByName(QStringLiteral("Sequencial_Pagamento")).AsString();
-        auto relatorio = consulta({QStringLiteral("SELECT L.*,"), QStringLiteral("              P.NUMERO_TITULO,"),
-                                   QStringLiteral("              F.RAZAO_SOCIAL"),
-                                   QStringLiteral("FROM  KOVRA_FIN.LOG_REMESSA_PAGFOR L,"),
-                                   QStringLiteral("            KOVRA_FIN.TITULO_PAGAR P,"),
-                                   QStringLiteral("            KOVRA_MAT.FORNECEDOR F"),
-                                   QStringLiteral("WHERE L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR (+)"),
-                                   QStringLiteral("AND P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)")});
-        relatorio->SetName(QStringLiteral("Q_Relatorio"));
-        relatorio->Open();
-        const QStringList campos = relatorio->FieldNames();
-        for (relatorio->First(); !relatorio->Eof(); relatorio->Next()) {
-            QVariantMap linha;
-            for (const QString &c : campos) linha.insert(c, relatorio->FieldByName(c).AsVariant());
-            dados.linhas.append(linha);
-        }
-        if (m_servicos.relatorioLog) m_servicos.relatorioLog(dados);
+        const auto relatorio = std::make_unique<TF_Relatorio_Log_Remessa_Pagfor>();
+        relatorio->QRLabel2->Caption =
+            QStringLiteral("Empresa: ") + pagamento.FieldByName(QStringLiteral("razao_social_empresa")).AsString();
+        relatorio->QRLabel3->Caption =
+            QStringLiteral("Data Pagamento: ") +
+            rtl::DateToStr(pagamento.FieldByName(QStringLiteral("Data_Pagamento")).AsDateTime());
+        relatorio->QRLabel11->Caption = QStringLiteral("Número Pagamento: ") +
+                                        pagamento.FieldByName(QStringLiteral("Sequencial_Pagamento")).AsString();
+        relatorio->Q_Relatorio->Close();
+        relatorio->Q_Relatorio->Open();
+        relatorio->Preview();
     } catch (const std::exception &) {
         // A report that cannot be shown refuses the run all the same, without a word of its own.
     }

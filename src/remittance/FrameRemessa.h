@@ -11,28 +11,16 @@
 #include "remittance/Mensagens.h"
 #include "remittance/PerfisGeradores.h"
 
-#include <QList>
 #include <QString>
-#include <QVariantMap>
 
-#include <functional>
 #include <memory>
 
 namespace kf::remittance {
 
-// What the inconsistency report shows: its three heading lines and the rows of its query.
-struct DadosRelatorioLog {
-    QString empresa;         // QRLabel2
-    QString dataPagamento;   // QRLabel3
-    QString numeroPagamento; // QRLabel11
-    QList<QVariantMap> linhas;
-};
-
-// The services a run shows things through. The bridge installs the real ones; tests hand in fakes.
+// The services a run shows its messages through. The inconsistency report goes to the report
+// layer's preview, which the library installs at start-up.
 struct ServicosRemessa {
     Mensagens *mensagens = nullptr;
-    // Previews TF_Relatorio_Log_Remessa_Pagfor over the log rows.
-    std::function<void(const DadosRelatorioLog &)> relatorioLog;
 };
 // The installed services: the library's message dialogs until the host side installs others.
 ServicosRemessa &servicosRemessa();
@@ -63,7 +51,8 @@ public:
     void F1Entrada();
     void F2ConsultaItens();
     void F3PreCheck();
-    // Refuses the run (report, message, silent abort) when the log holds rows.
+    // Refuses the run when the log holds rows: previews the inconsistency report, shows the
+    // message and aborts silently.
     void F4PortaoLog();
     // False when the run ends silently (an empty item query, for the generators that say so).
     // Creates the empty file; a cancelled dialog or a missing directory aborts silently.

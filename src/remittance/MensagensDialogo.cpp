@@ -23,7 +23,7 @@ public:
 
 ServicosRemessa &servicosRemessa() {
     static MensagensDialogo dialogo;
-    static ServicosRemessa servicos{&dialogo, {}};
+    static ServicosRemessa servicos{&dialogo};
     return servicos;
 }
 

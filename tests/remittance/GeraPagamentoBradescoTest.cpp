@@ -19,7 +19,6 @@ void RemessaFixture::gera() {
     envio.Q_Parametro->Open();
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
-    servicos.relatorioLog = [this](const DadosRelatorioLog &d) { relatorios.append(d); };
     TF_Enviar_Pagamento_Banco *variavel = &envio;
     GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
 }
@@ -110,23 +109,19 @@ TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
     EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
     EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
     nadaRegistrado();
-    ASSERT_EQ(relatorios.size(), 1);
-    const DadosRelatorioLog &r = relatorios.front();
-    EXPECT_EQ(r.empresa, QStringLiteral("Empresa: Empresa Demonstração Ltda"));
-    EXPECT_EQ(r.dataPagamento, QStringLiteral("Data Pagamento: 14/03/2026"));
-    EXPECT_EQ(r.numeroPagamento, QStringLiteral("Número Pagamento: 1"));
-    ASSERT_EQ(r.linhas.size(), 3);
-    QMap<double, QString> porTitulo;
-    for (const QVariantMap &l : r.linhas) porTitulo.insert(l.value("SEQUENCIAL_TITULO_PAGAR").toDouble(), l.value("OBSERVACAO").toString());
-    EXPECT_EQ(porTitulo.value(101), QStringLiteral("Título já está liquidado!"));
-    EXPECT_EQ(porTitulo.value(102), QStringLiteral("Código banco fornecedor incorreto!"));
-    EXPECT_EQ(porTitulo.value(0), QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
-    for (const QVariantMap &l : r.linhas) {
-        if (l.value("SEQUENCIAL_TITULO_PAGAR").toDouble() == 101) {
-            EXPECT_EQ(l.value("NUMERO_TITULO").toString(), "NF-1");
-            EXPECT_EQ(l.value("RAZAO_SOCIAL").toString(), QStringLiteral("Fornecedor São João"));
-        }
-    }
+    ASSERT_EQ(previas.size(), 1u);
+    const QStringList textos = previas.front().texts();
+    const auto mostra = [&](const QString &t) {
+        EXPECT_TRUE(textos.contains(t)) << t.toStdString() << " in " << textos.join(" | ").toStdString();
+    };
+    mostra(QStringLiteral("Empresa: Empresa Demonstração Ltda"));
+    mostra(QStringLiteral("Data Pagamento: 14/03/2026"));
+    mostra(QStringLiteral("Número Pagamento: 1"));
+    // The settled title with its number and supplier, the DOC item, and the transfer (key 0) with neither.
+    for (const char *t : {"101", "NF-1", "Fornecedor São João", "Título já está liquidado!", "102",
+                          "Código banco fornecedor incorreto!", "0", "Modalidade de pagamento inválida ou não preenchida!"})
+        mostra(QString::fromUtf8(t));
+    EXPECT_EQ(textos.count(QStringLiteral("Fornecedor São João")), 1) << "only the settled title is in TITULO_PAGAR";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 3) << "log rows stay after a refusal";
 
     // The rows left behind refuse the next run, whatever its items.
@@ -139,9 +134,11 @@ TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
 
 TEST_F(GeraBradesco, AReportThatFailsStillRefusesTheRunSilently) {
     item({{"modalidade_pagamento", ""}});
+    report::setPreviewHandler([](report::Report &, const report::PreparedReport &) {
+        throw rtl::Exception("printer on fire");
+    });
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
-    servicos.relatorioLog = [](const DadosRelatorioLog &) { throw rtl::Exception("printer on fire"); };
     envio.Q_Pagamento->Open();
     envio.Q_Parametro->Open();
     TF_Enviar_Pagamento_Banco *variavel = &envio;

@@ -11,7 +11,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/Application.h"
+#include "support/UiTesting.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -40,6 +43,9 @@ inline constexpr rtl::TDateTime kDataPagamento = 46095;
 class RemessaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ensureApplication();
+        ui::Application::EnsureQtApplication(); // report layout measures text
+        report::setPreviewHandler([this](report::Report &, const report::PreparedReport &p) { previas.push_back(p); });
         static int serial = 0;
         m_conexao = QStringLiteral("kf_remessa_%1").arg(++serial);
         host = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_conexao);
@@ -66,6 +72,8 @@ protected:
     }
 
     void TearDown() override {
+        report::setPreviewHandler({});
+        previas.clear();
         rtl::setClock({});
         formularios.clear();
         database.reset();
@@ -139,7 +147,7 @@ protected:
     foundation::TCheckCGC checkCGC;
     foundation::TCheckCPF checkCPF;
     FakeMensagens mensagens;
-    QList<DadosRelatorioLog> relatorios;
+    std::vector<report::PreparedReport> previas; // the reports previewed
     std::vector<std::unique_ptr<db::Query>> formularios;
 
 private:
