@@ -2,27 +2,45 @@
 // database, writes the "*BDE*" session rows, loads libkovrafin.so, hands its connection over with
 // DBSync, runs the entry point a subcommand names and calls LibExit before unloading.
 //
-//   kovra-host [--db FILE] [--lib FILE] [sync]
+//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT]]
 //
-// Without a display the library's dialogs are printed on standard output.
+// send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
+// through its bank's remittance entry point, then prints the written file's path and first lines.
+// Without a display the library's dialogs are printed on standard output and its report previews
+// are written as PDF files into the reports folder (default: "relatorios" beside the database).
+//
+// Exit status: 0 done, 1 an error, 3 the library refused the run after showing why.
 // host
-#include "forms/PrintingDialogs.h"
+#include "forms/PdfPreviewDialogs.h"
+#include "forms/U_Enviar_Pagamento_Banco.h"
+#include "forms/U_Enviar_Pagamento_Banco_Senha.h"
 #include "host/HostDatabase.h"
+#include "host/schema/DemoData.h"
 // library
 #include "kovrafin/kovrafin.h"
+// platform
+#include "platform/db/Database.h"
+#include "platform/db/oracle/OracleDialect.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTextStream>
 #include <dlfcn.h>
 #include <exception>
 
 namespace {
 
+constexpr int kRefused = 3;
+
 struct Options {
     QString database = QStringLiteral("kovra-demo.db");
     QString library;
+    QString reports;
     QString command = QStringLiteral("sync");
+    QStringList arguments;
 };
 
 bool hasDisplay() {
@@ -48,12 +66,88 @@ template <class T> T entry(void *lib, const char *name) {
     return reinterpret_cast<T>(p);
 }
 
+// The database component the host's forms run their queries on.
+const QString kHostBase = QStringLiteral("Kovra_Host");
+
+// The first lines of the written file, as they are on disk (Windows-1252).
+void printFirstLines(const QString &path, int count) {
+    QTextStream out(stdout);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out << "kovra-host: " << path << " cannot be read" << Qt::endl;
+        return;
+    }
+    for (int i = 0; i < count && !file.atEnd(); ++i) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        out << QStringDecoder("windows-1252").decode(line) << Qt::endl;
+    }
+}
+
+// Sends one payment as the host's send-payment screen does: empties the remittance log, builds its
+// two forms over the host database and calls the generator of the paying bank.
+int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
+    QTextStream out(stdout);
+    double payment = kf::host::demo::kPagamentoBradesco;
+    if (!options.arguments.isEmpty()) {
+        bool ok = false;
+        payment = options.arguments.front().toDouble(&ok);
+        if (!ok)
+            throw std::runtime_error("send: the payment is a number");
+    }
+    kf::db::oracle::Run(db, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
+
+    kf::db::Database hostBase;
+    hostBase.SetDatabaseName(kHostBase);
+    hostBase.AttachHandle(db);
+    kf::hostapp::TF_Enviar_Pagamento_Banco envio(kHostBase, payment);
+    if (envio.Q_Pagamento->IsEmpty())
+        throw std::runtime_error("send: no electronic payment " + QString::number(payment).toStdString());
+    const qint64 bank = envio.Q_Pagamento->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
+    const QString layout = envio.Q_Pagamento->FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
+    if (bank != 237 || layout != QLatin1String("CNAB 500"))
+        throw std::runtime_error("send: no generator for bank " + std::to_string(bank) + " " + layout.toStdString());
+
+    kf::hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
+    if (headless)
+        senha.dialogo().Escolhe = [&out](QString &fileName) {
+            out << "[Abrir arquivo] " << fileName << " (cancelado)" << Qt::endl;
+            return false;
+        };
+
+    out << "Pagamento " << payment << ": " << envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_BANCO")).AsString()
+        << " " << layout << Qt::endl;
+    kovrafin::TF_Enviar_Pagamento_Banco *variable = &envio;
+    entry<kovrafin::GeraPagamentoProc>(lib, "ex_gera_pagamento_eletronico_bradesco")(&variable, &senha);
+
+    envio.Q_Pagamento->Close();
+    envio.Q_Pagamento->Open();
+    const QString name = envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+    if (name.isEmpty()) {
+        out << "Nenhum arquivo registrado." << Qt::endl;
+        return 0;
+    }
+    // The name as built, unless the user picked another file in the dialog.
+    const QString path = senha.dialogo().Escolhido.isEmpty()
+                             ? envio.Q_Parametro->FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString() +
+                                   name + QStringLiteral(".REM")
+                             : senha.dialogo().Escolhido;
+    out << "Arquivo: " << path << Qt::endl;
+    printFirstLines(path, 3);
+    return 0;
+}
+
 int run(const Options &options, bool headless) {
     QTextStream err(stderr);
     const bool isNew = !QFileInfo::exists(options.database);
     kf::host::HostDatabaseOptions dbOptions;
     dbOptions.path = options.database;
     dbOptions.demo = isNew ? kf::host::DemoData::Yes : kf::host::DemoData::No;
+    // The demo accounts write their files beside the database.
+    const QDir beside = QFileInfo(options.database).absoluteDir();
+    if (isNew && beside.mkpath(QStringLiteral("remessa")))
+        dbOptions.remittanceDirectory = beside.filePath(QStringLiteral("remessa")) + QLatin1Char('/');
     QSqlDatabase db = kf::host::CreateHostDatabase(dbOptions);
     kf::host::WriteSessionParameters(db, {{QStringLiteral("SERVER NAME"), options.database},
                                           {QStringLiteral("USER NAME"), QStringLiteral("KOVRA")},
@@ -68,19 +162,27 @@ int run(const Options &options, bool headless) {
     }
     int status = 0;
     try {
-        if (headless)
-            entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(new kf::hostapp::PrintingDialogs);
+        if (headless) {
+            const QString reports = options.reports.isEmpty()
+                                        ? QFileInfo(options.database).absoluteDir().filePath(QStringLiteral("relatorios"))
+                                        : options.reports;
+            // The library takes ownership.
+            entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(new kf::hostapp::PdfPreviewDialogs(reports));
+        }
         entry<kovrafin::DBSyncProc>(lib, "DBSync")(nullptr, &db, nullptr);
         if (options.command == QLatin1String("sync")) {
             QTextStream(stdout) << "DBSync: " << options.database << Qt::endl;
+        } else if (options.command == QLatin1String("send")) {
+            status = send(lib, db, options, headless);
         } else {
-            // Subcommands that build the host's send-payment, return-processing and trade-bill forms
-            // join here with the entry points they call.
+            // Subcommands that build the host's return-processing and trade-bill forms join here
+            // with the entry points they call.
             err << "kovra-host: unknown command " << options.command << Qt::endl;
             status = 1;
         }
     } catch (const kf::rtl::EAbort &) {
-        status = 1;
+        QTextStream(stdout) << "Envio recusado." << Qt::endl;
+        status = kRefused;
     } catch (const kf::rtl::Exception &e) {
         err << "kovra-host: " << e.Message() << Qt::endl;
         status = 1;
@@ -104,15 +206,22 @@ int main(int argc, char **argv) {
 
     Options options;
     const QStringList args = QCoreApplication::arguments().mid(1);
+    bool commandSeen = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--db") && i + 1 < args.size())
             options.database = args[++i];
         else if (args[i] == QLatin1String("--lib") && i + 1 < args.size())
             options.library = args[++i];
-        else if (!args[i].startsWith(QLatin1String("--")))
+        else if (args[i] == QLatin1String("--reports") && i + 1 < args.size())
+            options.reports = args[++i];
+        else if (!args[i].startsWith(QLatin1String("--")) && !commandSeen) {
             options.command = args[i];
+            commandSeen = true;
+        } else if (!args[i].startsWith(QLatin1String("--")))
+            options.arguments << args[i];
         else {
-            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [sync]" << Qt::endl;
+            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT]]"
+                                << Qt::endl;
             return 1;
         }
     }

@@ -99,7 +99,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                             " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
                             " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE,"
                             " DIGITO_CONTA_CORRENTE, TIPO_CONTA) VALUES (%1, %2, %3, '%4', '%5', '01', '7', '%6', '%7',"
-                            " '%8', '%9', '%10', '01')")
+                            " '%8', '%9', '%10', 'CC')")
                  .arg(key)
                  .arg(titleKey)
                  .arg(payingBank)

@@ -1,5 +1,7 @@
 #include "host/schema/HostSchema.h"
 
+#include <span>
+
 namespace kf::host {
 
 namespace {
@@ -220,15 +222,40 @@ const ItemColumn kItemColumns[] = {
     {"DESCONTO_DIARIO", "NVL(T.DESCONTO_DIARIO, 0)", "0"},
 };
 
-QString itemView()
+// What the PAGFOR 500 layout reads differently: dates as text YYYYMMDD (a transfer has no issue or
+// discount date), the CPF as 15 digits (the base, four zeros, the check digits) and the account kind
+// as a digit.
+const ItemColumn kPagforColumns[] = {
+    {"CPF_FORNECEDOR",
+     "DECODE(F.TIPO_PESSOA, 'F', SUBSTR(F.CGC_FORNECEDOR, 1, 9) || '0000' || SUBSTR(F.CGC_FORNECEDOR, 10, 2), NULL)",
+     "NULL"},
+    {"DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'YYYYMMDD')", "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
+    {"DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'YYYYMMDD')", "'00000000'"},
+    {"DATA_DESCONTO", "TO_CHAR(T.DATA_DESCONTO1, 'YYYYMMDD')", "'00000000'"},
+    {"TIPO_CONTA", "DECODE(M.TIPO_CONTA, 'CC', '1', 'PP', '2', NULL)", "'1'"},
+    {"TIPO_CONTA_TITULO_PAGAR", "M.TIPO_CONTA", "'CC'"},
+};
+
+const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *name)
+{
+    for (const ItemColumn &o : overrides)
+        if (qstrcmp(o.name, name) == 0)
+            return &o;
+    return nullptr;
+}
+
+// The items of every payment, titles and transfers, with the columns the overrides name replaced.
+QString itemView(const char *view, std::span<const ItemColumn> overrides = {})
 {
     QStringList title, transfer;
-    for (const ItemColumn &c : kItemColumns) {
+    for (const ItemColumn &column : kItemColumns) {
+        const ItemColumn *o = overrideOf(overrides, column.name);
+        const ItemColumn &c = o ? *o : column;
         title << QStringLiteral("%1 %2").arg(QLatin1String(c.title), QLatin1String(c.name));
         transfer << QStringLiteral("%1 %2").arg(QLatin1String(c.transfer), QLatin1String(c.name));
     }
     return QStringLiteral(
-               "CREATE TEMP VIEW V_ITEM_PAGAMENTO_UNIAO AS\n"
+               "CREATE TEMP VIEW %3 AS\n"
                "SELECT %1\n"
                "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
                "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
@@ -243,7 +270,17 @@ QString itemView()
                "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
                "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
                "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO")
-        .arg(title.join(QLatin1String(",\n       ")), transfer.join(QLatin1String(",\n       ")));
+        .arg(title.join(QLatin1String(",\n       ")), transfer.join(QLatin1String(",\n       ")), QLatin1String(view));
+}
+
+// Every item row carries the payment's gross sum and item count.
+QString itemTotalsView(const char *view, const char *items)
+{
+    return QStringLiteral("CREATE TEMP VIEW %1 AS\n"
+                          "SELECT U.*, SUM(U.VALOR_BRUTO) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) VALOR_TOTAL,\n"
+                          "       COUNT(*) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) QTD_PAGAMENTOS\n"
+                          "  FROM %2 U")
+        .arg(QLatin1String(view), QLatin1String(items));
 }
 
 } // namespace
@@ -261,18 +298,19 @@ QStringList ViewStatements()
     return {
         QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGAMENTO_REMESSA"),
         QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGAMENTO_UNIAO"),
+        QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGAMENTO_PAGFOR"),
+        QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGFOR_UNIAO"),
         QStringLiteral("DROP VIEW IF EXISTS V_PAGAMENTO_REMESSA"),
         QStringLiteral("DROP VIEW IF EXISTS V_PARAMETRO_REMESSA"),
-        itemView(),
-        // every item row carries the payment's gross sum and item count
-        QStringLiteral("CREATE TEMP VIEW V_ITEM_PAGAMENTO_REMESSA AS\n"
-                       "SELECT U.*, SUM(U.VALOR_BRUTO) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) VALOR_TOTAL,\n"
-                       "       COUNT(*) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) QTD_PAGAMENTOS\n"
-                       "  FROM V_ITEM_PAGAMENTO_UNIAO U"),
+        itemView("V_ITEM_PAGAMENTO_UNIAO"),
+        itemTotalsView("V_ITEM_PAGAMENTO_REMESSA", "V_ITEM_PAGAMENTO_UNIAO"),
+        itemView("V_ITEM_PAGFOR_UNIAO", kPagforColumns),
+        itemTotalsView("V_ITEM_PAGAMENTO_PAGFOR", "V_ITEM_PAGFOR_UNIAO"),
         QStringLiteral("CREATE TEMP VIEW V_PAGAMENTO_REMESSA AS\n"
                        "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
                        "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
-                       "       NVL(Q.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA\n"
+                       "       NVL(Q.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+                       "       TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD') DATA_PAGAMENTO_ARQUIVO\n"
                        "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO P\n"
                        "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE\n"
                        "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
@@ -302,6 +340,11 @@ const char *const kSqlBaseArquivo = "SELECT V.*\n"
                                     "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                     "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
                                     "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
+const char *const kSqlBaseArquivoPagfor = "SELECT V.*\n"
+                                          "  FROM (SELECT * FROM V_ITEM_PAGAMENTO_PAGFOR\n"
+                                          "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+                                          "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
+                                          "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
 const char *const kSqlQ_Remessa = "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, -2))), -1) + 1 REMESSA\n"
                                   "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n"
                                   " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"

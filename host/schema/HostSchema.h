@@ -17,6 +17,7 @@ QStringList ViewStatements();
 extern const char *const kSqlQ_Pagamento;    // parameter sequencial_pagamento
 extern const char *const kSqlQ_Parametro;    // parameter sequencial_conta_corrente
 extern const char *const kSqlBaseArquivo;    // parameters sequencial_pagamento, data_pagamento; items under alias V
+extern const char *const kSqlBaseArquivoPagfor; // the same, with the columns as the PAGFOR 500 layout reads them
 extern const char *const kSqlQ_Remessa;      // parameter data
 extern const char *const kSqlQ_Lote;         // parameter sequencial_pagamento
 

@@ -1,0 +1,51 @@
+#include "forms/U_Enviar_Pagamento_Banco.h"
+
+// host
+#include "host/schema/HostSchema.h"
+
+namespace kf::hostapp {
+
+namespace {
+
+std::unique_ptr<db::Query> consulta(const QString &database, const char *nome, const char *sql) {
+    auto q = std::make_unique<db::Query>();
+    q->SetName(QString::fromLatin1(nome));
+    q->SetDatabaseName(database);
+    q->SQL.SetText(QString::fromUtf8(sql));
+    return q;
+}
+
+// The item text the paying bank's layout reads.
+const char *textoItens(const db::Query &pagamento) {
+    if (pagamento.IsEmpty()) return host::kSqlBaseArquivo;
+    const bool pagfor = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 237 &&
+                        pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString() == QLatin1String("CNAB 500");
+    return pagfor ? host::kSqlBaseArquivoPagfor : host::kSqlBaseArquivo;
+}
+
+} // namespace
+
+TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(const QString &databaseName, double sequencialPagamento)
+    : m_pagamento(consulta(databaseName, "Q_Pagamento", host::kSqlQ_Pagamento)),
+      m_parametro(consulta(databaseName, "Q_Parametro", host::kSqlQ_Parametro)),
+      m_arquivo(consulta(databaseName, "Q_Arquivo", host::kSqlBaseArquivo)),
+      m_remessa(consulta(databaseName, "Q_Remessa", host::kSqlQ_Remessa)),
+      m_lote(consulta(databaseName, "Q_Lote", host::kSqlQ_Lote)) {
+    Q_Pagamento = m_pagamento.get();
+    Q_Parametro = m_parametro.get();
+    Q_Arquivo = m_arquivo.get();
+    Q_Remessa = m_remessa.get();
+    Q_Lote = m_lote.get();
+
+    Q_Pagamento->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
+    Q_Pagamento->Open();
+    Q_Parametro->ParamByName(QStringLiteral("sequencial_conta_corrente"))
+        .SetAsFloat(Q_Pagamento->IsEmpty() ? 0 : Q_Pagamento->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
+    Q_Parametro->Open();
+    Q_Lote->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
+    SQLBaseArquivo = QString::fromUtf8(textoItens(*Q_Pagamento));
+}
+
+TF_Enviar_Pagamento_Banco::~TF_Enviar_Pagamento_Banco() = default;
+
+} // namespace kf::hostapp
