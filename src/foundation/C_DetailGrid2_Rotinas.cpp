@@ -11,6 +11,7 @@
 #include "platform/ui/Grids.h"
 
 // this subsystem
+#include "foundation/C_Global_Form.h"
 #include "foundation/RotinasBancoDados.h"
 #include "foundation/U_Datamodule_Library.h"
 
@@ -96,19 +97,7 @@ void RestaurarEstados(ui::Form &form, TSavedObjects &saved, int &count) {
     count = 0;
 }
 
-void EnterDoEditor(ui::Form &form, QChar &Key) {
-    if (Key != QLatin1Char('\r')) return;
-    ui::Control *ativo = form.ActiveControl();
-    if (auto *grade = ui::As<ui::TDBGrid>(ativo)) {
-        const int colunas = int(grade->Columns().size());
-        const int atual = grade->SelectedIndex();
-        grade->SetSelectedIndex(atual + 1 < colunas ? atual + 1 : 0);
-        return;
-    }
-    if (ui::Is<ui::TCustomMemo>(ativo)) return;
-    Key = QChar();
-    form.SelectNext(ativo, true, true);
-}
+void EnterDoEditor(ui::Form &form, QChar &Key) { TratarEnter(form, Key, EnterMantido::GradeEMemo); }
 
 namespace {
 

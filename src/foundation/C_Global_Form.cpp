@@ -1,6 +1,7 @@
 #include "foundation/C_Global_Form.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Grids.h"
 
 namespace kf::foundation {
 
@@ -13,8 +14,7 @@ template <class T> T *criar(ui::Component *owner, ui::WinControl *parent, const 
     return c;
 }
 
-// The grid classes that keep Enter are matched by their class names, so this frame does not pull in
-// the grid layer.
+// The grid-pack site is matched by its class name, as the grid pack names it.
 bool eClasse(const ui::Control *c, const char *nome) { return qstrcmp(c->ClassName(), nome) == 0; }
 
 } // namespace
@@ -58,7 +58,12 @@ void TratarEnter(ui::Form &form, QChar &Key, EnterMantido mantido) {
     if (Key != QLatin1Char('\r')) return;
     ui::Control *ativo = form.ActiveControl();
     if (!ativo) return;
-    if (eClasse(ativo, "TDBGrid")) return; // the grid moves its selected column itself
+    if (auto *grade = ui::As<ui::TDBGrid>(ativo)) {
+        // The selected column moves right, from the last back to the first; the grid gets the key too.
+        const int colunas = int(grade->Columns().size());
+        grade->SetSelectedIndex(grade->SelectedIndex() + 1 < colunas ? grade->SelectedIndex() + 1 : 0);
+        return;
+    }
     if (mantido != EnterMantido::SoGrade && ui::Is<ui::TCustomMemo>(ativo)) return;
     if (mantido == EnterMantido::GradeMemoESiteGrade && eClasse(ativo, "TcxGridSite")) return;
     Key = QChar();

@@ -2,7 +2,10 @@
 #include "foundation/C_Form.h"
 #include "foundation/C_Form5.h"
 #include "foundation/C_Print_Form.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/MemoryDataset.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Grids.h"
 #include "support/UiTesting.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +57,54 @@ template <class F> struct EnterCase {
     }
 };
 
+// Enter in a data grid: the selected column index after each of three presses from the second of
+// three columns, and whether the grid kept the focus.
+template <class F> struct GridEnterCase {
+    static QList<int> columnsAfterEnter(bool &keptFocus) {
+        auto *form = ui::CreateForm<F>(&ui::app());
+        auto *rows = new kf::db::MemoryDataset(form);
+        for (const char *name : {"A", "B", "C"}) rows->AddFieldDef(name, kf::db::FieldType::String, 5);
+        rows->Open();
+        rows->Append();
+        rows->FieldByName("A").SetAsString("x");
+        rows->Post();
+        auto *source = new kf::db::DataSource(form);
+        source->SetDataSet(rows);
+        auto *grid = new ui::TDBGrid(form);
+        grid->SetParent(form);
+        grid->SetDataSource(source);
+        for (const char *name : {"A", "B", "C"}) grid->AddColumn(name, name, 40);
+        grid->ApplyColumns();
+        auto *edit = new ui::TEdit(form);
+        edit->SetParent(form);
+        form->Show();
+        grid->SetFocus();
+        grid->SetSelectedIndex(1);
+        QList<int> seen;
+        for (int i = 0; i < 3; ++i) {
+            kf::testsupport::pressKey(*form, Qt::Key_Return);
+            seen << grid->SelectedIndex();
+        }
+        keptFocus = form->ActiveControl() == grid;
+        ui::Free(form);
+        return seen;
+    }
+};
+
 } // namespace
+
+TEST_F(BaseForms, EnterInADataGridMovesItsColumnAndWrapsPerBase) {
+    const QList<int> expected{2, 0, 1};
+    bool kept = false;
+    EXPECT_EQ(GridEnterCase<TF_Single_Form>::columnsAfterEnter(kept), expected);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(GridEnterCase<TF_Print_Form>::columnsAfterEnter(kept), expected);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(GridEnterCase<TFilter>::columnsAfterEnter(kept), expected);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(GridEnterCase<TF_Single_Form5>::columnsAfterEnter(kept), expected);
+    EXPECT_TRUE(kept);
+}
 
 TEST_F(BaseForms, PrintGuardIgnoresASecondClickAndRecoversAfterAFailure) {
     auto *form = ui::CreateForm<ReentrantPrint>(&ui::app());

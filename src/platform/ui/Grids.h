@@ -5,6 +5,7 @@
 // check-box columns, per-row colours from a function the screen gives, and the current row kept
 // in step with the dataset's cursor.
 
+#include "platform/db/DataSource.h"
 #include "platform/ui/Control.h"
 
 #include <QColor>
@@ -18,7 +19,6 @@ class QTableView;
 namespace kf::db {
 class DataSet;
 class DataSetModel;
-class DataSource;
 class Field;
 } // namespace kf::db
 
