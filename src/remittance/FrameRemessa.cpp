@@ -52,13 +52,19 @@ public:
         return *m_validar;
     }
     QString TipoPessoaFornecedor(double codigo) override {
+        // A supplier's kind does not change during a run, and a batch pays few suppliers many times.
+        const auto conhecido = m_tipoPessoa.constFind(codigo);
+        if (conhecido != m_tipoPessoa.cend()) return *conhecido;
         if (!m_fornecedor)
             m_fornecedor = consulta({QStringLiteral("SELECT tipo_pessoa FROM kovra_mat.fornecedor"),
                                      QStringLiteral(" WHERE codigo_fornecedor = :codigo")});
         m_fornecedor->Close();
         m_fornecedor->ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
         m_fornecedor->Open();
-        return m_fornecedor->IsEmpty() ? QString() : m_fornecedor->FieldByName(QStringLiteral("tipo_pessoa")).AsString();
+        const QString tipo =
+            m_fornecedor->IsEmpty() ? QString() : m_fornecedor->FieldByName(QStringLiteral("tipo_pessoa")).AsString();
+        m_tipoPessoa.insert(codigo, tipo);
+        return tipo;
     }
     bool CnpjValido(const QString &cnpj) override {
         m_senha.CheckCGC1->SetCGC(cnpj);
@@ -75,20 +81,22 @@ private:
     LinhaConsulta m_parametro;
     std::unique_ptr<db::Query> m_liquidado;
     std::unique_ptr<db::Query> m_fornecedor;
+    QHash<double, QString> m_tipoPessoa;
     std::optional<bool> m_validar;
 };
 
 } // namespace
 
 const db::Field *LinhaConsulta::campo(const QString &column) const {
-    // The index is checked against the field's name: a reopened query may hold other fields.
+    // The place is checked against the field's name as found there: a reopened query may hold
+    // other fields.
     const auto it = m_indices.constFind(column);
-    if (it != m_indices.cend() && *it < m_query.FieldCount()) {
-        const db::Field &f = m_query.Fields(*it);
-        if (f.FieldName().compare(column, Qt::CaseInsensitive) == 0) return &f;
+    if (it != m_indices.cend() && it->index < m_query.FieldCount()) {
+        const db::Field &f = m_query.Fields(it->index);
+        if (f.FieldName() == it->name) return &f;
     }
     const db::Field *f = m_query.FindField(column);
-    if (f) m_indices.insert(column, f->Index());
+    if (f) m_indices.insert(column, {f->Index(), f->FieldName()});
     return f;
 }
 
@@ -96,6 +104,30 @@ QVariant LinhaConsulta::value(const QString &column) const {
     const db::Field *f = campo(column);
     if (!f || m_query.IsEmpty() || f->IsNull()) return {};
     return f->AsVariant();
+}
+
+bool LinhaConsulta::isNull(const QString &column) const {
+    const db::Field *f = campo(column);
+    return !f || m_query.IsEmpty() || f->IsNull();
+}
+
+QString LinhaConsulta::text(const QString &column) const {
+    const db::Field *f = campo(column);
+    if (!f || m_query.IsEmpty()) return {};
+    // A date reads as the row's date-time text, as through value.
+    const db::FieldType tipo = f->DataType();
+    if (tipo == db::FieldType::Date || tipo == db::FieldType::DateTime) return ItemRow::text(column);
+    return f->AsString();
+}
+
+double LinhaConsulta::number(const QString &column) const {
+    const db::Field *f = campo(column);
+    return !f || m_query.IsEmpty() ? 0 : f->AsFloat();
+}
+
+rtl::TDateTime LinhaConsulta::date(const QString &column) const {
+    const db::Field *f = campo(column);
+    return !f || m_query.IsEmpty() ? 0 : f->AsDateTime();
 }
 
 void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *, const QString &Mensagem, double SequencialTituloPagar,

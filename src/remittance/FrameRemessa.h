@@ -31,11 +31,20 @@ class LinhaConsulta : public ItemRow {
 public:
     explicit LinhaConsulta(const db::Query &query) : m_query(query) {}
     QVariant value(const QString &column) const override;
+    // Straight from the field: a date never makes the round trip through a local date-time.
+    bool isNull(const QString &column) const override;
+    QString text(const QString &column) const override;
+    double number(const QString &column) const override;
+    rtl::TDateTime date(const QString &column) const override;
 
 private:
     const db::Field *campo(const QString &column) const;
+    struct Lugar {
+        int index;
+        QString name;
+    };
     const db::Query &m_query;
-    mutable QHash<QString, int> m_indices;
+    mutable QHash<QString, Lugar> m_indices;
 };
 
 // Inserts one log row and commits it at once.

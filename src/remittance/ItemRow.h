@@ -17,14 +17,15 @@ public:
     // An invalid QVariant for a missing column or a null value; column names ignore case.
     virtual QVariant value(const QString &column) const = 0;
 
-    bool isNull(const QString &column) const;
+    // A row that holds fields may read them without going through value; the results are the same.
+    virtual bool isNull(const QString &column) const;
     // Null reads as the empty text.
-    QString text(const QString &column) const;
+    virtual QString text(const QString &column) const;
     // Null reads as 0; a text that is not a number raises EConvertError, as a field read as a
     // number does.
-    double number(const QString &column) const;
+    virtual double number(const QString &column) const;
     // Null reads as 0 (callers that care test isNull first).
-    rtl::TDateTime date(const QString &column) const;
+    virtual rtl::TDateTime date(const QString &column) const;
 };
 
 // A row held as column -> value; what tests and in-memory callers hand to the rules and layouts.

@@ -331,6 +331,15 @@ TEST_F(RemessaFixture, QueryRowFollowsItsQueryAcrossReopening) {
     q->SQL.SetText("SELECT 'x' TIPO FROM DUAL WHERE 1 = 0");
     q->Open();
     EXPECT_TRUE(linha.isNull("tipo")) << "an empty query has no row to read";
+    EXPECT_EQ(linha.text("tipo"), "");
+    EXPECT_EQ(linha.number("tipo"), 0);
+    q->Close();
+    q->SQL.SetText("SELECT DATA_PAGAMENTO, NOME_ARQUIVO, SEQUENCIAL_PAGAMENTO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO");
+    q->Open();
+    EXPECT_EQ(linha.date("data_pagamento"), kDataPagamento) << "a date read as its day number";
+    EXPECT_EQ(linha.text("data_pagamento"), "14/03/2026");
+    EXPECT_TRUE(linha.isNull("nome_arquivo"));
+    EXPECT_EQ(linha.text("sequencial_pagamento"), "1");
 }
 
 } // namespace
