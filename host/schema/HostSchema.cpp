@@ -207,6 +207,12 @@ const ItemColumn kItemColumns[] = {
     {"OBSERVACAO_PAGFOR", "M.OBSERVACAO_PAGFOR", "NULL"},
     {"TAXA_BOLETO", "NVL(M.TAXA_BOLETO, 0)", "0"},
     {"CODIGO_RASTREAMENTO", "M.CODIGO_RASTREAMENTO", "NULL"},
+    {"INSTRUCAO", "M.OBSERVACAO_PAGFOR", "NULL"},
+    {"HORA_CONSULTA_SALDO",
+     "(SELECT Q.HORA_CONSULTA_SALDO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q"
+     " WHERE Q.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE)",
+     "(SELECT Q.HORA_CONSULTA_SALDO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q"
+     " WHERE Q.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE)"},
     {"ORIGEM", "'TITULO'", "'TRANSFERENCIA'"},
     {"VALOR_BRUTO", "T.VALOR_BRUTO", "X.VALOR"},
     {"DESPESAS", "NVL(T.DESPESAS, 0)", "0"},
@@ -222,7 +228,7 @@ const ItemColumn kItemColumns[] = {
     {"DESCONTO_DIARIO", "NVL(T.DESCONTO_DIARIO, 0)", "0"},
 };
 
-// What the PAGFOR 500 layout reads differently: dates as text YYYYMMDD (a transfer has no issue or
+// What the PAGFOR 500 layout reads differently from the other layouts: dates as text YYYYMMDD (a transfer has no issue or
 // discount date), the CPF as 15 digits (the base, four zeros, the check digits) and the account kind
 // as a digit.
 const ItemColumn kPagforColumns[] = {
@@ -236,6 +242,29 @@ const ItemColumn kPagforColumns[] = {
     {"TIPO_CONTA_TITULO_PAGAR", "M.TIPO_CONTA", "'CC'"},
 };
 
+// The columns the PAGFOR generator reads, its pre-check and its records, and those its item text
+// selects and orders by; the view delivers these alone.
+const char *const kPagforNames[] = {
+    "TIPO", "SEQUENCIAL_PAGAMENTO", "DATA_PAGAMENTO", "SEQUENCIAL_ITEM_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
+    "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "TIPO_PESSOA", "CGC_FORNECEDOR", "CPF_FORNECEDOR",
+    "ENDERECO_FORNECEDOR", "CEP_FORNECEDOR", "MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE", "FINALIDADE_DOC",
+    "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE",
+    "DIGITO_CONTA_CORRENTE", "TIPO_CONTA", "TIPO_CONTA_TITULO_PAGAR", "NUMERO_TITULO", "TIPO_DOCUMENTO",
+    "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "CARTEIRA", "NOSSO_NUMERO", "CAMPO_LIVRE",
+    "DIGITO_CODIGO_BARRA", "CODIGO_INDICE", "MOEDA", "FATOR_VENCIMENTO", "VALOR_DOCUMENTO", "CODIGO_MOTIVO_ALEGACAO",
+    "RECONHECIMENTO_DIVIDA", "CODIGO_RASTREAMENTO", "INSTRUCAO", "HORA_CONSULTA_SALDO", "ORIGEM", "VALOR_BRUTO",
+    "DESPESAS", "DIAS_ATRASO", "MULTA", "MORA_DIARIA", "VALOR_MORA", "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO",
+    "DATA_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO",
+};
+
+bool listed(std::span<const char *const> names, const char *name)
+{
+    for (const char *n : names)
+        if (qstrcmp(n, name) == 0)
+            return true;
+    return false;
+}
+
 const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *name)
 {
     for (const ItemColumn &o : overrides)
@@ -244,11 +273,14 @@ const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *
     return nullptr;
 }
 
-// The items of every payment, titles and transfers, with the columns the overrides name replaced.
-QString itemView(const char *view, std::span<const ItemColumn> overrides = {})
+// The items of every payment, titles and transfers, with the columns the overrides name replaced;
+// only the columns named when names are given.
+QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {})
 {
     QStringList title, transfer;
     for (const ItemColumn &column : kItemColumns) {
+        if (!names.empty() && !listed(names, column.name))
+            continue;
         const ItemColumn *o = overrideOf(overrides, column.name);
         const ItemColumn &c = o ? *o : column;
         title << QStringLiteral("%1 %2").arg(QLatin1String(c.title), QLatin1String(c.name));
@@ -304,7 +336,7 @@ QStringList ViewStatements()
         QStringLiteral("DROP VIEW IF EXISTS V_PARAMETRO_REMESSA"),
         itemView("V_ITEM_PAGAMENTO_UNIAO"),
         itemTotalsView("V_ITEM_PAGAMENTO_REMESSA", "V_ITEM_PAGAMENTO_UNIAO"),
-        itemView("V_ITEM_PAGFOR_UNIAO", kPagforColumns),
+        itemView("V_ITEM_PAGFOR_UNIAO", kPagforColumns, kPagforNames),
         itemTotalsView("V_ITEM_PAGAMENTO_PAGFOR", "V_ITEM_PAGFOR_UNIAO"),
         QStringLiteral("CREATE TEMP VIEW V_PAGAMENTO_REMESSA AS\n"
                        "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
