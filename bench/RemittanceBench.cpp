@@ -1,16 +1,19 @@
 // A 10,000-item Bradesco PAGFOR batch sent end to end (item query, pre-check, log gate, name,
-// writing, check, closing updates) on an SQLite host database, and the writing of the same lines
-// through the remittance text file against plain QFile writing of the same bytes.
+// writing, check, closing updates) on the host database through the host's own forms, and the
+// writing of the same lines through the remittance text file against plain QFile writing of the
+// same bytes. Prints figures; fails nothing.
 
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 
+#include "forms/U_Enviar_Pagamento_Banco.h"
+#include "forms/U_Enviar_Pagamento_Banco_Senha.h"
+#include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
 #include "remittance/LayoutPagfor500.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
-#include "remittance/RemessaEsquema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,7 +31,8 @@ using namespace kf::remittance;
 namespace {
 
 constexpr int kItens = 10000;
-constexpr double kDataPagamento = 46095; // 14 March 2026
+constexpr int kPagamento = 900; // a payment of the demo Bradesco account, beside the demo batches
+const QString kBaseHost = QStringLiteral("Kovra_Host");
 
 double seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
@@ -39,58 +43,54 @@ public:
     void Mostra(TipoMensagem, const QString &texto) override { std::printf("  message: %s\n", qPrintable(texto)); }
 };
 
-class SemDialogo : public TOpenDialog {
-public:
-    bool Execute() override { return false; }
-};
-
-void preenche(QSqlDatabase &db, const QString &diretorio) {
-    testing::criaEsquemaRemessa(db);
-    testing::exec(db, QStringLiteral("INSERT INTO KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO VALUES "
-                                     "(10, 5, '%1', '1234', '11.222.333/0001-81', 'Empresa Ltda', '55')")
-                          .arg(diretorio));
-    testing::exec(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO VALUES (1, 10, %1, '42', "
-                                     "'20260314', NULL, 'A', 237, 'CNAB 500', 'Empresa Ltda')")
-                          .arg(kDataPagamento));
-    testing::exec(db, QStringLiteral("INSERT INTO KOVRA.CONFIG_KOVRA VALUES (0)"));
-    db.transaction();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO KOVRA_FIN.ITEM_REMESSA (sequencial_pagamento, data_pagamento, ordem, tipo, "
-        "sequencial_titulo_pagar, codigo_fornecedor, sequencial_item_pagamento, tipo_pessoa, cgc_fornecedor, "
-        "razao_social_fornecedor, endereco_fornecedor, cep_fornecedor, modalidade_pagamento, "
-        "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente, "
-        "digito_conta_corrente, carteira, nosso_numero, fator_vencimento, campo_livre, digito_codigo_barra, "
-        "codigo_indice, valor_documento, data_vencimento, data_emissao, valor_bruto, despesas, tipo_documento, "
-        "numero_titulo, tipo_conta, finalidade_doc) VALUES (1, ?, ?, 'D', ?, 7, ?, 'J', '12.345.678/0001-95', "
-        "'Fornecedor São João', 'Av. Paulista, 1000', '01310-100', ?, ?, '1234', '5', '98765', '0', '9', "
-        "'12345678901', '1000', '1234567890123456789012345', '1', '2', ?, '20260320', '20260301', ?, ?, '01', ?, "
-        "'1', '01')"));
-    const char *modalidades[] = {"01", "03", "31"};
-    for (int i = 1; i <= kItens; ++i) {
-        const char *m = modalidades[i % 3];
-        q.addBindValue(kDataPagamento);
-        q.addBindValue(i);
-        q.addBindValue(1000 + i);
-        q.addBindValue(5000 + i);
-        q.addBindValue(QString::fromLatin1(m));
-        q.addBindValue(i % 3 == 1 ? QStringLiteral("341") : QStringLiteral("237"));
-        q.addBindValue(100.0 + i % 50);
-        q.addBindValue(100.0 + i % 50);
-        q.addBindValue(i % 7 == 0 ? 2.5 : 0.0);
-        q.addBindValue(QStringLiteral("%1-%2").arg(i).arg(i % 9));
-        q.exec();
-    }
-    db.commit();
-    testing::exec(db, QStringLiteral("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = "
-                                     "(SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA)"));
+void exec(QSqlQuery &q) {
+    if (!q.exec()) std::printf("insert failed\n");
 }
 
-std::unique_ptr<db::Query> consulta(const QString &sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL.SetText(sql);
-    return q;
+// Titles of the demo supplier with a valid CNPJ, paid by credit in account, DOC and Bradesco boleto.
+void preenche(QSqlDatabase &db) {
+    db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                                       " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
+                                       " (:p, 1, 1, TO_DATE('14/03/2026'), 900, 'A')"),
+                    {{QStringLiteral("p"), kPagamento}});
+    db.transaction();
+    QSqlQuery titulo(db), modalidade(db), item(db);
+    titulo.prepare(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+        " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_BRUTO, DESPESAS)"
+        " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, ?, ?)"));
+    modalidade.prepare(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
+        " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO, CODIGO_BANCO_FORNECEDOR,"
+        " CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA,"
+        " CARTEIRA, NOSSO_NUMERO, CAMPO_LIVRE, DIGITO_CODIGO_BARRA, CODIGO_INDICE, FATOR_VENCIMENTO, VALOR_DOCUMENTO)"
+        " VALUES (?, ?, 237, ?, 'BENCH', '01', '7', ?, '2345', '6', '0098765', '4', 'CC', '9', '12345678901',"
+        " '1234567890123456789012345', '1', '2', '1000', ?)"));
+    item.prepare(QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                                " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                                " VALUES (?, ?, ?, ?)"));
+    const char *modalidades[] = {"01", "03", "31"};
+    for (int i = 1; i <= kItens; ++i) {
+        const int chave = 100000 + i;
+        const double bruto = 100.0 + i % 50;
+        titulo.addBindValue(chave);
+        titulo.addBindValue(QString::number(i));
+        titulo.addBindValue(bruto);
+        titulo.addBindValue(i % 7 == 0 ? 2.5 : 0.0);
+        exec(titulo);
+        modalidade.addBindValue(chave);
+        modalidade.addBindValue(chave);
+        modalidade.addBindValue(QString::fromLatin1(modalidades[i % 3]));
+        modalidade.addBindValue(i % 3 == 1 ? QStringLiteral("341") : QStringLiteral("237"));
+        modalidade.addBindValue(bruto);
+        exec(modalidade);
+        item.addBindValue(chave);
+        item.addBindValue(kPagamento);
+        item.addBindValue(chave);
+        item.addBindValue(chave);
+        exec(item);
+    }
+    db.commit();
 }
 
 } // namespace
@@ -100,48 +100,30 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     const QString diretorio = dir.path() + QStringLiteral("/");
 
-    QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-    host.setDatabaseName(dir.filePath(QStringLiteral("host.db")));
-    host.open();
-    db::oracle::Install(host);
-    preenche(host, diretorio);
-    db::Database database;
-    database.SetDatabaseName(QStringLiteral("Data_Base"));
-    database.AttachHandle(host);
+    host::HostDatabaseOptions options;
+    options.path = dir.filePath(QStringLiteral("host.db"));
+    options.remittanceDirectory = diretorio;
+    QSqlDatabase banco = host::CreateHostDatabase(options);
+    preenche(banco);
+    db::Database biblioteca, baseHost;
+    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.AttachHandle(banco);
+    baseHost.SetDatabaseName(kBaseHost);
+    baseHost.AttachHandle(banco);
 
-    auto pagamento = consulta(QStringLiteral("SELECT * FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"));
-    auto parametro = consulta(QStringLiteral("SELECT * FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                             "WHERE SEQUENCIAL_CONTA_CORRENTE = 10"));
-    auto arquivo = consulta(QStringLiteral("SELECT 1 FROM DUAL"));
-    auto remessa = consulta(QStringLiteral("SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, LENGTH(NOME_ARQUIVO) - 1, 2)))"
-                                           " + 1, 0) REMESSA FROM KOVRA_FIN.PAGAMENTO_ELETRONICO "
-                                           "WHERE TRUNC(DATA_PAGAMENTO) = :data"));
-    pagamento->Open();
-    parametro->Open();
-    TF_Enviar_Pagamento_Banco envio;
-    envio.Q_Pagamento = pagamento.get();
-    envio.Q_Parametro = parametro.get();
-    envio.Q_Arquivo = arquivo.get();
-    envio.Q_Remessa = remessa.get();
-    envio.SQLBaseArquivo = QStringLiteral("SELECT * FROM KOVRA_FIN.ITEM_REMESSA WHERE SEQUENCIAL_PAGAMENTO = "
-                                          ":sequencial_pagamento AND DATA_PAGAMENTO = :data_pagamento ORDER BY ORDEM");
-    SemDialogo dialogo;
-    foundation::TCheckCGC cgc;
-    foundation::TCheckCPF cpf;
-    TF_Enviar_Pagamento_Banco_Senha senha;
-    senha.OpenDialog1 = &dialogo;
-    senha.CheckCGC1 = &cgc;
-    senha.CheckCPF1 = &cpf;
+    hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, kPagamento);
+    hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
+    senha.dialogo().Escolhe = [](QString &) { return false; };
     Impressas mensagens;
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
 
-    std::printf("PAGFOR 500, %d items, end to end on SQLite:\n", kItens);
+    std::printf("PAGFOR 500, %d items, end to end on the host database (SQLite file):\n", kItens);
     TF_Enviar_Pagamento_Banco *variavel = &envio;
     auto t0 = std::chrono::steady_clock::now();
     GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
     const double total = seconds(t0);
-    std::printf("  %.3f s, %.0f items/s\n", total, kItens / total);
+    std::printf("  %.3f s, %.0f items/s (target: under 1 s)\n", total, kItens / total);
 
     // The steps one by one, on the same batch (its next day sequence).
     {
@@ -160,13 +142,14 @@ int main(int argc, char **argv) {
     }
 
     // The same records, built once, then written both ways.
+    db::Query &arquivo = *envio.Q_Arquivo;
     QStringList linhas;
     t0 = std::chrono::steady_clock::now();
     {
-        LinhaConsulta par(*parametro), pag(*pagamento), item(*arquivo);
+        LinhaConsulta par(*envio.Q_Parametro), pag(*envio.Q_Pagamento), item(arquivo);
         linhas << pagfor::Header(par, pag, rtl::Now());
         double registro = 1;
-        for (arquivo->First(); !arquivo->Eof(); arquivo->Next())
+        for (arquivo.First(); !arquivo.Eof(); arquivo.Next())
             linhas << pagfor::Detalhe(item, par, pag, ++registro, rtl::Date());
         linhas << pagfor::Trailer(registro + 1, 0, kItens);
     }
@@ -200,7 +183,7 @@ int main(int argc, char **argv) {
         f.close();
     }
     const double plain = seconds(t0);
-    std::printf("writing %lld lines: remittance file %.4f s, plain QFile %.4f s, ratio %.2f\n",
+    std::printf("writing %lld lines: remittance file %.4f s, plain QFile %.4f s, ratio %.2f (target: within 3)\n",
                 static_cast<long long>(linhas.size()), nosso, plain, plain > 0 ? nosso / plain : 0.0);
     ContextoValidacao ctx;
     ctx.codigoBanco = 237;
