@@ -94,7 +94,7 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
         bool ok = false;
         payment = options.arguments.front().toDouble(&ok);
         if (!ok)
-            throw std::runtime_error("send: the payment is a number");
+            throw std::runtime_error("send: PAYMENT is the number of an electronic payment");
     }
     kf::db::oracle::Run(db, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
 
@@ -118,13 +118,17 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
 
     out << "Pagamento " << payment << ": " << envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_BANCO")).AsString()
         << " " << layout << Qt::endl;
+    const QString before = envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
     kovrafin::TF_Enviar_Pagamento_Banco *variable = &envio;
     entry<kovrafin::GeraPagamentoProc>(lib, "ex_gera_pagamento_eletronico_bradesco")(&variable, &senha);
 
+    // A recorded file gives the payment a new name, since the day sequence moves on: the same name
+    // means nothing was recorded (a file that failed its check, a batch without items), unless the
+    // user picked the payment's own earlier file in the dialog.
     envio.Q_Pagamento->Close();
     envio.Q_Pagamento->Open();
     const QString name = envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
-    if (name.isEmpty()) {
+    if (name.isEmpty() || name == before) {
         out << "Nenhum arquivo registrado." << Qt::endl;
         return 0;
     }
