@@ -130,19 +130,6 @@ rtl::TDateTime LinhaConsulta::date(const QString &column) const {
     return !f || m_query.IsEmpty() ? 0 : f->AsDateTime();
 }
 
-void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *, const QString &Mensagem, double SequencialTituloPagar,
-                     double CodigoFornecedor) {
-    auto q = consulta({QStringLiteral("Begin "),
-                       QStringLiteral("INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, "
-                                      "CODIGO_FORNECEDOR, OBSERVACAO) "),
-                       QStringLiteral(" VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); "), QStringLiteral(" COMMIT; "),
-                       QStringLiteral("End; ")});
-    q->ParamByName(QStringLiteral("sequencial")).SetAsFloat(SequencialTituloPagar);
-    q->ParamByName(QStringLiteral("codigo")).SetAsFloat(CodigoFornecedor);
-    q->ParamByName(QStringLiteral("mensagem")).SetAsString(Mensagem);
-    q->ExecSQL();
-}
-
 FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
                            TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos)
     : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos) {

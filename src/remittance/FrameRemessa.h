@@ -47,10 +47,6 @@ private:
     mutable QHash<QString, Lugar> m_indices;
 };
 
-// Inserts one log row and commits it at once.
-void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *Form, const QString &Mensagem, double SequencialTituloPagar,
-                     double CodigoFornecedor);
-
 class FrameRemessa {
 public:
     FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,

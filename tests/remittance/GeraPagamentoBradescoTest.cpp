@@ -1,4 +1,5 @@
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 #include "RemessaFixture.h"
 #include "platform/db/StatementLog.h"
