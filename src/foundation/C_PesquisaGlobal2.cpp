@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
@@ -98,6 +99,41 @@ RegraCaixa regra(const ui::TRadioButton *maiuscula, const ui::TRadioButton *minu
     if (maiuscula->Checked()) return RegraCaixa::Maiuscula;
     if (minuscula->Checked()) return RegraCaixa::Minuscula;
     return RegraCaixa::Identico;
+}
+
+void EnvolveConsulta(db::StringList &sql, const QString &sqlDoChamador) {
+    sql.Clear();
+    sql.Add(QStringLiteral("SELECT * FROM ("));
+    sql.Add(sqlDoChamador);
+    sql.Add(QStringLiteral(")"));
+    sql.Add(QLatin1String(kMarcadorWhere));
+    sql.Add(QLatin1String(kMarcadorOrderBy));
+}
+
+void AplicaCondicao(db::Query &query, RegraCaixa regra, const QString &campo, const QString &operador,
+                    const QString &palavra, QString &valor) {
+    InsereCondicao(query.SQL, LinhaCondicao(regra, campo, operador, palavra, valor));
+    query.ParamByName(QLatin1String(kParametroPesquisa)).SetAsString(valor);
+}
+
+QVariant EscolhaModal(ui::Form &form, db::Query &query, int resultField) {
+    QVariant result;
+    try {
+        if (form.ShowModal() == ui::mrOk && query.Active() && !query.IsEmpty())
+            result = query.Fields(resultField - 1).AsVariant();
+    } catch (...) {
+        query.Close();
+        throw;
+    }
+    query.Close();
+    return result;
+}
+
+void AceitaUnico(db::Query &query, ui::TSpeedButton *ok) {
+    if (query.IsEmpty()) return;
+    query.First();
+    if (query.RecordCount() > 1) rtl::Abort();
+    ok->Click();
 }
 
 } // namespace pesquisa
@@ -209,12 +245,7 @@ QString TF_PesquisaGlobal2::Predicado(const QString &operador, const QString &va
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style) {
     Query->Close();
-    Query->SQL.Clear();
-    Query->SQL.Add(QStringLiteral("SELECT * FROM ("));
-    Query->SQL.Add(SQL);
-    Query->SQL.Add(QStringLiteral(")"));
-    Query->SQL.Add(QLatin1String(kMarcadorWhere));
-    Query->SQL.Add(QLatin1String(kMarcadorOrderBy));
+    pesquisa::EnvolveConsulta(Query->SQL, SQL);
     Query->Open();
 
     const bool searching = Style == pgStyle::pgWordSearch;
@@ -227,16 +258,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int Defau
         ComboBox2->SetItemIndex(DefaultOperator - 1);
     }
 
-    QVariant result;
-    try {
-        if (ShowModal() == ui::mrOk && Query->Active() && !Query->IsEmpty())
-            result = Query->Fields(ResultField - 1).AsVariant();
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return result;
+    return pesquisa::EscolhaModal(*this, *Query, ResultField);
 }
 
 void TF_PesquisaGlobal2::FormShow(ui::TObject *) {
@@ -245,10 +267,8 @@ void TF_PesquisaGlobal2::FormShow(ui::TObject *) {
 
 void TF_PesquisaGlobal2::B_PesquisaClick(ui::TObject *) {
     ui::HourGlass hourGlass;
-    const QString linha = LinhaCondicao(pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
-                                        ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
-    InsereCondicao(Query->SQL, linha);
-    Query->ParamByName(QLatin1String(kParametroPesquisa)).SetAsString(m_valorPesquisa);
+    pesquisa::AplicaCondicao(*Query, pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
+                             ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
     Query->Open();
 }
 

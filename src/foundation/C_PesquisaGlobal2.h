@@ -11,8 +11,9 @@
 #include <QVariant>
 
 namespace kf::db {
+class Query;
 class StringList;
-}
+} // namespace kf::db
 namespace kf::ui {
 class TComboBox;
 }
@@ -98,6 +99,18 @@ ui::TSpeedButton *botao(ui::Component *owner, ui::WinControl *parent, const char
 ui::TRadioButton *radio(ui::Component *owner, ui::WinControl *parent, const char *name, const QString &caption,
                         int left, int top);
 RegraCaixa regra(const ui::TRadioButton *maiuscula, const ui::TRadioButton *minuscula);
+
+// The caller's SQL wrapped as the searched result, followed by the WHERE and ORDER BY markers.
+void EnvolveConsulta(db::StringList &sql, const QString &sqlDoChamador);
+// Puts the search condition behind the WHERE marker and binds its value (valor keeps it).
+void AplicaCondicao(db::Query &query, RegraCaixa regra, const QString &campo, const QString &operador,
+                    const QString &palavra, QString &valor);
+// Shows the form modally; with OK on a row, the value of the 1-based result column. The query is
+// closed afterwards, also when the modal loop fails.
+QVariant EscolhaModal(ui::Form &form, db::Query &query, int resultField);
+// After a search: one row found is the choice (OK is clicked); more leave the first one current and
+// end with the silent abort; none does nothing.
+void AceitaUnico(db::Query &query, ui::TSpeedButton *ok);
 } // namespace pesquisa
 
 } // namespace kf::foundation

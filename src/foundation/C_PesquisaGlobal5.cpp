@@ -137,12 +137,7 @@ QString TF_PesquisaGlobal5::Predicado(const QString &operador, const QString &va
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString &OrderField) {
     Query->Close();
-    Query->SQL.Clear();
-    Query->SQL.Add(QStringLiteral("SELECT * FROM ("));
-    Query->SQL.Add(SQL);
-    Query->SQL.Add(QStringLiteral(")"));
-    Query->SQL.Add(QLatin1String(kMarcadorWhere));
-    Query->SQL.Add(QLatin1String(kMarcadorOrderBy));
+    pesquisa::EnvolveConsulta(Query->SQL, SQL);
     if (!rtl::Trim(OrderField).isEmpty())
         Query->SQL.Add(QStringLiteral("ORDER BY ") + NomeCampoAspas(rtl::Trim(OrderField)));
     Query->Open();
@@ -172,16 +167,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
         SetTag(0);
     }
 
-    QVariant result;
-    try {
-        if (ShowModal() == ui::mrOk && Query->Active() && !Query->IsEmpty())
-            result = Query->Fields(ResultField - 1).AsVariant();
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return result;
+    return pesquisa::EscolhaModal(*this, *Query, ResultField);
 }
 
 void TF_PesquisaGlobal5::FormShow(ui::TObject *) {
@@ -199,20 +185,10 @@ void TF_PesquisaGlobal5::Word_SearchChange(ui::TObject *) { B_Localiza->SetEnabl
 
 void TF_PesquisaGlobal5::B_LocalizaClick(ui::TObject *) {
     ui::HourGlass hourGlass;
-    const QString linha = LinhaCondicao(pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
-                                        ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
-    InsereCondicao(Query->SQL, linha);
-    Query->ParamByName(QLatin1String(kParametroPesquisa)).SetAsString(m_valorPesquisa);
+    pesquisa::AplicaCondicao(*Query, pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
+                             ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
     Query->Open();
-
-    // One row found is the choice; more leave the first one current for the user.
-    if (Query->IsEmpty()) return;
-    Query->First();
-    if (Query->RecordCount() > 1) {
-        Query->First();
-        rtl::Abort();
-    }
-    B_OK->Click();
+    pesquisa::AceitaUnico(*Query, B_OK);
 }
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString &fieldName) {

@@ -290,10 +290,8 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TObject *) {
         return;
     }
     abreEnvolvido();
-    const QString linha = LinhaCondicao(pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
-                                        ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
-    InsereCondicao(Query->SQL, linha);
-    Query->ParamByName(QLatin1String(kParametroPesquisa)).SetAsString(m_valorPesquisa);
+    pesquisa::AplicaCondicao(*Query, pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
+                             ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
     if (ativo) {
         const QString campo = parametrosPesquisa.nomeCampoAtivo;
         if (chkAtivos->Checked() && !chkInativos->Checked())
@@ -308,13 +306,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TObject *) {
         Query->Close();
         Query->Open();
     }
-    if (Query->IsEmpty()) return;
-    Query->First();
-    if (Query->RecordCount() > 1) {
-        Query->First();
-        rtl::Abort();
-    }
-    B_OK->Click();
+    pesquisa::AceitaUnico(*Query, B_OK);
 }
 
 void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TObject *) {
