@@ -255,21 +255,32 @@ void TF_PesquisaGlobal::createControls() {
     B_Pesquisa->SetFlat(true);
     B_Pesquisa->SetBounds(316, 34, 90, 25);
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     ui::TextToShortCut(QStringLiteral("F3")));
-    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
-    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   ui::TextToShortCut(QStringLiteral("Esc")));
+    const GradePesquisa g = MontaGradePesquisa(this, DataSource1, QStringLiteral("&Pesquisar"));
+    DBGrid1 = g.DBGrid1;
+    PopupMenu1 = g.PopupMenu1;
+    Pesquisar1 = g.Pesquisar1;
+    N1 = g.N1;
+    OK1 = g.OK1;
+    Cancela1 = g.Cancela1;
+}
 
-    DBGrid1 = new TPesquisaGrid(this);
-    DBGrid1->SetName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(ui::TAlign::alClient);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    DBGrid1->SetDataSource(DataSource1);
+GradePesquisa MontaGradePesquisa(ui::Form *form, db::DataSource *source, const QString &captionPesquisar) {
+    GradePesquisa g;
+    g.PopupMenu1 = new ui::TPopupMenu(form); // the form frees what it owns
+    g.PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    g.Pesquisar1 = g.PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), captionPesquisar,
+                                         ui::TextToShortCut(QStringLiteral("F3")));
+    g.N1 = g.PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    g.OK1 = g.PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
+    g.Cancela1 = g.PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                       ui::TextToShortCut(QStringLiteral("Esc")));
+    g.DBGrid1 = new TPesquisaGrid(form);
+    g.DBGrid1->SetName(QStringLiteral("DBGrid1"));
+    g.DBGrid1->SetParent(form);
+    g.DBGrid1->SetAlign(ui::TAlign::alClient);
+    g.DBGrid1->SetPopupMenu(g.PopupMenu1);
+    g.DBGrid1->SetDataSource(source);
+    return g;
 }
 
 void TF_PesquisaGlobal::setSearchParameter() {

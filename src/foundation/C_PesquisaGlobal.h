@@ -62,6 +62,18 @@ QString NomeCampoAspas(const QString &fieldName);
 // ascending and descending; the condition and the parameter values stay.
 void OrdenaPesquisaPorColuna(TPesquisaGrid *&grid, const QString &fieldName);
 
+// The result grid of a search form with its pop-up menu (search, OK, cancel), as every search form
+// has them; the search item's caption differs between the forms.
+struct GradePesquisa {
+    TPesquisaGrid *DBGrid1;
+    ui::TPopupMenu *PopupMenu1;
+    ui::TMenuItem *Pesquisar1;
+    ui::TMenuItem *N1;
+    ui::TMenuItem *OK1;
+    ui::TMenuItem *Cancela1;
+};
+GradePesquisa MontaGradePesquisa(ui::Form *form, db::DataSource *source, const QString &captionPesquisar);
+
 class TF_PesquisaGlobal : public ui::Form {
 public:
     explicit TF_PesquisaGlobal(ui::Component *owner);

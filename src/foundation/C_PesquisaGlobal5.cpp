@@ -111,21 +111,13 @@ void TF_PesquisaGlobal5::createControls() {
     RadioIdentico = pesquisa::radio(this, Panel1, "RadioIdentico", QStringLiteral("&Idêntico"), 192, 28);
     RadioMaiuscula->SetChecked(true);
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                                     ui::TextToShortCut(QStringLiteral("F3")));
-    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
-    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   ui::TextToShortCut(QStringLiteral("Esc")));
-
-    DBGrid1 = new TPesquisaGrid(this);
-    DBGrid1->SetName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(ui::TAlign::alClient);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    DBGrid1->SetDataSource(DataSource1);
+    const GradePesquisa g = MontaGradePesquisa(this, DataSource1, QStringLiteral("&Localizar"));
+    DBGrid1 = g.DBGrid1;
+    PopupMenu1 = g.PopupMenu1;
+    Pesquisar1 = g.Pesquisar1;
+    N1 = g.N1;
+    OK1 = g.OK1;
+    Cancela1 = g.Cancela1;
 }
 
 QString TF_PesquisaGlobal5::Predicado(const QString &operador, const QString &valor) {
