@@ -174,12 +174,14 @@ void GravarClausulaIn(int Chave, const QVariant &Valor) {
     q->ExecSQL();
 }
 
+// The caller's query is replaced only once the new one is open: a failing statement leaves it as it was.
 db::Query *AbrirConsulta(std::unique_ptr<db::Query> &Query, const QString &SQL) {
-    Query = std::make_unique<db::Query>();
-    Query->SetDatabaseName(QStringLiteral("data_base"));
-    Query->SQL.Clear();
-    Query->SQL.Add(SQL);
-    Query->Open();
+    auto aberta = std::make_unique<db::Query>();
+    aberta->SetDatabaseName(QStringLiteral("data_base"));
+    aberta->SQL.Clear();
+    aberta->SQL.Add(SQL);
+    aberta->Open();
+    Query = std::move(aberta);
     return Query.get();
 }
 

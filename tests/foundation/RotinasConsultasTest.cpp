@@ -35,6 +35,17 @@ TEST_F(RotinasConsultas, BuscarValorSendsTheConditionOnASecondLine) {
     EXPECT_FALSE(BuscarValor("KOVRA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", QVariant()).isValid());
 }
 
+TEST_F(RotinasConsultas, AbrirConsultaReplacesTheCallersQueryOnlyOnceOpen) {
+    std::unique_ptr<kf::db::Query> query;
+    kf::db::Query *aberta = AbrirConsulta(query, "SELECT NOME FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = 2");
+    ASSERT_EQ(aberta, query.get());
+    EXPECT_TRUE(query->Active());
+    EXPECT_EQ(query->FieldByName("NOME").AsString(), "ENTIDADE INATIVA");
+    EXPECT_THROW(AbrirConsulta(query, "SELECT NADA FROM KOVRA_VEN.NAO_EXISTE"), kf::rtl::Exception);
+    ASSERT_EQ(query.get(), aberta) << "a failing statement leaves the caller's query";
+    EXPECT_EQ(query->FieldByName("NOME").AsString(), "ENTIDADE INATIVA");
+}
+
 TEST_F(RotinasConsultas, BuscarRegistroGivesTheColumnsAsParameters) {
     auto row = BuscarRegistro("KOVRA_VEN.ENTIDADE", "ID_ENTIDADE, NOME, ATIVA", "ID_ENTIDADE", "", 1);
     ASSERT_TRUE(row);
