@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace kf;
@@ -351,6 +352,28 @@ TEST_F(DetailGrid, LookOnlyOpeningAfterAReadOnlyOne) {
     EXPECT_TRUE(ed2->B_Grava->Enabled() && ed2->B_Novo->Enabled() && ed2->Grava1->Enabled() && ed2->Novo1->Enabled());
     EXPECT_FALSE(ed5->B_Grava->Enabled() || ed5->B_Novo->Enabled() || ed5->Grava1->Enabled() || ed5->Novo1->Enabled());
     EXPECT_EQ(tabela->State(), db::DataSetState::Browse) << "a look puts nothing in edit";
+}
+
+TEST_F(DetailGrid, ReadOnlyOpeningSavesAndGivesBackMoreThan512Controls) {
+    auto *ed = editor<Editor5>();
+    std::vector<ui::TSpeedButton *> botoes;
+    for (int i = 0; i < 600; ++i) {
+        botoes.push_back(BotaoBarra(ed, ed->ToolBar1, QStringLiteral("B_%1").arg(i), QString(), QString()));
+        botoes.back()->SetEnabled(i % 2 == 0);
+    }
+    auto habilitados = [&] { return std::count_if(botoes.begin(), botoes.end(), [](auto *b) { return b->Enabled(); }); };
+    permissoes(0, 1, 0);
+    modal.Then([&](ui::Form &) {
+        EXPECT_EQ(habilitados(), 0);
+        ed->B_Sair->Click();
+    });
+    ed->AlteraRegistro(tabela);
+    permissoes(0, 0, 0);
+    modal.ThenClose(ui::mrCancel);
+    dialogs->AnswerMessage(ui::mrNo, kPerguntaGravar);
+    ed->NovoRegistro(tabela);
+    EXPECT_EQ(habilitados(), 300);
+    EXPECT_TRUE(botoes[598]->Enabled() && !botoes[599]->Enabled()) << "each its own state, the last ones too";
 }
 
 TEST_F(DetailGrid, SecondBaseDeletesByTheCallersAnswer) {

@@ -154,6 +154,15 @@ TEST_F(EntryGrid, AcceptedFilterDialogReopensTheListWithItsParameters) {
     ASSERT_TRUE(l->Q_Bancos->Active());
     EXPECT_EQ(l->Q_Bancos->RecordCount(), 2) << "409 and 745: MINIMO kept, SAFRA filtered";
     EXPECT_EQ(l->GetCriterioFiltro(), "NOME <> 'SAFRA'");
+
+    // An accepted statement has no final line break, so it never equals the query's own text.
+    const QStringList filtrada = l->Q_Bancos->SQL.Lines();
+    db::StatementLogScope log;
+    modal.Then([&](ui::Form &f) { dynamic_cast<TF_FiltroGlobal &>(f).B_OK->Click(); });
+    l->B_Filtro->Click();
+    EXPECT_EQ(l->Q_Bancos->SQL.Lines(), filtrada);
+    EXPECT_EQ(log.log().Statements().value(log.log().Count() - 1), l->Q_Bancos->SQL.Text()) << "accepted unchanged: reopened";
+    EXPECT_EQ(l->Q_Bancos->RecordCount(), 2);
 }
 
 TEST_F(EntryGrid, ProgrammaticFilterAddsTheConditionAndARefusedOneChangesNothing) {
