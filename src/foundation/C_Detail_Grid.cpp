@@ -85,6 +85,13 @@ void TF_Detail_Grid::FormActivate(ui::TObject *) {
         SetModalResult(ui::mrCancel);
         return;
     }
+    // The window is activated again whenever another window (an error message, say) gives the
+    // activation back: a record already being entered or changed is kept as it stands. Starting
+    // again would post it unconfirmed, or fail once more and bring the error back without end.
+    const db::DataSetState estado = MainTable->State();
+    if ((operation == QLatin1Char('A') || operation == QLatin1Char('N')) &&
+        (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert))
+        return;
     if (operation == QLatin1Char('A')) {
         MainTable->Edit();
         focaPrimeiro();

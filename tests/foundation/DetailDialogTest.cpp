@@ -125,3 +125,20 @@ TEST_F(DetailDialog, NewRecordOkPostsAndStartsTheNextWhichTheCloseCancels) {
     EXPECT_EQ(tabela->State(), db::DataSetState::Browse) << "the fresh, empty record was cancelled";
     EXPECT_EQ(tabela->RecordCount(), 11);
 }
+
+TEST_F(DetailDialog, ReactivationAfterAFailedPostKeepsTheRecordBeingEntered) {
+    // The error form takes the activation; when it closes the dialog is activated again.
+    modal.Then([&](ui::Form &f) {
+        campo("CODIGO_BANCO").SetAsInteger(757);
+        EXPECT_FALSE(user([&] { dlg->B_OK->Click(); })) << "no name: the post fails";
+        EXPECT_TRUE(user([&] { dlg->FormActivate(dlg); }));
+        EXPECT_EQ(tabela->State(), db::DataSetState::Insert);
+        EXPECT_EQ(campo("CODIGO_BANCO").AsInteger(), 757) << "what the user typed stays";
+        campo("NOME").SetAsString(QStringLiteral("BANCO 757"));
+        dlg->B_OK->Click();
+        f.Close();
+    });
+    dlg->NovoRegistro(tabela);
+    EXPECT_EQ(errors.size(), 1u) << "one failure, not one per activation";
+    EXPECT_EQ(nomeNoBanco(757), QStringLiteral("BANCO 757"));
+}
