@@ -29,17 +29,7 @@ const Traducao kTraducoes[] = {
 
 TF_DetailGrid2::TF_DetailGrid2(ui::Component *owner) : ui::Form(owner) {
     createControls();
-    OnActivate = [this](ui::TObject *s) { FormActivate(s); };
-    OnClose = [this](ui::TObject *s, ui::TCloseAction &a) { FormClose(s, a); };
-    OnCreate = [this](ui::TObject *s) { FormCreate(s); };
-    OnKeyPress = [this](ui::TObject *s, QChar &k) { FormKeyPress(s, k); };
-    OnShow = [this](ui::TObject *s) { FormShow(s); };
-    B_Novo->OnClick = [this](ui::TObject *s) { B_NovoClick(s); };
-    B_Grava->OnClick = [this](ui::TObject *s) { B_GravaClick(s); };
-    B_Sair->OnClick = [this](ui::TObject *s) { B_SairClick(s); };
-    Novo1->OnClick = [this](ui::TObject *s) { Novo1Click(s); };
-    Grava1->OnClick = [this](ui::TObject *s) { Grava1Click(s); };
-    Sair1->OnClick = [this](ui::TObject *s) { Sair1Click(s); };
+    detalhe::LigarEventos(*this);
 }
 
 void TF_DetailGrid2::createControls() {
@@ -57,23 +47,7 @@ void TF_DetailGrid2::createControls() {
                                    QStringLiteral("Grava e fecha a tela"), 76);
     B_Sair = detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                                   QStringLiteral("Fechar a tela"), 76);
-
-    PopupMenu1 = new ui::TPopupMenu(this); // the form frees it
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Novo1 = PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), ui::ShortCut(ui::VK_INSERT, 0));
-    Grava1 = PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), ui::ShortCut('S', ui::ssCtrl));
-    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
-    SetPopupMenu(PopupMenu1);
-
-    PopupMenu2 = new ui::TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                                    ui::ShortCut(ui::VK_INSERT, 0));
-    Modifica1 = PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                                    ui::ShortCut(ui::VK_RETURN, ui::ssAlt));
-    Exclui1 = PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
+    detalhe::MontarMenus(*this, ui::ShortCut(ui::VK_RETURN, ui::ssAlt)); // Alt+Enter changes a grid's row
 
     siLang_F_DetailGrid2 = new ui::TsiLang(this, detalhe::DispatcherPrincipal());
     siLang_F_DetailGrid2->SetName(QStringLiteral("siLang_F_DetailGrid2"));

@@ -69,6 +69,38 @@ bool TemAlteracoes(const db::Query *tabela);
 ui::TSpeedButton *BotaoEditor(ui::Form *form, ui::TToolBar *bar, const QString &name, const QString &caption,
                               const QString &hint, int width);
 ui::TsiLangDispatcher *DispatcherPrincipal();
+
+// The two editor bases are one design: the same handlers on the same events, and the same two
+// pop-up menus (the form's and the grids'), where only the change item's shortcut differs.
+template <class F> void LigarEventos(F &f) {
+    f.OnActivate = [&f](ui::TObject *s) { f.FormActivate(s); };
+    f.OnClose = [&f](ui::TObject *s, ui::TCloseAction &a) { f.FormClose(s, a); };
+    f.OnCreate = [&f](ui::TObject *s) { f.FormCreate(s); };
+    f.OnKeyPress = [&f](ui::TObject *s, QChar &k) { f.FormKeyPress(s, k); };
+    f.OnShow = [&f](ui::TObject *s) { f.FormShow(s); };
+    f.B_Novo->OnClick = [&f](ui::TObject *s) { f.B_NovoClick(s); };
+    f.B_Grava->OnClick = [&f](ui::TObject *s) { f.B_GravaClick(s); };
+    f.B_Sair->OnClick = [&f](ui::TObject *s) { f.B_SairClick(s); };
+    f.Novo1->OnClick = [&f](ui::TObject *s) { f.Novo1Click(s); };
+    f.Grava1->OnClick = [&f](ui::TObject *s) { f.Grava1Click(s); };
+    f.Sair1->OnClick = [&f](ui::TObject *s) { f.Sair1Click(s); };
+}
+template <class F> void MontarMenus(F &f, ui::TShortCut atalhoModifica) {
+    f.PopupMenu1 = new ui::TPopupMenu(&f); // the form frees it
+    f.PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    f.Novo1 = f.PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), ui::ShortCut(ui::VK_INSERT, 0));
+    f.Grava1 = f.PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), ui::ShortCut('S', ui::ssCtrl));
+    f.N1 = f.PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    f.Sair1 = f.PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
+    f.SetPopupMenu(f.PopupMenu1);
+    f.PopupMenu2 = new ui::TPopupMenu(&f);
+    f.PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    f.Adiciona1 = f.PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                        ui::ShortCut(ui::VK_INSERT, 0));
+    f.Modifica1 = f.PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), atalhoModifica);
+    f.Exclui1 = f.PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                      ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
+}
 } // namespace detalhe
 
 class TF_DetailGrid2 : public ui::Form {

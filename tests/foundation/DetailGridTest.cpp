@@ -464,3 +464,27 @@ TEST_F(DetailGrid, SecondBaseTitleClickReplacesTheOrderLine) {
     EXPECT_EQ(lista.SQL.Lines(), cabeca + QStringList{"ORDER BY \"CODIGO_BANCO\""}) << "cut at the last order marker";
     ed->bind(nullptr);
 }
+
+TEST_F(DetailGrid, BothBasesCarryTheSameMenusButForTheChangeShortcut) {
+    struct Case {
+        const char *name;
+        ui::TPopupMenu *formMenu, *gridMenu;
+        ui::TMenuItem *modifica;
+        ui::TShortCut atalho;
+    };
+    auto *e2 = editor<Editor2>();
+    auto *e5 = editor<Editor5>();
+    const Case cases[] = {
+        {"first base", e2->PopupMenu1, e2->PopupMenu2, e2->Modifica1, ui::ShortCut(ui::VK_RETURN, ui::ssAlt)},
+        {"second base", e5->PopupMenu1, e5->PopupMenu2, e5->Modifica1, ui::ShortCut(ui::VK_RETURN, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList itens;
+        for (ui::TPopupMenu *m : {c.formMenu, c.gridMenu})
+            for (int i = 0; i < m->Items()->Count(); ++i) itens << m->Items()->Items(i)->Name();
+        EXPECT_EQ(itens, QStringList({"Novo1", "Grava1", "N1", "Sair1", "Adiciona1", "Modifica1", "Exclui1"}));
+        EXPECT_EQ(c.modifica->ShortCut(), c.atalho);
+        EXPECT_EQ(c.formMenu->Items()->FindShortCut(ui::ShortCut(ui::VK_ESCAPE, 0)), c.formMenu->Items()->Items(3));
+    }
+}
