@@ -10,7 +10,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
-#include "platform/report/Output.h"
 #include "platform/report/Report.h"
 // subsystems
 #include "boleto/vxCobrancaPlugin.h"
@@ -50,20 +49,6 @@ const QSqlDatabase &hostConnection(void *Handle) {
     return *static_cast<const QSqlDatabase *>(Handle);
 }
 
-// Report previews: the dialog service first (a host without a display keeps the pages its own way),
-// else the preview window, freed when it closes.
-void MostraPreview(report::Report &relatorio, const report::PreparedReport &paginas) {
-    if (ui::app().Dialogs().PreviewReport(relatorio.ReportTitle,
-                                          [&paginas](const QString &caminho) { report::writePdf(paginas, caminho); }))
-        return;
-    auto *form = ui::CreateForm<foundation::TF_Preview>(&ui::app());
-    struct Libera {
-        foundation::TF_Preview *form;
-        ~Libera() { ui::Free(form); }
-    } libera{form};
-    form->Execute(relatorio, paginas);
-}
-
 } // namespace
 
 void CarregaUnidades() {
@@ -73,7 +58,7 @@ void CarregaUnidades() {
 
 void InicializaBiblioteca() {
     rtl::formatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-    report::setPreviewHandler(MostraPreview);
+    foundation::InstallPreviewForm();
     if (haveWidgetApplication())
         CriaObjetosGlobais();
 }

@@ -409,6 +409,9 @@ void TF_Preview::Zoom1Click(TObject *) { QuarnoComboBox1->SetFocus(); }
 
 void InstallPreviewForm() {
     report::setPreviewHandler([](report::Report &report, const report::PreparedReport &prepared) {
+        if (app().Dialogs().PreviewReport(report.ReportTitle,
+                                          [&prepared](const QString &path) { report::writePdf(prepared, path); }))
+            return;
         TF_Preview *form = CreateForm<TF_Preview>(&app());
         struct Freer {
             TF_Preview *form;

@@ -148,7 +148,8 @@ private:
     bool m_executed = false;
 };
 
-// Makes Report::Preview open the preview form on the pages it prepared.
+// Makes Report::Preview hand the pages it prepared to the dialog service first (a host without a
+// display keeps them its own way, as a PDF file) and else open the preview form on them.
 void InstallPreviewForm();
 
 } // namespace kf::foundation
