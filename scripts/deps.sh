@@ -17,4 +17,5 @@ kf_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-kf_jobs() { nproc 2>/dev/null || echo 2; }
+# KF_JOBS caps the parallel jobs (several builds sharing one machine).
+kf_jobs() { echo "${KF_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
