@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/textprint/RDprint.h"
 #include "platform/ui/StdCtrls.h"
 // foundation
 #include "foundation/Extenso.h"
@@ -24,9 +25,6 @@
 
 namespace kf::rtl {
 class TextFileWriter;
-}
-namespace kf::textprint {
-class TRDprint;
 }
 namespace kf::ui {
 class DialogService;

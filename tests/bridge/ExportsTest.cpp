@@ -34,6 +34,19 @@ TEST(Exports, EveryEntryPointIsFoundByDlsym) {
     EXPECT_EQ(dlclose(lib), 0);
 }
 
+// Hosts create the text printer of the slip and trade-bill prints and call it through the library.
+TEST(Exports, TheTextPrinterHostsCreateIsExported) {
+    void *lib = dlopen(kLibrary.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    for (const char *name : {"_ZN2kf9textprint8TRDprint5AbrirEv", "_ZN2kf9textprint8TRDprint6FecharEv",
+                             "_ZN2kf9textprint8TRDprint5SetupEv", "_ZN2kf9textprint8TRDprint10NovapaginaEv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(dlsym(lib, name), nullptr);
+    }
+    EXPECT_EQ(dlsym(lib, "_ZN2kf9textprint11RenderEpsonERKSt6vectorINS0_11PrintedPageESaIS2_EERKNS0_12PageSettingsE"), nullptr);
+    EXPECT_EQ(dlclose(lib), 0);
+}
+
 TEST(Exports, DynamicSymbolsHoldNoInternals) {
     QProcess nm;
     nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("-C"), QStringLiteral("--defined-only"), kLibrary});
@@ -47,6 +60,7 @@ TEST(Exports, DynamicSymbolsHoldNoInternals) {
         "(typeinfo for |typeinfo name for |vtable for )?"
         "kf::(rtl::(Exception|EAbort|EConvertError|EDatabaseError|EInOutError|Abort)|"
         "db::(Query|DataSet|Field|Param|Params|StringList)|foundation::(TCheckCPF|TCheckCGC|TExtenso)|"
+        "textprint::TRDprint|"
         "ui::(TButton|TEdit|TCustomEdit|TLabel|DialogService)|remittance::TOpenDialog)\\b.*)$"));
     QStringList leaked;
     for (const QString &line : lines) {

@@ -107,6 +107,7 @@ public:
         bool accepted = true; // input, file and print dialogs
         QString text;        // typed text or chosen file
         int fromPage = 0, toPage = 0;
+        int copies = 0;      // print dialogs: the copies chosen; 0 keeps the caller's
         QString expectText;  // when set, the dialog's text must contain it
     };
 
@@ -116,6 +117,8 @@ public:
     ScriptedDialogService &AnswerInput(const QString &text, bool accepted = true);
     ScriptedDialogService &AnswerOpenFile(const QString &fileName, bool accepted = true);
     ScriptedDialogService &AnswerPrint(bool accepted, int fromPage = 0, int toPage = 0);
+    // A confirmed print dialog whose user chose that many copies.
+    ScriptedDialogService &AnswerPrintCopies(int copies);
 
     const std::vector<DialogRecord> &Records() const { return m_records; }
     void ClearRecords() { m_records.clear(); }

@@ -79,6 +79,12 @@ ScriptedDialogService &ScriptedDialogService::AnswerPrint(bool accepted, int fro
     return *this;
 }
 
+ScriptedDialogService &ScriptedDialogService::AnswerPrintCopies(int copies) {
+    AnswerPrint(true);
+    m_answers.back().copies = copies;
+    return *this;
+}
+
 void ScriptedDialogService::problem(const QString &what, const DialogRecord &record) {
     if (OnProblem)
         OnProblem(what, record);
@@ -161,6 +167,8 @@ bool ScriptedDialogService::Print(PrintDialogRequest &request) {
     const Answer *a = take(r);
     if (!a || !a->accepted)
         return false;
+    if (a->copies > 0)
+        request.copies = a->copies;
     if (a->fromPage > 0) {
         request.pagesChosen = true;
         request.fromPage = a->fromPage;
