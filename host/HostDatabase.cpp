@@ -10,6 +10,7 @@
 #include "host/schema/HostSchema.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -25,14 +26,42 @@ void runAll(QSqlDatabase &db, const QStringList &statements)
 
 bool hasSchema(QSqlDatabase &db)
 {
-    QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT COUNT(*) FROM KOVRA.sqlite_master WHERE name = 'KOVRA_SESSION'"));
+    QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KOVRA.KOVRA_SESSION'"));
     return q.next() && q.value(0).toInt() > 0;
 }
 
 } // namespace
 
+QStringList EarlierLayoutFiles(const QString &path)
+{
+    QStringList found;
+    if (path.isEmpty())
+        return found;
+    for (const QString &schema : db::oracle::Schemas()) {
+        const QString sibling = path + u'.' + schema.toLower();
+        if (QFileInfo::exists(sibling))
+            found << sibling;
+    }
+    if (!found.isEmpty() && QFileInfo::exists(path))
+        found.prepend(path);
+    return found;
+}
+
+void RefuseEarlierLayout(const QString &path)
+{
+    const QStringList files = EarlierLayoutFiles(path);
+    if (files.isEmpty())
+        return;
+    throw rtl::EDatabaseError(
+        QStringLiteral("The database layout changed: every schema now lives in one file, but %1 holds the earlier "
+                       "layout, a file per schema. Nothing was opened. Remove these files to start a new database "
+                       "there, or name another file: %2")
+            .arg(path, files.join(QLatin1String(", "))));
+}
+
 QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
 {
+    RefuseEarlierLayout(options.path);
     if (QSqlDatabase::contains(options.connectionName))
         QSqlDatabase::removeDatabase(options.connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), options.connectionName);
@@ -58,7 +87,6 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
         if (!db.commit())
             throw rtl::EDatabaseError(db.lastError().text());
     }
-    runAll(db, ViewStatements());
     if (options.demo == DemoData::Yes)
         db::oracle::Run(db, QStringLiteral("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(:empresa); END;"),
                         {{QStringLiteral("empresa"), double(demo::kEmpresa)}});

@@ -11,15 +11,24 @@ enum class DemoData { No, Yes };
 
 struct HostDatabaseOptions {
     QString connectionName = QStringLiteral("kovra_host");
-    QString path;                // empty: in memory; a file keeps each schema in a file beside it
+    QString path;                // empty: in memory; else the one file that holds every schema
     DemoData demo = DemoData::Yes;
     QString remittanceDirectory; // of the demo accounts; empty: a folder in the system's temporary folder
 };
 
 // Opens the database under the connection name (replacing a connection of that name), creating the
 // schema when it is new and loading the demo data into a new database when asked; the session's company
-// is the demo company. Raises kf::rtl::EDatabaseError.
+// is the demo company. Refuses a path of the earlier layout as RefuseEarlierLayout does. Raises
+// kf::rtl::EDatabaseError.
 QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options = {});
+
+// The earlier layout kept each schema in a file beside the main one (FILE.kovra_fin, ...); opened now,
+// such a database would look empty. Returns the files to remove (the main file and every sibling
+// found), or nothing when path is not of that layout.
+QStringList EarlierLayoutFiles(const QString &path);
+// Raises kf::rtl::EDatabaseError saying which files to remove when path is of the earlier layout.
+// Touches no file.
+void RefuseEarlierLayout(const QString &path);
 
 // The session rows the host writes before handing its connection over ("*BDE*" + name, value, position).
 void WriteSessionParameters(QSqlDatabase &db, const QList<QPair<QString, QString>> &parameters);

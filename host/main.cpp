@@ -144,6 +144,7 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
 
 int run(const Options &options, bool headless) {
     QTextStream err(stderr);
+    kf::host::RefuseEarlierLayout(options.database); // before anything is written beside it
     const bool isNew = !QFileInfo::exists(options.database);
     kf::host::HostDatabaseOptions dbOptions;
     dbOptions.path = options.database;

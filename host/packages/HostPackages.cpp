@@ -134,9 +134,12 @@ void gravaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
     Session *s = session(ctx);
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     for (const AccountingInconsistency &row : s->pending) {
-        const bool ok = run(db,
-                            "INSERT INTO KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO "
-                            "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        static const QByteArray insert =
+            db::oracle::MapSchemaNames(QStringLiteral("INSERT INTO KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO "
+                                                      "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+                                                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"))
+                .toUtf8();
+        const bool ok = run(db, insert.constData(),
                             [&](sqlite3_stmt *st) {
                                 sqlite3_bind_int(st, 1, row.empresa);
                                 if (row.data.isValid())
@@ -168,9 +171,12 @@ void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     sqlite3_stmt *stmt = nullptr;
-    const char *sql = "SELECT COUNT(*) FROM KOVRA_FIN.LIBERACAO_VENCIMENTO WHERE CODIGO_EMPRESA = ?1 AND CODIGO_FORNECEDOR = ?2 "
-                      "AND NUMERO_TITULO = ?3 AND USUARIO_LIBERADO = ?4 AND CAST(DATA_VENCIMENTO AS INTEGER) = CAST(?5 AS INTEGER)";
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    static const QByteArray sql =
+        db::oracle::MapSchemaNames(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.LIBERACAO_VENCIMENTO WHERE CODIGO_EMPRESA = ?1 "
+                                                  "AND CODIGO_FORNECEDOR = ?2 AND NUMERO_TITULO = ?3 AND USUARIO_LIBERADO = ?4 "
+                                                  "AND CAST(DATA_VENCIMENTO AS INTEGER) = CAST(?5 AS INTEGER)"))
+            .toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return;
     }

@@ -13,10 +13,10 @@ const char *const kTables[] = {
         DIAS_MINIMO_VENCIMENTO NUMBER(5) DEFAULT 0))",
     R"(CREATE TABLE KOVRA.CLAUSULA_IN (CHAVE NUMBER(10) NOT NULL, NUMERO NUMBER, CARACTER VARCHAR2(4000), DATA DATE))",
     // Values bound as text are converted with the session's settings, as the server does for these columns.
-    R"(CREATE TRIGGER KOVRA.CLAUSULA_IN_NLS AFTER INSERT ON CLAUSULA_IN
+    R"(CREATE TRIGGER KOVRA.CLAUSULA_IN_NLS AFTER INSERT ON KOVRA.CLAUSULA_IN
         WHEN typeof(NEW.NUMERO) = 'text' OR typeof(NEW.DATA) = 'text'
         BEGIN
-          UPDATE CLAUSULA_IN SET NUMERO = CASE WHEN typeof(NEW.NUMERO) = 'text' THEN to_number(NEW.NUMERO) ELSE NUMERO END,
+          UPDATE KOVRA.CLAUSULA_IN SET NUMERO = CASE WHEN typeof(NEW.NUMERO) = 'text' THEN to_number(NEW.NUMERO) ELSE NUMERO END,
                                  DATA = CASE WHEN typeof(NEW.DATA) = 'text' THEN to_date(NEW.DATA, 'DD/MM/YYYY HH24:MI:SS') ELSE DATA END
            WHERE rowid = NEW.rowid;
         END)",
@@ -287,7 +287,7 @@ QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, s
         transfer << QStringLiteral("%1 %2").arg(QLatin1String(c.transfer), QLatin1String(c.name));
     }
     return QStringLiteral(
-               "CREATE TEMP VIEW %3 AS\n"
+               "CREATE VIEW %3 AS\n"
                "SELECT %1\n"
                "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
                "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
@@ -308,37 +308,22 @@ QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, s
 // Every item row carries the payment's gross sum and item count.
 QString itemTotalsView(const char *view, const char *items)
 {
-    return QStringLiteral("CREATE TEMP VIEW %1 AS\n"
+    return QStringLiteral("CREATE VIEW %1 AS\n"
                           "SELECT U.*, SUM(U.VALOR_BRUTO) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) VALOR_TOTAL,\n"
                           "       COUNT(*) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) QTD_PAGAMENTOS\n"
                           "  FROM %2 U")
         .arg(QLatin1String(view), QLatin1String(items));
 }
 
-} // namespace
-
-QStringList SchemaStatements()
-{
-    QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
-    return out;
-}
-
-QStringList ViewStatements()
+// The views behind the host's queries, stored beside the tables they read.
+QStringList viewStatements()
 {
     return {
-        QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGAMENTO_REMESSA"),
-        QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGAMENTO_UNIAO"),
-        QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGAMENTO_PAGFOR"),
-        QStringLiteral("DROP VIEW IF EXISTS V_ITEM_PAGFOR_UNIAO"),
-        QStringLiteral("DROP VIEW IF EXISTS V_PAGAMENTO_REMESSA"),
-        QStringLiteral("DROP VIEW IF EXISTS V_PARAMETRO_REMESSA"),
         itemView("V_ITEM_PAGAMENTO_UNIAO"),
         itemTotalsView("V_ITEM_PAGAMENTO_REMESSA", "V_ITEM_PAGAMENTO_UNIAO"),
         itemView("V_ITEM_PAGFOR_UNIAO", kPagforColumns, kPagforNames),
         itemTotalsView("V_ITEM_PAGAMENTO_PAGFOR", "V_ITEM_PAGFOR_UNIAO"),
-        QStringLiteral("CREATE TEMP VIEW V_PAGAMENTO_REMESSA AS\n"
+        QStringLiteral("CREATE VIEW V_PAGAMENTO_REMESSA AS\n"
                        "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
                        "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
                        "       NVL(Q.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
@@ -348,7 +333,7 @@ QStringList ViewStatements()
                        "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
                        "  LEFT JOIN KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q ON Q.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
                        "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
-        QStringLiteral("CREATE TEMP VIEW V_PARAMETRO_REMESSA AS\n"
+        QStringLiteral("CREATE VIEW V_PARAMETRO_REMESSA AS\n"
                        "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.CODIGO_EMPRESA, C.CODIGO_BANCO, B.NOME BANCO, C.CODIGO_AGENCIA,\n"
                        "       C.DIGITO_AGENCIA, C.NUMERO_CONTA, C.DIGITO_CONTA, Q.DIRETORIO_ARQUIVO_REMESSA,\n"
                        "       Q.DIRETORIO_ARQUIVO_RETORNO, Q.SEQUENCIAL_PAGA_ELETRONICO, Q.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
@@ -362,6 +347,16 @@ QStringList ViewStatements()
                        "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
                        "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
     };
+}
+
+} // namespace
+
+QStringList SchemaStatements()
+{
+    QStringList out;
+    for (const char *sql : kTables)
+        out << QString::fromUtf8(sql);
+    return out + viewStatements();
 }
 
 const char *const kSqlQ_Pagamento = "SELECT * FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento";

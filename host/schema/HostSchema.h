@@ -1,5 +1,5 @@
 #pragma once
-// The host's tables, sequences and the views behind its remittance queries, as SQLite DDL with the
+// The host's tables, triggers, sequences and the views behind its remittance queries, as SQLite DDL with the
 // server's type names. Later subsystems add their tables here.
 
 #include <QSqlDatabase>
@@ -8,10 +8,9 @@
 
 namespace kf::host {
 
-// Tables and sequences; run once on a new database.
+// Tables, triggers, sequences and the views behind the host's queries; run once on a new database,
+// where every schema lives in the one file.
 QStringList SchemaStatements();
-// The views behind the host's queries: temporary, so that they reach every schema; run on each open.
-QStringList ViewStatements();
 
 // The host's query texts on its send-payment form.
 extern const char *const kSqlQ_Pagamento;    // parameter sequencial_pagamento

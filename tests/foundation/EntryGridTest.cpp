@@ -3,6 +3,7 @@
 #include "foundation/EditorFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Grids.h"
 
@@ -201,7 +202,7 @@ TEST_F(EntryGrid, RowRefreshTakesTheDatabaseValuesAndAVanishedRowKeepsTheCachedO
     db::Query *q = l->Q_Bancos;
     const QStringList modifica = l->Upd_Bancos->ModifySQL.Lines();
     ASSERT_TRUE(q->Locate("CODIGO_BANCO", 33));
-    QSqlQuery(host).exec("UPDATE KOVRA_FIN.BANCO SET NOME = 'SANTANDER BRASIL' WHERE CODIGO_BANCO = 33");
+    QSqlQuery(host).exec(kf::db::oracle::MapSchemaNames("UPDATE KOVRA_FIN.BANCO SET NOME = 'SANTANDER BRASIL' WHERE CODIGO_BANCO = 33"));
     {
         db::StatementLogScope log;
         l->AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
@@ -217,7 +218,7 @@ TEST_F(EntryGrid, RowRefreshTakesTheDatabaseValuesAndAVanishedRowKeepsTheCachedO
     EXPECT_FALSE(q->UpdatesPending());
     EXPECT_EQ(l->Upd_Bancos->ModifySQL.Lines(), modifica) << "the modify statement is back";
 
-    QSqlQuery(host).exec("DELETE FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 33");
+    QSqlQuery(host).exec(kf::db::oracle::MapSchemaNames("DELETE FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 33"));
     l->AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
     EXPECT_EQ(nome(q), "SANTANDER BRASIL") << "the cached row stays as it was";
     EXPECT_EQ(q->RecordCount(), 10);

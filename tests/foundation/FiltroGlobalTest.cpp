@@ -62,11 +62,11 @@ protected:
     }
     void exec(const char *sql) {
         QSqlQuery q(host);
-        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+        ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(QString::fromUtf8(sql)))) << sql;
     }
     int count(const char *sql) {
         QSqlQuery q(host);
-        if (!q.exec(QString::fromUtf8(sql)) || !q.next()) return -1;
+        if (!q.exec(kf::db::oracle::MapSchemaNames(QString::fromUtf8(sql))) || !q.next()) return -1;
         return q.value(0).toInt();
     }
     void selectField(const QString &name) {

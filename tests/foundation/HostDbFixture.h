@@ -2,6 +2,7 @@
 // A host database in memory with the demo data, reachable as "Data_Base".
 
 #include "host/HostDatabase.h"
+#include "platform/db/oracle/OracleDialect.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementLog.h"
 
@@ -25,7 +26,7 @@ protected:
     // The rows one statement gives, as the first column's texts.
     QStringList column(const QString &sql) {
         QSqlQuery q(host);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        EXPECT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(sql))) << sql.toStdString();
         QStringList values;
         while (q.next()) values << q.value(0).toString();
         return values;

@@ -58,7 +58,7 @@ TEST_F(RotinasConsultas, BuscarRegistroGivesTheColumnsAsParameters) {
 TEST_F(RotinasConsultas, ConfigurationColumn) {
     EXPECT_EQ(ValorConfiguracao("validar_cnpj_cpf").toInt(), 1);
     EXPECT_THROW(ValorConfiguracao("coluna_inexistente"), kf::rtl::EDatabaseError);
-    QSqlQuery(host).exec("DELETE FROM KOVRA.CONFIG_KOVRA");
+    QSqlQuery(host).exec(kf::db::oracle::MapSchemaNames("DELETE FROM KOVRA.CONFIG_KOVRA"));
     EXPECT_FALSE(ValorConfiguracao("validar_cnpj_cpf").isValid());
 }
 
@@ -125,7 +125,7 @@ TEST_F(RotinasConsultas, CompanyLogo) {
     buffer.open(QIODevice::WriteOnly);
     logo.save(&buffer, "PNG");
     QSqlQuery q(host);
-    ASSERT_TRUE(q.prepare("UPDATE KOVRA_FIS.EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_TRUE(q.prepare(kf::db::oracle::MapSchemaNames("UPDATE KOVRA_FIS.EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 1")));
     q.addBindValue(png);
     ASSERT_TRUE(q.exec());
     const QImage lido = LogotipoEmpresa();
@@ -137,10 +137,10 @@ TEST_F(RotinasConsultas, SessionParameters) {
     kf::host::WriteSessionParameters(host, {{"LANGUAGE", "2"}, {"SERVER NAME", "kovra"}});
     QSqlQuery q(host);
     // Position 1 for the second row, so the order follows n_value, not insertion.
-    ASSERT_TRUE(q.exec("UPDATE KOVRA.KOVRA_SESSION SET N_VALUE = 3 - N_VALUE WHERE NAME LIKE '*BDE*%'"));
-    ASSERT_TRUE(q.exec("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*A*BDE*B', NULL, 9)"));
-    ASSERT_TRUE(q.exec("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('X*BDE*Y', 'z', 0)"));
-    ASSERT_TRUE(q.exec("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*bde*low', 'z', 0)"));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("UPDATE KOVRA.KOVRA_SESSION SET N_VALUE = 3 - N_VALUE WHERE NAME LIKE '*BDE*%'")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*A*BDE*B', NULL, 9)")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('X*BDE*Y', 'z', 0)")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*bde*low', 'z', 0)")));
     QString texto;
     LerParametrosSessao(texto);
     EXPECT_EQ(texto, "SERVER NAME=kovra\nLANGUAGE=2\nAB=\n");

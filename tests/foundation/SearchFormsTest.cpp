@@ -61,7 +61,7 @@ protected:
     }
     void exec(const char *sql) {
         QSqlQuery q(host);
-        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+        ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(QString::fromUtf8(sql)))) << sql;
     }
     template <class T> T *form() {
         auto f = std::make_unique<T>(nullptr);

@@ -5,9 +5,14 @@
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -170,6 +175,73 @@ TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
         EXPECT_EQ(c.value(0).toInt(), 4);
     }
     QSqlDatabase::removeDatabase(options.connectionName);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"host.db"}); // every schema in one file
+}
+
+// The library's own connection, opened from the data module's parameters, maps the names as the host's does.
+TEST(HostDatabaseFile, TheLibrarysOwnConnectionReadsEverySchemaOfTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    kf::host::HostDatabaseOptions options;
+    options.connectionName = QUuid::createUuid().toString();
+    options.path = dir.filePath("host.db");
+    kf::host::CreateHostDatabase(options);
+    QSqlDatabase::removeDatabase(options.connectionName);
+
+    kf::db::Database own;
+    own.SetDatabaseName(QStringLiteral("Own_Base"));
+    own.SetParams({QStringLiteral("SERVER NAME=") + options.path});
+    struct Case {
+        const char *name;
+        const char *sql;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"a table", "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR", "4"},
+        {"a stored view across schemas", "SELECT NOME_BANCO FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 1", "BRADESCO"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kf::db::Query q;
+        q.SetDatabaseName(QStringLiteral("Own_Base"));
+        q.SQL.Add(QString::fromUtf8(c.sql));
+        ASSERT_NO_THROW(q.Open());
+        EXPECT_EQ(q.Fields(0).AsString(), QString::fromUtf8(c.expected));
+    }
+    own.Close();
+}
+
+TEST(HostDatabaseFile, TheEarlierLayoutIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString main = dir.filePath("host.db");
+    for (const char *name : {"host.db", "host.db.kovra", "host.db.kovra_fin"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier layout");
+    }
+    EXPECT_EQ(kf::host::EarlierLayoutFiles(main),
+              (QStringList{main, dir.filePath("host.db.kovra"), dir.filePath("host.db.kovra_fin")}));
+    EXPECT_TRUE(kf::host::EarlierLayoutFiles(dir.filePath("other.db")).isEmpty());
+
+    kf::host::HostDatabaseOptions options;
+    options.connectionName = QUuid::createUuid().toString();
+    options.path = main;
+    try {
+        kf::host::CreateHostDatabase(options);
+        ADD_FAILURE() << "opened a database of the earlier layout";
+    } catch (const kf::rtl::EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().startsWith("The database layout changed")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(dir.filePath("host.db.kovra_fin"))) << e.Message().toStdString();
+    }
+    QSqlDatabase::removeDatabase(options.connectionName);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"host.db", "host.db.kovra", "host.db.kovra_fin"}));
+    QFile f(main);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier layout"));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,8 @@ TEST_F(Dialect, FailuresAreTheDatabaseErrors)
         {"invalid day", "SELECT TO_DATE('31/02/2026') FROM DUAL", "ORA-01847"},
         {"text after the mask", "SELECT TO_DATE('01/02/2026 10:00') FROM DUAL", "ORA-01830"},
         {"missing routine", "SELECT KOVRA.PKG_NADA.FUNCAO FROM DUAL", "no such function"},
+        {"missing table keeps its name", "SELECT * FROM KOVRA_FIN.NADA", "no such table: KOVRA_FIN.NADA"},
+        {"missing table in a block", "BEGIN INSERT INTO kovra_mat.nada (k) VALUES (1); END;", "no such table: kovra_mat.nada"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,12 +274,91 @@ TEST_F(Dialect, SetRoleChecksTheSetting)
     EXPECT_THROW(exec("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"), kf::rtl::EDatabaseError);
 }
 
+// Every host schema in the one file: a table each, a stored view across four, one transaction across three.
+class OneFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("host.db"));
+        open();
+    }
+    void TearDown() override { close(); }
+    void open()
+    {
+        name = QUuid::createUuid().toString();
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        Install(db);
+    }
+    void close()
+    {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    qint64 count(const QString &sql)
+    {
+        QSqlQuery q = kf::db::oracle::Run(db, sql);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+
+    QTemporaryDir dir;
+    QString path, name;
+    QSqlDatabase db;
+    const QStringList schemas = {"KOVRA",     "KOVRA_FIN", "KOVRA_MAT", "KOVRA_FIS",  "KOVRA_RH",  "KOVRA_GER",
+                                 "KOVRA_VEN", "KOVRA_PCP", "KOVRA_PEC", "KOVRA_ACAD", "KOVRA_COOP"};
+};
+
+TEST_F(OneFile, ElevenSchemasAndAStoredViewAcrossFourLiveInOneFile)
+{
+    for (const QString &schema : schemas) {
+        SCOPED_TRACE(schema.toStdString());
+        ASSERT_NO_THROW(kf::db::oracle::Run(db, QStringLiteral("CREATE TABLE %1.REGISTRO (K NUMBER, NOME VARCHAR2(20))").arg(schema)));
+        ASSERT_NO_THROW(kf::db::oracle::Run(db, QStringLiteral("INSERT INTO %1.REGISTRO (K, NOME) VALUES (1, '%1')").arg(schema)));
+    }
+    kf::db::oracle::Run(db, QStringLiteral("CREATE VIEW V_QUATRO AS\n"
+                           "SELECT A.NOME || '/' || B.NOME || '/' || C.NOME || '/' || D.NOME NOMES\n"
+                           "  FROM KOVRA.REGISTRO A, KOVRA_FIN.REGISTRO B, KOVRA_ACAD.REGISTRO C, KOVRA_COOP.REGISTRO D\n"
+                           " WHERE B.K = A.K AND C.K = A.K AND D.K = A.K"));
+    close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"host.db"});
+
+    open(); // a new connection reads the view as stored: nothing is re-created on open
+    QSqlQuery q = kf::db::oracle::Run(db, QStringLiteral("SELECT NOMES FROM V_QUATRO"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("KOVRA/KOVRA_FIN/KOVRA_ACAD/KOVRA_COOP"));
+    q = kf::db::oracle::Run(db, QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'V_QUATRO'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("view"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'KOVRA%.REGISTRO'")), 11);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list")), 1); // main alone: nothing attached
+}
+
+TEST_F(OneFile, ATransactionAcrossThreeSchemasRolledBackLeavesNothing)
+{
+    for (const char *schema : {"KOVRA_FIN", "KOVRA_MAT", "KOVRA_RH"})
+        kf::db::oracle::Run(db, QStringLiteral("CREATE TABLE %1.REGISTRO (K NUMBER)").arg(QLatin1String(schema)));
+    ASSERT_TRUE(db.transaction());
+    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.REGISTRO (K) VALUES (1)"));
+    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_MAT.REGISTRO (K) VALUES (2)"));
+    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_RH.REGISTRO (K) VALUES (3)"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM KOVRA_RH.REGISTRO")), 1);
+    ASSERT_TRUE(db.rollback());
+    close();
+    open();
+    for (const char *schema : {"KOVRA_FIN", "KOVRA_MAT", "KOVRA_RH"}) {
+        SCOPED_TRACE(schema);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.REGISTRO").arg(QLatin1String(schema))), 0);
+    }
+}
+
 TEST(DialectTranslation, PlainStatementsPassUnchanged)
 {
     const char *texts[] = {
-        "SELECT A, B FROM KOVRA_FIN.TITULO_PAGAR WHERE A = :A",
-        "INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR) VALUES (:X)",
-        "select * from kovra.kovra_session where name like '*BDE*%' order by n_value",
+        "SELECT A, B FROM V_PAGAMENTO_REMESSA WHERE A = :A",
+        "INSERT INTO WORK_TABLE(SEQUENCIAL_TITULO_PAGAR) VALUES (:X)",
+        "select * from dual where dummy like '*BDE*%' order by 1",
     };
     for (const char *t : texts) {
         SCOPED_TRACE(t);
@@ -283,6 +366,68 @@ TEST(DialectTranslation, PlainStatementsPassUnchanged)
         ASSERT_EQ(out.size(), 1);
         EXPECT_EQ(out[0].text, QString::fromUtf8(t));
     }
+}
+
+// Every schema-qualified name becomes one quoted name of the main database; nothing else moves.
+TEST(DialectTranslation, SchemaNamesMapToOneNameOfTheMainDatabase)
+{
+    RegisterRoutine(QStringLiteral("KOVRA.SET_NLS_PARAMETERS"));
+    struct Case {
+        const char *name;
+        const char *sql;
+        QStringList expected; // the SQL parts in order; "<commit>" stands for a commit
+    };
+    const Case cases[] = {
+        {"select", "SELECT A, B FROM KOVRA_FIN.TITULO_PAGAR WHERE A = :A",
+         {"SELECT A, B FROM \"KOVRA_FIN.TITULO_PAGAR\" WHERE A = :A"}},
+        {"insert", "INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR) VALUES (:X)",
+         {"INSERT INTO \"KOVRA_FIN.LOG_REMESSA_PAGFOR\"(SEQUENCIAL_TITULO_PAGAR) VALUES (:X)"}},
+        {"lower case keeps its case", "select * from kovra.kovra_session where name like '*BDE*%' order by n_value",
+         {"select * from \"kovra.kovra_session\" where name like '*BDE*%' order by n_value"}},
+        {"update with an alias", "UPDATE KOVRA_FIN.TITULO_PAGAR T SET T.SITUACAO = 'B' WHERE T.SEQUENCIAL_TITULO_PAGAR = :S",
+         {"UPDATE \"KOVRA_FIN.TITULO_PAGAR\" AS T SET SITUACAO = 'B' WHERE T.SEQUENCIAL_TITULO_PAGAR = :S"}},
+        {"delete without from", "DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR", {"DELETE FROM \"KOVRA_FIN.LOG_REMESSA_PAGFOR\""}},
+        {"outer join", "SELECT L.X, F.Y FROM KOVRA_FIN.LOG_REMESSA_PAGFOR L, KOVRA_MAT.FORNECEDOR F "
+                       "WHERE L.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)",
+         {"SELECT L.X, F.Y FROM \"KOVRA_FIN.LOG_REMESSA_PAGFOR\" L\n"
+          "LEFT JOIN \"KOVRA_MAT.FORNECEDOR\" F ON L.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"}},
+        {"sub-query", "SELECT * FROM (SELECT K FROM KOVRA_FIN.T WHERE K IN (SELECT K FROM KOVRA_MAT.U)) X",
+         {"SELECT * FROM (SELECT K FROM \"KOVRA_FIN.T\" WHERE K IN (SELECT K FROM \"KOVRA_MAT.U\")) X"}},
+        {"quoted schema and name", "SELECT * FROM \"KOVRA_FIN\".\"TITULO_PAGAR\"", {"SELECT * FROM \"KOVRA_FIN.TITULO_PAGAR\""}},
+        {"quoted schema", "SELECT * FROM \"KOVRA_FIN\".TITULO_PAGAR", {"SELECT * FROM \"KOVRA_FIN.TITULO_PAGAR\""}},
+        {"quoted name", "SELECT * FROM KOVRA_FIN.\"Titulo\"", {"SELECT * FROM \"KOVRA_FIN.Titulo\""}},
+        {"quoted lower-case schema is another schema", "SELECT * FROM \"kovra_fin\".T", {"SELECT * FROM \"kovra_fin\".T"}},
+        {"column named like a table", "SELECT BANCO.CODIGO_BANCO, C.BANCO FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.BANCO BANCO",
+         {"SELECT BANCO.CODIGO_BANCO, C.BANCO FROM \"KOVRA_FIN.CONTA_CORRENTE\" C, \"KOVRA_FIN.BANCO\" BANCO"}},
+        {"string literal", "SELECT 'KOVRA_FIN.X' FROM DUAL", {"SELECT 'KOVRA_FIN.X' FROM DUAL"}},
+        {"comments", "SELECT 1 /* KOVRA_FIN.X */ FROM DUAL -- KOVRA_FIN.Y", {"SELECT 1 /* KOVRA_FIN.X */ FROM DUAL -- KOVRA_FIN.Y"}},
+        {"dual of a schema", "SELECT DUMMY FROM kovra.dual", {"SELECT DUMMY FROM DUAL"}},
+        {"sequence with its schema", "SELECT KOVRA_FIN.SQ_X.NEXTVAL FROM DUAL", {"SELECT ora_nextval('KOVRA_FIN.SQ_X') FROM DUAL"}},
+        {"sequence alone", "SELECT SQ_X.CURRVAL FROM DUAL", {"SELECT ora_currval('SQ_X') FROM DUAL"}},
+        {"routine with parentheses", "SELECT KOVRA.PKG_ERRO.MENSAGEM_ERRO(:m) FROM DUAL",
+         {"SELECT kovra__pkg_erro__mensagem_erro(:m) FROM DUAL"}},
+        {"routine without parentheses", "SELECT KOVRA.PKG_KOVRA.GET_EMPRESA EMPRESA FROM DUAL",
+         {"SELECT kovra__pkg_kovra__get_empresa() EMPRESA FROM DUAL"}},
+        {"registered routine of two parts", "SELECT KOVRA.SET_NLS_PARAMETERS FROM DUAL",
+         {"SELECT kovra__set_nls_parameters() FROM DUAL"}},
+        {"block", "BEGIN DELETE KOVRA_FIN.T WHERE K = 1; KOVRA.PKG_KOVRA.SET_EMPRESA(:e); COMMIT; END;",
+         {"SAVEPOINT kf_block", "DELETE FROM \"KOVRA_FIN.T\" WHERE K = 1", "SELECT kovra__pkg_kovra__set_empresa(:e)",
+          "RELEASE kf_block", "<commit>", "SAVEPOINT kf_block", "RELEASE kf_block"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList got;
+        for (const Statement &st : ToSqlite(QString::fromUtf8(c.sql)))
+            got << (st.kind == Statement::Kind::Commit ? QStringLiteral("<commit>") : st.text);
+        EXPECT_EQ(got.join(QLatin1String(" | ")).toStdString(), c.expected.join(QLatin1String(" | ")).toStdString());
+    }
+}
+
+TEST(DialectTranslation, SqliteTextsGetTheirSchemaNamesMappedAlone)
+{
+    EXPECT_EQ(MapSchemaNames(
+                  QStringLiteral("UPDATE KOVRA_FIN.T SET S = '' || 'KOVRA.X' WHERE K = ?1 AND D = kovra.dual -- KOVRA.Y")),
+              QStringLiteral("UPDATE \"KOVRA_FIN.T\" SET S = '' || 'KOVRA.X' WHERE K = ?1 AND D = DUAL -- KOVRA.Y"));
 }
 
 TEST(DialectTranslation, CacheServesRepeatedTexts)

@@ -3,6 +3,8 @@
 // as a plain table, on an SQLite connection with the Oracle dialect installed. Shared by the tests
 // and the benchmark.
 
+#include "platform/db/oracle/OracleDialect.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,7 +16,7 @@ namespace kf::remittance::testing {
 
 inline void exec(QSqlDatabase &db, const QString &sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+    if (!q.exec(kf::db::oracle::MapSchemaNames(sql))) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
 inline void criaEsquemaRemessa(QSqlDatabase &db) {

@@ -84,11 +84,11 @@ protected:
 
     void exec(const QString &sql) {
         QSqlQuery q(host);
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        ASSERT_TRUE(q.exec(db::oracle::MapSchemaNames(sql))) << sql.toStdString();
     }
     QVariant valor(const QString &sql) {
         QSqlQuery q(host);
-        if (!q.exec(sql) || !q.next()) return {};
+        if (!q.exec(db::oracle::MapSchemaNames(sql)) || !q.next()) return {};
         return q.value(0);
     }
     int conta(const QString &sql) { return valor(sql).toInt(); }
@@ -127,8 +127,8 @@ protected:
             marcas << QStringLiteral("?");
         }
         QSqlQuery q(host);
-        q.prepare(QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_REMESSA (%1) VALUES (%2)")
-                      .arg(cols.join(','), marcas.join(',')));
+        q.prepare(db::oracle::MapSchemaNames(QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_REMESSA (%1) VALUES (%2)")
+                                                 .arg(cols.join(','), marcas.join(','))));
         for (auto it = v.cbegin(); it != v.cend(); ++it) q.addBindValue(it.value());
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = (SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA)");

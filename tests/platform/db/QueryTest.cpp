@@ -144,6 +144,30 @@ TEST_F(QueryTest, FailedStatementRaisesTheDriversTextWithTheStatementApart) {
     EXPECT_THROW(bad->ExecSQL(), EDBEngineError);
 }
 
+TEST_F(QueryTest, MissingSchemaTableIsNamedAsTheStatementWroteIt) {
+    struct Case {
+        const char *name;
+        const char *sql;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"select", "SELECT * FROM KOVRA_FIN.TITULO_NADA", "no such table: KOVRA_FIN.TITULO_NADA"},
+        {"lower case", "select * from kovra_fin.titulo_nada t where t.k = 1", "no such table: kovra_fin.titulo_nada"},
+        {"delete without from", "DELETE KOVRA_MAT.NADA WHERE K = 1", "no such table: KOVRA_MAT.NADA"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = query({c.sql});
+        try {
+            q->ExecSQL();
+            ADD_FAILURE() << "ran a statement on a missing table";
+        } catch (const EDBEngineError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(e.Statement(), QString::fromUtf8(c.sql) + u'\n');
+        }
+    }
+}
+
 TEST_F(QueryTest, StatementLogRecordsTextAndParametersInOrder) {
     StatementLogScope scope;
     auto a = query({"select id", "from t where id = :id"});

@@ -1,6 +1,6 @@
 #pragma once
 // The host's SQL dialect (Oracle) on the SQLite driver: statements are translated at the boundary, once
-// per distinct text, and the functions, DUAL and the schemas are installed on the connection.
+// per distinct text, and the functions, DUAL and the sequences are installed on the connection.
 
 #include <QList>
 #include <QSqlQuery>
@@ -23,11 +23,18 @@ struct Statement {
 // One statement as written by the library; a BEGIN ... END block gives several, in order.
 QList<Statement> ToSqlite(const QString &sql);
 
-// Registers the Oracle functions, DUAL and the schemas on an open SQLite connection.
+// Registers the Oracle functions, DUAL and the sequence table on an open SQLite connection.
 void Install(QSqlDatabase &db);
 
-// The schemas, attached to every installed connection.
+// The host's schemas. They all live in the connection's main database, so one file holds them all:
+// a schema-qualified name SCHEMA.NAME is translated to MainDatabaseName(SCHEMA, NAME).
 const QStringList &Schemas();
+
+// The one name of the main database that SCHEMA.NAME stands for: "SCHEMA.NAME", quoted. SQLite names it
+// so in its messages, as the statement wrote it. For code that speaks SQLite without the translation.
+QString MainDatabaseName(const QString &schema, const QString &name);
+// A SQLite text with its two-part schema-qualified names mapped so, and nothing else changed.
+QString MapSchemaNames(const QString &sql);
 
 // The SQLite function a host routine is reached by: KOVRA.PKG_KOVRA.GET_EMPRESA gives
 // kovra__pkg_kovra__get_empresa. Names of three parts that begin with a schema are always routines;

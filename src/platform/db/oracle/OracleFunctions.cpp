@@ -1,4 +1,4 @@
-// The Oracle functions, DUAL, the sequences and the schemas on a SQLite connection.
+// The Oracle functions, DUAL and the sequences on a SQLite connection.
 
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/db/oracle/OracleFormat.h"
@@ -523,23 +523,15 @@ void Install(QSqlDatabase &db)
     if (!h)
         return;
 
-    const QString mainFile = QString::fromUtf8(sqlite3_db_filename(h, "main"));
-    for (const QString &schema : Schemas()) {
-        if (sqlite3_db_filename(h, schema.toUtf8().constData()) != nullptr)
-            continue; // attached already
-        QString path = mainFile.isEmpty() ? QStringLiteral(":memory:") : mainFile + u'.' + schema.toLower();
-        path.replace(u'\'', QLatin1String("''"));
-        if (!exec(h, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(path, schema)))
-            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
-    }
-    QStringList setup = {QStringLiteral("PRAGMA case_sensitive_like = ON"),
-                         QStringLiteral("CREATE TABLE IF NOT EXISTS main.KF_SEQUENCE (SEQUENCE_OWNER VARCHAR2(30) NOT NULL, "
-                                        "SEQUENCE_NAME VARCHAR2(30) NOT NULL, LAST_NUMBER INTEGER NOT NULL, "
-                                        "INCREMENT_BY INTEGER NOT NULL, PRIMARY KEY (SEQUENCE_OWNER, SEQUENCE_NAME))")};
-    for (const QString &schema : QStringList{QStringLiteral("main")} + Schemas()) {
-        setup << QStringLiteral("CREATE TABLE IF NOT EXISTS %1.DUAL (DUMMY VARCHAR2(1))").arg(schema)
-              << QStringLiteral("INSERT INTO %1.DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM %1.DUAL)").arg(schema);
-    }
+    // Every schema lives in the main database (see Schemas()): nothing is attached.
+    const QStringList setup = {
+        QStringLiteral("PRAGMA case_sensitive_like = ON"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS main.KF_SEQUENCE (SEQUENCE_OWNER VARCHAR2(30) NOT NULL, "
+                       "SEQUENCE_NAME VARCHAR2(30) NOT NULL, LAST_NUMBER INTEGER NOT NULL, "
+                       "INCREMENT_BY INTEGER NOT NULL, PRIMARY KEY (SEQUENCE_OWNER, SEQUENCE_NAME))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS main.DUAL (DUMMY VARCHAR2(1))"),
+        QStringLiteral("INSERT INTO main.DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.DUAL)"),
+    };
     for (const QString &sql : setup)
         if (!exec(h, sql))
             throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));

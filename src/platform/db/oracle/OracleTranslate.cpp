@@ -14,9 +14,21 @@ namespace {
 
 using Kind = Token::Kind;
 
-const QStringList kSchemas = {QStringLiteral("KOVRA"),     QStringLiteral("KOVRA_FIN"), QStringLiteral("KOVRA_FIS"),
-                              QStringLiteral("KOVRA_MAT"), QStringLiteral("KOVRA_VEN"), QStringLiteral("KOVRA_GER"),
-                              QStringLiteral("KOVRA_RH"),  QStringLiteral("KOVRA_PCP"), QStringLiteral("KOVRA_COOP")};
+// The host's schemas. Each lives in the connection's main database: SCHEMA.NAME is the one quoted
+// name "SCHEMA.NAME" there, which no bare name or column can spell. Adding a schema is one line.
+const QStringList kSchemas = {
+    QStringLiteral("KOVRA"),
+    QStringLiteral("KOVRA_FIN"),
+    QStringLiteral("KOVRA_MAT"),
+    QStringLiteral("KOVRA_FIS"),
+    QStringLiteral("KOVRA_RH"),
+    QStringLiteral("KOVRA_GER"),
+    QStringLiteral("KOVRA_VEN"),
+    QStringLiteral("KOVRA_PCP"),
+    QStringLiteral("KOVRA_PEC"),
+    QStringLiteral("KOVRA_ACAD"),
+    QStringLiteral("KOVRA_COOP"),
+};
 
 struct Registry {
     QMutex mutex;
@@ -33,6 +45,25 @@ Registry &registry()
 
 bool isSchemaName(const QString &name) { return kSchemas.contains(name.toUpper()); }
 
+// A name as the server reads it: a bare one in capitals, a quoted one as it stands between its quotes.
+QString nameText(const QString &part)
+{
+    if (part.startsWith(u'"'))
+        return part.mid(1, part.size() - 2);
+    return part;
+}
+
+bool isSchemaPart(const QString &part)
+{
+    return part.startsWith(u'"') ? kSchemas.contains(nameText(part)) : isSchemaName(part);
+}
+
+// DUAL is the one table whatever schema names it.
+QString nameInMain(const QString &schema, const QString &name)
+{
+    return name.compare(QLatin1String("DUAL"), Qt::CaseInsensitive) == 0 ? QStringLiteral("DUAL") : MainDatabaseName(schema, name);
+}
+
 bool isRegisteredRoutine(const QString &dotted)
 {
     Registry &r = registry();
@@ -47,7 +78,7 @@ QStringList nameChain(const QList<Token> &t, qsizetype i, qsizetype &end)
 {
     QStringList parts{t[i].text};
     qsizetype j = i + 1;
-    while (j + 1 < t.size() && t[j].kind == Kind::Symbol && t[j].text == u'.' && t[j + 1].kind == Kind::Name) {
+    while (j + 1 < t.size() && t[j].kind == Kind::Symbol && t[j].text == u'.' && t[j + 1].isName()) {
         parts.append(t[j + 1].text);
         j += 2;
     }
@@ -80,7 +111,9 @@ QString rewriteNames(const QList<Token> &t)
             out += QLatin1String("NULL");
             continue;
         }
-        if (tok.kind != Kind::Name) {
+        const bool quotedSchema = tok.kind == Kind::QuotedName && i + 2 < t.size() && t[i + 1].text == u'.'
+                                  && t[i + 2].isName() && isSchemaPart(tok.text);
+        if (tok.kind != Kind::Name && !quotedSchema) {
             out += tok.text;
             continue;
         }
@@ -95,7 +128,10 @@ QString rewriteNames(const QList<Token> &t)
         const bool callFollows = after < t.size() && t[after].text == u'(';
         const QString last = parts.last().toUpper();
         if (parts.size() >= 2 && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
-            const QString sequence = parts.mid(0, parts.size() - 1).join(u'.').toUpper();
+            QStringList named;
+            for (qsizetype k = 0; k + 1 < parts.size(); ++k)
+                named << (parts[k].startsWith(u'"') ? nameText(parts[k]) : parts[k].toUpper());
+            const QString sequence = named.join(u'.');
             out += (last == QLatin1String("NEXTVAL") ? QLatin1String("ora_nextval(") : QLatin1String("ora_currval("))
                    + quoteText(sequence) + u')';
             i = end - 1;
@@ -106,6 +142,16 @@ QString rewriteNames(const QList<Token> &t)
             out += RoutineName(dotted);
             if (!callFollows)
                 out += QLatin1String("()");
+            i = end - 1;
+            continue;
+        }
+        if (parts.size() == 2 && isSchemaPart(parts[0])) {
+            out += nameInMain(parts[0], parts[1]);
+            i = end - 1;
+            continue;
+        }
+        if (quotedSchema) {
+            out += Join(t, i, end);
             i = end - 1;
             continue;
         }
@@ -596,6 +642,32 @@ QList<Statement> translate(const QString &sql, bool &cacheable)
 } // namespace
 
 const QStringList &Schemas() { return kSchemas; }
+
+QString MainDatabaseName(const QString &schema, const QString &name)
+{
+    return u'"' + nameText(schema) + u'.' + nameText(name) + u'"';
+}
+
+QString MapSchemaNames(const QString &sql)
+{
+    const QList<Token> t = Tokenize(sql);
+    QString out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const qsizetype before = previousSignificant(t, i - 1);
+        if (!t[i].isName() || (before >= 0 && t[before].text == u'.')) {
+            out += t[i].text;
+            continue;
+        }
+        qsizetype end = i;
+        const QStringList parts = nameChain(t, i, end);
+        if (parts.size() == 2 && isSchemaPart(parts[0]))
+            out += nameInMain(parts[0], parts[1]);
+        else
+            out += Join(t, i, end);
+        i = end - 1;
+    }
+    return out;
+}
 
 QString RoutineName(const QString &dottedName) { return dottedName.trimmed().toLower().replace(u'.', QLatin1String("__")); }
 
