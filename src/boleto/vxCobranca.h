@@ -79,6 +79,8 @@ QString Modulo11Peso9(const QString &S);
 QString Modulo10Pesos1973(const QString &S);
 QString Modulo11Resto0(const QString &S, int Base, bool Resto);
 QString RemoverZerosEsquerda(const QString &S);
+// The class library's edit-mask text formatting ("!000\.000\.000\-00;0; ", "00000-000;0; ").
+QString FormatMaskText(const QString &Mask, const QString &Value);
 
 // ---- data model ----
 
@@ -164,6 +166,9 @@ public:
     bool Cedente7posicoes = false;
 };
 
+class TBoleto;
+struct AcessoBoleto;
+
 // A computed bar code: the 44 digits, the typeable line and the interleaved 2 of 5 bars.
 class TvxCobCodBar {
 public:
@@ -236,6 +241,13 @@ public:
     QString DataJuliana;
     QString ChaveASBACE;
     qint32 GeraObsevacaoPadraoVariaveis = 0;
+
+private:
+    // The slip outputs (vxCobrancaBoleto.h) fill their templates through it.
+    friend struct AcessoBoleto;
+    // Writes this title into a new standard template; raises on an invalid nosso número and lets the
+    // bank name, check digit and bar code failures through. A failed fill leaves it partly filled.
+    void PrepararBoleto(TBoleto &ABoleto);
 };
 
 // Owning list of titles.

@@ -12,35 +12,6 @@ using kf::rtl::Trim;
 
 namespace {
 
-// The edit-mask text formatting these masks use: "#" takes one character of the value, "\x" is a literal,
-// ";0" keeps the value as it is, blanks stand for missing characters; a leading "!" lays the value in from
-// the right.
-QString FormatMaskText(const QString &mask, const QString &value) {
-    QString m = mask.section(QLatin1Char(';'), 0, 0);
-    const bool fromRight = m.startsWith(QLatin1Char('!'));
-    if (fromRight) m.remove(0, 1);
-    struct Slot {
-        bool literal;
-        QChar c;
-    };
-    QList<Slot> posicoes;
-    for (qsizetype i = 0; i < m.size(); ++i) {
-        if (m.at(i) == QLatin1Char('\\') && i + 1 < m.size()) posicoes.append({true, m.at(++i)});
-        else posicoes.append({false, QLatin1Char(' ')});
-    }
-    QString out(posicoes.size(), QLatin1Char(' '));
-    if (fromRight) {
-        qsizetype v = value.size() - 1;
-        for (qsizetype s = posicoes.size() - 1; s >= 0; --s)
-            out[s] = posicoes[s].literal ? posicoes[s].c : (v >= 0 ? value.at(v--) : QLatin1Char(' '));
-        return out;
-    }
-    qsizetype v = 0;
-    for (qsizetype s = 0; s < posicoes.size(); ++s)
-        out[s] = posicoes[s].literal ? posicoes[s].c : (v < value.size() ? value.at(v++) : QLatin1Char(' '));
-    return out + value.mid(v);
-}
-
 QString valor(Currency v) { return kf::rtl::FormatFloat(QStringLiteral("#,##0.00"), v.toDouble()); }
 QString data(TDateTime d) { return kf::rtl::DateToStr(d); }
 

@@ -136,4 +136,35 @@ QString RemoverZerosEsquerda(const QString &S) {
     return QString();
 }
 
+// Edit-mask text: "0", "9", "#", "L", "l", "A", "a", "C" and "c" each take one character of the value,
+// "\x" and every other character are literals, ";0" keeps the value as it is (it holds no literals) and
+// blanks stand for missing characters; a leading "!" lays the value in from the right.
+QString FormatMaskText(const QString &mask, const QString &value) {
+    QString m = mask.section(QLatin1Char(';'), 0, 0);
+    const bool fromRight = m.startsWith(QLatin1Char('!'));
+    if (fromRight) m.remove(0, 1);
+    static const QString espacos = QStringLiteral("09#LlAaCc");
+    struct Slot {
+        bool literal;
+        QChar c;
+    };
+    QList<Slot> posicoes;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        if (m.at(i) == QLatin1Char('\\') && i + 1 < m.size()) posicoes.append({true, m.at(++i)});
+        else if (espacos.contains(m.at(i))) posicoes.append({false, QLatin1Char(' ')});
+        else posicoes.append({true, m.at(i)});
+    }
+    QString out(posicoes.size(), QLatin1Char(' '));
+    if (fromRight) {
+        qsizetype v = value.size() - 1;
+        for (qsizetype s = posicoes.size() - 1; s >= 0; --s)
+            out[s] = posicoes[s].literal ? posicoes[s].c : (v >= 0 ? value.at(v--) : QLatin1Char(' '));
+        return out;
+    }
+    qsizetype v = 0;
+    for (qsizetype s = 0; s < posicoes.size(); ++s)
+        out[s] = posicoes[s].literal ? posicoes[s].c : (v < value.size() ? value.at(v++) : QLatin1Char(' '));
+    return out + value.mid(v);
+}
+
 } // namespace kf::boleto

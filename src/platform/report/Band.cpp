@@ -16,6 +16,18 @@ bool Band::remove(Element *element) {
     return true;
 }
 
+void Band::BringToFront(Element *element) {
+    auto it = std::find_if(m_elements.begin(), m_elements.end(),
+                           [element](const std::unique_ptr<Element> &e) { return e.get() == element; });
+    if (it != m_elements.end()) std::rotate(it, it + 1, m_elements.end());
+}
+
+void Band::SendToBack(Element *element) {
+    auto it = std::find_if(m_elements.begin(), m_elements.end(),
+                           [element](const std::unique_ptr<Element> &e) { return e.get() == element; });
+    if (it != m_elements.end()) std::rotate(m_elements.begin(), it, it + 1);
+}
+
 Element *Band::find(const QString &name) const {
     for (const auto &e : m_elements)
         if (e->Name == name) return e.get();

@@ -55,6 +55,9 @@ public:
     // Removes and deletes the element; false when it is not on this band.
     bool remove(Element *element);
     const std::vector<std::unique_ptr<Element>> &elements() const { return m_elements; }
+    // Elements draw in their order on the band: the front one last.
+    void BringToFront(Element *element);
+    void SendToBack(Element *element);
     Element *find(const QString &name) const;
     // The rightmost right edge of the enabled elements (0 when empty).
     double rightmostEdge() const;

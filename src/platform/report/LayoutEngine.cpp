@@ -267,6 +267,7 @@ void LayoutEngine::emitBand(Band *band, const std::vector<Placed> &placed, doubl
             item.rect = rect;
             item.image = image->Picture;
             item.clip = !image->Stretch && !image->AutoSize;
+            if (item.clip) item.clipRect = box;
             page.items.push_back(item);
             emitFrame(box, e->Frame, e->Name);
             break;

@@ -104,7 +104,15 @@ void paintPage(QPainter &painter, const Page &page, Unit unit, double dpi) {
             painter.drawLine(map.point(item.line.p1()), map.point(item.line.p2()));
             break;
         case PageItem::Kind::Image:
-            painter.drawImage(map.rect(item.rect), item.image);
+            // A natural-size picture larger than its element stays inside the element's box.
+            if (item.clip) {
+                painter.save();
+                painter.setClipRect(map.rect(item.clipRect), Qt::IntersectClip);
+                painter.drawImage(map.rect(item.rect), item.image);
+                painter.restore();
+            } else {
+                painter.drawImage(map.rect(item.rect), item.image);
+            }
             break;
         }
     }

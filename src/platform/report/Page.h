@@ -34,6 +34,7 @@ struct PageItem {
     Qt::PenStyle penStyle = Qt::SolidLine;
 
     QImage image;                       // Image: drawn into rect
+    QRectF clipRect;                    // Image with clip: the element's box it may not leave
 };
 
 struct Page {

@@ -106,6 +106,46 @@ TEST_F(Outputs, PageImageDrawsTheItemsAtScreenResolution) {
         EXPECT_EQ(qGray(mono.pixel(x, int(kMargin + kHeader + 9))), 255) << x;
 }
 
+TEST_F(Outputs, NaturalSizePictureStaysInsideItsElement) {
+    useRows(0);
+    // A 200 x 100 picture in a 40 x 20 box at natural size: only the box gets ink.
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto *logo = header->add<Image>("logo");
+    logo->Left = 100;
+    logo->Top = 10;
+    logo->Width = 40;
+    logo->Height = 20;
+    logo->Picture = picture;
+    PreparedReport prepared = report.Prepare();
+    const QImage image = pageImage(prepared, 0);
+    const int x0 = int(kMargin) + 100, y0 = int(kMargin) + 10;
+    EXPECT_LT(qGray(image.pixel(x0 + 20, y0 + 10)), 128);
+    EXPECT_LT(qGray(image.pixel(x0 + 38, y0 + 18)), 128);
+    EXPECT_EQ(qGray(image.pixel(x0 + 45, y0 + 10)), 255) << "right of the box";
+    EXPECT_EQ(qGray(image.pixel(x0 + 20, y0 + 25)), 255) << "below the box";
+    EXPECT_EQ(qGray(image.pixel(x0 + 150, y0 + 80)), 255);
+}
+
+TEST_F(Outputs, ElementsDrawInTheirOrderOnTheBand) {
+    useRows(0);
+    auto *a = header->add<Label>("a");
+    auto *b = header->add<Label>("b");
+    auto *c = header->add<Label>("c");
+    auto names = [&] {
+        QStringList n;
+        for (const auto &e : header->elements())
+            if (e.get() == a || e.get() == b || e.get() == c) n << e->Name;
+        return n.join(' ');
+    };
+    header->BringToFront(a);
+    EXPECT_EQ(names(), "b c a");
+    header->SendToBack(c);
+    EXPECT_EQ(names(), "c b a");
+    header->SendToBack(c);
+    EXPECT_EQ(names(), "c b a");
+}
+
 TEST_F(Outputs, PreviewHandsThePreparedPagesToTheInstalledPreview) {
     useRows(100);
     int pages = 0;
