@@ -65,61 +65,6 @@ std::optional<QString> complemento(const ItemRow &item, const QString &modalidad
 
 } // namespace
 
-QString Centavos(double valor) {
-    QString texto = rtl::FormatFloat(QStringLiteral("0.00"), valor);
-    const qsizetype virgula = texto.indexOf(rtl::formatSettings().DecimalSeparator);
-    if (virgula >= 0) texto.remove(virgula, 1);
-    return texto;
-}
-
-Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje) {
-    Valores v;
-    if (item.text(QStringLiteral("tipo")) != QLatin1String("D")) return v;
-    const auto num = [&](const QString &c) { return item.number(c); };
-    // A null date counts as before the payment date.
-    const auto desdePagamento = [&](const QString &c) {
-        return !item.isNull(c) && item.date(c) >= dataPagamento;
-    };
-    const auto desconto = [&]() -> double {
-        if (item.text(QStringLiteral("TIPO_DESCONTO")) == QLatin1String("P"))
-            return double(num(u"VALOR_BRUTO"_s) * (static_cast<long double>(num(u"DESCONTO"_s)) / 100.0L));
-        return num(u"DESCONTO"_s);
-    };
-    const auto descontoDiario = [&]() {
-        return num(u"DESCONTO_DIARIO"_s) * (item.date(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) - hoje);
-    };
-
-    double despesas = 0, juros = 0;
-    if (num(u"DESPESAS"_s) != 0) despesas = num(u"DESPESAS"_s);
-    if (num(u"DIAS_ATRASO"_s) > 0) {
-        if (despesas == 0) {
-            despesas = num(u"MULTA"_s);
-            juros = num(u"VALOR_MORA"_s);
-        } else if (num(u"MULTA"_s) > 0) {
-            juros = num(u"MULTA"_s);
-        } else if (num(u"MORA_DIARIA"_s) > 0) {
-            juros = num(u"VALOR_MORA"_s);
-        }
-    }
-
-    double abatimento = num(u"ABATIMENTO"_s) > 0 ? num(u"ABATIMENTO"_s) : 0;
-    double parteDesconto = 0;
-    const bool vencimentoOriginal = desdePagamento(u"DATA_VENCIMENTO_ORIGINAL"_s) && num(u"DESCONTO_DIARIO"_s) > 0;
-    if (abatimento == 0) {
-        if (desdePagamento(u"DATA_DESCONTO1"_s)) abatimento = desconto();
-        if (vencimentoOriginal) parteDesconto = descontoDiario();
-    } else {
-        if (desdePagamento(u"DATA_DESCONTO1"_s) && num(u"DESCONTO"_s) > 0) parteDesconto = desconto();
-        else if (vencimentoOriginal) parteDesconto = descontoDiario();
-    }
-
-    v.Descontos = abatimento + parteDesconto;
-    v.Acrescimos = despesas + juros;
-    if (item.text(QStringLiteral("modalidade_pagamento")) == QLatin1String("31") && num(u"valor_documento"_s) == 0)
-        v = {};
-    return v;
-}
-
 QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTime agora) {
     return MontadorLinha(kHeader)
         .fixo("TipoRegistro")
@@ -152,7 +97,8 @@ QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pa
     const bool titulo = col(u"tipo"_s) == QLatin1String("D");
     const int banco = bancoFavorecido(item);
     const bool boleto237 = modalidade == QLatin1String("31") && banco == 237;
-    const Valores valores = CalculaValores(item, pagamento.date(QStringLiteral("data_pagamento")), hoje);
+    const classico::Valores valores = classico::CalculaValores(item, pagamento.date(QStringLiteral("data_pagamento")),
+                                                                hoje, classico::ZeraValores::Pagfor);
 
     MontadorLinha m(kDetalhe);
     const bool fisica = col(u"tipo_pessoa"_s) == QLatin1String("F");
@@ -206,7 +152,7 @@ QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pa
         valorDocumento = ZerosEsquerda(Centavos(item.number(QStringLiteral("valor_documento"))), 10);
     else if (titulo)
         valorDocumento = ZerosEsquerda(
-            Centavos(item.number(QStringLiteral("VALOR_BRUTO")) - valores.Acrescimos + valores.Descontos), 10);
+            Centavos(classico::ValorPagamento(item.number(QStringLiteral("VALOR_BRUTO")), valores)), 10);
     m.valor("ValorDocumento", valorDocumento)
         .valor("ValorPagamento", Centavos(item.number(QStringLiteral("VALOR_BRUTO"))));
 

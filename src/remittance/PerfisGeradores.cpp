@@ -30,8 +30,9 @@ constexpr UsoRegra kRegrasSafra[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Ti
 constexpr UsoRegra kRegrasBrasil[] = {
     {"R1", Titulos}, {"R4", Todos}, {"R16", Titulos}, {"R17", Titulos}, {"R18", Titulos}, {"R19", Titulos},
 };
-constexpr UsoRegra kRegrasCitiBank[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Todos},
-                                        {"R20", Titulos}};
+// The title rules first, R4 for every item last.
+constexpr UsoRegra kRegrasCitiBank[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R20", Titulos},
+                                        {"R4", Todos}};
 constexpr UsoRegra kRegrasHSBC[] = {
     {"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Todos},
     {"R6", Todos, "01 02 03 05 07 30 31 34"}, {"R7", Todos, {}, 'H'}, {"R8", Todos, {}, 'H'},

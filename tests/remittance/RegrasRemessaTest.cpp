@@ -21,6 +21,7 @@ const QString R13 = QStringLiteral(
     "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
 const QString R14 =
     QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+const QString R20 = QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
 const QString R15 =
     QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
 const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
@@ -138,6 +139,14 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
          {{"cgc_fornecedor", "11.111.111/1111-11"}, {"modalidade_pagamento", "05"}, {"finalidade_doc", "10"}},
          {{&kPerfilBradesco, {R2}}, {&kPerfilSafra, {R2}}, {&kPerfilCitiBank, {R2}}, {&kPerfilHSBC, {R2}},
           {&kPerfilItau, {R2}}, {&kPerfilReal, {R2}}, {&kPerfilUnibanco, {R2}}, {&kPerfilSantander, {R2}}}},
+        {"administrative cheque without its destination branch",
+         {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
+         {{&kPerfilCitiBank, {R20}}}},
+        {"administrative cheque whose branch is one space: not empty", {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
+         {}},
+        {"transfer paid by administrative cheque without a branch: R20 is for titles",
+         {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

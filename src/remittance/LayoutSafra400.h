@@ -1,0 +1,43 @@
+#pragma once
+// Safra 400: header, one detail per payment item in one of three forms (credit to an account,
+// cheque, boleto) and trailer, 400 characters each.
+
+// platform
+#include "platform/rtl/DateTime.h"
+// this subsystem
+#include "remittance/ItemRow.h"
+#include "remittance/RecordLayout.h"
+#include "remittance/ValoresClassicos.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kf::remittance::safra {
+
+extern const Registro kHeader;
+extern const Registro kDetalheCredito; // positions 143-394 of a "CC", "DOC" or "TED" item
+extern const Registro kDetalheCheque;  // of a "CHQ" item
+extern const Registro kDetalheBoleto;  // of every other item ("COB", "CAB")
+extern const Registro kTrailer;
+
+enum class Forma : std::uint8_t { Credito, Cheque, Boleto };
+
+// The bank's lists are matched as text: "CC", "DOC" and "TED" are all found in "CC, DOC, TED". An
+// empty modality is found in none.
+bool ModalidadeContida(const QString &modalidade, const char *lista);
+Forma FormaDetalhe(const QString &modalidade);
+
+// The host's CPF or CNPJ form (the digits before the check digits zero-filled on the right to 13,
+// then the two check digits) without its 13th character, always a filler zero: a company's 14
+// digits, or a person's base, three zeros and the check digits.
+QString Inscricao(const QString &cpfCnpj15);
+
+QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTime hoje);
+// registro is the record counter of this detail (2 for the first one); valores are the item's
+// amounts with the Safra step for boletos without a document value.
+QString Detalhe(const ItemRow &item, const ItemRow &parametro, double registro, const classico::Valores &valores);
+// The sums are those of the boleto items.
+QString Trailer(double registros, double valorGravado, double acrescimosBoletos, double descontosBoletos);
+
+} // namespace kf::remittance::safra

@@ -1,0 +1,157 @@
+// The Safra 400 records field by field, in the bank's column order. The three detail forms share
+// positions 1-142 and 395-400.
+
+#include "remittance/LayoutSafra400.h"
+
+#include <array>
+#include <cstddef>
+
+namespace kf::remittance::safra {
+
+namespace {
+
+using enum Tipo;
+using enum Regra;
+
+template <std::size_t... N>
+constexpr auto junta(const Campo (&...partes)[N]) {
+    std::array<Campo, (N + ...)> campos{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
+    return campos;
+}
+
+constexpr Campo kCamposHeader[] = {
+    {"TipoRegistro", 1, 1, Constante, Literal, "", "0"},
+    {"CodigoRemessa", 2, 1, Constante, Literal, "", "1"},
+    {"LiteralRemessa", 3, 7, Constante, Literal, "", "REMESSA"},
+    {"CodigoServico", 10, 2, Constante, Literal, "", "11"},
+    {"LiteralServico", 12, 15, Constante, Literal, "", "PAGTOS FORNECED"},
+    {"CodigoEmpresa", 27, 8, Numerico, Zeros, "cut(Q_Parametro.identificacao_empresa, 8)"},
+    {"TipoArquivo", 35, 1, Constante, Literal, "", "S"},
+    {"Brancos1", 36, 2, Alfa, Brancos, ""},
+    {"AgenciaEmpresa", 38, 7, Numerico, Zeros, "cut(Q_Parametro.codigo_agencia, 7)"},
+    {"Brancos2", 45, 2, Alfa, Brancos, ""},
+    {"NomeEmpresa", 47, 30, Alfa, CortarMaiusculas, "Q_Parametro.razao_social_empresa"},
+    {"CodigoBanco", 77, 3, Numerico, Zeros, "cut(Q_Parametro.codigo_banco, 3)"},
+    {"NomeBanco", 80, 15, Alfa, CortarMaiusculas, "Q_Parametro.BANCO"},
+    {"DataGravacao", 95, 6, Numerico, Calculado, "today as DDMMYY"},
+    {"Brancos3", 101, 287, Alfa, Brancos, ""},
+    {"TipoSaida", 388, 1, Constante, Literal, "", "S"},
+    {"NumeroRemessa", 389, 6, Numerico, Zeros, "cut(Q_Pagamento.numero_pagamento, 6)"},
+    {"NumeroSequencial", 395, 6, Constante, Literal, "", "000001"},
+};
+
+constexpr Campo kCamposComuns[] = {
+    {"TipoRegistro", 1, 1, Constante, Literal, "", "1"},
+    {"TipoInscricaoEmpresa", 2, 2, Numerico, Zeros, "Q_Parametro.TIPO_INSCRICAO_EMPRESA"},
+    {"InscricaoEmpresa", 4, 14, Numerico, Zeros, "cut(Q_Parametro.CNPJ_EMPRESA, 14)"},
+    {"CodigoEmpresa", 18, 8, Numerico, Zeros, "cut(Q_Parametro.identificacao_empresa, 8)"},
+    {"Brancos1", 26, 3, Alfa, Brancos, ""},
+    {"AgenciaEmpresa", 29, 7, Numerico, Zeros, "cut(Q_Parametro.CODIGO_AGENCIA, 7)"},
+    {"Brancos2", 36, 2, Alfa, Brancos, ""},
+    {"UsoEmpresa", 38, 25, Alfa, Direita, "tipo + ZE(trimmed sequencial_item_pagamento, 24)"},
+    {"InscricaoFavorecido", 63, 14, Numerico, Zeros,
+     "cut(cpf_favorecido or cpf_fornecedor without its 13th character, 14)"},
+    {"TipoDocumento", 77, 3, Alfa, Calculado, "RA(ED(UP(TIPO_DOCUMENTO), 3))"},
+    {"NumeroDocumento", 80, 10, Alfa, Direita, "cut(numero_titulo, 10) without - and /"},
+    {"Constante1", 90, 1, Constante, Literal, "", "1"},
+    {"Brancos3", 91, 16, Alfa, Brancos, ""},
+    {"TipoPessoa", 107, 1, Alfa, Calculado, "credit: 1 for tipo_pessoa(_favorecido) F, else 2; otherwise a space"},
+    {"TipoMovimento", 108, 1, Constante, Literal, "", "C"},
+    {"FormaPagamento", 109, 2, Numerico, Zeros, "INDICATIVO_FORMA_PAGAMENTO"},
+    {"SequencialTitulo", 111, 10, Numerico, Zeros, "sequencial_titulo_pagar"},
+    {"DataVencimento", 121, 6, Numerico, Calculado, "data_vencimento_sem_formato as DDMMYY"},
+    {"ValorDocumento", 127, 13, Numerico, Calculado, "amount13 of VALOR_BRUTO, or of the document value (boleto)"},
+    {"Modalidade", 140, 3, Alfa, Direita, "cut(MODALIDADE_PAGAMENTO, 3)"},
+};
+
+constexpr Campo kCamposFim[] = {
+    {"NumeroSequencial", 395, 6, Numerico, Zeros, "record counter"},
+};
+
+constexpr Campo kCamposCredito[] = {
+    {"BancoFavorecido", 143, 3, Numerico, Zeros, "codigo_banco_fornecedor"},
+    {"AgenciaFavorecido", 146, 7, Numerico, Zeros, "cut(codigo_agencia_fornecedor, 7)"},
+    {"Zeros1", 153, 3, Constante, Literal, "", "000"},
+    {"ContaFavorecido", 156, 10, Numerico, Zeros, "cut(conta_corrente, 10)"},
+    {"Brancos4", 166, 20, Alfa, Brancos, ""},
+    {"AgenciaEmpresa2", 186, 7, Numerico, Zeros, "cut(Q_Parametro.CODIGO_AGENCIA, 7)"},
+    {"Brancos5", 193, 16, Alfa, Brancos, ""},
+    {"CodigoIspb", 209, 8, Numerico, Zeros, "cut(CODIGO_ISPB, 8)"},
+    {"Brancos6", 217, 31, Alfa, Brancos, ""},
+    {"Zeros2", 248, 16, Constante, Literal, "", "0000000000000000"},
+    {"NomeFavorecido", 264, 30, Alfa, CortarMaiusculas, "razao_social_favorecido, or razao_social_fornecedor"},
+    {"Brancos7", 294, 54, Alfa, Brancos, ""},
+    {"Zeros3", 348, 13, Constante, Literal, "", "0000000000000"},
+    {"DataPagamento", 361, 6, Numerico, Calculado, "data_pagamento_sem_formato as DDMMYY"},
+    {"ValorPagamento", 367, 13, Numerico, Calculado, "amount13 of VALOR_BRUTO"},
+    {"Moeda", 380, 4, Constante, Literal, "", "R$  "},
+    {"Brancos8", 384, 8, Alfa, Brancos, ""},
+    {"DigitoAgenciaFavorecido", 392, 1, Alfa, Direita, "cut(DIGITO_AGENCIA_FORNECEDOR, 1)"},
+    {"Brancos9", 393, 2, Alfa, Brancos, ""},
+};
+
+constexpr Campo kCamposCheque[] = {
+    {"Zeros1", 143, 23, Constante, Literal, "", "00000000000000000000000"},
+    {"Brancos4", 166, 20, Alfa, Brancos, ""},
+    {"Zeros2", 186, 7, Constante, Literal, "", "0000000"},
+    {"Brancos5", 193, 55, Alfa, Brancos, ""},
+    {"Zeros3", 248, 16, Constante, Literal, "", "0000000000000000"},
+    {"NomeFavorecido", 264, 30, Alfa, CortarMaiusculas, "razao_social_favorecido, or razao_social_fornecedor"},
+    {"Brancos6", 294, 54, Alfa, Brancos, ""},
+    {"Zeros4", 348, 13, Constante, Literal, "", "0000000000000"},
+    {"DataPagamento", 361, 6, Numerico, Calculado, "data_pagamento_sem_formato as DDMMYY"},
+    {"ValorPagamento", 367, 13, Numerico, Calculado, "amount13 of VALOR_BRUTO"},
+    {"Moeda", 380, 4, Constante, Literal, "", "R$  "},
+    {"Brancos7", 384, 11, Alfa, Brancos, ""},
+};
+
+constexpr Campo kCamposBoleto[] = {
+    {"BancoFavorecido", 143, 3, Numerico, Zeros, "cut(codigo_banco_fornecedor, 3)"},
+    {"Zeros1", 146, 7, Constante, Literal, "", "0000000"},
+    {"Zeros2", 153, 3, Constante, Literal, "", "000"},
+    {"Zeros3", 156, 10, Constante, Literal, "", "0000000000"},
+    {"Brancos4", 166, 20, Alfa, Brancos, ""},
+    {"AgenciaEmpresa2", 186, 7, Numerico, Zeros, "cut(Q_Parametro.CODIGO_AGENCIA, 7)"},
+    {"NossoNumero", 193, 16, Numerico, Zeros, "nosso_numero from its 16th character"},
+    {"Brancos5", 209, 39, Alfa, Brancos, ""},
+    {"BancoFavorecido2", 248, 3, Numerico, Zeros, "codigo_banco_fornecedor"},
+    {"ValorDesconto", 251, 13, Numerico, Calculado, "amount13 of Descontos"},
+    {"NomeFavorecido", 264, 30, Alfa, CortarMaiusculas, "razao_social_favorecido, or razao_social_fornecedor"},
+    {"Brancos6", 294, 10, Alfa, Brancos, ""},
+    {"CodigoBarras", 304, 44, Numerico, Zeros, "cut(CODIGO_BARRA_BOLETO, 44)"},
+    {"ValorAcrescimo", 348, 13, Numerico, Calculado, "amount13 of Acrescimos"},
+    {"DataPagamento", 361, 6, Numerico, Calculado, "data_pagamento_sem_formato as DDMMYY"},
+    {"ValorPagamento", 367, 13, Numerico, Calculado, "amount13 of VALOR_BRUTO"},
+    {"Moeda", 380, 4, Constante, Literal, "", "R$  "},
+    {"Brancos7", 384, 11, Alfa, Brancos, ""},
+};
+
+constexpr auto kDetalheCreditoCampos = junta(kCamposComuns, kCamposCredito, kCamposFim);
+constexpr auto kDetalheChequeCampos = junta(kCamposComuns, kCamposCheque, kCamposFim);
+constexpr auto kDetalheBoletoCampos = junta(kCamposComuns, kCamposBoleto, kCamposFim);
+
+constexpr Campo kCamposTrailer[] = {
+    {"TipoRegistro", 1, 1, Constante, Literal, "", "9"},
+    {"Brancos1", 2, 123, Alfa, Brancos, ""},
+    {"ValorTotal", 125, 15, Numerico, Zeros, "cents(ValorGravado)"},
+    {"Brancos2", 140, 109, Alfa, Brancos, ""},
+    {"TotalAcrescimos", 249, 15, Numerico, Calculado, "amount15 of the boleto items' Acrescimos"},
+    {"Brancos3", 264, 82, Alfa, Brancos, ""},
+    {"TotalDescontos", 346, 15, Numerico, Calculado, "amount15 of the boleto items' Descontos"},
+    {"Brancos4", 361, 4, Alfa, Brancos, ""},
+    {"ValorTotal2", 365, 15, Numerico, Zeros, "cents(ValorGravado)"},
+    {"Brancos5", 380, 15, Alfa, Brancos, ""},
+    {"NumeroSequencial", 395, 6, Numerico, Zeros, "record counter"},
+};
+
+} // namespace
+
+const Registro kHeader{"Safra header", 400, kCamposHeader};
+const Registro kDetalheCredito{"Safra detalhe credito", 400, kDetalheCreditoCampos};
+const Registro kDetalheCheque{"Safra detalhe cheque", 400, kDetalheChequeCampos};
+const Registro kDetalheBoleto{"Safra detalhe boleto", 400, kDetalheBoletoCampos};
+const Registro kTrailer{"Safra trailer", 400, kCamposTrailer};
+
+} // namespace kf::remittance::safra

@@ -1,0 +1,44 @@
+#pragma once
+// The per-item amounts of the classic layouts (PAGFOR, Safra, Citibank, Unibanco and their kin):
+// additions and reductions of a title, the payment value they give, and the amount forms those
+// layouts write.
+
+// platform
+#include "platform/rtl/DateTime.h"
+// this subsystem
+#include "remittance/ItemRow.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kf::remittance::classico {
+
+// Which items lose both amounts at the end: a boleto without a document value, in the layouts
+// that say so.
+enum class ZeraValores : std::uint8_t {
+    Nenhum, // every item keeps its amounts
+    Pagfor, // modality "31" with valor_documento 0
+    Safra,  // modality "COB" or "CAB" with valor_documento 0
+};
+
+struct Valores {
+    double Acrescimos = 0; // expenses part + interest part
+    double Descontos = 0;  // rebate part + discount part
+};
+
+// Additions and reductions of one item; a transfer has neither. The daily discount counts the days
+// from hoje, not from the payment date.
+Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje, ZeraValores zera);
+
+// The value paid: the gross amount less the additions plus the reductions.
+double ValorPagamento(double valorBruto, const Valores &valores);
+
+// The amount in cents without separator: formatted with "0.00", the first comma removed.
+QString Centavos(double valor);
+// The value times 100 formatted with a mask of 13 or 15 zeros (whole cents, rounded), then
+// zero-filled to the width. Never cut: a negative amount is one character longer.
+QString Valor13(double valor);
+QString Valor15(double valor);
+
+} // namespace kf::remittance::classico

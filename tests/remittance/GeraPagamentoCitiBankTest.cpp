@@ -1,0 +1,130 @@
+#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
+
+#include "RemessaBancoFixture.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace kf::remittance::testing {
+namespace {
+
+const QString kR20 = QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
+
+QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
+
+class GeraCitiBank : public RemessaBancoFixture {
+protected:
+    void SetUp() override {
+        RemessaBancoFixture::SetUp();
+        preparaBanco(745, "CNAB 600");
+    }
+    void pagamento(const char *modalidade, const char *banco, double bruto, double abatimento = 0,
+                   const char *tipoDocumento = "1", const QVariant &filial = QStringLiteral("001")) {
+        itemBanco({{"modalidade_pagamento", modalidade}, {"codigo_banco_fornecedor", banco},
+                   {"conta_corrente", "123456"}, {"valor_bruto", bruto}, {"abatimento", abatimento},
+                   {"cnpj_favorecido", "12.345.678/0001-95"}, {"razao_social_favorecido", "Fornecedor São João"},
+                   {"cidade_fornecedor", "São Paulo"}, {"uf_fornecedor", "SP"}, {"codigo_compensacao", "3"},
+                   {"tipo_documento", tipoDocumento}, {"codigo_filial", filial}});
+    }
+    QList<QByteArray> linhas() {
+        QList<QByteArray> l = leArquivo(diretorio + "PG150300.REM").split('\n');
+        if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+        for (QByteArray &x : l) {
+            EXPECT_TRUE(x.endsWith('\r'));
+            x.chop(1);
+        }
+        return l;
+    }
+};
+
+TEST_F(GeraCitiBank, PayeesAtCitibankAndElsewhereGiveTheGoldenFileAndAreRecorded) {
+    pagamento("001", "745", 1000, 50); // V = 1050, the gross 1000 in the total
+    pagamento("001", "341", 100);
+    pagamento("073", "745", 100);
+    pagamento("001", "0745", 100); // another bank
+    pagamento("002", "237", 100);
+    geraCom(GeraPagamentoEletronicoCitiBank);
+    const QString caminho = diretorio + "PG150300.REM";
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
+    comparaGolden(leArquivo(caminho), "CITIBANK_PAY_TRL.REM");
+
+    const QList<QByteArray> l = linhas();
+    ASSERT_EQ(l.size(), 6) << "five PAY lines and the TRL line, no header";
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i].size(), 600);
+        EXPECT_EQ(l[i].left(6), "PAY076");
+        EXPECT_EQ(pos(l[i], 41, 8), "0000000" + QByteArray::number(i + 2));
+    }
+    EXPECT_EQ(pos(l[0], 76, 15), "000000000105000");
+    EXPECT_EQ(pos(l[1], 76, 15), "000000000010000");
+    EXPECT_EQ(pos(l[0], 313, 26), "0000000    000000000000000");
+    EXPECT_EQ(pos(l[0], 434, 12), "0000123456" "01");
+    EXPECT_EQ(pos(l[1], 313, 26), "3411234    000000000123456");
+    EXPECT_EQ(pos(l[1], 434, 12), "000000000000");
+    EXPECT_EQ(pos(l[3], 313, 3), "074");
+    EXPECT_EQ(pos(l[3], 444, 2), "00");
+    EXPECT_EQ(pos(l[2], 446, 3), "001");
+    EXPECT_EQ(pos(l[0], 17, 6), "260314");
+    EXPECT_EQ(pos(l[0], 7, 10), "0012345678");
+    EXPECT_EQ(pos(l[0], 49, 14), "12345678000195");
+    EXPECT_EQ(pos(l[0], 167, 19), "FORNECEDOR SaO JOaO");
+    ASSERT_EQ(l[5].size(), 100);
+    EXPECT_EQ(l[5].left(63), "TRL000000000000005000000000140000000000000000000000000000000005");
+    EXPECT_EQ(l[5].mid(63), QByteArray(37, ' '));
+
+    EXPECT_EQ(situacao(), "E");
+    EXPECT_EQ(nomeArquivo(), "PG150300");
+    EXPECT_EQ(sequencia(10), 6);
+    EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
+}
+
+TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
+    struct Case {
+        const char *name;
+        QVariant filial;
+        bool recusado;
+    } cases[] = {
+        {"an empty branch is refused", QVariant(), true},
+        {"a branch of one space passes", QStringLiteral(" "), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QFile::remove(diretorio + "PG150300.REM");
+        mensagens.textos.clear();
+        pagamento("073", "341", 100, 0, "1", c.filial);
+        if (c.recusado) {
+            EXPECT_THROW(geraCom(GeraPagamentoEletronicoCitiBank), rtl::EAbort);
+            EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(), kR20);
+            EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+            nadaRegistrado();
+        } else {
+            geraCom(GeraPagamentoEletronicoCitiBank);
+            const QList<QByteArray> l = linhas();
+            ASSERT_EQ(l.size(), 2);
+            EXPECT_EQ(pos(l[0], 446, 3), "00 ");
+            EXPECT_EQ(situacao(), "E");
+        }
+    }
+}
+
+TEST_F(GeraCitiBank, ALongDocumentKindMakesALineTheCheckRefuses) {
+    pagamento("001", "341", 100, 0, " 123 ");
+    geraCom(GeraPagamentoEletronicoCitiBank);
+    EXPECT_EQ(mensagens.textos,
+              QStringList{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!")});
+    const QList<QByteArray> l = linhas();
+    ASSERT_EQ(l.size(), 2) << "the file stays on disk";
+    EXPECT_EQ(l[0].size(), 601);
+    nadaRegistrado();
+}
+
+TEST_F(GeraCitiBank, EmptyItemQueryCreatesNoFile) {
+    geraCom(GeraPagamentoEletronicoCitiBank);
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+    nadaRegistrado();
+}
+
+} // namespace
+} // namespace kf::remittance::testing

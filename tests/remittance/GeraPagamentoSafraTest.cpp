@@ -1,0 +1,168 @@
+#include "remittance/U_GeraPagamentoEletronicoSafra.h"
+
+#include "RemessaBancoFixture.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFileInfo>
+
+namespace kf::remittance::testing {
+namespace {
+
+const char kCodigoBarras[] = "00191000000000123450000000012345678900000017";
+
+class GeraSafra : public RemessaBancoFixture {
+protected:
+    void SetUp() override {
+        RemessaBancoFixture::SetUp();
+        preparaBanco(422, "CNAB 400");
+    }
+    void ted() {
+        itemBanco({{"modalidade_pagamento", "TED"}, {"cpf_fornecedor", "123456780001095"},
+                   {"indicativo_forma_pagamento", "03"}, {"codigo_ispb", "60701190"},
+                   {"codigo_banco_fornecedor", "341"}, {"valor_bruto", 150.25}, {"tipo_documento", "nf"},
+                   {"data_vencimento_sem_formato", kDataPagamento + 6}, {"data_pagamento_sem_formato", kDataPagamento}});
+    }
+    void chq() {
+        itemBanco({{"modalidade_pagamento", "CHQ"}, {"tipo_pessoa", "F"}, {"cpf_fornecedor", "529982247000025"},
+                   {"indicativo_forma_pagamento", "01"}, {"valor_bruto", 99.9},
+                   {"data_vencimento_sem_formato", kDataPagamento + 6}, {"data_pagamento_sem_formato", kDataPagamento}});
+    }
+    void cob(double valorDocumento = 200, double abatimento = 10, double descontoDiario = 0,
+             const QVariant &vencimentoOriginal = {}) {
+        itemBanco({{"modalidade_pagamento", "COB"}, {"codigo_banco_fornecedor", "001"},
+                   {"cpf_fornecedor", "123456780001095"}, {"indicativo_forma_pagamento", "31"},
+                   {"valor_bruto", 200.0}, {"valor_documento", valorDocumento}, {"despesas", 5.0},
+                   {"abatimento", abatimento}, {"desconto_diario", descontoDiario},
+                   {"data_vencimento_original", vencimentoOriginal}, {"nosso_numero", "000000000000000123456"},
+                   {"codigo_barra_boleto", kCodigoBarras}, {"data_vencimento_sem_formato", kDataPagamento + 6},
+                   {"data_pagamento_sem_formato", kDataPagamento}});
+    }
+    QList<QByteArray> linhas(const QByteArray &bytes) {
+        QList<QByteArray> l = bytes.split('\n');
+        if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+        for (QByteArray &x : l) {
+            EXPECT_TRUE(x.endsWith('\r'));
+            x.chop(1);
+        }
+        return l;
+    }
+};
+
+QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
+
+TEST_F(GeraSafra, TedChequeAndBoletoGiveTheGoldenFileAndAreRecorded) {
+    ted();
+    chq();
+    cob();
+    geraCom(GeraPagamentoEletronicoSafra);
+    const QString caminho = diretorio + "PG150300.REM";
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
+    const QByteArray bytes = leArquivo(caminho);
+    comparaGolden(bytes, "SAFRA_TED_CHQ_COB.REM");
+
+    const QList<QByteArray> l = linhas(bytes);
+    ASSERT_EQ(l.size(), 5);
+    for (const QByteArray &x : l) EXPECT_EQ(x.size(), 400);
+    EXPECT_EQ(l[0].left(26), "01REMESSA11PAGTOS FORNECED");
+    EXPECT_EQ(pos(l[0], 95, 6), "150326");
+    EXPECT_EQ(pos(l[0], 395, 6), "000001");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(pos(l[i], 395, 6), "00000" + QByteArray::number(i + 1));
+    EXPECT_EQ(pos(l[4], 1, 1), "9");
+    EXPECT_EQ(pos(l[4], 395, 6), "000005");
+    // 127-139: the gross amount for the credit and the cheque, the document value for the boleto.
+    EXPECT_EQ(pos(l[1], 127, 16), "0000000015025TED");
+    EXPECT_EQ(pos(l[2], 127, 16), "0000000009990CHQ");
+    EXPECT_EQ(pos(l[3], 127, 16), "0000000020500COB");
+    EXPECT_EQ(pos(l[1], 367, 13), "0000000015025");
+    EXPECT_EQ(pos(l[2], 367, 13), "0000000009990");
+    EXPECT_EQ(pos(l[3], 367, 13), "0000000020000");
+    EXPECT_EQ(pos(l[1], 63, 14), "12345678000195");
+    EXPECT_EQ(pos(l[2], 63, 14), "52998224700025");
+    EXPECT_EQ(pos(l[1], 121, 6), "200326");
+    EXPECT_EQ(pos(l[1], 361, 6), "140326");
+    // The boleto's reductions and additions, in its detail and in the trailer's sums.
+    EXPECT_EQ(pos(l[3], 251, 13), "0000000001000");
+    EXPECT_EQ(pos(l[3], 348, 13), "0000000000500");
+    EXPECT_EQ(pos(l[3], 304, 44), kCodigoBarras);
+    EXPECT_EQ(pos(l[3], 193, 16), "0000000000123456");
+    EXPECT_EQ(pos(l[4], 125, 15), "000000000045015");
+    EXPECT_EQ(pos(l[4], 249, 15), "000000000000500");
+    EXPECT_EQ(pos(l[4], 346, 15), "000000000001000");
+    EXPECT_EQ(pos(l[4], 365, 15), "000000000045015");
+
+    EXPECT_EQ(situacao(), "E");
+    EXPECT_EQ(nomeArquivo(), "PG150300");
+    EXPECT_EQ(sequencia(10), 6);
+    EXPECT_EQ(sequencia(11), 7) << "another account's sequence must not move";
+}
+
+TEST_F(GeraSafra, BoletoWithoutDocumentValueAddsNothingToTheSums) {
+    ted();
+    cob(0);
+    geraCom(GeraPagamentoEletronicoSafra);
+    const QList<QByteArray> l = linhas(leArquivo(diretorio + "PG150300.REM"));
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(pos(l[2], 251, 13), "0000000000000");
+    EXPECT_EQ(pos(l[2], 348, 13), "0000000000000");
+    EXPECT_EQ(pos(l[2], 127, 13), "0000000020000");
+    EXPECT_EQ(pos(l[3], 249, 15), "000000000000000");
+    EXPECT_EQ(pos(l[3], 346, 15), "000000000000000");
+    EXPECT_EQ(situacao(), "E");
+}
+
+TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
+    struct Case {
+        const char *name;
+        const char *leiaute;
+        bool descontoNegativo;
+        const char *mensagem;
+    } cases[] = {
+        // The original due date lies before today: the daily discount is negative, and its amount
+        // keeps its sign and its last digit.
+        {"a negative discount lengthens its line", "CNAB 400", true,
+         "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!"},
+        {"a bank row not named CNAB 400", "CNAB 500", false,
+         "Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QFile::remove(diretorio + "PG150300.REM");
+        mensagens.textos.clear();
+        exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = '%1'")
+                 .arg(QLatin1String(c.leiaute)));
+        ted();
+        if (c.descontoNegativo) cob(200, 0, 1.5, kDataPagamento);
+        else cob();
+        geraCom(GeraPagamentoEletronicoSafra);
+        EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8(c.mensagem)});
+        const QList<QByteArray> l = linhas(leArquivo(diretorio + "PG150300.REM"));
+        ASSERT_EQ(l.size(), 4) << "the file stays on disk";
+        if (c.descontoNegativo) {
+            EXPECT_EQ(l[2].size(), 401);
+            EXPECT_EQ(pos(l[2], 251, 14), "-0000000000150");
+        }
+        nadaRegistrado();
+    }
+}
+
+TEST_F(GeraSafra, EmptyItemQueryEndsSilently) {
+    geraCom(GeraPagamentoEletronicoSafra);
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+    nadaRegistrado();
+}
+
+TEST_F(GeraSafra, RefusedTitleIsLoggedWithTheScreenTag) {
+    exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (101, 7, 'NF-1', 46000)");
+    ted();
+    EXPECT_THROW(geraCom(GeraPagamentoEletronicoSafra), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE OBSERVACAO = 'Título já está liquidado!'"),
+              1);
+    nadaRegistrado();
+}
+
+} // namespace
+} // namespace kf::remittance::testing
