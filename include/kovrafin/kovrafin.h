@@ -84,6 +84,10 @@ void LibExit();
 // Remittance generators.
 void ex_gera_pagamento_eletronico_bradesco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
+void ex_gera_pagamento_eletronico_safra(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                        kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
+void ex_gera_pagamento_eletronico_citibank(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 
 // Hosts without a display: the library shows its dialogs through this service instead of real
 // windows. Takes ownership of service.

@@ -9,6 +9,8 @@
 #include "platform/ui/Dialogs.h"
 #ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #endif
 
 #include <memory>
@@ -23,6 +25,16 @@ void LibExit() { kf::bridge::LibExit(); }
 void ex_gera_pagamento_eletronico_bradesco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoBradesco(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_safra(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                        kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoSafra(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_citibank(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoCitiBank(F_Enviar, F_Senha);
 }
 #endif
 

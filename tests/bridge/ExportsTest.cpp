@@ -13,6 +13,8 @@ const QString kLibrary = QStringLiteral(KF_BINARY_DIR "/src/bridge/libkovrafin.s
 const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService",
 #ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
                                  "ex_gera_pagamento_eletronico_bradesco",
+                                 "ex_gera_pagamento_eletronico_safra",
+                                 "ex_gera_pagamento_eletronico_citibank",
 #endif
 };
 
