@@ -66,6 +66,28 @@ template <class T> T entry(void *lib, const char *name) {
     return reinterpret_cast<T>(p);
 }
 
+// The remittance generator of a paying bank: its bank code and layout name (any layout when
+// null), the entry point and the extension of the file it writes.
+struct Generator {
+    qint64 bank;
+    const char *layout;
+    const char *entryPoint;
+    const char *extension;
+};
+
+const Generator kGenerators[] = {
+    {237, "CNAB 500", "ex_gera_pagamento_eletronico_bradesco", ".REM"},
+    {422, "CNAB 400", "ex_gera_pagamento_eletronico_safra", ".REM"},
+    {745, nullptr, "ex_gera_pagamento_eletronico_citibank", ".REM"},
+};
+
+const Generator *generatorOf(qint64 bank, const QString &layout) {
+    for (const Generator &g : kGenerators)
+        if (g.bank == bank && (!g.layout || layout == QLatin1String(g.layout)))
+            return &g;
+    return nullptr;
+}
+
 // The database component the host's forms run their queries on.
 const QString kHostBase = QStringLiteral("Kovra_Host");
 
@@ -106,7 +128,8 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
         throw std::runtime_error("send: no electronic payment " + QString::number(payment).toStdString());
     const qint64 bank = envio.Q_Pagamento->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
     const QString layout = envio.Q_Pagamento->FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
-    if (bank != 237 || layout != QLatin1String("CNAB 500"))
+    const Generator *generator = generatorOf(bank, layout);
+    if (!generator)
         throw std::runtime_error("send: no generator for bank " + std::to_string(bank) + " " + layout.toStdString());
 
     kf::hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
@@ -120,7 +143,7 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
         << " " << layout << Qt::endl;
     const QString before = envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
     kovrafin::TF_Enviar_Pagamento_Banco *variable = &envio;
-    entry<kovrafin::GeraPagamentoProc>(lib, "ex_gera_pagamento_eletronico_bradesco")(&variable, &senha);
+    entry<kovrafin::GeraPagamentoProc>(lib, generator->entryPoint)(&variable, &senha);
 
     // A recorded file gives the payment a new name, since the day sequence moves on: the same name
     // means nothing was recorded (a file that failed its check, a batch without items), unless the
@@ -135,7 +158,7 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     // The name as built, unless the user picked another file in the dialog.
     const QString path = senha.dialogo().Escolhido.isEmpty()
                              ? envio.Q_Parametro->FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString() +
-                                   name + QStringLiteral(".REM")
+                                   name + QLatin1String(generator->extension)
                              : senha.dialogo().Escolhido;
     out << "Arquivo: " << path << Qt::endl;
     printFirstLines(path, 3);

@@ -18,7 +18,10 @@ std::unique_ptr<db::Query> consulta(const QString &database, const char *nome, c
 // The item text the paying bank's layout reads.
 const char *textoItens(const db::Query &pagamento) {
     if (pagamento.IsEmpty()) return host::kSqlBaseArquivo;
-    const bool pagfor = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 237 &&
+    const qint64 banco = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
+    if (banco == 422) return host::kSqlBaseArquivoSafra;
+    if (banco == 745) return host::kSqlBaseArquivoCitibank;
+    const bool pagfor = banco == 237 &&
                         pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString() == QLatin1String("CNAB 500");
     return pagfor ? host::kSqlBaseArquivoPagfor : host::kSqlBaseArquivo;
 }

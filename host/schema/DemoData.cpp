@@ -145,6 +145,56 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     item(3, 2, 3, 3);
     item(4, 2, 4, 4);
 
+    // A modality row of a bank with codes of its own: the columns given as name = value pairs.
+    auto modalityOf = [&s](int key, int titleKey, int payingBank, std::initializer_list<std::pair<const char *, const char *>> values) {
+        QStringList names{"ID_TITULO_PAGAR_MODALIDADE", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_BANCO"};
+        QStringList texts{QString::number(key), QString::number(titleKey), QString::number(payingBank)};
+        for (const auto &[name, value] : values) {
+            names << QLatin1String(name);
+            texts << quoted(QString::fromUtf8(value));
+        }
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (%1) VALUES (%2)")
+                 .arg(names.join(QLatin1String(", ")), texts.join(QLatin1String(", ")));
+    };
+
+    // The Safra batch: a TED to Itaú, a cheque to a person, a boleto of Banco do Brasil with a rebate
+    // and expenses
+    title(231, 10, "S-231", "1200.00", "16/03/2026", nullptr);
+    title(232, 11, "S-232", "350.75", "16/03/2026", nullptr);
+    title(233, 10, "S-233", "980.40", "16/03/2026", nullptr);
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DESPESAS = 4.5, ABATIMENTO = 12.3 WHERE SEQUENCIAL_TITULO_PAGAR = 233";
+    modalityOf(231, 231, 422, {{"MODALIDADE_PAGAMENTO", "TED"}, {"DESCRICAO_MODALIDADE", "TED"},
+                               {"INDICATIVO_FORMA_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(232, 232, 422, {{"MODALIDADE_PAGAMENTO", "CHQ"}, {"DESCRICAO_MODALIDADE", "CHEQUE"},
+                               {"INDICATIVO_FORMA_PAGAMENTO", "01"}});
+    modalityOf(233, 233, 422, {{"MODALIDADE_PAGAMENTO", "COB"}, {"DESCRICAO_MODALIDADE", "COBRANCA"},
+                               {"INDICATIVO_FORMA_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "001"},
+                               {"NOSSO_NUMERO", "000000000000000123456"}, {"VALOR_DOCUMENTO", "980.4"},
+                               {"CODIGO_BARRA_BOLETO", "00191000000000123450000000012345678900000017"}});
+    payment(demo::kPagamentoSafra, demo::kContaSafra, "14/03/2026");
+    for (int key : {231, 232, 233})
+        item(key, demo::kPagamentoSafra, key, key);
+
+    // The Citibank batch: a credit in a Citibank account, a credit at Itaú and an administrative cheque
+    // with its destination branch
+    title(241, 10, "C-241", "1000.00", "16/03/2026", nullptr);
+    title(242, 11, "C-242", "250.50", "16/03/2026", nullptr);
+    title(243, 10, "C-243", "430.00", "16/03/2026", nullptr);
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET ABATIMENTO = 50 WHERE SEQUENCIAL_TITULO_PAGAR = 241";
+    modalityOf(241, 241, 745, {{"MODALIDADE_PAGAMENTO", "001"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CITIBANK"},
+                               {"CODIGO_COMPENSACAO", "0"}, {"CODIGO_BANCO_FORNECEDOR", "745"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0001"}, {"CONTA_CORRENTE", "123456"}});
+    modalityOf(242, 242, 745, {{"MODALIDADE_PAGAMENTO", "002"}, {"DESCRICAO_MODALIDADE", "CREDITO EM OUTRO BANCO"},
+                               {"CODIGO_COMPENSACAO", "7"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE", "0054321"}});
+    modalityOf(243, 243, 745, {{"MODALIDADE_PAGAMENTO", "073"}, {"DESCRICAO_MODALIDADE", "CHEQUE ADMINISTRATIVO"},
+                               {"CODIGO_COMPENSACAO", "0"}, {"CODIGO_FILIAL", "012"}});
+    payment(demo::kPagamentoCitibank, demo::kContaCitibank, "14/03/2026");
+    for (int key : {241, 242, 243})
+        item(key, demo::kPagamentoCitibank, key, key);
+
     // A settled title, in no batch
     title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");
 

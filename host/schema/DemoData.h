@@ -20,6 +20,9 @@ inline constexpr int kContaBradesco = 1, kContaSafra = 2, kContaBrasil = 3, kCon
                      kContaBradescoCnab240 = 10, kContaCnab240 = 11;
 // The clean Bradesco batch (two titles and a transfer) and the one with an invalid CNPJ item.
 inline constexpr int kPagamentoBradesco = 1, kPagamentoBradescoInconsistente = 2;
+// The Safra batch (a TED, a cheque and a boleto) and the Citibank one (payees at Citibank and at
+// another bank, an administrative cheque).
+inline constexpr int kPagamentoSafra = 23, kPagamentoCitibank = 24;
 // Payment n + 100 is the one-title batch of account n, for n from 2 to 11.
 inline constexpr int kPagamentoDaConta = 100;
 inline constexpr int kTituloLiquidado = 5; // settled already, in no batch

@@ -257,6 +257,33 @@ const char *const kPagforNames[] = {
     "DATA_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO",
 };
 
+// Safra reads its own modality codes as the rows of bank 422 hold them, the CPF or CNPJ in the
+// 15-character form (the digits before the check digits zero-filled on the right to 13, then the
+// two check digits), the beneficiary of the modality only when the modality names one, and the two
+// dates as dates.
+#define KF_FORMA15(d) "DECODE(LENGTH(" d "), 11, SUBSTR(" d ", 1, 9) || '0000' || SUBSTR(" d ", 10, 2), " \
+                      "SUBSTR(" d ", 1, 12) || '0' || SUBSTR(" d ", 13, 2))"
+const ItemColumn kSafraColumns[] = {
+    {"RAZAO_SOCIAL_FAVORECIDO", "M.RAZAO_SOCIAL_SACADOR", "NULL"},
+    {"TIPO_PESSOA_FAVORECIDO", "M.TIPO_PESSOA_SACADOR", "NULL"},
+    {"CPF_FAVORECIDO", KF_FORMA15("M.CNPJ_CPF_SACADOR"), "NULL"},
+    {"CPF_FORNECEDOR", KF_FORMA15("F.CGC_FORNECEDOR"), KF_FORMA15("E.CNPJ")},
+    {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
+    {"DATA_PAGAMENTO_SEM_FORMATO", "P.DATA_PAGAMENTO", "P.DATA_PAGAMENTO"},
+};
+#undef KF_FORMA15
+
+// The columns the Citibank generator reads, its pre-check and its records, and those its item text
+// selects and orders by.
+const char *const kCitibankNames[] = {
+    "TIPO", "SEQUENCIAL_PAGAMENTO", "DATA_PAGAMENTO", "SEQUENCIAL_ITEM_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
+    "CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO", "ENDERECO_FORNECEDOR",
+    "CIDADE_FORNECEDOR", "UF_FORNECEDOR", "CEP_FORNECEDOR", "MODALIDADE_PAGAMENTO", "CODIGO_FILIAL",
+    "CODIGO_COMPENSACAO", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE", "TIPO_DOCUMENTO",
+    "LINHA_DIGITAVEL_BOLETO", "VALOR_BRUTO", "DESPESAS", "DIAS_ATRASO", "MULTA", "MORA_DIARIA", "VALOR_MORA",
+    "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO", "DATA_VENCIMENTO_ORIGINAL",
+};
+
 bool listed(std::span<const char *const> names, const char *name)
 {
     for (const char *n : names)
@@ -323,6 +350,10 @@ QStringList viewStatements()
         itemTotalsView("V_ITEM_PAGAMENTO_REMESSA", "V_ITEM_PAGAMENTO_UNIAO"),
         itemView("V_ITEM_PAGFOR_UNIAO", kPagforColumns, kPagforNames),
         itemTotalsView("V_ITEM_PAGAMENTO_PAGFOR", "V_ITEM_PAGFOR_UNIAO"),
+        itemView("V_ITEM_SAFRA_UNIAO", kSafraColumns),
+        itemTotalsView("V_ITEM_PAGAMENTO_SAFRA", "V_ITEM_SAFRA_UNIAO"),
+        itemView("V_ITEM_CITIBANK_UNIAO", {}, kCitibankNames),
+        itemTotalsView("V_ITEM_PAGAMENTO_CITIBANK", "V_ITEM_CITIBANK_UNIAO"),
         QStringLiteral("CREATE VIEW V_PAGAMENTO_REMESSA AS\n"
                        "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
                        "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
@@ -372,6 +403,16 @@ const char *const kSqlBaseArquivoPagfor = "SELECT V.*\n"
                                           "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                           "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
                                           "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
+const char *const kSqlBaseArquivoSafra = "SELECT V.*\n"
+                                         "  FROM (SELECT * FROM V_ITEM_PAGAMENTO_SAFRA\n"
+                                         "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+                                         "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
+                                         "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
+const char *const kSqlBaseArquivoCitibank = "SELECT V.*\n"
+                                            "  FROM (SELECT * FROM V_ITEM_PAGAMENTO_CITIBANK\n"
+                                            "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+                                            "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
+                                            "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
 const char *const kSqlQ_Remessa = "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, -2))), -1) + 1 REMESSA\n"
                                   "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n"
                                   " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"

@@ -1,6 +1,7 @@
 # kovra-host send on a new demo database: the clean Bradesco batch is written and its file shown,
 # sent again it takes the next day sequence, and the inconsistent batch is refused with its report
-# written as a PDF. Run with -DHOST=<kovra-host> -DWORK=<folder>.
+# written as a PDF; the Safra and Citibank batches are written as the golden files of the same demo
+# batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -36,3 +37,31 @@ if(PDFTOTEXT)
         endif()
     endforeach()
 endif()
+
+# The written file's bytes are the golden file's, apart from count characters at 0-based offset
+# from (today's date in a header).
+function(same_as_golden path golden from count)
+    file(READ "${path}" got)
+    file(READ "${GOLDEN}/${golden}" want)
+    if(count GREATER 0)
+        math(EXPR rest "${from} + ${count}")
+        foreach(v got want)
+            string(SUBSTRING "${${v}}" 0 ${from} head)
+            string(SUBSTRING "${${v}}" ${rest} -1 tail)
+            set(${v} "${head}${tail}")
+        endforeach()
+    endif()
+    if(NOT got STREQUAL want)
+        message(FATAL_ERROR "${path} differs from ${golden}")
+    endif()
+endfunction()
+
+foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6" "24;CITIBANK_HOST_DEMO.REM;0;0")
+    list(GET batch 0 payment)
+    list(GET batch 1 golden)
+    list(GET batch 2 from)
+    list(GET batch 3 count)
+    send(0 "gerado !\nArquivo: [^\n]*PG[0-9][0-9][0-9][0-9][0-9][0-9]\\.REM\n" ${payment})
+    string(REGEX MATCH "Arquivo: ([^\n]*\\.REM)\n" found "${out}")
+    same_as_golden("${CMAKE_MATCH_1}" ${golden} ${from} ${count})
+endforeach()

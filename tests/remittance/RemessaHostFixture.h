@@ -57,8 +57,11 @@ protected:
         QSqlDatabase::removeDatabase(options.connectionName);
     }
 
+    using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *,
+                             const ServicosRemessa &);
+
     // Sends the payment as the host's screen does: the log emptied, the two forms built anew.
-    void envia(double pagamento) {
+    void envia(double pagamento, Gerador gerador = GeraPagamentoEletronicoBradesco) {
         db::oracle::Run(host, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
         hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, pagamento);
         hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
@@ -67,7 +70,7 @@ protected:
             return false;
         };
         TF_Enviar_Pagamento_Banco *variavel = &envio;
-        GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
+        gerador(&variavel, &senha, servicos);
     }
 
     QVariant valor(const QString &sql) {
