@@ -132,7 +132,8 @@ rtl::TDateTime LinhaConsulta::date(const QString &column) const {
 
 FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
                            TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos)
-    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos) {
+    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos), m_parametro(*envio.Q_Parametro),
+      m_pagamento(*envio.Q_Pagamento), m_item(*envio.Q_Arquivo) {
     if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
 }
 
@@ -141,6 +142,14 @@ FrameRemessa::~FrameRemessa() = default;
 QString FrameRemessa::tag(const QString &sql) const {
     return QString(sql).replace(QStringLiteral("#TELA"),
                                 QStringLiteral("#") + QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+}
+
+bool FrameRemessa::Prepara() {
+    F1Entrada();
+    F2ConsultaItens();
+    F3PreCheck();
+    F4PortaoLog();
+    return F5NomeArquivo();
 }
 
 void FrameRemessa::F1Entrada() {

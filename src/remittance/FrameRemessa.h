@@ -53,6 +53,8 @@ public:
                  TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos);
     ~FrameRemessa();
 
+    // F1 to F5 in order; false when the run ends silently before a file is created.
+    bool Prepara();
     void F1Entrada();
     void F2ConsultaItens();
     void F3PreCheck();
@@ -68,6 +70,10 @@ public:
     void F7Fechamento();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
+    // The current rows of Q_Parametro, Q_Pagamento and Q_Arquivo, as the records read them.
+    const LinhaConsulta &parametro() const { return m_parametro; }
+    const LinhaConsulta &pagamento() const { return m_pagamento; }
+    const LinhaConsulta &item() const { return m_item; }
     TF_Enviar_Pagamento_Banco_Senha &senha() { return m_senha; }
     Mensagens &mensagens() { return *m_servicos.mensagens; }
     const QString &caminho() const { return m_caminho; }
@@ -82,6 +88,7 @@ private:
     TF_Enviar_Pagamento_Banco &m_envio;
     TF_Enviar_Pagamento_Banco_Senha &m_senha;
     ServicosRemessa m_servicos;
+    LinhaConsulta m_parametro, m_pagamento, m_item;
     QString m_caminho;
     QString m_nome;
     std::unique_ptr<rtl::TextFileWriter> m_arquivo;

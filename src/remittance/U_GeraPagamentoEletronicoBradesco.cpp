@@ -16,11 +16,7 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     TF_Enviar_Pagamento_Banco &envio = **F_Enviar;
     TF_Enviar_Pagamento_Banco_Senha &senha = *F_Senha;
     FrameRemessa frame(kPerfilBradesco, envio, senha, servicos);
-    frame.F1Entrada();
-    frame.F2ConsultaItens();
-    frame.F3PreCheck();
-    frame.F4PortaoLog();
-    if (!frame.F5NomeArquivo()) return;
+    if (!frame.Prepara()) return;
 
     const LinhaConsulta parametro(*envio.Q_Parametro);
     const LinhaConsulta pagamento(*envio.Q_Pagamento);

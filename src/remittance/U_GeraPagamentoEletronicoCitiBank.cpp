@@ -14,21 +14,13 @@ void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
 
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha,
                                      const ServicosRemessa &servicos) {
-    TF_Enviar_Pagamento_Banco &envio = **F_Enviar;
+    FrameRemessa frame(kPerfilCitiBank, **F_Enviar, *F_Senha, servicos);
+    if (!frame.Prepara()) return;
     TF_Enviar_Pagamento_Banco_Senha &senha = *F_Senha;
-    FrameRemessa frame(kPerfilCitiBank, envio, senha, servicos);
-    frame.F1Entrada();
-    frame.F2ConsultaItens();
-    frame.F3PreCheck();
-    frame.F4PortaoLog();
-    if (!frame.F5NomeArquivo()) return;
-
-    const LinhaConsulta parametro(*envio.Q_Parametro);
-    const LinhaConsulta pagamento(*envio.Q_Pagamento);
-    db::Query &arquivo = *envio.Q_Arquivo;
-    const LinhaConsulta item(arquivo);
+    db::Query &arquivo = *frame.envio().Q_Arquivo;
+    const LinhaConsulta &item = frame.item();
     const rtl::TDateTime hoje = rtl::Date();
-    const rtl::TDateTime dataPagamento = pagamento.date(QStringLiteral("data_pagamento"));
+    const rtl::TDateTime dataPagamento = frame.pagamento().date(QStringLiteral("data_pagamento"));
 
     frame.ErroRemessa = 0;
     // The line sequence starts at 1, so the first PAY line carries 2.
@@ -49,7 +41,7 @@ void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
         // The line carries the value paid; the total and the check carry the gross amount.
         senha.ValorGravado += bruto;
         frame.GravaLinha(
-            citibank::Pay(item, parametro, dataPagamento, sequencia, classico::ValorPagamento(bruto, valores)));
+            citibank::Pay(item, frame.parametro(), dataPagamento, sequencia, classico::ValorPagamento(bruto, valores)));
         qtdPagamentos = item.text(QStringLiteral("qtd_pagamentos"));
         arquivo.Next();
         frame.QtdeTitulosGerados += 1;

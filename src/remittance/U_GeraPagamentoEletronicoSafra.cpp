@@ -14,24 +14,16 @@ void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Envia
 
 void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha,
                                   const ServicosRemessa &servicos) {
-    TF_Enviar_Pagamento_Banco &envio = **F_Enviar;
+    FrameRemessa frame(kPerfilSafra, **F_Enviar, *F_Senha, servicos);
+    if (!frame.Prepara()) return;
     TF_Enviar_Pagamento_Banco_Senha &senha = *F_Senha;
-    FrameRemessa frame(kPerfilSafra, envio, senha, servicos);
-    frame.F1Entrada();
-    frame.F2ConsultaItens();
-    frame.F3PreCheck();
-    frame.F4PortaoLog();
-    if (!frame.F5NomeArquivo()) return;
-
-    const LinhaConsulta parametro(*envio.Q_Parametro);
-    const LinhaConsulta pagamento(*envio.Q_Pagamento);
-    db::Query &arquivo = *envio.Q_Arquivo;
-    const LinhaConsulta item(arquivo);
+    db::Query &arquivo = *frame.envio().Q_Arquivo;
+    const LinhaConsulta &item = frame.item();
     const rtl::TDateTime hoje = rtl::Date();
-    const rtl::TDateTime dataPagamento = pagamento.date(QStringLiteral("data_pagamento"));
+    const rtl::TDateTime dataPagamento = frame.pagamento().date(QStringLiteral("data_pagamento"));
 
     frame.ErroRemessa = 0;
-    frame.GravaLinha(safra::Header(parametro, pagamento, hoje));
+    frame.GravaLinha(safra::Header(frame.parametro(), frame.pagamento(), hoje));
     double registro = 1;
     frame.QtdeTitulosGerados = 0;
     senha.ValorGravado = 0;
@@ -46,7 +38,7 @@ void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Envia
             acrescimosBoletos += valores.Acrescimos;
             descontosBoletos += valores.Descontos;
         }
-        frame.GravaLinha(safra::Detalhe(item, parametro, registro, valores));
+        frame.GravaLinha(safra::Detalhe(item, frame.parametro(), registro, valores));
         frame.QtdeTitulosGerados += 1;
         senha.ValorGravado += item.number(QStringLiteral("VALOR_BRUTO"));
         arquivo.Next();

@@ -18,21 +18,7 @@ QByteArray leArquivo(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class GeraBradescoHost : public RemessaHostFixture {
-protected:
-    QString pagamento(const char *coluna, int sequencial) {
-        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %2")
-                         .arg(QLatin1String(coluna))
-                         .arg(sequencial))
-            .toString();
-    }
-    int sequencia(int conta) {
-        return valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                    "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
-                         .arg(conta))
-            .toInt();
-    }
-};
+using GeraBradescoHost = RemessaHostFixture;
 
 TEST_F(GeraBradescoHost, CleanDemoBatchGivesTheGoldenFileAndIsRecorded) {
     envia(demo::kPagamentoBradesco);

@@ -1,7 +1,7 @@
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
-#include "RemessaFixture.h"
+#include "RemessaBancoFixture.h"
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -28,12 +28,7 @@ namespace {
 
 const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
 
-QByteArray leArquivo(const QString &caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class GeraBradesco : public RemessaFixture {
+class GeraBradesco : public RemessaBancoFixture {
 protected:
     void doisTitulosUmaTransferencia() {
         item({{"valor_bruto", 150.25}, {"despesas", 2.5}});
@@ -43,20 +38,6 @@ protected:
         item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"valor_bruto", 1000.0}, {"modalidade_pagamento", "05"},
               {"razao_social_fornecedor", "Empresa Demonstração Ltda"}, {"data_emissao", "00000000"},
               {"data_desconto", "00000000"}, {"numero_titulo", ""}});
-    }
-    QString nomeArquivo() { return valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
-    QString situacao() { return valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
-    int sequencia(int contaCorrente) {
-        return conta(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                    "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
-                         .arg(contaCorrente));
-    }
-    void nadaRegistrado() {
-        EXPECT_EQ(situacao(), "A");
-        EXPECT_TRUE(nomeArquivo().isEmpty());
-        EXPECT_EQ(sequencia(10), 5);
-        EXPECT_EQ(sequencia(11), 7);
-        for (const QString &m : mensagens.textos) EXPECT_FALSE(m.contains("gerado")) << m.toStdString();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 
+#include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -7,8 +8,6 @@ namespace kf::remittance::testing {
 namespace {
 
 const QString kR20 = QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
-
-QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
 
 class GeraCitiBank : public RemessaBancoFixture {
 protected:
@@ -24,15 +23,7 @@ protected:
                    {"cidade_fornecedor", "São Paulo"}, {"uf_fornecedor", "SP"}, {"codigo_compensacao", "3"},
                    {"tipo_documento", tipoDocumento}, {"codigo_filial", filial}});
     }
-    QList<QByteArray> linhas() {
-        QList<QByteArray> l = leArquivo(diretorio + "PG150300.REM").split('\n');
-        if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-        for (QByteArray &x : l) {
-            EXPECT_TRUE(x.endsWith('\r'));
-            x.chop(1);
-        }
-        return l;
-    }
+    QList<QByteArray> linhas() { return linhasCrLf(leArquivo(diretorio + "PG150300.REM")); }
 };
 
 TEST_F(GeraCitiBank, PayeesAtCitibankAndElsewhereGiveTheGoldenFileAndAreRecorded) {

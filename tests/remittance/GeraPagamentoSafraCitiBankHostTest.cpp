@@ -4,6 +4,7 @@
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 
+#include "LinhasArquivo.h"
 #include "RemessaHostFixture.h"
 
 #include <QFile>
@@ -16,32 +17,8 @@ QByteArray leArquivo(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QList<QByteArray> linhas(const QByteArray &bytes) {
-    QList<QByteArray> l = bytes.split('\n');
-    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-    for (QByteArray &x : l) {
-        EXPECT_TRUE(x.endsWith('\r'));
-        x.chop(1);
-    }
-    return l;
-}
-
-QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
-
 class GeraBancosHost : public RemessaHostFixture {
 protected:
-    QString pagamento(const char *coluna, int sequencial) {
-        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %2")
-                         .arg(QLatin1String(coluna))
-                         .arg(sequencial))
-            .toString();
-    }
-    int sequencia(int conta) {
-        return valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                    "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
-                         .arg(conta))
-            .toInt();
-    }
     // The file written and recorded for the payment: its bytes against the golden file.
     QByteArray recebido(int pagamentoDemo, int contaDemo, const char *golden) {
         const QString caminho = diretorio + "PG150300.REM";
@@ -65,7 +42,7 @@ protected:
 
 TEST_F(GeraBancosHost, SafraDemoBatchGivesTheGoldenFileAndIsRecorded) {
     envia(demo::kPagamentoSafra, GeraPagamentoEletronicoSafra);
-    const QList<QByteArray> l = linhas(recebido(demo::kPagamentoSafra, demo::kContaSafra, "SAFRA_HOST_DEMO.REM"));
+    const QList<QByteArray> l = linhasCrLf(recebido(demo::kPagamentoSafra, demo::kContaSafra, "SAFRA_HOST_DEMO.REM"));
     ASSERT_EQ(l.size(), 5) << "header, the TED, the cheque, the boleto, trailer";
     for (const QByteArray &x : l) EXPECT_EQ(x.size(), 400);
     EXPECT_EQ(l[0].left(26), "01REMESSA11PAGTOS FORNECED");
@@ -96,7 +73,7 @@ TEST_F(GeraBancosHost, SafraDemoBatchGivesTheGoldenFileAndIsRecorded) {
 TEST_F(GeraBancosHost, CitibankDemoBatchGivesTheGoldenFileAndIsRecorded) {
     envia(demo::kPagamentoCitibank, GeraPagamentoEletronicoCitiBank);
     const QList<QByteArray> l =
-        linhas(recebido(demo::kPagamentoCitibank, demo::kContaCitibank, "CITIBANK_HOST_DEMO.REM"));
+        linhasCrLf(recebido(demo::kPagamentoCitibank, demo::kContaCitibank, "CITIBANK_HOST_DEMO.REM"));
     ASSERT_EQ(l.size(), 4) << "three PAY lines and the TRL line";
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

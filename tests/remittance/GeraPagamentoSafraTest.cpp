@@ -1,5 +1,6 @@
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 
+#include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -37,18 +38,7 @@ protected:
                    {"codigo_barra_boleto", kCodigoBarras}, {"data_vencimento_sem_formato", kDataPagamento + 6},
                    {"data_pagamento_sem_formato", kDataPagamento}});
     }
-    QList<QByteArray> linhas(const QByteArray &bytes) {
-        QList<QByteArray> l = bytes.split('\n');
-        if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-        for (QByteArray &x : l) {
-            EXPECT_TRUE(x.endsWith('\r'));
-            x.chop(1);
-        }
-        return l;
-    }
 };
-
-QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
 
 TEST_F(GeraSafra, TedChequeAndBoletoGiveTheGoldenFileAndAreRecorded) {
     ted();
@@ -60,7 +50,7 @@ TEST_F(GeraSafra, TedChequeAndBoletoGiveTheGoldenFileAndAreRecorded) {
     const QByteArray bytes = leArquivo(caminho);
     comparaGolden(bytes, "SAFRA_TED_CHQ_COB.REM");
 
-    const QList<QByteArray> l = linhas(bytes);
+    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 5);
     for (const QByteArray &x : l) EXPECT_EQ(x.size(), 400);
     EXPECT_EQ(l[0].left(26), "01REMESSA11PAGTOS FORNECED");
@@ -100,7 +90,7 @@ TEST_F(GeraSafra, BoletoWithoutDocumentValueAddsNothingToTheSums) {
     ted();
     cob(0);
     geraCom(GeraPagamentoEletronicoSafra);
-    const QList<QByteArray> l = linhas(leArquivo(diretorio + "PG150300.REM"));
+    const QList<QByteArray> l = linhasCrLf(leArquivo(diretorio + "PG150300.REM"));
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(pos(l[2], 251, 13), "0000000000000");
     EXPECT_EQ(pos(l[2], 348, 13), "0000000000000");
@@ -137,7 +127,7 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
         else cob();
         geraCom(GeraPagamentoEletronicoSafra);
         EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8(c.mensagem)});
-        const QList<QByteArray> l = linhas(leArquivo(diretorio + "PG150300.REM"));
+        const QList<QByteArray> l = linhasCrLf(leArquivo(diretorio + "PG150300.REM"));
         ASSERT_EQ(l.size(), 4) << "the file stays on disk";
         if (c.descontoNegativo) {
             EXPECT_EQ(l[2].size(), 401);

@@ -77,6 +77,19 @@ protected:
         QSqlQuery q = db::oracle::Run(host, sql);
         return q.next() ? q.value(0) : QVariant();
     }
+    // A column of a payment, and an account's remittance sequence.
+    QString pagamento(const char *coluna, int sequencial) {
+        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %2")
+                         .arg(QLatin1String(coluna))
+                         .arg(sequencial))
+            .toString();
+    }
+    int sequencia(int conta) {
+        return valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                    "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                         .arg(conta))
+            .toInt();
+    }
 
     struct Previa {
         QString titulo;

@@ -1,0 +1,23 @@
+#pragma once
+// A written remittance file as its lines, each checked for its CR LF ending and given without it.
+
+#include <QByteArray>
+#include <QList>
+#include <gtest/gtest.h>
+
+namespace kf::remittance::testing {
+
+inline QList<QByteArray> linhasCrLf(const QByteArray &bytes) {
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+    for (QByteArray &x : l) {
+        EXPECT_TRUE(x.endsWith('\r'));
+        x.chop(1);
+    }
+    return l;
+}
+
+// The field at a 1-based position.
+inline QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
+
+} // namespace kf::remittance::testing
