@@ -28,6 +28,7 @@ class TextFileWriter;
 }
 namespace kf::ui {
 class DialogService;
+class Form;
 }
 
 namespace kovrafin {
@@ -47,6 +48,7 @@ struct TF_Processar_Retorno {
     kf::ui::TLabel *Label8 = nullptr;              // kind of return read from the header
     kf::db::Query *Q_LocalizaPagamento = nullptr;  // item lookup by id_titulo_pagar_modalidade
     int TipoRetorno = 0;                           // 1: a scheduling confirmation
+    kf::ui::Form *Formulario = nullptr;            // the form itself, repainted after the first pass over the file
 };
 
 // Trade-bill form (argument of the trade-bill entry points, as the address of the host's form
@@ -89,6 +91,14 @@ void ex_gera_pagamento_eletronico_safra(kovrafin::TF_Enviar_Pagamento_Banco **F_
 void ex_gera_pagamento_eletronico_citibank(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 
+// Return-file readers: F is the address of the host's return-form variable.
+void ex_processar_retorno_cnab240(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_brasil(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_bradescocnab240(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_real(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_itau(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_santander(kovrafin::TF_Processar_Retorno **F);
+
 // Hosts without a display: the library shows its dialogs through this service instead of real
 // windows. Takes ownership of service.
 void kovrafin_SetDialogService(kf::ui::DialogService *service);
@@ -100,5 +110,6 @@ namespace kovrafin {
 using DBSyncProc = void (*)(void *, void *, void *);
 using LibExitProc = void (*)();
 using GeraPagamentoProc = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
+using ProcessarRetornoProc = void (*)(TF_Processar_Retorno **);
 using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
 } // namespace kovrafin

@@ -13,6 +13,15 @@
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #endif
 
+#ifdef KOVRAFIN_HAS_RETURNS
+#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "returns/U_ProcessarRetornoBrasil.h"
+#include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoItau.h"
+#include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSantander.h"
+#endif
+
 #include <memory>
 
 extern "C" {
@@ -36,6 +45,17 @@ void ex_gera_pagamento_eletronico_citibank(kovrafin::TF_Enviar_Pagamento_Banco *
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoCitiBank(F_Enviar, F_Senha);
 }
+#endif
+
+#ifdef KOVRAFIN_HAS_RETURNS
+void ex_processar_retorno_cnab240(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoCNAB240(F); }
+void ex_processar_retorno_brasil(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoBrasil(F); }
+void ex_processar_retorno_bradescocnab240(kovrafin::TF_Processar_Retorno **F) {
+    kf::returns::ProcessarRetornoBradescoCNAB240(F);
+}
+void ex_processar_retorno_real(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoREAL(F); }
+void ex_processar_retorno_itau(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoItau(F); }
+void ex_processar_retorno_santander(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoSantander(F); }
 #endif
 
 void kovrafin_SetDialogService(kf::ui::DialogService *service) {

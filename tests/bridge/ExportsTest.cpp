@@ -16,6 +16,11 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_gera_pagamento_eletronico_safra",
                                  "ex_gera_pagamento_eletronico_citibank",
 #endif
+#ifdef KOVRAFIN_HAS_RETURNS
+                                 "ex_processar_retorno_cnab240", "ex_processar_retorno_brasil",
+                                 "ex_processar_retorno_bradescocnab240", "ex_processar_retorno_real",
+                                 "ex_processar_retorno_itau", "ex_processar_retorno_santander",
+#endif
 };
 
 // Entry points whose workers are not part of the library yet: no stub may stand in for them.

@@ -107,6 +107,10 @@ void Control::SetEnabled(bool enabled) {
         m_widget->setEnabled(enabled);
 }
 
+void Control::Repaint() {
+    if (m_widget) m_widget->repaint();
+}
+
 void Control::SetVisible(bool visible) {
     m_visible = visible;
     if (m_widget && m_parent) {

@@ -45,6 +45,8 @@ public:
     void Hide() { SetVisible(false); }
     // Visible and enabled together with every parent up to the form.
     bool Showing() const;
+    // Paints the control at once, without waiting for the event loop.
+    void Repaint();
 
     QColor Color() const { return m_color; }
     void SetColor(const QColor &color);

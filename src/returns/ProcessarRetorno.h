@@ -1,0 +1,27 @@
+#pragma once
+// The entry routine every reader runs: it binds the reading's seams to the host's return form (its
+// query, label, button, kind of file and the form itself), to the library's dialogs, to the file
+// named in Edit2 and to lookups on "Data_Base", and reads the file with the reader's description.
+
+// this subsystem
+#include "returns/LeitorRetorno.h"
+
+namespace kovrafin {
+struct TF_Processar_Retorno;
+}
+
+namespace kf::returns {
+
+using TF_Processar_Retorno = kovrafin::TF_Processar_Retorno;
+
+// F: the address of the host's return-form variable. Failures reach the caller (see LeRetorno).
+void ProcessarRetorno(TF_Processar_Retorno **F, const DescricaoRetorno &descricao);
+
+// The item lookups on "Data_Base": a new query per lookup, freed after it.
+class ItensBaseDados : public ItensPagamento {
+public:
+    std::optional<ItemPagamento> Localiza(const QStringList &sql, const QString &parametro,
+                                          const QVariant &valor) override;
+};
+
+} // namespace kf::returns

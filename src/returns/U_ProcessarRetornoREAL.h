@@ -1,0 +1,29 @@
+#pragma once
+// Banco Real CNAB 240 return: the generic reader after passing over the first line; segment A takes
+// its amount from 120-134 and its payment date from the due-date field; the item field is read as a
+// number; IR1 "00" or "BD" is "OK" and AGENDAMENTO is never set.
+
+// this subsystem
+#include "returns/U_ProcessarRetornoCNAB240.h"
+
+namespace kf::returns {
+
+inline constexpr DescricaoRetorno kRetornoREAL = [] {
+    DescricaoRetorno d = kRetornoCNAB240;
+    d.nome = "real";
+    d.primeiraLinha = PrimeiraLinha::PassaAdiante;
+    Segmento &a = d.segmentos[0];
+    a.valorDocumento = a.valorPagamento = {120, 134};
+    a.pagamento = {94, 101};
+    d.j52 = SaltoJ52::Nenhum;
+    d.numeroItem = NumeroItem::Numero;
+    d.consulta[0] = "Select /*PRG #7967*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+                    "kovra_fin.item_pagamento_eletronico ";
+    d.situacao = {.codigos = Codigos::IR1, .ok = {"00", "BD"}, .agendamento = nullptr, .brancoSemData = false};
+    return d;
+}();
+
+// F: the address of the host's return-form variable.
+void ProcessarRetornoREAL(TF_Processar_Retorno **F);
+
+} // namespace kf::returns

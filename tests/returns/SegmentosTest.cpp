@@ -1,0 +1,293 @@
+// One detail line per case, read in a file with headers and trailers, against the row the layout
+// gives for it: every column of the row, written out by hand from the bank's positions.
+
+#include "RetornoTesting.h"
+
+#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoItau.h"
+#include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSantander.h"
+
+namespace kf::returns::testing {
+namespace {
+
+struct Caso {
+    const char *nome;
+    const DescricaoRetorno *leitor;
+    QByteArray linha;
+    QMap<QString, QString> esperado; // empty: no row
+};
+
+// Columns every matched row of these files carries (item 123 is title 5001, modality 7001).
+const Esperado kBase = {{"ID", "1"},
+                        {"TIPO", "D"},
+                        {"TIPO_DOCUMENTO", "0"},
+                        {"FORMA_PAGAMENTO", "3"},
+                        {"NUMERO_TITULO", "5001"},
+                        {"ID_TITULO_PAGAR_MODALIDADE", "7001"},
+                        {"CODIGO_BANCO", "341"}};
+
+const char *const kItem20 = "00000000000000000123"; // 20 positions
+
+Linha GenericoA() {
+    return Detalhe('A')
+        .em(21, "237")
+        .em(24, "01234")
+        .em(29, "5")
+        .em(30, "000001234567")
+        .em(42, "8")
+        .em(44, "FORNECEDOR A")
+        .em(74, kItem20)
+        .em(94, "15032026")
+        .em(155, "16032026")
+        .em(163, "000000000012345")
+        .em(231, "00");
+}
+
+const Esperado kGenericoA = {{"FORNECEDOR", "FORNECEDOR A"},
+                             {"BANCO", "237"},
+                             {"AGENCIA", "01234"},
+                             {"DIGITO_AGENCIA", "5"},
+                             {"CONTA_CORRENTE", "1234567"},
+                             {"DIGITO_CONTA_CORRENTE", "8"},
+                             {"CAMPO_TOTAL", "237/01234-5/1234567-8"},
+                             {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "123,45"},
+                             {"VALOR_PAGAMENTO", "123,45"},
+                             {"IR1", "00"},
+                             {"DATA_VENCIMENTO", "15/03/2026"},
+                             {"SITUACAO", "OK"},
+                             {"DATA_PAGAMENTO", "16/03/2026"}};
+
+Linha GenericoJ() {
+    return Detalhe('J')
+        .em(18, "001")
+        .em(62, "CEDENTE J")
+        .em(92, "10042026")
+        .em(145, "11042026")
+        .em(153, "000000000067890")
+        .em(183, kItem20)
+        .em(231, "00");
+}
+
+const Esperado kGenericoJ = {{"FORNECEDOR", "CEDENTE J"},  {"BANCO", "1"},
+                             {"CAMPO_TOTAL", "1/CEDENTE J"}, {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "678,9"},   {"VALOR_PAGAMENTO", "678,9"},
+                             {"IR1", "00"},                  {"DATA_VENCIMENTO", "10/04/2026"},
+                             {"SITUACAO", "OK"},             {"DATA_PAGAMENTO", "11/04/2026"}};
+
+Linha GenericoO(const char *banco) {
+    return Detalhe('O')
+        .em(18, banco)
+        .em(38, "1234")
+        .em(42, "1234567")
+        .em(62, "CONCESSIONARIA O")
+        .em(92, "20052026")
+        .em(100, "21052026")
+        .em(108, "000000000001000")
+        .em(123, kItem20)
+        .em(231, "00");
+}
+
+const Esperado kGenericoO = {{"FORNECEDOR", "CONCESSIONARIA O"}, {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "10"},            {"VALOR_PAGAMENTO", "10"},
+                             {"IR1", "00"},                        {"DATA_VENCIMENTO", "20/05/2026"},
+                             {"SITUACAO", "OK"},                   {"DATA_PAGAMENTO", "21/05/2026"}};
+
+Linha GenericoN() {
+    return Detalhe('N', "104")
+        .em(18, kItem20)
+        .em(58, "CONTRIBUINTE N")
+        .em(88, "05062026")
+        .em(96, "000000000000250")
+        .em(231, "00");
+}
+
+const Esperado kGenericoN = {{"FORNECEDOR", "CONTRIBUINTE N"}, {"BANCO", "104"},
+                             {"CAMPO_TOTAL", "104/-/-"},       {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "2,5"},       {"VALOR_PAGAMENTO", "2,5"},
+                             {"IR1", "00"},                    {"DATA_VENCIMENTO", "05/06/2026"},
+                             {"SITUACAO", "OK"},               {"DATA_PAGAMENTO", "05/06/2026"},
+                             {"CODIGO_BANCO", "104"}};
+
+QMap<QString, QString> Com(Esperado segmento, Esperado caso = {}) {
+    QMap<QString, QString> out = Linhas(kBase, segmento);
+    for (const auto &[k, v] : caso) {
+        if (*v) out.insert(QLatin1String(k), QString::fromUtf8(v));
+        else out.remove(QLatin1String(k));
+    }
+    return out;
+}
+
+// The generic reader's rows carry AGENDAMENTO.
+QMap<QString, QString> ComAgendamento(Esperado segmento, Esperado caso = {}) {
+    QMap<QString, QString> out = Com(segmento, caso);
+    if (out.value(QStringLiteral("SITUACAO")) == QLatin1String("OK") && !out.contains(QStringLiteral("AGENDAMENTO")))
+        out.insert(QStringLiteral("AGENDAMENTO"), QStringLiteral("0"));
+    return out;
+}
+
+std::vector<Caso> Casos() {
+    const DescricaoRetorno *g = &kRetornoCNAB240, *b = &kRetornoBradescoCNAB240, *r = &kRetornoREAL,
+                           *i = &kRetornoItau, *s = &kRetornoSantander;
+    std::vector<Caso> c;
+    // Generic CNAB 240 (and Banco do Brasil).
+    c.push_back({"generic A, account form", g, GenericoA(), ComAgendamento(kGenericoA)});
+    c.push_back({"generic A, fifteen zeros and 123AB look up 123", g, GenericoA().em(74, "000000000000000123AB"),
+                 ComAgendamento(kGenericoA, {{"NUMERO_PAGAMENTO", "000000000000000123"}})});
+    c.push_back({"generic J, name form", g, GenericoJ(), ComAgendamento(kGenericoJ)});
+    c.push_back({"generic O of bank 356: agency 38-41, account 42-48, account form", g, GenericoO("356"),
+                 ComAgendamento(kGenericoO, {{"BANCO", "356"},
+                                             {"AGENCIA", "1234"},
+                                             {"CONTA_CORRENTE", "1234567"},
+                                             {"CAMPO_TOTAL", "356/1234-/1234567-"}})});
+    c.push_back({"generic O of another bank: no account, name form", g, GenericoO("341"),
+                 ComAgendamento(kGenericoO, {{"BANCO", "341"}, {"CAMPO_TOTAL", "341/CONCESSIONARIA O"}})});
+    c.push_back({"generic N, account form with empty parts", g, GenericoN(), ComAgendamento(kGenericoN)});
+    c.push_back({"generic: the amount 12345 is 123.45", g, GenericoJ().em(153, "000000000012345"),
+                 ComAgendamento(kGenericoJ, {{"VALOR_DOCUMENTO", "123,45"}, {"VALOR_PAGAMENTO", "123,45"}})});
+    c.push_back({"generic: an item field without digits matches nothing", g, GenericoA().em(74, "ABCDEFGHIJKLMNOPQRST"),
+                 {}});
+
+    // Bradesco CNAB 240: the item number is the digits' value.
+    c.push_back({"Bradesco A: seventeen zeros and 123 give 123", b, GenericoA(),
+                 ComAgendamento(kGenericoA, {{"NUMERO_PAGAMENTO", "123"}})});
+    c.push_back({"Bradesco J", b, GenericoJ(), ComAgendamento(kGenericoJ, {{"NUMERO_PAGAMENTO", "123"}})});
+    c.push_back({"Bradesco O of bank 356", b, GenericoO("356"),
+                 ComAgendamento(kGenericoO, {{"BANCO", "356"},
+                                             {"AGENCIA", "1234"},
+                                             {"CONTA_CORRENTE", "1234567"},
+                                             {"CAMPO_TOTAL", "356/1234-/1234567-"},
+                                             {"NUMERO_PAGAMENTO", "123"}})});
+    c.push_back({"Bradesco N", b, GenericoN(), ComAgendamento(kGenericoN, {{"NUMERO_PAGAMENTO", "123"}})});
+    c.push_back({"Bradesco: no digits asks for item 0 and adds nothing", b, GenericoA().em(74, "ABCDEFGHIJKLMNOPQRST"),
+                 {}});
+
+    // Real: segment A's amount from 120-134, its payment date from the due date; the field as read.
+    c.push_back({"Real A", r, GenericoA().em(120, "000000000005000"),
+                 Com(kGenericoA, {{"VALOR_DOCUMENTO", "50"}, {"VALOR_PAGAMENTO", "50"}, {"DATA_PAGAMENTO", "15/03/2026"}})});
+    c.push_back({"Real J", r, GenericoJ(), Com(kGenericoJ)});
+    c.push_back({"Real O of bank 356", r, GenericoO("356"),
+                 Com(kGenericoO, {{"BANCO", "356"},
+                                  {"AGENCIA", "1234"},
+                                  {"CONTA_CORRENTE", "1234567"},
+                                  {"CAMPO_TOTAL", "356/1234-/1234567-"}})});
+    c.push_back({"Real N", r, GenericoN(), Com(kGenericoN)});
+    c.push_back({"Real: letters in the item number match nothing", r, GenericoA().em(74, "000000000000000123AB"), {}});
+
+    // Itaú positions.
+    c.push_back({"Itaú A: document 120-134, paid 163-177", i, GenericoA().em(120, "000000000020000"),
+                 Com(kGenericoA, {{"VALOR_DOCUMENTO", "200"}})});
+    c.push_back({"Itaú J: document 100-114, paid 153-167", i, GenericoJ().em(100, "000000000070000"),
+                 Com(kGenericoJ, {{"VALOR_DOCUMENTO", "700"}})});
+    const Linha oItau = Detalhe('O')
+                            .em(18, "341")
+                            .em(38, "4321")
+                            .em(42, "7654321")
+                            .em(66, "CONCESSIONARIA ITAU")
+                            .em(96, "01072026")
+                            .em(122, "000000000003333")
+                            .em(137, "02072026")
+                            .em(175, kItem20)
+                            .em(231, "00");
+    const Esperado kItauO = {{"FORNECEDOR", "CONCESSIONARIA ITAU"},
+                             {"BANCO", "341"},
+                             {"AGENCIA", "4321"},
+                             {"CONTA_CORRENTE", "7654321"},
+                             {"CAMPO_TOTAL", "341/4321-/7654321-"},
+                             {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "33,33"},
+                             {"VALOR_PAGAMENTO", "33,33"},
+                             {"IR1", "00"},
+                             {"DATA_VENCIMENTO", "01/07/2026"},
+                             {"SITUACAO", "OK"},
+                             {"DATA_PAGAMENTO", "02/07/2026"}};
+    c.push_back({"Itaú O of bank 341: agency 38-41, account 42-48", i, oItau, Com(kItauO)});
+    c.push_back({"Itaú O of bank 356: no account, name form", i, Linha(oItau).em(18, "356"),
+                 Com(kItauO, {{"BANCO", "356"},
+                              {"AGENCIA", ""},
+                              {"CONTA_CORRENTE", ""},
+                              {"CAMPO_TOTAL", "356/CONCESSIONARIA ITAU"}})});
+    c.push_back({"Itaú N", i,
+                 Detalhe('N', "341")
+                     .em(44, "000000000000900")
+                     .em(86, "000000000000950")
+                     .em(100, "03082026")
+                     .em(166, "CONTRIBUINTE ITAU")
+                     .em(196, kItem20)
+                     .em(231, "00"),
+                 Com({{"FORNECEDOR", "CONTRIBUINTE ITAU"},
+                      {"BANCO", "341"},
+                      {"CAMPO_TOTAL", "341/-/-"},
+                      {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                      {"VALOR_DOCUMENTO", "9"},
+                      {"VALOR_PAGAMENTO", "9,5"},
+                      {"IR1", "00"},
+                      {"DATA_VENCIMENTO", "03/08/2026"},
+                      {"SITUACAO", "OK"},
+                      {"DATA_PAGAMENTO", "03/08/2026"}})});
+    c.push_back({"Itaú: letters in the item number match nothing", i, GenericoA().em(74, "00000000000000000ABC"), {}});
+
+    // Santander positions and segment I.
+    c.push_back({"Santander A: document 120-134, paid 163-177", s, GenericoA().em(120, "000000000020000"),
+                 Com(kGenericoA, {{"VALOR_DOCUMENTO", "200"}})});
+    c.push_back({"Santander I: item 136-155, name 33-72, one date for both", s,
+                 Detalhe('I', "033")
+                     .em(33, "CONTRIBUINTE I")
+                     .em(113, "000000000004400")
+                     .em(128, "09092026")
+                     .em(136, kItem20)
+                     .em(231, "00"),
+                 Com({{"FORNECEDOR", "CONTRIBUINTE I"},
+                      {"BANCO", "33"},
+                      {"CAMPO_TOTAL", "33/CONTRIBUINTE I"},
+                      {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                      {"VALOR_DOCUMENTO", "44"},
+                      {"VALOR_PAGAMENTO", "44"},
+                      {"IR1", "00"},
+                      {"DATA_VENCIMENTO", "09/09/2026"},
+                      {"SITUACAO", "OK"},
+                      {"DATA_PAGAMENTO", "09/09/2026"},
+                      {"CODIGO_BANCO", "33"}})});
+    c.push_back({"Santander J: bank 1-3, document 100-114", s, GenericoJ().em(100, "000000000070000"),
+                 Com(kGenericoJ, {{"BANCO", "341"}, {"CAMPO_TOTAL", "341/CEDENTE J"}, {"VALOR_DOCUMENTO", "700"}})});
+    c.push_back({"Santander O: bank 1-3, never an account", s, GenericoO("356"),
+                 Com(kGenericoO, {{"BANCO", "341"}, {"CAMPO_TOTAL", "341/CONCESSIONARIA O"}})});
+    c.push_back({"Santander N", s, GenericoN(), Com(kGenericoN)});
+    return c;
+}
+
+TEST(Segmentos, EachReaderFillsTheRowFromItsPositions) {
+    for (const Caso &c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Leitura l;
+        ASSERT_NO_THROW(l.le(*c.leitor, Arquivo({c.linha})));
+        const auto rows = l.linhas();
+        if (c.esperado.isEmpty()) {
+            EXPECT_TRUE(rows.isEmpty()) << Mostra(rows.value(0));
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(Mostra(rows[0]), Mostra(c.esperado));
+    }
+}
+
+TEST(Segmentos, ValorSomenteNumerosKeepsTheDigitsAndNeverFails) {
+    EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("00000000000000000123")), 123);
+    EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("1a2b3")), 123);
+    EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("sem digitos")), 0);
+    EXPECT_EQ(ValorSomenteNumeros(QString()), 0);
+}
+
+TEST(Segmentos, FieldsAreCutByBytePositionInWindows1252) {
+    // "Ç" is one byte in the bank's code page: the name ends where the layout says.
+    const QByteArray linha = Linha().em(44, "AÇÚCAR SÃO JOSÉ").em(74, "X").bytes();
+    EXPECT_EQ(Campo(linha, {44, 73}), QStringLiteral("AÇÚCAR SÃO JOSÉ"));
+    EXPECT_EQ(Campo(linha, {74, 74}), QStringLiteral("X"));
+    EXPECT_EQ(Campo(linha, {250, 260}), QString());
+    EXPECT_EQ(Campo(QByteArray("  ab"), {1, 10}), QStringLiteral("ab"));
+}
+
+} // namespace
+} // namespace kf::returns::testing
