@@ -2,18 +2,24 @@
 // database, writes the "*BDE*" session rows, loads libkovrafin.so, hands its connection over with
 // DBSync, runs the entry point a subcommand names and calls LibExit before unloading.
 //
-//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT]]
+//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | retorno BANCO ARQUIVO ...]
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
 // Without a display the library's dialogs are printed on standard output and its report previews
 // are written as PDF files into the reports folder (default: "relatorios" beside the database).
 //
+// retorno: reads each return file in turn on one return screen over the host database, through the
+// reader of its bank (cnab240, brasil, bradescocnab240, real, itau, santander), and prints after each
+// the caption of Label8, TipoRetorno, whether BotaoProcessar is enabled and the rows of Q_Retorno.
+// Nothing is applied.
+//
 // Exit status: 0 done, 1 an error, 3 the library refused the run after showing why.
 // host
 #include "forms/PdfPreviewDialogs.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
+#include "forms/U_Processar_Retorno.h"
 #include "host/HostDatabase.h"
 #include "host/schema/DemoData.h"
 // library
@@ -28,6 +34,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextStream>
+#include <algorithm>
 #include <dlfcn.h>
 #include <exception>
 
@@ -165,6 +172,67 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     return 0;
 }
 
+// The readers a host's return screen offers, by the suffix of their entry point.
+const char *const kLeitoresRetorno[] = {"cnab240", "brasil", "bradescocnab240", "real", "itau", "santander"};
+
+void printReturnScreen(kf::hostapp::TF_Processar_Retorno &tela) {
+    QTextStream out(stdout);
+    out << "Label8: " << tela.Label8->Caption() << Qt::endl;
+    out << "TipoRetorno: " << tela.TipoRetorno << Qt::endl;
+    out << "BotaoProcessar: " << (tela.BotaoProcessar->Enabled() ? "habilitado" : "desabilitado") << Qt::endl;
+    kf::db::Query &retorno = *tela.Q_Retorno;
+    if (!retorno.Active())
+        return;
+    if (retorno.State() != kf::db::DataSetState::Browse)
+        retorno.Cancel();
+    for (retorno.First(); !retorno.Eof(); retorno.Next()) {
+        QStringList campos;
+        for (int i = 0; i < retorno.FieldCount(); ++i) {
+            const kf::db::Field &f = retorno.Fields(i);
+            if (!f.IsNull())
+                campos << f.FieldName() + QLatin1Char('=') + f.AsString();
+        }
+        out << "Linha: " << campos.join(QLatin1String("; ")) << Qt::endl;
+    }
+}
+
+// Reads return files as a user does on the host's return screen: one screen, each file named in
+// Edit2 in turn and read by its bank's entry point. The screen is printed after each file, and after
+// a file that fails.
+int retorno(void *lib, QSqlDatabase &db, const Options &options) {
+    if (options.arguments.isEmpty() || options.arguments.size() % 2 != 0)
+        throw std::runtime_error("retorno: BANCO ARQUIVO [BANCO ARQUIVO ...]");
+    kf::db::Database hostBase;
+    hostBase.SetDatabaseName(kHostBase);
+    hostBase.AttachHandle(db);
+    kf::hostapp::TF_Processar_Retorno tela(kHostBase);
+    QTextStream out(stdout);
+    for (qsizetype i = 0; i < options.arguments.size(); i += 2) {
+        const QString banco = options.arguments[i];
+        const bool conhecido = std::any_of(std::begin(kLeitoresRetorno), std::end(kLeitoresRetorno),
+                                           [&](const char *b) { return banco == QLatin1String(b); });
+        if (!conhecido)
+            throw std::runtime_error("retorno: no reader for " + banco.toStdString());
+        const auto leitor =
+            entry<kovrafin::ProcessarRetornoProc>(lib, ("ex_processar_retorno_" + banco.toStdString()).c_str());
+        out << "Retorno " << banco << ": " << options.arguments[i + 1] << Qt::endl;
+        tela.Edit2->SetText(options.arguments[i + 1]);
+        kovrafin::TF_Processar_Retorno *variable = &tela;
+        try {
+            leitor(&variable);
+        } catch (const kf::rtl::EAbort &) {
+            printReturnScreen(tela);
+            out << "Retorno recusado." << Qt::endl;
+            return kRefused;
+        } catch (...) {
+            printReturnScreen(tela);
+            throw;
+        }
+        printReturnScreen(tela);
+    }
+    return 0;
+}
+
 int run(const Options &options, bool headless) {
     QTextStream err(stderr);
     kf::host::RefuseEarlierLayout(options.database); // before anything is written beside it
@@ -202,6 +270,8 @@ int run(const Options &options, bool headless) {
             QTextStream(stdout) << "DBSync: " << options.database << Qt::endl;
         } else if (options.command == QLatin1String("send")) {
             status = send(lib, db, options, headless);
+        } else if (options.command == QLatin1String("retorno")) {
+            status = retorno(lib, db, options);
         } else {
             // Subcommands that build the host's return-processing and trade-bill forms join here
             // with the entry points they call.
@@ -248,7 +318,8 @@ int main(int argc, char **argv) {
         } else if (!args[i].startsWith(QLatin1String("--")))
             options.arguments << args[i];
         else {
-            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT]]"
+            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | "
+                                   "retorno BANCO ARQUIVO [BANCO ARQUIVO ...]]"
                                 << Qt::endl;
             return 1;
         }

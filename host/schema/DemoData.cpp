@@ -208,6 +208,16 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
         payment(key, a.sequencial, "25/03/2026");
         item(key, key, key, key);
     }
+
+    // The items the demo return files answer; one was marked by an earlier return already.
+    payment(demo::kPagamentoRetorno, demo::kContaCnab240, "25/03/2026");
+    for (int key = demo::kItemRetornoConfirmado; key <= demo::kItemRetornoAgendado; ++key) {
+        title(key, 10, "2800", "100.00", "25/03/2026", nullptr);
+        modality(key, key, 104, "31", "LIQUIDACAO DE TITULOS", 104, "0567", "0", "0000123", "9");
+        item(key, demo::kPagamentoRetorno, key, key);
+    }
+    s << QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
+             .arg(demo::kItemRetornoMarcado);
     return s;
 }
 

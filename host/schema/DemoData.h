@@ -26,6 +26,14 @@ inline constexpr int kPagamentoSafra = 23, kPagamentoCitibank = 24;
 // Payment n + 100 is the one-title batch of account n, for n from 2 to 11.
 inline constexpr int kPagamentoDaConta = 100;
 inline constexpr int kTituloLiquidado = 5; // settled already, in no batch
+// The items the demo return files answer, in payment kPagamentoRetorno of the generic CNAB 240
+// account (title n and modality n for item n): a confirmed line, a rejected one, one without a payment
+// date, one whose item is marked 'O' already, and the lines each reader treats apart. No item has the
+// number kItemRetornoInexistente.
+inline constexpr int kPagamentoRetorno = 280;
+inline constexpr int kItemRetornoConfirmado = 2801, kItemRetornoRejeitado = 2802, kItemRetornoSemData = 2803,
+                     kItemRetornoMarcado = 2804, kItemRetornoSegmento = 2805, kItemRetornoAgendado = 2806;
+inline constexpr int kItemRetornoInexistente = 2899;
 } // namespace demo
 
 // The statements; remittanceDirectory ends with the path separator.

@@ -22,4 +22,8 @@ extern const char *const kSqlBaseArquivoCitibank; // the same, as the Citibank P
 extern const char *const kSqlQ_Remessa;      // parameter data
 extern const char *const kSqlQ_Lote;         // parameter sequencial_pagamento
 
+// The host's query texts on its return screen.
+extern const char *const kSqlQ_Retorno;             // one placeholder row with the result row's columns
+extern const char *const kSqlQ_LocalizaPagamento;   // parameter id_titulo_pagar_modalidade
+
 } // namespace kf::host
