@@ -1,0 +1,225 @@
+// A 100,000-line generic CNAB 240 return whose details answer items of the host database, read four
+// ways in one run: end to end through ex_processar_retorno_cnab240 of the loaded library into the
+// host's Q_Retorno; the reader's own reading (both passes, the fields cut, the rows written) with the
+// lookups answered without a database; plain QFile reading of the lines; and a plain end-to-end
+// baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line. Prints
+// figures; fails nothing.
+
+#include "returns/U_ProcessarRetornoCNAB240.h"
+
+#include "forms/U_Processar_Retorno.h"
+#include "host/HostDatabase.h"
+#include "kovrafin/kovrafin.h"
+#include "platform/db/Database.h"
+#include "platform/db/MemoryDataset.h"
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/TextFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <dlfcn.h>
+
+using namespace kf;
+using namespace kf::returns;
+
+namespace {
+
+constexpr int kLinhas = 100000;
+constexpr int kDetalhes = kLinhas - 4; // file and batch headers and trailers
+constexpr qint64 kPrimeiroItem = 5000000;
+const QString kBaseHost = QStringLiteral("Kovra_Host");
+
+double seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+QByteArray linha(std::initializer_list<std::pair<int, QByteArray>> campos) {
+    QByteArray l(240, ' ');
+    for (const auto &[pos, texto] : campos) l.replace(pos - 1, texto.size(), texto);
+    return l;
+}
+
+// J details, one per item; every tenth is rejected, every seventh has no payment date.
+void escreveArquivo(const QString &caminho) {
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(linha({{1, "10400000"}, {143, "2"}}) + "\r\n");
+    f.write(linha({{1, "10400011"}, {12, "31"}}) + "\r\n");
+    for (int i = 0; i < kDetalhes; ++i) {
+        const QByteArray item = QByteArray::number(kPrimeiroItem + i).rightJustified(20, '0');
+        f.write(linha({{1, "1040001300001J000"},
+                       {18, "10499123400000250001234567890123456789012345"},
+                       {62, "CEDENTE DO TITULO LTDA"},
+                       {92, "25032026"},
+                       {100, "000000000025000"},
+                       {145, i % 7 == 0 ? "00000000" : "26032026"},
+                       {153, "000000000025000"},
+                       {183, item},
+                       {231, i % 10 == 0 ? "AB" : "00"}}) +
+                "\r\n");
+    }
+    f.write(linha({{1, "10400015"}}) + "\r\n");
+    f.write(linha({{1, "10499999"}}) + "\r\n");
+}
+
+void preencheItens(QSqlDatabase &db) {
+    const QString sql = db::oracle::ToSqlite(QStringLiteral(
+                                                 "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                                                 " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                                                 " VALUES (:i, 900, :t, :m)"))
+                            .front()
+                            .text;
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (int i = 0; i < kDetalhes; ++i) {
+        q.bindValue(QStringLiteral(":i"), kPrimeiroItem + i);
+        q.bindValue(QStringLiteral(":t"), 100000 + i);
+        q.bindValue(QStringLiteral(":m"), 200000 + i);
+        if (!q.exec()) std::printf("insert failed\n");
+    }
+    db.commit();
+}
+
+class ArquivoTexto : public ArquivoRetorno {
+public:
+    explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
+    QList<QByteArray> Le() override { return rtl::TextFileReader(m_caminho).rawLines(); }
+
+private:
+    QString m_caminho;
+};
+
+// The lookups answered by rule: every item of the file exists.
+class ItensSemBase : public ItensPagamento {
+public:
+    std::optional<ItemPagamento> Localiza(const QStringList &, const QString &, const QVariant &valor) override {
+        const qint64 n = qint64(valor.toDouble());
+        return ItemPagamento{n - kPrimeiroItem + 100000, n - kPrimeiroItem + 200000};
+    }
+};
+
+class TelaMuda : public TelaRetorno {
+public:
+    void SetLegenda(const QString &) override {}
+    int Tipo() const override { return 0; }
+    void SetTipo(int) override {}
+    void SetBotao(bool) override {}
+    void Repinta() override {}
+    void Aviso(const QString &) override {}
+};
+
+void imprime(const char *nome, double s, int linhas) {
+    std::printf("  %-58s %8.3f s %10.0f lines/s\n", nome, s, linhas / s);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("retorno.ret"));
+    escreveArquivo(arquivo);
+
+    host::HostDatabaseOptions options;
+    options.path = dir.filePath(QStringLiteral("host.db"));
+    options.remittanceDirectory = dir.path() + QStringLiteral("/");
+    QSqlDatabase banco = host::CreateHostDatabase(options);
+    preencheItens(banco);
+    std::printf("generic CNAB 240 return, %d lines (%d details), items in the host database (SQLite file):\n",
+                kLinhas, kDetalhes);
+
+    // 1. End to end through the loaded library, as the host calls it.
+    double endToEnd = 0;
+    int linhasLidas = 0;
+    {
+        void *lib = dlopen(KOVRAFIN_BUILT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            std::printf("  %s\n", dlerror());
+            return 0;
+        }
+        reinterpret_cast<kovrafin::DBSyncProc>(dlsym(lib, "DBSync"))(nullptr, &banco, nullptr);
+        const auto leitor = reinterpret_cast<kovrafin::ProcessarRetornoProc>(dlsym(lib, "ex_processar_retorno_cnab240"));
+        db::Database baseHost;
+        baseHost.SetDatabaseName(kBaseHost);
+        baseHost.AttachHandle(banco);
+        {
+            hostapp::TF_Processar_Retorno tela(kBaseHost);
+            tela.Edit2->SetText(arquivo);
+            kovrafin::TF_Processar_Retorno *variavel = &tela;
+            const auto t0 = std::chrono::steady_clock::now();
+            leitor(&variavel);
+            endToEnd = seconds(t0);
+            linhasLidas = tela.Q_Retorno->RecordCount();
+        }
+        reinterpret_cast<kovrafin::LibExitProc>(dlsym(lib, "LibExit"))();
+        dlclose(lib);
+    }
+    imprime("ex_processar_retorno_cnab240 into the host's Q_Retorno", endToEnd, kLinhas);
+    std::printf("  (%d rows)\n", linhasLidas);
+
+    // 2. The reader's own reading, without a database.
+    double leitura = 0;
+    {
+        db::MemoryDataset tabela;
+        for (const ColunaRetorno &c : kColunasRetorno) tabela.AddFieldDef(QLatin1String(c.nome), c.tipo, c.tamanho);
+        tabela.SetCachedUpdates(true);
+        ArquivoTexto texto(arquivo);
+        ItensSemBase itens;
+        TelaMuda tela;
+        const auto t0 = std::chrono::steady_clock::now();
+        LeRetorno(kRetornoCNAB240, tabela, texto, itens, tela);
+        leitura = seconds(t0);
+    }
+    imprime("the reader's reading (two passes, fields, rows; no database)", leitura, kLinhas);
+
+    // 3. Plain QFile reading of the lines.
+    double plano = 0;
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        qint64 n = 0;
+        while (!f.atEnd()) n += f.readLine().size() > 0;
+        plano = seconds(t0);
+        if (n != kLinhas) std::printf("  read %lld lines\n", static_cast<long long>(n));
+    }
+    imprime("plain QFile reading of the lines", plano, kLinhas);
+
+    // 4. Plain end to end: QFile lines and the lookup as a plain QSqlQuery prepared per detail line.
+    double base = 0;
+    {
+        const QString sql = db::oracle::ToSqlite(QString::fromUtf8(kRetornoCNAB240.consulta[0]) +
+                                                 QLatin1Char('\n') + QString::fromUtf8(kRetornoCNAB240.consulta[1]) +
+                                                 QLatin1Char('\n') + QString::fromUtf8(kRetornoCNAB240.consulta[2]))
+                                .front()
+                                .text;
+        const auto t0 = std::chrono::steady_clock::now();
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        qint64 achados = 0;
+        while (!f.atEnd()) {
+            const QByteArray l = f.readLine();
+            if (l.size() < 202 || l[7] != '3') continue;
+            QSqlQuery q(banco);
+            q.prepare(sql);
+            q.bindValue(QStringLiteral(":sequencial"), l.mid(182, 20).toDouble());
+            q.exec();
+            achados += q.next();
+        }
+        base = seconds(t0);
+        if (achados != kDetalhes) std::printf("  found %lld items\n", static_cast<long long>(achados));
+    }
+    imprime("plain baseline: QFile lines, one prepared QSqlQuery per line", base, kLinhas);
+
+    std::printf("ratios: the reader's reading / plain QFile %.2f (target: within 2); end to end / plain baseline "
+                "%.2f (target: within 2)\n",
+                leitura / plano, endToEnd / base);
+    return 0;
+}
