@@ -13,7 +13,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/MemoryDataset.h"
 #include "platform/db/oracle/OracleDialect.h"
-#include "platform/rtl/TextFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,15 +84,6 @@ void preencheItens(QSqlDatabase &db) {
     }
     db.commit();
 }
-
-class ArquivoTexto : public ArquivoRetorno {
-public:
-    explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
-    QList<QByteArray> Le() override { return rtl::TextFileReader(m_caminho).rawLines(); }
-
-private:
-    QString m_caminho;
-};
 
 // The lookups answered by rule: every item of the file exists.
 class ItensSemBase : public ItensPagamento {

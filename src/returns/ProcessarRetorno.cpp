@@ -12,16 +12,6 @@ namespace kf::returns {
 
 namespace {
 
-// Each pass opens the file, reads every line and closes it again.
-class ArquivoTexto : public ArquivoRetorno {
-public:
-    explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
-    QList<QByteArray> Le() override { return rtl::TextFileReader(m_caminho).rawLines(); }
-
-private:
-    QString m_caminho;
-};
-
 class TelaHost : public TelaRetorno {
 public:
     explicit TelaHost(TF_Processar_Retorno &f) : m_f(f) {}
@@ -39,6 +29,8 @@ private:
 };
 
 } // namespace
+
+QList<QByteArray> ArquivoTexto::Le() { return rtl::TextFileReader(m_caminho).rawLines(); }
 
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,
                                                       const QVariant &valor) {

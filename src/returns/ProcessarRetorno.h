@@ -17,6 +17,16 @@ using TF_Processar_Retorno = kovrafin::TF_Processar_Retorno;
 // F: the address of the host's return-form variable. Failures reach the caller (see LeRetorno).
 void ProcessarRetorno(TF_Processar_Retorno **F, const DescricaoRetorno &descricao);
 
+// The file at a path: each pass opens it, reads every line and closes it again.
+class ArquivoTexto : public ArquivoRetorno {
+public:
+    explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
+    QList<QByteArray> Le() override;
+
+private:
+    QString m_caminho;
+};
+
 // The item lookups on "Data_Base": a new query per lookup, freed after it.
 class ItensBaseDados : public ItensPagamento {
 public:
