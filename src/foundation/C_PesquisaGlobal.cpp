@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -333,7 +334,11 @@ QVariant TF_PesquisaGlobal::Open() {
     return result;
 }
 
-QVariant TF_PesquisaGlobal::GetResults(int index) const { return Results.at(index - 1); }
+QVariant TF_PesquisaGlobal::GetResults(int index) const {
+    // 1-based; before any OK the list is empty and every index is out of it
+    if (index < 1 || index > Results.size()) db::DatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return Results.at(index - 1);
+}
 
 void CriaPesquisaGlobal(ui::Component *owner) { F_PesquisaGlobal = new TF_PesquisaGlobal(owner); }
 

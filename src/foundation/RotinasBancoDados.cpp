@@ -1,8 +1,8 @@
 #include "foundation/RotinasBancoDados.h"
 
 #include "platform/rtl/Text.h"
+#include "platform/ui/Application.h"
 
-#include <QSysInfo>
 #include <QtGlobal>
 
 namespace kf::foundation {
@@ -71,7 +71,7 @@ QString NomeEstacao() {
                                 limpo == QLatin1String("MS Sans Serif") || limpo.size() < 4 ||
                                 cliente.contains(QLatin1Char('?')) || cliente.contains(QChar(0xFF));
     if (!usarComputador) return rtl::UpperCase(cliente);
-    return rtl::UpperCase(QSysInfo::machineHostName().left(15));
+    return rtl::UpperCase(ui::app().ComputerName().left(15));
 }
 
 bool TemPermissao(const QString &, const QString &) { return true; }

@@ -142,8 +142,9 @@ TEST_F(DBSyncTest, GlobalsAreCreatedInOrderOwnedByTheApplication) {
 TEST_F(DBSyncTest, LibExitFreesTheGlobalsInOrder) {
     dbsync();
     QStringList freed;
+    QObject listening; // F_PesquisaGlobal5Report outlives the test: its end must not reach freed
     auto watch = [&](QObject *object, const char *name) {
-        QObject::connect(object, &QObject::destroyed, [&freed, name] { freed << QString::fromLatin1(name); });
+        QObject::connect(object, &QObject::destroyed, &listening, [&freed, name] { freed << QString::fromLatin1(name); });
     };
     watch(foundation::F_PesquisaGlobal, "F_PesquisaGlobal");
     watch(foundation::F_PesquisaGlobal2, "F_PesquisaGlobal2");

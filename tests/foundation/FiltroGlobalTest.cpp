@@ -238,10 +238,13 @@ TEST_F(FiltroGlobal, BadCriterionKeepsTheDialogOpen) {
     struct Case {
         const char *name;
         const char *criterion;
+        const char *reason; // the driver's text the message ends with
     };
     const Case cases[] = {
-        {"unknown column", "NADA_DISSO = 1"},
-        {"a second statement is never run", "1 = 1; DELETE FROM TITULO"},
+        {"unknown column", "NADA_DISSO = 1", "no such column: NADA_DISSO"},
+        // closes the condition's parenthesis, so every statement of it is valid on its own
+        {"a second statement is never run", "1 = 1); DELETE FROM TITULO; SELECT * FROM TITULO WHERE (1 = 1",
+         "Unable to execute multiple statements at a time"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +258,8 @@ TEST_F(FiltroGlobal, BadCriterionKeepsTheDialogOpen) {
         });
         db::Query *table = list.get();
         EXPECT_EQ(filtro->Filtro(table, false), list->SQL.Text());
+        EXPECT_TRUE(dialogs->Records().back().text.endsWith(QString::fromUtf8(c.reason)))
+            << dialogs->Records().back().text.toStdString();
         EXPECT_EQ(count("SELECT COUNT(*) FROM TITULO"), 3);
     }
 }

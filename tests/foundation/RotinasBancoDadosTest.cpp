@@ -2,7 +2,8 @@
 #include "foundation/RotinasTexto.h"
 #include "platform/rtl/Text.h"
 
-#include <QSysInfo>
+#include "platform/ui/Application.h"
+
 #include <gtest/gtest.h>
 
 using namespace kf::foundation;
@@ -86,7 +87,8 @@ TEST(DigitoCodigoBarras, MissingAndNonDigitPositionsCountZero) {
 }
 
 TEST(NomeEstacao, ClientNameRules) {
-    const QString computador = kf::rtl::UpperCase(QSysInfo::machineHostName().left(15));
+    kf::ui::app().SetComputerName(QStringLiteral("estacao-longa-do-caixa"));
+    const QString computador = QStringLiteral("ESTACAO-LONGA-D"); // its first 15 characters, upper-cased
     struct Case {
         const char *name;
         const char *client; // nullptr: unset
@@ -113,4 +115,5 @@ TEST(NomeEstacao, ClientNameRules) {
     }
     if (had) qputenv("ClientName", saved);
     else qunsetenv("ClientName");
+    kf::ui::app().SetComputerName(QString());
 }

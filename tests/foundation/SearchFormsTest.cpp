@@ -300,6 +300,28 @@ TEST_F(SearchForms, WordSearchFormPatternsAndResults) {
     }
 }
 
+TEST_F(SearchForms, ResultsOutsideTheChosenRowRaiseTheListIndexError) {
+    auto *f = form<TF_PesquisaGlobal>();
+    auto expectIndexError = [&](int index, const char *message) {
+        try {
+            f->GetResults(index);
+            ADD_FAILURE() << "read result " << index;
+        } catch (const rtl::EDatabaseError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(message));
+        }
+    };
+    expectIndexError(1, "List index out of bounds (1)"); // before any OK
+    f->Query->SQL.Clear();
+    f->Query->SQL.Add("SELECT CODIGO, NOME FROM CLIENTE WHERE CODIGO = 2");
+    f->ResultField = 2;
+    modal.Then([&](ui::Form &form) { form.SetModalResult(ui::mrOk); });
+    EXPECT_EQ(f->Open().toString(), "BRUNO COSTA");
+    EXPECT_EQ(f->GetResults(1).toInt(), 2);
+    EXPECT_EQ(f->GetResults(2).toString(), "BRUNO COSTA");
+    expectIndexError(0, "List index out of bounds (0)");
+    expectIndexError(3, "List index out of bounds (3)");
+}
+
 TEST_F(SearchForms, WordSearchTitleClicks) {
     struct Case {
         const char *name;

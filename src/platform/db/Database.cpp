@@ -101,6 +101,7 @@ void Database::Open() {
         throw EDBEngineError(message, QString());
     }
     m_connection = db;
+    db = QSqlDatabase(); // the one handle is m_connection, so a Close from AfterConnect can remove it
     oracle::Install(m_connection);
     m_ownOpen = true;
     m_inTransaction = false;

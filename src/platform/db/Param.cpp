@@ -132,6 +132,11 @@ rtl::TDateTime Param::AsDateTime() const {
     return m_value.toDouble();
 }
 
+std::size_t Params::checked(int index) const {
+    if (index < 0 || index >= Count()) DatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return std::size_t(index);
+}
+
 void Params::Rebuild(const QStringList &names) {
     std::vector<Param> items;
     items.reserve(names.size());

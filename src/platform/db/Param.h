@@ -56,9 +56,10 @@ public:
     void Rebuild(const QStringList &names);
 
     int Count() const { return int(m_items.size()); }
-    Param &Items(int index) { return m_items.at(index); }
-    const Param &Items(int index) const { return m_items.at(index); }
-    Param &operator[](int index) { return m_items.at(index); }
+    // Raise this layer's "List index out of bounds (index)" outside 0..Count() - 1.
+    Param &Items(int index) { return m_items[checked(index)]; }
+    const Param &Items(int index) const { return m_items[checked(index)]; }
+    Param &operator[](int index) { return Items(index); }
     // Raises "Parameter 'name' not found" when there is none.
     Param &ParamByName(const QString &name);
     const Param &ParamByName(const QString &name) const;
@@ -68,6 +69,8 @@ public:
     Param &Add(const QString &name);
 
 private:
+    std::size_t checked(int index) const;
+
     std::vector<Param> m_items;
 };
 

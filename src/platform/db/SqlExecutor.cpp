@@ -23,7 +23,8 @@ const QString kMask = QStringLiteral("********");
 
 [[noreturn]] void raise(const QSqlError &error, const QString &sql, const QString &secret) {
     QString message = error.databaseText();
-    if (message.isEmpty()) message = error.driverText();
+    // "not an error": the driver refused the text itself (several statements at once), and says why.
+    if (message.isEmpty() || message == QLatin1String("not an error")) message = error.driverText();
     throw EDBEngineError(MaskSecret(message, secret), MaskSecret(sql, secret), error.nativeErrorCode().toInt());
 }
 

@@ -139,8 +139,15 @@ TEST_F(DatabaseTest, FailingAfterConnectLeavesTheDatabaseClosed) {
     own.SetDatabaseName(QStringLiteral("Own2"));
     own.SetParams({QStringLiteral("SERVER NAME=") + file});
     own.AfterConnect = [](Database *) { throw rtl::EDatabaseError(QStringLiteral("role refused")); };
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        warnings << text;
+    });
     EXPECT_THROW(own.Open(), rtl::EDatabaseError);
+    qInstallMessageHandler(previous);
     EXPECT_FALSE(own.Connected());
+    EXPECT_EQ(warnings, QStringList()) << "the connection was removed while still in use";
 }
 
 class TransactionTest : public testing::DbFixture {

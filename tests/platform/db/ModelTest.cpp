@@ -72,7 +72,8 @@ TEST_F(ModelTest, AnEditGoesThroughEditAndPost) {
 
 TEST_F(ModelTest, DisabledControlsHearOfTheChangesOnlyOnceEnabled) {
     int resets = 0;
-    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject listening; // ends the connection with the test, before the fixture's teardown resets the model
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &listening, [&] { ++resets; });
     table.DisableControls();
     table.First();
     table.Next();

@@ -144,6 +144,22 @@ TEST_F(QueryTest, FailedStatementRaisesTheDriversTextWithTheStatementApart) {
     EXPECT_THROW(bad->ExecSQL(), EDBEngineError);
 }
 
+TEST_F(QueryTest, ParameterOutsideTheListRaisesTheLayersIndexError) {
+    auto q = query({"select a from t where a = :a and b = :b"});
+    ASSERT_EQ(q->Params().Count(), 2);
+    EXPECT_EQ(q->Params().Items(1).Name(), QStringLiteral("b"));
+    for (int index : {-1, 2}) {
+        SCOPED_TRACE(index);
+        try {
+            q->Params().Items(index);
+            ADD_FAILURE() << "reached a parameter outside the list";
+        } catch (const rtl::EDatabaseError &e) {
+            EXPECT_EQ(e.Message(), index < 0 ? QStringLiteral("List index out of bounds (-1)")
+                                             : QStringLiteral("List index out of bounds (2)"));
+        }
+    }
+}
+
 TEST_F(QueryTest, MissingSchemaTableIsNamedAsTheStatementWroteIt) {
     struct Case {
         const char *name;

@@ -71,7 +71,9 @@ QStringList placeholders(const QString &text)
 
 QString errorText(const QSqlError &error)
 {
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // "not an error": the driver refused the text itself (several statements at once), and says why.
+    const QString database = error.databaseText();
+    return database.isEmpty() || database == QLatin1String("not an error") ? error.text() : database;
 }
 
 void endTransaction(QSqlDatabase &db, const char *verb)
