@@ -430,6 +430,27 @@ TEST(DialectTranslation, SqliteTextsGetTheirSchemaNamesMappedAlone)
               QStringLiteral("UPDATE \"KOVRA_FIN.T\" SET S = '' || 'KOVRA.X' WHERE K = ?1 AND D = DUAL -- KOVRA.Y"));
 }
 
+TEST(DialectTranslation, CacheKeepsTheTextsUsedMostRecentlyUpToItsBound)
+{
+    ClearTranslationCache();
+    auto text = [](int i) { return QStringLiteral("SELECT * FROM KOVRA_FIN.T WHERE (K = %1)").arg(i); };
+    for (int i = 0; i < 4096; ++i)
+        ToSqlite(text(i));
+    EXPECT_EQ(TranslationCacheStatistics().entries, 4096);
+    ToSqlite(text(0));    // used again: now the most recent
+    ToSqlite(text(5000)); // one more pushes out the least recently used, text 1
+    CacheStatistics s = TranslationCacheStatistics();
+    EXPECT_EQ(s.entries, 4096);
+    EXPECT_EQ(s.hits, 1);
+    EXPECT_EQ(s.misses, 4097);
+    ToSqlite(text(0));
+    EXPECT_EQ(TranslationCacheStatistics().hits, 2) << "kept";
+    ToSqlite(text(1));
+    EXPECT_EQ(TranslationCacheStatistics().misses, 4098) << "dropped";
+    EXPECT_EQ(ToSqlite(text(1)).first().text, QStringLiteral("SELECT * FROM \"KOVRA_FIN.T\" WHERE (K = 1)"));
+    ClearTranslationCache();
+}
+
 TEST(DialectTranslation, CacheServesRepeatedTexts)
 {
     const QString sql = QStringLiteral("SELECT NVL(X, 0) || 'k' FROM DUAL /* cache test */");

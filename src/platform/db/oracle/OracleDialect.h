@@ -56,6 +56,9 @@ double SysdateOffset();
 // holds it; with neither, every SET ROLE is refused. Never logged nor kept in a translated text.
 void SetRoleSecret(const QString &secret);
 
+// The translation cache keeps the texts used most recently, at most this many.
+inline constexpr qsizetype kTranslationCacheCapacity = 4096;
+
 struct CacheStatistics {
     qint64 hits = 0;
     qint64 misses = 0;

@@ -1,6 +1,7 @@
 // The session's way of running one statement: the reference that tests and the host use.
 
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/LruCache.h"
 #include "platform/db/oracle/SqlLexer.h"
 
 #include "platform/rtl/DateTime.h"
@@ -56,11 +57,10 @@ QVariant lookup(const QVariantMap &params, const QString &name)
 QStringList placeholders(const QString &text)
 {
     static QMutex mutex;
-    static QHash<QString, QStringList> known;
+    static LruCache<QStringList> known(kTranslationCacheCapacity);
     QMutexLocker lock(&mutex);
-    const auto it = known.constFind(text);
-    if (it != known.constEnd())
-        return it.value();
+    if (const QStringList *names = known.find(text))
+        return *names;
     QStringList names;
     for (const Token &t : Tokenize(text))
         if (t.kind == Token::Kind::Param && !names.contains(t.text, Qt::CaseInsensitive))

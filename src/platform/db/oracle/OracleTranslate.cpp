@@ -1,6 +1,7 @@
 // Translation of the host's statements to SQLite, cached per distinct text.
 
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/LruCache.h"
 #include "platform/db/oracle/OracleRole.h"
 #include "platform/db/oracle/SqlLexer.h"
 
@@ -33,7 +34,7 @@ const QStringList kSchemas = {
 struct Registry {
     QMutex mutex;
     QSet<QString> routines; // upper-case dotted names
-    QHash<QString, QList<Statement>> cache;
+    LruCache<QList<Statement>> cache{kTranslationCacheCapacity};
     CacheStatistics stats;
 };
 
@@ -687,10 +688,9 @@ QList<Statement> ToSqlite(const QString &sql)
     Registry &r = registry();
     {
         QMutexLocker lock(&r.mutex);
-        const auto it = r.cache.constFind(sql);
-        if (it != r.cache.constEnd()) {
+        if (const QList<Statement> *known = r.cache.find(sql)) {
             ++r.stats.hits;
-            return it.value();
+            return *known;
         }
     }
     bool cacheable = true;
