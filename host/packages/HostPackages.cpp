@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <sqlite3.h>
+#include <optional>
 #include <unordered_map>
 
 namespace kf::host {
@@ -17,6 +18,7 @@ namespace kf::host {
 namespace {
 
 struct Session {
+    QString role;
     QVariant company;
     QVariant noInsert = 0, noUpdate = 0, noDelete = 0;
     QList<AccountingInconsistency> pending;
@@ -74,6 +76,49 @@ QString text(sqlite3_value *v)
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+// The password of the roles the library sets; unset, every role that needs one is refused.
+struct RoleSetting {
+    QMutex mutex;
+    std::optional<QString> secret;
+};
+
+RoleSetting &roleSetting()
+{
+    static RoleSetting r;
+    return r;
+}
+
+// Compares without stopping at the first difference.
+bool sameSecret(const QString &given, const QString &expected)
+{
+    const QByteArray a = given.toUtf8(), b = expected.toUtf8();
+    unsigned diff = unsigned(a.size() ^ b.size());
+    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i)
+        diff |= unsigned(uchar(i < a.size() ? a[i] : 0) ^ uchar(i < b.size() ? b[i] : 0));
+    return diff == 0 && !expected.isEmpty();
+}
+
+// SET ROLE as the server answers it: NONE and ALL need no password, any other role the host's.
+void setRole(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QString role = text(argv[0]);
+    bool granted = false;
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        granted = role == QLatin1String("NONE") || role == QLatin1String("ALL");
+    } else {
+        RoleSetting &r = roleSetting();
+        QMutexLocker lock(&r.mutex);
+        granted = r.secret && sameSecret(text(argv[1]), *r.secret);
+    }
+    if (!granted) {
+        const QByteArray message = QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role).toUtf8();
+        sqlite3_result_error(ctx, message.constData(), int(message.size()));
+        return;
+    }
+    session(ctx)->role = role;
+    sqlite3_result_null(ctx);
 }
 
 void setNlsParameters(sqlite3_context *ctx, int, sqlite3_value **)
@@ -244,7 +289,19 @@ void RegisterPackages(QSqlDatabase &db)
             throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
         first = false;
     }
+    // The statement the dialect sends for SET ROLE (not a package routine)
+    if (sqlite3_create_function_v2(h, "ora_set_role", 2, SQLITE_UTF8, s, setRole, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
 }
+
+void SetRoleSecret(const QString &secret)
+{
+    RoleSetting &r = roleSetting();
+    QMutexLocker lock(&r.mutex);
+    r.secret = secret;
+}
+
+QString CurrentRole(QSqlDatabase &db) { return sessionOf(db).role; }
 
 void SetPermissionFlags(QSqlDatabase &db, const QVariant &noInsert, const QVariant &noUpdate, const QVariant &noDelete)
 {

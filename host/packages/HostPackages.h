@@ -16,6 +16,12 @@ void RegisterPackages(QSqlDatabase &db);
 // (NULL included) grants it.
 void SetPermissionFlags(QSqlDatabase &db, const QVariant &noInsert, const QVariant &noUpdate, const QVariant &noDelete);
 
+// The password that SET ROLE ... IDENTIFIED BY must give, as the server keeps it; unset, every role
+// that needs one is refused. The library only sends the statement (its own setting is what it sends).
+void SetRoleSecret(const QString &secret);
+// The role the session's last accepted SET ROLE set; empty before.
+QString CurrentRole(QSqlDatabase &db);
+
 // The session's current company, as KOVRA.PKG_KOVRA.SET_EMPRESA sets it; NULL before.
 QVariant CurrentCompany(QSqlDatabase &db);
 

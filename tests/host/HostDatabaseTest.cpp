@@ -2,10 +2,12 @@
 // host's own queries, and a file database that keeps its data when reopened.
 
 #include "host/HostDatabase.h"
+#include "host/packages/HostPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
@@ -103,6 +105,53 @@ TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries)
     EXPECT_EQ(batches[0]["NUMERO_LOTE"].toInt(), 1);
     EXPECT_EQ(batches[1]["NUMERO_LOTE"].toInt(), 2);
     EXPECT_EQ(batches[1]["QTDE_LOTES"].toInt(), 2);
+}
+
+// The host's database checks SET ROLE against its own setting, whatever the library sends.
+TEST_F(HostDatabase, SetRoleIsCheckedByTheHostsDatabase)
+{
+    kf::host::SetRoleSecret(QStringLiteral("s3cr3t"));
+    EXPECT_NO_THROW(run(db, "SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"));
+    EXPECT_EQ(kf::host::CurrentRole(db), QStringLiteral("KOVRA_USER"));
+    struct Case {
+        const char *name;
+        const char *sql;
+    };
+    const Case refused[] = {
+        {"wrong secret", "SET ROLE KOVRA_USER IDENTIFIED BY wrong"},
+        {"no secret", "SET ROLE KOVRA_USER"},
+        {"secret of another case", "SET ROLE KOVRA_USER IDENTIFIED BY \"S3CR3T\""},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.name);
+        try {
+            run(db, c.sql);
+            ADD_FAILURE() << "granted";
+        } catch (const kf::rtl::EDatabaseError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("ORA-01979: missing or invalid password for role 'KOVRA_USER'"));
+        }
+    }
+    EXPECT_NO_THROW(run(db, "SET ROLE NONE"));
+    EXPECT_EQ(kf::host::CurrentRole(db), QStringLiteral("NONE"));
+
+    // Through the library's query, which masks what it sends: refused by the host, the secret nowhere.
+    kf::db::Database base;
+    base.SetDatabaseName(QStringLiteral("Role_Base"));
+    base.AttachHandle(db);
+    kf::db::Query q;
+    q.SetDatabaseName(QStringLiteral("Role_Base"));
+    q.SetSecret(QStringLiteral("not-the-host-s"));
+    q.SQL.SetText(QStringLiteral("SET ROLE KOVRA_USER IDENTIFIED BY \"not-the-host-s\""));
+    try {
+        q.ExecSQL();
+        ADD_FAILURE() << "granted a role the host does not know";
+    } catch (const kf::db::EDBEngineError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("ORA-01979: missing or invalid password for role 'KOVRA_USER'"));
+        EXPECT_FALSE(e.Statement().contains(QStringLiteral("not-the-host-s"))) << e.Statement().toStdString();
+    }
+    kf::host::SetRoleSecret(QString());
+    EXPECT_THROW(run(db, "SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"), kf::rtl::EDatabaseError) << "unset refuses every secret";
+    base.Detach();
 }
 
 TEST_F(HostDatabase, DaySequenceCountsTheFilesOfThePaymentDate)

@@ -257,21 +257,25 @@ TEST_F(Dialect, CommitInABlockCommitsTheSessionsOpenWork)
     EXPECT_NO_THROW(exec("COMMIT")); // nothing open: does nothing
 }
 
-TEST_F(Dialect, SetRoleChecksTheSetting)
+// The dialect only sends SET ROLE: the database checks it (the host's, in HostDatabaseTest), and a bare
+// connection has nothing that could.
+TEST_F(Dialect, SetRoleIsSentForTheDatabaseToCheck)
 {
-    SetRoleSecret(QStringLiteral("s3cr3t"));
-    EXPECT_NO_THROW(exec("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"));
+    const CacheStatistics before = TranslationCacheStatistics();
+    const QList<Statement> out = ToSqlite(QStringLiteral("SET ROLE KOVRA_USER IDENTIFIED BY \"s3cr3t\""));
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0].text, QStringLiteral("SELECT ora_set_role('KOVRA_USER', 's3cr3t')"));
+    EXPECT_TRUE(out[0].holdsSecret);
+    EXPECT_EQ(ToSqlite(QStringLiteral("set role none"))[0].text, QStringLiteral("SELECT ora_set_role('NONE', NULL)"));
+    EXPECT_EQ(ToSqlite(QStringLiteral("SET ROLE X IDENTIFIED BY 'it''s'"))[0].text,
+              QStringLiteral("SELECT ora_set_role('X', 'it''s')"));
+    EXPECT_EQ(TranslationCacheStatistics().entries, before.entries) << "a text with a secret is never cached";
     try {
-        exec("SET ROLE KOVRA_USER IDENTIFIED BY wrong");
-        ADD_FAILURE() << "accepted a wrong secret";
+        exec("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t");
+        ADD_FAILURE() << "a bare connection granted a role";
     } catch (const kf::rtl::EDatabaseError &e) {
-        EXPECT_TRUE(e.Message().contains(QLatin1String("ORA-01979")));
-        EXPECT_FALSE(e.Message().contains(QLatin1String("wrong")));
+        EXPECT_EQ(e.Message(), QStringLiteral("no such function: ora_set_role"));
     }
-    for (const Statement &s : ToSqlite(QStringLiteral("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t")))
-        EXPECT_FALSE(s.text.contains(QLatin1String("s3cr3t"))) << s.text.toStdString();
-    SetRoleSecret(QString());
-    EXPECT_THROW(exec("SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"), kf::rtl::EDatabaseError);
 }
 
 // Every host schema in the one file: a table each, a stored view across four, one transaction across three.

@@ -18,6 +18,7 @@ struct Statement {
     // Run in order, ignoring their own errors, when this statement fails and before the error goes on:
     // a BEGIN ... END block undoes its work back to its last COMMIT, as the server does with a failed block.
     QStringList onFailure;
+    bool holdsSecret = false; // SET ROLE's text: kept in no cache
 };
 
 // One statement as written by the library; a BEGIN ... END block gives several, in order.
@@ -51,10 +52,6 @@ bool InTransaction(const QSqlDatabase &db);
 // The server's clock is the local clock (kf::rtl::Now) plus this offset, in days.
 void SetSysdateOffset(double days);
 double SysdateOffset();
-
-// The secret that SET ROLE ... IDENTIFIED BY must give. Unset, the environment variable KOVRA_ROLE_SECRET
-// holds it; with neither, every SET ROLE is refused. Never logged nor kept in a translated text.
-void SetRoleSecret(const QString &secret);
 
 // The translation cache keeps the texts used most recently, at most this many.
 inline constexpr qsizetype kTranslationCacheCapacity = 4096;

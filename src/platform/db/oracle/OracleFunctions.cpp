@@ -26,7 +26,6 @@ struct Session {
     QString user;
     qint64 uid = 0;
     QHash<QString, qint64> currval;
-    QString role;
 };
 
 QString text(sqlite3_value *v)
@@ -408,17 +407,6 @@ void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
     sqlite3_result_int64(ctx, ++*counter);
 }
 
-void fnSetRole(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    const QString role = text(argv[0]);
-    if (sqlite3_value_int(argv[1]) != 1) {
-        resultError(ctx, QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
-        return;
-    }
-    session(ctx)->role = role;
-    sqlite3_result_null(ctx);
-}
-
 // SEQUENCE_OWNER.SEQUENCE_NAME or SEQUENCE_NAME alone (the first owner found).
 bool findSequence(sqlite3 *db, const QString &dotted, sqlite3_int64 &rowid, qint64 &next)
 {
@@ -504,7 +492,7 @@ const Function kFunctions[] = {
     {"rpad", 3, fnRpad, true},        {"add_months", 2, fnAddMonths, true},  {"upper", 1, fnUpper, true},
     {"lower", 1, fnLower, true},      {"ora_concat", -1, fnConcat, true},    {"ora_sysdate", 0, fnSysdate, false},
     {"ora_user", 0, fnUser, false},   {"ora_uid", 0, fnUid, false},          {"ora_rownum", 1, fnRownum, false},
-    {"ora_set_role", 2, fnSetRole, false}, {"ora_nextval", 1, fnNextval, false}, {"ora_currval", 1, fnCurrval, false},
+    {"ora_nextval", 1, fnNextval, false}, {"ora_currval", 1, fnCurrval, false},
 };
 
 } // namespace

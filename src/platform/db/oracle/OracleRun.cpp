@@ -53,19 +53,21 @@ QVariant lookup(const QVariantMap &params, const QString &name)
     return QVariant(QMetaType::fromType<QString>());
 }
 
-// The placeholders of a translated text, in order, each once; kept per text as the translation is.
-QStringList placeholders(const QString &text)
+// The placeholders of a translated text, in order, each once; kept per text as the translation is,
+// unless the text holds a secret.
+QStringList placeholders(const Statement &st)
 {
     static QMutex mutex;
     static LruCache<QStringList> known(kTranslationCacheCapacity);
     QMutexLocker lock(&mutex);
-    if (const QStringList *names = known.find(text))
+    if (const QStringList *names = st.holdsSecret ? nullptr : known.find(st.text))
         return *names;
     QStringList names;
-    for (const Token &t : Tokenize(text))
+    for (const Token &t : Tokenize(st.text))
         if (t.kind == Token::Kind::Param && !names.contains(t.text, Qt::CaseInsensitive))
             names.append(t.text);
-    known.insert(text, names);
+    if (!st.holdsSecret)
+        known.insert(st.text, names);
     return names;
 }
 
@@ -111,7 +113,7 @@ QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
         q.setForwardOnly(true);
         bool ok = q.prepare(st.text);
         if (ok) {
-            for (const QString &name : placeholders(st.text))
+            for (const QString &name : placeholders(st))
                 q.bindValue(name, bindable(lookup(params, name.mid(1))));
             ok = q.exec();
         }

@@ -629,8 +629,10 @@ QList<Statement> translate(const QString &sql, bool &cacheable)
     if (g.size() <= 2 && (g.is(0, "COMMIT") || g.is(0, "ROLLBACK")) && (g.size() == 1 || g.is(1, "WORK") || g.is(1, ";")))
         return {Statement{g.is(0, "COMMIT") ? Statement::Kind::Commit : Statement::Kind::Rollback, QString(), {}}};
     if (g.is(0, "SET") && g.is(1, "ROLE")) {
-        cacheable = false; // the answer depends on the secret's setting at the time
-        return {sqlStatement(RoleStatement(g.t))};
+        cacheable = false; // the text holds the secret
+        Statement role = sqlStatement(RoleStatement(g.t));
+        role.holdsSecret = true;
+        return {role};
     }
     QString text;
     if (createSequence(g, text))
