@@ -1,5 +1,8 @@
 #include "remittance/PerfisGeradores.h"
 
+// this subsystem
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -80,7 +83,7 @@ const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, 
 const PerfilGerador kPerfilBradescoCNAB240{"Bradesco CNAB 240", "7863", false, Antes, Repete, NaoTestada,
                                            ".REM", 240, true, kGerado, kLog7863, kRegrasBradescoCNAB240};
 const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863", false, Antes, Repete, NaoTestada,
-                                   ".REM", 240, true, kGerado, kLog7863, kRegrasCNAB240};
+                                   ".REM", 240, true, kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
 
 std::span<const PerfilGerador *const> PerfisGeradores() {
     static const PerfilGerador *const perfis[] = {
@@ -101,6 +104,7 @@ void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegr
         const std::string_view lista = uso.modalidades.empty() ? regra->modalidadesPadrao : uso.modalidades;
         if (regra->falha(item, lista, uso.variante, ambiente)) registra(regra->mensagem(item, ambiente));
     }
+    if (perfil.recusasLeiaute) perfil.recusasLeiaute(item, registra);
 }
 
 } // namespace kf::remittance

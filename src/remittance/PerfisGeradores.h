@@ -45,6 +45,9 @@ struct PerfilGerador {
     std::string_view sufixoGerado; // after the path in the success message
     std::string_view consultaLog;  // the log gate's query
     std::span<const UsoRegra> regras;
+    // The layout's own refusals, checked after the rules on every item; null for the layouts
+    // without.
+    void (*recusasLeiaute)(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra) = nullptr;
 };
 
 extern const PerfilGerador kPerfilBradesco;
@@ -61,8 +64,8 @@ extern const PerfilGerador kPerfilCNAB240;
 
 std::span<const PerfilGerador *const> PerfisGeradores();
 
-// Applies the profile's rules to one item in the profile's order; registra gets each failed rule's
-// message. Nothing stops at a failed rule.
+// Applies the profile's rules to one item in the profile's order, then the layout's refusals;
+// registra gets each failed rule's message. Nothing stops at a failed rule.
 void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegras &ambiente,
                   const std::function<void(const QString &mensagem)> &registra);
 

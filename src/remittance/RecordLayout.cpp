@@ -12,27 +12,65 @@
 
 namespace kf::remittance {
 
-QString textoCampo(const Campo &campo, const QString &valor) {
+namespace {
+
+void acrescentaPreenchido(QString &linha, const QString &valor, int n, QChar preenche, bool esquerda) {
+    if (esquerda && valor.size() < n) linha.append(QString(n - valor.size(), preenche));
+    linha += valor;
+    if (!esquerda && valor.size() < n) linha.append(QString(n - valor.size(), preenche));
+}
+
+} // namespace
+
+void acrescentaCampo(QString &linha, const Campo &campo, const QString &valor) {
     const int n = campo.tamanho;
     switch (campo.regra) {
     case Regra::Literal:
-        return QString::fromLatin1(campo.literal.data(), qsizetype(campo.literal.size()));
+        linha += QLatin1StringView(campo.literal.data(), qsizetype(campo.literal.size()));
+        return;
     case Regra::Brancos:
-        return foundation::Espacos(n);
+        linha.append(QString(n, QLatin1Char(' ')));
+        return;
     case Regra::Zeros:
-        return ZerosEsquerda(valor, n);
+        acrescentaPreenchido(linha, valor, n, QLatin1Char('0'), true);
+        return;
     case Regra::Direita:
-        return EspacosDireita(valor, n);
+        acrescentaPreenchido(linha, valor, n, QLatin1Char(' '), false);
+        return;
     case Regra::ApararDireita:
-        return EspacosDireita(rtl::Trim(valor), n);
+        acrescentaPreenchido(linha, rtl::Trim(valor), n, QLatin1Char(' '), false);
+        return;
     case Regra::CortarMaiusculas:
-        return foundation::RemoverAcentos(EspacosDireita(rtl::UpperCase(valor.left(n)), n));
+        linha += foundation::RemoverAcentos(EspacosDireita(rtl::UpperCase(valor.left(n)), n));
+        return;
     case Regra::LimparMaiusculas:
-        return EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(valor).left(n)), n);
+        linha += EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(valor).left(n)), n);
+        return;
     case Regra::Calculado:
-        return valor;
+        linha += valor;
+        return;
     }
-    return valor;
+}
+
+QString textoCampo(const Campo &campo, const QString &valor) {
+    QString texto;
+    acrescentaCampo(texto, campo, valor);
+    return texto;
+}
+
+QString montaRegistro(const Registro &registro, const ContextoRegistro &contexto) {
+    QString linha;
+    linha.reserve(registro.tamanho + 8);
+    for (const Campo &c : registro.campos) {
+        if (c.fonte) {
+            acrescentaCampo(linha, c, c.fonte(contexto));
+        } else if (c.regra == Regra::Literal || c.regra == Regra::Brancos) {
+            acrescentaCampo(linha, c, {});
+        } else {
+            throw std::logic_error(std::string(registro.nome) + ": field " + std::string(c.nome) + " has no source");
+        }
+    }
+    return linha;
 }
 
 MontadorLinha::MontadorLinha(const Registro &registro) : m_registro(registro) {

@@ -15,6 +15,13 @@ namespace kf::remittance {
 
 enum class Tipo : std::uint8_t { Numerico, Alfa, Constante };
 
+// What a field's source reads: the rows, counters and amounts of the record being built. Each
+// layout family defines it (CNAB 240: LeiauteCnab240.h).
+struct ContextoRegistro;
+// A field's value before its rule pads it: the layout's cut to the first n characters, digits-only
+// filter, cents and date forms already applied.
+using Fonte = QString (*)(const ContextoRegistro &);
+
 enum class Regra : std::uint8_t {
     Literal,          // the field's literal text
     Brancos,          // width spaces
@@ -34,6 +41,7 @@ struct Campo {
     Regra regra;
     std::string_view origem;  // column or expression the value comes from, for review
     std::string_view literal = {};
+    Fonte fonte = nullptr;    // tables built by walking them: the value the rule pads
 };
 
 struct Registro {
@@ -44,6 +52,12 @@ struct Registro {
 
 // The text of one field for a value, as the field's rule gives it.
 QString textoCampo(const Campo &campo, const QString &valor);
+// The same, appended to linha.
+void acrescentaCampo(QString &linha, const Campo &campo, const QString &valor);
+
+// A record built by walking its table: each field's source read from the context, padded by its
+// rule. A field that is neither constant nor blank must have a source.
+QString montaRegistro(const Registro &registro, const ContextoRegistro &contexto);
 
 // Appends the fields of one record in table order. Each call names the field it fills, and the
 // name must be the next one of the table: a layout written out of order fails loudly at once.

@@ -1,4 +1,5 @@
 #include "remittance/LayoutCitiBank.h"
+#include "remittance/LayoutCnab240.h"
 #include "remittance/LayoutPagfor500.h"
 #include "remittance/LayoutSafra400.h"
 #include "remittance/RecordLayout.h"
@@ -17,6 +18,19 @@ std::span<const Registro *const> TodosRegistros() {
         &safra::kTrailer,
         &citibank::kPay,
         &citibank::kTrl,
+        &cnab240::kHeaderArquivo,
+        &cnab240::kHeaderLote,
+        &cnab240::kSegmentoA,
+        &cnab240::kSegmentoB,
+        &cnab240::kSegmentoJ,
+        &cnab240::kSegmentoJ52,
+        &cnab240::kSegmentoNDarf,
+        &cnab240::SegmentoNGps(),
+        &cnab240::SegmentoNDarfSimples(),
+        &cnab240::kSegmentoO,
+        &cnab240::kSegmentoW,
+        &cnab240::kTrailerLote,
+        &cnab240::kTrailerArquivo,
     };
     return registros;
 }

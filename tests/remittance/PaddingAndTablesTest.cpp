@@ -1,3 +1,4 @@
+#include "remittance/LeiauteCnab240.h"
 #include "remittance/RecordLayout.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
@@ -52,6 +53,52 @@ TEST(RecordTables, EveryTableCoversItsRecordWithoutGapOrOverlap) {
         }
         EXPECT_EQ(proximo - 1, r->tamanho) << "last field must end on the record's last column";
     }
+}
+
+// A table walked to build its records has a source for every field that is not constant or blank.
+TEST(RecordTables, WalkedTablesHaveASourceForEveryValue) {
+    for (const Registro *r : TodosRegistros()) {
+        bool walked = false;
+        for (const Campo &c : r->campos) walked = walked || c.fonte;
+        if (!walked) continue;
+        SCOPED_TRACE(std::string(r->nome));
+        for (const Campo &c : r->campos)
+            if (c.regra != Regra::Literal && c.regra != Regra::Brancos) {
+                EXPECT_NE(c.fonte, nullptr) << c.nome;
+            }
+    }
+}
+
+TEST(RecordOverrides, ReplaceWholeFieldsAndRefuseAHalfCoveredOne) {
+    static constexpr Campo base[] = {
+        {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "0"},
+        {"Conta", 2, 6, Tipo::Numerico, Regra::Zeros, "conta"},
+        {"Nome", 8, 5, Tipo::Alfa, Regra::Brancos, ""},
+    };
+    static const Registro r{"base", 12, base};
+    {
+        SCOPED_TRACE("two rows over one field, one row over two fields");
+        static constexpr Campo sobre[] = {
+            {"Agencia", 2, 2, Tipo::Constante, Regra::Literal, "", "AG"},
+            {"Numero", 4, 4, Tipo::Constante, Regra::Literal, "", "1234"},
+        };
+        const RegistroDerivado d("derivado", r, sobre);
+        ASSERT_EQ(d.registro().campos.size(), 4u);
+        EXPECT_EQ(d.registro().campos[1].nome, "Agencia");
+        EXPECT_EQ(d.registro().campos[3].nome, "Nome");
+        static constexpr Campo junta[] = {{"Junto", 2, 11, Tipo::Constante, Regra::Brancos, ""}};
+        const RegistroDerivado j("junto", r, junta);
+        EXPECT_EQ(j.registro().campos.size(), 2u);
+    }
+    static constexpr Campo metade[] = {{"Metade", 2, 3, Tipo::Constante, Regra::Brancos, ""}};
+    EXPECT_THROW(RegistroDerivado("metade", r, metade), std::logic_error) << "Conta left half covered";
+    static constexpr Campo atravessa[] = {{"Atravessa", 5, 8, Tipo::Constante, Regra::Brancos, ""}};
+    EXPECT_THROW(RegistroDerivado("atravessa", r, atravessa), std::logic_error) << "Conta's first half left";
+    static constexpr Campo sobrepostos[] = {{"A", 2, 6, Tipo::Constante, Regra::Brancos, ""},
+                                            {"B", 7, 6, Tipo::Constante, Regra::Brancos, ""}};
+    EXPECT_THROW(RegistroDerivado("sobrepostos", r, sobrepostos), std::logic_error);
+    static constexpr Campo fora[] = {{"Fora", 8, 6, Tipo::Constante, Regra::Brancos, ""}};
+    EXPECT_THROW(RegistroDerivado("fora", r, fora), std::logic_error);
 }
 
 TEST(LineBuilder, AppendsByRuleAndRefusesFieldsOutOfOrder) {

@@ -25,6 +25,11 @@ const QString R20 = QStringLiteral("Na Modalidade (Cheque Administrativo) deve s
 const QString R15 =
     QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
 const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
+const QString kReceita =
+    QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
+QString semLeiaute(const char *m) {
+    return QStringLiteral("Modalidade de pagamento %1 não é aceita no leiaute deste banco!").arg(QLatin1String(m));
+}
 const QString R3 = QStringLiteral("CPF 11.111.111/1111-11 está inválido!");
 
 class FakeAmbiente : public AmbienteRegras {
@@ -141,11 +146,21 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
           {&kPerfilItau, {R2}}, {&kPerfilReal, {R2}}, {&kPerfilUnibanco, {R2}}, {&kPerfilSantander, {R2}}}},
         {"administrative cheque without its destination branch",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
-         {{&kPerfilCitiBank, {R20}}}},
+         {{&kPerfilCitiBank, {R20}}, {&kPerfilCNAB240, {semLeiaute("073")}}}},
         {"administrative cheque whose branch is one space: not empty", {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
-         {}},
+         {{&kPerfilCNAB240, {semLeiaute("073")}}}},
         {"transfer paid by administrative cheque without a branch: R20 is for titles",
          {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
+         {{&kPerfilCNAB240, {semLeiaute("073")}}}},
+        // The generic CNAB 240 layout refuses what its routing table cannot write.
+        {"title of modality 02", {{"modalidade_pagamento", "02"}}, {{&kPerfilCNAB240, {semLeiaute("02")}}}},
+        {"transfer of modality 45", {{"modalidade_pagamento", "45"}, {"tipo", "T"}},
+         {{&kPerfilCNAB240, {semLeiaute("45")}}}},
+        {"DARF Simples without accumulated gross revenue", {{"modalidade_pagamento", "18"}},
+         {{&kPerfilCNAB240, {kReceita}}}},
+        {"DARF Simples with revenue 0", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}},
+         {{&kPerfilCNAB240, {kReceita}}}},
+        {"DARF Simples with its revenue", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 1000.0}},
          {}},
     };
     for (const Case &c : cases) {

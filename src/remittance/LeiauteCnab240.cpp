@@ -1,0 +1,157 @@
+#include "remittance/LeiauteCnab240.h"
+
+// platform
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
+#include "platform/rtl/Text.h"
+// foundation
+#include "foundation/RotinasBancoDados.h"
+#include "foundation/RotinasTexto.h"
+// this subsystem
+#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace kf::remittance {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+bool naLista(std::string_view lista, const QString &modalidade) {
+    while (!lista.empty()) {
+        const std::size_t fim = lista.find(' ');
+        const std::string_view token = lista.substr(0, fim);
+        lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
+        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
+    }
+    return false;
+}
+
+std::string texto(std::string_view v) { return std::string(v); }
+
+// 7 October 1997 and 22 February 2025 as day numbers.
+constexpr double kBaseFator = 35710;
+constexpr double kNovaBaseFator = 45710;
+
+} // namespace
+
+const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade) {
+    for (const RotaSegmentos &rota : leiaute.rotas)
+        if (naLista(rota.modalidades, modalidade)) return &rota;
+    return nullptr;
+}
+
+void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
+                    const std::function<void(const QString &)> &registra) {
+    const QString modalidade = item.text(u"modalidade_pagamento"_s);
+    if (rtl::Trim(modalidade).isEmpty()) return;
+    if (!RotaDaModalidade(leiaute, modalidade)) {
+        registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
+        return;
+    }
+    if (modalidade == QLatin1String("18") &&
+        (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+         item.number(u"valor_receita_bruta_acumulada"_s) == 0))
+        registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
+}
+
+RegistroDerivado::RegistroDerivado(std::string_view nome, const Registro &base, std::span<const Campo> sobreposicao)
+    : m_registro{nome, base.tamanho, {}} {
+    std::vector<Campo> novos(sobreposicao.begin(), sobreposicao.end());
+    std::sort(novos.begin(), novos.end(), [](const Campo &a, const Campo &b) { return a.inicio < b.inicio; });
+    for (std::size_t i = 0; i < novos.size(); ++i) {
+        const Campo &c = novos[i];
+        if (c.tamanho <= 0 || c.inicio < 1 || c.inicio + c.tamanho - 1 > base.tamanho)
+            throw std::logic_error(texto(nome) + ": " + texto(c.nome) + " falls outside the record");
+        if (i > 0 && novos[i - 1].inicio + novos[i - 1].tamanho > c.inicio)
+            throw std::logic_error(texto(nome) + ": " + texto(c.nome) + " overlaps " + texto(novos[i - 1].nome));
+    }
+    const auto cobertas = [&](const Campo &campo) {
+        int n = 0;
+        for (const Campo &c : novos) {
+            const int de = std::max(c.inicio, campo.inicio);
+            const int ate = std::min(c.inicio + c.tamanho, campo.inicio + campo.tamanho);
+            if (ate > de) n += ate - de;
+        }
+        return n;
+    };
+    for (const Campo &campo : base.campos) {
+        const int n = cobertas(campo);
+        if (n == 0) m_campos.push_back(campo);
+        else if (n != campo.tamanho)
+            throw std::logic_error(texto(nome) + ": the override leaves " + texto(campo.nome) + " half covered");
+    }
+    m_campos.insert(m_campos.end(), novos.begin(), novos.end());
+    std::sort(m_campos.begin(), m_campos.end(), [](const Campo &a, const Campo &b) { return a.inicio < b.inicio; });
+    m_registro.campos = m_campos;
+}
+
+namespace cnab240 {
+
+QString Centavos(double valor) { return QString::number(rtl::Round(valor * 100)); }
+
+QString Data(const ItemRow &linha, const QString &coluna) {
+    if (linha.isNull(coluna)) return {};
+    return rtl::FormatDateTime(u"ddmmyyyy"_s, linha.date(coluna));
+}
+
+QString ChaveItem(const ItemRow &item) {
+    return rtl::Trim(item.text(u"tipo"_s) + item.text(u"sequencial_item_pagamento"_s));
+}
+
+int FatorVencimento(rtl::TDateTime vencimento) {
+    const double dia = rtl::Int(vencimento);
+    if (dia < kNovaBaseFator) return int(dia - kBaseFator);
+    return int(1000 + (dia - kNovaBaseFator));
+}
+
+QString CodigoBarras(const ContextoRegistro &c) {
+    const ItemRow &item = c.item;
+    const QString livre =
+        EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(item.text(u"campo_livre"_s))), 25);
+    const QString banco = ZerosEsquerda(item.text(u"codigo_banco_fornecedor"_s), 3);
+    QString codigo;
+    if (item.number(u"valor_documento"_s) != 0) {
+        codigo = banco + u"9"_s + ZerosEsquerda(item.text(u"DIGITO_CODIGO_BARRA"_s).left(1), 1) +
+                 ZerosEsquerda(item.text(u"fator_vencimento"_s), 4) +
+                 ZerosEsquerda(Centavos(item.number(u"valor_documento"_s)), 10) + livre;
+    } else {
+        const QString fator = QString::number(FatorVencimento(item.date(u"DATA_VENCIMENTO_ORIGINAL"_s)));
+        codigo = banco + u"90"_s + ZerosEsquerda(fator, 4) + ZerosEsquerda(Centavos(c.valores.valor), 10) + livre;
+        codigo[4] = QChar(u'0' + foundation::DigitoCodigoBarras(codigo));
+    }
+    return rtl::UpperCase(foundation::RemoverAcentos(codigo));
+}
+
+ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje) {
+    ValoresItem v;
+    v.valor = item.number(u"VALOR_BRUTO"_s);
+    if (item.text(u"tipo"_s) != QLatin1String("D")) return v;
+    const auto num = [&](const QString &coluna) { return item.number(coluna); };
+    v.acrescimos = num(u"DESPESAS"_s) + num(u"TAXA_BOLETO"_s) + num(u"VALOR_MORA"_s) + num(u"MULTA"_s);
+    v.descontos = num(u"ABATIMENTO"_s);
+    // A null date is never on or after the payment date.
+    if (!item.isNull(u"DATA_DESCONTO1"_s) && item.date(u"DATA_DESCONTO1"_s) >= dataPagamento)
+        v.descontos += item.text(u"TIPO_DESCONTO"_s) == QLatin1String("P")
+                           ? v.valor * num(u"DESCONTO"_s) / 100
+                           : num(u"DESCONTO"_s);
+    const rtl::TDateTime vencimento = item.date(u"DATA_VENCIMENTO_ORIGINAL"_s);
+    if (!item.isNull(u"DATA_VENCIMENTO_ORIGINAL"_s) && vencimento >= dataPagamento && vencimento > hoje)
+        v.descontos += num(u"DESCONTO_DIARIO"_s) * (vencimento - hoje);
+    return v;
+}
+
+double ValorDoItem(const ContextoRegistro &c) { return c.valores.valor; }
+
+QStringList ConsultaPorModalidade(const ItemRow &lote) {
+    return {u"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "_s,
+            lote.text(u"finalidade_doc"_s).isEmpty() ? u"  AND V.FINALIDADE_DOC is null "_s
+                                                      : u"  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "_s};
+}
+
+} // namespace cnab240
+
+} // namespace kf::remittance

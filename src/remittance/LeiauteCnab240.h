@@ -1,0 +1,156 @@
+#pragma once
+// The CNAB 240 remittance family: one engine writes every bank's file from a layout description.
+//
+// - Records are tables (RecordLayout.h) whose fields carry their source: a record is built by
+//   walking its table over a ContextoRegistro. A bank's table is the reference table with override
+//   rows applied (RegistroDerivado): the rows replace exactly the positions they name, and a
+//   reference field they cover only in part is refused when the table is built. A record with two
+//   forms by a condition is two tables.
+// - The routing table gives, per batch modality, the item's segments in order (each with an
+//   optional condition on the item) and the batch layout version. A modality without a row cannot
+//   be written, so the pre-check refuses its items (RecusasCnab240): every generator refuses what
+//   its own table cannot write.
+// - Policies, as data or small functions: the per-item amounts, the record number per segment or
+//   per item, where the file header and the batch header are written, what an item adds to the
+//   batch total and to ValorGravado, which batch trailer form a batch takes, and the lines the
+//   batch item query gains.
+// - The counters are one struct of the run; the engine hands the form's share back to the host's
+//   confirmation form and to the frame before the closing step.
+
+// platform
+#include "platform/rtl/DateTime.h"
+// this subsystem
+#include "remittance/FrameRemessa.h"
+#include "remittance/HostForms.h"
+#include "remittance/ItemRow.h"
+#include "remittance/PerfisGeradores.h"
+#include "remittance/RecordLayout.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace kf::remittance {
+
+// Worked out once per item before its records are written.
+struct ValoresItem {
+    double valor = 0;      // the item amount
+    double acrescimos = 0; // additions
+    double descontos = 0;  // discounts, rebate included
+};
+
+struct ContadoresCnab240 {
+    double sequenciaItem = 0; // positions 009-013 of the detail segments
+    double registrosLote = 1; // the batch trailer counts itself
+    double totalLote = 0;
+    // The confirmation form's work fields and the frame's detail counter.
+    double QtdeRegistros = 0;
+    double QtdeRegistrosControle = 0;
+    double ValorTotal = 0;
+    double ValorGravado = 0;
+    double QtdeTitulosGerados = 0;
+};
+
+struct RotaSegmentos;
+
+struct ContextoRegistro {
+    const ItemRow &item;      // the current Q_Arquivo row
+    const ItemRow &lote;      // the current Q_Lote row
+    const ItemRow &pagamento; // Q_Pagamento
+    const ItemRow &parametro; // Q_Parametro
+    const ContadoresCnab240 &contadores;
+    const ValoresItem &valores;
+    const RotaSegmentos *rota; // the batch's route; for a batch trailer, the last item's route
+    rtl::TDateTime agora;
+};
+
+struct Segmento {
+    const Registro *registro;
+    bool (*condicao)(const ContextoRegistro &) = nullptr; // null: always written
+};
+
+struct RotaSegmentos {
+    std::string_view modalidades; // batch modalities, separated by spaces
+    std::span<const Segmento> segmentos;
+    Fonte versao; // batch header positions 014-016
+};
+
+enum class Numeracao : std::uint8_t { PorSegmento, PorItem };
+enum class HeaderArquivo : std::uint8_t { NoPrimeiroLote, AntesDosLotes };
+enum class HeaderLote : std::uint8_t { NoInicioDoLote, NoPrimeiroItem };
+
+struct LeiauteCnab240 {
+    const Registro *headerArquivo;
+    const Registro *headerLote;
+    const Registro *trailerLote;
+    const Registro *trailerArquivo;
+    std::span<const RotaSegmentos> rotas;
+    ValoresItem (*valores)(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje);
+    double (*valorLote)(const ContextoRegistro &);           // what an item adds to the batch total
+    double (*valorGravado)(const ContextoRegistro &);        // null: ValorGravado stays 0
+    const Registro *(*formaTrailerLote)(const ContextoRegistro &); // null: trailerLote
+    QStringList (*consultaLote)(const ItemRow &lote);         // the lines added to SQLBaseArquivo
+    Numeracao numeracao = Numeracao::PorSegmento;
+    HeaderArquivo headerArquivoEm = HeaderArquivo::NoPrimeiroLote;
+    HeaderLote headerLoteEm = HeaderLote::NoInicioDoLote;
+};
+
+// nullptr when the layout has no segments for the modality.
+const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade);
+
+// The layout's own refusals for one item, logged after the profile's rules: a modality the routing
+// table cannot write, and a DARF Simples item without accumulated gross revenue (its percentage
+// would divide by zero). An empty modality is left to R4.
+void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
+                    const std::function<void(const QString &mensagem)> &registra);
+
+// A bank's table: the reference table with override rows. Raises std::logic_error when a row falls
+// outside the record, two rows overlap, or a reference field is left half covered.
+class RegistroDerivado {
+public:
+    RegistroDerivado(std::string_view nome, const Registro &base, std::span<const Campo> sobreposicao);
+    RegistroDerivado(const RegistroDerivado &) = delete;
+    RegistroDerivado &operator=(const RegistroDerivado &) = delete;
+    const Registro &registro() const { return m_registro; }
+
+private:
+    std::vector<Campo> m_campos;
+    Registro m_registro;
+};
+
+// F6 of a CNAB 240 generator: the file written from the layout description through the frame's
+// GravaLinha, then the counters handed to the confirmation form and the frame.
+void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame);
+
+// The whole run: F1 to F7 of the frame with the profile's rules and the layout's refusals.
+void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_Enviar_Pagamento_Banco **F_Enviar,
+                 TF_Enviar_Pagamento_Banco_Senha *F_Senha, const ServicosRemessa &servicos);
+
+// Field sources and policies the bank variants share with the reference layout.
+namespace cnab240 {
+
+// The value times 100, rounded, as a plain integer (the field's rule zero-fills it).
+QString Centavos(double valor);
+// "DDMMYYYY"; a null date gives the empty text.
+QString Data(const ItemRow &linha, const QString &coluna);
+// tipo followed by sequencial_item_pagamento, trimmed (for example D1234).
+QString ChaveItem(const ItemRow &item);
+// The bar-code standard's due-date factor for a day number.
+int FatorVencimento(rtl::TDateTime vencimento);
+// Segment J positions 018-061 before the field's zero-fill.
+QString CodigoBarras(const ContextoRegistro &contexto);
+// The FEBRABAN sum: gross, additions and discounts of a title; a transfer has neither.
+ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje);
+// The item amount, to the batch total.
+double ValorDoItem(const ContextoRegistro &contexto);
+// "WHERE V.MODALIDADE_PAGAMENTO = ..." then the finalidade_doc line or its "is null" form.
+QStringList ConsultaPorModalidade(const ItemRow &lote);
+
+} // namespace cnab240
+
+} // namespace kf::remittance

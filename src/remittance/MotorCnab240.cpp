@@ -1,0 +1,165 @@
+// The CNAB 240 engine: batches, items and their segments, and the counters, as the layout
+// description says.
+
+#include "remittance/LeiauteCnab240.h"
+
+// platform
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace kf::remittance {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class MotorCnab240 {
+public:
+    MotorCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame)
+        : m_leiaute(leiaute), m_frame(frame), m_envio(frame.envio()), m_item(*m_envio.Q_Arquivo),
+          m_lote(*m_envio.Q_Lote), m_pagamento(*m_envio.Q_Pagamento), m_parametro(*m_envio.Q_Parametro),
+          m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
+
+    void grava() {
+        db::Query &lote = *m_envio.Q_Lote;
+        lote.Close();
+        lote.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
+        lote.Open();
+        if (m_leiaute.headerArquivoEm == HeaderArquivo::AntesDosLotes) controle(*m_leiaute.headerArquivo);
+        bool primeiro = true;
+        lote.First();
+        while (!lote.Eof()) {
+            if (primeiro && m_leiaute.headerArquivoEm == HeaderArquivo::NoPrimeiroLote)
+                controle(*m_leiaute.headerArquivo);
+            primeiro = false;
+            gravaLote();
+            lote.Next();
+        }
+        controle(*m_leiaute.trailerArquivo);
+        devolveContadores();
+    }
+
+private:
+    ContextoRegistro contexto(const RotaSegmentos *rota) const {
+        return {m_item, m_lote, m_pagamento, m_parametro, m_c, m_valores, rota, m_agora};
+    }
+    ContextoRegistro contexto() const { return contexto(m_rota); }
+    void grava(const Registro &registro, const ContextoRegistro &ctx) { m_frame.GravaLinha(montaRegistro(registro, ctx)); }
+    void grava(const Registro &registro) { grava(registro, contexto()); }
+    // A header or trailer: counted in both form counters before it is built, so that the file
+    // trailer counts itself.
+    void controle(const Registro &registro) {
+        m_c.QtdeRegistros += 1;
+        m_c.QtdeRegistrosControle += 1;
+        grava(registro);
+    }
+    void headerLote() {
+        m_c.registrosLote += 1;
+        controle(*m_leiaute.headerLote);
+    }
+
+    void gravaLote() {
+        const QString modalidade = m_lote.text(u"modalidade_pagamento"_s);
+        const RotaSegmentos *rota = RotaDaModalidade(m_leiaute, modalidade);
+        // The pre-check refuses every item such a batch could hold.
+        if (!rota)
+            throw rtl::Exception(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
+        m_rota = rota;
+        m_c.sequenciaItem = 0;
+        if (m_leiaute.headerLoteEm == HeaderLote::NoInicioDoLote) headerLote();
+
+        db::Query &arquivo = *m_envio.Q_Arquivo;
+        arquivo.Close();
+        arquivo.SQL.Clear();
+        arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
+        for (const QString &linha : m_leiaute.consultaLote(m_lote)) arquivo.SQL.Add(linha);
+        arquivo.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
+        arquivo.ParamByName(u"data_pagamento"_s).SetAsDateTime(m_pagamento.date(u"data_pagamento"_s));
+        for (const QString &nome : {u"modalidade_pagamento"_s, u"finalidade_doc"_s})
+            if (db::Param *p = arquivo.Params().FindParam(nome)) p->SetAsString(m_lote.text(nome));
+        arquivo.Open();
+        arquivo.First();
+        while (!arquivo.Eof()) {
+            gravaItem(*rota);
+            arquivo.Next();
+        }
+
+        // The trailer sees the route of the last item written, which an empty batch leaves as the
+        // previous batch's.
+        const ContextoRegistro ctx = contexto(m_rotaItem);
+        const Registro *trailer = m_leiaute.formaTrailerLote ? m_leiaute.formaTrailerLote(ctx) : m_leiaute.trailerLote;
+        m_c.QtdeRegistros += 1;
+        m_c.QtdeRegistrosControle += 1;
+        grava(*trailer, ctx);
+        m_c.registrosLote = 1;
+        m_c.totalLote = 0;
+    }
+
+    void gravaItem(const RotaSegmentos &rota) {
+        m_rotaItem = &rota;
+        m_valores = m_leiaute.valores(m_item, m_pagamento.date(u"data_pagamento"_s), m_hoje);
+        m_c.sequenciaItem += 1;
+        if (m_leiaute.headerLoteEm == HeaderLote::NoPrimeiroItem && m_c.sequenciaItem == 1) headerLote();
+        bool primeiro = true;
+        for (const Segmento &s : rota.segmentos) {
+            if (s.condicao && !s.condicao(contexto())) continue;
+            if (!primeiro) {
+                if (m_leiaute.numeracao == Numeracao::PorSegmento) m_c.sequenciaItem += 1;
+                m_c.registrosLote += 1;
+                m_c.QtdeTitulosGerados += 1;
+            }
+            primeiro = false;
+            m_c.QtdeRegistros += 1;
+            grava(*s.registro);
+        }
+        m_c.registrosLote += 1;
+        m_c.QtdeTitulosGerados += 1;
+        m_c.totalLote += m_leiaute.valorLote(contexto());
+        if (m_leiaute.valorGravado) m_c.ValorGravado += m_leiaute.valorGravado(contexto());
+    }
+
+    void devolveContadores() {
+        TF_Enviar_Pagamento_Banco_Senha &senha = m_frame.senha();
+        senha.QtdeRegistros = m_c.QtdeRegistros;
+        senha.QtdeRegistrosControle = m_c.QtdeRegistrosControle;
+        senha.ValorTotal = m_c.ValorTotal;
+        senha.ValorGravado = m_c.ValorGravado;
+        m_frame.QtdeTitulosGerados = m_c.QtdeTitulosGerados;
+    }
+
+    const LeiauteCnab240 &m_leiaute;
+    FrameRemessa &m_frame;
+    TF_Enviar_Pagamento_Banco &m_envio;
+    const LinhaConsulta m_item, m_lote, m_pagamento, m_parametro;
+    const rtl::TDateTime m_agora, m_hoje;
+    ContadoresCnab240 m_c;
+    ValoresItem m_valores;
+    const RotaSegmentos *m_rota = nullptr;     // the batch's
+    const RotaSegmentos *m_rotaItem = nullptr; // the last item's, kept across batches
+};
+
+} // namespace
+
+void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame) { MotorCnab240(leiaute, frame).grava(); }
+
+void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_Enviar_Pagamento_Banco **F_Enviar,
+                 TF_Enviar_Pagamento_Banco_Senha *F_Senha, const ServicosRemessa &servicos) {
+    TF_Enviar_Pagamento_Banco &envio = **F_Enviar;
+    TF_Enviar_Pagamento_Banco_Senha &senha = *F_Senha;
+    FrameRemessa frame(perfil, envio, senha, servicos);
+    frame.F1Entrada();
+    frame.F2ConsultaItens();
+    senha.ValorTotal = 0;
+    frame.ErroRemessa = 0;
+    frame.F3PreCheck();
+    frame.F4PortaoLog();
+    if (!frame.F5NomeArquivo()) return;
+    senha.QtdeRegistros = 0;
+    senha.QtdeRegistrosControle = 0;
+    senha.ValorGravado = 0;
+    frame.QtdeTitulosGerados = 0;
+    GravaArquivoCnab240(leiaute, frame);
+    frame.F7Fechamento();
+}
+
+} // namespace kf::remittance

@@ -1,0 +1,130 @@
+#pragma once
+// The remittance fixture with a paying account of bank 104 in the CNAB 240 layout, its batch query
+// and an item text under the alias V, and the generic CNAB 240 generator to run.
+
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+
+#include "EstruturaCnab240.h"
+#include "RemessaFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kf::remittance::testing {
+
+// 20 March 2026, a due date after the payment date.
+inline constexpr rtl::TDateTime kVencimento = 46101;
+
+class Cnab240Fixture : public RemessaFixture {
+protected:
+    void SetUp() override {
+        RemessaFixture::SetUp();
+        // The case tables set the fixture up again over the same folder.
+        mensagens.textos.clear();
+        mensagens.tipos.clear();
+        for (const QString &f : QDir(diretorio).entryList(QDir::Files)) QFile::remove(diretorio + f);
+        exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_BANCO = 104, "
+             "BANCO = 'Caixa Econômica Federal', TIPO_INSCRICAO_EMPRESA = 2, CODIGO_CONVENIO_PAGAMENTO = '123456', "
+             "CODIGO_AGENCIA = '01234', DIGITO_AGENCIA = '5', NUMERO_CONTA = '987654', DIGITO_CONTA = '3', "
+             "ENDERECO = 'Rua das Flores, 100', CIDADE = 'São Paulo', CEP = '01310', COMPLEMENTO_CEP = '100', "
+             "UF = 'sp', VERSAO_LEIAUTE_ARQUIVO_PAGFOR = '040', DENSIDADE_GRAVACAO_PAGFOR = '01600' "
+             "WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
+        exec("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = 104, LEIAUTE_PAGFOR = 'CNAB 240', REMESSA_PIX = 1");
+        envio.SQLBaseArquivo = QStringLiteral("SELECT V.*\n"
+                                              "  FROM (SELECT * FROM KOVRA_FIN.ITEM_REMESSA\n"
+                                              "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+                                              "           AND DATA_PAGAMENTO = :data_pagamento\n"
+                                              "         ORDER BY ORDEM) V\n");
+    }
+
+    void geraCnab240() {
+        envio.Q_Pagamento->Close();
+        envio.Q_Pagamento->Open();
+        envio.Q_Parametro->Close();
+        envio.Q_Parametro->Open();
+        ServicosRemessa servicos;
+        servicos.mensagens = &mensagens;
+        TF_Enviar_Pagamento_Banco *variavel = &envio;
+        GeraPagamentoEletronicoCNAB240(&variavel, &senha, servicos);
+    }
+
+    // A credit of modality 01 with its payee's address.
+    void credito(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
+        QList<std::pair<QString, QVariant>> v = {{"razao_social_favorecido", "Fornecedor São João"},
+                                                 {"tipo_pessoa_favorecido", "J"},
+                                                 {"cnpj_favorecido", "12.345.678/0001-95"},
+                                                 {"bairro_fornecedor", "Bela Vista"},
+                                                 {"cidade_fornecedor", "São Paulo"},
+                                                 {"uf_fornecedor", "sp"},
+                                                 {"codigo_compensacao", "018"},
+                                                 {"comp_tipo_servico", "01"},
+                                                 {"data_vencimento_sem_formato", kVencimento}};
+        for (const auto &p : valores) v.append(p);
+        itemDe(v);
+    }
+    // A boleto of bank 341 (modality 31).
+    void boleto(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
+        QList<std::pair<QString, QVariant>> v = {{"modalidade_pagamento", "31"},
+                                                 {"codigo_banco_fornecedor", "341"},
+                                                 {"razao_social_favorecido", "Cedente Ação Ltda"},
+                                                 {"campo_livre", "1090000012345678901234567"},
+                                                 {"digito_codigo_barra", "7"},
+                                                 {"fator_vencimento", "9876"},
+                                                 {"codigo_indice", "09"},
+                                                 {"data_vencimento_original", kVencimento},
+                                                 {"tipo_pessoa_pagador", "J"},
+                                                 {"cnpj_cpf_pagador", "11.222.333/0001-81"},
+                                                 {"razao_social_pagador", "Ação Pagadora"},
+                                                 {"tipo_pessoa_favorecido", "F"},
+                                                 {"cnpj_favorecido", "123.456.789-09"},
+                                                 {"tipo_pessoa_sacador", "J"},
+                                                 {"cnpj_cpf_sacador", "98.765.432/0001-10"},
+                                                 {"razao_social_sacador", "Sacador Avalista"}};
+        for (const auto &p : valores) v.append(p);
+        itemDe(v);
+    }
+    void itemDe(const QList<std::pair<QString, QVariant>> &valores) {
+        // item() takes an initializer list; the pairs are applied one by one over the clean title.
+        item({});
+        const int ordem = conta("SELECT MAX(ORDEM) FROM KOVRA_FIN.ITEM_REMESSA");
+        for (const auto &[coluna, valor] : valores) {
+            QSqlQuery q(host);
+            q.prepare(QStringLiteral("UPDATE KOVRA_FIN.ITEM_REMESSA SET %1 = ? WHERE ORDEM = ?").arg(coluna));
+            q.addBindValue(valor);
+            q.addBindValue(ordem);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = (SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA)");
+    }
+
+    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) {
+        QFile f(diretorio + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString situacao() { return valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
+    QString nomeArquivo() { return valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
+    int sequencia() {
+        return conta("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
+    }
+    void nadaRegistrado() {
+        EXPECT_EQ(situacao(), "A");
+        EXPECT_TRUE(nomeArquivo().isEmpty());
+        EXPECT_EQ(sequencia(), 5);
+        for (const QString &m : mensagens.textos) EXPECT_FALSE(m.contains("gerado")) << m.toStdString();
+    }
+};
+
+// The lines of a file without their CR LF.
+inline QList<QByteArray> linhasDe(const QByteArray &bytes) {
+    QList<QByteArray> linhas = bytes.split('\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();
+    for (QByteArray &l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    return linhas;
+}
+
+// 1-based position and width, as the layout gives them.
+inline QByteArray pos(const QByteArray &linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
+
+} // namespace kf::remittance::testing
