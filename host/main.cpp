@@ -73,8 +73,9 @@ template <class T> T entry(void *lib, const char *name) {
     return reinterpret_cast<T>(p);
 }
 
-// The remittance generator of a paying bank: its bank code and layout name (any layout when
-// null), the entry point and the extension of the file it writes.
+// The remittance generator of a paying bank: its bank code (any bank without a row of its own when
+// 0) and layout name (any layout when null), the entry point and the extension of the file it
+// writes. First match.
 struct Generator {
     qint64 bank;
     const char *layout;
@@ -86,11 +87,12 @@ const Generator kGenerators[] = {
     {237, "CNAB 500", "ex_gera_pagamento_eletronico_bradesco", ".REM"},
     {422, "CNAB 400", "ex_gera_pagamento_eletronico_safra", ".REM"},
     {745, nullptr, "ex_gera_pagamento_eletronico_citibank", ".REM"},
+    {0, "CNAB 240", "ex_gera_pagamento_eletronico_cnab240", ".REM"},
 };
 
 const Generator *generatorOf(qint64 bank, const QString &layout) {
     for (const Generator &g : kGenerators)
-        if (g.bank == bank && (!g.layout || layout == QLatin1String(g.layout)))
+        if ((g.bank == bank || g.bank == 0) && (!g.layout || layout == QLatin1String(g.layout)))
             return &g;
     return nullptr;
 }

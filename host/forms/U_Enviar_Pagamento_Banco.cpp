@@ -21,8 +21,9 @@ const char *textoItens(const db::Query &pagamento) {
     const qint64 banco = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
     if (banco == 422) return host::kSqlBaseArquivoSafra;
     if (banco == 745) return host::kSqlBaseArquivoCitibank;
-    const bool pagfor = banco == 237 &&
-                        pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString() == QLatin1String("CNAB 500");
+    const QString leiaute = pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
+    if (leiaute == QLatin1String("CNAB 240")) return host::kSqlBaseArquivoCnab240;
+    const bool pagfor = banco == 237 && leiaute == QLatin1String("CNAB 500");
     return pagfor ? host::kSqlBaseArquivoPagfor : host::kSqlBaseArquivo;
 }
 

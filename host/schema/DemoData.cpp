@@ -198,6 +198,28 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     // A settled title, in no batch
     title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");
 
+    // The generic CNAB 240 batch of the Caixa account: a credit, a boleto of bank 341 without its
+    // amount in the bar code (the check digit is worked out again), and an FGTS bill
+    title(6, 10, "12360", "1200.00", "16/03/2026", nullptr);
+    title(7, 11, "7788", "450.00", "20/03/2026", nullptr);
+    title(8, 10, "32026", "830.25", "20/03/2026", nullptr);
+    modality(6, 6, 104, "01", "CREDITO EM CONTA CORRENTE", 237, "2345", "6", "0098765", "4");
+    s << "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CAMPO_LIVRE,"
+         " DIGITO_CODIGO_BARRA, CODIGO_INDICE, FATOR_VENCIMENTO, RAZAO_SOCIAL_PAGADOR, CNPJ_CPF_PAGADOR, TIPO_PESSOA_PAGADOR,"
+         " RAZAO_SOCIAL_SACADOR, CNPJ_CPF_SACADOR, TIPO_PESSOA_SACADOR) VALUES (7, 7, 104, '31', 'LIQUIDACAO DE TITULOS',"
+         " '01', '341', '1090000012345678901234567', '1', '9', '1391', 'Kovra Demonstração Indústria e Comércio Ltda',"
+         " '11444777000161', 'J', 'João da Silva Conceição', '52998224725', 'F')"
+      << "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_BARRA_BOLETO, DATA_VENCIMENTO_BOLETO,"
+         " NOSSO_NUMERO, PAGAMENTO_FGTS, NUMERO_LACRE_CONECT_SOCIAL, DIGITO_LACRE_CONECT_SOCIAL) VALUES (8, 8, 104, '11',"
+         " 'PAGAMENTO DE FGTS', '01', '85890000008302501790000000000000000000000000', TO_DATE('20/03/2026'), '2026030001',"
+         " '1', '123456789', '07')";
+    payment(demo::kPagamentoCnab240, demo::kContaCnab240, "14/03/2026");
+    item(6, demo::kPagamentoCnab240, 6, 6);
+    item(7, demo::kPagamentoCnab240, 7, 7);
+    item(8, demo::kPagamentoCnab240, 8, 8);
+
     // One single-title batch per other paying account
     for (const Account &a : kAccounts) {
         if (a.sequencial == demo::kContaBradesco)

@@ -1,7 +1,7 @@
 # kovra-host send on a new demo database: the clean Bradesco batch is written and its file shown,
 # sent again it takes the next day sequence, and the inconsistent batch is refused with its report
-# written as a PDF; the Safra and Citibank batches are written as the golden files of the same demo
-# batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
+# written as a PDF; the Safra, Citibank and generic CNAB 240 batches are written as the golden files
+# of the same demo batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -56,7 +56,8 @@ function(same_as_golden path golden from count)
     endif()
 endfunction()
 
-foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6" "24;CITIBANK_HOST_DEMO.REM;0;0")
+# The CNAB 240 file header's creation date and time sit at 144-157.
+foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6" "24;CITIBANK_HOST_DEMO.REM;0;0" "3;CNAB240_HOST_DEMO_CAIXA.REM;143;14")
     list(GET batch 0 payment)
     list(GET batch 1 golden)
     list(GET batch 2 from)

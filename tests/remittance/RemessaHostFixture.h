@@ -4,6 +4,7 @@
 // and report previews kept with their pages.
 
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "FakeMensagens.h"
 #include "QtPrinters.h"
