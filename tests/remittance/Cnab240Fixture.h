@@ -89,7 +89,8 @@ protected:
         const int ordem = conta("SELECT MAX(ORDEM) FROM KOVRA_FIN.ITEM_REMESSA");
         for (const auto &[coluna, valor] : valores) {
             QSqlQuery q(host);
-            q.prepare(QStringLiteral("UPDATE KOVRA_FIN.ITEM_REMESSA SET %1 = ? WHERE ORDEM = ?").arg(coluna));
+            q.prepare(db::oracle::MapSchemaNames(
+                QStringLiteral("UPDATE KOVRA_FIN.ITEM_REMESSA SET %1 = ? WHERE ORDEM = ?").arg(coluna)));
             q.addBindValue(valor);
             q.addBindValue(ordem);
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();

@@ -344,7 +344,7 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
         EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
         QStringList log;
         QSqlQuery q(host);
-        ASSERT_TRUE(q.exec("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"));
+        ASSERT_TRUE(q.exec(db::oracle::MapSchemaNames("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")));
         while (q.next()) log << q.value(0).toString();
         EXPECT_EQ(log, c.esperadas);
         EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
