@@ -291,6 +291,8 @@ const char *const kCitibankNames[] = {
     "CODIGO_COMPENSACAO", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE", "TIPO_DOCUMENTO",
     "LINHA_DIGITAVEL_BOLETO", "VALOR_BRUTO", "DESPESAS", "DIAS_ATRASO", "MULTA", "MORA_DIARIA", "VALOR_MORA",
     "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO", "DATA_VENCIMENTO_ORIGINAL",
+};
+
 // What the CNAB 240 layouts read differently: the due and payment dates as dates, which the layout
 // writes as DDMMYYYY itself.
 const ItemColumn kCnab240Columns[] = {

@@ -16,9 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 class MotorCnab240 {
 public:
     MotorCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame)
-        : m_leiaute(leiaute), m_frame(frame), m_envio(frame.envio()), m_item(*m_envio.Q_Arquivo),
-          m_lote(*m_envio.Q_Lote), m_pagamento(*m_envio.Q_Pagamento), m_parametro(*m_envio.Q_Parametro),
-          m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
+        : m_leiaute(leiaute), m_frame(frame), m_envio(frame.envio()), m_item(frame.item()), m_lote(*m_envio.Q_Lote),
+          m_pagamento(frame.pagamento()), m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
 
     void grava() {
         db::Query &lote = *m_envio.Q_Lote;
@@ -130,7 +129,9 @@ private:
     const LeiauteCnab240 &m_leiaute;
     FrameRemessa &m_frame;
     TF_Enviar_Pagamento_Banco &m_envio;
-    const LinhaConsulta m_item, m_lote, m_pagamento, m_parametro;
+    const LinhaConsulta &m_item;
+    const LinhaConsulta m_lote;
+    const LinhaConsulta &m_pagamento, &m_parametro;
     const rtl::TDateTime m_agora, m_hoje;
     ContadoresCnab240 m_c;
     ValoresItem m_valores;
@@ -147,17 +148,11 @@ void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_
     TF_Enviar_Pagamento_Banco &envio = **F_Enviar;
     TF_Enviar_Pagamento_Banco_Senha &senha = *F_Senha;
     FrameRemessa frame(perfil, envio, senha, servicos);
-    frame.F1Entrada();
-    frame.F2ConsultaItens();
     senha.ValorTotal = 0;
-    frame.ErroRemessa = 0;
-    frame.F3PreCheck();
-    frame.F4PortaoLog();
-    if (!frame.F5NomeArquivo()) return;
+    if (!frame.Prepara()) return;
     senha.QtdeRegistros = 0;
     senha.QtdeRegistrosControle = 0;
     senha.ValorGravado = 0;
-    frame.QtdeTitulosGerados = 0;
     GravaArquivoCnab240(leiaute, frame);
     frame.F7Fechamento();
 }

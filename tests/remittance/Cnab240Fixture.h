@@ -5,20 +5,20 @@
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "EstruturaCnab240.h"
-#include "RemessaFixture.h"
+#include "LinhasArquivo.h"
+#include "RemessaBancoFixture.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace kf::remittance::testing {
 
 // 20 March 2026, a due date after the payment date.
 inline constexpr rtl::TDateTime kVencimento = 46101;
 
-class Cnab240Fixture : public RemessaFixture {
+class Cnab240Fixture : public RemessaBancoFixture {
 protected:
     void SetUp() override {
-        RemessaFixture::SetUp();
+        RemessaBancoFixture::SetUp();
         // The case tables set the fixture up again over the same folder.
         mensagens.textos.clear();
         mensagens.tipos.clear();
@@ -37,16 +37,7 @@ protected:
                                               "         ORDER BY ORDEM) V\n");
     }
 
-    void geraCnab240() {
-        envio.Q_Pagamento->Close();
-        envio.Q_Pagamento->Open();
-        envio.Q_Parametro->Close();
-        envio.Q_Parametro->Open();
-        ServicosRemessa servicos;
-        servicos.mensagens = &mensagens;
-        TF_Enviar_Pagamento_Banco *variavel = &envio;
-        GeraPagamentoEletronicoCNAB240(&variavel, &senha, servicos);
-    }
+    void geraCnab240() { geraCom(GeraPagamentoEletronicoCNAB240); }
 
     // A credit of modality 01 with its payee's address.
     void credito(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
@@ -98,34 +89,8 @@ protected:
         exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = (SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA)");
     }
 
-    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) {
-        QFile f(diretorio + nome);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QString situacao() { return valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
-    QString nomeArquivo() { return valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
-    int sequencia() {
-        return conta("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
-    }
-    void nadaRegistrado() {
-        EXPECT_EQ(situacao(), "A");
-        EXPECT_TRUE(nomeArquivo().isEmpty());
-        EXPECT_EQ(sequencia(), 5);
-        for (const QString &m : mensagens.textos) EXPECT_FALSE(m.contains("gerado")) << m.toStdString();
-    }
+    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) { return leArquivo(diretorio + nome); }
+    int sequencia() { return RemessaBancoFixture::sequencia(10); }
 };
-
-// The lines of a file without their CR LF.
-inline QList<QByteArray> linhasDe(const QByteArray &bytes) {
-    QList<QByteArray> linhas = bytes.split('\n');
-    if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();
-    for (QByteArray &l : linhas)
-        if (l.endsWith('\r')) l.chop(1);
-    return linhas;
-}
-
-// 1-based position and width, as the layout gives them.
-inline QByteArray pos(const QByteArray &linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
 } // namespace kf::remittance::testing

@@ -26,7 +26,7 @@ public:
     using Cnab240Fixture::boleto;
     using Cnab240Fixture::credito;
     using Cnab240Fixture::itemDe;
-    using Cnab240Fixture::nadaRegistrado;
+    using RemessaBancoFixture::nadaRegistrado;
     using RemessaFixture::exec;
     using RemessaFixture::mensagens;
 
@@ -77,73 +77,73 @@ TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
     EXPECT_EQ(sequencia(), 6);
 
     // Batches by modality: 01, 11, 16, 17, 18, 31.
-    const QList<QByteArray> l = linhasDe(bytes);
+    const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 27);
     // File header.
-    EXPECT_EQ(pos(l[0], 1, 8), "10400000");
-    EXPECT_EQ(pos(l[0], 18, 32), "211222333000181");
-    EXPECT_EQ(pos(l[0], 33, 52), "123456              ");
-    EXPECT_EQ(pos(l[0], 53, 72), "012345000000987654" "3 ");
-    EXPECT_EQ(pos(l[0], 73, 102), "EMPRESA DEMONSTRAcaO LTDA     ");
-    EXPECT_EQ(pos(l[0], 103, 132), "CAIXA ECONoMICA FEDERAL       ");
-    EXPECT_EQ(pos(l[0], 143, 191), "1" "15032026" "090507" "000042" "040" "01600" "PIX                 ");
+    EXPECT_EQ(faixa(l[0], 1, 8), "10400000");
+    EXPECT_EQ(faixa(l[0], 18, 32), "211222333000181");
+    EXPECT_EQ(faixa(l[0], 33, 52), "123456              ");
+    EXPECT_EQ(faixa(l[0], 53, 72), "012345000000987654" "3 ");
+    EXPECT_EQ(faixa(l[0], 73, 102), "EMPRESA DEMONSTRAcaO LTDA     ");
+    EXPECT_EQ(faixa(l[0], 103, 132), "CAIXA ECONoMICA FEDERAL       ");
+    EXPECT_EQ(faixa(l[0], 143, 191), "1" "15032026" "090507" "000042" "040" "01600" "PIX                 ");
     // Credit batch: header, A and B of two items, trailer with 2n + 2.
-    EXPECT_EQ(pos(l[1], 1, 17), "10400011C0101045 ");
-    EXPECT_EQ(pos(l[1], 33, 52), "000123456           ");
-    EXPECT_EQ(pos(l[1], 143, 172), "RUA DAS FLORES, 100           ");
-    EXPECT_EQ(pos(l[1], 193, 224), "SaO PAULO           " "01310" "100" "SP" "01");
-    EXPECT_EQ(pos(l[2], 1, 17), "1040001300001A000");
-    EXPECT_EQ(pos(l[2], 18, 43), "018237012345000000098765" "0 ");
-    EXPECT_EQ(pos(l[2], 44, 73), "FORNECEDOR SaO JOaO           ");
-    EXPECT_EQ(pos(l[2], 74, 134), "D501                " "14032026" "BRL" "000000000000000" "000000000015025");
-    EXPECT_EQ(pos(l[2], 218, 230), "01" "00001" "  " "   " "0");
-    EXPECT_EQ(pos(l[3], 1, 14), "1040001300002B");
-    EXPECT_EQ(pos(l[3], 18, 32), "212345678000195");
-    EXPECT_EQ(pos(l[3], 83, 127), "BELA VISTA     " "SAO PAULO           " "01310" "100" "SP");
-    EXPECT_EQ(pos(l[3], 128, 195), "20032026" "000000000015025" "000000000000500" "000000000000500" "000000000000125");
-    EXPECT_EQ(pos(l[4], 9, 14), "00003A");
-    EXPECT_EQ(pos(l[4], 74, 93), "T502                ") << "a transfer's key";
-    EXPECT_EQ(pos(l[5], 9, 14), "00004B");
-    EXPECT_EQ(pos(l[5], 166, 180), "000000000000000") << "a transfer has no discount";
-    EXPECT_EQ(pos(l[6], 1, 41), "104" "0001" "5" "         " "000006" "000000000000025015");
+    EXPECT_EQ(faixa(l[1], 1, 17), "10400011C0101045 ");
+    EXPECT_EQ(faixa(l[1], 33, 52), "000123456           ");
+    EXPECT_EQ(faixa(l[1], 143, 172), "RUA DAS FLORES, 100           ");
+    EXPECT_EQ(faixa(l[1], 193, 224), "SaO PAULO           " "01310" "100" "SP" "01");
+    EXPECT_EQ(faixa(l[2], 1, 17), "1040001300001A000");
+    EXPECT_EQ(faixa(l[2], 18, 43), "018237012345000000098765" "0 ");
+    EXPECT_EQ(faixa(l[2], 44, 73), "FORNECEDOR SaO JOaO           ");
+    EXPECT_EQ(faixa(l[2], 74, 134), "D501                " "14032026" "BRL" "000000000000000" "000000000015025");
+    EXPECT_EQ(faixa(l[2], 218, 230), "01" "00001" "  " "   " "0");
+    EXPECT_EQ(faixa(l[3], 1, 14), "1040001300002B");
+    EXPECT_EQ(faixa(l[3], 18, 32), "212345678000195");
+    EXPECT_EQ(faixa(l[3], 83, 127), "BELA VISTA     " "SAO PAULO           " "01310" "100" "SP");
+    EXPECT_EQ(faixa(l[3], 128, 195), "20032026" "000000000015025" "000000000000500" "000000000000500" "000000000000125");
+    EXPECT_EQ(faixa(l[4], 9, 14), "00003A");
+    EXPECT_EQ(faixa(l[4], 74, 93), "T502                ") << "a transfer's key";
+    EXPECT_EQ(faixa(l[5], 9, 14), "00004B");
+    EXPECT_EQ(faixa(l[5], 166, 180), "000000000000000") << "a transfer has no discount";
+    EXPECT_EQ(faixa(l[6], 1, 41), "104" "0001" "5" "         " "000006" "000000000000025015");
     // FGTS bill: O then W.
-    EXPECT_EQ(pos(l[7], 1, 16), "10400021C0111012");
-    EXPECT_EQ(pos(l[8], 9, 61), "00001O000" "85800000001234500001234567890123456789012345");
-    EXPECT_EQ(pos(l[8], 92, 162), "20032026" "14032026" "000000000012345" "D505                " "NN123               ");
-    EXPECT_EQ(pos(l[9], 1, 16), "1040002300002W11");
-    EXPECT_EQ(pos(l[9], 177, 189), "01" "123456789" "01");
-    EXPECT_EQ(pos(l[10], 18, 41), "000004" "000000000000012345");
+    EXPECT_EQ(faixa(l[7], 1, 16), "10400021C0111012");
+    EXPECT_EQ(faixa(l[8], 9, 61), "00001O000" "85800000001234500001234567890123456789012345");
+    EXPECT_EQ(faixa(l[8], 92, 162), "20032026" "14032026" "000000000012345" "D505                " "NN123               ");
+    EXPECT_EQ(faixa(l[9], 1, 16), "1040002300002W11");
+    EXPECT_EQ(faixa(l[9], 177, 189), "01" "123456789" "01");
+    EXPECT_EQ(faixa(l[10], 18, 41), "000004" "000000000000012345");
     // DARF.
-    EXPECT_EQ(pos(l[11], 12, 16), "16012");
-    EXPECT_EQ(pos(l[12], 9, 37), "00001N000" "D506                ");
-    EXPECT_EQ(pos(l[12], 88, 110), "14032026" "000000000050000");
-    EXPECT_EQ(pos(l[12], 111, 212), "0561  " "02" "11222333000181" "16" "31012026" "REF1             "
+    EXPECT_EQ(faixa(l[11], 12, 16), "16012");
+    EXPECT_EQ(faixa(l[12], 9, 37), "00001N000" "D506                ");
+    EXPECT_EQ(faixa(l[12], 88, 110), "14032026" "000000000050000");
+    EXPECT_EQ(faixa(l[12], 111, 212), "0561  " "02" "11222333000181" "16" "31012026" "REF1             "
                                     "000000000050000" "000000000000100" "000000000000075" "20032026");
-    EXPECT_EQ(pos(l[13], 18, 23), "000003");
+    EXPECT_EQ(faixa(l[13], 18, 23), "000003");
     // GPS.
-    EXPECT_EQ(pos(l[15], 111, 185), "2100  " "01" "00012345678909" "17" "032026" "000000000030000"
+    EXPECT_EQ(faixa(l[15], 111, 185), "2100  " "01" "00012345678909" "17" "032026" "000000000030000"
                                     "000000000001000" "000000000000000");
     // DARF Simples: 1234.56 of 500000.00 is 24.69 ten-thousandths, rounded to 25.
-    EXPECT_EQ(pos(l[18], 111, 209), "6106  " "02" "11222333000181" "18" "28022026" "000000050000000" "0000025"
+    EXPECT_EQ(faixa(l[18], 111, 209), "6106  " "02" "11222333000181" "18" "28022026" "000000050000000" "0000025"
                                     "000000000123456" "000000000000000" "000000000000000");
     // Boletos: J with the stored check digit, then J with the recomputed one.
-    EXPECT_EQ(pos(l[20], 12, 16), "31040");
-    EXPECT_EQ(pos(l[20], 223, 224), "  ");
-    EXPECT_EQ(pos(l[21], 9, 61), "00001J000" "34197987600000320001090000012345678901234567");
-    EXPECT_EQ(pos(l[21], 62, 91), "CEDENTE AcaO LTDA             ");
-    EXPECT_EQ(pos(l[21], 92, 167), "20032026" "000000000032000" "000000000000000" "000000000000000" "14032026"
+    EXPECT_EQ(faixa(l[20], 12, 16), "31040");
+    EXPECT_EQ(faixa(l[20], 223, 224), "  ");
+    EXPECT_EQ(faixa(l[21], 9, 61), "00001J000" "34197987600000320001090000012345678901234567");
+    EXPECT_EQ(faixa(l[21], 62, 91), "CEDENTE AcaO LTDA             ");
+    EXPECT_EQ(faixa(l[21], 92, 167), "20032026" "000000000032000" "000000000000000" "000000000000000" "14032026"
                                    "000000000032000");
-    EXPECT_EQ(pos(l[21], 183, 224), "D503                " "                    " "09");
-    EXPECT_EQ(pos(l[22], 9, 20), "00002J 00522");
-    EXPECT_EQ(pos(l[22], 21, 35), "011222333000181");
-    EXPECT_EQ(pos(l[22], 36, 91), "ACAO PAGADORA                           " "1" "000012345678909");
-    EXPECT_EQ(pos(l[22], 132, 147), "2098765432000110");
-    EXPECT_EQ(pos(l[23], 9, 61), "00003J000" "34198139100000200001090000012345678901234567");
-    EXPECT_EQ(pos(l[23], 100, 144), "000000000019700" "000000000000000" "000000000000300");
-    EXPECT_EQ(pos(l[24], 9, 13), "00004");
-    EXPECT_EQ(pos(l[25], 18, 41), "000006" "000000000000052000");
+    EXPECT_EQ(faixa(l[21], 183, 224), "D503                " "                    " "09");
+    EXPECT_EQ(faixa(l[22], 9, 20), "00002J 00522");
+    EXPECT_EQ(faixa(l[22], 21, 35), "011222333000181");
+    EXPECT_EQ(faixa(l[22], 36, 91), "ACAO PAGADORA                           " "1" "000012345678909");
+    EXPECT_EQ(faixa(l[22], 132, 147), "2098765432000110");
+    EXPECT_EQ(faixa(l[23], 9, 61), "00003J000" "34198139100000200001090000012345678901234567");
+    EXPECT_EQ(faixa(l[23], 100, 144), "000000000019700" "000000000000000" "000000000000300");
+    EXPECT_EQ(faixa(l[24], 9, 13), "00004");
+    EXPECT_EQ(faixa(l[25], 18, 41), "000006" "000000000000052000");
     // File trailer: six batches, 27 records.
-    EXPECT_EQ(pos(l[26], 1, 35), "10499999" "         " "000006" "000027" "000000");
+    EXPECT_EQ(faixa(l[26], 1, 35), "10499999" "         " "000006" "000027" "000000");
 }
 
 struct CasoBorda {
@@ -162,18 +162,18 @@ TEST_F(GeraCnab240, EdgeCases) {
          },
          [](GeraCnab240 &, const QList<QByteArray> &l) {
              ASSERT_EQ(l.size(), 4);
-             EXPECT_EQ(pos(l[2], 8, 41), "5         000002000000000000000000");
-             EXPECT_EQ(pos(l[3], 18, 29), "000001000004");
+             EXPECT_EQ(faixa(l[2], 8, 41), "5         000002000000000000000000");
+             EXPECT_EQ(faixa(l[3], 18, 29), "000001000004");
          }},
         {"no Q_Lote row gives the file trailer alone", [](GeraCnab240 &) {},
          [](GeraCnab240 &, const QList<QByteArray> &l) {
              ASSERT_EQ(l.size(), 1);
-             EXPECT_EQ(pos(l[0], 1, 35), "10499999         000000000001000000");
+             EXPECT_EQ(faixa(l[0], 1, 35), "10499999         000000000001000000");
          }},
         {"a one-character digito_conta leaves 072 blank", [](GeraCnab240 &t) { t.credito(); },
          [](GeraCnab240 &, const QList<QByteArray> &l) {
-             EXPECT_EQ(pos(l[0], 71, 72), "3 ");
-             EXPECT_EQ(pos(l[1], 71, 72), "3 ");
+             EXPECT_EQ(faixa(l[0], 71, 72), "3 ");
+             EXPECT_EQ(faixa(l[1], 71, 72), "3 ");
          }},
         {"a two-character digito_conta fills 071 and 072 in upper case",
          [](GeraCnab240 &t) {
@@ -181,21 +181,21 @@ TEST_F(GeraCnab240, EdgeCases) {
              t.credito();
          },
          [](GeraCnab240 &, const QList<QByteArray> &l) {
-             EXPECT_EQ(pos(l[0], 71, 72), "3X");
-             EXPECT_EQ(pos(l[1], 71, 72), "3X");
+             EXPECT_EQ(faixa(l[0], 71, 72), "3X");
+             EXPECT_EQ(faixa(l[1], 71, 72), "3X");
          }},
         {"REMESSA_PIX other than 1 leaves 172-174 blank",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET REMESSA_PIX = 0");
              t.credito();
          },
-         [](GeraCnab240 &, const QList<QByteArray> &l) { EXPECT_EQ(pos(l[0], 172, 191), QByteArray(20, ' ')); }},
+         [](GeraCnab240 &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[0], 172, 191), QByteArray(20, ' ')); }},
         {"a null REMESSA_PIX leaves 172-174 blank",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET REMESSA_PIX = NULL");
              t.credito();
          },
-         [](GeraCnab240 &, const QList<QByteArray> &l) { EXPECT_EQ(pos(l[0], 172, 174), "   "); }},
+         [](GeraCnab240 &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[0], 172, 174), "   "); }},
         {"a paying bank 41 writes its own version at 014-016 of a credit batch header",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_BANCO = 41, "
@@ -203,12 +203,12 @@ TEST_F(GeraCnab240, EdgeCases) {
              t.credito();
          },
          [](GeraCnab240 &, const QList<QByteArray> &l) {
-             EXPECT_EQ(pos(l[0], 1, 3), "041");
-             EXPECT_EQ(pos(l[0], 164, 166), "089");
-             EXPECT_EQ(pos(l[1], 12, 16), "01089");
+             EXPECT_EQ(faixa(l[0], 1, 3), "041");
+             EXPECT_EQ(faixa(l[0], 164, 166), "089");
+             EXPECT_EQ(faixa(l[1], 12, 16), "01089");
          }},
         {"any other paying bank writes 045 for credits", [](GeraCnab240 &t) { t.credito(); },
-         [](GeraCnab240 &, const QList<QByteArray> &l) { EXPECT_EQ(pos(l[1], 12, 16), "01045"); }},
+         [](GeraCnab240 &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[1], 12, 16), "01045"); }},
         {"Ação is AcaO under T1 in the headers and ACAO under T2 in segments B and J-52",
          [](GeraCnab240 &t) {
              t.exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET RAZAO_SOCIAL_EMPRESA = 'Ação'");
@@ -217,10 +217,10 @@ TEST_F(GeraCnab240, EdgeCases) {
          },
          [](GeraCnab240 &, const QList<QByteArray> &l) {
              ASSERT_EQ(l.size(), 10);
-             EXPECT_EQ(pos(l[0], 73, 102), "AcaO                          ");
-             EXPECT_EQ(pos(l[1], 73, 102), "AcaO                          ");
-             EXPECT_EQ(pos(l[3], 33, 62), "ACAO                          ");
-             EXPECT_EQ(pos(l[7], 36, 75), "ACAO                                    ");
+             EXPECT_EQ(faixa(l[0], 73, 102), "AcaO                          ");
+             EXPECT_EQ(faixa(l[1], 73, 102), "AcaO                          ");
+             EXPECT_EQ(faixa(l[3], 33, 62), "ACAO                          ");
+             EXPECT_EQ(faixa(l[7], 36, 75), "ACAO                                    ");
          }},
         {"a 13-digit conta_corrente lengthens its line and nothing is recorded",
          [](GeraCnab240 &t) { t.credito({{"conta_corrente", "1234567890123"}}); },
@@ -246,7 +246,7 @@ TEST_F(GeraCnab240, EdgeCases) {
             EXPECT_TRUE(EstruturaCnab240(bytes));
             EXPECT_EQ(situacao(), "E");
         }
-        c.verifica(*this, linhasDe(bytes));
+        c.verifica(*this, linhasCrLf(bytes));
     }
 }
 
@@ -267,9 +267,9 @@ TEST_F(GeraCnab240, DueDateFactorAndRecomputedCheckDigit) {
         SetUp();
         boleto({{"valor_bruto", 200.0}, {"data_vencimento_original", c.vencimento}});
         ASSERT_NO_THROW(geraCnab240()) << mensagens.textos.join(" | ").toStdString();
-        const QList<QByteArray> l = linhasDe(arquivo());
+        const QList<QByteArray> l = linhasCrLf(arquivo());
         ASSERT_EQ(l.size(), 6);
-        EXPECT_EQ(pos(l[2], 18, 61), c.codigo);
+        EXPECT_EQ(faixa(l[2], 18, 61), c.codigo);
     }
 }
 
@@ -289,11 +289,11 @@ TEST_F(GeraCnab240, BatchItemQueryAsWritten) {
     EXPECT_TRUE(sql.contains(nulo)) << log.Dump().toStdString();
     EXPECT_TRUE(sql.contains(comFinalidade)) << log.Dump().toStdString();
     // The null batch sorts first and selects its item.
-    const QList<QByteArray> l = linhasDe(arquivo());
+    const QList<QByteArray> l = linhasCrLf(arquivo());
     ASSERT_EQ(l.size(), 10);
-    EXPECT_EQ(pos(l[1], 10, 13), "0001") << "finalidade_doc null written as zeros";
-    EXPECT_EQ(pos(l[2], 74, 77), "D502");
-    EXPECT_EQ(pos(l[6], 74, 77), "D501");
+    EXPECT_EQ(faixa(l[1], 10, 13), "0001") << "finalidade_doc null written as zeros";
+    EXPECT_EQ(faixa(l[2], 74, 77), "D502");
+    EXPECT_EQ(faixa(l[6], 74, 77), "D501");
     EXPECT_TRUE(EstruturaCnab240(arquivo()));
 }
 

@@ -13,21 +13,12 @@ protected:
     using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *,
                              const ServicosRemessa &);
 
-    // The payment's bank and layout name, as its bank row gives them.
+    // The payment's bank and layout name, as its bank row gives them, and the paying account's
+    // columns the bank's layout reads.
     void preparaBanco(int codigo, const char *leiaute) {
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1, LEIAUTE_PAGFOR = '%2'")
                  .arg(codigo)
                  .arg(QLatin1String(leiaute)));
-        for (const char *c : {"CODIGO_AGENCIA", "CODIGO_BANCO", "BANCO", "TIPO_INSCRICAO_EMPRESA", "NUMERO_CONTA"})
-            exec(QStringLiteral("ALTER TABLE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ADD COLUMN %1 VARCHAR2(60)")
-                     .arg(QLatin1String(c)));
-        for (const char *c : {"razao_social_favorecido", "tipo_pessoa_favorecido", "cpf_favorecido", "cnpj_favorecido",
-                              "indicativo_forma_pagamento", "codigo_ispb", "codigo_barra_boleto", "cidade_fornecedor",
-                              "uf_fornecedor"})
-            exec(QStringLiteral("ALTER TABLE KOVRA_FIN.ITEM_REMESSA ADD COLUMN %1 VARCHAR2(100)").arg(QLatin1String(c)));
-        exec("ALTER TABLE KOVRA_FIN.ITEM_REMESSA ADD COLUMN qtd_pagamentos NUMBER");
-        exec("ALTER TABLE KOVRA_FIN.ITEM_REMESSA ADD COLUMN data_vencimento_sem_formato DATE");
-        exec("ALTER TABLE KOVRA_FIN.ITEM_REMESSA ADD COLUMN data_pagamento_sem_formato DATE");
         exec("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_AGENCIA = '0123', CODIGO_BANCO = '" +
              QString::number(codigo) +
              "', BANCO = 'Banco Safra', TIPO_INSCRICAO_EMPRESA = '2', NUMERO_CONTA = '12345678', "

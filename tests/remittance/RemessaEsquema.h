@@ -55,16 +55,19 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
                          "pagamento_fgts", "numero_lacre_conect_social", "digito_lacre_conect_social",
                          "nome_contribuinte", "codigo_receita_tributo", "tipo_contribuinte", "id_contribuinte",
                          "exercicio", "numero_referencia_tributo", "tipo_pessoa_pagador", "cnpj_cpf_pagador",
-                         "razao_social_pagador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "razao_social_sacador"};
+                         "razao_social_pagador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "razao_social_sacador",
+                         // Safra and Citibank
+                         "cpf_favorecido", "indicativo_forma_pagamento", "codigo_ispb"};
     QStringList numero = {"sequencial_pagamento", "ordem", "sequencial_titulo_pagar", "codigo_fornecedor",
                           "sequencial_item_pagamento", "valor_documento", "valor_total", "valor_bruto", "despesas",
                           "multa", "mora_diaria", "dias_atraso", "valor_mora", "abatimento", "desconto",
-                          "desconto_diario", "taxa_boleto", "valor_outras_entidades", "valor_receita_bruta_acumulada"};
+                          "desconto_diario", "taxa_boleto", "valor_outras_entidades", "valor_receita_bruta_acumulada", "qtd_pagamentos"};
     QStringList cols;
     for (const QString &c : texto) cols << c + QStringLiteral(" VARCHAR2(100)");
     for (const QString &c : numero) cols << c + QStringLiteral(" NUMBER");
     cols << "data_pagamento DATE" << "data_desconto1 DATE" << "data_vencimento_original DATE"
-         << "data_vencimento_sem_formato DATE" << "data_vencimento_boleto DATE" << "data_pagamento_boleto DATE";
+         << "data_vencimento_sem_formato DATE" << "data_vencimento_boleto DATE" << "data_pagamento_boleto DATE"
+         << "data_pagamento_sem_formato DATE";
     exec(db, QStringLiteral("CREATE TABLE KOVRA_FIN.ITEM_REMESSA (%1)").arg(cols.join(", ")));
 }
 
