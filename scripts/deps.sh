@@ -2,7 +2,8 @@
 # Does nothing when everything is there.
 
 KF_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils)
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils
+    python3)
 
 kf_install_missing() {
     local missing=()

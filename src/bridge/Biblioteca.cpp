@@ -13,6 +13,7 @@
 #include "platform/report/Report.h"
 // subsystems
 #include "boleto/vxCobrancaPlugin.h"
+#include "soap/cargo/WSCargas.h"
 // foundation
 #include "foundation/C_PesquisaGlobal.h"
 #include "foundation/C_PesquisaGlobal2.h"
@@ -53,6 +54,7 @@ const QSqlDatabase &hostConnection(void *Handle) {
 
 void CarregaUnidades() {
     boleto::RegisterBancos();
+    soap::cargo::InitializeWSCargas();
     foundation::CarregarCamposJSON();
 }
 

@@ -7,7 +7,8 @@ class Form;
 
 namespace kf::bridge {
 
-// The units' own start-up, once per load: the boleto bank plug-ins and the JSON field map.
+// The units' own start-up, once per load: the boleto bank plug-ins, the cargo-integration client's
+// SOAP registrations and the JSON field map.
 void CarregaUnidades();
 // Sets the short date format and creates the global objects when the process already has its
 // QApplication; otherwise DBSync creates them once it has made one.

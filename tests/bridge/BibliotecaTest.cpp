@@ -10,6 +10,9 @@
 #include "foundation/C_PesquisaGlobal2.h"
 #include "foundation/C_PesquisaGlobal5.h"
 #include "foundation/C_PesquisaGlobal5Report.h"
+// the cargo-integration client
+#include "platform/soap/TypeRegistry.h"
+#include "soap/cargo/generated/WSCargasSchema.h"
 
 #include <QPointer>
 
@@ -232,3 +235,22 @@ TEST_F(MostraFormularioTest, ServerClockFailureLeavesTheFormToTheCaller) {
 }
 
 } // namespace
+
+// The units' start-up fills the process-wide SOAP registry with the cargo-integration client.
+TEST(CarregaUnidades, RegistersTheCargoClientOnce) {
+    kf::bridge::CarregaUnidades();
+    kf::bridge::CarregaUnidades();
+    std::size_t enumerations = 0, arrays = 0;
+    for (const auto &r : kf::soap::RemClassRegistry().registrations()) {
+        if (r.unit != QLatin1String("WSCargas"))
+            continue;
+        enumerations += r.info->kind == kf::soap::TypeKind::Enumeration;
+        arrays += r.info->kind == kf::soap::TypeKind::Array;
+    }
+    EXPECT_EQ(enumerations, 91u);
+    EXPECT_EQ(arrays, 89u);
+    auto tipoCte = kf::soap::RemClassRegistry().lookup(
+        QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.Enumeradores"), QStringLiteral("TipoCTE"));
+    ASSERT_TRUE(tipoCte);
+    EXPECT_EQ(tipoCte->info, &kf::soap::cargo::TipoCTE_Info());
+}

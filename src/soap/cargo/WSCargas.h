@@ -1,0 +1,17 @@
+#pragma once
+// The cargo-integration service client: the unit's registration with the SOAP registries.
+
+namespace kf::soap {
+class TRemotableTypeRegistry;
+class TInvokableClassRegistry;
+} // namespace kf::soap
+
+namespace kf::soap::cargo {
+
+// Registers the unit with the registries given, in the unit's order. A second run adds nothing.
+void RegisterWSCargas(TRemotableTypeRegistry &types, TInvokableClassRegistry &interfaces);
+// The unit's initialisation, once per load, into the process-wide registries; entering it again
+// registers nothing. Nothing is unregistered at unload.
+void InitializeWSCargas();
+
+} // namespace kf::soap::cargo

@@ -1,0 +1,797 @@
+#!/usr/bin/env python3
+"""Generates the C++ of a SOAP client unit from its declarative schema.
+
+    soapgen.py SCHEMA OUTDIR            write the generated files into OUTDIR
+    soapgen.py --check SCHEMA OUTDIR    fail when OUTDIR's files differ from what SCHEMA gives
+
+The schema is line based; '#' starts a comment, indentation marks the lines that belong to the
+declaration above them.
+
+    unit WSCargas                 the unit that declares and registers everything below
+    namespace cargo               the C++ namespace, under kf::soap
+
+    enum NAME [xml XMLNAME] @NS
+        MEMBER MEMBER IDENT=WIRETEXT ...     members in ordinal order; IDENT=WIRETEXT where the
+                                             wire text cannot be an identifier
+    array NAME [xml XMLNAME] @NS of ITEMTYPE item ITEMNAME
+    type CLASS [element ELEMENTCLASS] xml XMLNAME @NS [base BASECLASS] [tableorder]
+        ELEMENT TYPE FLAG... [items ITEMNAME]
+    port NAME guid {GUID} @NS ...            (see the port section below)
+    register
+        NAME NAME CLASS.items ...            the registration list, in order
+
+NS is a data-contract path (@Dominio.ObjetosDeValor.WebService.Carga), a path followed by the
+customer segment (@Dominio.ObjetosDeValor.WebService.Rest+customer) or @arrays (the serialization
+arrays namespace).
+
+Element types: string, WideString, Integer, SmallInt, Byte, Int64, Double, Boolean, TXSDecimal,
+TXSDateTime, Variant, and the unit's enumerations, arrays and type classes. Flags: optional,
+nillable, unbounded, unqualified, reference, required (no flag: neither optional nor nillable),
+owned (checked against the type: objects, decimals, date-times and arrays of objects are owned).
+Unless a type says tableorder, its elements stand in ordinal order of their names.
+
+A type class with array elements has its item names registered directly after it, unless the list
+names CLASS.items later. An element class comes after its type class and that class's item names.
+"""
+
+import os
+import re
+import sys
+
+BUILTINS = {
+    # schema word: (value kind, C++ field type, built-in array item XML name)
+    'string': ('String', 'QString'),
+    'WideString': ('WideString', 'QString'),
+    'Integer': ('Integer', 'qint32'),
+    'SmallInt': ('SmallInt', 'qint16'),
+    'Byte': ('Byte', 'quint8'),
+    'Int64': ('Int64', 'qint64'),
+    'Double': ('Double', 'double'),
+    'Boolean': ('Boolean', 'bool'),
+    'TXSDecimal': ('Decimal', '::kf::soap::TXSDecimal'),
+    'TXSDateTime': ('DateTime', '::kf::soap::TXSDateTime'),
+    'Variant': ('Variant', '::kf::soap::TVariant'),
+}
+# Array items of the XML Schema built-ins: schema item word -> (value kind, C++ type)
+ARRAY_BUILTINS = {
+    'string': ('String', 'QString'),
+    'int': ('Integer', 'qint32'),
+    'anyType': ('Variant', '::kf::soap::TVariant'),
+}
+FLAG_BITS = {'optional': 0x01, 'unbounded': 0x02, 'nillable': 0x04, 'unqualified': 0x08, 'reference': 0x80}
+FLAG_WORDS = set(FLAG_BITS) | {'required', 'owned'}
+CPP_KEYWORDS = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
+char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+co_return co_yield decltype default delete do double dynamic_cast else enum explicit export extern false
+float for friend goto if inline int long mutable namespace new noexcept not not_eq nullptr operator or
+or_eq private protected public register reinterpret_cast requires return short signed sizeof static
+static_assert static_cast struct switch template this thread_local throw true try typedef typeid typename
+union unsigned using virtual void volatile wchar_t while xor xor_eq'''.split())
+RESERVED_MEMBERS = {'classInfo', 'staticClassInfo', 'holder', 'replace', 'replaceArray'}
+IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
+
+
+class SchemaError(Exception):
+    pass
+
+
+class Decl:
+    def __init__(self, kind, name, line):
+        self.kind, self.name, self.line = kind, name, line
+        self.xml = None
+        self.ns = None
+        self.body = []  # (line number, tokens)
+
+
+class Element:
+    def __init__(self, owner, name, type_, flags, items, line):
+        self.owner, self.name, self.type, self.flags, self.items, self.line = owner, name, type_, flags, items, line
+
+
+class Schema:
+    def __init__(self, path):
+        self.path = path
+        self.unit = None
+        self.cpp_namespace = None
+        self.enums = []
+        self.arrays = []
+        self.types = []
+        self.ports = []
+        self.register = []  # (line, token)
+        self.names = {}
+
+    def fail(self, line, message):
+        raise SchemaError('%s:%d: %s' % (self.path, line, message))
+
+
+def tokens_of(text):
+    return text.split('#', 1)[0].split()
+
+
+def parse_header(schema, decl, toks, line, keys):
+    """Reads 'key value' pairs and @NS from the tokens after the name."""
+    opts = {}
+    i = 0
+    while i < len(toks):
+        t = toks[i]
+        if t.startswith('@'):
+            decl.ns = t[1:]
+        elif t in keys and keys[t]:
+            if i + 1 >= len(toks):
+                schema.fail(line, '%s %s: %s needs a value' % (decl.kind, decl.name, t))
+            opts[t] = toks[i + 1]
+            i += 1
+        elif t in keys:
+            opts[t] = True
+        else:
+            schema.fail(line, '%s %s: unexpected "%s"' % (decl.kind, decl.name, t))
+        i += 1
+    if not decl.ns:
+        schema.fail(line, '%s %s: no namespace' % (decl.kind, decl.name))
+    return opts
+
+
+def parse(path):
+    schema = Schema(path)
+    current = None
+    with open(path, encoding='utf-8') as f:
+        for number, raw in enumerate(f, 1):
+            toks = tokens_of(raw)
+            if not toks:
+                continue
+            if raw[0] in ' \t':
+                if current is None:
+                    schema.fail(number, 'indented line outside a declaration')
+                current.body.append((number, toks))
+                continue
+            head, rest = toks[0], toks[1:]
+            if head == 'unit':
+                schema.unit = rest[0]
+                current = None
+            elif head == 'namespace':
+                schema.cpp_namespace = rest[0]
+                current = None
+            elif head == 'register':
+                current = Decl('register', 'register', number)
+                schema.register_decl = current
+            elif head in ('enum', 'array', 'type', 'port'):
+                if not rest:
+                    schema.fail(number, '%s without a name' % head)
+                current = Decl(head, rest[0], number)
+                keys = {'enum': {'xml': True},
+                        'array': {'xml': True, 'of': True, 'item': True},
+                        'type': {'xml': True, 'element': True, 'base': True, 'tableorder': False},
+                        'port': {'guid': True, 'encoding': True, 'action': True, 'style': True}}[head]
+                current.opts = parse_header(schema, current, rest[1:], number, keys)
+                current.xml = current.opts.get('xml')
+                {'enum': schema.enums, 'array': schema.arrays, 'type': schema.types, 'port': schema.ports}[head].append(current)
+            else:
+                schema.fail(number, 'unknown declaration "%s"' % head)
+    if not schema.unit or not schema.cpp_namespace:
+        schema.fail(1, 'the schema needs a unit and a namespace')
+    resolve(schema)
+    return schema
+
+
+def check_identifier(schema, line, what, name):
+    if not IDENT.match(name) or name in CPP_KEYWORDS:
+        schema.fail(line, '%s: "%s" cannot be a C++ name' % (what, name))
+
+
+def resolve(schema):
+    names = schema.names
+    def declare(name, kind, decl, line):
+        check_identifier(schema, line, kind, name)
+        if name in names:
+            schema.fail(line, '%s %s: the name is already declared on line %d' % (kind, name, names[name][1].line))
+        names[name] = (kind, decl)
+
+    for e in schema.enums:
+        declare(e.name, 'enum', e, e.line)
+        e.xml = e.xml or e.name
+        e.members = []
+        seen = set()
+        for line, toks in e.body:
+            for t in toks:
+                ident, _, wire = t.partition('=')
+                wire = wire or ident
+                check_identifier(schema, line, 'enum %s, member' % e.name, ident)
+                if ident in seen or wire in {w for _, w in e.members}:
+                    schema.fail(line, 'enum %s, member %s: duplicate member' % (e.name, ident))
+                seen.add(ident)
+                e.members.append((ident, wire))
+        if not e.members:
+            schema.fail(e.line, 'enum %s: no members' % e.name)
+    for a in schema.arrays:
+        declare(a.name, 'array', a, a.line)
+        a.xml = a.xml or a.name
+        a.item_type = a.opts.get('of')
+        a.item_name = a.opts.get('item')
+        if not a.item_type or not a.item_name:
+            schema.fail(a.line, 'array %s: needs "of ITEMTYPE item ITEMNAME"' % a.name)
+    for t in schema.types:
+        declare(t.name, 'type', t, t.line)
+        if not t.xml:
+            schema.fail(t.line, 'type %s: no xml name' % t.name)
+        t.element = t.opts.get('element')
+        t.base = t.opts.get('base')
+        if t.element:
+            declare(t.element, 'element class', t, t.line)
+
+    type_by_name = {t.name: t for t in schema.types}
+    enum_by_name = {e.name: e for e in schema.enums}
+    array_by_name = {a.name: a for a in schema.arrays}
+    schema.type_by_name, schema.enum_by_name, schema.array_by_name = type_by_name, enum_by_name, array_by_name
+
+    # array items: a built-in, an enumeration or a type class (perhaps of a later issue's schema)
+    for a in schema.arrays:
+        it = a.item_type
+        if it in ARRAY_BUILTINS:
+            a.item_kind = 'builtin'
+        elif it in enum_by_name:
+            a.item_kind = 'enum'
+        elif it in type_by_name:
+            a.item_kind = 'class'
+            t = type_by_name[it]
+            if t.ns != a.ns or t.xml != a.item_name:
+                schema.fail(a.line, 'array %s: item type %s is "%s" in @%s, not "%s" in @%s'
+                            % (a.name, it, t.xml, t.ns, a.item_name, a.ns))
+        elif it in names:
+            schema.fail(a.line, 'array %s: item type %s is not a type class, enumeration or built-in' % (a.name, it))
+        else:
+            check_identifier(schema, a.line, 'array %s, item type' % a.name, it)
+            a.item_kind = 'forward'
+
+    # bases first
+    for t in schema.types:
+        if t.base and t.base not in type_by_name:
+            schema.fail(t.line, 'type %s: unknown base %s' % (t.name, t.base))
+        seen, b = {t.name}, t.base
+        while b:
+            if b in seen:
+                schema.fail(t.line, 'type %s: its bases form a cycle' % t.name)
+            seen.add(b)
+            b = type_by_name[b].base
+
+    for t in schema.types:
+        t.elements = []
+        for line, toks in t.body:
+            if len(toks) < 2:
+                schema.fail(line, 'type %s: an element needs a name and a type' % t.name)
+            name, type_ = toks[0], toks[1]
+            flags, items, i = [], None, 2
+            while i < len(toks):
+                w = toks[i].rstrip(',')
+                if w in ('items', 'item'):
+                    if i + 1 >= len(toks):
+                        schema.fail(line, 'type %s, element %s: items needs a name' % (t.name, name))
+                    items = toks[i + 1]
+                    i += 1
+                elif w in FLAG_WORDS:
+                    flags.append(w)
+                else:
+                    schema.fail(line, 'type %s, element %s: unknown flag "%s"' % (t.name, name, w))
+                i += 1
+            t.elements.append(Element(t, name, type_, flags, items, line))
+
+    for t in schema.types:
+        own = set()
+        for el in all_elements(schema, t):
+            if el.name in own:
+                schema.fail(el.line, 'type %s, element %s: duplicate element' % (t.name, el.name))
+            own.add(el.name)
+        for el in t.elements:
+            check_element(schema, t, el, own)
+        if not t.opts.get('tableorder'):
+            names_ = [el.name for el in t.elements]
+            for prev, el in zip(t.elements, t.elements[1:]):
+                if el.name < prev.name:
+                    schema.fail(el.line, 'type %s, element %s: out of name order (after %s)' % (t.name, el.name, prev.name))
+
+    # one (namespace, XML name), one definition
+    pairs = {}
+    for d in schema.enums + schema.arrays + schema.types:
+        key = (d.ns, d.xml)
+        if key in pairs:
+            other = pairs[key]
+            if d.kind == 'type' and other.kind == 'type' and signature(schema, d) != signature(schema, other):
+                schema.fail(d.line, 'type %s, element %s: "%s" in @%s is already defined by %s with other elements'
+                            % (d.name, first_difference(schema, d, other), d.xml, d.ns, other.name))
+            schema.fail(d.line, '%s %s: "%s" in @%s is already defined by %s' % (d.kind, d.name, d.xml, d.ns, other.name))
+        pairs[key] = d
+
+    check_register(schema)
+
+
+def all_elements(schema, t):
+    chain = []
+    while t:
+        chain.insert(0, t)
+        t = schema.type_by_name.get(t.base) if t.base else None
+    return [el for c in chain for el in c.elements]
+
+
+def signature(schema, t):
+    return [(el.name, el.type, tuple(sorted(el.flags)), el.items) for el in all_elements(schema, t)]
+
+
+def first_difference(schema, a, b):
+    sa, sb = signature(schema, a), signature(schema, b)
+    for x, y in zip(sa, sb):
+        if x != y:
+            return x[0]
+    longer = sa if len(sa) > len(sb) else sb
+    return longer[min(len(sa), len(sb))][0]
+
+
+def element_kind(schema, type_):
+    if type_ in BUILTINS:
+        return BUILTINS[type_][0]
+    kind = schema.names.get(type_, (None,))[0]
+    return {'enum': 'Enumeration', 'array': 'Array', 'type': 'Object'}.get(kind)
+
+
+def is_owned(schema, el):
+    kind = element_kind(schema, el.type)
+    if kind in ('Decimal', 'DateTime', 'Object'):
+        return True
+    if kind == 'Array':
+        return schema.array_by_name[el.type].item_kind in ('class', 'forward')
+    return False
+
+
+def check_element(schema, t, el, own):
+    where = 'type %s, element %s' % (t.name, el.name)
+    check_identifier(schema, el.line, where, el.name)
+    if el.name in RESERVED_MEMBERS or el.name == t.name or el.name == t.element:
+        schema.fail(el.line, '%s: the name is taken by the class itself' % where)
+    if 'Set' + el.name in own or el.name + '_Specified' in own:
+        schema.fail(el.line, '%s: its accessors would clash with another element' % where)
+    kind = element_kind(schema, el.type)
+    if kind is None:
+        schema.fail(el.line, '%s: unknown type %s' % (where, el.type))
+    if 'required' in el.flags and 'optional' in el.flags:
+        schema.fail(el.line, '%s: both required and optional' % where)
+    if not ({'required', 'optional', 'nillable'} & set(el.flags)):
+        schema.fail(el.line, '%s: say optional, nillable or required' % where)
+    if kind == 'Array':
+        a = schema.array_by_name[el.type]
+        if el.items is None:
+            schema.fail(el.line, '%s: array element without an item name' % where)
+        if el.items != a.item_name:
+            schema.fail(el.line, '%s: item name %s, but the items of %s are named %s' % (where, el.items, a.name, a.item_name))
+    elif el.items is not None:
+        schema.fail(el.line, '%s: an item name on an element that is not an array' % where)
+    if ('owned' in el.flags) != is_owned(schema, el):
+        schema.fail(el.line, '%s: %s' % (where, 'owned, but its type holds no object' if 'owned' in el.flags
+                                         else 'its type holds objects, so it is owned'))
+
+
+def check_register(schema):
+    decl = getattr(schema, 'register_decl', None)
+    entries = [(line, t) for line, toks in (decl.body if decl else []) for t in toks]
+    done = {}
+    order = []
+    for line, entry in entries:
+        name, _, suffix = entry.partition('.')
+        if suffix and suffix != 'items':
+            schema.fail(line, 'register %s: unknown entry' % entry)
+        kind = schema.names.get(name, (None,))[0]
+        if kind is None:
+            schema.fail(line, 'register %s: unknown type' % entry)
+        if entry in done:
+            schema.fail(line, 'register %s: registered twice' % entry)
+        if suffix:
+            if kind != 'type':
+                schema.fail(line, 'register %s: only a type class has item names' % entry)
+            t = schema.type_by_name[name]
+            arrays = [el for el in t.elements if element_kind(schema, el.type) == 'Array']
+            if not arrays:
+                schema.fail(line, 'register %s: type %s has no array element' % (entry, name))
+            if name not in done:
+                schema.fail(line, 'register %s: type %s, element %s: item names before their type class'
+                            % (entry, name, arrays[0].name))
+        elif kind == 'element class':
+            t = schema.names[name][1]
+            arrays = [el for el in t.elements if element_kind(schema, el.type) == 'Array']
+            if t.name not in done:
+                schema.fail(line, 'register %s: element class before its type class %s' % (name, t.name))
+            if arrays and t.name + '.items' not in done and not done[t.name].get('auto_items'):
+                schema.fail(line, 'register %s: element class before the item names of %s, element %s'
+                            % (name, t.name, arrays[0].name))
+        done[entry] = {'line': line}
+        order.append(entry)
+        if kind == 'type' and not suffix:
+            t = schema.type_by_name[name]
+            has_arrays = any(element_kind(schema, el.type) == 'Array' for el in t.elements)
+            later = any(e == name + '.items' for _, e in entries)
+            if has_arrays and not later:
+                done[entry]['auto_items'] = True
+                order.append(name + '.items')
+    for d in schema.enums + schema.arrays + schema.types:
+        if d.name not in done:
+            schema.fail(d.line, '%s %s: not in the registration list' % (d.kind, d.name))
+        if d.kind == 'type' and d.element and d.element not in done:
+            schema.fail(d.line, 'type %s: its element class %s is not in the registration list' % (d.name, d.element))
+    schema.order = order
+
+
+# ---------------------------------------------------------------------------------------- output
+
+def q(schema, name):
+    return '::kf::soap::%s::%s' % (schema.cpp_namespace, name)
+
+
+def ns_expr(ns):
+    if ns == 'arrays':
+        return 'QString::fromLatin1(::kf::soap::kSerializationArrays)'
+    if ns.endswith('+customer'):
+        return '::kf::soap::CustomerNamespace("%s")' % ns[:-len('+customer')]
+    return '::kf::soap::ContractNamespace("%s")' % ns
+
+
+def cstr(text):
+    out = []
+    for b in text.encode('utf-8'):
+        if b < 0x80 and chr(b) not in '"\\':
+            out.append(chr(b))
+        else:
+            out.append('\\x%02x""' % b)
+    return '"%s"' % ''.join(out)
+
+
+def banner(schema, comment='//'):
+    return '%s generated by tools/soapgen/soapgen.py from %s; do not edit\n' % (comment, schema.rel_path)
+
+
+def field_type(schema, el):
+    kind = element_kind(schema, el.type)
+    if el.type in BUILTINS:
+        cpp = BUILTINS[el.type][1]
+        return 'std::unique_ptr<%s>' % cpp if kind in ('Decimal', 'DateTime') else cpp
+    if kind == 'Object':
+        return 'std::unique_ptr<%s>' % q(schema, el.type)
+    return q(schema, el.type)
+
+
+def flag_value(el):
+    v = 0
+    for f in el.flags:
+        v |= FLAG_BITS.get(f, 0)
+    return v
+
+
+def gen_enums_h(schema):
+    out = [banner(schema), '#pragma once\n', '#include "platform/soap/TypeInfo.h"\n', '',
+           'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    for e in schema.enums:
+        out.append('enum class %s : int { %s };' % (e.name, ', '.join(i for i, _ in e.members)))
+        out.append('const ::kf::soap::EnumInfo &%s_Info();\n' % e.name)
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def gen_enums_cpp(schema, base):
+    out = [banner(schema), '#include "%s"\n' % base.replace('Enums', 'Enums.h'),
+           'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    for e in schema.enums:
+        out.append('const ::kf::soap::EnumInfo &%s_Info() {' % e.name)
+        out.append('    static const ::kf::soap::EnumMember members[] = {')
+        for ident, wire in e.members:
+            out.append('        {"%s", %s},' % (ident, cstr(wire)))
+        out.append('    };')
+        out.append('    static const ::kf::soap::EnumInfo info{{::kf::soap::TypeKind::Enumeration, "%s"}, members};' % e.name)
+        out.append('    return info;')
+        out.append('}\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def array_cpp(schema, a):
+    if a.item_kind == 'builtin':
+        return '::kf::soap::TValueArray<%s>' % ARRAY_BUILTINS[a.item_type][1]
+    if a.item_kind == 'enum':
+        return '::kf::soap::TValueArray<%s>' % q(schema, a.item_type)
+    return '::kf::soap::TObjectArray<%s>' % q(schema, a.item_type)
+
+
+def gen_arrays_h(schema, prefix):
+    out = [banner(schema), '#pragma once\n', '#include "platform/soap/Remotable.h"',
+           '#include "%sEnums.h"\n' % prefix, 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    items = sorted({a.item_type for a in schema.arrays if a.item_kind in ('class', 'forward')})
+    if items:
+        out.append('// The item types, declared with their own records.')
+        for name in items:
+            out.append('class %s;' % name)
+        out.append('')
+    for a in schema.arrays:
+        out.append('using %s = %s;' % (a.name, array_cpp(schema, a)))
+        out.append('const ::kf::soap::ArrayInfo &%s_Info();\n' % a.name)
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def gen_arrays_cpp(schema, prefix):
+    out = [banner(schema), '#include "%sArrays.h"\n' % prefix, 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    for a in schema.arrays:
+        if a.item_kind == 'builtin':
+            kind, item_ns = ARRAY_BUILTINS[a.item_type][0], ''
+        elif a.item_kind == 'enum':
+            kind, item_ns = 'Enumeration', schema.enum_by_name[a.item_type].ns
+        else:
+            kind, item_ns = 'Object', a.ns
+        out.append('const ::kf::soap::ArrayInfo &%s_Info() {' % a.name)
+        out.append('    static const ::kf::soap::ArrayInfo info{{::kf::soap::TypeKind::Array, "%s"}, '
+                   '::kf::soap::ValueKind::%s, "%s", "%s", "%s"};' % (a.name, kind, a.item_type, a.item_name, item_ns))
+        out.append('    return info;')
+        out.append('}\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def ordered_types(schema):
+    done, out = set(), []
+    def visit(t):
+        if t.name in done:
+            return
+        if t.base:
+            visit(schema.type_by_name[t.base])
+        done.add(t.name)
+        out.append(t)
+    for t in schema.types:
+        visit(t)
+    return out
+
+
+def gen_types_h(schema, prefix):
+    out = [banner(schema), '#pragma once\n', '#include "platform/soap/Remotable.h"',
+           '#include "%sArrays.h"' % prefix, '#include "%sEnums.h"\n' % prefix,
+           '#include <memory>\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    for t in schema.types:
+        out.append('class %s;' % t.name)
+    out.append('')
+    for t in ordered_types(schema):
+        base = q(schema, t.base) if t.base else '::kf::soap::TRemotable'
+        out.append('class %s : public %s {' % (t.name, base))
+        out.append('public:')
+        out.append('    %s();' % t.name)
+        out.append('    ~%s() override;' % t.name)
+        out.append('    static const ::kf::soap::ClassInfo &staticClassInfo();')
+        out.append('    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }')
+        for el in t.elements:
+            kind = element_kind(schema, el.type)
+            ft = field_type(schema, el)
+            out.append('')
+            if kind in ('Object', 'Decimal', 'DateTime'):
+                pointee = ft[len('std::unique_ptr<'):-1]
+                out.append('    %s *%s() const { return F%s.get(); }' % (pointee, el.name, el.name))
+                out.append('    // Takes ownership of Value; hands back the object it replaces.')
+                out.append('    %s Set%s(%s Value);' % (ft, el.name, ft))
+            elif kind == 'Array' and schema.array_by_name[el.type].item_kind in ('class', 'forward'):
+                out.append('    const %s &%s() const { return F%s; }' % (ft, el.name, el.name))
+                out.append('    // Takes ownership of the items; hands back the array it replaces.')
+                out.append('    %s Set%s(%s Value);' % (ft, el.name, ft))
+            elif kind in ('Array', 'String', 'WideString', 'Variant'):
+                out.append('    const %s &%s() const { return F%s; }' % (ft, el.name, el.name))
+                out.append('    void Set%s(%s Value);' % (el.name, ft))
+            else:
+                out.append('    %s %s() const { return F%s; }' % (ft, el.name, el.name))
+                out.append('    void Set%s(%s Value);' % (el.name, ft))
+            if 'optional' in el.flags:
+                out.append('    bool %s_Specified() const { return F%s_Specified; }' % (el.name, el.name))
+        out.append('')
+        out.append('private:')
+        for el in t.elements:
+            kind = element_kind(schema, el.type)
+            init = {'Integer': ' = 0', 'SmallInt': ' = 0', 'Byte': ' = 0', 'Int64': ' = 0', 'Double': ' = 0',
+                    'Boolean': ' = false', 'Enumeration': '{}'}.get(kind, '')
+            out.append('    %s F%s%s;' % (field_type(schema, el), el.name, init))
+            if 'optional' in el.flags:
+                out.append('    bool F%s_Specified = false;' % el.name)
+        out.append('};\n')
+        if t.element:
+            out.append('// The global element "%s".' % t.xml)
+            out.append('class %s : public %s {' % (t.element, q(schema, t.name)))
+            out.append('public:')
+            out.append('    static const ::kf::soap::ClassInfo &staticClassInfo();')
+            out.append('    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }')
+            out.append('};\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def gen_types_cpp(schema, prefix):
+    out = [banner(schema), '#include "%sTypes.h"\n' % prefix, 'namespace kf::soap::%s {\n' % schema.cpp_namespace,
+           'namespace {\n', '[[maybe_unused]] bool alwaysStored(const ::kf::soap::TRemotable &) { return true; }\n',
+           'template <class T> std::unique_ptr<::kf::soap::TRemotable> create() { return std::make_unique<T>(); }\n',
+           '} // namespace\n']
+    for t in ordered_types(schema):
+        out.append('%s::%s() = default;' % (t.name, t.name))
+        out.append('%s::~%s() = default;\n' % (t.name, t.name))
+        for el in t.elements:
+            kind = element_kind(schema, el.type)
+            ft = field_type(schema, el)
+            mark = ('\n    F%s_Specified = true;' % el.name) if 'optional' in el.flags else ''
+            if kind in ('Object', 'Decimal', 'DateTime'):
+                out.append('%s %s::Set%s(%s Value) {\n    auto replaced = replace(F%s, std::move(Value));%s\n    return replaced;\n}\n'
+                           % (ft, t.name, el.name, ft, el.name, mark))
+            elif kind == 'Array' and schema.array_by_name[el.type].item_kind in ('class', 'forward'):
+                out.append('%s %s::Set%s(%s Value) {\n    auto replaced = replaceArray(F%s, std::move(Value));%s\n    return replaced;\n}\n'
+                           % (ft, t.name, el.name, ft, el.name, mark))
+            elif kind in ('Array', 'String', 'WideString', 'Variant'):
+                out.append('void %s::Set%s(%s Value) {\n    F%s = std::move(Value);%s\n}\n' % (t.name, el.name, ft, el.name, mark))
+            else:
+                out.append('void %s::Set%s(%s Value) {\n    F%s = Value;%s\n}\n' % (t.name, el.name, ft, el.name, mark))
+        out.append('const ::kf::soap::ClassInfo &%s::staticClassInfo() {' % t.name)
+        if t.elements:
+            out.append('    static const ::kf::soap::PropertyInfo properties[] = {')
+            for el in t.elements:
+                kind = element_kind(schema, el.type)
+                type_info = '&%s_Info()' % el.type if kind in ('Enumeration', 'Array') else 'nullptr'
+                obj = ('[]() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }' % q(schema, el.type)
+                       if kind == 'Object' else 'nullptr')
+                stored = ('[](const ::kf::soap::TRemotable &o) { return static_cast<const %s &>(o).%s_Specified(); }'
+                          % (t.name, el.name)) if 'optional' in el.flags else '&alwaysStored'
+                items = '"%s"' % el.items if el.items else 'nullptr'
+                out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s, %d, %s, %s},'
+                           % (el.name, kind, el.type, type_info, obj, flag_value(el), items, stored))
+            out.append('    };')
+            props = 'properties'
+        else:
+            props = '{}'
+        parent = '&%s::staticClassInfo()' % q(schema, t.base) if t.base else 'nullptr'
+        out.append('    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "%s"}, %s, false, %s, &create<%s>};'
+                   % (t.name, parent, props, t.name))
+        out.append('    return info;')
+        out.append('}\n')
+        if t.element:
+            out.append('const ::kf::soap::ClassInfo &%s::staticClassInfo() {' % t.element)
+            out.append('    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "%s"}, '
+                       '&%s::staticClassInfo(), true, {}, &create<%s>};' % (t.element, t.name, t.element))
+            out.append('    return info;')
+            out.append('}\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def gen_schema_h(schema, prefix):
+    out = [banner(schema), '#pragma once', '// The unit\'s types in registration order, and their registration.\n',
+           '#include "%sTypes.h"\n' % prefix, '#include "platform/soap/TypeRegistry.h"\n',
+           '#include <vector>\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace,
+           'inline constexpr char kUnitName[] = "%s";\n' % schema.unit,
+           'std::vector<const ::kf::soap::EnumInfo *> UnitEnumerations();',
+           'std::vector<const ::kf::soap::ArrayInfo *> UnitArrays();',
+           'std::vector<const ::kf::soap::ClassInfo *> UnitTypeClasses();',
+           'std::vector<const ::kf::soap::ClassInfo *> UnitElementClasses();',
+           '// The namespace of each enumeration, array and class, by client name.',
+           'QString UnitNamespace(const char *name);\n',
+           '// Every type and item name of the unit, in the unit\'s order.',
+           'void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry);\n',
+           '} // namespace kf::soap::%s' % schema.cpp_namespace]
+    return '\n'.join(out) + '\n'
+
+
+def gen_register_cpp(schema, prefix):
+    out = [banner(schema), '#include "%sSchema.h"\n' % prefix, '#include "platform/soap/AttributeText.h"',
+           '#include "platform/soap/Namespaces.h"\n', '#include <cstring>\n',
+           'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    ordered = [schema.names[e][1] for e in schema.order if '.' not in e and schema.names[e][0] != 'element class']
+    def listing(fn, typ, items):
+        out.append('std::vector<const ::kf::soap::%s *> %s() {' % (typ, fn))
+        out.append('    return {')
+        for i in items:
+            out.append('        &%s,' % i)
+        out.append('    };')
+        out.append('}\n')
+    listing('UnitEnumerations', 'EnumInfo', ['%s_Info()' % d.name for d in ordered if d.kind == 'enum'])
+    listing('UnitArrays', 'ArrayInfo', ['%s_Info()' % d.name for d in ordered if d.kind == 'array'])
+    listing('UnitTypeClasses', 'ClassInfo', ['%s::staticClassInfo()' % d.name for d in ordered if d.kind == 'type'])
+    listing('UnitElementClasses', 'ClassInfo', ['%s::staticClassInfo()' % e for e in schema.order
+                                                if '.' not in e and schema.names[e][0] == 'element class'])
+    out.append('QString UnitNamespace(const char *name) {')
+    out.append('    struct Row { const char *name; const char *path; int root; };')
+    out.append('    static const Row rows[] = {')
+    for d in schema.enums + schema.arrays + schema.types:
+        root = 2 if d.ns == 'arrays' else 1 if d.ns.endswith('+customer') else 0
+        path = '' if d.ns == 'arrays' else d.ns.replace('+customer', '')
+        out.append('        {"%s", "%s", %d},' % (d.name, path, root))
+        if d.kind == 'type' and d.element:
+            out.append('        {"%s", "%s", %d},' % (d.element, path, root))
+    out.append('    };')
+    out.append('    for (const Row &r : rows)')
+    out.append('        if (std::strcmp(r.name, name) == 0)')
+    out.append('            return r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
+    out.append('                 : r.root == 1 ? ::kf::soap::CustomerNamespace(r.path) : ::kf::soap::ContractNamespace(r.path);')
+    out.append('    return {};')
+    out.append('}\n')
+    out.append('void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry) {')
+    out.append('    const QString unit = QString::fromLatin1(kUnitName);')
+    for entry in schema.order:
+        name, _, suffix = entry.partition('.')
+        kind, d = schema.names[name]
+        if suffix:
+            for el in d.elements:
+                if element_kind(schema, el.type) == 'Array':
+                    out.append('    registry.RegisterExternalPropName(unit, %s::staticClassInfo(), QStringLiteral("%s"), '
+                               '::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("%s")}}));'
+                               % (d.name, el.name, el.items))
+        elif kind in ('enum', 'array'):
+            ext = ', QStringLiteral("%s")' % d.xml if d.xml != d.name else ''
+            out.append('    registry.RegisterXSInfo(unit, %s_Info(), %s, QStringLiteral("%s")%s);' % (d.name, ns_expr(d.ns), d.name, ext))
+        elif kind == 'type':
+            out.append('    registry.RegisterXSClass(unit, %s::staticClassInfo(), %s, QStringLiteral("%s"), QStringLiteral("%s"), '
+                       'false, ::kf::soap::ocDefault);' % (d.name, ns_expr(d.ns), d.name, d.xml))
+        else:
+            ext = 'QStringLiteral("%s")' % d.xml if d.xml != name else 'QString()'
+            out.append('    registry.RegisterXSClass(unit, %s::staticClassInfo(), %s, QStringLiteral("%s"), %s, '
+                       'false, ::kf::soap::ocDefault);' % (name, ns_expr(d.ns), name, ext))
+    out.append('}\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def generate(schema):
+    prefix = schema.unit
+    inc = schema.include_prefix
+    files = {
+        prefix + 'Enums.h': gen_enums_h(schema),
+        prefix + 'Enums.cpp': gen_enums_cpp(schema, inc + prefix + 'Enums'),
+        prefix + 'Arrays.h': gen_arrays_h(schema, inc + prefix),
+        prefix + 'Arrays.cpp': gen_arrays_cpp(schema, inc + prefix),
+        prefix + 'Types.h': gen_types_h(schema, inc + prefix),
+        prefix + 'Types.cpp': gen_types_cpp(schema, inc + prefix),
+        prefix + 'Schema.h': gen_schema_h(schema, inc + prefix),
+        prefix + 'Register.cpp': gen_register_cpp(schema, inc + prefix),
+    }
+    for p in schema.ports:
+        raise SchemaError('%s:%d: port %s: ports are not generated yet' % (schema.path, p.line, p.name))
+    return files
+
+
+def main(argv):
+    check = '--check' in argv
+    args = [a for a in argv if a != '--check']
+    include = None
+    if '--include' in args:
+        i = args.index('--include')
+        include = args[i + 1]
+        del args[i:i + 2]
+    if len(args) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    schema_path, outdir = args
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    try:
+        schema = parse(schema_path)
+    except SchemaError as e:
+        print('schema error: %s' % e, file=sys.stderr)
+        return 1
+    schema.rel_path = os.path.relpath(os.path.abspath(schema_path), root)
+    if include is None:
+        rel_out = os.path.relpath(os.path.abspath(outdir), root)
+        include = (rel_out.split('/', 1)[1] if rel_out.startswith(('src/', 'tests/')) else rel_out) + '/'
+    schema.include_prefix = include
+    try:
+        files = generate(schema)
+    except SchemaError as e:
+        print('schema error: %s' % e, file=sys.stderr)
+        return 1
+    stale = []
+    for name, text in sorted(files.items()):
+        path = os.path.join(outdir, name)
+        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
+        if old != text:
+            stale.append(path)
+            if not check:
+                os.makedirs(outdir, exist_ok=True)
+                with open(path, 'w', encoding='utf-8') as f:
+                    f.write(text)
+    if check and stale:
+        print('out of date (run tools/soapgen/soapgen.py %s %s): %s' % (schema_path, outdir, ' '.join(stale)),
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
