@@ -97,9 +97,10 @@ TEST_F(Enumeracoes, UnidadeMedida2TravelsAsUnidadeMedida) {
 
 TEST_F(Enumeracoes, TheUnitRegistersOnce) {
     const auto before = types.registrations().size();
+    const auto itemsBefore = types.itemNames().size();
     soap::cargo::RegisterWSCargas(types, interfaces);
     EXPECT_EQ(types.registrations().size(), before);
-    EXPECT_EQ(types.itemNames().size(), 0u);
+    EXPECT_EQ(types.itemNames().size(), itemsBefore);
 
     soap::cargo::InitializeWSCargas();
     const auto once = RemClassRegistry().registrations().size();

@@ -201,11 +201,301 @@ std::vector<const ::kf::soap::ArrayInfo *> UnitArrays() {
 
 std::vector<const ::kf::soap::ClassInfo *> UnitTypeClasses() {
     return {
+        &PortoViagem2::staticClassInfo(),
+        &NavioViagem2::staticClassInfo(),
+        &InLand2::staticClassInfo(),
+        &ViaTransporte2::staticClassInfo(),
+        &Especie2::staticClassInfo(),
+        &Despachante2::staticClassInfo(),
+        &DadosTransporteMaritimo2::staticClassInfo(),
+        &CargaPreCalculoFreteDadosPedido2::staticClassInfo(),
+        &CargaPreCalculoFrete2::staticClassInfo(),
+        &CargaRotaFrete2::staticClassInfo(),
+        &PracaValePedagio2::staticClassInfo(),
+        &ValePedagio2::staticClassInfo(),
+        &BookingPortage2::staticClassInfo(),
+        &BookingContainer2::staticClassInfo(),
+        &BookingContainerDetails2::staticClassInfo(),
+        &BookingStatusMaritme2::staticClassInfo(),
+        &BookingStatusAir2::staticClassInfo(),
+        &BookingPortageCargoDetails2::staticClassInfo(),
+        &BookingPortageRoutingInformation2::staticClassInfo(),
+        &BookingPortageFreight2::staticClassInfo(),
+        &RetornoBooking2::staticClassInfo(),
+        &BookingStatus2::staticClassInfo(),
+        &Booking2::staticClassInfo(),
+        &InformacaoModal2::staticClassInfo(),
+        &ModalDutoviario2::staticClassInfo(),
+        &ModalAquaviarioContainerDocumento2::staticClassInfo(),
+        &ModalAquaviarioContainer2::staticClassInfo(),
+        &ModalRodoviario2::staticClassInfo(),
+        &ModalMultimodal2::staticClassInfo(),
+        &ModalFerroviarioFerrovia2::staticClassInfo(),
+        &ModalMultimodalContainerDocumento2::staticClassInfo(),
+        &ModalMultimodalContainer2::staticClassInfo(),
+        &ModalFerroviario2::staticClassInfo(),
+        &ModalAereo2::staticClassInfo(),
+        &ModalAquaviarioBalsa2::staticClassInfo(),
+        &ModalAquaviario2::staticClassInfo(),
+        &ModalAereoManuseio2::staticClassInfo(),
+        &Transbordo2::staticClassInfo(),
+        &TerminalPorto2::staticClassInfo(),
+        &Porto2::staticClassInfo(),
+        &TipoContainer2::staticClassInfo(),
+        &Container2::staticClassInfo(),
+        &Navio2::staticClassInfo(),
+        &Schedule2::staticClassInfo(),
+        &Viagem2::staticClassInfo(),
+        &Carregamento3::staticClassInfo(),
+        &Distribuicao2::staticClassInfo(),
+        &CarregamentoPreCarga2::staticClassInfo(),
+        &Funcionario2::staticClassInfo(),
+        &TipoCargaEmbarcador2::staticClassInfo(),
+        &PropostaComercial2::staticClassInfo(),
+        &CargaPedidoProduto2::staticClassInfo(),
+        &CentroCusto2::staticClassInfo(),
+        &TipoDetalhe2::staticClassInfo(),
+        &FaixaTemperatura2::staticClassInfo(),
+        &EmpresaResponsavel2::staticClassInfo(),
+        &Doca2::staticClassInfo(),
+        &BlocoCarregamento4::staticClassInfo(),
+        &Averbacao2::staticClassInfo(),
+        &TipoOperacao2::staticClassInfo(),
+        &AgrupamentoCarga2::staticClassInfo(),
+        &EDINotfis2::staticClassInfo(),
+        &FreteNegociadoAprovador2::staticClassInfo(),
+        &FreteNegociado2::staticClassInfo(),
+        &FreteRota2::staticClassInfo(),
+        &Componente2::staticClassInfo(),
+        &ComponenteAdicional2::staticClassInfo(),
+        &FreteValor2::staticClassInfo(),
+        &Regiao2::staticClassInfo(),
+        &Pais2::staticClassInfo(),
+        &EnderecoDadosComplementares2::staticClassInfo(),
+        &Localidade2::staticClassInfo(),
+        &MesoRegiao2::staticClassInfo(),
+        &Endereco2::staticClassInfo(),
+        &UnidadeDeMedida2::staticClassInfo(),
+        &ModeloVeicular2::staticClassInfo(),
+        &DivisaoCapacidadeModeloVeicular2::staticClassInfo(),
+        &Anexo2::staticClassInfo(),
+        &MotoristaContato2::staticClassInfo(),
+        &Motorista6::staticClassInfo(),
+        &EnvioCancelamentoCTe2::staticClassInfo(),
+        &EnvioCancelamentoCarga2::staticClassInfo(),
+        &EnvioCancelamentoAverbacaoCTe2::staticClassInfo(),
+        &JustificativaCancelamento2::staticClassInfo(),
+        &CargaCancelamento3::staticClassInfo(),
+        &InformacoesAdicionais2::staticClassInfo(),
+        &TipoDT2::staticClassInfo(),
+        &UnidadeNegocio2::staticClassInfo(),
+        &Veiculo3::staticClassInfo(),
+        &Pedido5::staticClassInfo(),
+        &Motorista4::staticClassInfo(),
+        &DocumentoTransporte2::staticClassInfo(),
+        &TipoPercurso2::staticClassInfo(),
+        &Stage2::staticClassInfo(),
+        &Filiais2::staticClassInfo(),
+        &Organizacao2::staticClassInfo(),
+        &AlteracaoPedido2::staticClassInfo(),
+        &RetornoAlteracaoPedido2::staticClassInfo(),
+        &FinalidadeProduto2::staticClassInfo(),
+        &MarcaProduto2::staticClassInfo(),
+        &Lote2::staticClassInfo(),
+        &LinhaSeparacao2::staticClassInfo(),
+        &EnderecoProduto2::staticClassInfo(),
+        &ProdutoDivisaoCapacidade2::staticClassInfo(),
+        &TipoEmbalagem2::staticClassInfo(),
+        &Produto3::staticClassInfo(),
+        &Proprietario2::staticClassInfo(),
+        &TipoComunicacaoRastreador2::staticClassInfo(),
+        &Marca2::staticClassInfo(),
+        &SegmentoVeiculo2::staticClassInfo(),
+        &TecnologiaRastreador2::staticClassInfo(),
+        &Equipamento2::staticClassInfo(),
+        &Modelo2::staticClassInfo(),
+        &Veiculo4::staticClassInfo(),
+        &Empresa4::staticClassInfo(),
+        &Filial3::staticClassInfo(),
+        &Motorista5::staticClassInfo(),
+        &Fronteira2::staticClassInfo(),
+        &SubareaCliente2::staticClassInfo(),
+        &Cliente2::staticClassInfo(),
+        &Certificado2::staticClassInfo(),
+        &Banco2::staticClassInfo(),
+        &GrupoPessoa2::staticClassInfo(),
+        &Empresa3::staticClassInfo(),
+        &DadosBancarios2::staticClassInfo(),
+        &Filial4::staticClassInfo(),
+        &Pessoa2::staticClassInfo(),
+        &PerfilAcesso2::staticClassInfo(),
+        &Protocolos3::staticClassInfo(),
+        &CanalEntrega2::staticClassInfo(),
+        &CanalVenda2::staticClassInfo(),
+        &BlocosPedidosCarregamento2::staticClassInfo(),
+        &BlocoCarregamento3::staticClassInfo(),
+        &Documentacao2::staticClassInfo(),
+        &RateioFreteProdutoComponentes2::staticClassInfo(),
+        &RateioFreteProduto2::staticClassInfo(),
+        &Deposito2::staticClassInfo(),
+        &CentroResultado3::staticClassInfo(),
+        &PlanoDeConta2::staticClassInfo(),
+        &Justificativa2::staticClassInfo(),
+        &ContaContabil2::staticClassInfo(),
+        &CentroResultado4::staticClassInfo(),
+        &Observacao4::staticClassInfo(),
+        &ICMS2::staticClassInfo(),
+        &ISS2::staticClassInfo(),
     };
 }
 
 std::vector<const ::kf::soap::ClassInfo *> UnitElementClasses() {
     return {
+        &PortoViagem::staticClassInfo(),
+        &NavioViagem::staticClassInfo(),
+        &InLand::staticClassInfo(),
+        &ViaTransporte::staticClassInfo(),
+        &Especie::staticClassInfo(),
+        &Despachante::staticClassInfo(),
+        &DadosTransporteMaritimo::staticClassInfo(),
+        &CargaPreCalculoFreteDadosPedido::staticClassInfo(),
+        &CargaPreCalculoFrete::staticClassInfo(),
+        &CargaRotaFrete::staticClassInfo(),
+        &PracaValePedagio::staticClassInfo(),
+        &ValePedagio::staticClassInfo(),
+        &BookingPortage::staticClassInfo(),
+        &BookingContainer::staticClassInfo(),
+        &BookingContainerDetails::staticClassInfo(),
+        &BookingStatusMaritme::staticClassInfo(),
+        &BookingStatusAir::staticClassInfo(),
+        &BookingPortageCargoDetails::staticClassInfo(),
+        &BookingPortageRoutingInformation::staticClassInfo(),
+        &BookingPortageFreight::staticClassInfo(),
+        &RetornoBooking::staticClassInfo(),
+        &BookingStatus::staticClassInfo(),
+        &Booking::staticClassInfo(),
+        &InformacaoModal::staticClassInfo(),
+        &ModalDutoviario::staticClassInfo(),
+        &ModalAquaviarioContainerDocumento::staticClassInfo(),
+        &ModalAquaviarioContainer::staticClassInfo(),
+        &ModalRodoviario::staticClassInfo(),
+        &ModalMultimodal::staticClassInfo(),
+        &ModalFerroviarioFerrovia::staticClassInfo(),
+        &ModalMultimodalContainerDocumento::staticClassInfo(),
+        &ModalMultimodalContainer::staticClassInfo(),
+        &ModalFerroviario::staticClassInfo(),
+        &ModalAereo::staticClassInfo(),
+        &ModalAquaviarioBalsa::staticClassInfo(),
+        &ModalAquaviario::staticClassInfo(),
+        &ModalAereoManuseio::staticClassInfo(),
+        &Transbordo::staticClassInfo(),
+        &TerminalPorto::staticClassInfo(),
+        &Porto::staticClassInfo(),
+        &TipoContainer::staticClassInfo(),
+        &Container::staticClassInfo(),
+        &Navio::staticClassInfo(),
+        &Schedule::staticClassInfo(),
+        &Viagem::staticClassInfo(),
+        &Carregamento2::staticClassInfo(),
+        &Distribuicao::staticClassInfo(),
+        &CarregamentoPreCarga::staticClassInfo(),
+        &Funcionario::staticClassInfo(),
+        &TipoCargaEmbarcador::staticClassInfo(),
+        &PropostaComercial::staticClassInfo(),
+        &CargaPedidoProduto::staticClassInfo(),
+        &CentroCusto::staticClassInfo(),
+        &TipoDetalhe::staticClassInfo(),
+        &FaixaTemperatura::staticClassInfo(),
+        &EmpresaResponsavel::staticClassInfo(),
+        &Doca::staticClassInfo(),
+        &BlocoCarregamento2::staticClassInfo(),
+        &Averbacao::staticClassInfo(),
+        &TipoOperacao::staticClassInfo(),
+        &AgrupamentoCarga::staticClassInfo(),
+        &EDINotfis::staticClassInfo(),
+        &FreteNegociadoAprovador::staticClassInfo(),
+        &FreteNegociado::staticClassInfo(),
+        &FreteRota::staticClassInfo(),
+        &Componente::staticClassInfo(),
+        &ComponenteAdicional::staticClassInfo(),
+        &FreteValor::staticClassInfo(),
+        &Regiao::staticClassInfo(),
+        &Pais::staticClassInfo(),
+        &EnderecoDadosComplementares::staticClassInfo(),
+        &Localidade::staticClassInfo(),
+        &MesoRegiao::staticClassInfo(),
+        &Endereco::staticClassInfo(),
+        &UnidadeDeMedida::staticClassInfo(),
+        &ModeloVeicular::staticClassInfo(),
+        &DivisaoCapacidadeModeloVeicular::staticClassInfo(),
+        &Anexo::staticClassInfo(),
+        &MotoristaContato::staticClassInfo(),
+        &Motorista3::staticClassInfo(),
+        &EnvioCancelamentoCTe::staticClassInfo(),
+        &EnvioCancelamentoCarga::staticClassInfo(),
+        &EnvioCancelamentoAverbacaoCTe::staticClassInfo(),
+        &JustificativaCancelamento::staticClassInfo(),
+        &CargaCancelamento::staticClassInfo(),
+        &InformacoesAdicionais::staticClassInfo(),
+        &TipoDT::staticClassInfo(),
+        &UnidadeNegocio::staticClassInfo(),
+        &Veiculo::staticClassInfo(),
+        &Pedido::staticClassInfo(),
+        &Motorista::staticClassInfo(),
+        &DocumentoTransporte::staticClassInfo(),
+        &TipoPercurso::staticClassInfo(),
+        &Stage::staticClassInfo(),
+        &Filiais::staticClassInfo(),
+        &Organizacao::staticClassInfo(),
+        &AlteracaoPedido::staticClassInfo(),
+        &RetornoAlteracaoPedido::staticClassInfo(),
+        &FinalidadeProduto::staticClassInfo(),
+        &MarcaProduto::staticClassInfo(),
+        &Lote::staticClassInfo(),
+        &LinhaSeparacao::staticClassInfo(),
+        &EnderecoProduto::staticClassInfo(),
+        &ProdutoDivisaoCapacidade::staticClassInfo(),
+        &TipoEmbalagem::staticClassInfo(),
+        &Produto::staticClassInfo(),
+        &Proprietario::staticClassInfo(),
+        &TipoComunicacaoRastreador::staticClassInfo(),
+        &Marca::staticClassInfo(),
+        &SegmentoVeiculo::staticClassInfo(),
+        &TecnologiaRastreador::staticClassInfo(),
+        &Equipamento::staticClassInfo(),
+        &Modelo::staticClassInfo(),
+        &Veiculo2::staticClassInfo(),
+        &Empresa2::staticClassInfo(),
+        &Filial::staticClassInfo(),
+        &Motorista2::staticClassInfo(),
+        &Fronteira::staticClassInfo(),
+        &SubareaCliente::staticClassInfo(),
+        &Cliente::staticClassInfo(),
+        &Certificado::staticClassInfo(),
+        &Banco::staticClassInfo(),
+        &GrupoPessoa::staticClassInfo(),
+        &Empresa::staticClassInfo(),
+        &DadosBancarios::staticClassInfo(),
+        &Filial2::staticClassInfo(),
+        &Pessoa::staticClassInfo(),
+        &PerfilAcesso::staticClassInfo(),
+        &Protocolos::staticClassInfo(),
+        &CanalEntrega::staticClassInfo(),
+        &CanalVenda::staticClassInfo(),
+        &BlocosPedidosCarregamento::staticClassInfo(),
+        &BlocoCarregamento::staticClassInfo(),
+        &Documentacao::staticClassInfo(),
+        &RateioFreteProdutoComponentes::staticClassInfo(),
+        &RateioFreteProduto::staticClassInfo(),
+        &Deposito::staticClassInfo(),
+        &CentroResultado::staticClassInfo(),
+        &PlanoDeConta::staticClassInfo(),
+        &Justificativa::staticClassInfo(),
+        &ContaContabil::staticClassInfo(),
+        &CentroResultado2::staticClassInfo(),
+        &Observacao::staticClassInfo(),
+        &ICMS::staticClassInfo(),
+        &ISS::staticClassInfo(),
     };
 }
 
@@ -392,6 +682,296 @@ QString UnitNamespace(const char *name) {
         {"ArrayOfEDINotfis", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
         {"ArrayOfFreteNegociadoAprovador", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
         {"ArrayOfCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"PortoViagem2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"PortoViagem", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"NavioViagem2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"NavioViagem", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"InLand2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"InLand", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"ViaTransporte2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"ViaTransporte", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Especie2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Especie", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Despachante2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Despachante", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"DadosTransporteMaritimo2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"DadosTransporteMaritimo", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaPreCalculoFreteDadosPedido2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaPreCalculoFreteDadosPedido", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaPreCalculoFrete2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaPreCalculoFrete", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaRotaFrete2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaRotaFrete", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"PracaValePedagio2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"PracaValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"ValePedagio2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"ValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortage2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortage", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingContainer2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingContainer", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingContainerDetails2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingContainerDetails", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingStatusMaritme2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingStatusMaritme", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingStatusAir2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingStatusAir", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortageCargoDetails2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortageCargoDetails", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortageRoutingInformation2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortageRoutingInformation", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortageFreight2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingPortageFreight", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"RetornoBooking2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"RetornoBooking", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingStatus2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"BookingStatus", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Booking2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Booking", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"InformacaoModal2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"InformacaoModal", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalDutoviario2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalDutoviario", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviarioContainerDocumento2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviarioContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviarioContainer2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviarioContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalRodoviario2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalRodoviario", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalMultimodal2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalMultimodal", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalFerroviarioFerrovia2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalFerroviarioFerrovia", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalMultimodalContainerDocumento2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalMultimodalContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalMultimodalContainer2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalMultimodalContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalFerroviario2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalFerroviario", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAereo2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAereo", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviarioBalsa2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviario2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAquaviario", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAereoManuseio2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Transbordo2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Transbordo", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TerminalPorto2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Porto2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Porto", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoContainer2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoContainer", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Container2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Container", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Navio2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Navio", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Schedule2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Schedule", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Viagem2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Viagem", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Carregamento3", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Carregamento2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Distribuicao2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Distribuicao", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"CarregamentoPreCarga2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"CarregamentoPreCarga", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Funcionario2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Funcionario", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoCargaEmbarcador2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoCargaEmbarcador", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"PropostaComercial2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"PropostaComercial", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"CargaPedidoProduto2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"CargaPedidoProduto", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"CentroCusto2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"CentroCusto", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoDetalhe2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoDetalhe", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FaixaTemperatura2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FaixaTemperatura", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"EmpresaResponsavel2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"EmpresaResponsavel", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Doca2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Doca", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"BlocoCarregamento4", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"BlocoCarregamento2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Averbacao2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Averbacao", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoOperacao2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"AgrupamentoCarga2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"AgrupamentoCarga", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"EDINotfis2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"EDINotfis", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FreteNegociadoAprovador2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FreteNegociadoAprovador", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FreteNegociado2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FreteNegociado", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"FreteRota2", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"FreteRota", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"Componente2", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"Componente", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"ComponenteAdicional2", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"ComponenteAdicional", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"FreteValor2", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"FreteValor", "Dominio.ObjetosDeValor.Embarcador.Frete", 0},
+        {"Regiao2", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"Regiao", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"Pais2", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"Pais", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"EnderecoDadosComplementares2", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"EnderecoDadosComplementares", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"Localidade2", "Dominio.ObjetosDeValor", 0},
+        {"Localidade", "Dominio.ObjetosDeValor", 0},
+        {"MesoRegiao2", "Dominio.ObjetosDeValor.WebService", 0},
+        {"MesoRegiao", "Dominio.ObjetosDeValor.WebService", 0},
+        {"Endereco2", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade", 0},
+        {"UnidadeDeMedida2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"ModeloVeicular2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"DivisaoCapacidadeModeloVeicular2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"DivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Anexo2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"MotoristaContato2", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Motorista6", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"Motorista3", "Dominio.ObjetosDeValor.Embarcador.Carga", 0},
+        {"EnvioCancelamentoCTe2", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"EnvioCancelamentoCTe", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"EnvioCancelamentoCarga2", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"EnvioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"EnvioCancelamentoAverbacaoCTe2", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"EnvioCancelamentoAverbacaoCTe", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"JustificativaCancelamento2", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"JustificativaCancelamento", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"CargaCancelamento3", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"CargaCancelamento", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", 0},
+        {"InformacoesAdicionais2", "Dominio.ObjetosDeValor.WebService", 0},
+        {"InformacoesAdicionais", "Dominio.ObjetosDeValor.WebService", 0},
+        {"TipoDT2", "Dominio.ObjetosDeValor.WebService", 0},
+        {"TipoDT", "Dominio.ObjetosDeValor.WebService", 0},
+        {"UnidadeNegocio2", "Dominio.ObjetosDeValor.WebService", 0},
+        {"UnidadeNegocio", "Dominio.ObjetosDeValor.WebService", 0},
+        {"Veiculo3", "Dominio.ObjetosDeValor.WebService.Rest", 0},
+        {"Veiculo", "Dominio.ObjetosDeValor.WebService.Rest", 0},
+        {"Pedido5", "Dominio.ObjetosDeValor.WebService.Rest", 1},
+        {"Pedido", "Dominio.ObjetosDeValor.WebService.Rest", 1},
+        {"Motorista4", "Dominio.ObjetosDeValor.WebService.Rest", 0},
+        {"Motorista", "Dominio.ObjetosDeValor.WebService.Rest", 0},
+        {"DocumentoTransporte2", "Dominio.ObjetosDeValor.WebService.Rest", 0},
+        {"DocumentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest", 0},
+        {"TipoPercurso2", "Dominio.ObjetosDeValor.WebService", 0},
+        {"TipoPercurso", "Dominio.ObjetosDeValor.WebService", 0},
+        {"Stage2", "Dominio.ObjetosDeValor.WebService.Rest", 1},
+        {"Stage", "Dominio.ObjetosDeValor.WebService.Rest", 1},
+        {"Filiais2", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"Filiais", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"Organizacao2", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"Organizacao", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"AlteracaoPedido2", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"AlteracaoPedido", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"RetornoAlteracaoPedido2", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"RetornoAlteracaoPedido", "Dominio.ObjetosDeValor.WebService.Pedido", 0},
+        {"FinalidadeProduto2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"FinalidadeProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"MarcaProduto2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"MarcaProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"Lote2", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"Lote", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"LinhaSeparacao2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"LinhaSeparacao", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"EnderecoProduto2", "Dominio.ObjetosDeValor.Embarcador.Produtos", 0},
+        {"EnderecoProduto", "Dominio.ObjetosDeValor.Embarcador.Produtos", 0},
+        {"ProdutoDivisaoCapacidade2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"ProdutoDivisaoCapacidade", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"TipoEmbalagem2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"TipoEmbalagem", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"Produto3", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"Produto", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"Proprietario2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Proprietario", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"TipoComunicacaoRastreador2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"TipoComunicacaoRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Marca2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Marca", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"SegmentoVeiculo2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"SegmentoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"TecnologiaRastreador2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"TecnologiaRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Equipamento2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Equipamento", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Modelo2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Modelo", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Veiculo4", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Veiculo2", "Dominio.ObjetosDeValor.Embarcador.Frota", 0},
+        {"Empresa4", "Dominio.ObjetosDeValor", 0},
+        {"Empresa2", "Dominio.ObjetosDeValor", 0},
+        {"Filial3", "Dominio.ObjetosDeValor", 0},
+        {"Filial", "Dominio.ObjetosDeValor", 0},
+        {"Motorista5", "Dominio.ObjetosDeValor", 0},
+        {"Motorista2", "Dominio.ObjetosDeValor", 0},
+        {"Fronteira2", "Dominio.ObjetosDeValor.Embarcador.Logistica", 0},
+        {"Fronteira", "Dominio.ObjetosDeValor.Embarcador.Logistica", 0},
+        {"SubareaCliente2", "Dominio.ObjetosDeValor.Embarcador.Logistica", 0},
+        {"SubareaCliente", "Dominio.ObjetosDeValor.Embarcador.Logistica", 0},
+        {"Cliente2", "Dominio.ObjetosDeValor", 0},
+        {"Cliente", "Dominio.ObjetosDeValor", 0},
+        {"Certificado2", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Certificado", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Banco2", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Banco", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"GrupoPessoa2", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Empresa3", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Empresa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"DadosBancarios2", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Filial4", "Dominio.ObjetosDeValor.Embarcador.Filial", 0},
+        {"Filial2", "Dominio.ObjetosDeValor.Embarcador.Filial", 0},
+        {"Pessoa2", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"Pessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", 0},
+        {"PerfilAcesso2", "Dominio.ObjetosDeValor.Embarcador.Usuarios", 0},
+        {"PerfilAcesso", "Dominio.ObjetosDeValor.Embarcador.Usuarios", 0},
+        {"Protocolos3", "Dominio.ObjetosDeValor.Embarcador.Documentos", 0},
+        {"Protocolos", "Dominio.ObjetosDeValor.Embarcador.Documentos", 0},
+        {"CanalEntrega2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"CanalEntrega", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"CanalVenda2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"CanalVenda", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"BlocosPedidosCarregamento2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"BlocosPedidosCarregamento", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"BlocoCarregamento3", "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", 0},
+        {"BlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", 0},
+        {"Documentacao2", "Dominio.ObjetosDeValor.Embarcador.Documentos", 0},
+        {"Documentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", 0},
+        {"RateioFreteProdutoComponentes2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"RateioFreteProdutoComponentes", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"RateioFreteProduto2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"RateioFreteProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"Deposito2", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"Deposito", "Dominio.ObjetosDeValor.Embarcador.Pedido", 0},
+        {"CentroResultado3", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 0},
+        {"CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 0},
+        {"PlanoDeConta2", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 0},
+        {"PlanoDeConta", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 0},
+        {"Justificativa2", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 0},
+        {"Justificativa", "Dominio.ObjetosDeValor.Embarcador.Financeiro", 0},
+        {"ContaContabil2", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", 0},
+        {"ContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", 0},
+        {"CentroResultado4", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", 0},
+        {"CentroResultado2", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", 0},
+        {"Observacao4", "Dominio.ObjetosDeValor.CTe", 0},
+        {"Observacao", "Dominio.ObjetosDeValor.CTe", 0},
+        {"ICMS2", "Dominio.ObjetosDeValor.Embarcador.ICMS", 0},
+        {"ICMS", "Dominio.ObjetosDeValor.Embarcador.ICMS", 0},
+        {"ISS2", "Dominio.ObjetosDeValor.Embarcador.ISS", 0},
+        {"ISS", "Dominio.ObjetosDeValor.Embarcador.ISS", 0},
     };
     for (const Row &r : rows)
         if (std::strcmp(r.name, name) == 0)
@@ -582,6 +1162,340 @@ void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry) {
     registry.RegisterXSInfo(unit, ArrayOfEDINotfis_Info(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("ArrayOfEDINotfis"));
     registry.RegisterXSInfo(unit, ArrayOfFreteNegociadoAprovador_Info(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("ArrayOfFreteNegociadoAprovador"));
     registry.RegisterXSInfo(unit, ArrayOfCarregamento_Info(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("ArrayOfCarregamento"));
+    registry.RegisterXSClass(unit, PortoViagem2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("PortoViagem2"), QStringLiteral("PortoViagem"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PortoViagem::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("PortoViagem"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NavioViagem2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("NavioViagem2"), QStringLiteral("NavioViagem"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NavioViagem::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("NavioViagem"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InLand2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("InLand2"), QStringLiteral("InLand"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InLand::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("InLand"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ViaTransporte2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("ViaTransporte2"), QStringLiteral("ViaTransporte"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ViaTransporte::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("ViaTransporte"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Especie2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Especie2"), QStringLiteral("Especie"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Especie::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Especie"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Despachante2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Despachante2"), QStringLiteral("Despachante"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Despachante::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Despachante"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DadosTransporteMaritimo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("DadosTransporteMaritimo2"), QStringLiteral("DadosTransporteMaritimo"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DadosTransporteMaritimo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("DadosTransporteMaritimo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaPreCalculoFreteDadosPedido2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaPreCalculoFreteDadosPedido2"), QStringLiteral("CargaPreCalculoFreteDadosPedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaPreCalculoFreteDadosPedido::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaPreCalculoFreteDadosPedido"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaPreCalculoFrete2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaPreCalculoFrete2"), QStringLiteral("CargaPreCalculoFrete"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CargaPreCalculoFrete2::staticClassInfo(), QStringLiteral("DadosPedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaPreCalculoFreteDadosPedido")}}));
+    registry.RegisterXSClass(unit, CargaPreCalculoFrete::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaPreCalculoFrete"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaRotaFrete2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaRotaFrete2"), QStringLiteral("CargaRotaFrete"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaRotaFrete::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaRotaFrete"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PracaValePedagio2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("PracaValePedagio2"), QStringLiteral("PracaValePedagio"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PracaValePedagio::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("PracaValePedagio"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ValePedagio2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("ValePedagio2"), QStringLiteral("ValePedagio"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ValePedagio2::staticClassInfo(), QStringLiteral("PracasValePedagio"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("PracaValePedagio")}}));
+    registry.RegisterXSClass(unit, ValePedagio::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("ValePedagio"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortage2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortage2"), QStringLiteral("BookingPortage"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortage::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortage"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingContainer2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingContainer2"), QStringLiteral("BookingContainer"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingContainer::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingContainer"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingContainerDetails2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingContainerDetails2"), QStringLiteral("BookingContainerDetails"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingContainerDetails::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingContainerDetails"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingStatusMaritme2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingStatusMaritme2"), QStringLiteral("BookingStatusMaritme"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingStatusMaritme::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingStatusMaritme"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingStatusAir2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingStatusAir2"), QStringLiteral("BookingStatusAir"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingStatusAir::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingStatusAir"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortageCargoDetails2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortageCargoDetails2"), QStringLiteral("BookingPortageCargoDetails"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortageCargoDetails::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortageCargoDetails"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortageRoutingInformation2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortageRoutingInformation2"), QStringLiteral("BookingPortageRoutingInformation"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortageRoutingInformation::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortageRoutingInformation"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortageFreight2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortageFreight2"), QStringLiteral("BookingPortageFreight"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingPortageFreight::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingPortageFreight"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoBooking2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("RetornoBooking2"), QStringLiteral("RetornoBooking"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoBooking::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("RetornoBooking"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingStatus2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingStatus2"), QStringLiteral("BookingStatus"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BookingStatus::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("BookingStatus"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Booking2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Booking2"), QStringLiteral("Booking"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Booking::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Booking"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InformacaoModal2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("InformacaoModal2"), QStringLiteral("InformacaoModal"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InformacaoModal::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("InformacaoModal"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalDutoviario2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalDutoviario2"), QStringLiteral("ModalDutoviario"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalDutoviario::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalDutoviario"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAquaviarioContainerDocumento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviarioContainerDocumento2"), QStringLiteral("ModalAquaviarioContainerDocumento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAquaviarioContainerDocumento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviarioContainerDocumento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAquaviarioContainer2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviarioContainer2"), QStringLiteral("ModalAquaviarioContainer"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalAquaviarioContainer2::staticClassInfo(), QStringLiteral("Documentos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalAquaviarioContainerDocumento")}}));
+    registry.RegisterXSClass(unit, ModalAquaviarioContainer::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviarioContainer"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalRodoviario2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalRodoviario2"), QStringLiteral("ModalRodoviario"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalRodoviario2::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterExternalPropName(unit, ModalRodoviario2::staticClassInfo(), QStringLiteral("Veiculos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Veiculo")}}));
+    registry.RegisterXSClass(unit, ModalRodoviario::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalRodoviario"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalMultimodal2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalMultimodal2"), QStringLiteral("ModalMultimodal"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalMultimodal2::staticClassInfo(), QStringLiteral("Containers"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalMultimodalContainer")}}));
+    registry.RegisterXSClass(unit, ModalMultimodal::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalMultimodal"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalFerroviarioFerrovia2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalFerroviarioFerrovia2"), QStringLiteral("ModalFerroviarioFerrovia"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalFerroviarioFerrovia::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalFerroviarioFerrovia"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalMultimodalContainerDocumento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalMultimodalContainerDocumento2"), QStringLiteral("ModalMultimodalContainerDocumento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalMultimodalContainerDocumento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalMultimodalContainerDocumento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalMultimodalContainer2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalMultimodalContainer2"), QStringLiteral("ModalMultimodalContainer"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalMultimodalContainer2::staticClassInfo(), QStringLiteral("Documentos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalMultimodalContainerDocumento")}}));
+    registry.RegisterXSClass(unit, ModalMultimodalContainer::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalMultimodalContainer"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalFerroviario2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalFerroviario2"), QStringLiteral("ModalFerroviario"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalFerroviario2::staticClassInfo(), QStringLiteral("Ferrovias"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalFerroviarioFerrovia")}}));
+    registry.RegisterXSClass(unit, ModalFerroviario::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalFerroviario"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAereo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAereo2"), QStringLiteral("ModalAereo"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalAereo2::staticClassInfo(), QStringLiteral("Manuseios"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalAereoManuseio")}}));
+    registry.RegisterXSClass(unit, ModalAereo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAereo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAquaviarioBalsa2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviarioBalsa2"), QStringLiteral("ModalAquaviarioBalsa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAquaviarioBalsa::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviarioBalsa"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAquaviario2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviario2"), QStringLiteral("ModalAquaviario"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModalAquaviario2::staticClassInfo(), QStringLiteral("Balsas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalAquaviarioBalsa")}}));
+    registry.RegisterXSClass(unit, ModalAquaviario::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAquaviario"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAereoManuseio2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAereoManuseio2"), QStringLiteral("ModalAereoManuseio"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModalAereoManuseio::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ModalAereoManuseio"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Transbordo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Transbordo2"), QStringLiteral("Transbordo"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Transbordo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Transbordo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TerminalPorto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TerminalPorto2"), QStringLiteral("TerminalPorto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TerminalPorto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TerminalPorto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Porto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Porto2"), QStringLiteral("Porto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Porto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Porto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoContainer2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoContainer2"), QStringLiteral("TipoContainer"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoContainer::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoContainer"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Container2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Container2"), QStringLiteral("Container"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Container::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Container"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Navio2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Navio2"), QStringLiteral("Navio"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Navio::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Navio"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Schedule2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Schedule2"), QStringLiteral("Schedule"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Schedule::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Schedule"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Viagem2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Viagem2"), QStringLiteral("Viagem"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Viagem2::staticClassInfo(), QStringLiteral("Schedules"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Schedule")}}));
+    registry.RegisterXSClass(unit, Viagem::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Viagem"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Carregamento3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Carregamento3"), QStringLiteral("Carregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Carregamento3::staticClassInfo(), QStringLiteral("BlocosPedidosCarregamento"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("BlocosPedidosCarregamento")}}));
+    registry.RegisterExternalPropName(unit, Carregamento3::staticClassInfo(), QStringLiteral("ProtocolosPedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("int")}}));
+    registry.RegisterXSClass(unit, Carregamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Carregamento2"), QStringLiteral("Carregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Distribuicao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Distribuicao2"), QStringLiteral("Distribuicao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Distribuicao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Distribuicao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CarregamentoPreCarga2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("CarregamentoPreCarga2"), QStringLiteral("CarregamentoPreCarga"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CarregamentoPreCarga2::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterXSClass(unit, CarregamentoPreCarga::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("CarregamentoPreCarga"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Funcionario2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Funcionario2"), QStringLiteral("Funcionario"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Funcionario::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Funcionario"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoCargaEmbarcador2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoCargaEmbarcador2"), QStringLiteral("TipoCargaEmbarcador"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, TipoCargaEmbarcador2::staticClassInfo(), QStringLiteral("CNPJsDoTipoCargaNoEmbarcador"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterXSClass(unit, TipoCargaEmbarcador::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoCargaEmbarcador"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PropostaComercial2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("PropostaComercial2"), QStringLiteral("PropostaComercial"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PropostaComercial::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("PropostaComercial"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaPedidoProduto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("CargaPedidoProduto2"), QStringLiteral("CargaPedidoProduto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaPedidoProduto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("CargaPedidoProduto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CentroCusto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("CentroCusto2"), QStringLiteral("CentroCusto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CentroCusto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("CentroCusto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoDetalhe2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoDetalhe2"), QStringLiteral("TipoDetalhe"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoDetalhe::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoDetalhe"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FaixaTemperatura2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("FaixaTemperatura2"), QStringLiteral("FaixaTemperatura"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FaixaTemperatura::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("FaixaTemperatura"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EmpresaResponsavel2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("EmpresaResponsavel2"), QStringLiteral("EmpresaResponsavel"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EmpresaResponsavel::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("EmpresaResponsavel"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Doca2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Doca2"), QStringLiteral("Doca"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Doca::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Doca"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BlocoCarregamento4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("BlocoCarregamento4"), QStringLiteral("BlocoCarregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BlocoCarregamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("BlocoCarregamento2"), QStringLiteral("BlocoCarregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Averbacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Averbacao2"), QStringLiteral("Averbacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Averbacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Averbacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoOperacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoOperacao2"), QStringLiteral("TipoOperacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, TipoOperacao2::staticClassInfo(), QStringLiteral("CNPJsDaOperacao"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterExternalPropName(unit, TipoOperacao2::staticClassInfo(), QStringLiteral("CNPJsDestinatariosNaoAutorizados"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterXSClass(unit, TipoOperacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("TipoOperacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AgrupamentoCarga2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("AgrupamentoCarga2"), QStringLiteral("AgrupamentoCarga"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, AgrupamentoCarga2::staticClassInfo(), QStringLiteral("ProtocoloCargasAgrupadas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("int")}}));
+    registry.RegisterXSClass(unit, AgrupamentoCarga::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("AgrupamentoCarga"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EDINotfis2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("EDINotfis2"), QStringLiteral("EDINotfis"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EDINotfis::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("EDINotfis"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FreteNegociadoAprovador2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("FreteNegociadoAprovador2"), QStringLiteral("FreteNegociadoAprovador"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FreteNegociadoAprovador::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("FreteNegociadoAprovador"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FreteNegociado2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("FreteNegociado2"), QStringLiteral("FreteNegociado"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, FreteNegociado2::staticClassInfo(), QStringLiteral("Aprovadores"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("FreteNegociadoAprovador")}}));
+    registry.RegisterXSClass(unit, FreteNegociado::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("FreteNegociado"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FreteRota2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("FreteRota2"), QStringLiteral("FreteRota"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FreteRota::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("FreteRota"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Componente2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("Componente2"), QStringLiteral("Componente"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Componente::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("Componente"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ComponenteAdicional2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("ComponenteAdicional2"), QStringLiteral("ComponenteAdicional"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ComponenteAdicional::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("ComponenteAdicional"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FreteValor2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("FreteValor2"), QStringLiteral("FreteValor"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, FreteValor2::staticClassInfo(), QStringLiteral("ComponentesAdicionais"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ComponenteAdicional")}}));
+    registry.RegisterXSClass(unit, FreteValor::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frete"), QStringLiteral("FreteValor"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Regiao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("Regiao2"), QStringLiteral("Regiao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Regiao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("Regiao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pais2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("Pais2"), QStringLiteral("Pais"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pais::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("Pais"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnderecoDadosComplementares2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("EnderecoDadosComplementares2"), QStringLiteral("EnderecoDadosComplementares"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnderecoDadosComplementares::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("EnderecoDadosComplementares"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Localidade2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Localidade2"), QStringLiteral("Localidade"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Localidade::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Localidade"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, MesoRegiao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("MesoRegiao2"), QStringLiteral("MesoRegiao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, MesoRegiao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("MesoRegiao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Endereco2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("Endereco2"), QStringLiteral("Endereco"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Endereco::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Localidade"), QStringLiteral("Endereco"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, UnidadeDeMedida2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("UnidadeDeMedida2"), QStringLiteral("UnidadeDeMedida"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, UnidadeDeMedida::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("UnidadeDeMedida"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ModeloVeicular2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("ModeloVeicular2"), QStringLiteral("ModeloVeicular"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, ModeloVeicular2::staticClassInfo(), QStringLiteral("DivisaoCapacidade"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("DivisaoCapacidadeModeloVeicular")}}));
+    registry.RegisterXSClass(unit, ModeloVeicular::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("ModeloVeicular"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DivisaoCapacidadeModeloVeicular2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("DivisaoCapacidadeModeloVeicular2"), QStringLiteral("DivisaoCapacidadeModeloVeicular"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DivisaoCapacidadeModeloVeicular::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("DivisaoCapacidadeModeloVeicular"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Anexo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Anexo2"), QStringLiteral("Anexo"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Anexo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Anexo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, MotoristaContato2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("MotoristaContato2"), QStringLiteral("MotoristaContato"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, MotoristaContato::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("MotoristaContato"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Motorista6::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Motorista6"), QStringLiteral("Motorista"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Motorista6::staticClassInfo(), QStringLiteral("ListaContatos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("MotoristaContato")}}));
+    registry.RegisterExternalPropName(unit, Motorista6::staticClassInfo(), QStringLiteral("ListaDadosBancarios"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("DadosBancarios")}}));
+    registry.RegisterXSClass(unit, Motorista3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga"), QStringLiteral("Motorista3"), QStringLiteral("Motorista"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnvioCancelamentoCTe2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("EnvioCancelamentoCTe2"), QStringLiteral("EnvioCancelamentoCTe"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnvioCancelamentoCTe::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("EnvioCancelamentoCTe"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnvioCancelamentoCarga2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("EnvioCancelamentoCarga2"), QStringLiteral("EnvioCancelamentoCarga"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, EnvioCancelamentoCarga2::staticClassInfo(), QStringLiteral("AverbacaoCTes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("EnvioCancelamentoAverbacaoCTe")}}));
+    registry.RegisterExternalPropName(unit, EnvioCancelamentoCarga2::staticClassInfo(), QStringLiteral("CTes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("EnvioCancelamentoCTe")}}));
+    registry.RegisterXSClass(unit, EnvioCancelamentoCarga::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("EnvioCancelamentoCarga"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnvioCancelamentoAverbacaoCTe2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("EnvioCancelamentoAverbacaoCTe2"), QStringLiteral("EnvioCancelamentoAverbacaoCTe"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnvioCancelamentoAverbacaoCTe::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("EnvioCancelamentoAverbacaoCTe"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, JustificativaCancelamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("JustificativaCancelamento2"), QStringLiteral("JustificativaCancelamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, JustificativaCancelamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("JustificativaCancelamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaCancelamento3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("CargaCancelamento3"), QStringLiteral("CargaCancelamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaCancelamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CargaCancelamento"), QStringLiteral("CargaCancelamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InformacoesAdicionais2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("InformacoesAdicionais2"), QStringLiteral("InformacoesAdicionais"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InformacoesAdicionais::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("InformacoesAdicionais"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoDT2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("TipoDT2"), QStringLiteral("TipoDT"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoDT::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("TipoDT"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, UnidadeNegocio2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("UnidadeNegocio2"), QStringLiteral("UnidadeNegocio"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, UnidadeNegocio::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("UnidadeNegocio"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Veiculo3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Veiculo3"), QStringLiteral("Veiculo"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Veiculo3::staticClassInfo(), QStringLiteral("Reboques"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Veiculo")}}));
+    registry.RegisterXSClass(unit, Veiculo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Veiculo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pedido5::staticClassInfo(), ::kf::soap::CustomerNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Pedido5"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Pedido5::staticClassInfo(), QStringLiteral("Stage"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Stage")}}));
+    registry.RegisterXSClass(unit, Pedido::staticClassInfo(), ::kf::soap::CustomerNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Pedido"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Motorista4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Motorista4"), QStringLiteral("Motorista"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Motorista::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Motorista"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentoTransporte2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("DocumentoTransporte2"), QStringLiteral("DocumentoTransporte"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, DocumentoTransporte2::staticClassInfo(), QStringLiteral("Lacres"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterExternalPropName(unit, DocumentoTransporte2::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterExternalPropName(unit, DocumentoTransporte2::staticClassInfo(), QStringLiteral("Pedido"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Pedido")}}));
+    registry.RegisterXSClass(unit, DocumentoTransporte::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("DocumentoTransporte"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoPercurso2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("TipoPercurso2"), QStringLiteral("TipoPercurso"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoPercurso::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService"), QStringLiteral("TipoPercurso"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Stage2::staticClassInfo(), ::kf::soap::CustomerNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Stage2"), QStringLiteral("Stage"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Stage::staticClassInfo(), ::kf::soap::CustomerNamespace("Dominio.ObjetosDeValor.WebService.Rest"), QStringLiteral("Stage"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Filiais2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("Filiais2"), QStringLiteral("Filiais"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Filiais::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("Filiais"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Organizacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("Organizacao2"), QStringLiteral("Organizacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Organizacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("Organizacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AlteracaoPedido2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("AlteracaoPedido2"), QStringLiteral("AlteracaoPedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AlteracaoPedido::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("AlteracaoPedido"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoAlteracaoPedido2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("RetornoAlteracaoPedido2"), QStringLiteral("RetornoAlteracaoPedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoAlteracaoPedido::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Pedido"), QStringLiteral("RetornoAlteracaoPedido"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FinalidadeProduto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("FinalidadeProduto2"), QStringLiteral("FinalidadeProduto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, FinalidadeProduto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("FinalidadeProduto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, MarcaProduto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("MarcaProduto2"), QStringLiteral("MarcaProduto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, MarcaProduto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("MarcaProduto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Lote2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("Lote2"), QStringLiteral("Lote"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Lote::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("Lote"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, LinhaSeparacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("LinhaSeparacao2"), QStringLiteral("LinhaSeparacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, LinhaSeparacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("LinhaSeparacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnderecoProduto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Produtos"), QStringLiteral("EnderecoProduto2"), QStringLiteral("EnderecoProduto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EnderecoProduto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Produtos"), QStringLiteral("EnderecoProduto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ProdutoDivisaoCapacidade2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("ProdutoDivisaoCapacidade2"), QStringLiteral("ProdutoDivisaoCapacidade"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ProdutoDivisaoCapacidade::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("ProdutoDivisaoCapacidade"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoEmbalagem2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("TipoEmbalagem2"), QStringLiteral("TipoEmbalagem"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoEmbalagem::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("TipoEmbalagem"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Produto3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("Produto3"), QStringLiteral("Produto"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Produto3::staticClassInfo(), QStringLiteral("Filiais"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Filiais")}}));
+    registry.RegisterExternalPropName(unit, Produto3::staticClassInfo(), QStringLiteral("Organizacao"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Organizacao")}}));
+    registry.RegisterExternalPropName(unit, Produto3::staticClassInfo(), QStringLiteral("ProdutoDivisoesCapacidade"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ProdutoDivisaoCapacidade")}}));
+    registry.RegisterExternalPropName(unit, Produto3::staticClassInfo(), QStringLiteral("ProdutoLotes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Lote")}}));
+    registry.RegisterXSClass(unit, Produto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("Produto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Proprietario2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Proprietario2"), QStringLiteral("Proprietario"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Proprietario::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Proprietario"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoComunicacaoRastreador2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("TipoComunicacaoRastreador2"), QStringLiteral("TipoComunicacaoRastreador"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TipoComunicacaoRastreador::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("TipoComunicacaoRastreador"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Marca2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Marca2"), QStringLiteral("Marca"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Marca::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Marca"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, SegmentoVeiculo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("SegmentoVeiculo2"), QStringLiteral("SegmentoVeiculo"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, SegmentoVeiculo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("SegmentoVeiculo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TecnologiaRastreador2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("TecnologiaRastreador2"), QStringLiteral("TecnologiaRastreador"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, TecnologiaRastreador::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("TecnologiaRastreador"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Equipamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Equipamento2"), QStringLiteral("Equipamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Equipamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Equipamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Modelo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Modelo2"), QStringLiteral("Modelo"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Modelo::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Modelo"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Veiculo4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Veiculo4"), QStringLiteral("Veiculo"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Veiculo4::staticClassInfo(), QStringLiteral("Anexos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Anexo")}}));
+    registry.RegisterExternalPropName(unit, Veiculo4::staticClassInfo(), QStringLiteral("Equipamentos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Equipamento")}}));
+    registry.RegisterExternalPropName(unit, Veiculo4::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterExternalPropName(unit, Veiculo4::staticClassInfo(), QStringLiteral("Reboques"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Veiculo")}}));
+    registry.RegisterXSClass(unit, Veiculo2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota"), QStringLiteral("Veiculo2"), QStringLiteral("Veiculo"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Empresa4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Empresa4"), QStringLiteral("Empresa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Empresa2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Empresa2"), QStringLiteral("Empresa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Filial3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Filial3"), QStringLiteral("Filial"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Filial::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Filial"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Motorista5::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Motorista5"), QStringLiteral("Motorista"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Motorista2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Motorista2"), QStringLiteral("Motorista"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Fronteira2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Logistica"), QStringLiteral("Fronteira2"), QStringLiteral("Fronteira"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Fronteira::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Logistica"), QStringLiteral("Fronteira"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, SubareaCliente2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Logistica"), QStringLiteral("SubareaCliente2"), QStringLiteral("SubareaCliente"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, SubareaCliente::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Logistica"), QStringLiteral("SubareaCliente"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Cliente2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Cliente2"), QStringLiteral("Cliente"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Cliente2::staticClassInfo(), QStringLiteral("Cidades"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("anyType")}}));
+    registry.RegisterExternalPropName(unit, Cliente2::staticClassInfo(), QStringLiteral("Subareas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("SubareaCliente")}}));
+    registry.RegisterXSClass(unit, Cliente::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor"), QStringLiteral("Cliente"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Certificado2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Certificado2"), QStringLiteral("Certificado"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Certificado::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Certificado"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Banco2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Banco2"), QStringLiteral("Banco"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Banco::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Banco"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, GrupoPessoa2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("GrupoPessoa2"), QStringLiteral("GrupoPessoa"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, GrupoPessoa2::staticClassInfo(), QStringLiteral("ModelosVeiculares"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModeloVeicular")}}));
+    registry.RegisterExternalPropName(unit, GrupoPessoa2::staticClassInfo(), QStringLiteral("TiposOperacaoes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("TipoOperacao")}}));
+    registry.RegisterXSClass(unit, GrupoPessoa::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("GrupoPessoa"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Empresa3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Empresa3"), QStringLiteral("Empresa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Empresa::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Empresa"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DadosBancarios2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("DadosBancarios2"), QStringLiteral("DadosBancarios"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DadosBancarios::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("DadosBancarios"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Filial4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Filial"), QStringLiteral("Filial4"), QStringLiteral("Filial"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Filial2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Filial"), QStringLiteral("Filial2"), QStringLiteral("Filial"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pessoa2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Pessoa2"), QStringLiteral("Pessoa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pessoa::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pessoas"), QStringLiteral("Pessoa"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PerfilAcesso2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Usuarios"), QStringLiteral("PerfilAcesso2"), QStringLiteral("PerfilAcesso"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PerfilAcesso::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Usuarios"), QStringLiteral("PerfilAcesso"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Protocolos3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Documentos"), QStringLiteral("Protocolos3"), QStringLiteral("Protocolos"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Protocolos::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Documentos"), QStringLiteral("Protocolos"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CanalEntrega2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("CanalEntrega2"), QStringLiteral("CanalEntrega"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CanalEntrega::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("CanalEntrega"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CanalVenda2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("CanalVenda2"), QStringLiteral("CanalVenda"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CanalVenda::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("CanalVenda"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BlocosPedidosCarregamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("BlocosPedidosCarregamento2"), QStringLiteral("BlocosPedidosCarregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, BlocosPedidosCarregamento2::staticClassInfo(), QStringLiteral("BlocosCarregamento"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("BlocoCarregamento")}}));
+    registry.RegisterXSClass(unit, BlocosPedidosCarregamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("BlocosPedidosCarregamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BlocoCarregamento3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga"), QStringLiteral("BlocoCarregamento3"), QStringLiteral("BlocoCarregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, BlocoCarregamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga"), QStringLiteral("BlocoCarregamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Documentacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Documentos"), QStringLiteral("Documentacao2"), QStringLiteral("Documentacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Documentacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Documentos"), QStringLiteral("Documentacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RateioFreteProdutoComponentes2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("RateioFreteProdutoComponentes2"), QStringLiteral("RateioFreteProdutoComponentes"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RateioFreteProdutoComponentes::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("RateioFreteProdutoComponentes"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RateioFreteProduto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("RateioFreteProduto2"), QStringLiteral("RateioFreteProduto"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RateioFreteProduto2::staticClassInfo(), QStringLiteral("ListaRateioComponentes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("RateioFreteProdutoComponentes")}}));
+    registry.RegisterXSClass(unit, RateioFreteProduto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("RateioFreteProduto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Deposito2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("Deposito2"), QStringLiteral("Deposito"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Deposito::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Pedido"), QStringLiteral("Deposito"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CentroResultado3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro"), QStringLiteral("CentroResultado3"), QStringLiteral("CentroResultado"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CentroResultado::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro"), QStringLiteral("CentroResultado"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PlanoDeConta2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro"), QStringLiteral("PlanoDeConta2"), QStringLiteral("PlanoDeConta"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PlanoDeConta::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro"), QStringLiteral("PlanoDeConta"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Justificativa2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro"), QStringLiteral("Justificativa2"), QStringLiteral("Justificativa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Justificativa::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.Financeiro"), QStringLiteral("Justificativa"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ContaContabil2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil"), QStringLiteral("ContaContabil2"), QStringLiteral("ContaContabil"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ContaContabil::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil"), QStringLiteral("ContaContabil"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CentroResultado4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil"), QStringLiteral("CentroResultado4"), QStringLiteral("CentroResultado"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CentroResultado2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil"), QStringLiteral("CentroResultado2"), QStringLiteral("CentroResultado"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Observacao4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.CTe"), QStringLiteral("Observacao4"), QStringLiteral("Observacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Observacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.CTe"), QStringLiteral("Observacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ICMS2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ICMS"), QStringLiteral("ICMS2"), QStringLiteral("ICMS"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ICMS::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ICMS"), QStringLiteral("ICMS"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ISS2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ISS"), QStringLiteral("ISS2"), QStringLiteral("ISS"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ISS::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ISS"), QStringLiteral("ISS"), QString(), false, ::kf::soap::ocDefault);
 }
 
 } // namespace kf::soap::cargo

@@ -12,4 +12,8891 @@ template <class T> std::unique_ptr<::kf::soap::TRemotable> create() { return std
 
 } // namespace
 
+PortoViagem2::PortoViagem2() = default;
+PortoViagem2::~PortoViagem2() = default;
+
+void PortoViagem2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void PortoViagem2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void PortoViagem2::SetPais(QString Value) {
+    FPais = std::move(Value);
+    FPais_Specified = true;
+}
+
+void PortoViagem2::SetSiglaPais(QString Value) {
+    FSiglaPais = std::move(Value);
+    FSiglaPais_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PortoViagem2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PortoViagem2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PortoViagem2 &>(o).Descricao_Specified(); }},
+        {"Pais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PortoViagem2 &>(o).Pais_Specified(); }},
+        {"SiglaPais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PortoViagem2 &>(o).SiglaPais_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PortoViagem2"}, nullptr, false, properties, &create<PortoViagem2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PortoViagem::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PortoViagem"}, &PortoViagem2::staticClassInfo(), true, {}, &create<PortoViagem>};
+    return info;
+}
+
+NavioViagem2::NavioViagem2() = default;
+NavioViagem2::~NavioViagem2() = default;
+
+void NavioViagem2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void NavioViagem2::SetDataDeadLCarga(QString Value) {
+    FDataDeadLCarga = std::move(Value);
+    FDataDeadLCarga_Specified = true;
+}
+
+void NavioViagem2::SetDataDeadLine(QString Value) {
+    FDataDeadLine = std::move(Value);
+    FDataDeadLine_Specified = true;
+}
+
+void NavioViagem2::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &NavioViagem2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NavioViagem2 &>(o).Codigo_Specified(); }},
+        {"DataDeadLCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NavioViagem2 &>(o).DataDeadLCarga_Specified(); }},
+        {"DataDeadLine", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NavioViagem2 &>(o).DataDeadLine_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NavioViagem2 &>(o).Nome_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NavioViagem2"}, nullptr, false, properties, &create<NavioViagem2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &NavioViagem::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NavioViagem"}, &NavioViagem2::staticClassInfo(), true, {}, &create<NavioViagem>};
+    return info;
+}
+
+InLand2::InLand2() = default;
+InLand2::~InLand2() = default;
+
+void InLand2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void InLand2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &InLand2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InLand2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InLand2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InLand2"}, nullptr, false, properties, &create<InLand2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &InLand::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InLand"}, &InLand2::staticClassInfo(), true, {}, &create<InLand>};
+    return info;
+}
+
+ViaTransporte2::ViaTransporte2() = default;
+ViaTransporte2::~ViaTransporte2() = default;
+
+void ViaTransporte2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void ViaTransporte2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ViaTransporte2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ViaTransporte2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ViaTransporte2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ViaTransporte2"}, nullptr, false, properties, &create<ViaTransporte2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ViaTransporte::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ViaTransporte"}, &ViaTransporte2::staticClassInfo(), true, {}, &create<ViaTransporte>};
+    return info;
+}
+
+Especie2::Especie2() = default;
+Especie2::~Especie2() = default;
+
+void Especie2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void Especie2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Especie2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Especie2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Especie2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Especie2"}, nullptr, false, properties, &create<Especie2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Especie::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Especie"}, &Especie2::staticClassInfo(), true, {}, &create<Especie>};
+    return info;
+}
+
+Despachante2::Despachante2() = default;
+Despachante2::~Despachante2() = default;
+
+void Despachante2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void Despachante2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Despachante2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Despachante2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Despachante2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Despachante2"}, nullptr, false, properties, &create<Despachante2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Despachante::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Despachante"}, &Despachante2::staticClassInfo(), true, {}, &create<Despachante>};
+    return info;
+}
+
+DadosTransporteMaritimo2::DadosTransporteMaritimo2() = default;
+DadosTransporteMaritimo2::~DadosTransporteMaritimo2() = default;
+
+void DadosTransporteMaritimo2::SetCodigoContratoFOB(QString Value) {
+    FCodigoContratoFOB = std::move(Value);
+    FCodigoContratoFOB_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetCodigoIdentificacaoCarga(QString Value) {
+    FCodigoIdentificacaoCarga = std::move(Value);
+    FCodigoIdentificacaoCarga_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetCodigoNCM(QString Value) {
+    FCodigoNCM = std::move(Value);
+    FCodigoNCM_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetCodigoPortoCarregamentoTransbordo(QString Value) {
+    FCodigoPortoCarregamentoTransbordo = std::move(Value);
+    FCodigoPortoCarregamentoTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetCodigoPortoDestinoTransbordo(QString Value) {
+    FCodigoPortoDestinoTransbordo = std::move(Value);
+    FCodigoPortoDestinoTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetCodigoRota(QString Value) {
+    FCodigoRota = std::move(Value);
+    FCodigoRota_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetCodigoViagem(QString Value) {
+    FCodigoViagem = std::move(Value);
+    FCodigoViagem_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataBooking(QString Value) {
+    FDataBooking = std::move(Value);
+    FDataBooking_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataDepositoContainer(QString Value) {
+    FDataDepositoContainer = std::move(Value);
+    FDataDepositoContainer_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataETADestino(QString Value) {
+    FDataETADestino = std::move(Value);
+    FDataETADestino_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataETADestinoFinal(QString Value) {
+    FDataETADestinoFinal = std::move(Value);
+    FDataETADestinoFinal_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataETASegundaOrigem(QString Value) {
+    FDataETASegundaOrigem = std::move(Value);
+    FDataETASegundaOrigem_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataETASegundoDestino(QString Value) {
+    FDataETASegundoDestino = std::move(Value);
+    FDataETASegundoDestino_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataETATransbordo(QString Value) {
+    FDataETATransbordo = std::move(Value);
+    FDataETATransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataETSTransbordo(QString Value) {
+    FDataETSTransbordo = std::move(Value);
+    FDataETSTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDataRetiradaContainerDestino(QString Value) {
+    FDataRetiradaContainerDestino = std::move(Value);
+    FDataRetiradaContainerDestino_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDescricaoIdentificacaoCarga(QString Value) {
+    FDescricaoIdentificacaoCarga = std::move(Value);
+    FDescricaoIdentificacaoCarga_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDescricaoPortoCarregamentoTransbordo(QString Value) {
+    FDescricaoPortoCarregamentoTransbordo = std::move(Value);
+    FDescricaoPortoCarregamentoTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetDescricaoPortoDestinoTransbordo(QString Value) {
+    FDescricaoPortoDestinoTransbordo = std::move(Value);
+    FDescricaoPortoDestinoTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetFretePrepaid(::kf::soap::cargo::FretePrepaid Value) {
+    FFretePrepaid = Value;
+    FFretePrepaid_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetHalal(QString Value) {
+    FHalal = std::move(Value);
+    FHalal_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetIncoterm(QString Value) {
+    FIncoterm = std::move(Value);
+    FIncoterm_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetMensagemTransbordo(QString Value) {
+    FMensagemTransbordo = std::move(Value);
+    FMensagemTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetMetragemCarga(QString Value) {
+    FMetragemCarga = std::move(Value);
+    FMetragemCarga_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetNomeNavioTransbordo(QString Value) {
+    FNomeNavioTransbordo = std::move(Value);
+    FNomeNavioTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetNumeroBL(QString Value) {
+    FNumeroBL = std::move(Value);
+    FNumeroBL_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetNumeroViagem(QString Value) {
+    FNumeroViagem = std::move(Value);
+    FNumeroViagem_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetNumeroViagemTransbordo(QString Value) {
+    FNumeroViagemTransbordo = std::move(Value);
+    FNumeroViagemTransbordo_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetSegundaDataDeadLineCarga(QString Value) {
+    FSegundaDataDeadLineCarga = std::move(Value);
+    FSegundaDataDeadLineCarga_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetSegundaDataDeadLineDraf(QString Value) {
+    FSegundaDataDeadLineDraf = std::move(Value);
+    FSegundaDataDeadLineDraf_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetTipoEnvio(QString Value) {
+    FTipoEnvio = std::move(Value);
+    FTipoEnvio_Specified = true;
+}
+
+void DadosTransporteMaritimo2::SetTransbordo(QString Value) {
+    FTransbordo = std::move(Value);
+    FTransbordo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &DadosTransporteMaritimo2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoContratoFOB", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoContratoFOB_Specified(); }},
+        {"CodigoIdentificacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoIdentificacaoCarga_Specified(); }},
+        {"CodigoNCM", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoNCM_Specified(); }},
+        {"CodigoPortoCarregamentoTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoPortoCarregamentoTransbordo_Specified(); }},
+        {"CodigoPortoDestinoTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoPortoDestinoTransbordo_Specified(); }},
+        {"CodigoRota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoRota_Specified(); }},
+        {"CodigoViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).CodigoViagem_Specified(); }},
+        {"DataBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataBooking_Specified(); }},
+        {"DataDepositoContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataDepositoContainer_Specified(); }},
+        {"DataETADestino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataETADestino_Specified(); }},
+        {"DataETADestinoFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataETADestinoFinal_Specified(); }},
+        {"DataETASegundaOrigem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataETASegundaOrigem_Specified(); }},
+        {"DataETASegundoDestino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataETASegundoDestino_Specified(); }},
+        {"DataETATransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataETATransbordo_Specified(); }},
+        {"DataETSTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataETSTransbordo_Specified(); }},
+        {"DataRetiradaContainerDestino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DataRetiradaContainerDestino_Specified(); }},
+        {"DescricaoIdentificacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DescricaoIdentificacaoCarga_Specified(); }},
+        {"DescricaoPortoCarregamentoTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DescricaoPortoCarregamentoTransbordo_Specified(); }},
+        {"DescricaoPortoDestinoTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).DescricaoPortoDestinoTransbordo_Specified(); }},
+        {"FretePrepaid", ::kf::soap::ValueKind::Enumeration, "FretePrepaid", &FretePrepaid_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).FretePrepaid_Specified(); }},
+        {"Halal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).Halal_Specified(); }},
+        {"Incoterm", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).Incoterm_Specified(); }},
+        {"MensagemTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).MensagemTransbordo_Specified(); }},
+        {"MetragemCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).MetragemCarga_Specified(); }},
+        {"NomeNavioTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).NomeNavioTransbordo_Specified(); }},
+        {"NumeroBL", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).NumeroBL_Specified(); }},
+        {"NumeroViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).NumeroViagem_Specified(); }},
+        {"NumeroViagemTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).NumeroViagemTransbordo_Specified(); }},
+        {"SegundaDataDeadLineCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).SegundaDataDeadLineCarga_Specified(); }},
+        {"SegundaDataDeadLineDraf", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).SegundaDataDeadLineDraf_Specified(); }},
+        {"TipoEnvio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).TipoEnvio_Specified(); }},
+        {"Transbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporteMaritimo2 &>(o).Transbordo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DadosTransporteMaritimo2"}, nullptr, false, properties, &create<DadosTransporteMaritimo2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DadosTransporteMaritimo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DadosTransporteMaritimo"}, &DadosTransporteMaritimo2::staticClassInfo(), true, {}, &create<DadosTransporteMaritimo>};
+    return info;
+}
+
+CargaPreCalculoFreteDadosPedido2::CargaPreCalculoFreteDadosPedido2() = default;
+CargaPreCalculoFreteDadosPedido2::~CargaPreCalculoFreteDadosPedido2() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPreCalculoFreteDadosPedido2::SetPesoCargaPedido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoCargaPedido, std::move(Value));
+    FPesoCargaPedido_Specified = true;
+    return replaced;
+}
+
+void CargaPreCalculoFreteDadosPedido2::SetProtocoloPedido(qint32 Value) {
+    FProtocoloPedido = Value;
+    FProtocoloPedido_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaPreCalculoFreteDadosPedido2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"PesoCargaPedido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPreCalculoFreteDadosPedido2 &>(o).PesoCargaPedido_Specified(); }},
+        {"ProtocoloPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPreCalculoFreteDadosPedido2 &>(o).ProtocoloPedido_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaPreCalculoFreteDadosPedido2"}, nullptr, false, properties, &create<CargaPreCalculoFreteDadosPedido2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaPreCalculoFreteDadosPedido::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaPreCalculoFreteDadosPedido"}, &CargaPreCalculoFreteDadosPedido2::staticClassInfo(), true, {}, &create<CargaPreCalculoFreteDadosPedido>};
+    return info;
+}
+
+CargaPreCalculoFrete2::CargaPreCalculoFrete2() = default;
+CargaPreCalculoFrete2::~CargaPreCalculoFrete2() = default;
+
+::kf::soap::cargo::ArrayOfCargaPreCalculoFreteDadosPedido CargaPreCalculoFrete2::SetDadosPedidos(::kf::soap::cargo::ArrayOfCargaPreCalculoFreteDadosPedido Value) {
+    auto replaced = replaceArray(FDadosPedidos, std::move(Value));
+    FDadosPedidos_Specified = true;
+    return replaced;
+}
+
+void CargaPreCalculoFrete2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void CargaPreCalculoFrete2::SetProtocoloTipoOperacao(QString Value) {
+    FProtocoloTipoOperacao = std::move(Value);
+    FProtocoloTipoOperacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaPreCalculoFrete2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DadosPedidos", ::kf::soap::ValueKind::Array, "ArrayOfCargaPreCalculoFreteDadosPedido", &ArrayOfCargaPreCalculoFreteDadosPedido_Info(), nullptr, 5, "CargaPreCalculoFreteDadosPedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPreCalculoFrete2 &>(o).DadosPedidos_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPreCalculoFrete2 &>(o).ProtocoloCarga_Specified(); }},
+        {"ProtocoloTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPreCalculoFrete2 &>(o).ProtocoloTipoOperacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaPreCalculoFrete2"}, nullptr, false, properties, &create<CargaPreCalculoFrete2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaPreCalculoFrete::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaPreCalculoFrete"}, &CargaPreCalculoFrete2::staticClassInfo(), true, {}, &create<CargaPreCalculoFrete>};
+    return info;
+}
+
+CargaRotaFrete2::CargaRotaFrete2() = default;
+CargaRotaFrete2::~CargaRotaFrete2() = default;
+
+void CargaRotaFrete2::SetPolilinha(QString Value) {
+    FPolilinha = std::move(Value);
+    FPolilinha_Specified = true;
+}
+
+void CargaRotaFrete2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void CargaRotaFrete2::SetTempoViagemMinutos(qint32 Value) {
+    FTempoViagemMinutos = Value;
+    FTempoViagemMinutos_Specified = true;
+}
+
+void CargaRotaFrete2::SetTipoUltimoPontoRoteirizacao(::kf::soap::cargo::TipoUltimoPontoRoteirizacao Value) {
+    FTipoUltimoPontoRoteirizacao = Value;
+    FTipoUltimoPontoRoteirizacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaRotaFrete2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Polilinha", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaRotaFrete2 &>(o).Polilinha_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaRotaFrete2 &>(o).ProtocoloCarga_Specified(); }},
+        {"TempoViagemMinutos", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaRotaFrete2 &>(o).TempoViagemMinutos_Specified(); }},
+        {"TipoUltimoPontoRoteirizacao", ::kf::soap::ValueKind::Enumeration, "TipoUltimoPontoRoteirizacao", &TipoUltimoPontoRoteirizacao_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaRotaFrete2 &>(o).TipoUltimoPontoRoteirizacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaRotaFrete2"}, nullptr, false, properties, &create<CargaRotaFrete2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaRotaFrete::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaRotaFrete"}, &CargaRotaFrete2::staticClassInfo(), true, {}, &create<CargaRotaFrete>};
+    return info;
+}
+
+PracaValePedagio2::PracaValePedagio2() = default;
+PracaValePedagio2::~PracaValePedagio2() = default;
+
+void PracaValePedagio2::SetCodigoPraca(qint32 Value) {
+    FCodigoPraca = Value;
+    FCodigoPraca_Specified = true;
+}
+
+void PracaValePedagio2::SetConcessionariaCodigo(qint32 Value) {
+    FConcessionariaCodigo = Value;
+    FConcessionariaCodigo_Specified = true;
+}
+
+void PracaValePedagio2::SetConcessionariaNome(QString Value) {
+    FConcessionariaNome = std::move(Value);
+    FConcessionariaNome_Specified = true;
+}
+
+void PracaValePedagio2::SetNomePraca(QString Value) {
+    FNomePraca = std::move(Value);
+    FNomePraca_Specified = true;
+}
+
+void PracaValePedagio2::SetNomeRodovia(QString Value) {
+    FNomeRodovia = std::move(Value);
+    FNomeRodovia_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> PracaValePedagio2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &PracaValePedagio2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoPraca", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PracaValePedagio2 &>(o).CodigoPraca_Specified(); }},
+        {"ConcessionariaCodigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PracaValePedagio2 &>(o).ConcessionariaCodigo_Specified(); }},
+        {"ConcessionariaNome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PracaValePedagio2 &>(o).ConcessionariaNome_Specified(); }},
+        {"NomePraca", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PracaValePedagio2 &>(o).NomePraca_Specified(); }},
+        {"NomeRodovia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PracaValePedagio2 &>(o).NomeRodovia_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PracaValePedagio2 &>(o).Valor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PracaValePedagio2"}, nullptr, false, properties, &create<PracaValePedagio2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PracaValePedagio::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PracaValePedagio"}, &PracaValePedagio2::staticClassInfo(), true, {}, &create<PracaValePedagio>};
+    return info;
+}
+
+ValePedagio2::ValePedagio2() = default;
+ValePedagio2::~ValePedagio2() = default;
+
+void ValePedagio2::SetCompraComEixosSuspensos(bool Value) {
+    FCompraComEixosSuspensos = Value;
+    FCompraComEixosSuspensos_Specified = true;
+}
+
+void ValePedagio2::SetNumeroValePedagio(QString Value) {
+    FNumeroValePedagio = std::move(Value);
+    FNumeroValePedagio_Specified = true;
+}
+
+void ValePedagio2::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfPracaValePedagio ValePedagio2::SetPracasValePedagio(::kf::soap::cargo::ArrayOfPracaValePedagio Value) {
+    auto replaced = replaceArray(FPracasValePedagio, std::move(Value));
+    FPracasValePedagio_Specified = true;
+    return replaced;
+}
+
+void ValePedagio2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void ValePedagio2::SetQuantidadeEixos(qint32 Value) {
+    FQuantidadeEixos = Value;
+    FQuantidadeEixos_Specified = true;
+}
+
+void ValePedagio2::SetTipoIntegradora(::kf::soap::cargo::TipoIntegracao Value) {
+    FTipoIntegradora = Value;
+    FTipoIntegradora_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ValePedagio2::SetValorTotalValePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalValePedagio, std::move(Value));
+    FValorTotalValePedagio_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ValePedagio2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CompraComEixosSuspensos", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).CompraComEixosSuspensos_Specified(); }},
+        {"NumeroValePedagio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).NumeroValePedagio_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).Observacao_Specified(); }},
+        {"PracasValePedagio", ::kf::soap::ValueKind::Array, "ArrayOfPracaValePedagio", &ArrayOfPracaValePedagio_Info(), nullptr, 5, "PracaValePedagio", [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).PracasValePedagio_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).ProtocoloCarga_Specified(); }},
+        {"QuantidadeEixos", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).QuantidadeEixos_Specified(); }},
+        {"TipoIntegradora", ::kf::soap::ValueKind::Enumeration, "TipoIntegracao", &TipoIntegracao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).TipoIntegradora_Specified(); }},
+        {"ValorTotalValePedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ValePedagio2 &>(o).ValorTotalValePedagio_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ValePedagio2"}, nullptr, false, properties, &create<ValePedagio2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ValePedagio::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ValePedagio"}, &ValePedagio2::staticClassInfo(), true, {}, &create<ValePedagio>};
+    return info;
+}
+
+BookingPortage2::BookingPortage2() = default;
+BookingPortage2::~BookingPortage2() = default;
+
+std::unique_ptr<::kf::soap::cargo::BookingPortageFreight2> BookingPortage2::SetFreight(std::unique_ptr<::kf::soap::cargo::BookingPortageFreight2> Value) {
+    auto replaced = replace(FFreight, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingPortageRoutingInformation2> BookingPortage2::SetRoutingInformation(std::unique_ptr<::kf::soap::cargo::BookingPortageRoutingInformation2> Value) {
+    auto replaced = replace(FRoutingInformation, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingPortageCargoDetails2> BookingPortage2::SetCargoDetails(std::unique_ptr<::kf::soap::cargo::BookingPortageCargoDetails2> Value) {
+    auto replaced = replace(FCargoDetails, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &BookingPortage2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Freight", ::kf::soap::ValueKind::Object, "BookingPortageFreight2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingPortageFreight2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+        {"RoutingInformation", ::kf::soap::ValueKind::Object, "BookingPortageRoutingInformation2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingPortageRoutingInformation2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+        {"CargoDetails", ::kf::soap::ValueKind::Object, "BookingPortageCargoDetails2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingPortageCargoDetails2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortage2"}, nullptr, false, properties, &create<BookingPortage2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingPortage::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortage"}, &BookingPortage2::staticClassInfo(), true, {}, &create<BookingPortage>};
+    return info;
+}
+
+BookingContainer2::BookingContainer2() = default;
+BookingContainer2::~BookingContainer2() = default;
+
+std::unique_ptr<::kf::soap::cargo::BookingContainerDetails2> BookingContainer2::SetContainerDetails(std::unique_ptr<::kf::soap::cargo::BookingContainerDetails2> Value) {
+    auto replaced = replace(FContainerDetails, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &BookingContainer2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ContainerDetails", ::kf::soap::ValueKind::Object, "BookingContainerDetails2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingContainerDetails2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingContainer2"}, nullptr, false, properties, &create<BookingContainer2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingContainer::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingContainer"}, &BookingContainer2::staticClassInfo(), true, {}, &create<BookingContainer>};
+    return info;
+}
+
+BookingContainerDetails2::BookingContainerDetails2() = default;
+BookingContainerDetails2::~BookingContainerDetails2() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingContainerDetails2::SetEmptyGate(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FEmptyGate, std::move(Value));
+    return replaced;
+}
+
+void BookingContainerDetails2::SetTerminalName(QString Value) {
+    FTerminalName = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingContainerDetails2::SetContainerAtCY(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FContainerAtCY, std::move(Value));
+    return replaced;
+}
+
+void BookingContainerDetails2::SetContainerNumber(QString Value) {
+    FContainerNumber = std::move(Value);
+}
+
+void BookingContainerDetails2::SetSealNumber(QString Value) {
+    FSealNumber = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingContainerDetails2::SetEmptyGateInDestination(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FEmptyGateInDestination, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &BookingContainerDetails2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"EmptyGate", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"TerminalName", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"ContainerAtCY", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"ContainerNumber", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"SealNumber", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"EmptyGateInDestination", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingContainerDetails2"}, nullptr, false, properties, &create<BookingContainerDetails2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingContainerDetails::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingContainerDetails"}, &BookingContainerDetails2::staticClassInfo(), true, {}, &create<BookingContainerDetails>};
+    return info;
+}
+
+BookingStatusMaritme2::BookingStatusMaritme2() = default;
+BookingStatusMaritme2::~BookingStatusMaritme2() = default;
+
+void BookingStatusMaritme2::SetStatusCode(QString Value) {
+    FStatusCode = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingStatusMaritme2::SetStatusDateTime(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FStatusDateTime, std::move(Value));
+    return replaced;
+}
+
+void BookingStatusMaritme2::SetUTCTimeDifference(QString Value) {
+    FUTCTimeDifference = std::move(Value);
+}
+
+void BookingStatusMaritme2::SetStatusLocation(QString Value) {
+    FStatusLocation = std::move(Value);
+}
+
+void BookingStatusMaritme2::SetStatusRemarks(QString Value) {
+    FStatusRemarks = std::move(Value);
+}
+
+const ::kf::soap::ClassInfo &BookingStatusMaritme2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"StatusCode", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"StatusDateTime", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"UTCTimeDifference", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"StatusLocation", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"StatusRemarks", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingStatusMaritme2"}, nullptr, false, properties, &create<BookingStatusMaritme2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingStatusMaritme::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingStatusMaritme"}, &BookingStatusMaritme2::staticClassInfo(), true, {}, &create<BookingStatusMaritme>};
+    return info;
+}
+
+BookingStatusAir2::BookingStatusAir2() = default;
+BookingStatusAir2::~BookingStatusAir2() = default;
+
+void BookingStatusAir2::SetStatusCode(QString Value) {
+    FStatusCode = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingStatusAir2::SetStatusDateTime(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FStatusDateTime, std::move(Value));
+    return replaced;
+}
+
+void BookingStatusAir2::SetUTCTimeDifference(QString Value) {
+    FUTCTimeDifference = std::move(Value);
+}
+
+void BookingStatusAir2::SetStatusLocation(QString Value) {
+    FStatusLocation = std::move(Value);
+}
+
+const ::kf::soap::ClassInfo &BookingStatusAir2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"StatusCode", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"StatusDateTime", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"UTCTimeDifference", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"StatusLocation", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingStatusAir2"}, nullptr, false, properties, &create<BookingStatusAir2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingStatusAir::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingStatusAir"}, &BookingStatusAir2::staticClassInfo(), true, {}, &create<BookingStatusAir>};
+    return info;
+}
+
+BookingPortageCargoDetails2::BookingPortageCargoDetails2() = default;
+BookingPortageCargoDetails2::~BookingPortageCargoDetails2() = default;
+
+void BookingPortageCargoDetails2::SetTotalNumberOfPackages(qint32 Value) {
+    FTotalNumberOfPackages = Value;
+}
+
+const ::kf::soap::ClassInfo &BookingPortageCargoDetails2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"TotalNumberOfPackages", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortageCargoDetails2"}, nullptr, false, properties, &create<BookingPortageCargoDetails2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingPortageCargoDetails::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortageCargoDetails"}, &BookingPortageCargoDetails2::staticClassInfo(), true, {}, &create<BookingPortageCargoDetails>};
+    return info;
+}
+
+BookingPortageRoutingInformation2::BookingPortageRoutingInformation2() = default;
+BookingPortageRoutingInformation2::~BookingPortageRoutingInformation2() = default;
+
+void BookingPortageRoutingInformation2::SetRoutingCode(qint32 Value) {
+    FRoutingCode = Value;
+}
+
+void BookingPortageRoutingInformation2::SetVoyageNo(qint32 Value) {
+    FVoyageNo = Value;
+}
+
+void BookingPortageRoutingInformation2::SetVesselName(QString Value) {
+    FVesselName = std::move(Value);
+}
+
+void BookingPortageRoutingInformation2::SetPortOfoadingLocation(QString Value) {
+    FPortOfoadingLocation = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageRoutingInformation2::SetPortOfLoading(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FPortOfLoading, std::move(Value));
+    return replaced;
+}
+
+void BookingPortageRoutingInformation2::SetPortOfDischargLocation(QString Value) {
+    FPortOfDischargLocation = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageRoutingInformation2::SetPortOfDischarge(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FPortOfDischarge, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &BookingPortageRoutingInformation2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"RoutingCode", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"VoyageNo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"VesselName", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"PortOfoadingLocation", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"PortOfLoading", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"PortOfDischargLocation", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"PortOfDischarge", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortageRoutingInformation2"}, nullptr, false, properties, &create<BookingPortageRoutingInformation2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingPortageRoutingInformation::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortageRoutingInformation"}, &BookingPortageRoutingInformation2::staticClassInfo(), true, {}, &create<BookingPortageRoutingInformation>};
+    return info;
+}
+
+BookingPortageFreight2::BookingPortageFreight2() = default;
+BookingPortageFreight2::~BookingPortageFreight2() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetBookingDate(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FBookingDate, std::move(Value));
+    return replaced;
+}
+
+void BookingPortageFreight2::SetBookingNumber(qint32 Value) {
+    FBookingNumber = Value;
+}
+
+void BookingPortageFreight2::SetDespachante(QString Value) {
+    FDespachante = std::move(Value);
+}
+
+void BookingPortageFreight2::SetPortOfLoading(QString Value) {
+    FPortOfLoading = std::move(Value);
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetPortOfLoadingETS(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FPortOfLoadingETS, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetPortOfDischargeETA(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FPortOfDischargeETA, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetRevisionOfDeparture(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FRevisionOfDeparture, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetDeparture(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDeparture, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetRevisionArrival(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FRevisionArrival, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetFinalArrival(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FFinalArrival, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetGateOutDestination(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FGateOutDestination, std::move(Value));
+    return replaced;
+}
+
+void BookingPortageFreight2::SetShippingLineSCACCode(QString Value) {
+    FShippingLineSCACCode = std::move(Value);
+}
+
+void BookingPortageFreight2::SetOceanBLNo(QString Value) {
+    FOceanBLNo = std::move(Value);
+}
+
+void BookingPortageFreight2::SetVoyageNo(QString Value) {
+    FVoyageNo = std::move(Value);
+}
+
+void BookingPortageFreight2::SetVesselName(QString Value) {
+    FVesselName = std::move(Value);
+}
+
+void BookingPortageFreight2::SetShipmentMovement(qint32 Value) {
+    FShipmentMovement = Value;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetCargoDeadline(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FCargoDeadline, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> BookingPortageFreight2::SetDraftDeadline(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDraftDeadline, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &BookingPortageFreight2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"BookingDate", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"BookingNumber", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"Despachante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"PortOfLoading", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"PortOfLoadingETS", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"PortOfDischargeETA", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"RevisionOfDeparture", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"Departure", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"RevisionArrival", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"FinalArrival", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"GateOutDestination", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"ShippingLineSCACCode", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"OceanBLNo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"VoyageNo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"VesselName", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"ShipmentMovement", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"CargoDeadline", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"DraftDeadline", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 0, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortageFreight2"}, nullptr, false, properties, &create<BookingPortageFreight2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingPortageFreight::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingPortageFreight"}, &BookingPortageFreight2::staticClassInfo(), true, {}, &create<BookingPortageFreight>};
+    return info;
+}
+
+RetornoBooking2::RetornoBooking2() = default;
+RetornoBooking2::~RetornoBooking2() = default;
+
+void RetornoBooking2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoBooking2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void RetornoBooking2::SetProtocoloReferencia(QString Value) {
+    FProtocoloReferencia = std::move(Value);
+    FProtocoloReferencia_Specified = true;
+}
+
+void RetornoBooking2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoBooking2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoBooking2 &>(o).CodigoMensagem_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoBooking2 &>(o).Mensagem_Specified(); }},
+        {"ProtocoloReferencia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoBooking2 &>(o).ProtocoloReferencia_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoBooking2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoBooking2"}, nullptr, false, properties, &create<RetornoBooking2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoBooking::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoBooking"}, &RetornoBooking2::staticClassInfo(), true, {}, &create<RetornoBooking>};
+    return info;
+}
+
+BookingStatus2::BookingStatus2() = default;
+BookingStatus2::~BookingStatus2() = default;
+
+void BookingStatus2::SetShipmentStatus(qint32 Value) {
+    FShipmentStatus = Value;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingStatusMaritme2> BookingStatus2::SetStatusMaritme(std::unique_ptr<::kf::soap::cargo::BookingStatusMaritme2> Value) {
+    auto replaced = replace(FStatusMaritme, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingStatusAir2> BookingStatus2::SetStatusAir(std::unique_ptr<::kf::soap::cargo::BookingStatusAir2> Value) {
+    auto replaced = replace(FStatusAir, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &BookingStatus2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ShipmentStatus", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"StatusMaritme", ::kf::soap::ValueKind::Object, "BookingStatusMaritme2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingStatusMaritme2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+        {"StatusAir", ::kf::soap::ValueKind::Object, "BookingStatusAir2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingStatusAir2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingStatus2"}, nullptr, false, properties, &create<BookingStatus2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BookingStatus::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BookingStatus"}, &BookingStatus2::staticClassInfo(), true, {}, &create<BookingStatus>};
+    return info;
+}
+
+Booking2::Booking2() = default;
+Booking2::~Booking2() = default;
+
+void Booking2::SetProtocolReferenceIntegration(QString Value) {
+    FProtocolReferenceIntegration = std::move(Value);
+}
+
+void Booking2::SetClientReference(QString Value) {
+    FClientReference = std::move(Value);
+}
+
+void Booking2::SetReference(QString Value) {
+    FReference = std::move(Value);
+}
+
+void Booking2::SetModeOfTransport(qint32 Value) {
+    FModeOfTransport = Value;
+}
+
+void Booking2::SetTypeOfTransport(qint32 Value) {
+    FTypeOfTransport = Value;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingStatus2> Booking2::SetStatus(std::unique_ptr<::kf::soap::cargo::BookingStatus2> Value) {
+    auto replaced = replace(FStatus, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingPortage2> Booking2::SetPortage(std::unique_ptr<::kf::soap::cargo::BookingPortage2> Value) {
+    auto replaced = replace(FPortage, std::move(Value));
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::BookingContainer2> Booking2::SetContainer(std::unique_ptr<::kf::soap::cargo::BookingContainer2> Value) {
+    auto replaced = replace(FContainer, std::move(Value));
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Booking2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ProtocolReferenceIntegration", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"ClientReference", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"Reference", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 4, nullptr, &alwaysStored},
+        {"ModeOfTransport", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"TypeOfTransport", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 0, nullptr, &alwaysStored},
+        {"Status", ::kf::soap::ValueKind::Object, "BookingStatus2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingStatus2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+        {"Portage", ::kf::soap::ValueKind::Object, "BookingPortage2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingPortage2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+        {"Container", ::kf::soap::ValueKind::Object, "BookingContainer2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::BookingContainer2::staticClassInfo(); }, 4, nullptr, &alwaysStored},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Booking2"}, nullptr, false, properties, &create<Booking2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Booking::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Booking"}, &Booking2::staticClassInfo(), true, {}, &create<Booking>};
+    return info;
+}
+
+InformacaoModal2::InformacaoModal2() = default;
+InformacaoModal2::~InformacaoModal2() = default;
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoDestino(QString Value) {
+    FCodigoDocumentacaoPortoDestino = std::move(Value);
+    FCodigoDocumentacaoPortoDestino_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoOrigem(QString Value) {
+    FCodigoDocumentacaoPortoOrigem = std::move(Value);
+    FCodigoDocumentacaoPortoOrigem_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoPassagemCinco(QString Value) {
+    FCodigoDocumentacaoPortoPassagemCinco = std::move(Value);
+    FCodigoDocumentacaoPortoPassagemCinco_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoPassagemDois(QString Value) {
+    FCodigoDocumentacaoPortoPassagemDois = std::move(Value);
+    FCodigoDocumentacaoPortoPassagemDois_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoPassagemQuatro(QString Value) {
+    FCodigoDocumentacaoPortoPassagemQuatro = std::move(Value);
+    FCodigoDocumentacaoPortoPassagemQuatro_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoPassagemTres(QString Value) {
+    FCodigoDocumentacaoPortoPassagemTres = std::move(Value);
+    FCodigoDocumentacaoPortoPassagemTres_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoPortoPassagemUm(QString Value) {
+    FCodigoDocumentacaoPortoPassagemUm = std::move(Value);
+    FCodigoDocumentacaoPortoPassagemUm_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoTerminalDestino(QString Value) {
+    FCodigoDocumentacaoTerminalDestino = std::move(Value);
+    FCodigoDocumentacaoTerminalDestino_Specified = true;
+}
+
+void InformacaoModal2::SetCodigoDocumentacaoTerminalOrigem(QString Value) {
+    FCodigoDocumentacaoTerminalOrigem = std::move(Value);
+    FCodigoDocumentacaoTerminalOrigem_Specified = true;
+}
+
+void InformacaoModal2::SetDescricaoCarrier(QString Value) {
+    FDescricaoCarrier = std::move(Value);
+    FDescricaoCarrier_Specified = true;
+}
+
+void InformacaoModal2::SetDescricaoViagem(QString Value) {
+    FDescricaoViagem = std::move(Value);
+    FDescricaoViagem_Specified = true;
+}
+
+void InformacaoModal2::SetNumeroBooking(QString Value) {
+    FNumeroBooking = std::move(Value);
+    FNumeroBooking_Specified = true;
+}
+
+void InformacaoModal2::SetNumeroControle(QString Value) {
+    FNumeroControle = std::move(Value);
+    FNumeroControle_Specified = true;
+}
+
+void InformacaoModal2::SetOcorreuSinistroAvaria(bool Value) {
+    FOcorreuSinistroAvaria = Value;
+    FOcorreuSinistroAvaria_Specified = true;
+}
+
+void InformacaoModal2::SetPortoDestino(qint32 Value) {
+    FPortoDestino = Value;
+    FPortoDestino_Specified = true;
+}
+
+void InformacaoModal2::SetPortoOrigem(qint32 Value) {
+    FPortoOrigem = Value;
+    FPortoOrigem_Specified = true;
+}
+
+void InformacaoModal2::SetPortoPassagemCinco(qint32 Value) {
+    FPortoPassagemCinco = Value;
+    FPortoPassagemCinco_Specified = true;
+}
+
+void InformacaoModal2::SetPortoPassagemDois(qint32 Value) {
+    FPortoPassagemDois = Value;
+    FPortoPassagemDois_Specified = true;
+}
+
+void InformacaoModal2::SetPortoPassagemQuatro(qint32 Value) {
+    FPortoPassagemQuatro = Value;
+    FPortoPassagemQuatro_Specified = true;
+}
+
+void InformacaoModal2::SetPortoPassagemTres(qint32 Value) {
+    FPortoPassagemTres = Value;
+    FPortoPassagemTres_Specified = true;
+}
+
+void InformacaoModal2::SetPortoPassagemUm(qint32 Value) {
+    FPortoPassagemUm = Value;
+    FPortoPassagemUm_Specified = true;
+}
+
+void InformacaoModal2::SetTerminalDestino(qint32 Value) {
+    FTerminalDestino = Value;
+    FTerminalDestino_Specified = true;
+}
+
+void InformacaoModal2::SetTerminalOrigem(qint32 Value) {
+    FTerminalOrigem = Value;
+    FTerminalOrigem_Specified = true;
+}
+
+void InformacaoModal2::SetTipoPropostaFeeder(::kf::soap::cargo::TipoPropostaFeeder Value) {
+    FTipoPropostaFeeder = Value;
+    FTipoPropostaFeeder_Specified = true;
+}
+
+void InformacaoModal2::SetViagem(qint32 Value) {
+    FViagem = Value;
+    FViagem_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &InformacaoModal2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoDocumentacaoPortoDestino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoDestino_Specified(); }},
+        {"CodigoDocumentacaoPortoOrigem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoOrigem_Specified(); }},
+        {"CodigoDocumentacaoPortoPassagemCinco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoPassagemCinco_Specified(); }},
+        {"CodigoDocumentacaoPortoPassagemDois", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoPassagemDois_Specified(); }},
+        {"CodigoDocumentacaoPortoPassagemQuatro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoPassagemQuatro_Specified(); }},
+        {"CodigoDocumentacaoPortoPassagemTres", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoPassagemTres_Specified(); }},
+        {"CodigoDocumentacaoPortoPassagemUm", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoPortoPassagemUm_Specified(); }},
+        {"CodigoDocumentacaoTerminalDestino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoTerminalDestino_Specified(); }},
+        {"CodigoDocumentacaoTerminalOrigem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).CodigoDocumentacaoTerminalOrigem_Specified(); }},
+        {"DescricaoCarrier", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).DescricaoCarrier_Specified(); }},
+        {"DescricaoViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).DescricaoViagem_Specified(); }},
+        {"NumeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).NumeroBooking_Specified(); }},
+        {"NumeroControle", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).NumeroControle_Specified(); }},
+        {"OcorreuSinistroAvaria", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).OcorreuSinistroAvaria_Specified(); }},
+        {"PortoDestino", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoDestino_Specified(); }},
+        {"PortoOrigem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoOrigem_Specified(); }},
+        {"PortoPassagemCinco", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoPassagemCinco_Specified(); }},
+        {"PortoPassagemDois", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoPassagemDois_Specified(); }},
+        {"PortoPassagemQuatro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoPassagemQuatro_Specified(); }},
+        {"PortoPassagemTres", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoPassagemTres_Specified(); }},
+        {"PortoPassagemUm", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).PortoPassagemUm_Specified(); }},
+        {"TerminalDestino", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).TerminalDestino_Specified(); }},
+        {"TerminalOrigem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).TerminalOrigem_Specified(); }},
+        {"TipoPropostaFeeder", ::kf::soap::ValueKind::Enumeration, "TipoPropostaFeeder", &TipoPropostaFeeder_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).TipoPropostaFeeder_Specified(); }},
+        {"Viagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoModal2 &>(o).Viagem_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InformacaoModal2"}, nullptr, false, properties, &create<InformacaoModal2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &InformacaoModal::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InformacaoModal"}, &InformacaoModal2::staticClassInfo(), true, {}, &create<InformacaoModal>};
+    return info;
+}
+
+ModalDutoviario2::ModalDutoviario2() = default;
+ModalDutoviario2::~ModalDutoviario2() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> ModalDutoviario2::SetDataFimPrestacaoServico(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataFimPrestacaoServico, std::move(Value));
+    FDataFimPrestacaoServico_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> ModalDutoviario2::SetDataInicioPrestacaoServico(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataInicioPrestacaoServico, std::move(Value));
+    FDataInicioPrestacaoServico_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalDutoviario2::SetValorTarifa(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTarifa, std::move(Value));
+    FValorTarifa_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalDutoviario2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataFimPrestacaoServico", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalDutoviario2 &>(o).DataFimPrestacaoServico_Specified(); }},
+        {"DataInicioPrestacaoServico", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalDutoviario2 &>(o).DataInicioPrestacaoServico_Specified(); }},
+        {"ValorTarifa", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalDutoviario2 &>(o).ValorTarifa_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalDutoviario2"}, nullptr, false, properties, &create<ModalDutoviario2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalDutoviario::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalDutoviario"}, &ModalDutoviario2::staticClassInfo(), true, {}, &create<ModalDutoviario>};
+    return info;
+}
+
+ModalAquaviarioContainerDocumento2::ModalAquaviarioContainerDocumento2() = default;
+ModalAquaviarioContainerDocumento2::~ModalAquaviarioContainerDocumento2() = default;
+
+void ModalAquaviarioContainerDocumento2::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+void ModalAquaviarioContainerDocumento2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void ModalAquaviarioContainerDocumento2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void ModalAquaviarioContainerDocumento2::SetTipoDocumento(::kf::soap::cargo::TipoDocumentoCTe Value) {
+    FTipoDocumento = Value;
+    FTipoDocumento_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalAquaviarioContainerDocumento2::SetUnidadeMedidaRateada(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FUnidadeMedidaRateada, std::move(Value));
+    FUnidadeMedidaRateada_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviarioContainerDocumento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainerDocumento2 &>(o).Chave_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainerDocumento2 &>(o).Numero_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainerDocumento2 &>(o).Serie_Specified(); }},
+        {"TipoDocumento", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoCTe", &TipoDocumentoCTe_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainerDocumento2 &>(o).TipoDocumento_Specified(); }},
+        {"UnidadeMedidaRateada", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainerDocumento2 &>(o).UnidadeMedidaRateada_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviarioContainerDocumento2"}, nullptr, false, properties, &create<ModalAquaviarioContainerDocumento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviarioContainerDocumento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviarioContainerDocumento"}, &ModalAquaviarioContainerDocumento2::staticClassInfo(), true, {}, &create<ModalAquaviarioContainerDocumento>};
+    return info;
+}
+
+ModalAquaviarioContainer2::ModalAquaviarioContainer2() = default;
+ModalAquaviarioContainer2::~ModalAquaviarioContainer2() = default;
+
+void ModalAquaviarioContainer2::SetContainer(qint32 Value) {
+    FContainer = Value;
+    FContainer_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfModalAquaviarioContainerDocumento ModalAquaviarioContainer2::SetDocumentos(::kf::soap::cargo::ArrayOfModalAquaviarioContainerDocumento Value) {
+    auto replaced = replaceArray(FDocumentos, std::move(Value));
+    FDocumentos_Specified = true;
+    return replaced;
+}
+
+void ModalAquaviarioContainer2::SetLacre1(QString Value) {
+    FLacre1 = std::move(Value);
+    FLacre1_Specified = true;
+}
+
+void ModalAquaviarioContainer2::SetLacre2(QString Value) {
+    FLacre2 = std::move(Value);
+    FLacre2_Specified = true;
+}
+
+void ModalAquaviarioContainer2::SetLacre3(QString Value) {
+    FLacre3 = std::move(Value);
+    FLacre3_Specified = true;
+}
+
+void ModalAquaviarioContainer2::SetNumeroContainer(QString Value) {
+    FNumeroContainer = std::move(Value);
+    FNumeroContainer_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviarioContainer2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Container", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainer2 &>(o).Container_Specified(); }},
+        {"Documentos", ::kf::soap::ValueKind::Array, "ArrayOfModalAquaviarioContainerDocumento", &ArrayOfModalAquaviarioContainerDocumento_Info(), nullptr, 5, "ModalAquaviarioContainerDocumento", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainer2 &>(o).Documentos_Specified(); }},
+        {"Lacre1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainer2 &>(o).Lacre1_Specified(); }},
+        {"Lacre2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainer2 &>(o).Lacre2_Specified(); }},
+        {"Lacre3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainer2 &>(o).Lacre3_Specified(); }},
+        {"NumeroContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioContainer2 &>(o).NumeroContainer_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviarioContainer2"}, nullptr, false, properties, &create<ModalAquaviarioContainer2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviarioContainer::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviarioContainer"}, &ModalAquaviarioContainer2::staticClassInfo(), true, {}, &create<ModalAquaviarioContainer>};
+    return info;
+}
+
+ModalRodoviario2::ModalRodoviario2() = default;
+ModalRodoviario2::~ModalRodoviario2() = default;
+
+void ModalRodoviario2::SetCIOT(QString Value) {
+    FCIOT = std::move(Value);
+    FCIOT_Specified = true;
+}
+
+void ModalRodoviario2::SetDataEntrega(QString Value) {
+    FDataEntrega = std::move(Value);
+    FDataEntrega_Specified = true;
+}
+
+void ModalRodoviario2::SetLotacao(bool Value) {
+    FLotacao = Value;
+    FLotacao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfMotorista3 ModalRodoviario2::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista3 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void ModalRodoviario2::SetRNTRC(QString Value) {
+    FRNTRC = std::move(Value);
+    FRNTRC_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfVeiculo2 ModalRodoviario2::SetVeiculos(::kf::soap::cargo::ArrayOfVeiculo2 Value) {
+    auto replaced = replaceArray(FVeiculos, std::move(Value));
+    FVeiculos_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalRodoviario2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CIOT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalRodoviario2 &>(o).CIOT_Specified(); }},
+        {"DataEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalRodoviario2 &>(o).DataEntrega_Specified(); }},
+        {"Lotacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalRodoviario2 &>(o).Lotacao_Specified(); }},
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista3", &ArrayOfMotorista3_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalRodoviario2 &>(o).Motoristas_Specified(); }},
+        {"RNTRC", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalRodoviario2 &>(o).RNTRC_Specified(); }},
+        {"Veiculos", ::kf::soap::ValueKind::Array, "ArrayOfVeiculo2", &ArrayOfVeiculo2_Info(), nullptr, 5, "Veiculo", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalRodoviario2 &>(o).Veiculos_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalRodoviario2"}, nullptr, false, properties, &create<ModalRodoviario2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalRodoviario::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalRodoviario"}, &ModalRodoviario2::staticClassInfo(), true, {}, &create<ModalRodoviario>};
+    return info;
+}
+
+ModalMultimodal2::ModalMultimodal2() = default;
+ModalMultimodal2::~ModalMultimodal2() = default;
+
+::kf::soap::cargo::ArrayOfModalMultimodalContainer ModalMultimodal2::SetContainers(::kf::soap::cargo::ArrayOfModalMultimodalContainer Value) {
+    auto replaced = replaceArray(FContainers, std::move(Value));
+    FContainers_Specified = true;
+    return replaced;
+}
+
+void ModalMultimodal2::SetIndicadorNegociavel(::kf::soap::cargo::OpcaoSimNao Value) {
+    FIndicadorNegociavel = Value;
+    FIndicadorNegociavel_Specified = true;
+}
+
+void ModalMultimodal2::SetNumeroCOTM(QString Value) {
+    FNumeroCOTM = std::move(Value);
+    FNumeroCOTM_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModalMultimodal2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Containers", ::kf::soap::ValueKind::Array, "ArrayOfModalMultimodalContainer", &ArrayOfModalMultimodalContainer_Info(), nullptr, 5, "ModalMultimodalContainer", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodal2 &>(o).Containers_Specified(); }},
+        {"IndicadorNegociavel", ::kf::soap::ValueKind::Enumeration, "OpcaoSimNao", &OpcaoSimNao_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodal2 &>(o).IndicadorNegociavel_Specified(); }},
+        {"NumeroCOTM", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodal2 &>(o).NumeroCOTM_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalMultimodal2"}, nullptr, false, properties, &create<ModalMultimodal2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalMultimodal::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalMultimodal"}, &ModalMultimodal2::staticClassInfo(), true, {}, &create<ModalMultimodal>};
+    return info;
+}
+
+ModalFerroviarioFerrovia2::ModalFerroviarioFerrovia2() = default;
+ModalFerroviarioFerrovia2::~ModalFerroviarioFerrovia2() = default;
+
+void ModalFerroviarioFerrovia2::SetFerrovia(double Value) {
+    FFerrovia = Value;
+    FFerrovia_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModalFerroviarioFerrovia2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Ferrovia", ::kf::soap::ValueKind::Double, "Double", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviarioFerrovia2 &>(o).Ferrovia_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalFerroviarioFerrovia2"}, nullptr, false, properties, &create<ModalFerroviarioFerrovia2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalFerroviarioFerrovia::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalFerroviarioFerrovia"}, &ModalFerroviarioFerrovia2::staticClassInfo(), true, {}, &create<ModalFerroviarioFerrovia>};
+    return info;
+}
+
+ModalMultimodalContainerDocumento2::ModalMultimodalContainerDocumento2() = default;
+ModalMultimodalContainerDocumento2::~ModalMultimodalContainerDocumento2() = default;
+
+void ModalMultimodalContainerDocumento2::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+void ModalMultimodalContainerDocumento2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void ModalMultimodalContainerDocumento2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void ModalMultimodalContainerDocumento2::SetTipoDocumento(::kf::soap::cargo::TipoDocumentoCTe Value) {
+    FTipoDocumento = Value;
+    FTipoDocumento_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalMultimodalContainerDocumento2::SetUnidadeMedidaRateada(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FUnidadeMedidaRateada, std::move(Value));
+    FUnidadeMedidaRateada_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalMultimodalContainerDocumento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainerDocumento2 &>(o).Chave_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainerDocumento2 &>(o).Numero_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainerDocumento2 &>(o).Serie_Specified(); }},
+        {"TipoDocumento", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoCTe", &TipoDocumentoCTe_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainerDocumento2 &>(o).TipoDocumento_Specified(); }},
+        {"UnidadeMedidaRateada", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainerDocumento2 &>(o).UnidadeMedidaRateada_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalMultimodalContainerDocumento2"}, nullptr, false, properties, &create<ModalMultimodalContainerDocumento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalMultimodalContainerDocumento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalMultimodalContainerDocumento"}, &ModalMultimodalContainerDocumento2::staticClassInfo(), true, {}, &create<ModalMultimodalContainerDocumento>};
+    return info;
+}
+
+ModalMultimodalContainer2::ModalMultimodalContainer2() = default;
+ModalMultimodalContainer2::~ModalMultimodalContainer2() = default;
+
+void ModalMultimodalContainer2::SetContainer(qint32 Value) {
+    FContainer = Value;
+    FContainer_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfModalMultimodalContainerDocumento ModalMultimodalContainer2::SetDocumentos(::kf::soap::cargo::ArrayOfModalMultimodalContainerDocumento Value) {
+    auto replaced = replaceArray(FDocumentos, std::move(Value));
+    FDocumentos_Specified = true;
+    return replaced;
+}
+
+void ModalMultimodalContainer2::SetLacre1(QString Value) {
+    FLacre1 = std::move(Value);
+    FLacre1_Specified = true;
+}
+
+void ModalMultimodalContainer2::SetLacre2(QString Value) {
+    FLacre2 = std::move(Value);
+    FLacre2_Specified = true;
+}
+
+void ModalMultimodalContainer2::SetLacre3(QString Value) {
+    FLacre3 = std::move(Value);
+    FLacre3_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModalMultimodalContainer2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Container", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainer2 &>(o).Container_Specified(); }},
+        {"Documentos", ::kf::soap::ValueKind::Array, "ArrayOfModalMultimodalContainerDocumento", &ArrayOfModalMultimodalContainerDocumento_Info(), nullptr, 5, "ModalMultimodalContainerDocumento", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainer2 &>(o).Documentos_Specified(); }},
+        {"Lacre1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainer2 &>(o).Lacre1_Specified(); }},
+        {"Lacre2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainer2 &>(o).Lacre2_Specified(); }},
+        {"Lacre3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalMultimodalContainer2 &>(o).Lacre3_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalMultimodalContainer2"}, nullptr, false, properties, &create<ModalMultimodalContainer2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalMultimodalContainer::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalMultimodalContainer"}, &ModalMultimodalContainer2::staticClassInfo(), true, {}, &create<ModalMultimodalContainer>};
+    return info;
+}
+
+ModalFerroviario2::ModalFerroviario2() = default;
+ModalFerroviario2::~ModalFerroviario2() = default;
+
+void ModalFerroviario2::SetChaveCTeFerroviaOrigem(QString Value) {
+    FChaveCTeFerroviaOrigem = std::move(Value);
+    FChaveCTeFerroviaOrigem_Specified = true;
+}
+
+void ModalFerroviario2::SetFerroviaEmitente(::kf::soap::cargo::FerroviaResponsavel Value) {
+    FFerroviaEmitente = Value;
+    FFerroviaEmitente_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfModalFerroviarioFerrovia ModalFerroviario2::SetFerrovias(::kf::soap::cargo::ArrayOfModalFerroviarioFerrovia Value) {
+    auto replaced = replaceArray(FFerrovias, std::move(Value));
+    FFerrovias_Specified = true;
+    return replaced;
+}
+
+void ModalFerroviario2::SetNumeroFluxoFerroviario(QString Value) {
+    FNumeroFluxoFerroviario = std::move(Value);
+    FNumeroFluxoFerroviario_Specified = true;
+}
+
+void ModalFerroviario2::SetResponsavelFaturamento(::kf::soap::cargo::FerroviaResponsavel Value) {
+    FResponsavelFaturamento = Value;
+    FResponsavelFaturamento_Specified = true;
+}
+
+void ModalFerroviario2::SetTipoTrafego(::kf::soap::cargo::TipoTrafego Value) {
+    FTipoTrafego = Value;
+    FTipoTrafego_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalFerroviario2::SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalFerroviario2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveCTeFerroviaOrigem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).ChaveCTeFerroviaOrigem_Specified(); }},
+        {"FerroviaEmitente", ::kf::soap::ValueKind::Enumeration, "FerroviaResponsavel", &FerroviaResponsavel_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).FerroviaEmitente_Specified(); }},
+        {"Ferrovias", ::kf::soap::ValueKind::Array, "ArrayOfModalFerroviarioFerrovia", &ArrayOfModalFerroviarioFerrovia_Info(), nullptr, 5, "ModalFerroviarioFerrovia", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).Ferrovias_Specified(); }},
+        {"NumeroFluxoFerroviario", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).NumeroFluxoFerroviario_Specified(); }},
+        {"ResponsavelFaturamento", ::kf::soap::ValueKind::Enumeration, "FerroviaResponsavel", &FerroviaResponsavel_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).ResponsavelFaturamento_Specified(); }},
+        {"TipoTrafego", ::kf::soap::ValueKind::Enumeration, "TipoTrafego", &TipoTrafego_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).TipoTrafego_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalFerroviario2 &>(o).ValorFrete_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalFerroviario2"}, nullptr, false, properties, &create<ModalFerroviario2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalFerroviario::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalFerroviario"}, &ModalFerroviario2::staticClassInfo(), true, {}, &create<ModalFerroviario>};
+    return info;
+}
+
+ModalAereo2::ModalAereo2() = default;
+ModalAereo2::~ModalAereo2() = default;
+
+void ModalAereo2::SetClasseTarifa(QString Value) {
+    FClasseTarifa = std::move(Value);
+    FClasseTarifa_Specified = true;
+}
+
+void ModalAereo2::SetCodigoTarifa(QString Value) {
+    FCodigoTarifa = std::move(Value);
+    FCodigoTarifa_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> ModalAereo2::SetDataPrevistaEntrega(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataPrevistaEntrega, std::move(Value));
+    FDataPrevistaEntrega_Specified = true;
+    return replaced;
+}
+
+void ModalAereo2::SetDimensao(QString Value) {
+    FDimensao = std::move(Value);
+    FDimensao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfModalAereoManuseio ModalAereo2::SetManuseios(::kf::soap::cargo::ArrayOfModalAereoManuseio Value) {
+    auto replaced = replaceArray(FManuseios, std::move(Value));
+    FManuseios_Specified = true;
+    return replaced;
+}
+
+void ModalAereo2::SetNumeroMinuta(qint64 Value) {
+    FNumeroMinuta = Value;
+    FNumeroMinuta_Specified = true;
+}
+
+void ModalAereo2::SetNumeroOperacionalConhecimentoAereo(qint64 Value) {
+    FNumeroOperacionalConhecimentoAereo = Value;
+    FNumeroOperacionalConhecimentoAereo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalAereo2::SetValorTarifa(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTarifa, std::move(Value));
+    FValorTarifa_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalAereo2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ClasseTarifa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).ClasseTarifa_Specified(); }},
+        {"CodigoTarifa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).CodigoTarifa_Specified(); }},
+        {"DataPrevistaEntrega", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).DataPrevistaEntrega_Specified(); }},
+        {"Dimensao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).Dimensao_Specified(); }},
+        {"Manuseios", ::kf::soap::ValueKind::Array, "ArrayOfModalAereoManuseio", &ArrayOfModalAereoManuseio_Info(), nullptr, 5, "ModalAereoManuseio", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).Manuseios_Specified(); }},
+        {"NumeroMinuta", ::kf::soap::ValueKind::Int64, "Int64", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).NumeroMinuta_Specified(); }},
+        {"NumeroOperacionalConhecimentoAereo", ::kf::soap::ValueKind::Int64, "Int64", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).NumeroOperacionalConhecimentoAereo_Specified(); }},
+        {"ValorTarifa", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereo2 &>(o).ValorTarifa_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAereo2"}, nullptr, false, properties, &create<ModalAereo2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalAereo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAereo"}, &ModalAereo2::staticClassInfo(), true, {}, &create<ModalAereo>};
+    return info;
+}
+
+ModalAquaviarioBalsa2::ModalAquaviarioBalsa2() = default;
+ModalAquaviarioBalsa2::~ModalAquaviarioBalsa2() = default;
+
+void ModalAquaviarioBalsa2::SetBalsa(QString Value) {
+    FBalsa = std::move(Value);
+    FBalsa_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviarioBalsa2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Balsa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviarioBalsa2 &>(o).Balsa_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviarioBalsa2"}, nullptr, false, properties, &create<ModalAquaviarioBalsa2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviarioBalsa::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviarioBalsa"}, &ModalAquaviarioBalsa2::staticClassInfo(), true, {}, &create<ModalAquaviarioBalsa>};
+    return info;
+}
+
+ModalAquaviario2::ModalAquaviario2() = default;
+ModalAquaviario2::~ModalAquaviario2() = default;
+
+::kf::soap::cargo::ArrayOfModalAquaviarioBalsa ModalAquaviario2::SetBalsas(::kf::soap::cargo::ArrayOfModalAquaviarioBalsa Value) {
+    auto replaced = replaceArray(FBalsas, std::move(Value));
+    FBalsas_Specified = true;
+    return replaced;
+}
+
+void ModalAquaviario2::SetDirecao(QString Value) {
+    FDirecao = std::move(Value);
+    FDirecao_Specified = true;
+}
+
+void ModalAquaviario2::SetNavio(qint32 Value) {
+    FNavio = Value;
+    FNavio_Specified = true;
+}
+
+void ModalAquaviario2::SetNumeroViagem(QString Value) {
+    FNumeroViagem = std::move(Value);
+    FNumeroViagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalAquaviario2::SetValorAdicionalAfrmm(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorAdicionalAfrmm, std::move(Value));
+    FValorAdicionalAfrmm_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModalAquaviario2::SetValorPrestacaoAfrmm(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorPrestacaoAfrmm, std::move(Value));
+    FValorPrestacaoAfrmm_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviario2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Balsas", ::kf::soap::ValueKind::Array, "ArrayOfModalAquaviarioBalsa", &ArrayOfModalAquaviarioBalsa_Info(), nullptr, 5, "ModalAquaviarioBalsa", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviario2 &>(o).Balsas_Specified(); }},
+        {"Direcao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviario2 &>(o).Direcao_Specified(); }},
+        {"Navio", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviario2 &>(o).Navio_Specified(); }},
+        {"NumeroViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviario2 &>(o).NumeroViagem_Specified(); }},
+        {"ValorAdicionalAfrmm", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviario2 &>(o).ValorAdicionalAfrmm_Specified(); }},
+        {"ValorPrestacaoAfrmm", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAquaviario2 &>(o).ValorPrestacaoAfrmm_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviario2"}, nullptr, false, properties, &create<ModalAquaviario2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalAquaviario::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAquaviario"}, &ModalAquaviario2::staticClassInfo(), true, {}, &create<ModalAquaviario>};
+    return info;
+}
+
+ModalAereoManuseio2::ModalAereoManuseio2() = default;
+ModalAereoManuseio2::~ModalAereoManuseio2() = default;
+
+void ModalAereoManuseio2::SetInformacaoManuseio(::kf::soap::cargo::InformacaoManuseio Value) {
+    FInformacaoManuseio = Value;
+    FInformacaoManuseio_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModalAereoManuseio2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"InformacaoManuseio", ::kf::soap::ValueKind::Enumeration, "InformacaoManuseio", &InformacaoManuseio_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModalAereoManuseio2 &>(o).InformacaoManuseio_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAereoManuseio2"}, nullptr, false, properties, &create<ModalAereoManuseio2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModalAereoManuseio::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModalAereoManuseio"}, &ModalAereoManuseio2::staticClassInfo(), true, {}, &create<ModalAereoManuseio>};
+    return info;
+}
+
+Transbordo2::Transbordo2() = default;
+Transbordo2::~Transbordo2() = default;
+
+void Transbordo2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Navio2> Transbordo2::SetNavio(std::unique_ptr<::kf::soap::cargo::Navio2> Value) {
+    auto replaced = replace(FNavio, std::move(Value));
+    FNavio_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Transbordo2::SetPorto(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPorto, std::move(Value));
+    FPorto_Specified = true;
+    return replaced;
+}
+
+void Transbordo2::SetSequencia(qint32 Value) {
+    FSequencia = Value;
+    FSequencia_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Transbordo2::SetTerminal(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminal, std::move(Value));
+    FTerminal_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> Transbordo2::SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagem, std::move(Value));
+    FViagem_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Transbordo2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Transbordo2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Navio", ::kf::soap::ValueKind::Object, "Navio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Navio2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Transbordo2 &>(o).Navio_Specified(); }},
+        {"Porto", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Transbordo2 &>(o).Porto_Specified(); }},
+        {"Sequencia", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Transbordo2 &>(o).Sequencia_Specified(); }},
+        {"Terminal", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Transbordo2 &>(o).Terminal_Specified(); }},
+        {"Viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Transbordo2 &>(o).Viagem_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Transbordo2"}, nullptr, false, properties, &create<Transbordo2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Transbordo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Transbordo"}, &Transbordo2::staticClassInfo(), true, {}, &create<Transbordo>};
+    return info;
+}
+
+TerminalPorto2::TerminalPorto2() = default;
+TerminalPorto2::~TerminalPorto2() = default;
+
+void TerminalPorto2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void TerminalPorto2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void TerminalPorto2::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void TerminalPorto2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void TerminalPorto2::SetCodigoMercante(QString Value) {
+    FCodigoMercante = std::move(Value);
+    FCodigoMercante_Specified = true;
+}
+
+void TerminalPorto2::SetCodigoObservacaoContribuinte(QString Value) {
+    FCodigoObservacaoContribuinte = std::move(Value);
+    FCodigoObservacaoContribuinte_Specified = true;
+}
+
+void TerminalPorto2::SetCodigoTerminal(QString Value) {
+    FCodigoTerminal = std::move(Value);
+    FCodigoTerminal_Specified = true;
+}
+
+void TerminalPorto2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void TerminalPorto2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> TerminalPorto2::SetPorto(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPorto, std::move(Value));
+    FPorto_Specified = true;
+    return replaced;
+}
+
+void TerminalPorto2::SetQuantidadeDiasEnvioDocumentacao(qint32 Value) {
+    FQuantidadeDiasEnvioDocumentacao = Value;
+    FQuantidadeDiasEnvioDocumentacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> TerminalPorto2::SetTerminal(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FTerminal, std::move(Value));
+    FTerminal_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &TerminalPorto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).Codigo_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoMercante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).CodigoMercante_Specified(); }},
+        {"CodigoObservacaoContribuinte", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).CodigoObservacaoContribuinte_Specified(); }},
+        {"CodigoTerminal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).CodigoTerminal_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).Descricao_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).InativarCadastro_Specified(); }},
+        {"Porto", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).Porto_Specified(); }},
+        {"QuantidadeDiasEnvioDocumentacao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).QuantidadeDiasEnvioDocumentacao_Specified(); }},
+        {"Terminal", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TerminalPorto2 &>(o).Terminal_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TerminalPorto2"}, nullptr, false, properties, &create<TerminalPorto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TerminalPorto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TerminalPorto"}, &TerminalPorto2::staticClassInfo(), true, {}, &create<TerminalPorto>};
+    return info;
+}
+
+Porto2::Porto2() = default;
+Porto2::~Porto2() = default;
+
+void Porto2::SetAtivarDespachanteComoConsignatario(bool Value) {
+    FAtivarDespachanteComoConsignatario = Value;
+    FAtivarDespachanteComoConsignatario_Specified = true;
+}
+
+void Porto2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Porto2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Porto2::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void Porto2::SetCodigoIATA(QString Value) {
+    FCodigoIATA = std::move(Value);
+    FCodigoIATA_Specified = true;
+}
+
+void Porto2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void Porto2::SetCodigoMercante(QString Value) {
+    FCodigoMercante = std::move(Value);
+    FCodigoMercante_Specified = true;
+}
+
+void Porto2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Porto2::SetDiasAntesDoPodParaEnvioDaDocumentacao(qint32 Value) {
+    FDiasAntesDoPodParaEnvioDaDocumentacao = Value;
+    FDiasAntesDoPodParaEnvioDaDocumentacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Porto2::SetEmpresa(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FEmpresa, std::move(Value));
+    FEmpresa_Specified = true;
+    return replaced;
+}
+
+void Porto2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Porto2::SetLocalidade(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FLocalidade, std::move(Value));
+    FLocalidade_Specified = true;
+    return replaced;
+}
+
+void Porto2::SetQuantidadeHorasFaturamentoAutomatico(qint32 Value) {
+    FQuantidadeHorasFaturamentoAutomatico = Value;
+    FQuantidadeHorasFaturamentoAutomatico_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Porto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"AtivarDespachanteComoConsignatario", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).AtivarDespachanteComoConsignatario_Specified(); }},
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).Codigo_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoIATA", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).CodigoIATA_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoMercante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).CodigoMercante_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).Descricao_Specified(); }},
+        {"DiasAntesDoPodParaEnvioDaDocumentacao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).DiasAntesDoPodParaEnvioDaDocumentacao_Specified(); }},
+        {"Empresa", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).Empresa_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).InativarCadastro_Specified(); }},
+        {"Localidade", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).Localidade_Specified(); }},
+        {"QuantidadeHorasFaturamentoAutomatico", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Porto2 &>(o).QuantidadeHorasFaturamentoAutomatico_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Porto2"}, nullptr, false, properties, &create<Porto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Porto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Porto"}, &Porto2::staticClassInfo(), true, {}, &create<Porto>};
+    return info;
+}
+
+TipoContainer2::TipoContainer2() = default;
+TipoContainer2::~TipoContainer2() = default;
+
+void TipoContainer2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void TipoContainer2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void TipoContainer2::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void TipoContainer2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoContainer2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void TipoContainer2::SetFFE(QString Value) {
+    FFFE = std::move(Value);
+    FFFE_Specified = true;
+}
+
+void TipoContainer2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> TipoContainer2::SetMetrosCubicos(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FMetrosCubicos, std::move(Value));
+    FMetrosCubicos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> TipoContainer2::SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquido, std::move(Value));
+    FPesoLiquido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> TipoContainer2::SetPesoMaximo(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoMaximo, std::move(Value));
+    FPesoMaximo_Specified = true;
+    return replaced;
+}
+
+void TipoContainer2::SetTEU(QString Value) {
+    FTEU = std::move(Value);
+    FTEU_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> TipoContainer2::SetTara(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FTara, std::move(Value));
+    FTara_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> TipoContainer2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &TipoContainer2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).Codigo_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).Descricao_Specified(); }},
+        {"FFE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).FFE_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).InativarCadastro_Specified(); }},
+        {"MetrosCubicos", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).MetrosCubicos_Specified(); }},
+        {"PesoLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).PesoLiquido_Specified(); }},
+        {"PesoMaximo", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).PesoMaximo_Specified(); }},
+        {"TEU", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).TEU_Specified(); }},
+        {"Tara", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).Tara_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoContainer2 &>(o).Valor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoContainer2"}, nullptr, false, properties, &create<TipoContainer2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoContainer::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoContainer"}, &TipoContainer2::staticClassInfo(), true, {}, &create<TipoContainer>};
+    return info;
+}
+
+Container2::Container2() = default;
+Container2::~Container2() = default;
+
+void Container2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Container2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Container2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Container2::SetDencidadeProduto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FDencidadeProduto, std::move(Value));
+    FDencidadeProduto_Specified = true;
+    return replaced;
+}
+
+void Container2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Container2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+void Container2::SetLacre1(QString Value) {
+    FLacre1 = std::move(Value);
+    FLacre1_Specified = true;
+}
+
+void Container2::SetLacre2(QString Value) {
+    FLacre2 = std::move(Value);
+    FLacre2_Specified = true;
+}
+
+void Container2::SetLacre3(QString Value) {
+    FLacre3 = std::move(Value);
+    FLacre3_Specified = true;
+}
+
+void Container2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Container2::SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquido, std::move(Value));
+    FPesoLiquido_Specified = true;
+    return replaced;
+}
+
+void Container2::SetTara(qint32 Value) {
+    FTara = Value;
+    FTara_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoContainer2> Container2::SetTipoContainer(std::unique_ptr<::kf::soap::cargo::TipoContainer2> Value) {
+    auto replaced = replace(FTipoContainer, std::move(Value));
+    FTipoContainer_Specified = true;
+    return replaced;
+}
+
+void Container2::SetTipoPropriedade(::kf::soap::cargo::TipoPropriedadeContainer Value) {
+    FTipoPropriedade = Value;
+    FTipoPropriedade_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Container2::SetVolume(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FVolume, std::move(Value));
+    FVolume_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Container2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Codigo_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).CodigoIntegracao_Specified(); }},
+        {"DencidadeProduto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).DencidadeProduto_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Descricao_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).InativarCadastro_Specified(); }},
+        {"Lacre1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Lacre1_Specified(); }},
+        {"Lacre2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Lacre2_Specified(); }},
+        {"Lacre3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Lacre3_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Numero_Specified(); }},
+        {"PesoLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).PesoLiquido_Specified(); }},
+        {"Tara", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Tara_Specified(); }},
+        {"TipoContainer", ::kf::soap::ValueKind::Object, "TipoContainer2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoContainer2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).TipoContainer_Specified(); }},
+        {"TipoPropriedade", ::kf::soap::ValueKind::Enumeration, "TipoPropriedadeContainer", &TipoPropriedadeContainer_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).TipoPropriedade_Specified(); }},
+        {"Volume", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Container2 &>(o).Volume_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Container2"}, nullptr, false, properties, &create<Container2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Container::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Container"}, &Container2::staticClassInfo(), true, {}, &create<Container>};
+    return info;
+}
+
+Navio2::Navio2() = default;
+Navio2::~Navio2() = default;
+
+void Navio2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Navio2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Navio2::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void Navio2::SetCodigoEmbarcacao(QString Value) {
+    FCodigoEmbarcacao = std::move(Value);
+    FCodigoEmbarcacao_Specified = true;
+}
+
+void Navio2::SetCodigoIMO(QString Value) {
+    FCodigoIMO = std::move(Value);
+    FCodigoIMO_Specified = true;
+}
+
+void Navio2::SetCodigoIRIN(QString Value) {
+    FCodigoIRIN = std::move(Value);
+    FCodigoIRIN_Specified = true;
+}
+
+void Navio2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void Navio2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Navio2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+void Navio2::SetTipoEmbarcacao(::kf::soap::cargo::TipoEmbarcacao Value) {
+    FTipoEmbarcacao = Value;
+    FTipoEmbarcacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Navio2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).Codigo_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoEmbarcacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).CodigoEmbarcacao_Specified(); }},
+        {"CodigoIMO", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).CodigoIMO_Specified(); }},
+        {"CodigoIRIN", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).CodigoIRIN_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).Descricao_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).InativarCadastro_Specified(); }},
+        {"TipoEmbarcacao", ::kf::soap::ValueKind::Enumeration, "TipoEmbarcacao", &TipoEmbarcacao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Navio2 &>(o).TipoEmbarcacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Navio2"}, nullptr, false, properties, &create<Navio2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Navio::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Navio"}, &Navio2::staticClassInfo(), true, {}, &create<Navio>};
+    return info;
+}
+
+Schedule2::Schedule2() = default;
+Schedule2::~Schedule2() = default;
+
+void Schedule2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Schedule2::SetDataDeadLine(QString Value) {
+    FDataDeadLine = std::move(Value);
+    FDataDeadLine_Specified = true;
+}
+
+void Schedule2::SetDataPrevisaoChegadaNavio(QString Value) {
+    FDataPrevisaoChegadaNavio = std::move(Value);
+    FDataPrevisaoChegadaNavio_Specified = true;
+}
+
+void Schedule2::SetDataPrevisaoSaidaNavio(QString Value) {
+    FDataPrevisaoSaidaNavio = std::move(Value);
+    FDataPrevisaoSaidaNavio_Specified = true;
+}
+
+void Schedule2::SetETAConfirmado(bool Value) {
+    FETAConfirmado = Value;
+    FETAConfirmado_Specified = true;
+}
+
+void Schedule2::SetETSConfirmado(bool Value) {
+    FETSConfirmado = Value;
+    FETSConfirmado_Specified = true;
+}
+
+void Schedule2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Schedule2::SetPortoAtracacao(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoAtracacao, std::move(Value));
+    FPortoAtracacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Schedule2::SetTerminalAtracacao(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalAtracacao, std::move(Value));
+    FTerminalAtracacao_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Schedule2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).Atualizar_Specified(); }},
+        {"DataDeadLine", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).DataDeadLine_Specified(); }},
+        {"DataPrevisaoChegadaNavio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).DataPrevisaoChegadaNavio_Specified(); }},
+        {"DataPrevisaoSaidaNavio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).DataPrevisaoSaidaNavio_Specified(); }},
+        {"ETAConfirmado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).ETAConfirmado_Specified(); }},
+        {"ETSConfirmado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).ETSConfirmado_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).InativarCadastro_Specified(); }},
+        {"PortoAtracacao", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).PortoAtracacao_Specified(); }},
+        {"TerminalAtracacao", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Schedule2 &>(o).TerminalAtracacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Schedule2"}, nullptr, false, properties, &create<Schedule2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Schedule::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Schedule"}, &Schedule2::staticClassInfo(), true, {}, &create<Schedule>};
+    return info;
+}
+
+Viagem2::Viagem2() = default;
+Viagem2::~Viagem2() = default;
+
+void Viagem2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Viagem2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Viagem2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void Viagem2::SetDataDeadLine(QString Value) {
+    FDataDeadLine = std::move(Value);
+    FDataDeadLine_Specified = true;
+}
+
+void Viagem2::SetDataPrevisaoChegadaNavio(QString Value) {
+    FDataPrevisaoChegadaNavio = std::move(Value);
+    FDataPrevisaoChegadaNavio_Specified = true;
+}
+
+void Viagem2::SetDataPrevisaoSaidaNavio(QString Value) {
+    FDataPrevisaoSaidaNavio = std::move(Value);
+    FDataPrevisaoSaidaNavio_Specified = true;
+}
+
+void Viagem2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Viagem2::SetDirecao(::kf::soap::cargo::DirecaoViagemMultimodal Value) {
+    FDirecao = Value;
+    FDirecao_Specified = true;
+}
+
+void Viagem2::SetETAConfirmado(bool Value) {
+    FETAConfirmado = Value;
+    FETAConfirmado_Specified = true;
+}
+
+void Viagem2::SetETSConfirmado(bool Value) {
+    FETSConfirmado = Value;
+    FETSConfirmado_Specified = true;
+}
+
+void Viagem2::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Navio2> Viagem2::SetNavio(std::unique_ptr<::kf::soap::cargo::Navio2> Value) {
+    auto replaced = replace(FNavio, std::move(Value));
+    FNavio_Specified = true;
+    return replaced;
+}
+
+void Viagem2::SetNumeroViagem(qint32 Value) {
+    FNumeroViagem = Value;
+    FNumeroViagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Viagem2::SetPortoAtracacao(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoAtracacao, std::move(Value));
+    FPortoAtracacao_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfSchedule Viagem2::SetSchedules(::kf::soap::cargo::ArrayOfSchedule Value) {
+    auto replaced = replaceArray(FSchedules, std::move(Value));
+    FSchedules_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Viagem2::SetTerminalAtracacao(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalAtracacao, std::move(Value));
+    FTerminalAtracacao_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Viagem2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).Codigo_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).CodigoIntegracao_Specified(); }},
+        {"DataDeadLine", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).DataDeadLine_Specified(); }},
+        {"DataPrevisaoChegadaNavio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).DataPrevisaoChegadaNavio_Specified(); }},
+        {"DataPrevisaoSaidaNavio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).DataPrevisaoSaidaNavio_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).Descricao_Specified(); }},
+        {"Direcao", ::kf::soap::ValueKind::Enumeration, "DirecaoViagemMultimodal", &DirecaoViagemMultimodal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).Direcao_Specified(); }},
+        {"ETAConfirmado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).ETAConfirmado_Specified(); }},
+        {"ETSConfirmado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).ETSConfirmado_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).InativarCadastro_Specified(); }},
+        {"Navio", ::kf::soap::ValueKind::Object, "Navio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Navio2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).Navio_Specified(); }},
+        {"NumeroViagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).NumeroViagem_Specified(); }},
+        {"PortoAtracacao", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).PortoAtracacao_Specified(); }},
+        {"Schedules", ::kf::soap::ValueKind::Array, "ArrayOfSchedule", &ArrayOfSchedule_Info(), nullptr, 5, "Schedule", [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).Schedules_Specified(); }},
+        {"TerminalAtracacao", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Viagem2 &>(o).TerminalAtracacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Viagem2"}, nullptr, false, properties, &create<Viagem2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Viagem::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Viagem"}, &Viagem2::staticClassInfo(), true, {}, &create<Viagem>};
+    return info;
+}
+
+Carregamento3::Carregamento3() = default;
+Carregamento3::~Carregamento3() = default;
+
+::kf::soap::cargo::ArrayOfBlocosPedidosCarregamento Carregamento3::SetBlocosPedidosCarregamento(::kf::soap::cargo::ArrayOfBlocosPedidosCarregamento Value) {
+    auto replaced = replaceArray(FBlocosPedidosCarregamento, std::move(Value));
+    FBlocosPedidosCarregamento_Specified = true;
+    return replaced;
+}
+
+void Carregamento3::SetCodigoIntegracaoFilial(QString Value) {
+    FCodigoIntegracaoFilial = std::move(Value);
+    FCodigoIntegracaoFilial_Specified = true;
+}
+
+void Carregamento3::SetCodigoIntegracaoTipoCarga(QString Value) {
+    FCodigoIntegracaoTipoCarga = std::move(Value);
+    FCodigoIntegracaoTipoCarga_Specified = true;
+}
+
+void Carregamento3::SetCodigoIntegracaoTipoOperacao(QString Value) {
+    FCodigoIntegracaoTipoOperacao = std::move(Value);
+    FCodigoIntegracaoTipoOperacao_Specified = true;
+}
+
+void Carregamento3::SetCodigoModeloVeicular(QString Value) {
+    FCodigoModeloVeicular = std::move(Value);
+    FCodigoModeloVeicular_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Motorista6> Carregamento3::SetMotorista(std::unique_ptr<::kf::soap::cargo::Motorista6> Value) {
+    auto replaced = replace(FMotorista, std::move(Value));
+    FMotorista_Specified = true;
+    return replaced;
+}
+
+void Carregamento3::SetNumeroCarregamento(QString Value) {
+    FNumeroCarregamento = std::move(Value);
+    FNumeroCarregamento_Specified = true;
+}
+
+void Carregamento3::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void Carregamento3::SetProtocoloCarregamento(qint32 Value) {
+    FProtocoloCarregamento = Value;
+    FProtocoloCarregamento_Specified = true;
+}
+
+void Carregamento3::SetProtocoloIntegracaoCarga(qint32 Value) {
+    FProtocoloIntegracaoCarga = Value;
+    FProtocoloIntegracaoCarga_Specified = true;
+}
+
+void Carregamento3::SetProtocoloPreCarga(QString Value) {
+    FProtocoloPreCarga = std::move(Value);
+    FProtocoloPreCarga_Specified = true;
+}
+
+void Carregamento3::SetProtocolosPedidos(::kf::soap::cargo::ArrayOfint Value) {
+    FProtocolosPedidos = std::move(Value);
+    FProtocolosPedidos_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> Carregamento3::SetReboque1(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FReboque1, std::move(Value));
+    FReboque1_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> Carregamento3::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Carregamento3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"BlocosPedidosCarregamento", ::kf::soap::ValueKind::Array, "ArrayOfBlocosPedidosCarregamento", &ArrayOfBlocosPedidosCarregamento_Info(), nullptr, 5, "BlocosPedidosCarregamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).BlocosPedidosCarregamento_Specified(); }},
+        {"CodigoIntegracaoFilial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).CodigoIntegracaoFilial_Specified(); }},
+        {"CodigoIntegracaoTipoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).CodigoIntegracaoTipoCarga_Specified(); }},
+        {"CodigoIntegracaoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).CodigoIntegracaoTipoOperacao_Specified(); }},
+        {"CodigoModeloVeicular", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).CodigoModeloVeicular_Specified(); }},
+        {"Motorista", ::kf::soap::ValueKind::Object, "Motorista6", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Motorista6::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).Motorista_Specified(); }},
+        {"NumeroCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).NumeroCarregamento_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).Observacao_Specified(); }},
+        {"ProtocoloCarregamento", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).ProtocoloCarregamento_Specified(); }},
+        {"ProtocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).ProtocoloIntegracaoCarga_Specified(); }},
+        {"ProtocoloPreCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).ProtocoloPreCarga_Specified(); }},
+        {"ProtocolosPedidos", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, 5, "int", [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).ProtocolosPedidos_Specified(); }},
+        {"Reboque1", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).Reboque1_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento3 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carregamento3"}, nullptr, false, properties, &create<Carregamento3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Carregamento2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carregamento2"}, &Carregamento3::staticClassInfo(), true, {}, &create<Carregamento2>};
+    return info;
+}
+
+Distribuicao2::Distribuicao2() = default;
+Distribuicao2::~Distribuicao2() = default;
+
+std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Distribuicao2::SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value) {
+    auto replaced = replace(FTipoOperacao, std::move(Value));
+    FTipoOperacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Distribuicao2::SetTransportadorDistribuidor(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadorDistribuidor, std::move(Value));
+    FTransportadorDistribuidor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> Distribuicao2::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Distribuicao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"TipoOperacao", ::kf::soap::ValueKind::Object, "TipoOperacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoOperacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Distribuicao2 &>(o).TipoOperacao_Specified(); }},
+        {"TransportadorDistribuidor", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Distribuicao2 &>(o).TransportadorDistribuidor_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Distribuicao2 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Distribuicao2"}, nullptr, false, properties, &create<Distribuicao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Distribuicao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Distribuicao"}, &Distribuicao2::staticClassInfo(), true, {}, &create<Distribuicao>};
+    return info;
+}
+
+CarregamentoPreCarga2::CarregamentoPreCarga2() = default;
+CarregamentoPreCarga2::~CarregamentoPreCarga2() = default;
+
+::kf::soap::cargo::ArrayOfMotorista2 CarregamentoPreCarga2::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void CarregamentoPreCarga2::SetNumeroPreCarga(QString Value) {
+    FNumeroPreCarga = std::move(Value);
+    FNumeroPreCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> CarregamentoPreCarga2::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> CarregamentoPreCarga2::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CarregamentoPreCarga2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista2", &ArrayOfMotorista2_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const CarregamentoPreCarga2 &>(o).Motoristas_Specified(); }},
+        {"NumeroPreCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CarregamentoPreCarga2 &>(o).NumeroPreCarga_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CarregamentoPreCarga2 &>(o).Transportador_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CarregamentoPreCarga2 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CarregamentoPreCarga2"}, nullptr, false, properties, &create<CarregamentoPreCarga2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CarregamentoPreCarga::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CarregamentoPreCarga"}, &CarregamentoPreCarga2::staticClassInfo(), true, {}, &create<CarregamentoPreCarga>};
+    return info;
+}
+
+Funcionario2::Funcionario2() = default;
+Funcionario2::~Funcionario2() = default;
+
+void Funcionario2::SetCNPJ(QString Value) {
+    FCNPJ = std::move(Value);
+    FCNPJ_Specified = true;
+}
+
+void Funcionario2::SetCPF(QString Value) {
+    FCPF = std::move(Value);
+    FCPF_Specified = true;
+}
+
+void Funcionario2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Funcionario2::SetEmail(QString Value) {
+    FEmail = std::move(Value);
+    FEmail_Specified = true;
+}
+
+void Funcionario2::SetLogin(QString Value) {
+    FLogin = std::move(Value);
+    FLogin_Specified = true;
+}
+
+void Funcionario2::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PerfilAcesso2> Funcionario2::SetPerfilAcesso(std::unique_ptr<::kf::soap::cargo::PerfilAcesso2> Value) {
+    auto replaced = replace(FPerfilAcesso, std::move(Value));
+    FPerfilAcesso_Specified = true;
+    return replaced;
+}
+
+void Funcionario2::SetRG(QString Value) {
+    FRG = std::move(Value);
+    FRG_Specified = true;
+}
+
+void Funcionario2::SetTelefone(QString Value) {
+    FTelefone = std::move(Value);
+    FTelefone_Specified = true;
+}
+
+void Funcionario2::SetTipoComercial(::kf::soap::cargo::TipoComercial Value) {
+    FTipoComercial = Value;
+    FTipoComercial_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Funcionario2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).CNPJ_Specified(); }},
+        {"CPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).CPF_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Email", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).Email_Specified(); }},
+        {"Login", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).Login_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).Nome_Specified(); }},
+        {"PerfilAcesso", ::kf::soap::ValueKind::Object, "PerfilAcesso2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PerfilAcesso2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).PerfilAcesso_Specified(); }},
+        {"RG", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).RG_Specified(); }},
+        {"Telefone", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).Telefone_Specified(); }},
+        {"TipoComercial", ::kf::soap::ValueKind::Enumeration, "TipoComercial", &TipoComercial_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Funcionario2 &>(o).TipoComercial_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Funcionario2"}, nullptr, false, properties, &create<Funcionario2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Funcionario::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Funcionario"}, &Funcionario2::staticClassInfo(), true, {}, &create<Funcionario>};
+    return info;
+}
+
+TipoCargaEmbarcador2::TipoCargaEmbarcador2() = default;
+TipoCargaEmbarcador2::~TipoCargaEmbarcador2() = default;
+
+void TipoCargaEmbarcador2::SetCNPJsDoTipoCargaNoEmbarcador(::kf::soap::cargo::ArrayOfstring Value) {
+    FCNPJsDoTipoCargaNoEmbarcador = std::move(Value);
+    FCNPJsDoTipoCargaNoEmbarcador_Specified = true;
+}
+
+void TipoCargaEmbarcador2::SetClasseONU(QString Value) {
+    FClasseONU = std::move(Value);
+    FClasseONU_Specified = true;
+}
+
+void TipoCargaEmbarcador2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoCargaEmbarcador2::SetCodigoPSNONU(QString Value) {
+    FCodigoPSNONU = std::move(Value);
+    FCodigoPSNONU_Specified = true;
+}
+
+void TipoCargaEmbarcador2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void TipoCargaEmbarcador2::SetObservacaoONU(QString Value) {
+    FObservacaoONU = std::move(Value);
+    FObservacaoONU_Specified = true;
+}
+
+void TipoCargaEmbarcador2::SetSequenciaONU(QString Value) {
+    FSequenciaONU = std::move(Value);
+    FSequenciaONU_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoCargaEmbarcador2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CNPJsDoTipoCargaNoEmbarcador", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).CNPJsDoTipoCargaNoEmbarcador_Specified(); }},
+        {"ClasseONU", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).ClasseONU_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoPSNONU", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).CodigoPSNONU_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).Descricao_Specified(); }},
+        {"ObservacaoONU", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).ObservacaoONU_Specified(); }},
+        {"SequenciaONU", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoCargaEmbarcador2 &>(o).SequenciaONU_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoCargaEmbarcador2"}, nullptr, false, properties, &create<TipoCargaEmbarcador2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoCargaEmbarcador::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoCargaEmbarcador"}, &TipoCargaEmbarcador2::staticClassInfo(), true, {}, &create<TipoCargaEmbarcador>};
+    return info;
+}
+
+PropostaComercial2::PropostaComercial2() = default;
+PropostaComercial2::~PropostaComercial2() = default;
+
+void PropostaComercial2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void PropostaComercial2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PropostaComercial2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PropostaComercial2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PropostaComercial2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PropostaComercial2"}, nullptr, false, properties, &create<PropostaComercial2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PropostaComercial::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PropostaComercial"}, &PropostaComercial2::staticClassInfo(), true, {}, &create<PropostaComercial>};
+    return info;
+}
+
+CargaPedidoProduto2::CargaPedidoProduto2() = default;
+CargaPedidoProduto2::~CargaPedidoProduto2() = default;
+
+void CargaPedidoProduto2::SetNumeroLotePedidoProdutoLote(QString Value) {
+    FNumeroLotePedidoProdutoLote = std::move(Value);
+    FNumeroLotePedidoProdutoLote_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPedidoProduto2::SetPesoTotalEmbalagem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoTotalEmbalagem, std::move(Value));
+    FPesoTotalEmbalagem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPedidoProduto2::SetPesoUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoUnitario, std::move(Value));
+    FPesoUnitario_Specified = true;
+    return replaced;
+}
+
+void CargaPedidoProduto2::SetProduto(QString Value) {
+    FProduto = std::move(Value);
+    FProduto_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPedidoProduto2::SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidade, std::move(Value));
+    FQuantidade_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPedidoProduto2::SetQuantidadePlanejada(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadePlanejada, std::move(Value));
+    FQuantidadePlanejada_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPedidoProduto2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaPedidoProduto2::SetValorUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorUnitario, std::move(Value));
+    FValorUnitario_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CargaPedidoProduto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"NumeroLotePedidoProdutoLote", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).NumeroLotePedidoProdutoLote_Specified(); }},
+        {"PesoTotalEmbalagem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).PesoTotalEmbalagem_Specified(); }},
+        {"PesoUnitario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).PesoUnitario_Specified(); }},
+        {"Produto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).Produto_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).Quantidade_Specified(); }},
+        {"QuantidadePlanejada", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).QuantidadePlanejada_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).Valor_Specified(); }},
+        {"ValorUnitario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaPedidoProduto2 &>(o).ValorUnitario_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaPedidoProduto2"}, nullptr, false, properties, &create<CargaPedidoProduto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaPedidoProduto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaPedidoProduto"}, &CargaPedidoProduto2::staticClassInfo(), true, {}, &create<CargaPedidoProduto>};
+    return info;
+}
+
+CentroCusto2::CentroCusto2() = default;
+CentroCusto2::~CentroCusto2() = default;
+
+void CentroCusto2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void CentroCusto2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CentroCusto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CentroCusto2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CentroCusto2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CentroCusto2"}, nullptr, false, properties, &create<CentroCusto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CentroCusto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CentroCusto"}, &CentroCusto2::staticClassInfo(), true, {}, &create<CentroCusto>};
+    return info;
+}
+
+TipoDetalhe2::TipoDetalhe2() = default;
+TipoDetalhe2::~TipoDetalhe2() = default;
+
+void TipoDetalhe2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoDetalhe2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoDetalhe2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoDetalhe2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoDetalhe2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoDetalhe2"}, nullptr, false, properties, &create<TipoDetalhe2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoDetalhe::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoDetalhe"}, &TipoDetalhe2::staticClassInfo(), true, {}, &create<TipoDetalhe>};
+    return info;
+}
+
+FaixaTemperatura2::FaixaTemperatura2() = default;
+FaixaTemperatura2::~FaixaTemperatura2() = default;
+
+void FaixaTemperatura2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void FaixaTemperatura2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &FaixaTemperatura2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FaixaTemperatura2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FaixaTemperatura2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FaixaTemperatura2"}, nullptr, false, properties, &create<FaixaTemperatura2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &FaixaTemperatura::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FaixaTemperatura"}, &FaixaTemperatura2::staticClassInfo(), true, {}, &create<FaixaTemperatura>};
+    return info;
+}
+
+EmpresaResponsavel2::EmpresaResponsavel2() = default;
+EmpresaResponsavel2::~EmpresaResponsavel2() = default;
+
+void EmpresaResponsavel2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void EmpresaResponsavel2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EmpresaResponsavel2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EmpresaResponsavel2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EmpresaResponsavel2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EmpresaResponsavel2"}, nullptr, false, properties, &create<EmpresaResponsavel2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EmpresaResponsavel::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EmpresaResponsavel"}, &EmpresaResponsavel2::staticClassInfo(), true, {}, &create<EmpresaResponsavel>};
+    return info;
+}
+
+Doca2::Doca2() = default;
+Doca2::~Doca2() = default;
+
+void Doca2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Doca2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Doca2 &>(o).CodigoIntegracao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Doca2"}, nullptr, false, properties, &create<Doca2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Doca::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Doca"}, &Doca2::staticClassInfo(), true, {}, &create<Doca>};
+    return info;
+}
+
+BlocoCarregamento4::BlocoCarregamento4() = default;
+BlocoCarregamento4::~BlocoCarregamento4() = default;
+
+void BlocoCarregamento4::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void BlocoCarregamento4::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &BlocoCarregamento4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const BlocoCarregamento4 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const BlocoCarregamento4 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BlocoCarregamento4"}, nullptr, false, properties, &create<BlocoCarregamento4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BlocoCarregamento2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BlocoCarregamento2"}, &BlocoCarregamento4::staticClassInfo(), true, {}, &create<BlocoCarregamento2>};
+    return info;
+}
+
+Averbacao2::Averbacao2() = default;
+Averbacao2::~Averbacao2() = default;
+
+void Averbacao2::SetCNPJResponsavel(QString Value) {
+    FCNPJResponsavel = std::move(Value);
+    FCNPJResponsavel_Specified = true;
+}
+
+void Averbacao2::SetCNPJSeguradora(QString Value) {
+    FCNPJSeguradora = std::move(Value);
+    FCNPJSeguradora_Specified = true;
+}
+
+void Averbacao2::SetNomeSeguradora(QString Value) {
+    FNomeSeguradora = std::move(Value);
+    FNomeSeguradora_Specified = true;
+}
+
+void Averbacao2::SetNumeroApolice(QString Value) {
+    FNumeroApolice = std::move(Value);
+    FNumeroApolice_Specified = true;
+}
+
+void Averbacao2::SetNumeroAverbacao(QString Value) {
+    FNumeroAverbacao = std::move(Value);
+    FNumeroAverbacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Averbacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CNPJResponsavel", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Averbacao2 &>(o).CNPJResponsavel_Specified(); }},
+        {"CNPJSeguradora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Averbacao2 &>(o).CNPJSeguradora_Specified(); }},
+        {"NomeSeguradora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Averbacao2 &>(o).NomeSeguradora_Specified(); }},
+        {"NumeroApolice", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Averbacao2 &>(o).NumeroApolice_Specified(); }},
+        {"NumeroAverbacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Averbacao2 &>(o).NumeroAverbacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Averbacao2"}, nullptr, false, properties, &create<Averbacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Averbacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Averbacao"}, &Averbacao2::staticClassInfo(), true, {}, &create<Averbacao>};
+    return info;
+}
+
+TipoOperacao2::TipoOperacao2() = default;
+TipoOperacao2::~TipoOperacao2() = default;
+
+void TipoOperacao2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void TipoOperacao2::SetBloquearEmissaoDeEntidadeSemCadastro(bool Value) {
+    FBloquearEmissaoDeEntidadeSemCadastro = Value;
+    FBloquearEmissaoDeEntidadeSemCadastro_Specified = true;
+}
+
+void TipoOperacao2::SetBloquearEmissaoDosDestinatario(bool Value) {
+    FBloquearEmissaoDosDestinatario = Value;
+    FBloquearEmissaoDosDestinatario_Specified = true;
+}
+
+void TipoOperacao2::SetCNPJsDaOperacao(::kf::soap::cargo::ArrayOfstring Value) {
+    FCNPJsDaOperacao = std::move(Value);
+    FCNPJsDaOperacao_Specified = true;
+}
+
+void TipoOperacao2::SetCNPJsDestinatariosNaoAutorizados(::kf::soap::cargo::ArrayOfstring Value) {
+    FCNPJsDestinatariosNaoAutorizados = std::move(Value);
+    FCNPJsDestinatariosNaoAutorizados_Specified = true;
+}
+
+void TipoOperacao2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoOperacao2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void TipoOperacao2::SetModalPropostaMultimodal(::kf::soap::cargo::ModalPropostaMultimodal Value) {
+    FModalPropostaMultimodal = Value;
+    FModalPropostaMultimodal_Specified = true;
+}
+
+void TipoOperacao2::SetTipoCobrancaMultimodal(::kf::soap::cargo::TipoCobrancaMultimodal Value) {
+    FTipoCobrancaMultimodal = Value;
+    FTipoCobrancaMultimodal_Specified = true;
+}
+
+void TipoOperacao2::SetTipoPropostaMultimodal(::kf::soap::cargo::TipoPropostaMultimodal Value) {
+    FTipoPropostaMultimodal = Value;
+    FTipoPropostaMultimodal_Specified = true;
+}
+
+void TipoOperacao2::SetTipoServicoMultimodal(::kf::soap::cargo::TipoServicoMultimodal Value) {
+    FTipoServicoMultimodal = Value;
+    FTipoServicoMultimodal_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoOperacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).Atualizar_Specified(); }},
+        {"BloquearEmissaoDeEntidadeSemCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).BloquearEmissaoDeEntidadeSemCadastro_Specified(); }},
+        {"BloquearEmissaoDosDestinatario", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).BloquearEmissaoDosDestinatario_Specified(); }},
+        {"CNPJsDaOperacao", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).CNPJsDaOperacao_Specified(); }},
+        {"CNPJsDestinatariosNaoAutorizados", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).CNPJsDestinatariosNaoAutorizados_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).Descricao_Specified(); }},
+        {"ModalPropostaMultimodal", ::kf::soap::ValueKind::Enumeration, "ModalPropostaMultimodal", &ModalPropostaMultimodal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).ModalPropostaMultimodal_Specified(); }},
+        {"TipoCobrancaMultimodal", ::kf::soap::ValueKind::Enumeration, "TipoCobrancaMultimodal", &TipoCobrancaMultimodal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).TipoCobrancaMultimodal_Specified(); }},
+        {"TipoPropostaMultimodal", ::kf::soap::ValueKind::Enumeration, "TipoPropostaMultimodal", &TipoPropostaMultimodal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).TipoPropostaMultimodal_Specified(); }},
+        {"TipoServicoMultimodal", ::kf::soap::ValueKind::Enumeration, "TipoServicoMultimodal", &TipoServicoMultimodal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoOperacao2 &>(o).TipoServicoMultimodal_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoOperacao2"}, nullptr, false, properties, &create<TipoOperacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoOperacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoOperacao"}, &TipoOperacao2::staticClassInfo(), true, {}, &create<TipoOperacao>};
+    return info;
+}
+
+AgrupamentoCarga2::AgrupamentoCarga2() = default;
+AgrupamentoCarga2::~AgrupamentoCarga2() = default;
+
+void AgrupamentoCarga2::SetProtocoloCargaAgrupadora(qint32 Value) {
+    FProtocoloCargaAgrupadora = Value;
+    FProtocoloCargaAgrupadora_Specified = true;
+}
+
+void AgrupamentoCarga2::SetProtocoloCargasAgrupadas(::kf::soap::cargo::ArrayOfint Value) {
+    FProtocoloCargasAgrupadas = std::move(Value);
+    FProtocoloCargasAgrupadas_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &AgrupamentoCarga2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ProtocoloCargaAgrupadora", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AgrupamentoCarga2 &>(o).ProtocoloCargaAgrupadora_Specified(); }},
+        {"ProtocoloCargasAgrupadas", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, 5, "int", [](const ::kf::soap::TRemotable &o) { return static_cast<const AgrupamentoCarga2 &>(o).ProtocoloCargasAgrupadas_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AgrupamentoCarga2"}, nullptr, false, properties, &create<AgrupamentoCarga2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &AgrupamentoCarga::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AgrupamentoCarga"}, &AgrupamentoCarga2::staticClassInfo(), true, {}, &create<AgrupamentoCarga>};
+    return info;
+}
+
+EDINotfis2::EDINotfis2() = default;
+EDINotfis2::~EDINotfis2() = default;
+
+void EDINotfis2::SetDataCriacaoEDI(QString Value) {
+    FDataCriacaoEDI = std::move(Value);
+    FDataCriacaoEDI_Specified = true;
+}
+
+void EDINotfis2::SetEDI(QString Value) {
+    FEDI = std::move(Value);
+    FEDI_Specified = true;
+}
+
+void EDINotfis2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EDINotfis2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataCriacaoEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EDINotfis2 &>(o).DataCriacaoEDI_Specified(); }},
+        {"EDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EDINotfis2 &>(o).EDI_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EDINotfis2 &>(o).ProtocoloCarga_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EDINotfis2"}, nullptr, false, properties, &create<EDINotfis2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EDINotfis::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EDINotfis"}, &EDINotfis2::staticClassInfo(), true, {}, &create<EDINotfis>};
+    return info;
+}
+
+FreteNegociadoAprovador2::FreteNegociadoAprovador2() = default;
+FreteNegociadoAprovador2::~FreteNegociadoAprovador2() = default;
+
+void FreteNegociadoAprovador2::SetCPF(QString Value) {
+    FCPF = std::move(Value);
+    FCPF_Specified = true;
+}
+
+void FreteNegociadoAprovador2::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &FreteNegociadoAprovador2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteNegociadoAprovador2 &>(o).CPF_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteNegociadoAprovador2 &>(o).Nome_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteNegociadoAprovador2"}, nullptr, false, properties, &create<FreteNegociadoAprovador2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &FreteNegociadoAprovador::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteNegociadoAprovador"}, &FreteNegociadoAprovador2::staticClassInfo(), true, {}, &create<FreteNegociadoAprovador>};
+    return info;
+}
+
+FreteNegociado2::FreteNegociado2() = default;
+FreteNegociado2::~FreteNegociado2() = default;
+
+::kf::soap::cargo::ArrayOfFreteNegociadoAprovador FreteNegociado2::SetAprovadores(::kf::soap::cargo::ArrayOfFreteNegociadoAprovador Value) {
+    auto replaced = replaceArray(FAprovadores, std::move(Value));
+    FAprovadores_Specified = true;
+    return replaced;
+}
+
+void FreteNegociado2::SetCPFOperador(QString Value) {
+    FCPFOperador = std::move(Value);
+    FCPFOperador_Specified = true;
+}
+
+void FreteNegociado2::SetNomeOperador(QString Value) {
+    FNomeOperador = std::move(Value);
+    FNomeOperador_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &FreteNegociado2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Aprovadores", ::kf::soap::ValueKind::Array, "ArrayOfFreteNegociadoAprovador", &ArrayOfFreteNegociadoAprovador_Info(), nullptr, 5, "FreteNegociadoAprovador", [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteNegociado2 &>(o).Aprovadores_Specified(); }},
+        {"CPFOperador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteNegociado2 &>(o).CPFOperador_Specified(); }},
+        {"NomeOperador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteNegociado2 &>(o).NomeOperador_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteNegociado2"}, nullptr, false, properties, &create<FreteNegociado2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &FreteNegociado::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteNegociado"}, &FreteNegociado2::staticClassInfo(), true, {}, &create<FreteNegociado>};
+    return info;
+}
+
+FreteRota2::FreteRota2() = default;
+FreteRota2::~FreteRota2() = default;
+
+void FreteRota2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void FreteRota2::SetDescricaoDestinos(QString Value) {
+    FDescricaoDestinos = std::move(Value);
+    FDescricaoDestinos_Specified = true;
+}
+
+void FreteRota2::SetDestino(QString Value) {
+    FDestino = std::move(Value);
+    FDestino_Specified = true;
+}
+
+void FreteRota2::SetModeloVeicularCarga(QString Value) {
+    FModeloVeicularCarga = std::move(Value);
+    FModeloVeicularCarga_Specified = true;
+}
+
+void FreteRota2::SetOrigem(QString Value) {
+    FOrigem = std::move(Value);
+    FOrigem_Specified = true;
+}
+
+void FreteRota2::SetTabela(QString Value) {
+    FTabela = std::move(Value);
+    FTabela_Specified = true;
+}
+
+void FreteRota2::SetTipoCarga(QString Value) {
+    FTipoCarga = std::move(Value);
+    FTipoCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteRota2::SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteRota2::SetValorFreteAPagar(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteAPagar, std::move(Value));
+    FValorFreteAPagar_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteRota2::SetValorFreteLeilao(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteLeilao, std::move(Value));
+    FValorFreteLeilao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteRota2::SetValorFreteOperador(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteOperador, std::move(Value));
+    FValorFreteOperador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteRota2::SetValorFreteTabelaFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteTabelaFrete, std::move(Value));
+    FValorFreteTabelaFrete_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteRota2::SetValorPedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorPedagio, std::move(Value));
+    FValorPedagio_Specified = true;
+    return replaced;
+}
+
+void FreteRota2::SetrotaSemFrete(::kf::soap::TVariant Value) {
+    FrotaSemFrete = std::move(Value);
+    FrotaSemFrete_Specified = true;
+}
+
+void FreteRota2::Setsituacao(::kf::soap::cargo::SituacaoRetornoFreteRota Value) {
+    Fsituacao = Value;
+    Fsituacao_Specified = true;
+}
+
+void FreteRota2::Settabelas(::kf::soap::TVariant Value) {
+    Ftabelas = std::move(Value);
+    Ftabelas_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &FreteRota2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).Codigo_Specified(); }},
+        {"DescricaoDestinos", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).DescricaoDestinos_Specified(); }},
+        {"Destino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).Destino_Specified(); }},
+        {"ModeloVeicularCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ModeloVeicularCarga_Specified(); }},
+        {"Origem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).Origem_Specified(); }},
+        {"Tabela", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).Tabela_Specified(); }},
+        {"TipoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).TipoCarga_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ValorFrete_Specified(); }},
+        {"ValorFreteAPagar", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ValorFreteAPagar_Specified(); }},
+        {"ValorFreteLeilao", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ValorFreteLeilao_Specified(); }},
+        {"ValorFreteOperador", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ValorFreteOperador_Specified(); }},
+        {"ValorFreteTabelaFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ValorFreteTabelaFrete_Specified(); }},
+        {"ValorPedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).ValorPedagio_Specified(); }},
+        {"rotaSemFrete", ::kf::soap::ValueKind::Variant, "Variant", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).rotaSemFrete_Specified(); }},
+        {"situacao", ::kf::soap::ValueKind::Enumeration, "SituacaoRetornoFreteRota", &SituacaoRetornoFreteRota_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).situacao_Specified(); }},
+        {"tabelas", ::kf::soap::ValueKind::Variant, "Variant", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteRota2 &>(o).tabelas_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteRota2"}, nullptr, false, properties, &create<FreteRota2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &FreteRota::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteRota"}, &FreteRota2::staticClassInfo(), true, {}, &create<FreteRota>};
+    return info;
+}
+
+Componente2::Componente2() = default;
+Componente2::~Componente2() = default;
+
+void Componente2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Componente2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Componente2::SetTipoComponenteFrete(::kf::soap::cargo::TipoComponenteFrete Value) {
+    FTipoComponenteFrete = Value;
+    FTipoComponenteFrete_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Componente2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Componente2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Componente2 &>(o).Descricao_Specified(); }},
+        {"TipoComponenteFrete", ::kf::soap::ValueKind::Enumeration, "TipoComponenteFrete", &TipoComponenteFrete_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Componente2 &>(o).TipoComponenteFrete_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Componente2"}, nullptr, false, properties, &create<Componente2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Componente::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Componente"}, &Componente2::staticClassInfo(), true, {}, &create<Componente>};
+    return info;
+}
+
+ComponenteAdicional2::ComponenteAdicional2() = default;
+ComponenteAdicional2::~ComponenteAdicional2() = default;
+
+std::unique_ptr<::kf::soap::cargo::Componente2> ComponenteAdicional2::SetComponente(std::unique_ptr<::kf::soap::cargo::Componente2> Value) {
+    auto replaced = replace(FComponente, std::move(Value));
+    FComponente_Specified = true;
+    return replaced;
+}
+
+void ComponenteAdicional2::SetDescontarValorTotalAReceber(bool Value) {
+    FDescontarValorTotalAReceber = Value;
+    FDescontarValorTotalAReceber_Specified = true;
+}
+
+void ComponenteAdicional2::SetIncluirBaseCalculoICMS(bool Value) {
+    FIncluirBaseCalculoICMS = Value;
+    FIncluirBaseCalculoICMS_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ComponenteAdicional2::SetValorComponente(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorComponente, std::move(Value));
+    FValorComponente_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ComponenteAdicional2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Componente", ::kf::soap::ValueKind::Object, "Componente2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Componente2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ComponenteAdicional2 &>(o).Componente_Specified(); }},
+        {"DescontarValorTotalAReceber", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ComponenteAdicional2 &>(o).DescontarValorTotalAReceber_Specified(); }},
+        {"IncluirBaseCalculoICMS", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ComponenteAdicional2 &>(o).IncluirBaseCalculoICMS_Specified(); }},
+        {"ValorComponente", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ComponenteAdicional2 &>(o).ValorComponente_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ComponenteAdicional2"}, nullptr, false, properties, &create<ComponenteAdicional2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ComponenteAdicional::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ComponenteAdicional"}, &ComponenteAdicional2::staticClassInfo(), true, {}, &create<ComponenteAdicional>};
+    return info;
+}
+
+FreteValor2::FreteValor2() = default;
+FreteValor2::~FreteValor2() = default;
+
+::kf::soap::cargo::ArrayOfComponenteAdicional FreteValor2::SetComponentesAdicionais(::kf::soap::cargo::ArrayOfComponenteAdicional Value) {
+    auto replaced = replaceArray(FComponentesAdicionais, std::move(Value));
+    FComponentesAdicionais_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteValor2::SetFreteFilialEmissora(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FFreteFilialEmissora, std::move(Value));
+    FFreteFilialEmissora_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteValor2::SetFreteProprio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FFreteProprio, std::move(Value));
+    FFreteProprio_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ICMS2> FreteValor2::SetICMS(std::unique_ptr<::kf::soap::cargo::ICMS2> Value) {
+    auto replaced = replace(FICMS, std::move(Value));
+    FICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ISS2> FreteValor2::SetISS(std::unique_ptr<::kf::soap::cargo::ISS2> Value) {
+    auto replaced = replace(FISS, std::move(Value));
+    FISS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteValor2::SetValorAReceberSemImpostoIncluso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorAReceberSemImpostoIncluso, std::move(Value));
+    FValorAReceberSemImpostoIncluso_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteValor2::SetValorPrestacaoServico(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorPrestacaoServico, std::move(Value));
+    FValorPrestacaoServico_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> FreteValor2::SetValorTotalAReceber(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalAReceber, std::move(Value));
+    FValorTotalAReceber_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &FreteValor2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ComponentesAdicionais", ::kf::soap::ValueKind::Array, "ArrayOfComponenteAdicional", &ArrayOfComponenteAdicional_Info(), nullptr, 5, "ComponenteAdicional", [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).ComponentesAdicionais_Specified(); }},
+        {"FreteFilialEmissora", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).FreteFilialEmissora_Specified(); }},
+        {"FreteProprio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).FreteProprio_Specified(); }},
+        {"ICMS", ::kf::soap::ValueKind::Object, "ICMS2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ICMS2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).ICMS_Specified(); }},
+        {"ISS", ::kf::soap::ValueKind::Object, "ISS2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ISS2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).ISS_Specified(); }},
+        {"ValorAReceberSemImpostoIncluso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).ValorAReceberSemImpostoIncluso_Specified(); }},
+        {"ValorPrestacaoServico", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).ValorPrestacaoServico_Specified(); }},
+        {"ValorTotalAReceber", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FreteValor2 &>(o).ValorTotalAReceber_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteValor2"}, nullptr, false, properties, &create<FreteValor2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &FreteValor::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FreteValor"}, &FreteValor2::staticClassInfo(), true, {}, &create<FreteValor>};
+    return info;
+}
+
+Regiao2::Regiao2() = default;
+Regiao2::~Regiao2() = default;
+
+void Regiao2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Regiao2::SetCodigoIntegracaoLocalidadePolo(QString Value) {
+    FCodigoIntegracaoLocalidadePolo = std::move(Value);
+    FCodigoIntegracaoLocalidadePolo_Specified = true;
+}
+
+void Regiao2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Regiao2::SetIBGELocalidadePolo(qint32 Value) {
+    FIBGELocalidadePolo = Value;
+    FIBGELocalidadePolo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Regiao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Regiao2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoIntegracaoLocalidadePolo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Regiao2 &>(o).CodigoIntegracaoLocalidadePolo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Regiao2 &>(o).Descricao_Specified(); }},
+        {"IBGELocalidadePolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Regiao2 &>(o).IBGELocalidadePolo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Regiao2"}, nullptr, false, properties, &create<Regiao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Regiao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Regiao"}, &Regiao2::staticClassInfo(), true, {}, &create<Regiao>};
+    return info;
+}
+
+Pais2::Pais2() = default;
+Pais2::~Pais2() = default;
+
+void Pais2::SetCodigoPais(qint32 Value) {
+    FCodigoPais = Value;
+    FCodigoPais_Specified = true;
+}
+
+void Pais2::SetNomePais(QString Value) {
+    FNomePais = std::move(Value);
+    FNomePais_Specified = true;
+}
+
+void Pais2::SetSiglaPais(QString Value) {
+    FSiglaPais = std::move(Value);
+    FSiglaPais_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Pais2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoPais", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pais2 &>(o).CodigoPais_Specified(); }},
+        {"NomePais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pais2 &>(o).NomePais_Specified(); }},
+        {"SiglaPais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pais2 &>(o).SiglaPais_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pais2"}, nullptr, false, properties, &create<Pais2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Pais::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pais"}, &Pais2::staticClassInfo(), true, {}, &create<Pais>};
+    return info;
+}
+
+EnderecoDadosComplementares2::EnderecoDadosComplementares2() = default;
+EnderecoDadosComplementares2::~EnderecoDadosComplementares2() = default;
+
+void EnderecoDadosComplementares2::SetBairro(QString Value) {
+    FBairro = std::move(Value);
+    FBairro_Specified = true;
+}
+
+void EnderecoDadosComplementares2::SetComplemento(QString Value) {
+    FComplemento = std::move(Value);
+    FComplemento_Specified = true;
+}
+
+void EnderecoDadosComplementares2::SetEndereco(QString Value) {
+    FEndereco = std::move(Value);
+    FEndereco_Specified = true;
+}
+
+void EnderecoDadosComplementares2::SetNumeroLote(QString Value) {
+    FNumeroLote = std::move(Value);
+    FNumeroLote_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EnderecoDadosComplementares2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Bairro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoDadosComplementares2 &>(o).Bairro_Specified(); }},
+        {"Complemento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoDadosComplementares2 &>(o).Complemento_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoDadosComplementares2 &>(o).Endereco_Specified(); }},
+        {"NumeroLote", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoDadosComplementares2 &>(o).NumeroLote_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnderecoDadosComplementares2"}, nullptr, false, properties, &create<EnderecoDadosComplementares2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EnderecoDadosComplementares::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnderecoDadosComplementares"}, &EnderecoDadosComplementares2::staticClassInfo(), true, {}, &create<EnderecoDadosComplementares>};
+    return info;
+}
+
+Localidade2::Localidade2() = default;
+Localidade2::~Localidade2() = default;
+
+void Localidade2::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Localidade2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Localidade2::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void Localidade2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Localidade2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Localidade2::SetIBGE(qint32 Value) {
+    FIBGE = Value;
+    FIBGE_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pais2> Localidade2::SetPais(std::unique_ptr<::kf::soap::cargo::Pais2> Value) {
+    auto replaced = replace(FPais, std::move(Value));
+    FPais_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Regiao2> Localidade2::SetRegiao(std::unique_ptr<::kf::soap::cargo::Regiao2> Value) {
+    auto replaced = replace(FRegiao, std::move(Value));
+    FRegiao_Specified = true;
+    return replaced;
+}
+
+void Localidade2::SetSiglaUF(QString Value) {
+    FSiglaUF = std::move(Value);
+    FSiglaUF_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Localidade2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).Atualizar_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).Codigo_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).Descricao_Specified(); }},
+        {"IBGE", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).IBGE_Specified(); }},
+        {"Pais", ::kf::soap::ValueKind::Object, "Pais2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pais2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).Pais_Specified(); }},
+        {"Regiao", ::kf::soap::ValueKind::Object, "Regiao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Regiao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).Regiao_Specified(); }},
+        {"SiglaUF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Localidade2 &>(o).SiglaUF_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Localidade2"}, nullptr, false, properties, &create<Localidade2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Localidade::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Localidade"}, &Localidade2::staticClassInfo(), true, {}, &create<Localidade>};
+    return info;
+}
+
+MesoRegiao2::MesoRegiao2() = default;
+MesoRegiao2::~MesoRegiao2() = default;
+
+void MesoRegiao2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void MesoRegiao2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &MesoRegiao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MesoRegiao2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MesoRegiao2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "MesoRegiao2"}, nullptr, false, properties, &create<MesoRegiao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &MesoRegiao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "MesoRegiao"}, &MesoRegiao2::staticClassInfo(), true, {}, &create<MesoRegiao>};
+    return info;
+}
+
+Endereco2::Endereco2() = default;
+Endereco2::~Endereco2() = default;
+
+void Endereco2::SetBairro(QString Value) {
+    FBairro = std::move(Value);
+    FBairro_Specified = true;
+}
+
+void Endereco2::SetCEP(QString Value) {
+    FCEP = std::move(Value);
+    FCEP_Specified = true;
+}
+
+void Endereco2::SetCEPSemFormato(QString Value) {
+    FCEPSemFormato = std::move(Value);
+    FCEPSemFormato_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Localidade2> Endereco2::SetCidade(std::unique_ptr<::kf::soap::cargo::Localidade2> Value) {
+    auto replaced = replace(FCidade, std::move(Value));
+    FCidade_Specified = true;
+    return replaced;
+}
+
+void Endereco2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Endereco2::SetCodigoTelefonicoPais(QString Value) {
+    FCodigoTelefonicoPais = std::move(Value);
+    FCodigoTelefonicoPais_Specified = true;
+}
+
+void Endereco2::SetComplemento(QString Value) {
+    FComplemento = std::move(Value);
+    FComplemento_Specified = true;
+}
+
+void Endereco2::SetDDDTelefone(QString Value) {
+    FDDDTelefone = std::move(Value);
+    FDDDTelefone_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::EnderecoDadosComplementares2> Endereco2::SetDadosComplementares(std::unique_ptr<::kf::soap::cargo::EnderecoDadosComplementares2> Value) {
+    auto replaced = replace(FDadosComplementares, std::move(Value));
+    FDadosComplementares_Specified = true;
+    return replaced;
+}
+
+void Endereco2::SetEnderecoConcatenado(QString Value) {
+    FEnderecoConcatenado = std::move(Value);
+    FEnderecoConcatenado_Specified = true;
+}
+
+void Endereco2::SetInscricaoEstadual(QString Value) {
+    FInscricaoEstadual = std::move(Value);
+    FInscricaoEstadual_Specified = true;
+}
+
+void Endereco2::SetLatitude(QString Value) {
+    FLatitude = std::move(Value);
+    FLatitude_Specified = true;
+}
+
+void Endereco2::SetLogradouro(QString Value) {
+    FLogradouro = std::move(Value);
+    FLogradouro_Specified = true;
+}
+
+void Endereco2::SetLongitude(QString Value) {
+    FLongitude = std::move(Value);
+    FLongitude_Specified = true;
+}
+
+void Endereco2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void Endereco2::SetTelefone(QString Value) {
+    FTelefone = std::move(Value);
+    FTelefone_Specified = true;
+}
+
+void Endereco2::SetTelefone2(QString Value) {
+    FTelefone2 = std::move(Value);
+    FTelefone2_Specified = true;
+}
+
+void Endereco2::SetUF(QString Value) {
+    FUF = std::move(Value);
+    FUF_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Endereco2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Bairro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Bairro_Specified(); }},
+        {"CEP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).CEP_Specified(); }},
+        {"CEPSemFormato", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).CEPSemFormato_Specified(); }},
+        {"Cidade", ::kf::soap::ValueKind::Object, "Localidade2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Localidade2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Cidade_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoTelefonicoPais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).CodigoTelefonicoPais_Specified(); }},
+        {"Complemento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Complemento_Specified(); }},
+        {"DDDTelefone", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).DDDTelefone_Specified(); }},
+        {"DadosComplementares", ::kf::soap::ValueKind::Object, "EnderecoDadosComplementares2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EnderecoDadosComplementares2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).DadosComplementares_Specified(); }},
+        {"EnderecoConcatenado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).EnderecoConcatenado_Specified(); }},
+        {"InscricaoEstadual", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).InscricaoEstadual_Specified(); }},
+        {"Latitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Latitude_Specified(); }},
+        {"Logradouro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Logradouro_Specified(); }},
+        {"Longitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Longitude_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Numero_Specified(); }},
+        {"Telefone", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Telefone_Specified(); }},
+        {"Telefone2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).Telefone2_Specified(); }},
+        {"UF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Endereco2 &>(o).UF_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Endereco2"}, nullptr, false, properties, &create<Endereco2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Endereco::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Endereco"}, &Endereco2::staticClassInfo(), true, {}, &create<Endereco>};
+    return info;
+}
+
+UnidadeDeMedida2::UnidadeDeMedida2() = default;
+UnidadeDeMedida2::~UnidadeDeMedida2() = default;
+
+void UnidadeDeMedida2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void UnidadeDeMedida2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void UnidadeDeMedida2::SetUnidadeMedida(::kf::soap::cargo::UnidadeMedida2 Value) {
+    FUnidadeMedida = Value;
+    FUnidadeMedida_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &UnidadeDeMedida2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeDeMedida2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeDeMedida2 &>(o).Descricao_Specified(); }},
+        {"UnidadeMedida", ::kf::soap::ValueKind::Enumeration, "UnidadeMedida2", &UnidadeMedida2_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeDeMedida2 &>(o).UnidadeMedida_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "UnidadeDeMedida2"}, nullptr, false, properties, &create<UnidadeDeMedida2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &UnidadeDeMedida::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "UnidadeDeMedida"}, &UnidadeDeMedida2::staticClassInfo(), true, {}, &create<UnidadeDeMedida>};
+    return info;
+}
+
+ModeloVeicular2::ModeloVeicular2() = default;
+ModeloVeicular2::~ModeloVeicular2() = default;
+
+void ModeloVeicular2::SetCodigoAgrupamentoCarga(QString Value) {
+    FCodigoAgrupamentoCarga = std::move(Value);
+    FCodigoAgrupamentoCarga_Specified = true;
+}
+
+void ModeloVeicular2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void ModeloVeicular2::SetCodigoInterno(qint32 Value) {
+    FCodigoInterno = Value;
+    FCodigoInterno_Specified = true;
+}
+
+void ModeloVeicular2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfDivisaoCapacidadeModeloVeicular ModeloVeicular2::SetDivisaoCapacidade(::kf::soap::cargo::ArrayOfDivisaoCapacidadeModeloVeicular Value) {
+    auto replaced = replaceArray(FDivisaoCapacidade, std::move(Value));
+    FDivisaoCapacidade_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ModeloVeicular2::SetQuantidadeExtraExcedenteTolerado(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadeExtraExcedenteTolerado, std::move(Value));
+    FQuantidadeExtraExcedenteTolerado_Specified = true;
+    return replaced;
+}
+
+void ModeloVeicular2::SetTipoModeloVeicular(::kf::soap::cargo::TipoModeloVeicularCarga Value) {
+    FTipoModeloVeicular = Value;
+    FTipoModeloVeicular_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ModeloVeicular2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoAgrupamentoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).CodigoAgrupamentoCarga_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoInterno", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).CodigoInterno_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).Descricao_Specified(); }},
+        {"DivisaoCapacidade", ::kf::soap::ValueKind::Array, "ArrayOfDivisaoCapacidadeModeloVeicular", &ArrayOfDivisaoCapacidadeModeloVeicular_Info(), nullptr, 5, "DivisaoCapacidadeModeloVeicular", [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).DivisaoCapacidade_Specified(); }},
+        {"QuantidadeExtraExcedenteTolerado", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).QuantidadeExtraExcedenteTolerado_Specified(); }},
+        {"TipoModeloVeicular", ::kf::soap::ValueKind::Enumeration, "TipoModeloVeicularCarga", &TipoModeloVeicularCarga_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ModeloVeicular2 &>(o).TipoModeloVeicular_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModeloVeicular2"}, nullptr, false, properties, &create<ModeloVeicular2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ModeloVeicular::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ModeloVeicular"}, &ModeloVeicular2::staticClassInfo(), true, {}, &create<ModeloVeicular>};
+    return info;
+}
+
+DivisaoCapacidadeModeloVeicular2::DivisaoCapacidadeModeloVeicular2() = default;
+DivisaoCapacidadeModeloVeicular2::~DivisaoCapacidadeModeloVeicular2() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> DivisaoCapacidadeModeloVeicular2::SetCapacidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCapacidade, std::move(Value));
+    FCapacidade_Specified = true;
+    return replaced;
+}
+
+void DivisaoCapacidadeModeloVeicular2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void DivisaoCapacidadeModeloVeicular2::SetColuna(qint32 Value) {
+    FColuna = Value;
+    FColuna_Specified = true;
+}
+
+void DivisaoCapacidadeModeloVeicular2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void DivisaoCapacidadeModeloVeicular2::SetPiso(qint32 Value) {
+    FPiso = Value;
+    FPiso_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> DivisaoCapacidadeModeloVeicular2::SetUnidadeDeMedida(std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> Value) {
+    auto replaced = replace(FUnidadeDeMedida, std::move(Value));
+    FUnidadeDeMedida_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &DivisaoCapacidadeModeloVeicular2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Capacidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DivisaoCapacidadeModeloVeicular2 &>(o).Capacidade_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DivisaoCapacidadeModeloVeicular2 &>(o).Codigo_Specified(); }},
+        {"Coluna", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DivisaoCapacidadeModeloVeicular2 &>(o).Coluna_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DivisaoCapacidadeModeloVeicular2 &>(o).Descricao_Specified(); }},
+        {"Piso", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DivisaoCapacidadeModeloVeicular2 &>(o).Piso_Specified(); }},
+        {"UnidadeDeMedida", ::kf::soap::ValueKind::Object, "UnidadeDeMedida2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::UnidadeDeMedida2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DivisaoCapacidadeModeloVeicular2 &>(o).UnidadeDeMedida_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DivisaoCapacidadeModeloVeicular2"}, nullptr, false, properties, &create<DivisaoCapacidadeModeloVeicular2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DivisaoCapacidadeModeloVeicular::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DivisaoCapacidadeModeloVeicular"}, &DivisaoCapacidadeModeloVeicular2::staticClassInfo(), true, {}, &create<DivisaoCapacidadeModeloVeicular>};
+    return info;
+}
+
+Anexo2::Anexo2() = default;
+Anexo2::~Anexo2() = default;
+
+void Anexo2::SetArquivo(QString Value) {
+    FArquivo = std::move(Value);
+    FArquivo_Specified = true;
+}
+
+void Anexo2::SetExtensao(QString Value) {
+    FExtensao = std::move(Value);
+    FExtensao_Specified = true;
+}
+
+void Anexo2::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Anexo2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Arquivo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Anexo2 &>(o).Arquivo_Specified(); }},
+        {"Extensao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Anexo2 &>(o).Extensao_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Anexo2 &>(o).Nome_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Anexo2"}, nullptr, false, properties, &create<Anexo2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Anexo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Anexo"}, &Anexo2::staticClassInfo(), true, {}, &create<Anexo>};
+    return info;
+}
+
+MotoristaContato2::MotoristaContato2() = default;
+MotoristaContato2::~MotoristaContato2() = default;
+
+void MotoristaContato2::SetCPF(QString Value) {
+    FCPF = std::move(Value);
+    FCPF_Specified = true;
+}
+
+void MotoristaContato2::SetDataNascimento(QString Value) {
+    FDataNascimento = std::move(Value);
+    FDataNascimento_Specified = true;
+}
+
+void MotoristaContato2::SetEmail(QString Value) {
+    FEmail = std::move(Value);
+    FEmail_Specified = true;
+}
+
+void MotoristaContato2::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+void MotoristaContato2::SetTelefone(QString Value) {
+    FTelefone = std::move(Value);
+    FTelefone_Specified = true;
+}
+
+void MotoristaContato2::SetTipoParentesco(::kf::soap::cargo::TipoParentesco Value) {
+    FTipoParentesco = Value;
+    FTipoParentesco_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &MotoristaContato2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MotoristaContato2 &>(o).CPF_Specified(); }},
+        {"DataNascimento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MotoristaContato2 &>(o).DataNascimento_Specified(); }},
+        {"Email", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MotoristaContato2 &>(o).Email_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MotoristaContato2 &>(o).Nome_Specified(); }},
+        {"Telefone", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MotoristaContato2 &>(o).Telefone_Specified(); }},
+        {"TipoParentesco", ::kf::soap::ValueKind::Enumeration, "TipoParentesco", &TipoParentesco_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MotoristaContato2 &>(o).TipoParentesco_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "MotoristaContato2"}, nullptr, false, properties, &create<MotoristaContato2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &MotoristaContato::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "MotoristaContato"}, &MotoristaContato2::staticClassInfo(), true, {}, &create<MotoristaContato>};
+    return info;
+}
+
+Motorista6::Motorista6() = default;
+Motorista6::~Motorista6() = default;
+
+void Motorista6::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Motorista6::SetCPF(QString Value) {
+    FCPF = std::move(Value);
+    FCPF_Specified = true;
+}
+
+void Motorista6::SetCategoriaCNH(QString Value) {
+    FCategoriaCNH = std::move(Value);
+    FCategoriaCNH_Specified = true;
+}
+
+void Motorista6::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Motorista6::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Motorista6::SetDadosBancarios(std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Value) {
+    auto replaced = replace(FDadosBancarios, std::move(Value));
+    FDadosBancarios_Specified = true;
+    return replaced;
+}
+
+void Motorista6::SetDataAdmissao(QString Value) {
+    FDataAdmissao = std::move(Value);
+    FDataAdmissao_Specified = true;
+}
+
+void Motorista6::SetDataEmissaoRG(QString Value) {
+    FDataEmissaoRG = std::move(Value);
+    FDataEmissaoRG_Specified = true;
+}
+
+void Motorista6::SetDataHabilitacao(QString Value) {
+    FDataHabilitacao = std::move(Value);
+    FDataHabilitacao_Specified = true;
+}
+
+void Motorista6::SetDataNascimento(QString Value) {
+    FDataNascimento = std::move(Value);
+    FDataNascimento_Specified = true;
+}
+
+void Motorista6::SetDataSuspensaoFim(QString Value) {
+    FDataSuspensaoFim = std::move(Value);
+    FDataSuspensaoFim_Specified = true;
+}
+
+void Motorista6::SetDataSuspensaoInicio(QString Value) {
+    FDataSuspensaoInicio = std::move(Value);
+    FDataSuspensaoInicio_Specified = true;
+}
+
+void Motorista6::SetDataValidadeGR(QString Value) {
+    FDataValidadeGR = std::move(Value);
+    FDataValidadeGR_Specified = true;
+}
+
+void Motorista6::SetDataVencimentoHabilitacao(QString Value) {
+    FDataVencimentoHabilitacao = std::move(Value);
+    FDataVencimentoHabilitacao_Specified = true;
+}
+
+void Motorista6::SetEmail(QString Value) {
+    FEmail = std::move(Value);
+    FEmail_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Motorista6::SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FEndereco, std::move(Value));
+    FEndereco_Specified = true;
+    return replaced;
+}
+
+void Motorista6::SetEscolaridade(::kf::soap::cargo::Escolaridade Value) {
+    FEscolaridade = Value;
+    FEscolaridade_Specified = true;
+}
+
+void Motorista6::SetEstadoCivil(::kf::soap::cargo::EstadoCivil Value) {
+    FEstadoCivil = Value;
+    FEstadoCivil_Specified = true;
+}
+
+void Motorista6::SetEstadoRG(QString Value) {
+    FEstadoRG = std::move(Value);
+    FEstadoRG_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfMotoristaContato Motorista6::SetListaContatos(::kf::soap::cargo::ArrayOfMotoristaContato Value) {
+    auto replaced = replaceArray(FListaContatos, std::move(Value));
+    FListaContatos_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfDadosBancarios Motorista6::SetListaDadosBancarios(::kf::soap::cargo::ArrayOfDadosBancarios Value) {
+    auto replaced = replaceArray(FListaDadosBancarios, std::move(Value));
+    FListaDadosBancarios_Specified = true;
+    return replaced;
+}
+
+void Motorista6::SetMotivoBloqueio(QString Value) {
+    FMotivoBloqueio = std::move(Value);
+    FMotivoBloqueio_Specified = true;
+}
+
+void Motorista6::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+void Motorista6::SetNumeroCartao(QString Value) {
+    FNumeroCartao = std::move(Value);
+    FNumeroCartao_Specified = true;
+}
+
+void Motorista6::SetNumeroHabilitacao(QString Value) {
+    FNumeroHabilitacao = std::move(Value);
+    FNumeroHabilitacao_Specified = true;
+}
+
+void Motorista6::SetNumeroPISPASEP(QString Value) {
+    FNumeroPISPASEP = std::move(Value);
+    FNumeroPISPASEP_Specified = true;
+}
+
+void Motorista6::SetOrgaoEmissorRG(::kf::soap::cargo::OrgaoEmissorRG Value) {
+    FOrgaoEmissorRG = Value;
+    FOrgaoEmissorRG_Specified = true;
+}
+
+void Motorista6::SetRG(QString Value) {
+    FRG = std::move(Value);
+    FRG_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Motorista6::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+void Motorista6::SettipoMotorista(::kf::soap::cargo::TipoMotorista Value) {
+    FtipoMotorista = Value;
+    FtipoMotorista_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Motorista6::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Ativo_Specified(); }},
+        {"CPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).CPF_Specified(); }},
+        {"CategoriaCNH", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).CategoriaCNH_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Codigo_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).CodigoIntegracao_Specified(); }},
+        {"DadosBancarios", ::kf::soap::ValueKind::Object, "DadosBancarios2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DadosBancarios2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DadosBancarios_Specified(); }},
+        {"DataAdmissao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataAdmissao_Specified(); }},
+        {"DataEmissaoRG", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataEmissaoRG_Specified(); }},
+        {"DataHabilitacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataHabilitacao_Specified(); }},
+        {"DataNascimento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataNascimento_Specified(); }},
+        {"DataSuspensaoFim", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataSuspensaoFim_Specified(); }},
+        {"DataSuspensaoInicio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataSuspensaoInicio_Specified(); }},
+        {"DataValidadeGR", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataValidadeGR_Specified(); }},
+        {"DataVencimentoHabilitacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).DataVencimentoHabilitacao_Specified(); }},
+        {"Email", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Email_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Endereco_Specified(); }},
+        {"Escolaridade", ::kf::soap::ValueKind::Enumeration, "Escolaridade", &Escolaridade_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Escolaridade_Specified(); }},
+        {"EstadoCivil", ::kf::soap::ValueKind::Enumeration, "EstadoCivil", &EstadoCivil_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).EstadoCivil_Specified(); }},
+        {"EstadoRG", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).EstadoRG_Specified(); }},
+        {"ListaContatos", ::kf::soap::ValueKind::Array, "ArrayOfMotoristaContato", &ArrayOfMotoristaContato_Info(), nullptr, 5, "MotoristaContato", [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).ListaContatos_Specified(); }},
+        {"ListaDadosBancarios", ::kf::soap::ValueKind::Array, "ArrayOfDadosBancarios", &ArrayOfDadosBancarios_Info(), nullptr, 5, "DadosBancarios", [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).ListaDadosBancarios_Specified(); }},
+        {"MotivoBloqueio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).MotivoBloqueio_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Nome_Specified(); }},
+        {"NumeroCartao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).NumeroCartao_Specified(); }},
+        {"NumeroHabilitacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).NumeroHabilitacao_Specified(); }},
+        {"NumeroPISPASEP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).NumeroPISPASEP_Specified(); }},
+        {"OrgaoEmissorRG", ::kf::soap::ValueKind::Enumeration, "OrgaoEmissorRG", &OrgaoEmissorRG_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).OrgaoEmissorRG_Specified(); }},
+        {"RG", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).RG_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).Transportador_Specified(); }},
+        {"tipoMotorista", ::kf::soap::ValueKind::Enumeration, "TipoMotorista", &TipoMotorista_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista6 &>(o).tipoMotorista_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Motorista6"}, nullptr, false, properties, &create<Motorista6>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Motorista3::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Motorista3"}, &Motorista6::staticClassInfo(), true, {}, &create<Motorista3>};
+    return info;
+}
+
+EnvioCancelamentoCTe2::EnvioCancelamentoCTe2() = default;
+EnvioCancelamentoCTe2::~EnvioCancelamentoCTe2() = default;
+
+void EnvioCancelamentoCTe2::SetCancelado(QString Value) {
+    FCancelado = std::move(Value);
+    FCancelado_Specified = true;
+}
+
+void EnvioCancelamentoCTe2::SetChaveCTe(QString Value) {
+    FChaveCTe = std::move(Value);
+    FChaveCTe_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> EnvioCancelamentoCTe2::SetDataAnulacao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataAnulacao, std::move(Value));
+    FDataAnulacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> EnvioCancelamentoCTe2::SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataCancelamento, std::move(Value));
+    FDataCancelamento_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> EnvioCancelamentoCTe2::SetDataRetornoSefaz(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataRetornoSefaz, std::move(Value));
+    FDataRetornoSefaz_Specified = true;
+    return replaced;
+}
+
+void EnvioCancelamentoCTe2::SetMensagemRetornoSefaz(QString Value) {
+    FMensagemRetornoSefaz = std::move(Value);
+    FMensagemRetornoSefaz_Specified = true;
+}
+
+void EnvioCancelamentoCTe2::SetObservacaoCancelamento(QString Value) {
+    FObservacaoCancelamento = std::move(Value);
+    FObservacaoCancelamento_Specified = true;
+}
+
+void EnvioCancelamentoCTe2::SetProtocoloCancelamentoInutilizacao(QString Value) {
+    FProtocoloCancelamentoInutilizacao = std::move(Value);
+    FProtocoloCancelamentoInutilizacao_Specified = true;
+}
+
+void EnvioCancelamentoCTe2::SetStatus(QString Value) {
+    FStatus = std::move(Value);
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EnvioCancelamentoCTe2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Cancelado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).Cancelado_Specified(); }},
+        {"ChaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).ChaveCTe_Specified(); }},
+        {"DataAnulacao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).DataAnulacao_Specified(); }},
+        {"DataCancelamento", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).DataCancelamento_Specified(); }},
+        {"DataRetornoSefaz", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).DataRetornoSefaz_Specified(); }},
+        {"MensagemRetornoSefaz", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).MensagemRetornoSefaz_Specified(); }},
+        {"ObservacaoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).ObservacaoCancelamento_Specified(); }},
+        {"ProtocoloCancelamentoInutilizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).ProtocoloCancelamentoInutilizacao_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCTe2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnvioCancelamentoCTe2"}, nullptr, false, properties, &create<EnvioCancelamentoCTe2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EnvioCancelamentoCTe::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnvioCancelamentoCTe"}, &EnvioCancelamentoCTe2::staticClassInfo(), true, {}, &create<EnvioCancelamentoCTe>};
+    return info;
+}
+
+EnvioCancelamentoCarga2::EnvioCancelamentoCarga2() = default;
+EnvioCancelamentoCarga2::~EnvioCancelamentoCarga2() = default;
+
+::kf::soap::cargo::ArrayOfEnvioCancelamentoAverbacaoCTe EnvioCancelamentoCarga2::SetAverbacaoCTes(::kf::soap::cargo::ArrayOfEnvioCancelamentoAverbacaoCTe Value) {
+    auto replaced = replaceArray(FAverbacaoCTes, std::move(Value));
+    FAverbacaoCTes_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfEnvioCancelamentoCTe EnvioCancelamentoCarga2::SetCTes(::kf::soap::cargo::ArrayOfEnvioCancelamentoCTe Value) {
+    auto replaced = replaceArray(FCTes, std::move(Value));
+    FCTes_Specified = true;
+    return replaced;
+}
+
+void EnvioCancelamentoCarga2::SetCancelarDocumentosEmitidosNoEmbarcador(bool Value) {
+    FCancelarDocumentosEmitidosNoEmbarcador = Value;
+    FCancelarDocumentosEmitidosNoEmbarcador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> EnvioCancelamentoCarga2::SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataCancelamento, std::move(Value));
+    FDataCancelamento_Specified = true;
+    return replaced;
+}
+
+void EnvioCancelamentoCarga2::SetDuplicarCarga(bool Value) {
+    FDuplicarCarga = Value;
+    FDuplicarCarga_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetEnviouAverbacoesCTesParaCancelamento(bool Value) {
+    FEnviouAverbacoesCTesParaCancelamento = Value;
+    FEnviouAverbacoesCTesParaCancelamento_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Justificativa2> EnvioCancelamentoCarga2::SetJustificativa(std::unique_ptr<::kf::soap::cargo::Justificativa2> Value) {
+    auto replaced = replace(FJustificativa, std::move(Value));
+    FJustificativa_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::JustificativaCancelamento2> EnvioCancelamentoCarga2::SetJustificativaCancelamento(std::unique_ptr<::kf::soap::cargo::JustificativaCancelamento2> Value) {
+    auto replaced = replace(FJustificativaCancelamento, std::move(Value));
+    FJustificativaCancelamento_Specified = true;
+    return replaced;
+}
+
+void EnvioCancelamentoCarga2::SetLiberarPedidosParaMontagemCarga(bool Value) {
+    FLiberarPedidosParaMontagemCarga = Value;
+    FLiberarPedidosParaMontagemCarga_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetMotivoCancelamento(QString Value) {
+    FMotivoCancelamento = std::move(Value);
+    FMotivoCancelamento_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetOperadorResponsavel(QString Value) {
+    FOperadorResponsavel = std::move(Value);
+    FOperadorResponsavel_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetSituacao(::kf::soap::cargo::SituacaoCancelamentoCarga Value) {
+    FSituacao = Value;
+    FSituacao_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetSituacaoCargaNoCancelamento(::kf::soap::cargo::SituacaoCarga Value) {
+    FSituacaoCargaNoCancelamento = Value;
+    FSituacaoCargaNoCancelamento_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetTipo(::kf::soap::cargo::TipoCancelamentoCarga Value) {
+    FTipo = Value;
+    FTipo_Specified = true;
+}
+
+void EnvioCancelamentoCarga2::SetUsuario(QString Value) {
+    FUsuario = std::move(Value);
+    FUsuario_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EnvioCancelamentoCarga2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"AverbacaoCTes", ::kf::soap::ValueKind::Array, "ArrayOfEnvioCancelamentoAverbacaoCTe", &ArrayOfEnvioCancelamentoAverbacaoCTe_Info(), nullptr, 5, "EnvioCancelamentoAverbacaoCTe", [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).AverbacaoCTes_Specified(); }},
+        {"CTes", ::kf::soap::ValueKind::Array, "ArrayOfEnvioCancelamentoCTe", &ArrayOfEnvioCancelamentoCTe_Info(), nullptr, 5, "EnvioCancelamentoCTe", [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).CTes_Specified(); }},
+        {"CancelarDocumentosEmitidosNoEmbarcador", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).CancelarDocumentosEmitidosNoEmbarcador_Specified(); }},
+        {"DataCancelamento", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).DataCancelamento_Specified(); }},
+        {"DuplicarCarga", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).DuplicarCarga_Specified(); }},
+        {"EnviouAverbacoesCTesParaCancelamento", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).EnviouAverbacoesCTesParaCancelamento_Specified(); }},
+        {"Justificativa", ::kf::soap::ValueKind::Object, "Justificativa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Justificativa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).Justificativa_Specified(); }},
+        {"JustificativaCancelamento", ::kf::soap::ValueKind::Object, "JustificativaCancelamento2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::JustificativaCancelamento2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).JustificativaCancelamento_Specified(); }},
+        {"LiberarPedidosParaMontagemCarga", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).LiberarPedidosParaMontagemCarga_Specified(); }},
+        {"MotivoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).MotivoCancelamento_Specified(); }},
+        {"OperadorResponsavel", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).OperadorResponsavel_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).ProtocoloCarga_Specified(); }},
+        {"Situacao", ::kf::soap::ValueKind::Enumeration, "SituacaoCancelamentoCarga", &SituacaoCancelamentoCarga_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).Situacao_Specified(); }},
+        {"SituacaoCargaNoCancelamento", ::kf::soap::ValueKind::Enumeration, "SituacaoCarga", &SituacaoCarga_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).SituacaoCargaNoCancelamento_Specified(); }},
+        {"Tipo", ::kf::soap::ValueKind::Enumeration, "TipoCancelamentoCarga", &TipoCancelamentoCarga_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).Tipo_Specified(); }},
+        {"Usuario", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoCarga2 &>(o).Usuario_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnvioCancelamentoCarga2"}, nullptr, false, properties, &create<EnvioCancelamentoCarga2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EnvioCancelamentoCarga::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnvioCancelamentoCarga"}, &EnvioCancelamentoCarga2::staticClassInfo(), true, {}, &create<EnvioCancelamentoCarga>};
+    return info;
+}
+
+EnvioCancelamentoAverbacaoCTe2::EnvioCancelamentoAverbacaoCTe2() = default;
+EnvioCancelamentoAverbacaoCTe2::~EnvioCancelamentoAverbacaoCTe2() = default;
+
+void EnvioCancelamentoAverbacaoCTe2::SetChaveCTe(QString Value) {
+    FChaveCTe = std::move(Value);
+    FChaveCTe_Specified = true;
+}
+
+void EnvioCancelamentoAverbacaoCTe2::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void EnvioCancelamentoAverbacaoCTe2::SetCodigoRetorno(QString Value) {
+    FCodigoRetorno = std::move(Value);
+    FCodigoRetorno_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> EnvioCancelamentoAverbacaoCTe2::SetDataRetorno(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataRetorno, std::move(Value));
+    FDataRetorno_Specified = true;
+    return replaced;
+}
+
+void EnvioCancelamentoAverbacaoCTe2::SetMensagemRetorno(QString Value) {
+    FMensagemRetorno = std::move(Value);
+    FMensagemRetorno_Specified = true;
+}
+
+void EnvioCancelamentoAverbacaoCTe2::SetProtocolo(QString Value) {
+    FProtocolo = std::move(Value);
+    FProtocolo_Specified = true;
+}
+
+void EnvioCancelamentoAverbacaoCTe2::SetStatus(::kf::soap::cargo::StatusAverbacaoCTe Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+void EnvioCancelamentoAverbacaoCTe2::SetTipo(::kf::soap::cargo::TipoAverbacaoCTe Value) {
+    FTipo = Value;
+    FTipo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EnvioCancelamentoAverbacaoCTe2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).ChaveCTe_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).CodigoRetorno_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).DataRetorno_Specified(); }},
+        {"MensagemRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).MensagemRetorno_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).Protocolo_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Enumeration, "StatusAverbacaoCTe", &StatusAverbacaoCTe_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).Status_Specified(); }},
+        {"Tipo", ::kf::soap::ValueKind::Enumeration, "TipoAverbacaoCTe", &TipoAverbacaoCTe_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnvioCancelamentoAverbacaoCTe2 &>(o).Tipo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnvioCancelamentoAverbacaoCTe2"}, nullptr, false, properties, &create<EnvioCancelamentoAverbacaoCTe2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EnvioCancelamentoAverbacaoCTe::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnvioCancelamentoAverbacaoCTe"}, &EnvioCancelamentoAverbacaoCTe2::staticClassInfo(), true, {}, &create<EnvioCancelamentoAverbacaoCTe>};
+    return info;
+}
+
+JustificativaCancelamento2::JustificativaCancelamento2() = default;
+JustificativaCancelamento2::~JustificativaCancelamento2() = default;
+
+void JustificativaCancelamento2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void JustificativaCancelamento2::SetCodigoIntegradao(QString Value) {
+    FCodigoIntegradao = std::move(Value);
+    FCodigoIntegradao_Specified = true;
+}
+
+void JustificativaCancelamento2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &JustificativaCancelamento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const JustificativaCancelamento2 &>(o).Codigo_Specified(); }},
+        {"CodigoIntegradao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const JustificativaCancelamento2 &>(o).CodigoIntegradao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const JustificativaCancelamento2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "JustificativaCancelamento2"}, nullptr, false, properties, &create<JustificativaCancelamento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &JustificativaCancelamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "JustificativaCancelamento"}, &JustificativaCancelamento2::staticClassInfo(), true, {}, &create<JustificativaCancelamento>};
+    return info;
+}
+
+CargaCancelamento3::CargaCancelamento3() = default;
+CargaCancelamento3::~CargaCancelamento3() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> CargaCancelamento3::SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataCancelamento, std::move(Value));
+    FDataCancelamento_Specified = true;
+    return replaced;
+}
+
+void CargaCancelamento3::SetMotivoCancelamento(QString Value) {
+    FMotivoCancelamento = std::move(Value);
+    FMotivoCancelamento_Specified = true;
+}
+
+void CargaCancelamento3::SetPossuiDocumentoCancelado(bool Value) {
+    FPossuiDocumentoCancelado = Value;
+    FPossuiDocumentoCancelado_Specified = true;
+}
+
+void CargaCancelamento3::SetProtocoloCancelamento(qint32 Value) {
+    FProtocoloCancelamento = Value;
+    FProtocoloCancelamento_Specified = true;
+}
+
+void CargaCancelamento3::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaCancelamento3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataCancelamento", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento3 &>(o).DataCancelamento_Specified(); }},
+        {"MotivoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento3 &>(o).MotivoCancelamento_Specified(); }},
+        {"PossuiDocumentoCancelado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento3 &>(o).PossuiDocumentoCancelado_Specified(); }},
+        {"ProtocoloCancelamento", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento3 &>(o).ProtocoloCancelamento_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento3 &>(o).ProtocoloCarga_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaCancelamento3"}, nullptr, false, properties, &create<CargaCancelamento3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaCancelamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaCancelamento"}, &CargaCancelamento3::staticClassInfo(), true, {}, &create<CargaCancelamento>};
+    return info;
+}
+
+InformacoesAdicionais2::InformacoesAdicionais2() = default;
+InformacoesAdicionais2::~InformacoesAdicionais2() = default;
+
+void InformacoesAdicionais2::SetGlobalStatus(QString Value) {
+    FGlobalStatus = std::move(Value);
+    FGlobalStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &InformacoesAdicionais2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"GlobalStatus", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacoesAdicionais2 &>(o).GlobalStatus_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InformacoesAdicionais2"}, nullptr, false, properties, &create<InformacoesAdicionais2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &InformacoesAdicionais::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InformacoesAdicionais"}, &InformacoesAdicionais2::staticClassInfo(), true, {}, &create<InformacoesAdicionais>};
+    return info;
+}
+
+TipoDT2::TipoDT2() = default;
+TipoDT2::~TipoDT2() = default;
+
+void TipoDT2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoDT2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoDT2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoDT2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoDT2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoDT2"}, nullptr, false, properties, &create<TipoDT2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoDT::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoDT"}, &TipoDT2::staticClassInfo(), true, {}, &create<TipoDT>};
+    return info;
+}
+
+UnidadeNegocio2::UnidadeNegocio2() = default;
+UnidadeNegocio2::~UnidadeNegocio2() = default;
+
+void UnidadeNegocio2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void UnidadeNegocio2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &UnidadeNegocio2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeNegocio2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeNegocio2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "UnidadeNegocio2"}, nullptr, false, properties, &create<UnidadeNegocio2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &UnidadeNegocio::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "UnidadeNegocio"}, &UnidadeNegocio2::staticClassInfo(), true, {}, &create<UnidadeNegocio>};
+    return info;
+}
+
+Veiculo3::Veiculo3() = default;
+Veiculo3::~Veiculo3() = default;
+
+void Veiculo3::SetPlaca(QString Value) {
+    FPlaca = std::move(Value);
+    FPlaca_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfVeiculo Veiculo3::SetReboques(::kf::soap::cargo::ArrayOfVeiculo Value) {
+    auto replaced = replaceArray(FReboques, std::move(Value));
+    FReboques_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Veiculo3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Placa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo3 &>(o).Placa_Specified(); }},
+        {"Reboques", ::kf::soap::ValueKind::Array, "ArrayOfVeiculo", &ArrayOfVeiculo_Info(), nullptr, 5, "Veiculo", [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo3 &>(o).Reboques_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Veiculo3"}, nullptr, false, properties, &create<Veiculo3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Veiculo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Veiculo"}, &Veiculo3::staticClassInfo(), true, {}, &create<Veiculo>};
+    return info;
+}
+
+Pedido5::Pedido5() = default;
+Pedido5::~Pedido5() = default;
+
+void Pedido5::SetProtocoloPedido(QString Value) {
+    FProtocoloPedido = std::move(Value);
+    FProtocoloPedido_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfStage Pedido5::SetStage(::kf::soap::cargo::ArrayOfStage Value) {
+    auto replaced = replaceArray(FStage, std::move(Value));
+    FStage_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoPercurso2> Pedido5::SetTipoPercurso(std::unique_ptr<::kf::soap::cargo::TipoPercurso2> Value) {
+    auto replaced = replace(FTipoPercurso, std::move(Value));
+    FTipoPercurso_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Pedido5::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ProtocoloPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido5 &>(o).ProtocoloPedido_Specified(); }},
+        {"Stage", ::kf::soap::ValueKind::Array, "ArrayOfStage", &ArrayOfStage_Info(), nullptr, 5, "Stage", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido5 &>(o).Stage_Specified(); }},
+        {"TipoPercurso", ::kf::soap::ValueKind::Object, "TipoPercurso2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoPercurso2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido5 &>(o).TipoPercurso_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido5"}, nullptr, false, properties, &create<Pedido5>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Pedido::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido"}, &Pedido5::staticClassInfo(), true, {}, &create<Pedido>};
+    return info;
+}
+
+Motorista4::Motorista4() = default;
+Motorista4::~Motorista4() = default;
+
+void Motorista4::SetCPF(QString Value) {
+    FCPF = std::move(Value);
+    FCPF_Specified = true;
+}
+
+void Motorista4::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Motorista4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista4 &>(o).CPF_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista4 &>(o).Nome_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Motorista4"}, nullptr, false, properties, &create<Motorista4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Motorista::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Motorista"}, &Motorista4::staticClassInfo(), true, {}, &create<Motorista>};
+    return info;
+}
+
+DocumentoTransporte2::DocumentoTransporte2() = default;
+DocumentoTransporte2::~DocumentoTransporte2() = default;
+
+void DocumentoTransporte2::SetDataCriacaoCarga(QString Value) {
+    FDataCriacaoCarga = std::move(Value);
+    FDataCriacaoCarga_Specified = true;
+}
+
+void DocumentoTransporte2::SetDataInicioCarregamento(QString Value) {
+    FDataInicioCarregamento = std::move(Value);
+    FDataInicioCarregamento_Specified = true;
+}
+
+void DocumentoTransporte2::SetDataTerminoCarregamento(QString Value) {
+    FDataTerminoCarregamento = std::move(Value);
+    FDataTerminoCarregamento_Specified = true;
+}
+
+void DocumentoTransporte2::SetDocumentoGlobalizado(bool Value) {
+    FDocumentoGlobalizado = Value;
+    FDocumentoGlobalizado_Specified = true;
+}
+
+void DocumentoTransporte2::SetExternalID1(QString Value) {
+    FExternalID1 = std::move(Value);
+    FExternalID1_Specified = true;
+}
+
+void DocumentoTransporte2::SetExternalID2(QString Value) {
+    FExternalID2 = std::move(Value);
+    FExternalID2_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial3> DocumentoTransporte2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial3> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::InformacoesAdicionais2> DocumentoTransporte2::SetInformacoesAdicionais(std::unique_ptr<::kf::soap::cargo::InformacoesAdicionais2> Value) {
+    auto replaced = replace(FInformacoesAdicionais, std::move(Value));
+    FInformacoesAdicionais_Specified = true;
+    return replaced;
+}
+
+void DocumentoTransporte2::SetLacres(::kf::soap::cargo::ArrayOfstring Value) {
+    FLacres = std::move(Value);
+    FLacres_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfMotorista DocumentoTransporte2::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void DocumentoTransporte2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfPedido2 DocumentoTransporte2::SetPedido(::kf::soap::cargo::ArrayOfPedido2 Value) {
+    auto replaced = replaceArray(FPedido, std::move(Value));
+    FPedido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> DocumentoTransporte2::SetTipoCargaEmbarcador(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value) {
+    auto replaced = replace(FTipoCargaEmbarcador, std::move(Value));
+    FTipoCargaEmbarcador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoDT2> DocumentoTransporte2::SetTipoDT(std::unique_ptr<::kf::soap::cargo::TipoDT2> Value) {
+    auto replaced = replace(FTipoDT, std::move(Value));
+    FTipoDT_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoOperacao2> DocumentoTransporte2::SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value) {
+    auto replaced = replace(FTipoOperacao, std::move(Value));
+    FTipoOperacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> DocumentoTransporte2::SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadoraEmitente, std::move(Value));
+    FTransportadoraEmitente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::UnidadeNegocio2> DocumentoTransporte2::SetUnidadeNegocio(std::unique_ptr<::kf::soap::cargo::UnidadeNegocio2> Value) {
+    auto replaced = replace(FUnidadeNegocio, std::move(Value));
+    FUnidadeNegocio_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo3> DocumentoTransporte2::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo3> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &DocumentoTransporte2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataCriacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).DataCriacaoCarga_Specified(); }},
+        {"DataInicioCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).DataInicioCarregamento_Specified(); }},
+        {"DataTerminoCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).DataTerminoCarregamento_Specified(); }},
+        {"DocumentoGlobalizado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).DocumentoGlobalizado_Specified(); }},
+        {"ExternalID1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).ExternalID1_Specified(); }},
+        {"ExternalID2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).ExternalID2_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).Filial_Specified(); }},
+        {"InformacoesAdicionais", ::kf::soap::ValueKind::Object, "InformacoesAdicionais2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::InformacoesAdicionais2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).InformacoesAdicionais_Specified(); }},
+        {"Lacres", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).Lacres_Specified(); }},
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista", &ArrayOfMotorista_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).Motoristas_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).NumeroCarga_Specified(); }},
+        {"Pedido", ::kf::soap::ValueKind::Array, "ArrayOfPedido2", &ArrayOfPedido2_Info(), nullptr, 5, "Pedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).Pedido_Specified(); }},
+        {"TipoCargaEmbarcador", ::kf::soap::ValueKind::Object, "TipoCargaEmbarcador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoCargaEmbarcador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).TipoCargaEmbarcador_Specified(); }},
+        {"TipoDT", ::kf::soap::ValueKind::Object, "TipoDT2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoDT2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).TipoDT_Specified(); }},
+        {"TipoOperacao", ::kf::soap::ValueKind::Object, "TipoOperacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoOperacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).TipoOperacao_Specified(); }},
+        {"TransportadoraEmitente", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).TransportadoraEmitente_Specified(); }},
+        {"UnidadeNegocio", ::kf::soap::ValueKind::Object, "UnidadeNegocio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::UnidadeNegocio2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).UnidadeNegocio_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoTransporte2 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentoTransporte2"}, nullptr, false, properties, &create<DocumentoTransporte2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DocumentoTransporte::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentoTransporte"}, &DocumentoTransporte2::staticClassInfo(), true, {}, &create<DocumentoTransporte>};
+    return info;
+}
+
+TipoPercurso2::TipoPercurso2() = default;
+TipoPercurso2::~TipoPercurso2() = default;
+
+void TipoPercurso2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void TipoPercurso2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoPercurso2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoPercurso2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoPercurso2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoPercurso2"}, nullptr, false, properties, &create<TipoPercurso2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoPercurso::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoPercurso"}, &TipoPercurso2::staticClassInfo(), true, {}, &create<TipoPercurso>};
+    return info;
+}
+
+Stage2::Stage2() = default;
+Stage2::~Stage2() = default;
+
+void Stage2::SetAgrupamento(QString Value) {
+    FAgrupamento = std::move(Value);
+    FAgrupamento_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CanalEntrega2> Stage2::SetCanalEntrega(std::unique_ptr<::kf::soap::cargo::CanalEntrega2> Value) {
+    auto replaced = replace(FCanalEntrega, std::move(Value));
+    FCanalEntrega_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CanalVenda2> Stage2::SetCanalVenda(std::unique_ptr<::kf::soap::cargo::CanalVenda2> Value) {
+    auto replaced = replace(FCanalVenda, std::move(Value));
+    FCanalVenda_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Stage2::SetDistancia(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FDistancia, std::move(Value));
+    FDistancia_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Cliente2> Stage2::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Cliente2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Stage2::SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value) {
+    auto replaced = replace(FModeloVeicular, std::move(Value));
+    FModeloVeicular_Specified = true;
+    return replaced;
+}
+
+void Stage2::SetNaoPossuiValePedagio(bool Value) {
+    FNaoPossuiValePedagio = Value;
+    FNaoPossuiValePedagio_Specified = true;
+}
+
+void Stage2::SetNumeroStage(QString Value) {
+    FNumeroStage = std::move(Value);
+    FNumeroStage_Specified = true;
+}
+
+void Stage2::SetNumeroVeiculo(qint32 Value) {
+    FNumeroVeiculo = Value;
+    FNumeroVeiculo_Specified = true;
+}
+
+void Stage2::SetOrdemEntrega(qint32 Value) {
+    FOrdemEntrega = Value;
+    FOrdemEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Cliente2> Stage2::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Cliente2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+void Stage2::SetRelevanciaCusto(bool Value) {
+    FRelevanciaCusto = Value;
+    FRelevanciaCusto_Specified = true;
+}
+
+void Stage2::SetTipoModal(::kf::soap::cargo::TipoModal Value) {
+    FTipoModal = Value;
+    FTipoModal_Specified = true;
+}
+
+void Stage2::SetTipoPercurso(::kf::soap::cargo::Vazio Value) {
+    FTipoPercurso = Value;
+    FTipoPercurso_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Stage2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Agrupamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).Agrupamento_Specified(); }},
+        {"CanalEntrega", ::kf::soap::ValueKind::Object, "CanalEntrega2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CanalEntrega2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).CanalEntrega_Specified(); }},
+        {"CanalVenda", ::kf::soap::ValueKind::Object, "CanalVenda2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CanalVenda2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).CanalVenda_Specified(); }},
+        {"Distancia", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).Distancia_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Cliente2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Cliente2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).Expedidor_Specified(); }},
+        {"ModeloVeicular", ::kf::soap::ValueKind::Object, "ModeloVeicular2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModeloVeicular2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).ModeloVeicular_Specified(); }},
+        {"NaoPossuiValePedagio", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).NaoPossuiValePedagio_Specified(); }},
+        {"NumeroStage", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).NumeroStage_Specified(); }},
+        {"NumeroVeiculo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).NumeroVeiculo_Specified(); }},
+        {"OrdemEntrega", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).OrdemEntrega_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Cliente2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Cliente2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).Recebedor_Specified(); }},
+        {"RelevanciaCusto", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).RelevanciaCusto_Specified(); }},
+        {"TipoModal", ::kf::soap::ValueKind::Enumeration, "TipoModal", &TipoModal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).TipoModal_Specified(); }},
+        {"TipoPercurso", ::kf::soap::ValueKind::Enumeration, "Vazio", &Vazio_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Stage2 &>(o).TipoPercurso_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Stage2"}, nullptr, false, properties, &create<Stage2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Stage::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Stage"}, &Stage2::staticClassInfo(), true, {}, &create<Stage>};
+    return info;
+}
+
+Filiais2::Filiais2() = default;
+Filiais2::~Filiais2() = default;
+
+void Filiais2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Filiais2::SetNCM(QString Value) {
+    FNCM = std::move(Value);
+    FNCM_Specified = true;
+}
+
+void Filiais2::SetSituacao(::kf::soap::cargo::SituacaoFilial Value) {
+    FSituacao = Value;
+    FSituacao_Specified = true;
+}
+
+void Filiais2::SetUsoMaterial(::kf::soap::cargo::UsoMaterial Value) {
+    FUsoMaterial = Value;
+    FUsoMaterial_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Filiais2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filiais2 &>(o).CodigoIntegracao_Specified(); }},
+        {"NCM", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filiais2 &>(o).NCM_Specified(); }},
+        {"Situacao", ::kf::soap::ValueKind::Enumeration, "SituacaoFilial", &SituacaoFilial_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filiais2 &>(o).Situacao_Specified(); }},
+        {"UsoMaterial", ::kf::soap::ValueKind::Enumeration, "UsoMaterial", &UsoMaterial_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filiais2 &>(o).UsoMaterial_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Filiais2"}, nullptr, false, properties, &create<Filiais2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Filiais::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Filiais"}, &Filiais2::staticClassInfo(), true, {}, &create<Filiais>};
+    return info;
+}
+
+Organizacao2::Organizacao2() = default;
+Organizacao2::~Organizacao2() = default;
+
+void Organizacao2::SetCanal(QString Value) {
+    FCanal = std::move(Value);
+    FCanal_Specified = true;
+}
+
+void Organizacao2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Organizacao2::SetDescricaoHierarquia(QString Value) {
+    FDescricaoHierarquia = std::move(Value);
+    FDescricaoHierarquia_Specified = true;
+}
+
+void Organizacao2::SetHierarquia(QString Value) {
+    FHierarquia = std::move(Value);
+    FHierarquia_Specified = true;
+}
+
+void Organizacao2::SetNivel(QString Value) {
+    FNivel = std::move(Value);
+    FNivel_Specified = true;
+}
+
+void Organizacao2::SetSetor(QString Value) {
+    FSetor = std::move(Value);
+    FSetor_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Organizacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Canal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Organizacao2 &>(o).Canal_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Organizacao2 &>(o).CodigoIntegracao_Specified(); }},
+        {"DescricaoHierarquia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Organizacao2 &>(o).DescricaoHierarquia_Specified(); }},
+        {"Hierarquia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Organizacao2 &>(o).Hierarquia_Specified(); }},
+        {"Nivel", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Organizacao2 &>(o).Nivel_Specified(); }},
+        {"Setor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Organizacao2 &>(o).Setor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Organizacao2"}, nullptr, false, properties, &create<Organizacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Organizacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Organizacao"}, &Organizacao2::staticClassInfo(), true, {}, &create<Organizacao>};
+    return info;
+}
+
+AlteracaoPedido2::AlteracaoPedido2() = default;
+AlteracaoPedido2::~AlteracaoPedido2() = default;
+
+void AlteracaoPedido2::SetCompanhia(QString Value) {
+    FCompanhia = std::move(Value);
+    FCompanhia_Specified = true;
+}
+
+void AlteracaoPedido2::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> AlteracaoPedido2::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+void AlteracaoPedido2::SetETA(QString Value) {
+    FETA = std::move(Value);
+    FETA_Specified = true;
+}
+
+void AlteracaoPedido2::SetNavio(QString Value) {
+    FNavio = std::move(Value);
+    FNavio_Specified = true;
+}
+
+void AlteracaoPedido2::SetOrdem(QString Value) {
+    FOrdem = std::move(Value);
+    FOrdem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> AlteracaoPedido2::SetPesoBrutoTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoBrutoTotal, std::move(Value));
+    FPesoBrutoTotal_Specified = true;
+    return replaced;
+}
+
+void AlteracaoPedido2::SetPortoChegada(QString Value) {
+    FPortoChegada = std::move(Value);
+    FPortoChegada_Specified = true;
+}
+
+void AlteracaoPedido2::SetPortoSaida(QString Value) {
+    FPortoSaida = std::move(Value);
+    FPortoSaida_Specified = true;
+}
+
+void AlteracaoPedido2::SetProtocoloIntegracaoPedido(qint32 Value) {
+    FProtocoloIntegracaoPedido = Value;
+    FProtocoloIntegracaoPedido_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> AlteracaoPedido2::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> AlteracaoPedido2::SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRemetente, std::move(Value));
+    FRemetente_Specified = true;
+    return replaced;
+}
+
+void AlteracaoPedido2::SetReserva(QString Value) {
+    FReserva = std::move(Value);
+    FReserva_Specified = true;
+}
+
+void AlteracaoPedido2::SetResumo(QString Value) {
+    FResumo = std::move(Value);
+    FResumo_Specified = true;
+}
+
+void AlteracaoPedido2::SetTemperatura(QString Value) {
+    FTemperatura = std::move(Value);
+    FTemperatura_Specified = true;
+}
+
+void AlteracaoPedido2::SetTipoEmbarque(QString Value) {
+    FTipoEmbarque = std::move(Value);
+    FTipoEmbarque_Specified = true;
+}
+
+void AlteracaoPedido2::SetVendedor(QString Value) {
+    FVendedor = std::move(Value);
+    FVendedor_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &AlteracaoPedido2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Companhia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Companhia_Specified(); }},
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Destinatario_Specified(); }},
+        {"ETA", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).ETA_Specified(); }},
+        {"Navio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Navio_Specified(); }},
+        {"Ordem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Ordem_Specified(); }},
+        {"PesoBrutoTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).PesoBrutoTotal_Specified(); }},
+        {"PortoChegada", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).PortoChegada_Specified(); }},
+        {"PortoSaida", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).PortoSaida_Specified(); }},
+        {"ProtocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).ProtocoloIntegracaoPedido_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Recebedor_Specified(); }},
+        {"Remetente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Remetente_Specified(); }},
+        {"Reserva", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Reserva_Specified(); }},
+        {"Resumo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Resumo_Specified(); }},
+        {"Temperatura", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Temperatura_Specified(); }},
+        {"TipoEmbarque", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).TipoEmbarque_Specified(); }},
+        {"Vendedor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AlteracaoPedido2 &>(o).Vendedor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AlteracaoPedido2"}, nullptr, false, properties, &create<AlteracaoPedido2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &AlteracaoPedido::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AlteracaoPedido"}, &AlteracaoPedido2::staticClassInfo(), true, {}, &create<AlteracaoPedido>};
+    return info;
+}
+
+RetornoAlteracaoPedido2::RetornoAlteracaoPedido2() = default;
+RetornoAlteracaoPedido2::~RetornoAlteracaoPedido2() = default;
+
+void RetornoAlteracaoPedido2::SetMotivoRejeicao(QString Value) {
+    FMotivoRejeicao = std::move(Value);
+    FMotivoRejeicao_Specified = true;
+}
+
+void RetornoAlteracaoPedido2::SetProtocoloIntegracaoPedido(qint32 Value) {
+    FProtocoloIntegracaoPedido = Value;
+    FProtocoloIntegracaoPedido_Specified = true;
+}
+
+void RetornoAlteracaoPedido2::SetSituacao(::kf::soap::cargo::SituacaoAlteracaoPedido Value) {
+    FSituacao = Value;
+    FSituacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoAlteracaoPedido2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"MotivoRejeicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoAlteracaoPedido2 &>(o).MotivoRejeicao_Specified(); }},
+        {"ProtocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoAlteracaoPedido2 &>(o).ProtocoloIntegracaoPedido_Specified(); }},
+        {"Situacao", ::kf::soap::ValueKind::Enumeration, "SituacaoAlteracaoPedido", &SituacaoAlteracaoPedido_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoAlteracaoPedido2 &>(o).Situacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoAlteracaoPedido2"}, nullptr, false, properties, &create<RetornoAlteracaoPedido2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoAlteracaoPedido::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoAlteracaoPedido"}, &RetornoAlteracaoPedido2::staticClassInfo(), true, {}, &create<RetornoAlteracaoPedido>};
+    return info;
+}
+
+FinalidadeProduto2::FinalidadeProduto2() = default;
+FinalidadeProduto2::~FinalidadeProduto2() = default;
+
+void FinalidadeProduto2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void FinalidadeProduto2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> FinalidadeProduto2::SetPlanoContaCredito(std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> Value) {
+    auto replaced = replace(FPlanoContaCredito, std::move(Value));
+    FPlanoContaCredito_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> FinalidadeProduto2::SetPlanoContaDebito(std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> Value) {
+    auto replaced = replace(FPlanoContaDebito, std::move(Value));
+    FPlanoContaDebito_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &FinalidadeProduto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FinalidadeProduto2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FinalidadeProduto2 &>(o).Descricao_Specified(); }},
+        {"PlanoContaCredito", ::kf::soap::ValueKind::Object, "PlanoDeConta2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PlanoDeConta2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FinalidadeProduto2 &>(o).PlanoContaCredito_Specified(); }},
+        {"PlanoContaDebito", ::kf::soap::ValueKind::Object, "PlanoDeConta2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PlanoDeConta2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const FinalidadeProduto2 &>(o).PlanoContaDebito_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FinalidadeProduto2"}, nullptr, false, properties, &create<FinalidadeProduto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &FinalidadeProduto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "FinalidadeProduto"}, &FinalidadeProduto2::staticClassInfo(), true, {}, &create<FinalidadeProduto>};
+    return info;
+}
+
+MarcaProduto2::MarcaProduto2() = default;
+MarcaProduto2::~MarcaProduto2() = default;
+
+void MarcaProduto2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void MarcaProduto2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &MarcaProduto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MarcaProduto2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const MarcaProduto2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "MarcaProduto2"}, nullptr, false, properties, &create<MarcaProduto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &MarcaProduto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "MarcaProduto"}, &MarcaProduto2::staticClassInfo(), true, {}, &create<MarcaProduto>};
+    return info;
+}
+
+Lote2::Lote2() = default;
+Lote2::~Lote2() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> Lote2::SetDataFabricacao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataFabricacao, std::move(Value));
+    FDataFabricacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> Lote2::SetDataValidade(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataValidade, std::move(Value));
+    FDataValidade_Specified = true;
+    return replaced;
+}
+
+void Lote2::SetNumeroLote(QString Value) {
+    FNumeroLote = std::move(Value);
+    FNumeroLote_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Lote2::SetQuantidadeLote(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadeLote, std::move(Value));
+    FQuantidadeLote_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Lote2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataFabricacao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Lote2 &>(o).DataFabricacao_Specified(); }},
+        {"DataValidade", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Lote2 &>(o).DataValidade_Specified(); }},
+        {"NumeroLote", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Lote2 &>(o).NumeroLote_Specified(); }},
+        {"QuantidadeLote", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Lote2 &>(o).QuantidadeLote_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Lote2"}, nullptr, false, properties, &create<Lote2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Lote::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Lote"}, &Lote2::staticClassInfo(), true, {}, &create<Lote>};
+    return info;
+}
+
+LinhaSeparacao2::LinhaSeparacao2() = default;
+LinhaSeparacao2::~LinhaSeparacao2() = default;
+
+void LinhaSeparacao2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void LinhaSeparacao2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> LinhaSeparacao2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+void LinhaSeparacao2::SetNivelPrioridade(qint32 Value) {
+    FNivelPrioridade = Value;
+    FNivelPrioridade_Specified = true;
+}
+
+void LinhaSeparacao2::SetRoteiriza(bool Value) {
+    FRoteiriza = Value;
+    FRoteiriza_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &LinhaSeparacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const LinhaSeparacao2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const LinhaSeparacao2 &>(o).Descricao_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const LinhaSeparacao2 &>(o).Filial_Specified(); }},
+        {"NivelPrioridade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const LinhaSeparacao2 &>(o).NivelPrioridade_Specified(); }},
+        {"Roteiriza", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const LinhaSeparacao2 &>(o).Roteiriza_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "LinhaSeparacao2"}, nullptr, false, properties, &create<LinhaSeparacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &LinhaSeparacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "LinhaSeparacao"}, &LinhaSeparacao2::staticClassInfo(), true, {}, &create<LinhaSeparacao>};
+    return info;
+}
+
+EnderecoProduto2::EnderecoProduto2() = default;
+EnderecoProduto2::~EnderecoProduto2() = default;
+
+void EnderecoProduto2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void EnderecoProduto2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> EnderecoProduto2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+void EnderecoProduto2::SetNivelPrioridade(qint32 Value) {
+    FNivelPrioridade = Value;
+    FNivelPrioridade_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EnderecoProduto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoProduto2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoProduto2 &>(o).Descricao_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoProduto2 &>(o).Filial_Specified(); }},
+        {"NivelPrioridade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EnderecoProduto2 &>(o).NivelPrioridade_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnderecoProduto2"}, nullptr, false, properties, &create<EnderecoProduto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EnderecoProduto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EnderecoProduto"}, &EnderecoProduto2::staticClassInfo(), true, {}, &create<EnderecoProduto>};
+    return info;
+}
+
+ProdutoDivisaoCapacidade2::ProdutoDivisaoCapacidade2() = default;
+ProdutoDivisaoCapacidade2::~ProdutoDivisaoCapacidade2() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> ProdutoDivisaoCapacidade2::SetCapacidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCapacidade, std::move(Value));
+    FCapacidade_Specified = true;
+    return replaced;
+}
+
+void ProdutoDivisaoCapacidade2::SetColuna(qint32 Value) {
+    FColuna = Value;
+    FColuna_Specified = true;
+}
+
+void ProdutoDivisaoCapacidade2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void ProdutoDivisaoCapacidade2::SetPiso(qint32 Value) {
+    FPiso = Value;
+    FPiso_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ProdutoDivisaoCapacidade2::SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidade, std::move(Value));
+    FQuantidade_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ProdutoDivisaoCapacidade2::SetQuantidadePlanejada(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadePlanejada, std::move(Value));
+    FQuantidadePlanejada_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> ProdutoDivisaoCapacidade2::SetUnidadeDeMedida(std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> Value) {
+    auto replaced = replace(FUnidadeDeMedida, std::move(Value));
+    FUnidadeDeMedida_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ProdutoDivisaoCapacidade2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Capacidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).Capacidade_Specified(); }},
+        {"Coluna", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).Coluna_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).Descricao_Specified(); }},
+        {"Piso", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).Piso_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).Quantidade_Specified(); }},
+        {"QuantidadePlanejada", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).QuantidadePlanejada_Specified(); }},
+        {"UnidadeDeMedida", ::kf::soap::ValueKind::Object, "UnidadeDeMedida2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::UnidadeDeMedida2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoDivisaoCapacidade2 &>(o).UnidadeDeMedida_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ProdutoDivisaoCapacidade2"}, nullptr, false, properties, &create<ProdutoDivisaoCapacidade2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ProdutoDivisaoCapacidade::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ProdutoDivisaoCapacidade"}, &ProdutoDivisaoCapacidade2::staticClassInfo(), true, {}, &create<ProdutoDivisaoCapacidade>};
+    return info;
+}
+
+TipoEmbalagem2::TipoEmbalagem2() = default;
+TipoEmbalagem2::~TipoEmbalagem2() = default;
+
+void TipoEmbalagem2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoEmbalagem2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoEmbalagem2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoEmbalagem2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoEmbalagem2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoEmbalagem2"}, nullptr, false, properties, &create<TipoEmbalagem2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoEmbalagem::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoEmbalagem"}, &TipoEmbalagem2::staticClassInfo(), true, {}, &create<TipoEmbalagem>};
+    return info;
+}
+
+Produto3::Produto3() = default;
+Produto3::~Produto3() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetAltura(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAltura, std::move(Value));
+    FAltura_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetAlturaCM(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAlturaCM, std::move(Value));
+    FAlturaCM_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetAtualizar(bool Value) {
+    FAtualizar = Value;
+    FAtualizar_Specified = true;
+}
+
+void Produto3::SetCSTICMS(QString Value) {
+    FCSTICMS = std::move(Value);
+    FCSTICMS_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetCamada(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCamada, std::move(Value));
+    FCamada_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetCanal(QString Value) {
+    FCanal = std::move(Value);
+    FCanal_Specified = true;
+}
+
+void Produto3::SetCanalDistribuicao(QString Value) {
+    FCanalDistribuicao = std::move(Value);
+    FCanalDistribuicao_Specified = true;
+}
+
+void Produto3::SetClasseLogistica(QString Value) {
+    FClasseLogistica = std::move(Value);
+    FClasseLogistica_Specified = true;
+}
+
+void Produto3::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Produto3::SetCodigoDocumentacao(QString Value) {
+    FCodigoDocumentacao = std::move(Value);
+    FCodigoDocumentacao_Specified = true;
+}
+
+void Produto3::SetCodigoEAN(QString Value) {
+    FCodigoEAN = std::move(Value);
+    FCodigoEAN_Specified = true;
+}
+
+void Produto3::SetCodigoGrupoProduto(QString Value) {
+    FCodigoGrupoProduto = std::move(Value);
+    FCodigoGrupoProduto_Specified = true;
+}
+
+void Produto3::SetCodigoNCM(QString Value) {
+    FCodigoNCM = std::move(Value);
+    FCodigoNCM_Specified = true;
+}
+
+void Produto3::SetCodigoNFCI(QString Value) {
+    FCodigoNFCI = std::move(Value);
+    FCodigoNFCI_Specified = true;
+}
+
+void Produto3::SetCodigoOrganizacao(QString Value) {
+    FCodigoOrganizacao = std::move(Value);
+    FCodigoOrganizacao_Specified = true;
+}
+
+void Produto3::SetCodigoProduto(QString Value) {
+    FCodigoProduto = std::move(Value);
+    FCodigoProduto_Specified = true;
+}
+
+void Produto3::SetCodigocEAN(QString Value) {
+    FCodigocEAN = std::move(Value);
+    FCodigocEAN_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetComprimento(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FComprimento, std::move(Value));
+    FComprimento_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetComprimentoCM(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FComprimentoCM, std::move(Value));
+    FComprimentoCM_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetDescricaoGrupoProduto(QString Value) {
+    FDescricaoGrupoProduto = std::move(Value);
+    FDescricaoGrupoProduto_Specified = true;
+}
+
+void Produto3::SetDescricaoProduto(QString Value) {
+    FDescricaoProduto = std::move(Value);
+    FDescricaoProduto_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::EnderecoProduto2> Produto3::SetEnderecoProduto(std::unique_ptr<::kf::soap::cargo::EnderecoProduto2> Value) {
+    auto replaced = replace(FEnderecoProduto, std::move(Value));
+    FEnderecoProduto_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfFiliais Produto3::SetFiliais(::kf::soap::cargo::ArrayOfFiliais Value) {
+    auto replaced = replaceArray(FFiliais, std::move(Value));
+    FFiliais_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FinalidadeProduto2> Produto3::SetFinalidadeProduto(std::unique_ptr<::kf::soap::cargo::FinalidadeProduto2> Value) {
+    auto replaced = replace(FFinalidadeProduto, std::move(Value));
+    FFinalidadeProduto_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetIdDemanda(QString Value) {
+    FIdDemanda = std::move(Value);
+    FIdDemanda_Specified = true;
+}
+
+void Produto3::SetImuno(qint32 Value) {
+    FImuno = Value;
+    FImuno_Specified = true;
+}
+
+void Produto3::SetInativarCadastro(bool Value) {
+    FInativarCadastro = Value;
+    FInativarCadastro_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetLargura(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FLargura, std::move(Value));
+    FLargura_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetLarguraCM(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FLarguraCM, std::move(Value));
+    FLarguraCM_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetLastro(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FLastro, std::move(Value));
+    FLastro_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::LinhaSeparacao2> Produto3::SetLinhaSeparacao(std::unique_ptr<::kf::soap::cargo::LinhaSeparacao2> Value) {
+    auto replaced = replace(FLinhaSeparacao, std::move(Value));
+    FLinhaSeparacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::MarcaProduto2> Produto3::SetMarcaProduto(std::unique_ptr<::kf::soap::cargo::MarcaProduto2> Value) {
+    auto replaced = replace(FMarcaProduto, std::move(Value));
+    FMarcaProduto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetMetroCubito(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FMetroCubito, std::move(Value));
+    FMetroCubito_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void Produto3::SetObservacaoCarga(QString Value) {
+    FObservacaoCarga = std::move(Value);
+    FObservacaoCarga_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfOrganizacao Produto3::SetOrganizacao(::kf::soap::cargo::ArrayOfOrganizacao Value) {
+    auto replaced = replaceArray(FOrganizacao, std::move(Value));
+    FOrganizacao_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetOrigemMercadoria(QString Value) {
+    FOrigemMercadoria = std::move(Value);
+    FOrigemMercadoria_Specified = true;
+}
+
+void Produto3::SetPalletFechado(bool Value) {
+    FPalletFechado = Value;
+    FPalletFechado_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetPesoLiquidoUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquidoUnitario, std::move(Value));
+    FPesoLiquidoUnitario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetPesoTotalEmbalagem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoTotalEmbalagem, std::move(Value));
+    FPesoTotalEmbalagem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetPesoUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoUnitario, std::move(Value));
+    FPesoUnitario_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfProdutoDivisaoCapacidade Produto3::SetProdutoDivisoesCapacidade(::kf::soap::cargo::ArrayOfProdutoDivisaoCapacidade Value) {
+    auto replaced = replaceArray(FProdutoDivisoesCapacidade, std::move(Value));
+    FProdutoDivisoesCapacidade_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfLote Produto3::SetProdutoLotes(::kf::soap::cargo::ArrayOfLote Value) {
+    auto replaced = replaceArray(FProdutoLotes, std::move(Value));
+    FProdutoLotes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetQtdPalet(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQtdPalet, std::move(Value));
+    FQtdPalet_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidade, std::move(Value));
+    FQuantidade_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetQuantidadeCaixa(qint32 Value) {
+    FQuantidadeCaixa = Value;
+    FQuantidadeCaixa_Specified = true;
+}
+
+void Produto3::SetQuantidadeCaixaPorPallet(qint32 Value) {
+    FQuantidadeCaixaPorPallet = Value;
+    FQuantidadeCaixaPorPallet_Specified = true;
+}
+
+void Produto3::SetQuantidadeCaixasVazias(qint32 Value) {
+    FQuantidadeCaixasVazias = Value;
+    FQuantidadeCaixasVazias_Specified = true;
+}
+
+void Produto3::SetQuantidadeCaixasVaziasPlanejadas(qint32 Value) {
+    FQuantidadeCaixasVaziasPlanejadas = Value;
+    FQuantidadeCaixasVaziasPlanejadas_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetQuantidadeEmbalagem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadeEmbalagem, std::move(Value));
+    FQuantidadeEmbalagem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetQuantidadePallet(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadePallet, std::move(Value));
+    FQuantidadePallet_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetQuantidadePlanejada(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadePlanejada, std::move(Value));
+    FQuantidadePlanejada_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetQuantidadePorCaixa(qint32 Value) {
+    FQuantidadePorCaixa = Value;
+    FQuantidadePorCaixa_Specified = true;
+}
+
+void Produto3::SetSetor(QString Value) {
+    FSetor = std::move(Value);
+    FSetor_Specified = true;
+}
+
+void Produto3::SetSetorLogistica(QString Value) {
+    FSetorLogistica = std::move(Value);
+    FSetorLogistica_Specified = true;
+}
+
+void Produto3::SetSiglaModalidade(QString Value) {
+    FSiglaModalidade = std::move(Value);
+    FSiglaModalidade_Specified = true;
+}
+
+void Produto3::SetSiglaUnidade(QString Value) {
+    FSiglaUnidade = std::move(Value);
+    FSiglaUnidade_Specified = true;
+}
+
+void Produto3::SetTemperaturaTransporte(QString Value) {
+    FTemperaturaTransporte = std::move(Value);
+    FTemperaturaTransporte_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoEmbalagem2> Produto3::SetTipoEmbalagem(std::unique_ptr<::kf::soap::cargo::TipoEmbalagem2> Value) {
+    auto replaced = replace(FTipoEmbalagem, std::move(Value));
+    FTipoEmbalagem_Specified = true;
+    return replaced;
+}
+
+void Produto3::SetUnidadeMedida(QString Value) {
+    FUnidadeMedida = std::move(Value);
+    FUnidadeMedida_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetValorDesconto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorDesconto, std::move(Value));
+    FValorDesconto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetValorTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotal, std::move(Value));
+    FValorTotal_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto3::SetValorUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorUnitario, std::move(Value));
+    FValorUnitario_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Produto3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Altura", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Altura_Specified(); }},
+        {"AlturaCM", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).AlturaCM_Specified(); }},
+        {"Atualizar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Atualizar_Specified(); }},
+        {"CSTICMS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CSTICMS_Specified(); }},
+        {"Camada", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Camada_Specified(); }},
+        {"Canal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Canal_Specified(); }},
+        {"CanalDistribuicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CanalDistribuicao_Specified(); }},
+        {"ClasseLogistica", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ClasseLogistica_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Codigo_Specified(); }},
+        {"CodigoDocumentacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoDocumentacao_Specified(); }},
+        {"CodigoEAN", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoEAN_Specified(); }},
+        {"CodigoGrupoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoGrupoProduto_Specified(); }},
+        {"CodigoNCM", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoNCM_Specified(); }},
+        {"CodigoNFCI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoNFCI_Specified(); }},
+        {"CodigoOrganizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoOrganizacao_Specified(); }},
+        {"CodigoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigoProduto_Specified(); }},
+        {"CodigocEAN", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).CodigocEAN_Specified(); }},
+        {"Comprimento", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Comprimento_Specified(); }},
+        {"ComprimentoCM", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ComprimentoCM_Specified(); }},
+        {"DescricaoGrupoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).DescricaoGrupoProduto_Specified(); }},
+        {"DescricaoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).DescricaoProduto_Specified(); }},
+        {"EnderecoProduto", ::kf::soap::ValueKind::Object, "EnderecoProduto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EnderecoProduto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).EnderecoProduto_Specified(); }},
+        {"Filiais", ::kf::soap::ValueKind::Array, "ArrayOfFiliais", &ArrayOfFiliais_Info(), nullptr, 5, "Filiais", [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Filiais_Specified(); }},
+        {"FinalidadeProduto", ::kf::soap::ValueKind::Object, "FinalidadeProduto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FinalidadeProduto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).FinalidadeProduto_Specified(); }},
+        {"IdDemanda", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).IdDemanda_Specified(); }},
+        {"Imuno", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Imuno_Specified(); }},
+        {"InativarCadastro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).InativarCadastro_Specified(); }},
+        {"Largura", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Largura_Specified(); }},
+        {"LarguraCM", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).LarguraCM_Specified(); }},
+        {"Lastro", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Lastro_Specified(); }},
+        {"LinhaSeparacao", ::kf::soap::ValueKind::Object, "LinhaSeparacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::LinhaSeparacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).LinhaSeparacao_Specified(); }},
+        {"MarcaProduto", ::kf::soap::ValueKind::Object, "MarcaProduto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::MarcaProduto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).MarcaProduto_Specified(); }},
+        {"MetroCubito", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).MetroCubito_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Observacao_Specified(); }},
+        {"ObservacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ObservacaoCarga_Specified(); }},
+        {"Organizacao", ::kf::soap::ValueKind::Array, "ArrayOfOrganizacao", &ArrayOfOrganizacao_Info(), nullptr, 5, "Organizacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Organizacao_Specified(); }},
+        {"OrigemMercadoria", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).OrigemMercadoria_Specified(); }},
+        {"PalletFechado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).PalletFechado_Specified(); }},
+        {"PesoLiquidoUnitario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).PesoLiquidoUnitario_Specified(); }},
+        {"PesoTotalEmbalagem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).PesoTotalEmbalagem_Specified(); }},
+        {"PesoUnitario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).PesoUnitario_Specified(); }},
+        {"ProdutoDivisoesCapacidade", ::kf::soap::ValueKind::Array, "ArrayOfProdutoDivisaoCapacidade", &ArrayOfProdutoDivisaoCapacidade_Info(), nullptr, 5, "ProdutoDivisaoCapacidade", [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ProdutoDivisoesCapacidade_Specified(); }},
+        {"ProdutoLotes", ::kf::soap::ValueKind::Array, "ArrayOfLote", &ArrayOfLote_Info(), nullptr, 5, "Lote", [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ProdutoLotes_Specified(); }},
+        {"QtdPalet", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QtdPalet_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Quantidade_Specified(); }},
+        {"QuantidadeCaixa", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadeCaixa_Specified(); }},
+        {"QuantidadeCaixaPorPallet", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadeCaixaPorPallet_Specified(); }},
+        {"QuantidadeCaixasVazias", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadeCaixasVazias_Specified(); }},
+        {"QuantidadeCaixasVaziasPlanejadas", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadeCaixasVaziasPlanejadas_Specified(); }},
+        {"QuantidadeEmbalagem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadeEmbalagem_Specified(); }},
+        {"QuantidadePallet", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadePallet_Specified(); }},
+        {"QuantidadePlanejada", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadePlanejada_Specified(); }},
+        {"QuantidadePorCaixa", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).QuantidadePorCaixa_Specified(); }},
+        {"Setor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).Setor_Specified(); }},
+        {"SetorLogistica", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).SetorLogistica_Specified(); }},
+        {"SiglaModalidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).SiglaModalidade_Specified(); }},
+        {"SiglaUnidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).SiglaUnidade_Specified(); }},
+        {"TemperaturaTransporte", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).TemperaturaTransporte_Specified(); }},
+        {"TipoEmbalagem", ::kf::soap::ValueKind::Object, "TipoEmbalagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoEmbalagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).TipoEmbalagem_Specified(); }},
+        {"UnidadeMedida", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).UnidadeMedida_Specified(); }},
+        {"ValorDesconto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ValorDesconto_Specified(); }},
+        {"ValorTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ValorTotal_Specified(); }},
+        {"ValorUnitario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto3 &>(o).ValorUnitario_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Produto3"}, nullptr, false, properties, &create<Produto3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Produto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Produto"}, &Produto3::staticClassInfo(), true, {}, &create<Produto>};
+    return info;
+}
+
+Proprietario2::Proprietario2() = default;
+Proprietario2::~Proprietario2() = default;
+
+void Proprietario2::SetCIOT(QString Value) {
+    FCIOT = std::move(Value);
+    FCIOT_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Proprietario2::SetFornecedorValePedagio(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FFornecedorValePedagio, std::move(Value));
+    FFornecedorValePedagio_Specified = true;
+    return replaced;
+}
+
+void Proprietario2::SetNumeroCompraValePedagio(QString Value) {
+    FNumeroCompraValePedagio = std::move(Value);
+    FNumeroCompraValePedagio_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Proprietario2::SetResponsavelValePedagio(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FResponsavelValePedagio, std::move(Value));
+    FResponsavelValePedagio_Specified = true;
+    return replaced;
+}
+
+void Proprietario2::SetTipoTACVeiculo(::kf::soap::cargo::TipoProprietarioVeiculo Value) {
+    FTipoTACVeiculo = Value;
+    FTipoTACVeiculo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Proprietario2::SetTransportadorTerceiro(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadorTerceiro, std::move(Value));
+    FTransportadorTerceiro_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Proprietario2::SetValorValePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorValePedagio, std::move(Value));
+    FValorValePedagio_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Proprietario2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CIOT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).CIOT_Specified(); }},
+        {"FornecedorValePedagio", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).FornecedorValePedagio_Specified(); }},
+        {"NumeroCompraValePedagio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).NumeroCompraValePedagio_Specified(); }},
+        {"ResponsavelValePedagio", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).ResponsavelValePedagio_Specified(); }},
+        {"TipoTACVeiculo", ::kf::soap::ValueKind::Enumeration, "TipoProprietarioVeiculo", &TipoProprietarioVeiculo_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).TipoTACVeiculo_Specified(); }},
+        {"TransportadorTerceiro", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).TransportadorTerceiro_Specified(); }},
+        {"ValorValePedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Proprietario2 &>(o).ValorValePedagio_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Proprietario2"}, nullptr, false, properties, &create<Proprietario2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Proprietario::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Proprietario"}, &Proprietario2::staticClassInfo(), true, {}, &create<Proprietario>};
+    return info;
+}
+
+TipoComunicacaoRastreador2::TipoComunicacaoRastreador2() = default;
+TipoComunicacaoRastreador2::~TipoComunicacaoRastreador2() = default;
+
+void TipoComunicacaoRastreador2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TipoComunicacaoRastreador2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TipoComunicacaoRastreador2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoComunicacaoRastreador2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TipoComunicacaoRastreador2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoComunicacaoRastreador2"}, nullptr, false, properties, &create<TipoComunicacaoRastreador2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TipoComunicacaoRastreador::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TipoComunicacaoRastreador"}, &TipoComunicacaoRastreador2::staticClassInfo(), true, {}, &create<TipoComunicacaoRastreador>};
+    return info;
+}
+
+Marca2::Marca2() = default;
+Marca2::~Marca2() = default;
+
+void Marca2::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Marca2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Marca2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Marca2::SetTipoVeiculo(::kf::soap::cargo::TipoVeiculo Value) {
+    FTipoVeiculo = Value;
+    FTipoVeiculo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Marca2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Marca2 &>(o).Ativo_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Marca2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Marca2 &>(o).Descricao_Specified(); }},
+        {"TipoVeiculo", ::kf::soap::ValueKind::Enumeration, "TipoVeiculo", &TipoVeiculo_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Marca2 &>(o).TipoVeiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Marca2"}, nullptr, false, properties, &create<Marca2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Marca::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Marca"}, &Marca2::staticClassInfo(), true, {}, &create<Marca>};
+    return info;
+}
+
+SegmentoVeiculo2::SegmentoVeiculo2() = default;
+SegmentoVeiculo2::~SegmentoVeiculo2() = default;
+
+void SegmentoVeiculo2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void SegmentoVeiculo2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &SegmentoVeiculo2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SegmentoVeiculo2 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SegmentoVeiculo2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "SegmentoVeiculo2"}, nullptr, false, properties, &create<SegmentoVeiculo2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &SegmentoVeiculo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "SegmentoVeiculo"}, &SegmentoVeiculo2::staticClassInfo(), true, {}, &create<SegmentoVeiculo>};
+    return info;
+}
+
+TecnologiaRastreador2::TecnologiaRastreador2() = default;
+TecnologiaRastreador2::~TecnologiaRastreador2() = default;
+
+void TecnologiaRastreador2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void TecnologiaRastreador2::SetCodigoInterno(qint32 Value) {
+    FCodigoInterno = Value;
+    FCodigoInterno_Specified = true;
+}
+
+void TecnologiaRastreador2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &TecnologiaRastreador2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TecnologiaRastreador2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoInterno", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TecnologiaRastreador2 &>(o).CodigoInterno_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const TecnologiaRastreador2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TecnologiaRastreador2"}, nullptr, false, properties, &create<TecnologiaRastreador2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &TecnologiaRastreador::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "TecnologiaRastreador"}, &TecnologiaRastreador2::staticClassInfo(), true, {}, &create<TecnologiaRastreador>};
+    return info;
+}
+
+Equipamento2::Equipamento2() = default;
+Equipamento2::~Equipamento2() = default;
+
+void Equipamento2::SetAnoFabricacao(qint32 Value) {
+    FAnoFabricacao = Value;
+    FAnoFabricacao_Specified = true;
+}
+
+void Equipamento2::SetAnoModelo(qint32 Value) {
+    FAnoModelo = Value;
+    FAnoModelo_Specified = true;
+}
+
+void Equipamento2::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Equipamento2::SetCapacidadeTanque(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCapacidadeTanque, std::move(Value));
+    FCapacidadeTanque_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroResultado3> Equipamento2::SetCentroResultado(std::unique_ptr<::kf::soap::cargo::CentroResultado3> Value) {
+    auto replaced = replace(FCentroResultado, std::move(Value));
+    FCentroResultado_Specified = true;
+    return replaced;
+}
+
+void Equipamento2::SetChassi(QString Value) {
+    FChassi = std::move(Value);
+    FChassi_Specified = true;
+}
+
+void Equipamento2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Equipamento2::SetCor(QString Value) {
+    FCor = std::move(Value);
+    FCor_Specified = true;
+}
+
+void Equipamento2::SetDataAquisicao(QString Value) {
+    FDataAquisicao = std::move(Value);
+    FDataAquisicao_Specified = true;
+}
+
+void Equipamento2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Equipamento2::SetHodometro(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FHodometro, std::move(Value));
+    FHodometro_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Equipamento2::SetHorimetro(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FHorimetro, std::move(Value));
+    FHorimetro_Specified = true;
+    return replaced;
+}
+
+void Equipamento2::SetMarca(QString Value) {
+    FMarca = std::move(Value);
+    FMarca_Specified = true;
+}
+
+void Equipamento2::SetModelo(QString Value) {
+    FModelo = std::move(Value);
+    FModelo_Specified = true;
+}
+
+void Equipamento2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void Equipamento2::SetRenavan(QString Value) {
+    FRenavan = std::move(Value);
+    FRenavan_Specified = true;
+}
+
+void Equipamento2::SetSegmento(QString Value) {
+    FSegmento = std::move(Value);
+    FSegmento_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Equipamento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"AnoFabricacao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).AnoFabricacao_Specified(); }},
+        {"AnoModelo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).AnoModelo_Specified(); }},
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Ativo_Specified(); }},
+        {"CapacidadeTanque", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).CapacidadeTanque_Specified(); }},
+        {"CentroResultado", ::kf::soap::ValueKind::Object, "CentroResultado3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroResultado3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).CentroResultado_Specified(); }},
+        {"Chassi", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Chassi_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Codigo_Specified(); }},
+        {"Cor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Cor_Specified(); }},
+        {"DataAquisicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).DataAquisicao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Descricao_Specified(); }},
+        {"Hodometro", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Hodometro_Specified(); }},
+        {"Horimetro", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Horimetro_Specified(); }},
+        {"Marca", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Marca_Specified(); }},
+        {"Modelo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Modelo_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Numero_Specified(); }},
+        {"Renavan", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Renavan_Specified(); }},
+        {"Segmento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Equipamento2 &>(o).Segmento_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Equipamento2"}, nullptr, false, properties, &create<Equipamento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Equipamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Equipamento"}, &Equipamento2::staticClassInfo(), true, {}, &create<Equipamento>};
+    return info;
+}
+
+Modelo2::Modelo2() = default;
+Modelo2::~Modelo2() = default;
+
+void Modelo2::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Modelo2::SetCodigoFIPE(QString Value) {
+    FCodigoFIPE = std::move(Value);
+    FCodigoFIPE_Specified = true;
+}
+
+void Modelo2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Modelo2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Marca2> Modelo2::SetMarca(std::unique_ptr<::kf::soap::cargo::Marca2> Value) {
+    auto replaced = replace(FMarca, std::move(Value));
+    FMarca_Specified = true;
+    return replaced;
+}
+
+void Modelo2::SetNumeroEixos(qint32 Value) {
+    FNumeroEixos = Value;
+    FNumeroEixos_Specified = true;
+}
+
+void Modelo2::SetPossuiArla32(bool Value) {
+    FPossuiArla32 = Value;
+    FPossuiArla32_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Modelo2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).Ativo_Specified(); }},
+        {"CodigoFIPE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).CodigoFIPE_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).Descricao_Specified(); }},
+        {"Marca", ::kf::soap::ValueKind::Object, "Marca2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Marca2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).Marca_Specified(); }},
+        {"NumeroEixos", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).NumeroEixos_Specified(); }},
+        {"PossuiArla32", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Modelo2 &>(o).PossuiArla32_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Modelo2"}, nullptr, false, properties, &create<Modelo2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Modelo::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Modelo"}, &Modelo2::staticClassInfo(), true, {}, &create<Modelo>};
+    return info;
+}
+
+Veiculo4::Veiculo4() = default;
+Veiculo4::~Veiculo4() = default;
+
+::kf::soap::cargo::ArrayOfAnexo Veiculo4::SetAnexos(::kf::soap::cargo::ArrayOfAnexo Value) {
+    auto replaced = replaceArray(FAnexos, std::move(Value));
+    FAnexos_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetAnoFabricacao(qint32 Value) {
+    FAnoFabricacao = Value;
+    FAnoFabricacao_Specified = true;
+}
+
+void Veiculo4::SetAnoModelo(qint32 Value) {
+    FAnoModelo = Value;
+    FAnoModelo_Specified = true;
+}
+
+void Veiculo4::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Veiculo4::SetCapacidadeKG(qint32 Value) {
+    FCapacidadeKG = Value;
+    FCapacidadeKG_Specified = true;
+}
+
+void Veiculo4::SetCapacidadeM3(qint32 Value) {
+    FCapacidadeM3 = Value;
+    FCapacidadeM3_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Veiculo4::SetCapacidadeMaximaTanque(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCapacidadeMaximaTanque, std::move(Value));
+    FCapacidadeMaximaTanque_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroResultado3> Veiculo4::SetCentroResultado(std::unique_ptr<::kf::soap::cargo::CentroResultado3> Value) {
+    auto replaced = replace(FCentroResultado, std::move(Value));
+    FCentroResultado_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Veiculo4::SetCor(QString Value) {
+    FCor = std::move(Value);
+    FCor_Specified = true;
+}
+
+void Veiculo4::SetDataAquisicao(QString Value) {
+    FDataAquisicao = std::move(Value);
+    FDataAquisicao_Specified = true;
+}
+
+void Veiculo4::SetDataRetiradaCtrn(QString Value) {
+    FDataRetiradaCtrn = std::move(Value);
+    FDataRetiradaCtrn_Specified = true;
+}
+
+void Veiculo4::SetDataSuspensaoFim(QString Value) {
+    FDataSuspensaoFim = std::move(Value);
+    FDataSuspensaoFim_Specified = true;
+}
+
+void Veiculo4::SetDataSuspensaoInicio(QString Value) {
+    FDataSuspensaoInicio = std::move(Value);
+    FDataSuspensaoInicio_Specified = true;
+}
+
+void Veiculo4::SetDataValidadeGR(QString Value) {
+    FDataValidadeGR = std::move(Value);
+    FDataValidadeGR_Specified = true;
+}
+
+void Veiculo4::SetDescricaoMarcaVeiculo(QString Value) {
+    FDescricaoMarcaVeiculo = std::move(Value);
+    FDescricaoMarcaVeiculo_Specified = true;
+}
+
+void Veiculo4::SetDescricaoModeloVeiculo(QString Value) {
+    FDescricaoModeloVeiculo = std::move(Value);
+    FDescricaoModeloVeiculo_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfEquipamento Veiculo4::SetEquipamentos(::kf::soap::cargo::ArrayOfEquipamento Value) {
+    auto replaced = replaceArray(FEquipamentos, std::move(Value));
+    FEquipamentos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> Veiculo4::SetGrupoPessoaSegmento(std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> Value) {
+    auto replaced = replace(FGrupoPessoaSegmento, std::move(Value));
+    FGrupoPessoaSegmento_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetKilometragemAtual(qint32 Value) {
+    FKilometragemAtual = Value;
+    FKilometragemAtual_Specified = true;
+}
+
+void Veiculo4::SetMaxGross(qint32 Value) {
+    FMaxGross = Value;
+    FMaxGross_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Modelo2> Veiculo4::SetModelo(std::unique_ptr<::kf::soap::cargo::Modelo2> Value) {
+    auto replaced = replace(FModelo, std::move(Value));
+    FModelo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Veiculo4::SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value) {
+    auto replaced = replace(FModeloVeicular, std::move(Value));
+    FModeloVeicular_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetMotivoBloqueio(QString Value) {
+    FMotivoBloqueio = std::move(Value);
+    FMotivoBloqueio_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfMotorista2 Veiculo4::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetNumeroCartaoValePedagio(QString Value) {
+    FNumeroCartaoValePedagio = std::move(Value);
+    FNumeroCartaoValePedagio_Specified = true;
+}
+
+void Veiculo4::SetNumeroChassi(QString Value) {
+    FNumeroChassi = std::move(Value);
+    FNumeroChassi_Specified = true;
+}
+
+void Veiculo4::SetNumeroContainer(QString Value) {
+    FNumeroContainer = std::move(Value);
+    FNumeroContainer_Specified = true;
+}
+
+void Veiculo4::SetNumeroEquipamentoRastreador(QString Value) {
+    FNumeroEquipamentoRastreador = std::move(Value);
+    FNumeroEquipamentoRastreador_Specified = true;
+}
+
+void Veiculo4::SetNumeroFrota(QString Value) {
+    FNumeroFrota = std::move(Value);
+    FNumeroFrota_Specified = true;
+}
+
+void Veiculo4::SetNumeroMotor(QString Value) {
+    FNumeroMotor = std::move(Value);
+    FNumeroMotor_Specified = true;
+}
+
+void Veiculo4::SetOrdemReboque(qint32 Value) {
+    FOrdemReboque = Value;
+    FOrdemReboque_Specified = true;
+}
+
+void Veiculo4::SetPlaca(QString Value) {
+    FPlaca = std::move(Value);
+    FPlaca_Specified = true;
+}
+
+void Veiculo4::SetPossuiRastreador(bool Value) {
+    FPossuiRastreador = Value;
+    FPossuiRastreador_Specified = true;
+}
+
+void Veiculo4::SetPossuiTagValePedagio(bool Value) {
+    FPossuiTagValePedagio = Value;
+    FPossuiTagValePedagio_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Proprietario2> Veiculo4::SetProprietario(std::unique_ptr<::kf::soap::cargo::Proprietario2> Value) {
+    auto replaced = replace(FProprietario, std::move(Value));
+    FProprietario_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetRNTC(QString Value) {
+    FRNTC = std::move(Value);
+    FRNTC_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfVeiculo2 Veiculo4::SetReboques(::kf::soap::cargo::ArrayOfVeiculo2 Value) {
+    auto replaced = replaceArray(FReboques, std::move(Value));
+    FReboques_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetRenavam(QString Value) {
+    FRenavam = std::move(Value);
+    FRenavam_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::SegmentoVeiculo2> Veiculo4::SetSegmentoVeiculo(std::unique_ptr<::kf::soap::cargo::SegmentoVeiculo2> Value) {
+    auto replaced = replace(FSegmentoVeiculo, std::move(Value));
+    FSegmentoVeiculo_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetTara(qint32 Value) {
+    FTara = Value;
+    FTara_Specified = true;
+}
+
+void Veiculo4::SetTaraContainer(qint32 Value) {
+    FTaraContainer = Value;
+    FTaraContainer_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TecnologiaRastreador2> Veiculo4::SetTecnologiaRastreador(std::unique_ptr<::kf::soap::cargo::TecnologiaRastreador2> Value) {
+    auto replaced = replace(FTecnologiaRastreador, std::move(Value));
+    FTecnologiaRastreador_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetTipoCarroceria(::kf::soap::cargo::TipoCarroceria Value) {
+    FTipoCarroceria = Value;
+    FTipoCarroceria_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoComunicacaoRastreador2> Veiculo4::SetTipoComunicacaoRastreador(std::unique_ptr<::kf::soap::cargo::TipoComunicacaoRastreador2> Value) {
+    auto replaced = replace(FTipoComunicacaoRastreador, std::move(Value));
+    FTipoComunicacaoRastreador_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetTipoPropriedadeVeiculo(::kf::soap::cargo::TipoPropriedadeVeiculo Value) {
+    FTipoPropriedadeVeiculo = Value;
+    FTipoPropriedadeVeiculo_Specified = true;
+}
+
+void Veiculo4::SetTipoRodado(::kf::soap::cargo::TipoRodado Value) {
+    FTipoRodado = Value;
+    FTipoRodado_Specified = true;
+}
+
+void Veiculo4::SetTipoTagValePedagio(::kf::soap::cargo::ModoCompraValePedagioTarget Value) {
+    FTipoTagValePedagio = Value;
+    FTipoTagValePedagio_Specified = true;
+}
+
+void Veiculo4::SetTipoVeiculo(::kf::soap::cargo::TipoVeiculo Value) {
+    FTipoVeiculo = Value;
+    FTipoVeiculo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Veiculo4::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetUF(QString Value) {
+    FUF = std::move(Value);
+    FUF_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Veiculo4::SetValorContainerAverbacao(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorContainerAverbacao, std::move(Value));
+    FValorContainerAverbacao_Specified = true;
+    return replaced;
+}
+
+void Veiculo4::SetXCampo(QString Value) {
+    FXCampo = std::move(Value);
+    FXCampo_Specified = true;
+}
+
+void Veiculo4::SetXTexto(QString Value) {
+    FXTexto = std::move(Value);
+    FXTexto_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Veiculo4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Anexos", ::kf::soap::ValueKind::Array, "ArrayOfAnexo", &ArrayOfAnexo_Info(), nullptr, 5, "Anexo", [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Anexos_Specified(); }},
+        {"AnoFabricacao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).AnoFabricacao_Specified(); }},
+        {"AnoModelo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).AnoModelo_Specified(); }},
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Ativo_Specified(); }},
+        {"CapacidadeKG", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).CapacidadeKG_Specified(); }},
+        {"CapacidadeM3", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).CapacidadeM3_Specified(); }},
+        {"CapacidadeMaximaTanque", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).CapacidadeMaximaTanque_Specified(); }},
+        {"CentroResultado", ::kf::soap::ValueKind::Object, "CentroResultado3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroResultado3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).CentroResultado_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Codigo_Specified(); }},
+        {"Cor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Cor_Specified(); }},
+        {"DataAquisicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DataAquisicao_Specified(); }},
+        {"DataRetiradaCtrn", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DataRetiradaCtrn_Specified(); }},
+        {"DataSuspensaoFim", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DataSuspensaoFim_Specified(); }},
+        {"DataSuspensaoInicio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DataSuspensaoInicio_Specified(); }},
+        {"DataValidadeGR", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DataValidadeGR_Specified(); }},
+        {"DescricaoMarcaVeiculo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DescricaoMarcaVeiculo_Specified(); }},
+        {"DescricaoModeloVeiculo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).DescricaoModeloVeiculo_Specified(); }},
+        {"Equipamentos", ::kf::soap::ValueKind::Array, "ArrayOfEquipamento", &ArrayOfEquipamento_Info(), nullptr, 5, "Equipamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Equipamentos_Specified(); }},
+        {"GrupoPessoaSegmento", ::kf::soap::ValueKind::Object, "GrupoPessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::GrupoPessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).GrupoPessoaSegmento_Specified(); }},
+        {"KilometragemAtual", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).KilometragemAtual_Specified(); }},
+        {"MaxGross", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).MaxGross_Specified(); }},
+        {"Modelo", ::kf::soap::ValueKind::Object, "Modelo2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Modelo2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Modelo_Specified(); }},
+        {"ModeloVeicular", ::kf::soap::ValueKind::Object, "ModeloVeicular2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModeloVeicular2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).ModeloVeicular_Specified(); }},
+        {"MotivoBloqueio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).MotivoBloqueio_Specified(); }},
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista2", &ArrayOfMotorista2_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Motoristas_Specified(); }},
+        {"NumeroCartaoValePedagio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).NumeroCartaoValePedagio_Specified(); }},
+        {"NumeroChassi", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).NumeroChassi_Specified(); }},
+        {"NumeroContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).NumeroContainer_Specified(); }},
+        {"NumeroEquipamentoRastreador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).NumeroEquipamentoRastreador_Specified(); }},
+        {"NumeroFrota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).NumeroFrota_Specified(); }},
+        {"NumeroMotor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).NumeroMotor_Specified(); }},
+        {"OrdemReboque", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).OrdemReboque_Specified(); }},
+        {"Placa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Placa_Specified(); }},
+        {"PossuiRastreador", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).PossuiRastreador_Specified(); }},
+        {"PossuiTagValePedagio", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).PossuiTagValePedagio_Specified(); }},
+        {"Proprietario", ::kf::soap::ValueKind::Object, "Proprietario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Proprietario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Proprietario_Specified(); }},
+        {"RNTC", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).RNTC_Specified(); }},
+        {"Reboques", ::kf::soap::ValueKind::Array, "ArrayOfVeiculo2", &ArrayOfVeiculo2_Info(), nullptr, 5, "Veiculo", [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Reboques_Specified(); }},
+        {"Renavam", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Renavam_Specified(); }},
+        {"SegmentoVeiculo", ::kf::soap::ValueKind::Object, "SegmentoVeiculo2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::SegmentoVeiculo2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).SegmentoVeiculo_Specified(); }},
+        {"Tara", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Tara_Specified(); }},
+        {"TaraContainer", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TaraContainer_Specified(); }},
+        {"TecnologiaRastreador", ::kf::soap::ValueKind::Object, "TecnologiaRastreador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TecnologiaRastreador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TecnologiaRastreador_Specified(); }},
+        {"TipoCarroceria", ::kf::soap::ValueKind::Enumeration, "TipoCarroceria", &TipoCarroceria_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TipoCarroceria_Specified(); }},
+        {"TipoComunicacaoRastreador", ::kf::soap::ValueKind::Object, "TipoComunicacaoRastreador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoComunicacaoRastreador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TipoComunicacaoRastreador_Specified(); }},
+        {"TipoPropriedadeVeiculo", ::kf::soap::ValueKind::Enumeration, "TipoPropriedadeVeiculo", &TipoPropriedadeVeiculo_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TipoPropriedadeVeiculo_Specified(); }},
+        {"TipoRodado", ::kf::soap::ValueKind::Enumeration, "TipoRodado", &TipoRodado_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TipoRodado_Specified(); }},
+        {"TipoTagValePedagio", ::kf::soap::ValueKind::Enumeration, "ModoCompraValePedagioTarget", &ModoCompraValePedagioTarget_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TipoTagValePedagio_Specified(); }},
+        {"TipoVeiculo", ::kf::soap::ValueKind::Enumeration, "TipoVeiculo", &TipoVeiculo_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).TipoVeiculo_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).Transportador_Specified(); }},
+        {"UF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).UF_Specified(); }},
+        {"ValorContainerAverbacao", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).ValorContainerAverbacao_Specified(); }},
+        {"XCampo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).XCampo_Specified(); }},
+        {"XTexto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Veiculo4 &>(o).XTexto_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Veiculo4"}, nullptr, false, properties, &create<Veiculo4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Veiculo2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Veiculo2"}, &Veiculo4::staticClassInfo(), true, {}, &create<Veiculo2>};
+    return info;
+}
+
+Empresa4::Empresa4() = default;
+Empresa4::~Empresa4() = default;
+
+void Empresa4::SetANTT(QString Value) {
+    FANTT = std::move(Value);
+    FANTT_Specified = true;
+}
+
+void Empresa4::SetBairro(QString Value) {
+    FBairro = std::move(Value);
+    FBairro_Specified = true;
+}
+
+void Empresa4::SetCEP(QString Value) {
+    FCEP = std::move(Value);
+    FCEP_Specified = true;
+}
+
+void Empresa4::SetCNAE(QString Value) {
+    FCNAE = std::move(Value);
+    FCNAE_Specified = true;
+}
+
+void Empresa4::SetCNPJ(QString Value) {
+    FCNPJ = std::move(Value);
+    FCNPJ_Specified = true;
+}
+
+void Empresa4::SetCodigoIBGECidade(qint32 Value) {
+    FCodigoIBGECidade = Value;
+    FCodigoIBGECidade_Specified = true;
+}
+
+void Empresa4::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Empresa4::SetComplemento(QString Value) {
+    FComplemento = std::move(Value);
+    FComplemento_Specified = true;
+}
+
+void Empresa4::SetContato(QString Value) {
+    FContato = std::move(Value);
+    FContato_Specified = true;
+}
+
+void Empresa4::SetDataEmissaoANTT(QString Value) {
+    FDataEmissaoANTT = std::move(Value);
+    FDataEmissaoANTT_Specified = true;
+}
+
+void Empresa4::SetDataFinalCertificado(QString Value) {
+    FDataFinalCertificado = std::move(Value);
+    FDataFinalCertificado_Specified = true;
+}
+
+void Empresa4::SetDataInicialCertificado(QString Value) {
+    FDataInicialCertificado = std::move(Value);
+    FDataInicialCertificado_Specified = true;
+}
+
+void Empresa4::SetDataValidadeANTT(QString Value) {
+    FDataValidadeANTT = std::move(Value);
+    FDataValidadeANTT_Specified = true;
+}
+
+void Empresa4::SetEmail(QString Value) {
+    FEmail = std::move(Value);
+    FEmail_Specified = true;
+}
+
+void Empresa4::SetEmailAdministrativo(QString Value) {
+    FEmailAdministrativo = std::move(Value);
+    FEmailAdministrativo_Specified = true;
+}
+
+void Empresa4::SetEmailContador(QString Value) {
+    FEmailContador = std::move(Value);
+    FEmailContador_Specified = true;
+}
+
+void Empresa4::SetEndereco(QString Value) {
+    FEndereco = std::move(Value);
+    FEndereco_Specified = true;
+}
+
+void Empresa4::SetFax(QString Value) {
+    FFax = std::move(Value);
+    FFax_Specified = true;
+}
+
+void Empresa4::SetInscricaoEstadual(QString Value) {
+    FInscricaoEstadual = std::move(Value);
+    FInscricaoEstadual_Specified = true;
+}
+
+void Empresa4::SetInscricao_ST(QString Value) {
+    FInscricao_ST = std::move(Value);
+    FInscricao_ST_Specified = true;
+}
+
+void Empresa4::SetNomeContador(QString Value) {
+    FNomeContador = std::move(Value);
+    FNomeContador_Specified = true;
+}
+
+void Empresa4::SetNomeFantasia(QString Value) {
+    FNomeFantasia = std::move(Value);
+    FNomeFantasia_Specified = true;
+}
+
+void Empresa4::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void Empresa4::SetOptanteSimplesNacional(bool Value) {
+    FOptanteSimplesNacional = Value;
+    FOptanteSimplesNacional_Specified = true;
+}
+
+void Empresa4::SetRazaoSocial(QString Value) {
+    FRazaoSocial = std::move(Value);
+    FRazaoSocial_Specified = true;
+}
+
+void Empresa4::SetResponsavel(QString Value) {
+    FResponsavel = std::move(Value);
+    FResponsavel_Specified = true;
+}
+
+void Empresa4::SetSenhaCertificado(QString Value) {
+    FSenhaCertificado = std::move(Value);
+    FSenhaCertificado_Specified = true;
+}
+
+void Empresa4::SetSerieCertificado(QString Value) {
+    FSerieCertificado = std::move(Value);
+    FSerieCertificado_Specified = true;
+}
+
+void Empresa4::SetStatus(QString Value) {
+    FStatus = std::move(Value);
+    FStatus_Specified = true;
+}
+
+void Empresa4::SetStatusEmail(bool Value) {
+    FStatusEmail = Value;
+    FStatusEmail_Specified = true;
+}
+
+void Empresa4::SetStatusEmailAdministrativo(bool Value) {
+    FStatusEmailAdministrativo = Value;
+    FStatusEmailAdministrativo_Specified = true;
+}
+
+void Empresa4::SetStatusEmailContador(bool Value) {
+    FStatusEmailContador = Value;
+    FStatusEmailContador_Specified = true;
+}
+
+void Empresa4::SetSuframa(QString Value) {
+    FSuframa = std::move(Value);
+    FSuframa_Specified = true;
+}
+
+void Empresa4::SetTelefone(QString Value) {
+    FTelefone = std::move(Value);
+    FTelefone_Specified = true;
+}
+
+void Empresa4::SetTelefoneContador(QString Value) {
+    FTelefoneContador = std::move(Value);
+    FTelefoneContador_Specified = true;
+}
+
+void Empresa4::SetTelefoneContato(QString Value) {
+    FTelefoneContato = std::move(Value);
+    FTelefoneContato_Specified = true;
+}
+
+void Empresa4::SetTipoInclusaoPedagioBaseCalculoICMS(::kf::soap::cargo::TipoInclusaoPedagioBaseCalculoICMS Value) {
+    FTipoInclusaoPedagioBaseCalculoICMS = Value;
+    FTipoInclusaoPedagioBaseCalculoICMS_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Empresa4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ANTT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).ANTT_Specified(); }},
+        {"Bairro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Bairro_Specified(); }},
+        {"CEP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).CEP_Specified(); }},
+        {"CNAE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).CNAE_Specified(); }},
+        {"CNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).CNPJ_Specified(); }},
+        {"CodigoIBGECidade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).CodigoIBGECidade_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).CodigoIntegracao_Specified(); }},
+        {"Complemento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Complemento_Specified(); }},
+        {"Contato", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Contato_Specified(); }},
+        {"DataEmissaoANTT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).DataEmissaoANTT_Specified(); }},
+        {"DataFinalCertificado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).DataFinalCertificado_Specified(); }},
+        {"DataInicialCertificado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).DataInicialCertificado_Specified(); }},
+        {"DataValidadeANTT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).DataValidadeANTT_Specified(); }},
+        {"Email", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Email_Specified(); }},
+        {"EmailAdministrativo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).EmailAdministrativo_Specified(); }},
+        {"EmailContador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).EmailContador_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Endereco_Specified(); }},
+        {"Fax", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Fax_Specified(); }},
+        {"InscricaoEstadual", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).InscricaoEstadual_Specified(); }},
+        {"Inscricao_ST", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Inscricao_ST_Specified(); }},
+        {"NomeContador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).NomeContador_Specified(); }},
+        {"NomeFantasia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).NomeFantasia_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Numero_Specified(); }},
+        {"OptanteSimplesNacional", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).OptanteSimplesNacional_Specified(); }},
+        {"RazaoSocial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).RazaoSocial_Specified(); }},
+        {"Responsavel", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Responsavel_Specified(); }},
+        {"SenhaCertificado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).SenhaCertificado_Specified(); }},
+        {"SerieCertificado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).SerieCertificado_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Status_Specified(); }},
+        {"StatusEmail", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).StatusEmail_Specified(); }},
+        {"StatusEmailAdministrativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).StatusEmailAdministrativo_Specified(); }},
+        {"StatusEmailContador", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).StatusEmailContador_Specified(); }},
+        {"Suframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Suframa_Specified(); }},
+        {"Telefone", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).Telefone_Specified(); }},
+        {"TelefoneContador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).TelefoneContador_Specified(); }},
+        {"TelefoneContato", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).TelefoneContato_Specified(); }},
+        {"TipoInclusaoPedagioBaseCalculoICMS", ::kf::soap::ValueKind::Enumeration, "TipoInclusaoPedagioBaseCalculoICMS", &TipoInclusaoPedagioBaseCalculoICMS_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa4 &>(o).TipoInclusaoPedagioBaseCalculoICMS_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Empresa4"}, nullptr, false, properties, &create<Empresa4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Empresa2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Empresa2"}, &Empresa4::staticClassInfo(), true, {}, &create<Empresa2>};
+    return info;
+}
+
+Filial3::Filial3() = default;
+Filial3::~Filial3() = default;
+
+void Filial3::SetCNPJ(QString Value) {
+    FCNPJ = std::move(Value);
+    FCNPJ_Specified = true;
+}
+
+void Filial3::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Filial3::SetNomeFantasia(QString Value) {
+    FNomeFantasia = std::move(Value);
+    FNomeFantasia_Specified = true;
+}
+
+void Filial3::SetRazaoSocial(QString Value) {
+    FRazaoSocial = std::move(Value);
+    FRazaoSocial_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Filial3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial3 &>(o).CNPJ_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial3 &>(o).Codigo_Specified(); }},
+        {"NomeFantasia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial3 &>(o).NomeFantasia_Specified(); }},
+        {"RazaoSocial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial3 &>(o).RazaoSocial_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Filial3"}, nullptr, false, properties, &create<Filial3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Filial::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Filial"}, &Filial3::staticClassInfo(), true, {}, &create<Filial>};
+    return info;
+}
+
+Motorista5::Motorista5() = default;
+Motorista5::~Motorista5() = default;
+
+void Motorista5::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Motorista5::SetCPF(QString Value) {
+    FCPF = std::move(Value);
+    FCPF_Specified = true;
+}
+
+void Motorista5::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Motorista5::SetExcluir(bool Value) {
+    FExcluir = Value;
+    FExcluir_Specified = true;
+}
+
+void Motorista5::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Motorista5::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista5 &>(o).Ativo_Specified(); }},
+        {"CPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista5 &>(o).CPF_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista5 &>(o).Codigo_Specified(); }},
+        {"Excluir", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista5 &>(o).Excluir_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Motorista5 &>(o).Nome_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Motorista5"}, nullptr, false, properties, &create<Motorista5>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Motorista2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Motorista2"}, &Motorista5::staticClassInfo(), true, {}, &create<Motorista2>};
+    return info;
+}
+
+Fronteira2::Fronteira2() = default;
+Fronteira2::~Fronteira2() = default;
+
+void Fronteira2::SetCodigoFronteiraEmbarcador(QString Value) {
+    FCodigoFronteiraEmbarcador = std::move(Value);
+    FCodigoFronteiraEmbarcador_Specified = true;
+}
+
+void Fronteira2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Fronteira2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Fronteira2> Fronteira2::SetFronteiraOutroLado(std::unique_ptr<::kf::soap::cargo::Fronteira2> Value) {
+    auto replaced = replace(FFronteiraOutroLado, std::move(Value));
+    FFronteiraOutroLado_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Localidade2> Fronteira2::SetLocalidade(std::unique_ptr<::kf::soap::cargo::Localidade2> Value) {
+    auto replaced = replace(FLocalidade, std::move(Value));
+    FLocalidade_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Fronteira2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoFronteiraEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Fronteira2 &>(o).CodigoFronteiraEmbarcador_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Fronteira2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Fronteira2 &>(o).Descricao_Specified(); }},
+        {"FronteiraOutroLado", ::kf::soap::ValueKind::Object, "Fronteira2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Fronteira2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Fronteira2 &>(o).FronteiraOutroLado_Specified(); }},
+        {"Localidade", ::kf::soap::ValueKind::Object, "Localidade2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Localidade2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Fronteira2 &>(o).Localidade_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Fronteira2"}, nullptr, false, properties, &create<Fronteira2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Fronteira::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Fronteira"}, &Fronteira2::staticClassInfo(), true, {}, &create<Fronteira>};
+    return info;
+}
+
+SubareaCliente2::SubareaCliente2() = default;
+SubareaCliente2::~SubareaCliente2() = default;
+
+void SubareaCliente2::SetArea(QString Value) {
+    FArea = std::move(Value);
+    FArea_Specified = true;
+}
+
+void SubareaCliente2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void SubareaCliente2::SetCodigoCliente(double Value) {
+    FCodigoCliente = Value;
+    FCodigoCliente_Specified = true;
+}
+
+void SubareaCliente2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void SubareaCliente2::SetTipoSubarea(::kf::soap::cargo::TipoTipoSubareaCliente Value) {
+    FTipoSubarea = Value;
+    FTipoSubarea_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &SubareaCliente2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Area", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SubareaCliente2 &>(o).Area_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SubareaCliente2 &>(o).Codigo_Specified(); }},
+        {"CodigoCliente", ::kf::soap::ValueKind::Double, "Double", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SubareaCliente2 &>(o).CodigoCliente_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SubareaCliente2 &>(o).Descricao_Specified(); }},
+        {"TipoSubarea", ::kf::soap::ValueKind::Enumeration, "TipoTipoSubareaCliente", &TipoTipoSubareaCliente_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const SubareaCliente2 &>(o).TipoSubarea_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "SubareaCliente2"}, nullptr, false, properties, &create<SubareaCliente2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &SubareaCliente::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "SubareaCliente"}, &SubareaCliente2::staticClassInfo(), true, {}, &create<SubareaCliente>};
+    return info;
+}
+
+Cliente2::Cliente2() = default;
+Cliente2::~Cliente2() = default;
+
+void Cliente2::SetArea(QString Value) {
+    FArea = std::move(Value);
+    FArea_Specified = true;
+}
+
+void Cliente2::SetBairro(QString Value) {
+    FBairro = std::move(Value);
+    FBairro_Specified = true;
+}
+
+void Cliente2::SetCEP(QString Value) {
+    FCEP = std::move(Value);
+    FCEP_Specified = true;
+}
+
+void Cliente2::SetCPFCNPJ(QString Value) {
+    FCPFCNPJ = std::move(Value);
+    FCPFCNPJ_Specified = true;
+}
+
+void Cliente2::SetCidade(QString Value) {
+    FCidade = std::move(Value);
+    FCidade_Specified = true;
+}
+
+void Cliente2::SetCidades(::kf::soap::cargo::ArrayOfanyType Value) {
+    FCidades = std::move(Value);
+    FCidades_Specified = true;
+}
+
+void Cliente2::SetClassificacaoPessoaCor(QString Value) {
+    FClassificacaoPessoaCor = std::move(Value);
+    FClassificacaoPessoaCor_Specified = true;
+}
+
+void Cliente2::SetCodigo(double Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Cliente2::SetCodigoAtividade(qint32 Value) {
+    FCodigoAtividade = Value;
+    FCodigoAtividade_Specified = true;
+}
+
+void Cliente2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Cliente2::SetCodigoPais(qint32 Value) {
+    FCodigoPais = Value;
+    FCodigoPais_Specified = true;
+}
+
+void Cliente2::SetComplemento(QString Value) {
+    FComplemento = std::move(Value);
+    FComplemento_Specified = true;
+}
+
+void Cliente2::SetDataCadastro(QString Value) {
+    FDataCadastro = std::move(Value);
+    FDataCadastro_Specified = true;
+}
+
+void Cliente2::SetDescricaoAtividade(QString Value) {
+    FDescricaoAtividade = std::move(Value);
+    FDescricaoAtividade_Specified = true;
+}
+
+void Cliente2::SetDescricaoPais(QString Value) {
+    FDescricaoPais = std::move(Value);
+    FDescricaoPais_Specified = true;
+}
+
+void Cliente2::SetEmails(QString Value) {
+    FEmails = std::move(Value);
+    FEmails_Specified = true;
+}
+
+void Cliente2::SetEmailsContador(QString Value) {
+    FEmailsContador = std::move(Value);
+    FEmailsContador_Specified = true;
+}
+
+void Cliente2::SetEmailsContato(QString Value) {
+    FEmailsContato = std::move(Value);
+    FEmailsContato_Specified = true;
+}
+
+void Cliente2::SetEmailsTransportador(QString Value) {
+    FEmailsTransportador = std::move(Value);
+    FEmailsTransportador_Specified = true;
+}
+
+void Cliente2::SetEndereco(QString Value) {
+    FEndereco = std::move(Value);
+    FEndereco_Specified = true;
+}
+
+void Cliente2::SetExportacao(bool Value) {
+    FExportacao = Value;
+    FExportacao_Specified = true;
+}
+
+void Cliente2::SetIM(QString Value) {
+    FIM = std::move(Value);
+    FIM_Specified = true;
+}
+
+void Cliente2::SetInscricaoSuframa(QString Value) {
+    FInscricaoSuframa = std::move(Value);
+    FInscricaoSuframa_Specified = true;
+}
+
+void Cliente2::SetLatitude(double Value) {
+    FLatitude = Value;
+    FLatitude_Specified = true;
+}
+
+void Cliente2::SetLocalidade(qint32 Value) {
+    FLocalidade = Value;
+    FLocalidade_Specified = true;
+}
+
+void Cliente2::SetLongitude(double Value) {
+    FLongitude = Value;
+    FLongitude_Specified = true;
+}
+
+void Cliente2::SetNome(QString Value) {
+    FNome = std::move(Value);
+    FNome_Specified = true;
+}
+
+void Cliente2::SetNomeFantasia(QString Value) {
+    FNomeFantasia = std::move(Value);
+    FNomeFantasia_Specified = true;
+}
+
+void Cliente2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void Cliente2::SetNumeroDocumentoExportacao(QString Value) {
+    FNumeroDocumentoExportacao = std::move(Value);
+    FNumeroDocumentoExportacao_Specified = true;
+}
+
+void Cliente2::SetPontoTransbordo(bool Value) {
+    FPontoTransbordo = Value;
+    FPontoTransbordo_Specified = true;
+}
+
+void Cliente2::SetRGIE(QString Value) {
+    FRGIE = std::move(Value);
+    FRGIE_Specified = true;
+}
+
+void Cliente2::SetRaio(qint32 Value) {
+    FRaio = Value;
+    FRaio_Specified = true;
+}
+
+void Cliente2::SetRazaoSocial(QString Value) {
+    FRazaoSocial = std::move(Value);
+    FRazaoSocial_Specified = true;
+}
+
+void Cliente2::SetSalvarEndereco(bool Value) {
+    FSalvarEndereco = Value;
+    FSalvarEndereco_Specified = true;
+}
+
+void Cliente2::SetSiglaPais(QString Value) {
+    FSiglaPais = std::move(Value);
+    FSiglaPais_Specified = true;
+}
+
+void Cliente2::SetStatusEmails(bool Value) {
+    FStatusEmails = Value;
+    FStatusEmails_Specified = true;
+}
+
+void Cliente2::SetStatusEmailsContador(bool Value) {
+    FStatusEmailsContador = Value;
+    FStatusEmailsContador_Specified = true;
+}
+
+void Cliente2::SetStatusEmailsContato(bool Value) {
+    FStatusEmailsContato = Value;
+    FStatusEmailsContato_Specified = true;
+}
+
+void Cliente2::SetStatusEmailsTransportador(bool Value) {
+    FStatusEmailsTransportador = Value;
+    FStatusEmailsTransportador_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfSubareaCliente Cliente2::SetSubareas(::kf::soap::cargo::ArrayOfSubareaCliente Value) {
+    auto replaced = replaceArray(FSubareas, std::move(Value));
+    FSubareas_Specified = true;
+    return replaced;
+}
+
+void Cliente2::SetTelefone1(QString Value) {
+    FTelefone1 = std::move(Value);
+    FTelefone1_Specified = true;
+}
+
+void Cliente2::SetTelefone2(QString Value) {
+    FTelefone2 = std::move(Value);
+    FTelefone2_Specified = true;
+}
+
+void Cliente2::SetTipo(QString Value) {
+    FTipo = std::move(Value);
+    FTipo_Specified = true;
+}
+
+void Cliente2::SetTipoArea(::kf::soap::cargo::TipoArea Value) {
+    FTipoArea = Value;
+    FTipoArea_Specified = true;
+}
+
+void Cliente2::SetUF(QString Value) {
+    FUF = std::move(Value);
+    FUF_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Cliente2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Area", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Area_Specified(); }},
+        {"Bairro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Bairro_Specified(); }},
+        {"CEP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).CEP_Specified(); }},
+        {"CPFCNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).CPFCNPJ_Specified(); }},
+        {"Cidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Cidade_Specified(); }},
+        {"Cidades", ::kf::soap::ValueKind::Array, "ArrayOfanyType", &ArrayOfanyType_Info(), nullptr, 5, "anyType", [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Cidades_Specified(); }},
+        {"ClassificacaoPessoaCor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).ClassificacaoPessoaCor_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Double, "Double", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Codigo_Specified(); }},
+        {"CodigoAtividade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).CodigoAtividade_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).CodigoIntegracao_Specified(); }},
+        {"CodigoPais", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).CodigoPais_Specified(); }},
+        {"Complemento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Complemento_Specified(); }},
+        {"DataCadastro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).DataCadastro_Specified(); }},
+        {"DescricaoAtividade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).DescricaoAtividade_Specified(); }},
+        {"DescricaoPais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).DescricaoPais_Specified(); }},
+        {"Emails", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Emails_Specified(); }},
+        {"EmailsContador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).EmailsContador_Specified(); }},
+        {"EmailsContato", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).EmailsContato_Specified(); }},
+        {"EmailsTransportador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).EmailsTransportador_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Endereco_Specified(); }},
+        {"Exportacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Exportacao_Specified(); }},
+        {"IM", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).IM_Specified(); }},
+        {"InscricaoSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).InscricaoSuframa_Specified(); }},
+        {"Latitude", ::kf::soap::ValueKind::Double, "Double", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Latitude_Specified(); }},
+        {"Localidade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Localidade_Specified(); }},
+        {"Longitude", ::kf::soap::ValueKind::Double, "Double", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Longitude_Specified(); }},
+        {"Nome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Nome_Specified(); }},
+        {"NomeFantasia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).NomeFantasia_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Numero_Specified(); }},
+        {"NumeroDocumentoExportacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).NumeroDocumentoExportacao_Specified(); }},
+        {"PontoTransbordo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).PontoTransbordo_Specified(); }},
+        {"RGIE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).RGIE_Specified(); }},
+        {"Raio", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Raio_Specified(); }},
+        {"RazaoSocial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).RazaoSocial_Specified(); }},
+        {"SalvarEndereco", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).SalvarEndereco_Specified(); }},
+        {"SiglaPais", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).SiglaPais_Specified(); }},
+        {"StatusEmails", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).StatusEmails_Specified(); }},
+        {"StatusEmailsContador", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).StatusEmailsContador_Specified(); }},
+        {"StatusEmailsContato", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).StatusEmailsContato_Specified(); }},
+        {"StatusEmailsTransportador", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).StatusEmailsTransportador_Specified(); }},
+        {"Subareas", ::kf::soap::ValueKind::Array, "ArrayOfSubareaCliente", &ArrayOfSubareaCliente_Info(), nullptr, 5, "SubareaCliente", [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Subareas_Specified(); }},
+        {"Telefone1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Telefone1_Specified(); }},
+        {"Telefone2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Telefone2_Specified(); }},
+        {"Tipo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).Tipo_Specified(); }},
+        {"TipoArea", ::kf::soap::ValueKind::Enumeration, "TipoArea", &TipoArea_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).TipoArea_Specified(); }},
+        {"UF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Cliente2 &>(o).UF_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Cliente2"}, nullptr, false, properties, &create<Cliente2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Cliente::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Cliente"}, &Cliente2::staticClassInfo(), true, {}, &create<Cliente>};
+    return info;
+}
+
+Certificado2::Certificado2() = default;
+Certificado2::~Certificado2() = default;
+
+void Certificado2::SetCertificadoAtivo(bool Value) {
+    FCertificadoAtivo = Value;
+    FCertificadoAtivo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> Certificado2::SetDataFim(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataFim, std::move(Value));
+    FDataFim_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> Certificado2::SetDataInicio(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataInicio, std::move(Value));
+    FDataInicio_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Certificado2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CertificadoAtivo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Certificado2 &>(o).CertificadoAtivo_Specified(); }},
+        {"DataFim", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Certificado2 &>(o).DataFim_Specified(); }},
+        {"DataInicio", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Certificado2 &>(o).DataInicio_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Certificado2"}, nullptr, false, properties, &create<Certificado2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Certificado::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Certificado"}, &Certificado2::staticClassInfo(), true, {}, &create<Certificado>};
+    return info;
+}
+
+Banco2::Banco2() = default;
+Banco2::~Banco2() = default;
+
+void Banco2::SetCodigoBanco(QString Value) {
+    FCodigoBanco = std::move(Value);
+    FCodigoBanco_Specified = true;
+}
+
+void Banco2::SetNomeBanco(QString Value) {
+    FNomeBanco = std::move(Value);
+    FNomeBanco_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Banco2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoBanco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Banco2 &>(o).CodigoBanco_Specified(); }},
+        {"NomeBanco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Banco2 &>(o).NomeBanco_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Banco2"}, nullptr, false, properties, &create<Banco2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Banco::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Banco"}, &Banco2::staticClassInfo(), true, {}, &create<Banco>};
+    return info;
+}
+
+GrupoPessoa2::GrupoPessoa2() = default;
+GrupoPessoa2::~GrupoPessoa2() = default;
+
+void GrupoPessoa2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void GrupoPessoa2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfModeloVeicular GrupoPessoa2::SetModelosVeiculares(::kf::soap::cargo::ArrayOfModeloVeicular Value) {
+    auto replaced = replaceArray(FModelosVeiculares, std::move(Value));
+    FModelosVeiculares_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfTipoOperacao GrupoPessoa2::SetTiposOperacaoes(::kf::soap::cargo::ArrayOfTipoOperacao Value) {
+    auto replaced = replaceArray(FTiposOperacaoes, std::move(Value));
+    FTiposOperacaoes_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &GrupoPessoa2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const GrupoPessoa2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const GrupoPessoa2 &>(o).Descricao_Specified(); }},
+        {"ModelosVeiculares", ::kf::soap::ValueKind::Array, "ArrayOfModeloVeicular", &ArrayOfModeloVeicular_Info(), nullptr, 5, "ModeloVeicular", [](const ::kf::soap::TRemotable &o) { return static_cast<const GrupoPessoa2 &>(o).ModelosVeiculares_Specified(); }},
+        {"TiposOperacaoes", ::kf::soap::ValueKind::Array, "ArrayOfTipoOperacao", &ArrayOfTipoOperacao_Info(), nullptr, 5, "TipoOperacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const GrupoPessoa2 &>(o).TiposOperacaoes_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "GrupoPessoa2"}, nullptr, false, properties, &create<GrupoPessoa2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &GrupoPessoa::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "GrupoPessoa"}, &GrupoPessoa2::staticClassInfo(), true, {}, &create<GrupoPessoa>};
+    return info;
+}
+
+Empresa3::Empresa3() = default;
+Empresa3::~Empresa3() = default;
+
+void Empresa3::SetAtividade(qint32 Value) {
+    FAtividade = Value;
+    FAtividade_Specified = true;
+}
+
+void Empresa3::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Empresa3::SetCNPJ(QString Value) {
+    FCNPJ = std::move(Value);
+    FCNPJ_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Certificado2> Empresa3::SetCertificado(std::unique_ptr<::kf::soap::cargo::Certificado2> Value) {
+    auto replaced = replace(FCertificado, std::move(Value));
+    FCertificado_Specified = true;
+    return replaced;
+}
+
+void Empresa3::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void Empresa3::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Empresa3::SetDadosBancarios(std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Value) {
+    auto replaced = replace(FDadosBancarios, std::move(Value));
+    FDadosBancarios_Specified = true;
+    return replaced;
+}
+
+void Empresa3::SetEmails(QString Value) {
+    FEmails = std::move(Value);
+    FEmails_Specified = true;
+}
+
+void Empresa3::SetEmissaoDocumentosForaDoSistema(bool Value) {
+    FEmissaoDocumentosForaDoSistema = Value;
+    FEmissaoDocumentosForaDoSistema_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Empresa3::SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FEndereco, std::move(Value));
+    FEndereco_Specified = true;
+    return replaced;
+}
+
+void Empresa3::SetIE(QString Value) {
+    FIE = std::move(Value);
+    FIE_Specified = true;
+}
+
+void Empresa3::SetInscricaoMunicipal(QString Value) {
+    FInscricaoMunicipal = std::move(Value);
+    FInscricaoMunicipal_Specified = true;
+}
+
+void Empresa3::SetInscricaoST(QString Value) {
+    FInscricaoST = std::move(Value);
+    FInscricaoST_Specified = true;
+}
+
+void Empresa3::SetLiberacaoParaPagamentoAutomatico(bool Value) {
+    FLiberacaoParaPagamentoAutomatico = Value;
+    FLiberacaoParaPagamentoAutomatico_Specified = true;
+}
+
+void Empresa3::SetNomeFantasia(QString Value) {
+    FNomeFantasia = std::move(Value);
+    FNomeFantasia_Specified = true;
+}
+
+void Empresa3::SetRNTRC(QString Value) {
+    FRNTRC = std::move(Value);
+    FRNTRC_Specified = true;
+}
+
+void Empresa3::SetRazaoSocial(QString Value) {
+    FRazaoSocial = std::move(Value);
+    FRazaoSocial_Specified = true;
+}
+
+void Empresa3::SetRegimeTributario(::kf::soap::cargo::RegimeTributario Value) {
+    FRegimeTributario = Value;
+    FRegimeTributario_Specified = true;
+}
+
+void Empresa3::SetSimplesNacional(bool Value) {
+    FSimplesNacional = Value;
+    FSimplesNacional_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Empresa3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Atividade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).Atividade_Specified(); }},
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).Ativo_Specified(); }},
+        {"CNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).CNPJ_Specified(); }},
+        {"Certificado", ::kf::soap::ValueKind::Object, "Certificado2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Certificado2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).Certificado_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).CodigoIntegracao_Specified(); }},
+        {"DadosBancarios", ::kf::soap::ValueKind::Object, "DadosBancarios2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DadosBancarios2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).DadosBancarios_Specified(); }},
+        {"Emails", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).Emails_Specified(); }},
+        {"EmissaoDocumentosForaDoSistema", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).EmissaoDocumentosForaDoSistema_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).Endereco_Specified(); }},
+        {"IE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).IE_Specified(); }},
+        {"InscricaoMunicipal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).InscricaoMunicipal_Specified(); }},
+        {"InscricaoST", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).InscricaoST_Specified(); }},
+        {"LiberacaoParaPagamentoAutomatico", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).LiberacaoParaPagamentoAutomatico_Specified(); }},
+        {"NomeFantasia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).NomeFantasia_Specified(); }},
+        {"RNTRC", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).RNTRC_Specified(); }},
+        {"RazaoSocial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).RazaoSocial_Specified(); }},
+        {"RegimeTributario", ::kf::soap::ValueKind::Enumeration, "RegimeTributario", &RegimeTributario_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).RegimeTributario_Specified(); }},
+        {"SimplesNacional", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Empresa3 &>(o).SimplesNacional_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Empresa3"}, nullptr, false, properties, &create<Empresa3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Empresa::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Empresa"}, &Empresa3::staticClassInfo(), true, {}, &create<Empresa>};
+    return info;
+}
+
+DadosBancarios2::DadosBancarios2() = default;
+DadosBancarios2::~DadosBancarios2() = default;
+
+void DadosBancarios2::SetAgencia(QString Value) {
+    FAgencia = std::move(Value);
+    FAgencia_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Banco2> DadosBancarios2::SetBanco(std::unique_ptr<::kf::soap::cargo::Banco2> Value) {
+    auto replaced = replace(FBanco, std::move(Value));
+    FBanco_Specified = true;
+    return replaced;
+}
+
+void DadosBancarios2::SetDigitoAgencia(QString Value) {
+    FDigitoAgencia = std::move(Value);
+    FDigitoAgencia_Specified = true;
+}
+
+void DadosBancarios2::SetNumeroConta(QString Value) {
+    FNumeroConta = std::move(Value);
+    FNumeroConta_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> DadosBancarios2::SetPortadorConta(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FPortadorConta, std::move(Value));
+    FPortadorConta_Specified = true;
+    return replaced;
+}
+
+void DadosBancarios2::SetTipoContaBanco(::kf::soap::cargo::TipoContaBanco Value) {
+    FTipoContaBanco = Value;
+    FTipoContaBanco_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &DadosBancarios2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Agencia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosBancarios2 &>(o).Agencia_Specified(); }},
+        {"Banco", ::kf::soap::ValueKind::Object, "Banco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Banco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosBancarios2 &>(o).Banco_Specified(); }},
+        {"DigitoAgencia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosBancarios2 &>(o).DigitoAgencia_Specified(); }},
+        {"NumeroConta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosBancarios2 &>(o).NumeroConta_Specified(); }},
+        {"PortadorConta", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosBancarios2 &>(o).PortadorConta_Specified(); }},
+        {"TipoContaBanco", ::kf::soap::ValueKind::Enumeration, "TipoContaBanco", &TipoContaBanco_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosBancarios2 &>(o).TipoContaBanco_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DadosBancarios2"}, nullptr, false, properties, &create<DadosBancarios2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DadosBancarios::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DadosBancarios"}, &DadosBancarios2::staticClassInfo(), true, {}, &create<DadosBancarios>};
+    return info;
+}
+
+Filial4::Filial4() = default;
+Filial4::~Filial4() = default;
+
+void Filial4::SetAtivo(bool Value) {
+    FAtivo = Value;
+    FAtivo_Specified = true;
+}
+
+void Filial4::SetCNPJ(QString Value) {
+    FCNPJ = std::move(Value);
+    FCNPJ_Specified = true;
+}
+
+void Filial4::SetCodigoAtividade(qint32 Value) {
+    FCodigoAtividade = Value;
+    FCodigoAtividade_Specified = true;
+}
+
+void Filial4::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Filial4::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Filial4::SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FEndereco, std::move(Value));
+    FEndereco_Specified = true;
+    return replaced;
+}
+
+void Filial4::SetTipoFilial(::kf::soap::cargo::TipoFilial Value) {
+    FTipoFilial = Value;
+    FTipoFilial_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Filial4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Ativo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).Ativo_Specified(); }},
+        {"CNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).CNPJ_Specified(); }},
+        {"CodigoAtividade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).CodigoAtividade_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).Descricao_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).Endereco_Specified(); }},
+        {"TipoFilial", ::kf::soap::ValueKind::Enumeration, "TipoFilial", &TipoFilial_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Filial4 &>(o).TipoFilial_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Filial4"}, nullptr, false, properties, &create<Filial4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Filial2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Filial2"}, &Filial4::staticClassInfo(), true, {}, &create<Filial2>};
+    return info;
+}
+
+Pessoa2::Pessoa2() = default;
+Pessoa2::~Pessoa2() = default;
+
+void Pessoa2::SetAdicionarComoOutroEndereco(bool Value) {
+    FAdicionarComoOutroEndereco = Value;
+    FAdicionarComoOutroEndereco_Specified = true;
+}
+
+void Pessoa2::SetAtualizarEnderecoPessoa(bool Value) {
+    FAtualizarEnderecoPessoa = Value;
+    FAtualizarEnderecoPessoa_Specified = true;
+}
+
+void Pessoa2::SetCNAE(QString Value) {
+    FCNAE = std::move(Value);
+    FCNAE_Specified = true;
+}
+
+void Pessoa2::SetCPFCNPJ(QString Value) {
+    FCPFCNPJ = std::move(Value);
+    FCPFCNPJ_Specified = true;
+}
+
+void Pessoa2::SetCliente(bool Value) {
+    FCliente = Value;
+    FCliente_Specified = true;
+}
+
+void Pessoa2::SetClienteExterior(bool Value) {
+    FClienteExterior = Value;
+    FClienteExterior_Specified = true;
+}
+
+void Pessoa2::SetCodigo(QString Value) {
+    FCodigo = std::move(Value);
+    FCodigo_Specified = true;
+}
+
+void Pessoa2::SetCodigoAtividade(qint32 Value) {
+    FCodigoAtividade = Value;
+    FCodigoAtividade_Specified = true;
+}
+
+void Pessoa2::SetCodigoCategoria(QString Value) {
+    FCodigoCategoria = std::move(Value);
+    FCodigoCategoria_Specified = true;
+}
+
+void Pessoa2::SetCodigoDocumento(QString Value) {
+    FCodigoDocumento = std::move(Value);
+    FCodigoDocumento_Specified = true;
+}
+
+void Pessoa2::SetCodigoDocumentoFornecedor(QString Value) {
+    FCodigoDocumentoFornecedor = std::move(Value);
+    FCodigoDocumentoFornecedor_Specified = true;
+}
+
+void Pessoa2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Pessoa2::SetDadosBancarios(std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Value) {
+    auto replaced = replace(FDadosBancarios, std::move(Value));
+    FDadosBancarios_Specified = true;
+    return replaced;
+}
+
+void Pessoa2::SetEmail(QString Value) {
+    FEmail = std::move(Value);
+    FEmail_Specified = true;
+}
+
+void Pessoa2::SetEmailFatura(QString Value) {
+    FEmailFatura = std::move(Value);
+    FEmailFatura_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Pessoa2::SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FEndereco, std::move(Value));
+    FEndereco_Specified = true;
+    return replaced;
+}
+
+void Pessoa2::SetExigeAgendamento(bool Value) {
+    FExigeAgendamento = Value;
+    FExigeAgendamento_Specified = true;
+}
+
+void Pessoa2::SetExigirNumeroControleCliente(bool Value) {
+    FExigirNumeroControleCliente = Value;
+    FExigirNumeroControleCliente_Specified = true;
+}
+
+void Pessoa2::SetExigirNumeroNumeroReferenciaCliente(bool Value) {
+    FExigirNumeroNumeroReferenciaCliente = Value;
+    FExigirNumeroNumeroReferenciaCliente_Specified = true;
+}
+
+void Pessoa2::SetFornecedor(bool Value) {
+    FFornecedor = Value;
+    FFornecedor_Specified = true;
+}
+
+void Pessoa2::SetGerarCIOT(bool Value) {
+    FGerarCIOT = Value;
+    FGerarCIOT_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> Pessoa2::SetGrupoPessoa(std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> Value) {
+    auto replaced = replace(FGrupoPessoa, std::move(Value));
+    FGrupoPessoa_Specified = true;
+    return replaced;
+}
+
+void Pessoa2::SetIM(QString Value) {
+    FIM = std::move(Value);
+    FIM_Specified = true;
+}
+
+void Pessoa2::SetInativarCliente(bool Value) {
+    FInativarCliente = Value;
+    FInativarCliente_Specified = true;
+}
+
+void Pessoa2::SetIndicadorIE(::kf::soap::cargo::IndicadorIE Value) {
+    FIndicadorIE = Value;
+    FIndicadorIE_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::MesoRegiao2> Pessoa2::SetMesoRegiao(std::unique_ptr<::kf::soap::cargo::MesoRegiao2> Value) {
+    auto replaced = replace(FMesoRegiao, std::move(Value));
+    FMesoRegiao_Specified = true;
+    return replaced;
+}
+
+void Pessoa2::SetNaoEObrigatorioInformarNfeNaColeta(bool Value) {
+    FNaoEObrigatorioInformarNfeNaColeta = Value;
+    FNaoEObrigatorioInformarNfeNaColeta_Specified = true;
+}
+
+void Pessoa2::SetNaoEnviarParaDocsys(bool Value) {
+    FNaoEnviarParaDocsys = Value;
+    FNaoEnviarParaDocsys_Specified = true;
+}
+
+void Pessoa2::SetNaoExigePreenchimentoDeChecklistEntrega(bool Value) {
+    FNaoExigePreenchimentoDeChecklistEntrega = Value;
+    FNaoExigePreenchimentoDeChecklistEntrega_Specified = true;
+}
+
+void Pessoa2::SetNomeFantasia(QString Value) {
+    FNomeFantasia = std::move(Value);
+    FNomeFantasia_Specified = true;
+}
+
+void Pessoa2::SetNumeroCUITRUIT(QString Value) {
+    FNumeroCUITRUIT = std::move(Value);
+    FNumeroCUITRUIT_Specified = true;
+}
+
+void Pessoa2::SetNumeroCartaoCIOT(QString Value) {
+    FNumeroCartaoCIOT = std::move(Value);
+    FNumeroCartaoCIOT_Specified = true;
+}
+
+void Pessoa2::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void Pessoa2::SetParametroRateioFormulaExclusivo(::kf::soap::cargo::ParametroRateioFormula Value) {
+    FParametroRateioFormulaExclusivo = Value;
+    FParametroRateioFormulaExclusivo_Specified = true;
+}
+
+void Pessoa2::SetRGIE(QString Value) {
+    FRGIE = std::move(Value);
+    FRGIE_Specified = true;
+}
+
+void Pessoa2::SetRNTRC(QString Value) {
+    FRNTRC = std::move(Value);
+    FRNTRC_Specified = true;
+}
+
+void Pessoa2::SetRaioEmMetros(qint32 Value) {
+    FRaioEmMetros = Value;
+    FRaioEmMetros_Specified = true;
+}
+
+void Pessoa2::SetRazaoSocial(QString Value) {
+    FRazaoSocial = std::move(Value);
+    FRazaoSocial_Specified = true;
+}
+
+void Pessoa2::SetRegimeTributario(::kf::soap::cargo::RegimeTributario Value) {
+    FRegimeTributario = Value;
+    FRegimeTributario_Specified = true;
+}
+
+void Pessoa2::SetTipoEmissaoCTeDocumentosExclusivo(::kf::soap::cargo::TipoEmissaoCTeDocumentos Value) {
+    FTipoEmissaoCTeDocumentosExclusivo = Value;
+    FTipoEmissaoCTeDocumentosExclusivo_Specified = true;
+}
+
+void Pessoa2::SetTipoFavorecidoCIOT(::kf::soap::cargo::TipoFavorecidoCIOT Value) {
+    FTipoFavorecidoCIOT = Value;
+    FTipoFavorecidoCIOT_Specified = true;
+}
+
+void Pessoa2::SetTipoPagamentoCIOT(::kf::soap::cargo::TipoPagamentoCIOT Value) {
+    FTipoPagamentoCIOT = Value;
+    FTipoPagamentoCIOT_Specified = true;
+}
+
+void Pessoa2::SetTipoPessoa(::kf::soap::cargo::TipoPessoa Value) {
+    FTipoPessoa = Value;
+    FTipoPessoa_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Pessoa2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"AdicionarComoOutroEndereco", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).AdicionarComoOutroEndereco_Specified(); }},
+        {"AtualizarEnderecoPessoa", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).AtualizarEnderecoPessoa_Specified(); }},
+        {"CNAE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CNAE_Specified(); }},
+        {"CPFCNPJ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CPFCNPJ_Specified(); }},
+        {"Cliente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).Cliente_Specified(); }},
+        {"ClienteExterior", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).ClienteExterior_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).Codigo_Specified(); }},
+        {"CodigoAtividade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CodigoAtividade_Specified(); }},
+        {"CodigoCategoria", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CodigoCategoria_Specified(); }},
+        {"CodigoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CodigoDocumento_Specified(); }},
+        {"CodigoDocumentoFornecedor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CodigoDocumentoFornecedor_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).CodigoIntegracao_Specified(); }},
+        {"DadosBancarios", ::kf::soap::ValueKind::Object, "DadosBancarios2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DadosBancarios2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).DadosBancarios_Specified(); }},
+        {"Email", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).Email_Specified(); }},
+        {"EmailFatura", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).EmailFatura_Specified(); }},
+        {"Endereco", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).Endereco_Specified(); }},
+        {"ExigeAgendamento", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).ExigeAgendamento_Specified(); }},
+        {"ExigirNumeroControleCliente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).ExigirNumeroControleCliente_Specified(); }},
+        {"ExigirNumeroNumeroReferenciaCliente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).ExigirNumeroNumeroReferenciaCliente_Specified(); }},
+        {"Fornecedor", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).Fornecedor_Specified(); }},
+        {"GerarCIOT", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).GerarCIOT_Specified(); }},
+        {"GrupoPessoa", ::kf::soap::ValueKind::Object, "GrupoPessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::GrupoPessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).GrupoPessoa_Specified(); }},
+        {"IM", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).IM_Specified(); }},
+        {"InativarCliente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).InativarCliente_Specified(); }},
+        {"IndicadorIE", ::kf::soap::ValueKind::Enumeration, "IndicadorIE", &IndicadorIE_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).IndicadorIE_Specified(); }},
+        {"MesoRegiao", ::kf::soap::ValueKind::Object, "MesoRegiao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::MesoRegiao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).MesoRegiao_Specified(); }},
+        {"NaoEObrigatorioInformarNfeNaColeta", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).NaoEObrigatorioInformarNfeNaColeta_Specified(); }},
+        {"NaoEnviarParaDocsys", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).NaoEnviarParaDocsys_Specified(); }},
+        {"NaoExigePreenchimentoDeChecklistEntrega", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).NaoExigePreenchimentoDeChecklistEntrega_Specified(); }},
+        {"NomeFantasia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).NomeFantasia_Specified(); }},
+        {"NumeroCUITRUIT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).NumeroCUITRUIT_Specified(); }},
+        {"NumeroCartaoCIOT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).NumeroCartaoCIOT_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).Observacao_Specified(); }},
+        {"ParametroRateioFormulaExclusivo", ::kf::soap::ValueKind::Enumeration, "ParametroRateioFormula", &ParametroRateioFormula_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).ParametroRateioFormulaExclusivo_Specified(); }},
+        {"RGIE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).RGIE_Specified(); }},
+        {"RNTRC", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).RNTRC_Specified(); }},
+        {"RaioEmMetros", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).RaioEmMetros_Specified(); }},
+        {"RazaoSocial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).RazaoSocial_Specified(); }},
+        {"RegimeTributario", ::kf::soap::ValueKind::Enumeration, "RegimeTributario", &RegimeTributario_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).RegimeTributario_Specified(); }},
+        {"TipoEmissaoCTeDocumentosExclusivo", ::kf::soap::ValueKind::Enumeration, "TipoEmissaoCTeDocumentos", &TipoEmissaoCTeDocumentos_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).TipoEmissaoCTeDocumentosExclusivo_Specified(); }},
+        {"TipoFavorecidoCIOT", ::kf::soap::ValueKind::Enumeration, "TipoFavorecidoCIOT", &TipoFavorecidoCIOT_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).TipoFavorecidoCIOT_Specified(); }},
+        {"TipoPagamentoCIOT", ::kf::soap::ValueKind::Enumeration, "TipoPagamentoCIOT", &TipoPagamentoCIOT_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).TipoPagamentoCIOT_Specified(); }},
+        {"TipoPessoa", ::kf::soap::ValueKind::Enumeration, "TipoPessoa", &TipoPessoa_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pessoa2 &>(o).TipoPessoa_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pessoa2"}, nullptr, false, properties, &create<Pessoa2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Pessoa::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pessoa"}, &Pessoa2::staticClassInfo(), true, {}, &create<Pessoa>};
+    return info;
+}
+
+PerfilAcesso2::PerfilAcesso2() = default;
+PerfilAcesso2::~PerfilAcesso2() = default;
+
+void PerfilAcesso2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void PerfilAcesso2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void PerfilAcesso2::SetHorarioFinalAcesso(QString Value) {
+    FHorarioFinalAcesso = std::move(Value);
+    FHorarioFinalAcesso_Specified = true;
+}
+
+void PerfilAcesso2::SetHorarioInicioAcesso(QString Value) {
+    FHorarioInicioAcesso = std::move(Value);
+    FHorarioInicioAcesso_Specified = true;
+}
+
+void PerfilAcesso2::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+void PerfilAcesso2::SetSituacao(QString Value) {
+    FSituacao = std::move(Value);
+    FSituacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PerfilAcesso2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PerfilAcesso2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PerfilAcesso2 &>(o).Descricao_Specified(); }},
+        {"HorarioFinalAcesso", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PerfilAcesso2 &>(o).HorarioFinalAcesso_Specified(); }},
+        {"HorarioInicioAcesso", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PerfilAcesso2 &>(o).HorarioInicioAcesso_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PerfilAcesso2 &>(o).Protocolo_Specified(); }},
+        {"Situacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PerfilAcesso2 &>(o).Situacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PerfilAcesso2"}, nullptr, false, properties, &create<PerfilAcesso2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PerfilAcesso::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PerfilAcesso"}, &PerfilAcesso2::staticClassInfo(), true, {}, &create<PerfilAcesso>};
+    return info;
+}
+
+Protocolos3::Protocolos3() = default;
+Protocolos3::~Protocolos3() = default;
+
+void Protocolos3::SetProtocolo(qint64 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Protocolos3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Protocolo", ::kf::soap::ValueKind::Int64, "Int64", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos3 &>(o).Protocolo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Protocolos3"}, nullptr, false, properties, &create<Protocolos3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Protocolos::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Protocolos"}, &Protocolos3::staticClassInfo(), true, {}, &create<Protocolos>};
+    return info;
+}
+
+CanalEntrega2::CanalEntrega2() = default;
+CanalEntrega2::~CanalEntrega2() = default;
+
+void CanalEntrega2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void CanalEntrega2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> CanalEntrega2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CanalEntrega2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CanalEntrega2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CanalEntrega2 &>(o).Descricao_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CanalEntrega2 &>(o).Filial_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CanalEntrega2"}, nullptr, false, properties, &create<CanalEntrega2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CanalEntrega::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CanalEntrega"}, &CanalEntrega2::staticClassInfo(), true, {}, &create<CanalEntrega>};
+    return info;
+}
+
+CanalVenda2::CanalVenda2() = default;
+CanalVenda2::~CanalVenda2() = default;
+
+void CanalVenda2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void CanalVenda2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> CanalVenda2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CanalVenda2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CanalVenda2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CanalVenda2 &>(o).Descricao_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CanalVenda2 &>(o).Filial_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CanalVenda2"}, nullptr, false, properties, &create<CanalVenda2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CanalVenda::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CanalVenda"}, &CanalVenda2::staticClassInfo(), true, {}, &create<CanalVenda>};
+    return info;
+}
+
+BlocosPedidosCarregamento2::BlocosPedidosCarregamento2() = default;
+BlocosPedidosCarregamento2::~BlocosPedidosCarregamento2() = default;
+
+::kf::soap::cargo::ArrayOfBlocoCarregamento BlocosPedidosCarregamento2::SetBlocosCarregamento(::kf::soap::cargo::ArrayOfBlocoCarregamento Value) {
+    auto replaced = replaceArray(FBlocosCarregamento, std::move(Value));
+    FBlocosCarregamento_Specified = true;
+    return replaced;
+}
+
+void BlocosPedidosCarregamento2::SetProtocoloPedido(qint32 Value) {
+    FProtocoloPedido = Value;
+    FProtocoloPedido_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &BlocosPedidosCarregamento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"BlocosCarregamento", ::kf::soap::ValueKind::Array, "ArrayOfBlocoCarregamento", &ArrayOfBlocoCarregamento_Info(), nullptr, 5, "BlocoCarregamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const BlocosPedidosCarregamento2 &>(o).BlocosCarregamento_Specified(); }},
+        {"ProtocoloPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const BlocosPedidosCarregamento2 &>(o).ProtocoloPedido_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BlocosPedidosCarregamento2"}, nullptr, false, properties, &create<BlocosPedidosCarregamento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BlocosPedidosCarregamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BlocosPedidosCarregamento"}, &BlocosPedidosCarregamento2::staticClassInfo(), true, {}, &create<BlocosPedidosCarregamento>};
+    return info;
+}
+
+BlocoCarregamento3::BlocoCarregamento3() = default;
+BlocoCarregamento3::~BlocoCarregamento3() = default;
+
+void BlocoCarregamento3::SetBloco(QString Value) {
+    FBloco = std::move(Value);
+    FBloco_Specified = true;
+}
+
+void BlocoCarregamento3::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &BlocoCarregamento3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Bloco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const BlocoCarregamento3 &>(o).Bloco_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const BlocoCarregamento3 &>(o).Codigo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BlocoCarregamento3"}, nullptr, false, properties, &create<BlocoCarregamento3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &BlocoCarregamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "BlocoCarregamento"}, &BlocoCarregamento3::staticClassInfo(), true, {}, &create<BlocoCarregamento>};
+    return info;
+}
+
+Documentacao2::Documentacao2() = default;
+Documentacao2::~Documentacao2() = default;
+
+void Documentacao2::SetCPFOperadorCarga(QString Value) {
+    FCPFOperadorCarga = std::move(Value);
+    FCPFOperadorCarga_Specified = true;
+}
+
+void Documentacao2::SetCargaIMO(bool Value) {
+    FCargaIMO = Value;
+    FCargaIMO_Specified = true;
+}
+
+void Documentacao2::SetDataGeracao(QString Value) {
+    FDataGeracao = std::move(Value);
+    FDataGeracao_Specified = true;
+}
+
+void Documentacao2::SetEmailOperadorCarga(QString Value) {
+    FEmailOperadorCarga = std::move(Value);
+    FEmailOperadorCarga_Specified = true;
+}
+
+void Documentacao2::SetEmailOperadorTrakingDocumentacao(QString Value) {
+    FEmailOperadorTrakingDocumentacao = std::move(Value);
+    FEmailOperadorTrakingDocumentacao_Specified = true;
+}
+
+void Documentacao2::SetNomeOperadorCarga(QString Value) {
+    FNomeOperadorCarga = std::move(Value);
+    FNomeOperadorCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Documentacao2::SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoDestino, std::move(Value));
+    FPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Documentacao2::SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoOrigem, std::move(Value));
+    FPortoOrigem_Specified = true;
+    return replaced;
+}
+
+void Documentacao2::SetProtocolo(qint64 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+void Documentacao2::SetSituacaoTrackingDocumentacao(::kf::soap::cargo::SituacaoTrackingDocumentacao Value) {
+    FSituacaoTrackingDocumentacao = Value;
+    FSituacaoTrackingDocumentacao_Specified = true;
+}
+
+void Documentacao2::SetTipoIMO(::kf::soap::cargo::TipoIMO Value) {
+    FTipoIMO = Value;
+    FTipoIMO_Specified = true;
+}
+
+void Documentacao2::SetTipoTrackingDocumentacao(::kf::soap::cargo::TipoTrackingDocumentacao Value) {
+    FTipoTrackingDocumentacao = Value;
+    FTipoTrackingDocumentacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> Documentacao2::SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagem, std::move(Value));
+    FViagem_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Documentacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CPFOperadorCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).CPFOperadorCarga_Specified(); }},
+        {"CargaIMO", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).CargaIMO_Specified(); }},
+        {"DataGeracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).DataGeracao_Specified(); }},
+        {"EmailOperadorCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).EmailOperadorCarga_Specified(); }},
+        {"EmailOperadorTrakingDocumentacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).EmailOperadorTrakingDocumentacao_Specified(); }},
+        {"NomeOperadorCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).NomeOperadorCarga_Specified(); }},
+        {"PortoDestino", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).PortoDestino_Specified(); }},
+        {"PortoOrigem", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).PortoOrigem_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Int64, "Int64", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).Protocolo_Specified(); }},
+        {"SituacaoTrackingDocumentacao", ::kf::soap::ValueKind::Enumeration, "SituacaoTrackingDocumentacao", &SituacaoTrackingDocumentacao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).SituacaoTrackingDocumentacao_Specified(); }},
+        {"TipoIMO", ::kf::soap::ValueKind::Enumeration, "TipoIMO", &TipoIMO_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).TipoIMO_Specified(); }},
+        {"TipoTrackingDocumentacao", ::kf::soap::ValueKind::Enumeration, "TipoTrackingDocumentacao", &TipoTrackingDocumentacao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).TipoTrackingDocumentacao_Specified(); }},
+        {"Viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documentacao2 &>(o).Viagem_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Documentacao2"}, nullptr, false, properties, &create<Documentacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Documentacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Documentacao"}, &Documentacao2::staticClassInfo(), true, {}, &create<Documentacao>};
+    return info;
+}
+
+RateioFreteProdutoComponentes2::RateioFreteProdutoComponentes2() = default;
+RateioFreteProdutoComponentes2::~RateioFreteProdutoComponentes2() = default;
+
+void RateioFreteProdutoComponentes2::SetCodigoIntegracaoComponente(QString Value) {
+    FCodigoIntegracaoComponente = std::move(Value);
+    FCodigoIntegracaoComponente_Specified = true;
+}
+
+void RateioFreteProdutoComponentes2::SetDescricaoComponente(QString Value) {
+    FDescricaoComponente = std::move(Value);
+    FDescricaoComponente_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> RateioFreteProdutoComponentes2::SetValorRateadoComponete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorRateadoComponete, std::move(Value));
+    FValorRateadoComponete_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &RateioFreteProdutoComponentes2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracaoComponente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProdutoComponentes2 &>(o).CodigoIntegracaoComponente_Specified(); }},
+        {"DescricaoComponente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProdutoComponentes2 &>(o).DescricaoComponente_Specified(); }},
+        {"ValorRateadoComponete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProdutoComponentes2 &>(o).ValorRateadoComponete_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RateioFreteProdutoComponentes2"}, nullptr, false, properties, &create<RateioFreteProdutoComponentes2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RateioFreteProdutoComponentes::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RateioFreteProdutoComponentes"}, &RateioFreteProdutoComponentes2::staticClassInfo(), true, {}, &create<RateioFreteProdutoComponentes>};
+    return info;
+}
+
+RateioFreteProduto2::RateioFreteProduto2() = default;
+RateioFreteProduto2::~RateioFreteProduto2() = default;
+
+void RateioFreteProduto2::SetChaveNFe(QString Value) {
+    FChaveNFe = std::move(Value);
+    FChaveNFe_Specified = true;
+}
+
+void RateioFreteProduto2::SetCodigoProduto(QString Value) {
+    FCodigoProduto = std::move(Value);
+    FCodigoProduto_Specified = true;
+}
+
+void RateioFreteProduto2::SetDescricaoProduto(QString Value) {
+    FDescricaoProduto = std::move(Value);
+    FDescricaoProduto_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfRateioFreteProdutoComponentes RateioFreteProduto2::SetListaRateioComponentes(::kf::soap::cargo::ArrayOfRateioFreteProdutoComponentes Value) {
+    auto replaced = replaceArray(FListaRateioComponentes, std::move(Value));
+    FListaRateioComponentes_Specified = true;
+    return replaced;
+}
+
+void RateioFreteProduto2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void RateioFreteProduto2::SetNumeroPedido(QString Value) {
+    FNumeroPedido = std::move(Value);
+    FNumeroPedido_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> RateioFreteProduto2::SetValorRateado(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorRateado, std::move(Value));
+    FValorRateado_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> RateioFreteProduto2::SetValorRateadoFreteLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorRateadoFreteLiquido, std::move(Value));
+    FValorRateadoFreteLiquido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> RateioFreteProduto2::SetValorRateadoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorRateadoICMS, std::move(Value));
+    FValorRateadoICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> RateioFreteProduto2::SetValorRateadoValePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorRateadoValePedagio, std::move(Value));
+    FValorRateadoValePedagio_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &RateioFreteProduto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).ChaveNFe_Specified(); }},
+        {"CodigoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).CodigoProduto_Specified(); }},
+        {"DescricaoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).DescricaoProduto_Specified(); }},
+        {"ListaRateioComponentes", ::kf::soap::ValueKind::Array, "ArrayOfRateioFreteProdutoComponentes", &ArrayOfRateioFreteProdutoComponentes_Info(), nullptr, 5, "RateioFreteProdutoComponentes", [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).ListaRateioComponentes_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).NumeroCarga_Specified(); }},
+        {"NumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).NumeroPedido_Specified(); }},
+        {"ValorRateado", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).ValorRateado_Specified(); }},
+        {"ValorRateadoFreteLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).ValorRateadoFreteLiquido_Specified(); }},
+        {"ValorRateadoICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).ValorRateadoICMS_Specified(); }},
+        {"ValorRateadoValePedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RateioFreteProduto2 &>(o).ValorRateadoValePedagio_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RateioFreteProduto2"}, nullptr, false, properties, &create<RateioFreteProduto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RateioFreteProduto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RateioFreteProduto"}, &RateioFreteProduto2::staticClassInfo(), true, {}, &create<RateioFreteProduto>};
+    return info;
+}
+
+Deposito2::Deposito2() = default;
+Deposito2::~Deposito2() = default;
+
+void Deposito2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void Deposito2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Deposito2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Deposito2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Deposito2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Deposito2"}, nullptr, false, properties, &create<Deposito2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Deposito::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Deposito"}, &Deposito2::staticClassInfo(), true, {}, &create<Deposito>};
+    return info;
+}
+
+CentroResultado3::CentroResultado3() = default;
+CentroResultado3::~CentroResultado3() = default;
+
+void CentroResultado3::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void CentroResultado3::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CentroResultado3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CentroResultado3 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CentroResultado3 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CentroResultado3"}, nullptr, false, properties, &create<CentroResultado3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CentroResultado::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CentroResultado"}, &CentroResultado3::staticClassInfo(), true, {}, &create<CentroResultado>};
+    return info;
+}
+
+PlanoDeConta2::PlanoDeConta2() = default;
+PlanoDeConta2::~PlanoDeConta2() = default;
+
+void PlanoDeConta2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void PlanoDeConta2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+void PlanoDeConta2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void PlanoDeConta2::SetPlano(QString Value) {
+    FPlano = std::move(Value);
+    FPlano_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PlanoDeConta2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PlanoDeConta2 &>(o).Codigo_Specified(); }},
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PlanoDeConta2 &>(o).CodigoIntegracao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PlanoDeConta2 &>(o).Descricao_Specified(); }},
+        {"Plano", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PlanoDeConta2 &>(o).Plano_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PlanoDeConta2"}, nullptr, false, properties, &create<PlanoDeConta2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PlanoDeConta::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PlanoDeConta"}, &PlanoDeConta2::staticClassInfo(), true, {}, &create<PlanoDeConta>};
+    return info;
+}
+
+Justificativa2::Justificativa2() = default;
+Justificativa2::~Justificativa2() = default;
+
+void Justificativa2::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void Justificativa2::SetCodigoIntegradao(QString Value) {
+    FCodigoIntegradao = std::move(Value);
+    FCodigoIntegradao_Specified = true;
+}
+
+void Justificativa2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Justificativa2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Justificativa2 &>(o).Codigo_Specified(); }},
+        {"CodigoIntegradao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Justificativa2 &>(o).CodigoIntegradao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Justificativa2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Justificativa2"}, nullptr, false, properties, &create<Justificativa2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Justificativa::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Justificativa"}, &Justificativa2::staticClassInfo(), true, {}, &create<Justificativa>};
+    return info;
+}
+
+ContaContabil2::ContaContabil2() = default;
+ContaContabil2::~ContaContabil2() = default;
+
+void ContaContabil2::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ContaContabil2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ContaContabil2 &>(o).CodigoIntegracao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ContaContabil2"}, nullptr, false, properties, &create<ContaContabil2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ContaContabil::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ContaContabil"}, &ContaContabil2::staticClassInfo(), true, {}, &create<ContaContabil>};
+    return info;
+}
+
+CentroResultado4::CentroResultado4() = default;
+CentroResultado4::~CentroResultado4() = default;
+
+void CentroResultado4::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CentroResultado4::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CentroResultado4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CentroResultado4 &>(o).CodigoIntegracao_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CentroResultado4 &>(o).Valor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CentroResultado4"}, nullptr, false, properties, &create<CentroResultado4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CentroResultado2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CentroResultado2"}, &CentroResultado4::staticClassInfo(), true, {}, &create<CentroResultado2>};
+    return info;
+}
+
+Observacao4::Observacao4() = default;
+Observacao4::~Observacao4() = default;
+
+void Observacao4::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void Observacao4::SetIdentificador(QString Value) {
+    FIdentificador = std::move(Value);
+    FIdentificador_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Observacao4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Observacao4 &>(o).Descricao_Specified(); }},
+        {"Identificador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Observacao4 &>(o).Identificador_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Observacao4"}, nullptr, false, properties, &create<Observacao4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Observacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Observacao"}, &Observacao4::staticClassInfo(), true, {}, &create<Observacao>};
+    return info;
+}
+
+ICMS2::ICMS2() = default;
+ICMS2::~ICMS2() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetAliquota(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquota, std::move(Value));
+    FAliquota_Specified = true;
+    return replaced;
+}
+
+void ICMS2::SetCST(QString Value) {
+    FCST = std::move(Value);
+    FCST_Specified = true;
+}
+
+void ICMS2::SetExibirNaDacte(bool Value) {
+    FExibirNaDacte = Value;
+    FExibirNaDacte_Specified = true;
+}
+
+void ICMS2::SetIncluirICMSBC(bool Value) {
+    FIncluirICMSBC = Value;
+    FIncluirICMSBC_Specified = true;
+}
+
+void ICMS2::SetObservacaoCTe(QString Value) {
+    FObservacaoCTe = std::move(Value);
+    FObservacaoCTe_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetPercentualInclusaoBC(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualInclusaoBC, std::move(Value));
+    FPercentualInclusaoBC_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetPercentualReducaoBC(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualReducaoBC, std::move(Value));
+    FPercentualReducaoBC_Specified = true;
+    return replaced;
+}
+
+void ICMS2::SetSimplesNacional(bool Value) {
+    FSimplesNacional = Value;
+    FSimplesNacional_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetValorBaseCalculoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorBaseCalculoICMS, std::move(Value));
+    FValorBaseCalculoICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetValorCreditoPresumido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorCreditoPresumido, std::move(Value));
+    FValorCreditoPresumido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorICMS, std::move(Value));
+    FValorICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ICMS2::SetValorTotalTributos(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalTributos, std::move(Value));
+    FValorTotalTributos_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ICMS2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Aliquota", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).Aliquota_Specified(); }},
+        {"CST", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).CST_Specified(); }},
+        {"ExibirNaDacte", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).ExibirNaDacte_Specified(); }},
+        {"IncluirICMSBC", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).IncluirICMSBC_Specified(); }},
+        {"ObservacaoCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).ObservacaoCTe_Specified(); }},
+        {"PercentualInclusaoBC", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).PercentualInclusaoBC_Specified(); }},
+        {"PercentualReducaoBC", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).PercentualReducaoBC_Specified(); }},
+        {"SimplesNacional", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).SimplesNacional_Specified(); }},
+        {"ValorBaseCalculoICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).ValorBaseCalculoICMS_Specified(); }},
+        {"ValorCreditoPresumido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).ValorCreditoPresumido_Specified(); }},
+        {"ValorICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).ValorICMS_Specified(); }},
+        {"ValorTotalTributos", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ICMS2 &>(o).ValorTotalTributos_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ICMS2"}, nullptr, false, properties, &create<ICMS2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ICMS::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ICMS"}, &ICMS2::staticClassInfo(), true, {}, &create<ICMS>};
+    return info;
+}
+
+ISS2::ISS2() = default;
+ISS2::~ISS2() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> ISS2::SetAliquota(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquota, std::move(Value));
+    FAliquota_Specified = true;
+    return replaced;
+}
+
+void ISS2::SetIncluirISSBaseCalculo(bool Value) {
+    FIncluirISSBaseCalculo = Value;
+    FIncluirISSBaseCalculo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ISS2::SetPercentualRetencao(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualRetencao, std::move(Value));
+    FPercentualRetencao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ISS2::SetValorBaseCalculoISS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorBaseCalculoISS, std::move(Value));
+    FValorBaseCalculoISS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ISS2::SetValorISS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorISS, std::move(Value));
+    FValorISS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ISS2::SetValorRetencaoISS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorRetencaoISS, std::move(Value));
+    FValorRetencaoISS_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &ISS2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Aliquota", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ISS2 &>(o).Aliquota_Specified(); }},
+        {"IncluirISSBaseCalculo", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ISS2 &>(o).IncluirISSBaseCalculo_Specified(); }},
+        {"PercentualRetencao", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ISS2 &>(o).PercentualRetencao_Specified(); }},
+        {"ValorBaseCalculoISS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ISS2 &>(o).ValorBaseCalculoISS_Specified(); }},
+        {"ValorISS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ISS2 &>(o).ValorISS_Specified(); }},
+        {"ValorRetencaoISS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ISS2 &>(o).ValorRetencaoISS_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ISS2"}, nullptr, false, properties, &create<ISS2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ISS::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ISS"}, &ISS2::staticClassInfo(), true, {}, &create<ISS>};
+    return info;
+}
+
 } // namespace kf::soap::cargo

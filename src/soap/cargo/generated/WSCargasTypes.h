@@ -10,5 +10,9271 @@
 
 namespace kf::soap::cargo {
 
+class PortoViagem2;
+class NavioViagem2;
+class InLand2;
+class ViaTransporte2;
+class Especie2;
+class Despachante2;
+class DadosTransporteMaritimo2;
+class CargaPreCalculoFreteDadosPedido2;
+class CargaPreCalculoFrete2;
+class CargaRotaFrete2;
+class PracaValePedagio2;
+class ValePedagio2;
+class BookingPortage2;
+class BookingContainer2;
+class BookingContainerDetails2;
+class BookingStatusMaritme2;
+class BookingStatusAir2;
+class BookingPortageCargoDetails2;
+class BookingPortageRoutingInformation2;
+class BookingPortageFreight2;
+class RetornoBooking2;
+class BookingStatus2;
+class Booking2;
+class InformacaoModal2;
+class ModalDutoviario2;
+class ModalAquaviarioContainerDocumento2;
+class ModalAquaviarioContainer2;
+class ModalRodoviario2;
+class ModalMultimodal2;
+class ModalFerroviarioFerrovia2;
+class ModalMultimodalContainerDocumento2;
+class ModalMultimodalContainer2;
+class ModalFerroviario2;
+class ModalAereo2;
+class ModalAquaviarioBalsa2;
+class ModalAquaviario2;
+class ModalAereoManuseio2;
+class Transbordo2;
+class TerminalPorto2;
+class Porto2;
+class TipoContainer2;
+class Container2;
+class Navio2;
+class Schedule2;
+class Viagem2;
+class Carregamento3;
+class Distribuicao2;
+class CarregamentoPreCarga2;
+class Funcionario2;
+class TipoCargaEmbarcador2;
+class PropostaComercial2;
+class CargaPedidoProduto2;
+class CentroCusto2;
+class TipoDetalhe2;
+class FaixaTemperatura2;
+class EmpresaResponsavel2;
+class Doca2;
+class BlocoCarregamento4;
+class Averbacao2;
+class TipoOperacao2;
+class AgrupamentoCarga2;
+class EDINotfis2;
+class FreteNegociadoAprovador2;
+class FreteNegociado2;
+class FreteRota2;
+class Componente2;
+class ComponenteAdicional2;
+class FreteValor2;
+class Regiao2;
+class Pais2;
+class EnderecoDadosComplementares2;
+class Localidade2;
+class MesoRegiao2;
+class Endereco2;
+class UnidadeDeMedida2;
+class ModeloVeicular2;
+class DivisaoCapacidadeModeloVeicular2;
+class Anexo2;
+class MotoristaContato2;
+class Motorista6;
+class EnvioCancelamentoCTe2;
+class EnvioCancelamentoCarga2;
+class EnvioCancelamentoAverbacaoCTe2;
+class JustificativaCancelamento2;
+class CargaCancelamento3;
+class InformacoesAdicionais2;
+class TipoDT2;
+class UnidadeNegocio2;
+class Veiculo3;
+class Pedido5;
+class Motorista4;
+class DocumentoTransporte2;
+class TipoPercurso2;
+class Stage2;
+class Filiais2;
+class Organizacao2;
+class AlteracaoPedido2;
+class RetornoAlteracaoPedido2;
+class FinalidadeProduto2;
+class MarcaProduto2;
+class Lote2;
+class LinhaSeparacao2;
+class EnderecoProduto2;
+class ProdutoDivisaoCapacidade2;
+class TipoEmbalagem2;
+class Produto3;
+class Proprietario2;
+class TipoComunicacaoRastreador2;
+class Marca2;
+class SegmentoVeiculo2;
+class TecnologiaRastreador2;
+class Equipamento2;
+class Modelo2;
+class Veiculo4;
+class Empresa4;
+class Filial3;
+class Motorista5;
+class Fronteira2;
+class SubareaCliente2;
+class Cliente2;
+class Certificado2;
+class Banco2;
+class GrupoPessoa2;
+class Empresa3;
+class DadosBancarios2;
+class Filial4;
+class Pessoa2;
+class PerfilAcesso2;
+class Protocolos3;
+class CanalEntrega2;
+class CanalVenda2;
+class BlocosPedidosCarregamento2;
+class BlocoCarregamento3;
+class Documentacao2;
+class RateioFreteProdutoComponentes2;
+class RateioFreteProduto2;
+class Deposito2;
+class CentroResultado3;
+class PlanoDeConta2;
+class Justificativa2;
+class ContaContabil2;
+class CentroResultado4;
+class Observacao4;
+class ICMS2;
+class ISS2;
+
+class PortoViagem2 : public ::kf::soap::TRemotable {
+public:
+    PortoViagem2();
+    ~PortoViagem2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &Pais() const { return FPais; }
+    void SetPais(QString Value);
+    bool Pais_Specified() const { return FPais_Specified; }
+
+    const QString &SiglaPais() const { return FSiglaPais; }
+    void SetSiglaPais(QString Value);
+    bool SiglaPais_Specified() const { return FSiglaPais_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FPais;
+    bool FPais_Specified = false;
+    QString FSiglaPais;
+    bool FSiglaPais_Specified = false;
+};
+
+// The global element "PortoViagem".
+class PortoViagem : public ::kf::soap::cargo::PortoViagem2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class NavioViagem2 : public ::kf::soap::TRemotable {
+public:
+    NavioViagem2();
+    ~NavioViagem2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &DataDeadLCarga() const { return FDataDeadLCarga; }
+    void SetDataDeadLCarga(QString Value);
+    bool DataDeadLCarga_Specified() const { return FDataDeadLCarga_Specified; }
+
+    const QString &DataDeadLine() const { return FDataDeadLine; }
+    void SetDataDeadLine(QString Value);
+    bool DataDeadLine_Specified() const { return FDataDeadLine_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDataDeadLCarga;
+    bool FDataDeadLCarga_Specified = false;
+    QString FDataDeadLine;
+    bool FDataDeadLine_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+};
+
+// The global element "NavioViagem".
+class NavioViagem : public ::kf::soap::cargo::NavioViagem2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class InLand2 : public ::kf::soap::TRemotable {
+public:
+    InLand2();
+    ~InLand2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "InLand".
+class InLand : public ::kf::soap::cargo::InLand2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ViaTransporte2 : public ::kf::soap::TRemotable {
+public:
+    ViaTransporte2();
+    ~ViaTransporte2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "ViaTransporte".
+class ViaTransporte : public ::kf::soap::cargo::ViaTransporte2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Especie2 : public ::kf::soap::TRemotable {
+public:
+    Especie2();
+    ~Especie2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "Especie".
+class Especie : public ::kf::soap::cargo::Especie2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Despachante2 : public ::kf::soap::TRemotable {
+public:
+    Despachante2();
+    ~Despachante2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "Despachante".
+class Despachante : public ::kf::soap::cargo::Despachante2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DadosTransporteMaritimo2 : public ::kf::soap::TRemotable {
+public:
+    DadosTransporteMaritimo2();
+    ~DadosTransporteMaritimo2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoContratoFOB() const { return FCodigoContratoFOB; }
+    void SetCodigoContratoFOB(QString Value);
+    bool CodigoContratoFOB_Specified() const { return FCodigoContratoFOB_Specified; }
+
+    const QString &CodigoIdentificacaoCarga() const { return FCodigoIdentificacaoCarga; }
+    void SetCodigoIdentificacaoCarga(QString Value);
+    bool CodigoIdentificacaoCarga_Specified() const { return FCodigoIdentificacaoCarga_Specified; }
+
+    const QString &CodigoNCM() const { return FCodigoNCM; }
+    void SetCodigoNCM(QString Value);
+    bool CodigoNCM_Specified() const { return FCodigoNCM_Specified; }
+
+    const QString &CodigoPortoCarregamentoTransbordo() const { return FCodigoPortoCarregamentoTransbordo; }
+    void SetCodigoPortoCarregamentoTransbordo(QString Value);
+    bool CodigoPortoCarregamentoTransbordo_Specified() const { return FCodigoPortoCarregamentoTransbordo_Specified; }
+
+    const QString &CodigoPortoDestinoTransbordo() const { return FCodigoPortoDestinoTransbordo; }
+    void SetCodigoPortoDestinoTransbordo(QString Value);
+    bool CodigoPortoDestinoTransbordo_Specified() const { return FCodigoPortoDestinoTransbordo_Specified; }
+
+    const QString &CodigoRota() const { return FCodigoRota; }
+    void SetCodigoRota(QString Value);
+    bool CodigoRota_Specified() const { return FCodigoRota_Specified; }
+
+    const QString &CodigoViagem() const { return FCodigoViagem; }
+    void SetCodigoViagem(QString Value);
+    bool CodigoViagem_Specified() const { return FCodigoViagem_Specified; }
+
+    const QString &DataBooking() const { return FDataBooking; }
+    void SetDataBooking(QString Value);
+    bool DataBooking_Specified() const { return FDataBooking_Specified; }
+
+    const QString &DataDepositoContainer() const { return FDataDepositoContainer; }
+    void SetDataDepositoContainer(QString Value);
+    bool DataDepositoContainer_Specified() const { return FDataDepositoContainer_Specified; }
+
+    const QString &DataETADestino() const { return FDataETADestino; }
+    void SetDataETADestino(QString Value);
+    bool DataETADestino_Specified() const { return FDataETADestino_Specified; }
+
+    const QString &DataETADestinoFinal() const { return FDataETADestinoFinal; }
+    void SetDataETADestinoFinal(QString Value);
+    bool DataETADestinoFinal_Specified() const { return FDataETADestinoFinal_Specified; }
+
+    const QString &DataETASegundaOrigem() const { return FDataETASegundaOrigem; }
+    void SetDataETASegundaOrigem(QString Value);
+    bool DataETASegundaOrigem_Specified() const { return FDataETASegundaOrigem_Specified; }
+
+    const QString &DataETASegundoDestino() const { return FDataETASegundoDestino; }
+    void SetDataETASegundoDestino(QString Value);
+    bool DataETASegundoDestino_Specified() const { return FDataETASegundoDestino_Specified; }
+
+    const QString &DataETATransbordo() const { return FDataETATransbordo; }
+    void SetDataETATransbordo(QString Value);
+    bool DataETATransbordo_Specified() const { return FDataETATransbordo_Specified; }
+
+    const QString &DataETSTransbordo() const { return FDataETSTransbordo; }
+    void SetDataETSTransbordo(QString Value);
+    bool DataETSTransbordo_Specified() const { return FDataETSTransbordo_Specified; }
+
+    const QString &DataRetiradaContainerDestino() const { return FDataRetiradaContainerDestino; }
+    void SetDataRetiradaContainerDestino(QString Value);
+    bool DataRetiradaContainerDestino_Specified() const { return FDataRetiradaContainerDestino_Specified; }
+
+    const QString &DescricaoIdentificacaoCarga() const { return FDescricaoIdentificacaoCarga; }
+    void SetDescricaoIdentificacaoCarga(QString Value);
+    bool DescricaoIdentificacaoCarga_Specified() const { return FDescricaoIdentificacaoCarga_Specified; }
+
+    const QString &DescricaoPortoCarregamentoTransbordo() const { return FDescricaoPortoCarregamentoTransbordo; }
+    void SetDescricaoPortoCarregamentoTransbordo(QString Value);
+    bool DescricaoPortoCarregamentoTransbordo_Specified() const { return FDescricaoPortoCarregamentoTransbordo_Specified; }
+
+    const QString &DescricaoPortoDestinoTransbordo() const { return FDescricaoPortoDestinoTransbordo; }
+    void SetDescricaoPortoDestinoTransbordo(QString Value);
+    bool DescricaoPortoDestinoTransbordo_Specified() const { return FDescricaoPortoDestinoTransbordo_Specified; }
+
+    ::kf::soap::cargo::FretePrepaid FretePrepaid() const { return FFretePrepaid; }
+    void SetFretePrepaid(::kf::soap::cargo::FretePrepaid Value);
+    bool FretePrepaid_Specified() const { return FFretePrepaid_Specified; }
+
+    const QString &Halal() const { return FHalal; }
+    void SetHalal(QString Value);
+    bool Halal_Specified() const { return FHalal_Specified; }
+
+    const QString &Incoterm() const { return FIncoterm; }
+    void SetIncoterm(QString Value);
+    bool Incoterm_Specified() const { return FIncoterm_Specified; }
+
+    const QString &MensagemTransbordo() const { return FMensagemTransbordo; }
+    void SetMensagemTransbordo(QString Value);
+    bool MensagemTransbordo_Specified() const { return FMensagemTransbordo_Specified; }
+
+    const QString &MetragemCarga() const { return FMetragemCarga; }
+    void SetMetragemCarga(QString Value);
+    bool MetragemCarga_Specified() const { return FMetragemCarga_Specified; }
+
+    const QString &NomeNavioTransbordo() const { return FNomeNavioTransbordo; }
+    void SetNomeNavioTransbordo(QString Value);
+    bool NomeNavioTransbordo_Specified() const { return FNomeNavioTransbordo_Specified; }
+
+    const QString &NumeroBL() const { return FNumeroBL; }
+    void SetNumeroBL(QString Value);
+    bool NumeroBL_Specified() const { return FNumeroBL_Specified; }
+
+    const QString &NumeroViagem() const { return FNumeroViagem; }
+    void SetNumeroViagem(QString Value);
+    bool NumeroViagem_Specified() const { return FNumeroViagem_Specified; }
+
+    const QString &NumeroViagemTransbordo() const { return FNumeroViagemTransbordo; }
+    void SetNumeroViagemTransbordo(QString Value);
+    bool NumeroViagemTransbordo_Specified() const { return FNumeroViagemTransbordo_Specified; }
+
+    const QString &SegundaDataDeadLineCarga() const { return FSegundaDataDeadLineCarga; }
+    void SetSegundaDataDeadLineCarga(QString Value);
+    bool SegundaDataDeadLineCarga_Specified() const { return FSegundaDataDeadLineCarga_Specified; }
+
+    const QString &SegundaDataDeadLineDraf() const { return FSegundaDataDeadLineDraf; }
+    void SetSegundaDataDeadLineDraf(QString Value);
+    bool SegundaDataDeadLineDraf_Specified() const { return FSegundaDataDeadLineDraf_Specified; }
+
+    const QString &TipoEnvio() const { return FTipoEnvio; }
+    void SetTipoEnvio(QString Value);
+    bool TipoEnvio_Specified() const { return FTipoEnvio_Specified; }
+
+    const QString &Transbordo() const { return FTransbordo; }
+    void SetTransbordo(QString Value);
+    bool Transbordo_Specified() const { return FTransbordo_Specified; }
+
+private:
+    QString FCodigoContratoFOB;
+    bool FCodigoContratoFOB_Specified = false;
+    QString FCodigoIdentificacaoCarga;
+    bool FCodigoIdentificacaoCarga_Specified = false;
+    QString FCodigoNCM;
+    bool FCodigoNCM_Specified = false;
+    QString FCodigoPortoCarregamentoTransbordo;
+    bool FCodigoPortoCarregamentoTransbordo_Specified = false;
+    QString FCodigoPortoDestinoTransbordo;
+    bool FCodigoPortoDestinoTransbordo_Specified = false;
+    QString FCodigoRota;
+    bool FCodigoRota_Specified = false;
+    QString FCodigoViagem;
+    bool FCodigoViagem_Specified = false;
+    QString FDataBooking;
+    bool FDataBooking_Specified = false;
+    QString FDataDepositoContainer;
+    bool FDataDepositoContainer_Specified = false;
+    QString FDataETADestino;
+    bool FDataETADestino_Specified = false;
+    QString FDataETADestinoFinal;
+    bool FDataETADestinoFinal_Specified = false;
+    QString FDataETASegundaOrigem;
+    bool FDataETASegundaOrigem_Specified = false;
+    QString FDataETASegundoDestino;
+    bool FDataETASegundoDestino_Specified = false;
+    QString FDataETATransbordo;
+    bool FDataETATransbordo_Specified = false;
+    QString FDataETSTransbordo;
+    bool FDataETSTransbordo_Specified = false;
+    QString FDataRetiradaContainerDestino;
+    bool FDataRetiradaContainerDestino_Specified = false;
+    QString FDescricaoIdentificacaoCarga;
+    bool FDescricaoIdentificacaoCarga_Specified = false;
+    QString FDescricaoPortoCarregamentoTransbordo;
+    bool FDescricaoPortoCarregamentoTransbordo_Specified = false;
+    QString FDescricaoPortoDestinoTransbordo;
+    bool FDescricaoPortoDestinoTransbordo_Specified = false;
+    ::kf::soap::cargo::FretePrepaid FFretePrepaid{};
+    bool FFretePrepaid_Specified = false;
+    QString FHalal;
+    bool FHalal_Specified = false;
+    QString FIncoterm;
+    bool FIncoterm_Specified = false;
+    QString FMensagemTransbordo;
+    bool FMensagemTransbordo_Specified = false;
+    QString FMetragemCarga;
+    bool FMetragemCarga_Specified = false;
+    QString FNomeNavioTransbordo;
+    bool FNomeNavioTransbordo_Specified = false;
+    QString FNumeroBL;
+    bool FNumeroBL_Specified = false;
+    QString FNumeroViagem;
+    bool FNumeroViagem_Specified = false;
+    QString FNumeroViagemTransbordo;
+    bool FNumeroViagemTransbordo_Specified = false;
+    QString FSegundaDataDeadLineCarga;
+    bool FSegundaDataDeadLineCarga_Specified = false;
+    QString FSegundaDataDeadLineDraf;
+    bool FSegundaDataDeadLineDraf_Specified = false;
+    QString FTipoEnvio;
+    bool FTipoEnvio_Specified = false;
+    QString FTransbordo;
+    bool FTransbordo_Specified = false;
+};
+
+// The global element "DadosTransporteMaritimo".
+class DadosTransporteMaritimo : public ::kf::soap::cargo::DadosTransporteMaritimo2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaPreCalculoFreteDadosPedido2 : public ::kf::soap::TRemotable {
+public:
+    CargaPreCalculoFreteDadosPedido2();
+    ~CargaPreCalculoFreteDadosPedido2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *PesoCargaPedido() const { return FPesoCargaPedido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoCargaPedido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoCargaPedido_Specified() const { return FPesoCargaPedido_Specified; }
+
+    qint32 ProtocoloPedido() const { return FProtocoloPedido; }
+    void SetProtocoloPedido(qint32 Value);
+    bool ProtocoloPedido_Specified() const { return FProtocoloPedido_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoCargaPedido;
+    bool FPesoCargaPedido_Specified = false;
+    qint32 FProtocoloPedido = 0;
+    bool FProtocoloPedido_Specified = false;
+};
+
+// The global element "CargaPreCalculoFreteDadosPedido".
+class CargaPreCalculoFreteDadosPedido : public ::kf::soap::cargo::CargaPreCalculoFreteDadosPedido2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaPreCalculoFrete2 : public ::kf::soap::TRemotable {
+public:
+    CargaPreCalculoFrete2();
+    ~CargaPreCalculoFrete2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfCargaPreCalculoFreteDadosPedido &DadosPedidos() const { return FDadosPedidos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaPreCalculoFreteDadosPedido SetDadosPedidos(::kf::soap::cargo::ArrayOfCargaPreCalculoFreteDadosPedido Value);
+    bool DadosPedidos_Specified() const { return FDadosPedidos_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    const QString &ProtocoloTipoOperacao() const { return FProtocoloTipoOperacao; }
+    void SetProtocoloTipoOperacao(QString Value);
+    bool ProtocoloTipoOperacao_Specified() const { return FProtocoloTipoOperacao_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfCargaPreCalculoFreteDadosPedido FDadosPedidos;
+    bool FDadosPedidos_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    QString FProtocoloTipoOperacao;
+    bool FProtocoloTipoOperacao_Specified = false;
+};
+
+// The global element "CargaPreCalculoFrete".
+class CargaPreCalculoFrete : public ::kf::soap::cargo::CargaPreCalculoFrete2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaRotaFrete2 : public ::kf::soap::TRemotable {
+public:
+    CargaRotaFrete2();
+    ~CargaRotaFrete2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Polilinha() const { return FPolilinha; }
+    void SetPolilinha(QString Value);
+    bool Polilinha_Specified() const { return FPolilinha_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    qint32 TempoViagemMinutos() const { return FTempoViagemMinutos; }
+    void SetTempoViagemMinutos(qint32 Value);
+    bool TempoViagemMinutos_Specified() const { return FTempoViagemMinutos_Specified; }
+
+    ::kf::soap::cargo::TipoUltimoPontoRoteirizacao TipoUltimoPontoRoteirizacao() const { return FTipoUltimoPontoRoteirizacao; }
+    void SetTipoUltimoPontoRoteirizacao(::kf::soap::cargo::TipoUltimoPontoRoteirizacao Value);
+    bool TipoUltimoPontoRoteirizacao_Specified() const { return FTipoUltimoPontoRoteirizacao_Specified; }
+
+private:
+    QString FPolilinha;
+    bool FPolilinha_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    qint32 FTempoViagemMinutos = 0;
+    bool FTempoViagemMinutos_Specified = false;
+    ::kf::soap::cargo::TipoUltimoPontoRoteirizacao FTipoUltimoPontoRoteirizacao{};
+    bool FTipoUltimoPontoRoteirizacao_Specified = false;
+};
+
+// The global element "CargaRotaFrete".
+class CargaRotaFrete : public ::kf::soap::cargo::CargaRotaFrete2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PracaValePedagio2 : public ::kf::soap::TRemotable {
+public:
+    PracaValePedagio2();
+    ~PracaValePedagio2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoPraca() const { return FCodigoPraca; }
+    void SetCodigoPraca(qint32 Value);
+    bool CodigoPraca_Specified() const { return FCodigoPraca_Specified; }
+
+    qint32 ConcessionariaCodigo() const { return FConcessionariaCodigo; }
+    void SetConcessionariaCodigo(qint32 Value);
+    bool ConcessionariaCodigo_Specified() const { return FConcessionariaCodigo_Specified; }
+
+    const QString &ConcessionariaNome() const { return FConcessionariaNome; }
+    void SetConcessionariaNome(QString Value);
+    bool ConcessionariaNome_Specified() const { return FConcessionariaNome_Specified; }
+
+    const QString &NomePraca() const { return FNomePraca; }
+    void SetNomePraca(QString Value);
+    bool NomePraca_Specified() const { return FNomePraca_Specified; }
+
+    const QString &NomeRodovia() const { return FNomeRodovia; }
+    void SetNomeRodovia(QString Value);
+    bool NomeRodovia_Specified() const { return FNomeRodovia_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+private:
+    qint32 FCodigoPraca = 0;
+    bool FCodigoPraca_Specified = false;
+    qint32 FConcessionariaCodigo = 0;
+    bool FConcessionariaCodigo_Specified = false;
+    QString FConcessionariaNome;
+    bool FConcessionariaNome_Specified = false;
+    QString FNomePraca;
+    bool FNomePraca_Specified = false;
+    QString FNomeRodovia;
+    bool FNomeRodovia_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+};
+
+// The global element "PracaValePedagio".
+class PracaValePedagio : public ::kf::soap::cargo::PracaValePedagio2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ValePedagio2 : public ::kf::soap::TRemotable {
+public:
+    ValePedagio2();
+    ~ValePedagio2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool CompraComEixosSuspensos() const { return FCompraComEixosSuspensos; }
+    void SetCompraComEixosSuspensos(bool Value);
+    bool CompraComEixosSuspensos_Specified() const { return FCompraComEixosSuspensos_Specified; }
+
+    const QString &NumeroValePedagio() const { return FNumeroValePedagio; }
+    void SetNumeroValePedagio(QString Value);
+    bool NumeroValePedagio_Specified() const { return FNumeroValePedagio_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPracaValePedagio &PracasValePedagio() const { return FPracasValePedagio; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPracaValePedagio SetPracasValePedagio(::kf::soap::cargo::ArrayOfPracaValePedagio Value);
+    bool PracasValePedagio_Specified() const { return FPracasValePedagio_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    qint32 QuantidadeEixos() const { return FQuantidadeEixos; }
+    void SetQuantidadeEixos(qint32 Value);
+    bool QuantidadeEixos_Specified() const { return FQuantidadeEixos_Specified; }
+
+    ::kf::soap::cargo::TipoIntegracao TipoIntegradora() const { return FTipoIntegradora; }
+    void SetTipoIntegradora(::kf::soap::cargo::TipoIntegracao Value);
+    bool TipoIntegradora_Specified() const { return FTipoIntegradora_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalValePedagio() const { return FValorTotalValePedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalValePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalValePedagio_Specified() const { return FValorTotalValePedagio_Specified; }
+
+private:
+    bool FCompraComEixosSuspensos = false;
+    bool FCompraComEixosSuspensos_Specified = false;
+    QString FNumeroValePedagio;
+    bool FNumeroValePedagio_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfPracaValePedagio FPracasValePedagio;
+    bool FPracasValePedagio_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    qint32 FQuantidadeEixos = 0;
+    bool FQuantidadeEixos_Specified = false;
+    ::kf::soap::cargo::TipoIntegracao FTipoIntegradora{};
+    bool FTipoIntegradora_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalValePedagio;
+    bool FValorTotalValePedagio_Specified = false;
+};
+
+// The global element "ValePedagio".
+class ValePedagio : public ::kf::soap::cargo::ValePedagio2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingPortage2 : public ::kf::soap::TRemotable {
+public:
+    BookingPortage2();
+    ~BookingPortage2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::BookingPortageFreight2 *Freight() const { return FFreight.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingPortageFreight2> SetFreight(std::unique_ptr<::kf::soap::cargo::BookingPortageFreight2> Value);
+
+    ::kf::soap::cargo::BookingPortageRoutingInformation2 *RoutingInformation() const { return FRoutingInformation.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingPortageRoutingInformation2> SetRoutingInformation(std::unique_ptr<::kf::soap::cargo::BookingPortageRoutingInformation2> Value);
+
+    ::kf::soap::cargo::BookingPortageCargoDetails2 *CargoDetails() const { return FCargoDetails.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingPortageCargoDetails2> SetCargoDetails(std::unique_ptr<::kf::soap::cargo::BookingPortageCargoDetails2> Value);
+
+private:
+    std::unique_ptr<::kf::soap::cargo::BookingPortageFreight2> FFreight;
+    std::unique_ptr<::kf::soap::cargo::BookingPortageRoutingInformation2> FRoutingInformation;
+    std::unique_ptr<::kf::soap::cargo::BookingPortageCargoDetails2> FCargoDetails;
+};
+
+// The global element "BookingPortage".
+class BookingPortage : public ::kf::soap::cargo::BookingPortage2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingContainer2 : public ::kf::soap::TRemotable {
+public:
+    BookingContainer2();
+    ~BookingContainer2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::BookingContainerDetails2 *ContainerDetails() const { return FContainerDetails.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingContainerDetails2> SetContainerDetails(std::unique_ptr<::kf::soap::cargo::BookingContainerDetails2> Value);
+
+private:
+    std::unique_ptr<::kf::soap::cargo::BookingContainerDetails2> FContainerDetails;
+};
+
+// The global element "BookingContainer".
+class BookingContainer : public ::kf::soap::cargo::BookingContainer2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingContainerDetails2 : public ::kf::soap::TRemotable {
+public:
+    BookingContainerDetails2();
+    ~BookingContainerDetails2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *EmptyGate() const { return FEmptyGate.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetEmptyGate(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    const QString &TerminalName() const { return FTerminalName; }
+    void SetTerminalName(QString Value);
+
+    ::kf::soap::TXSDateTime *ContainerAtCY() const { return FContainerAtCY.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetContainerAtCY(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    const QString &ContainerNumber() const { return FContainerNumber; }
+    void SetContainerNumber(QString Value);
+
+    const QString &SealNumber() const { return FSealNumber; }
+    void SetSealNumber(QString Value);
+
+    ::kf::soap::TXSDateTime *EmptyGateInDestination() const { return FEmptyGateInDestination.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetEmptyGateInDestination(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FEmptyGate;
+    QString FTerminalName;
+    std::unique_ptr<::kf::soap::TXSDateTime> FContainerAtCY;
+    QString FContainerNumber;
+    QString FSealNumber;
+    std::unique_ptr<::kf::soap::TXSDateTime> FEmptyGateInDestination;
+};
+
+// The global element "BookingContainerDetails".
+class BookingContainerDetails : public ::kf::soap::cargo::BookingContainerDetails2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingStatusMaritme2 : public ::kf::soap::TRemotable {
+public:
+    BookingStatusMaritme2();
+    ~BookingStatusMaritme2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &StatusCode() const { return FStatusCode; }
+    void SetStatusCode(QString Value);
+
+    ::kf::soap::TXSDateTime *StatusDateTime() const { return FStatusDateTime.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetStatusDateTime(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    const QString &UTCTimeDifference() const { return FUTCTimeDifference; }
+    void SetUTCTimeDifference(QString Value);
+
+    const QString &StatusLocation() const { return FStatusLocation; }
+    void SetStatusLocation(QString Value);
+
+    const QString &StatusRemarks() const { return FStatusRemarks; }
+    void SetStatusRemarks(QString Value);
+
+private:
+    QString FStatusCode;
+    std::unique_ptr<::kf::soap::TXSDateTime> FStatusDateTime;
+    QString FUTCTimeDifference;
+    QString FStatusLocation;
+    QString FStatusRemarks;
+};
+
+// The global element "BookingStatusMaritme".
+class BookingStatusMaritme : public ::kf::soap::cargo::BookingStatusMaritme2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingStatusAir2 : public ::kf::soap::TRemotable {
+public:
+    BookingStatusAir2();
+    ~BookingStatusAir2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &StatusCode() const { return FStatusCode; }
+    void SetStatusCode(QString Value);
+
+    ::kf::soap::TXSDateTime *StatusDateTime() const { return FStatusDateTime.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetStatusDateTime(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    const QString &UTCTimeDifference() const { return FUTCTimeDifference; }
+    void SetUTCTimeDifference(QString Value);
+
+    const QString &StatusLocation() const { return FStatusLocation; }
+    void SetStatusLocation(QString Value);
+
+private:
+    QString FStatusCode;
+    std::unique_ptr<::kf::soap::TXSDateTime> FStatusDateTime;
+    QString FUTCTimeDifference;
+    QString FStatusLocation;
+};
+
+// The global element "BookingStatusAir".
+class BookingStatusAir : public ::kf::soap::cargo::BookingStatusAir2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingPortageCargoDetails2 : public ::kf::soap::TRemotable {
+public:
+    BookingPortageCargoDetails2();
+    ~BookingPortageCargoDetails2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 TotalNumberOfPackages() const { return FTotalNumberOfPackages; }
+    void SetTotalNumberOfPackages(qint32 Value);
+
+private:
+    qint32 FTotalNumberOfPackages = 0;
+};
+
+// The global element "BookingPortageCargoDetails".
+class BookingPortageCargoDetails : public ::kf::soap::cargo::BookingPortageCargoDetails2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingPortageRoutingInformation2 : public ::kf::soap::TRemotable {
+public:
+    BookingPortageRoutingInformation2();
+    ~BookingPortageRoutingInformation2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 RoutingCode() const { return FRoutingCode; }
+    void SetRoutingCode(qint32 Value);
+
+    qint32 VoyageNo() const { return FVoyageNo; }
+    void SetVoyageNo(qint32 Value);
+
+    const QString &VesselName() const { return FVesselName; }
+    void SetVesselName(QString Value);
+
+    const QString &PortOfoadingLocation() const { return FPortOfoadingLocation; }
+    void SetPortOfoadingLocation(QString Value);
+
+    ::kf::soap::TXSDateTime *PortOfLoading() const { return FPortOfLoading.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetPortOfLoading(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    const QString &PortOfDischargLocation() const { return FPortOfDischargLocation; }
+    void SetPortOfDischargLocation(QString Value);
+
+    ::kf::soap::TXSDateTime *PortOfDischarge() const { return FPortOfDischarge.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetPortOfDischarge(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+private:
+    qint32 FRoutingCode = 0;
+    qint32 FVoyageNo = 0;
+    QString FVesselName;
+    QString FPortOfoadingLocation;
+    std::unique_ptr<::kf::soap::TXSDateTime> FPortOfLoading;
+    QString FPortOfDischargLocation;
+    std::unique_ptr<::kf::soap::TXSDateTime> FPortOfDischarge;
+};
+
+// The global element "BookingPortageRoutingInformation".
+class BookingPortageRoutingInformation : public ::kf::soap::cargo::BookingPortageRoutingInformation2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingPortageFreight2 : public ::kf::soap::TRemotable {
+public:
+    BookingPortageFreight2();
+    ~BookingPortageFreight2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *BookingDate() const { return FBookingDate.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetBookingDate(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    qint32 BookingNumber() const { return FBookingNumber; }
+    void SetBookingNumber(qint32 Value);
+
+    const QString &Despachante() const { return FDespachante; }
+    void SetDespachante(QString Value);
+
+    const QString &PortOfLoading() const { return FPortOfLoading; }
+    void SetPortOfLoading(QString Value);
+
+    ::kf::soap::TXSDateTime *PortOfLoadingETS() const { return FPortOfLoadingETS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetPortOfLoadingETS(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *PortOfDischargeETA() const { return FPortOfDischargeETA.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetPortOfDischargeETA(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *RevisionOfDeparture() const { return FRevisionOfDeparture.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetRevisionOfDeparture(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *Departure() const { return FDeparture.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDeparture(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *RevisionArrival() const { return FRevisionArrival.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetRevisionArrival(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *FinalArrival() const { return FFinalArrival.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetFinalArrival(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *GateOutDestination() const { return FGateOutDestination.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetGateOutDestination(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    const QString &ShippingLineSCACCode() const { return FShippingLineSCACCode; }
+    void SetShippingLineSCACCode(QString Value);
+
+    const QString &OceanBLNo() const { return FOceanBLNo; }
+    void SetOceanBLNo(QString Value);
+
+    const QString &VoyageNo() const { return FVoyageNo; }
+    void SetVoyageNo(QString Value);
+
+    const QString &VesselName() const { return FVesselName; }
+    void SetVesselName(QString Value);
+
+    qint32 ShipmentMovement() const { return FShipmentMovement; }
+    void SetShipmentMovement(qint32 Value);
+
+    ::kf::soap::TXSDateTime *CargoDeadline() const { return FCargoDeadline.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetCargoDeadline(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+    ::kf::soap::TXSDateTime *DraftDeadline() const { return FDraftDeadline.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDraftDeadline(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FBookingDate;
+    qint32 FBookingNumber = 0;
+    QString FDespachante;
+    QString FPortOfLoading;
+    std::unique_ptr<::kf::soap::TXSDateTime> FPortOfLoadingETS;
+    std::unique_ptr<::kf::soap::TXSDateTime> FPortOfDischargeETA;
+    std::unique_ptr<::kf::soap::TXSDateTime> FRevisionOfDeparture;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDeparture;
+    std::unique_ptr<::kf::soap::TXSDateTime> FRevisionArrival;
+    std::unique_ptr<::kf::soap::TXSDateTime> FFinalArrival;
+    std::unique_ptr<::kf::soap::TXSDateTime> FGateOutDestination;
+    QString FShippingLineSCACCode;
+    QString FOceanBLNo;
+    QString FVoyageNo;
+    QString FVesselName;
+    qint32 FShipmentMovement = 0;
+    std::unique_ptr<::kf::soap::TXSDateTime> FCargoDeadline;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDraftDeadline;
+};
+
+// The global element "BookingPortageFreight".
+class BookingPortageFreight : public ::kf::soap::cargo::BookingPortageFreight2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoBooking2 : public ::kf::soap::TRemotable {
+public:
+    RetornoBooking2();
+    ~RetornoBooking2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const QString &ProtocoloReferencia() const { return FProtocoloReferencia; }
+    void SetProtocoloReferencia(QString Value);
+    bool ProtocoloReferencia_Specified() const { return FProtocoloReferencia_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    QString FProtocoloReferencia;
+    bool FProtocoloReferencia_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoBooking".
+class RetornoBooking : public ::kf::soap::cargo::RetornoBooking2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BookingStatus2 : public ::kf::soap::TRemotable {
+public:
+    BookingStatus2();
+    ~BookingStatus2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 ShipmentStatus() const { return FShipmentStatus; }
+    void SetShipmentStatus(qint32 Value);
+
+    ::kf::soap::cargo::BookingStatusMaritme2 *StatusMaritme() const { return FStatusMaritme.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingStatusMaritme2> SetStatusMaritme(std::unique_ptr<::kf::soap::cargo::BookingStatusMaritme2> Value);
+
+    ::kf::soap::cargo::BookingStatusAir2 *StatusAir() const { return FStatusAir.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingStatusAir2> SetStatusAir(std::unique_ptr<::kf::soap::cargo::BookingStatusAir2> Value);
+
+private:
+    qint32 FShipmentStatus = 0;
+    std::unique_ptr<::kf::soap::cargo::BookingStatusMaritme2> FStatusMaritme;
+    std::unique_ptr<::kf::soap::cargo::BookingStatusAir2> FStatusAir;
+};
+
+// The global element "BookingStatus".
+class BookingStatus : public ::kf::soap::cargo::BookingStatus2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Booking2 : public ::kf::soap::TRemotable {
+public:
+    Booking2();
+    ~Booking2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ProtocolReferenceIntegration() const { return FProtocolReferenceIntegration; }
+    void SetProtocolReferenceIntegration(QString Value);
+
+    const QString &ClientReference() const { return FClientReference; }
+    void SetClientReference(QString Value);
+
+    const QString &Reference() const { return FReference; }
+    void SetReference(QString Value);
+
+    qint32 ModeOfTransport() const { return FModeOfTransport; }
+    void SetModeOfTransport(qint32 Value);
+
+    qint32 TypeOfTransport() const { return FTypeOfTransport; }
+    void SetTypeOfTransport(qint32 Value);
+
+    ::kf::soap::cargo::BookingStatus2 *Status() const { return FStatus.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingStatus2> SetStatus(std::unique_ptr<::kf::soap::cargo::BookingStatus2> Value);
+
+    ::kf::soap::cargo::BookingPortage2 *Portage() const { return FPortage.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingPortage2> SetPortage(std::unique_ptr<::kf::soap::cargo::BookingPortage2> Value);
+
+    ::kf::soap::cargo::BookingContainer2 *Container() const { return FContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::BookingContainer2> SetContainer(std::unique_ptr<::kf::soap::cargo::BookingContainer2> Value);
+
+private:
+    QString FProtocolReferenceIntegration;
+    QString FClientReference;
+    QString FReference;
+    qint32 FModeOfTransport = 0;
+    qint32 FTypeOfTransport = 0;
+    std::unique_ptr<::kf::soap::cargo::BookingStatus2> FStatus;
+    std::unique_ptr<::kf::soap::cargo::BookingPortage2> FPortage;
+    std::unique_ptr<::kf::soap::cargo::BookingContainer2> FContainer;
+};
+
+// The global element "Booking".
+class Booking : public ::kf::soap::cargo::Booking2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class InformacaoModal2 : public ::kf::soap::TRemotable {
+public:
+    InformacaoModal2();
+    ~InformacaoModal2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoDocumentacaoPortoDestino() const { return FCodigoDocumentacaoPortoDestino; }
+    void SetCodigoDocumentacaoPortoDestino(QString Value);
+    bool CodigoDocumentacaoPortoDestino_Specified() const { return FCodigoDocumentacaoPortoDestino_Specified; }
+
+    const QString &CodigoDocumentacaoPortoOrigem() const { return FCodigoDocumentacaoPortoOrigem; }
+    void SetCodigoDocumentacaoPortoOrigem(QString Value);
+    bool CodigoDocumentacaoPortoOrigem_Specified() const { return FCodigoDocumentacaoPortoOrigem_Specified; }
+
+    const QString &CodigoDocumentacaoPortoPassagemCinco() const { return FCodigoDocumentacaoPortoPassagemCinco; }
+    void SetCodigoDocumentacaoPortoPassagemCinco(QString Value);
+    bool CodigoDocumentacaoPortoPassagemCinco_Specified() const { return FCodigoDocumentacaoPortoPassagemCinco_Specified; }
+
+    const QString &CodigoDocumentacaoPortoPassagemDois() const { return FCodigoDocumentacaoPortoPassagemDois; }
+    void SetCodigoDocumentacaoPortoPassagemDois(QString Value);
+    bool CodigoDocumentacaoPortoPassagemDois_Specified() const { return FCodigoDocumentacaoPortoPassagemDois_Specified; }
+
+    const QString &CodigoDocumentacaoPortoPassagemQuatro() const { return FCodigoDocumentacaoPortoPassagemQuatro; }
+    void SetCodigoDocumentacaoPortoPassagemQuatro(QString Value);
+    bool CodigoDocumentacaoPortoPassagemQuatro_Specified() const { return FCodigoDocumentacaoPortoPassagemQuatro_Specified; }
+
+    const QString &CodigoDocumentacaoPortoPassagemTres() const { return FCodigoDocumentacaoPortoPassagemTres; }
+    void SetCodigoDocumentacaoPortoPassagemTres(QString Value);
+    bool CodigoDocumentacaoPortoPassagemTres_Specified() const { return FCodigoDocumentacaoPortoPassagemTres_Specified; }
+
+    const QString &CodigoDocumentacaoPortoPassagemUm() const { return FCodigoDocumentacaoPortoPassagemUm; }
+    void SetCodigoDocumentacaoPortoPassagemUm(QString Value);
+    bool CodigoDocumentacaoPortoPassagemUm_Specified() const { return FCodigoDocumentacaoPortoPassagemUm_Specified; }
+
+    const QString &CodigoDocumentacaoTerminalDestino() const { return FCodigoDocumentacaoTerminalDestino; }
+    void SetCodigoDocumentacaoTerminalDestino(QString Value);
+    bool CodigoDocumentacaoTerminalDestino_Specified() const { return FCodigoDocumentacaoTerminalDestino_Specified; }
+
+    const QString &CodigoDocumentacaoTerminalOrigem() const { return FCodigoDocumentacaoTerminalOrigem; }
+    void SetCodigoDocumentacaoTerminalOrigem(QString Value);
+    bool CodigoDocumentacaoTerminalOrigem_Specified() const { return FCodigoDocumentacaoTerminalOrigem_Specified; }
+
+    const QString &DescricaoCarrier() const { return FDescricaoCarrier; }
+    void SetDescricaoCarrier(QString Value);
+    bool DescricaoCarrier_Specified() const { return FDescricaoCarrier_Specified; }
+
+    const QString &DescricaoViagem() const { return FDescricaoViagem; }
+    void SetDescricaoViagem(QString Value);
+    bool DescricaoViagem_Specified() const { return FDescricaoViagem_Specified; }
+
+    const QString &NumeroBooking() const { return FNumeroBooking; }
+    void SetNumeroBooking(QString Value);
+    bool NumeroBooking_Specified() const { return FNumeroBooking_Specified; }
+
+    const QString &NumeroControle() const { return FNumeroControle; }
+    void SetNumeroControle(QString Value);
+    bool NumeroControle_Specified() const { return FNumeroControle_Specified; }
+
+    bool OcorreuSinistroAvaria() const { return FOcorreuSinistroAvaria; }
+    void SetOcorreuSinistroAvaria(bool Value);
+    bool OcorreuSinistroAvaria_Specified() const { return FOcorreuSinistroAvaria_Specified; }
+
+    qint32 PortoDestino() const { return FPortoDestino; }
+    void SetPortoDestino(qint32 Value);
+    bool PortoDestino_Specified() const { return FPortoDestino_Specified; }
+
+    qint32 PortoOrigem() const { return FPortoOrigem; }
+    void SetPortoOrigem(qint32 Value);
+    bool PortoOrigem_Specified() const { return FPortoOrigem_Specified; }
+
+    qint32 PortoPassagemCinco() const { return FPortoPassagemCinco; }
+    void SetPortoPassagemCinco(qint32 Value);
+    bool PortoPassagemCinco_Specified() const { return FPortoPassagemCinco_Specified; }
+
+    qint32 PortoPassagemDois() const { return FPortoPassagemDois; }
+    void SetPortoPassagemDois(qint32 Value);
+    bool PortoPassagemDois_Specified() const { return FPortoPassagemDois_Specified; }
+
+    qint32 PortoPassagemQuatro() const { return FPortoPassagemQuatro; }
+    void SetPortoPassagemQuatro(qint32 Value);
+    bool PortoPassagemQuatro_Specified() const { return FPortoPassagemQuatro_Specified; }
+
+    qint32 PortoPassagemTres() const { return FPortoPassagemTres; }
+    void SetPortoPassagemTres(qint32 Value);
+    bool PortoPassagemTres_Specified() const { return FPortoPassagemTres_Specified; }
+
+    qint32 PortoPassagemUm() const { return FPortoPassagemUm; }
+    void SetPortoPassagemUm(qint32 Value);
+    bool PortoPassagemUm_Specified() const { return FPortoPassagemUm_Specified; }
+
+    qint32 TerminalDestino() const { return FTerminalDestino; }
+    void SetTerminalDestino(qint32 Value);
+    bool TerminalDestino_Specified() const { return FTerminalDestino_Specified; }
+
+    qint32 TerminalOrigem() const { return FTerminalOrigem; }
+    void SetTerminalOrigem(qint32 Value);
+    bool TerminalOrigem_Specified() const { return FTerminalOrigem_Specified; }
+
+    ::kf::soap::cargo::TipoPropostaFeeder TipoPropostaFeeder() const { return FTipoPropostaFeeder; }
+    void SetTipoPropostaFeeder(::kf::soap::cargo::TipoPropostaFeeder Value);
+    bool TipoPropostaFeeder_Specified() const { return FTipoPropostaFeeder_Specified; }
+
+    qint32 Viagem() const { return FViagem; }
+    void SetViagem(qint32 Value);
+    bool Viagem_Specified() const { return FViagem_Specified; }
+
+private:
+    QString FCodigoDocumentacaoPortoDestino;
+    bool FCodigoDocumentacaoPortoDestino_Specified = false;
+    QString FCodigoDocumentacaoPortoOrigem;
+    bool FCodigoDocumentacaoPortoOrigem_Specified = false;
+    QString FCodigoDocumentacaoPortoPassagemCinco;
+    bool FCodigoDocumentacaoPortoPassagemCinco_Specified = false;
+    QString FCodigoDocumentacaoPortoPassagemDois;
+    bool FCodigoDocumentacaoPortoPassagemDois_Specified = false;
+    QString FCodigoDocumentacaoPortoPassagemQuatro;
+    bool FCodigoDocumentacaoPortoPassagemQuatro_Specified = false;
+    QString FCodigoDocumentacaoPortoPassagemTres;
+    bool FCodigoDocumentacaoPortoPassagemTres_Specified = false;
+    QString FCodigoDocumentacaoPortoPassagemUm;
+    bool FCodigoDocumentacaoPortoPassagemUm_Specified = false;
+    QString FCodigoDocumentacaoTerminalDestino;
+    bool FCodigoDocumentacaoTerminalDestino_Specified = false;
+    QString FCodigoDocumentacaoTerminalOrigem;
+    bool FCodigoDocumentacaoTerminalOrigem_Specified = false;
+    QString FDescricaoCarrier;
+    bool FDescricaoCarrier_Specified = false;
+    QString FDescricaoViagem;
+    bool FDescricaoViagem_Specified = false;
+    QString FNumeroBooking;
+    bool FNumeroBooking_Specified = false;
+    QString FNumeroControle;
+    bool FNumeroControle_Specified = false;
+    bool FOcorreuSinistroAvaria = false;
+    bool FOcorreuSinistroAvaria_Specified = false;
+    qint32 FPortoDestino = 0;
+    bool FPortoDestino_Specified = false;
+    qint32 FPortoOrigem = 0;
+    bool FPortoOrigem_Specified = false;
+    qint32 FPortoPassagemCinco = 0;
+    bool FPortoPassagemCinco_Specified = false;
+    qint32 FPortoPassagemDois = 0;
+    bool FPortoPassagemDois_Specified = false;
+    qint32 FPortoPassagemQuatro = 0;
+    bool FPortoPassagemQuatro_Specified = false;
+    qint32 FPortoPassagemTres = 0;
+    bool FPortoPassagemTres_Specified = false;
+    qint32 FPortoPassagemUm = 0;
+    bool FPortoPassagemUm_Specified = false;
+    qint32 FTerminalDestino = 0;
+    bool FTerminalDestino_Specified = false;
+    qint32 FTerminalOrigem = 0;
+    bool FTerminalOrigem_Specified = false;
+    ::kf::soap::cargo::TipoPropostaFeeder FTipoPropostaFeeder{};
+    bool FTipoPropostaFeeder_Specified = false;
+    qint32 FViagem = 0;
+    bool FViagem_Specified = false;
+};
+
+// The global element "InformacaoModal".
+class InformacaoModal : public ::kf::soap::cargo::InformacaoModal2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalDutoviario2 : public ::kf::soap::TRemotable {
+public:
+    ModalDutoviario2();
+    ~ModalDutoviario2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *DataFimPrestacaoServico() const { return FDataFimPrestacaoServico.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataFimPrestacaoServico(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataFimPrestacaoServico_Specified() const { return FDataFimPrestacaoServico_Specified; }
+
+    ::kf::soap::TXSDateTime *DataInicioPrestacaoServico() const { return FDataInicioPrestacaoServico.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataInicioPrestacaoServico(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataInicioPrestacaoServico_Specified() const { return FDataInicioPrestacaoServico_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTarifa() const { return FValorTarifa.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTarifa(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTarifa_Specified() const { return FValorTarifa_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataFimPrestacaoServico;
+    bool FDataFimPrestacaoServico_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataInicioPrestacaoServico;
+    bool FDataInicioPrestacaoServico_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTarifa;
+    bool FValorTarifa_Specified = false;
+};
+
+// The global element "ModalDutoviario".
+class ModalDutoviario : public ::kf::soap::cargo::ModalDutoviario2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalAquaviarioContainerDocumento2 : public ::kf::soap::TRemotable {
+public:
+    ModalAquaviarioContainerDocumento2();
+    ~ModalAquaviarioContainerDocumento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::cargo::TipoDocumentoCTe TipoDocumento() const { return FTipoDocumento; }
+    void SetTipoDocumento(::kf::soap::cargo::TipoDocumentoCTe Value);
+    bool TipoDocumento_Specified() const { return FTipoDocumento_Specified; }
+
+    ::kf::soap::TXSDecimal *UnidadeMedidaRateada() const { return FUnidadeMedidaRateada.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetUnidadeMedidaRateada(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool UnidadeMedidaRateada_Specified() const { return FUnidadeMedidaRateada_Specified; }
+
+private:
+    QString FChave;
+    bool FChave_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    ::kf::soap::cargo::TipoDocumentoCTe FTipoDocumento{};
+    bool FTipoDocumento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FUnidadeMedidaRateada;
+    bool FUnidadeMedidaRateada_Specified = false;
+};
+
+// The global element "ModalAquaviarioContainerDocumento".
+class ModalAquaviarioContainerDocumento : public ::kf::soap::cargo::ModalAquaviarioContainerDocumento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalAquaviarioContainer2 : public ::kf::soap::TRemotable {
+public:
+    ModalAquaviarioContainer2();
+    ~ModalAquaviarioContainer2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Container() const { return FContainer; }
+    void SetContainer(qint32 Value);
+    bool Container_Specified() const { return FContainer_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfModalAquaviarioContainerDocumento &Documentos() const { return FDocumentos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalAquaviarioContainerDocumento SetDocumentos(::kf::soap::cargo::ArrayOfModalAquaviarioContainerDocumento Value);
+    bool Documentos_Specified() const { return FDocumentos_Specified; }
+
+    const QString &Lacre1() const { return FLacre1; }
+    void SetLacre1(QString Value);
+    bool Lacre1_Specified() const { return FLacre1_Specified; }
+
+    const QString &Lacre2() const { return FLacre2; }
+    void SetLacre2(QString Value);
+    bool Lacre2_Specified() const { return FLacre2_Specified; }
+
+    const QString &Lacre3() const { return FLacre3; }
+    void SetLacre3(QString Value);
+    bool Lacre3_Specified() const { return FLacre3_Specified; }
+
+    const QString &NumeroContainer() const { return FNumeroContainer; }
+    void SetNumeroContainer(QString Value);
+    bool NumeroContainer_Specified() const { return FNumeroContainer_Specified; }
+
+private:
+    qint32 FContainer = 0;
+    bool FContainer_Specified = false;
+    ::kf::soap::cargo::ArrayOfModalAquaviarioContainerDocumento FDocumentos;
+    bool FDocumentos_Specified = false;
+    QString FLacre1;
+    bool FLacre1_Specified = false;
+    QString FLacre2;
+    bool FLacre2_Specified = false;
+    QString FLacre3;
+    bool FLacre3_Specified = false;
+    QString FNumeroContainer;
+    bool FNumeroContainer_Specified = false;
+};
+
+// The global element "ModalAquaviarioContainer".
+class ModalAquaviarioContainer : public ::kf::soap::cargo::ModalAquaviarioContainer2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalRodoviario2 : public ::kf::soap::TRemotable {
+public:
+    ModalRodoviario2();
+    ~ModalRodoviario2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CIOT() const { return FCIOT; }
+    void SetCIOT(QString Value);
+    bool CIOT_Specified() const { return FCIOT_Specified; }
+
+    const QString &DataEntrega() const { return FDataEntrega; }
+    void SetDataEntrega(QString Value);
+    bool DataEntrega_Specified() const { return FDataEntrega_Specified; }
+
+    bool Lotacao() const { return FLotacao; }
+    void SetLotacao(bool Value);
+    bool Lotacao_Specified() const { return FLotacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotorista3 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista3 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista3 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &RNTRC() const { return FRNTRC; }
+    void SetRNTRC(QString Value);
+    bool RNTRC_Specified() const { return FRNTRC_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfVeiculo2 &Veiculos() const { return FVeiculos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfVeiculo2 SetVeiculos(::kf::soap::cargo::ArrayOfVeiculo2 Value);
+    bool Veiculos_Specified() const { return FVeiculos_Specified; }
+
+private:
+    QString FCIOT;
+    bool FCIOT_Specified = false;
+    QString FDataEntrega;
+    bool FDataEntrega_Specified = false;
+    bool FLotacao = false;
+    bool FLotacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotorista3 FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FRNTRC;
+    bool FRNTRC_Specified = false;
+    ::kf::soap::cargo::ArrayOfVeiculo2 FVeiculos;
+    bool FVeiculos_Specified = false;
+};
+
+// The global element "ModalRodoviario".
+class ModalRodoviario : public ::kf::soap::cargo::ModalRodoviario2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalMultimodal2 : public ::kf::soap::TRemotable {
+public:
+    ModalMultimodal2();
+    ~ModalMultimodal2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfModalMultimodalContainer &Containers() const { return FContainers; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalMultimodalContainer SetContainers(::kf::soap::cargo::ArrayOfModalMultimodalContainer Value);
+    bool Containers_Specified() const { return FContainers_Specified; }
+
+    ::kf::soap::cargo::OpcaoSimNao IndicadorNegociavel() const { return FIndicadorNegociavel; }
+    void SetIndicadorNegociavel(::kf::soap::cargo::OpcaoSimNao Value);
+    bool IndicadorNegociavel_Specified() const { return FIndicadorNegociavel_Specified; }
+
+    const QString &NumeroCOTM() const { return FNumeroCOTM; }
+    void SetNumeroCOTM(QString Value);
+    bool NumeroCOTM_Specified() const { return FNumeroCOTM_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfModalMultimodalContainer FContainers;
+    bool FContainers_Specified = false;
+    ::kf::soap::cargo::OpcaoSimNao FIndicadorNegociavel{};
+    bool FIndicadorNegociavel_Specified = false;
+    QString FNumeroCOTM;
+    bool FNumeroCOTM_Specified = false;
+};
+
+// The global element "ModalMultimodal".
+class ModalMultimodal : public ::kf::soap::cargo::ModalMultimodal2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalFerroviarioFerrovia2 : public ::kf::soap::TRemotable {
+public:
+    ModalFerroviarioFerrovia2();
+    ~ModalFerroviarioFerrovia2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    double Ferrovia() const { return FFerrovia; }
+    void SetFerrovia(double Value);
+    bool Ferrovia_Specified() const { return FFerrovia_Specified; }
+
+private:
+    double FFerrovia = 0;
+    bool FFerrovia_Specified = false;
+};
+
+// The global element "ModalFerroviarioFerrovia".
+class ModalFerroviarioFerrovia : public ::kf::soap::cargo::ModalFerroviarioFerrovia2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalMultimodalContainerDocumento2 : public ::kf::soap::TRemotable {
+public:
+    ModalMultimodalContainerDocumento2();
+    ~ModalMultimodalContainerDocumento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::cargo::TipoDocumentoCTe TipoDocumento() const { return FTipoDocumento; }
+    void SetTipoDocumento(::kf::soap::cargo::TipoDocumentoCTe Value);
+    bool TipoDocumento_Specified() const { return FTipoDocumento_Specified; }
+
+    ::kf::soap::TXSDecimal *UnidadeMedidaRateada() const { return FUnidadeMedidaRateada.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetUnidadeMedidaRateada(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool UnidadeMedidaRateada_Specified() const { return FUnidadeMedidaRateada_Specified; }
+
+private:
+    QString FChave;
+    bool FChave_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    ::kf::soap::cargo::TipoDocumentoCTe FTipoDocumento{};
+    bool FTipoDocumento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FUnidadeMedidaRateada;
+    bool FUnidadeMedidaRateada_Specified = false;
+};
+
+// The global element "ModalMultimodalContainerDocumento".
+class ModalMultimodalContainerDocumento : public ::kf::soap::cargo::ModalMultimodalContainerDocumento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalMultimodalContainer2 : public ::kf::soap::TRemotable {
+public:
+    ModalMultimodalContainer2();
+    ~ModalMultimodalContainer2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Container() const { return FContainer; }
+    void SetContainer(qint32 Value);
+    bool Container_Specified() const { return FContainer_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfModalMultimodalContainerDocumento &Documentos() const { return FDocumentos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalMultimodalContainerDocumento SetDocumentos(::kf::soap::cargo::ArrayOfModalMultimodalContainerDocumento Value);
+    bool Documentos_Specified() const { return FDocumentos_Specified; }
+
+    const QString &Lacre1() const { return FLacre1; }
+    void SetLacre1(QString Value);
+    bool Lacre1_Specified() const { return FLacre1_Specified; }
+
+    const QString &Lacre2() const { return FLacre2; }
+    void SetLacre2(QString Value);
+    bool Lacre2_Specified() const { return FLacre2_Specified; }
+
+    const QString &Lacre3() const { return FLacre3; }
+    void SetLacre3(QString Value);
+    bool Lacre3_Specified() const { return FLacre3_Specified; }
+
+private:
+    qint32 FContainer = 0;
+    bool FContainer_Specified = false;
+    ::kf::soap::cargo::ArrayOfModalMultimodalContainerDocumento FDocumentos;
+    bool FDocumentos_Specified = false;
+    QString FLacre1;
+    bool FLacre1_Specified = false;
+    QString FLacre2;
+    bool FLacre2_Specified = false;
+    QString FLacre3;
+    bool FLacre3_Specified = false;
+};
+
+// The global element "ModalMultimodalContainer".
+class ModalMultimodalContainer : public ::kf::soap::cargo::ModalMultimodalContainer2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalFerroviario2 : public ::kf::soap::TRemotable {
+public:
+    ModalFerroviario2();
+    ~ModalFerroviario2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveCTeFerroviaOrigem() const { return FChaveCTeFerroviaOrigem; }
+    void SetChaveCTeFerroviaOrigem(QString Value);
+    bool ChaveCTeFerroviaOrigem_Specified() const { return FChaveCTeFerroviaOrigem_Specified; }
+
+    ::kf::soap::cargo::FerroviaResponsavel FerroviaEmitente() const { return FFerroviaEmitente; }
+    void SetFerroviaEmitente(::kf::soap::cargo::FerroviaResponsavel Value);
+    bool FerroviaEmitente_Specified() const { return FFerroviaEmitente_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfModalFerroviarioFerrovia &Ferrovias() const { return FFerrovias; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalFerroviarioFerrovia SetFerrovias(::kf::soap::cargo::ArrayOfModalFerroviarioFerrovia Value);
+    bool Ferrovias_Specified() const { return FFerrovias_Specified; }
+
+    const QString &NumeroFluxoFerroviario() const { return FNumeroFluxoFerroviario; }
+    void SetNumeroFluxoFerroviario(QString Value);
+    bool NumeroFluxoFerroviario_Specified() const { return FNumeroFluxoFerroviario_Specified; }
+
+    ::kf::soap::cargo::FerroviaResponsavel ResponsavelFaturamento() const { return FResponsavelFaturamento; }
+    void SetResponsavelFaturamento(::kf::soap::cargo::FerroviaResponsavel Value);
+    bool ResponsavelFaturamento_Specified() const { return FResponsavelFaturamento_Specified; }
+
+    ::kf::soap::cargo::TipoTrafego TipoTrafego() const { return FTipoTrafego; }
+    void SetTipoTrafego(::kf::soap::cargo::TipoTrafego Value);
+    bool TipoTrafego_Specified() const { return FTipoTrafego_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+private:
+    QString FChaveCTeFerroviaOrigem;
+    bool FChaveCTeFerroviaOrigem_Specified = false;
+    ::kf::soap::cargo::FerroviaResponsavel FFerroviaEmitente{};
+    bool FFerroviaEmitente_Specified = false;
+    ::kf::soap::cargo::ArrayOfModalFerroviarioFerrovia FFerrovias;
+    bool FFerrovias_Specified = false;
+    QString FNumeroFluxoFerroviario;
+    bool FNumeroFluxoFerroviario_Specified = false;
+    ::kf::soap::cargo::FerroviaResponsavel FResponsavelFaturamento{};
+    bool FResponsavelFaturamento_Specified = false;
+    ::kf::soap::cargo::TipoTrafego FTipoTrafego{};
+    bool FTipoTrafego_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFrete;
+    bool FValorFrete_Specified = false;
+};
+
+// The global element "ModalFerroviario".
+class ModalFerroviario : public ::kf::soap::cargo::ModalFerroviario2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalAereo2 : public ::kf::soap::TRemotable {
+public:
+    ModalAereo2();
+    ~ModalAereo2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ClasseTarifa() const { return FClasseTarifa; }
+    void SetClasseTarifa(QString Value);
+    bool ClasseTarifa_Specified() const { return FClasseTarifa_Specified; }
+
+    const QString &CodigoTarifa() const { return FCodigoTarifa; }
+    void SetCodigoTarifa(QString Value);
+    bool CodigoTarifa_Specified() const { return FCodigoTarifa_Specified; }
+
+    ::kf::soap::TXSDateTime *DataPrevistaEntrega() const { return FDataPrevistaEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataPrevistaEntrega(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataPrevistaEntrega_Specified() const { return FDataPrevistaEntrega_Specified; }
+
+    const QString &Dimensao() const { return FDimensao; }
+    void SetDimensao(QString Value);
+    bool Dimensao_Specified() const { return FDimensao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfModalAereoManuseio &Manuseios() const { return FManuseios; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalAereoManuseio SetManuseios(::kf::soap::cargo::ArrayOfModalAereoManuseio Value);
+    bool Manuseios_Specified() const { return FManuseios_Specified; }
+
+    qint64 NumeroMinuta() const { return FNumeroMinuta; }
+    void SetNumeroMinuta(qint64 Value);
+    bool NumeroMinuta_Specified() const { return FNumeroMinuta_Specified; }
+
+    qint64 NumeroOperacionalConhecimentoAereo() const { return FNumeroOperacionalConhecimentoAereo; }
+    void SetNumeroOperacionalConhecimentoAereo(qint64 Value);
+    bool NumeroOperacionalConhecimentoAereo_Specified() const { return FNumeroOperacionalConhecimentoAereo_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTarifa() const { return FValorTarifa.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTarifa(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTarifa_Specified() const { return FValorTarifa_Specified; }
+
+private:
+    QString FClasseTarifa;
+    bool FClasseTarifa_Specified = false;
+    QString FCodigoTarifa;
+    bool FCodigoTarifa_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataPrevistaEntrega;
+    bool FDataPrevistaEntrega_Specified = false;
+    QString FDimensao;
+    bool FDimensao_Specified = false;
+    ::kf::soap::cargo::ArrayOfModalAereoManuseio FManuseios;
+    bool FManuseios_Specified = false;
+    qint64 FNumeroMinuta = 0;
+    bool FNumeroMinuta_Specified = false;
+    qint64 FNumeroOperacionalConhecimentoAereo = 0;
+    bool FNumeroOperacionalConhecimentoAereo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTarifa;
+    bool FValorTarifa_Specified = false;
+};
+
+// The global element "ModalAereo".
+class ModalAereo : public ::kf::soap::cargo::ModalAereo2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalAquaviarioBalsa2 : public ::kf::soap::TRemotable {
+public:
+    ModalAquaviarioBalsa2();
+    ~ModalAquaviarioBalsa2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Balsa() const { return FBalsa; }
+    void SetBalsa(QString Value);
+    bool Balsa_Specified() const { return FBalsa_Specified; }
+
+private:
+    QString FBalsa;
+    bool FBalsa_Specified = false;
+};
+
+// The global element "ModalAquaviarioBalsa".
+class ModalAquaviarioBalsa : public ::kf::soap::cargo::ModalAquaviarioBalsa2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalAquaviario2 : public ::kf::soap::TRemotable {
+public:
+    ModalAquaviario2();
+    ~ModalAquaviario2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfModalAquaviarioBalsa &Balsas() const { return FBalsas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalAquaviarioBalsa SetBalsas(::kf::soap::cargo::ArrayOfModalAquaviarioBalsa Value);
+    bool Balsas_Specified() const { return FBalsas_Specified; }
+
+    const QString &Direcao() const { return FDirecao; }
+    void SetDirecao(QString Value);
+    bool Direcao_Specified() const { return FDirecao_Specified; }
+
+    qint32 Navio() const { return FNavio; }
+    void SetNavio(qint32 Value);
+    bool Navio_Specified() const { return FNavio_Specified; }
+
+    const QString &NumeroViagem() const { return FNumeroViagem; }
+    void SetNumeroViagem(QString Value);
+    bool NumeroViagem_Specified() const { return FNumeroViagem_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorAdicionalAfrmm() const { return FValorAdicionalAfrmm.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorAdicionalAfrmm(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorAdicionalAfrmm_Specified() const { return FValorAdicionalAfrmm_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorPrestacaoAfrmm() const { return FValorPrestacaoAfrmm.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorPrestacaoAfrmm(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorPrestacaoAfrmm_Specified() const { return FValorPrestacaoAfrmm_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfModalAquaviarioBalsa FBalsas;
+    bool FBalsas_Specified = false;
+    QString FDirecao;
+    bool FDirecao_Specified = false;
+    qint32 FNavio = 0;
+    bool FNavio_Specified = false;
+    QString FNumeroViagem;
+    bool FNumeroViagem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorAdicionalAfrmm;
+    bool FValorAdicionalAfrmm_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorPrestacaoAfrmm;
+    bool FValorPrestacaoAfrmm_Specified = false;
+};
+
+// The global element "ModalAquaviario".
+class ModalAquaviario : public ::kf::soap::cargo::ModalAquaviario2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModalAereoManuseio2 : public ::kf::soap::TRemotable {
+public:
+    ModalAereoManuseio2();
+    ~ModalAereoManuseio2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::InformacaoManuseio InformacaoManuseio() const { return FInformacaoManuseio; }
+    void SetInformacaoManuseio(::kf::soap::cargo::InformacaoManuseio Value);
+    bool InformacaoManuseio_Specified() const { return FInformacaoManuseio_Specified; }
+
+private:
+    ::kf::soap::cargo::InformacaoManuseio FInformacaoManuseio{};
+    bool FInformacaoManuseio_Specified = false;
+};
+
+// The global element "ModalAereoManuseio".
+class ModalAereoManuseio : public ::kf::soap::cargo::ModalAereoManuseio2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Transbordo2 : public ::kf::soap::TRemotable {
+public:
+    Transbordo2();
+    ~Transbordo2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::cargo::Navio2 *Navio() const { return FNavio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Navio2> SetNavio(std::unique_ptr<::kf::soap::cargo::Navio2> Value);
+    bool Navio_Specified() const { return FNavio_Specified; }
+
+    ::kf::soap::cargo::Porto2 *Porto() const { return FPorto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPorto(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool Porto_Specified() const { return FPorto_Specified; }
+
+    qint32 Sequencia() const { return FSequencia; }
+    void SetSequencia(qint32 Value);
+    bool Sequencia_Specified() const { return FSequencia_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *Terminal() const { return FTerminal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminal(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool Terminal_Specified() const { return FTerminal_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *Viagem() const { return FViagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool Viagem_Specified() const { return FViagem_Specified; }
+
+private:
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Navio2> FNavio;
+    bool FNavio_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPorto;
+    bool FPorto_Specified = false;
+    qint32 FSequencia = 0;
+    bool FSequencia_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminal;
+    bool FTerminal_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagem;
+    bool FViagem_Specified = false;
+};
+
+// The global element "Transbordo".
+class Transbordo : public ::kf::soap::cargo::Transbordo2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TerminalPorto2 : public ::kf::soap::TRemotable {
+public:
+    TerminalPorto2();
+    ~TerminalPorto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &CodigoMercante() const { return FCodigoMercante; }
+    void SetCodigoMercante(QString Value);
+    bool CodigoMercante_Specified() const { return FCodigoMercante_Specified; }
+
+    const QString &CodigoObservacaoContribuinte() const { return FCodigoObservacaoContribuinte; }
+    void SetCodigoObservacaoContribuinte(QString Value);
+    bool CodigoObservacaoContribuinte_Specified() const { return FCodigoObservacaoContribuinte_Specified; }
+
+    const QString &CodigoTerminal() const { return FCodigoTerminal; }
+    void SetCodigoTerminal(QString Value);
+    bool CodigoTerminal_Specified() const { return FCodigoTerminal_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::cargo::Porto2 *Porto() const { return FPorto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPorto(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool Porto_Specified() const { return FPorto_Specified; }
+
+    qint32 QuantidadeDiasEnvioDocumentacao() const { return FQuantidadeDiasEnvioDocumentacao; }
+    void SetQuantidadeDiasEnvioDocumentacao(qint32 Value);
+    bool QuantidadeDiasEnvioDocumentacao_Specified() const { return FQuantidadeDiasEnvioDocumentacao_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Terminal() const { return FTerminal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetTerminal(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Terminal_Specified() const { return FTerminal_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FCodigoMercante;
+    bool FCodigoMercante_Specified = false;
+    QString FCodigoObservacaoContribuinte;
+    bool FCodigoObservacaoContribuinte_Specified = false;
+    QString FCodigoTerminal;
+    bool FCodigoTerminal_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPorto;
+    bool FPorto_Specified = false;
+    qint32 FQuantidadeDiasEnvioDocumentacao = 0;
+    bool FQuantidadeDiasEnvioDocumentacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FTerminal;
+    bool FTerminal_Specified = false;
+};
+
+// The global element "TerminalPorto".
+class TerminalPorto : public ::kf::soap::cargo::TerminalPorto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Porto2 : public ::kf::soap::TRemotable {
+public:
+    Porto2();
+    ~Porto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool AtivarDespachanteComoConsignatario() const { return FAtivarDespachanteComoConsignatario; }
+    void SetAtivarDespachanteComoConsignatario(bool Value);
+    bool AtivarDespachanteComoConsignatario_Specified() const { return FAtivarDespachanteComoConsignatario_Specified; }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    const QString &CodigoIATA() const { return FCodigoIATA; }
+    void SetCodigoIATA(QString Value);
+    bool CodigoIATA_Specified() const { return FCodigoIATA_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &CodigoMercante() const { return FCodigoMercante; }
+    void SetCodigoMercante(QString Value);
+    bool CodigoMercante_Specified() const { return FCodigoMercante_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    qint32 DiasAntesDoPodParaEnvioDaDocumentacao() const { return FDiasAntesDoPodParaEnvioDaDocumentacao; }
+    void SetDiasAntesDoPodParaEnvioDaDocumentacao(qint32 Value);
+    bool DiasAntesDoPodParaEnvioDaDocumentacao_Specified() const { return FDiasAntesDoPodParaEnvioDaDocumentacao_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Empresa() const { return FEmpresa.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetEmpresa(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Empresa_Specified() const { return FEmpresa_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Localidade() const { return FLocalidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetLocalidade(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Localidade_Specified() const { return FLocalidade_Specified; }
+
+    qint32 QuantidadeHorasFaturamentoAutomatico() const { return FQuantidadeHorasFaturamentoAutomatico; }
+    void SetQuantidadeHorasFaturamentoAutomatico(qint32 Value);
+    bool QuantidadeHorasFaturamentoAutomatico_Specified() const { return FQuantidadeHorasFaturamentoAutomatico_Specified; }
+
+private:
+    bool FAtivarDespachanteComoConsignatario = false;
+    bool FAtivarDespachanteComoConsignatario_Specified = false;
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    QString FCodigoIATA;
+    bool FCodigoIATA_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FCodigoMercante;
+    bool FCodigoMercante_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    qint32 FDiasAntesDoPodParaEnvioDaDocumentacao = 0;
+    bool FDiasAntesDoPodParaEnvioDaDocumentacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FEmpresa;
+    bool FEmpresa_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FLocalidade;
+    bool FLocalidade_Specified = false;
+    qint32 FQuantidadeHorasFaturamentoAutomatico = 0;
+    bool FQuantidadeHorasFaturamentoAutomatico_Specified = false;
+};
+
+// The global element "Porto".
+class Porto : public ::kf::soap::cargo::Porto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoContainer2 : public ::kf::soap::TRemotable {
+public:
+    TipoContainer2();
+    ~TipoContainer2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &FFE() const { return FFFE; }
+    void SetFFE(QString Value);
+    bool FFE_Specified() const { return FFFE_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::TXSDecimal *MetrosCubicos() const { return FMetrosCubicos.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetMetrosCubicos(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool MetrosCubicos_Specified() const { return FMetrosCubicos_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquido() const { return FPesoLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquido_Specified() const { return FPesoLiquido_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoMaximo() const { return FPesoMaximo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoMaximo(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoMaximo_Specified() const { return FPesoMaximo_Specified; }
+
+    const QString &TEU() const { return FTEU; }
+    void SetTEU(QString Value);
+    bool TEU_Specified() const { return FTEU_Specified; }
+
+    ::kf::soap::TXSDecimal *Tara() const { return FTara.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetTara(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Tara_Specified() const { return FTara_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FFFE;
+    bool FFFE_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FMetrosCubicos;
+    bool FMetrosCubicos_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquido;
+    bool FPesoLiquido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoMaximo;
+    bool FPesoMaximo_Specified = false;
+    QString FTEU;
+    bool FTEU_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FTara;
+    bool FTara_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+};
+
+// The global element "TipoContainer".
+class TipoContainer : public ::kf::soap::cargo::TipoContainer2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Container2 : public ::kf::soap::TRemotable {
+public:
+    Container2();
+    ~Container2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::TXSDecimal *DencidadeProduto() const { return FDencidadeProduto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetDencidadeProduto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool DencidadeProduto_Specified() const { return FDencidadeProduto_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    const QString &Lacre1() const { return FLacre1; }
+    void SetLacre1(QString Value);
+    bool Lacre1_Specified() const { return FLacre1_Specified; }
+
+    const QString &Lacre2() const { return FLacre2; }
+    void SetLacre2(QString Value);
+    bool Lacre2_Specified() const { return FLacre2_Specified; }
+
+    const QString &Lacre3() const { return FLacre3; }
+    void SetLacre3(QString Value);
+    bool Lacre3_Specified() const { return FLacre3_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquido() const { return FPesoLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquido_Specified() const { return FPesoLiquido_Specified; }
+
+    qint32 Tara() const { return FTara; }
+    void SetTara(qint32 Value);
+    bool Tara_Specified() const { return FTara_Specified; }
+
+    ::kf::soap::cargo::TipoContainer2 *TipoContainer() const { return FTipoContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoContainer2> SetTipoContainer(std::unique_ptr<::kf::soap::cargo::TipoContainer2> Value);
+    bool TipoContainer_Specified() const { return FTipoContainer_Specified; }
+
+    ::kf::soap::cargo::TipoPropriedadeContainer TipoPropriedade() const { return FTipoPropriedade; }
+    void SetTipoPropriedade(::kf::soap::cargo::TipoPropriedadeContainer Value);
+    bool TipoPropriedade_Specified() const { return FTipoPropriedade_Specified; }
+
+    ::kf::soap::TXSDecimal *Volume() const { return FVolume.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetVolume(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Volume_Specified() const { return FVolume_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FDencidadeProduto;
+    bool FDencidadeProduto_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    QString FLacre1;
+    bool FLacre1_Specified = false;
+    QString FLacre2;
+    bool FLacre2_Specified = false;
+    QString FLacre3;
+    bool FLacre3_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquido;
+    bool FPesoLiquido_Specified = false;
+    qint32 FTara = 0;
+    bool FTara_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoContainer2> FTipoContainer;
+    bool FTipoContainer_Specified = false;
+    ::kf::soap::cargo::TipoPropriedadeContainer FTipoPropriedade{};
+    bool FTipoPropriedade_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FVolume;
+    bool FVolume_Specified = false;
+};
+
+// The global element "Container".
+class Container : public ::kf::soap::cargo::Container2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Navio2 : public ::kf::soap::TRemotable {
+public:
+    Navio2();
+    ~Navio2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    const QString &CodigoEmbarcacao() const { return FCodigoEmbarcacao; }
+    void SetCodigoEmbarcacao(QString Value);
+    bool CodigoEmbarcacao_Specified() const { return FCodigoEmbarcacao_Specified; }
+
+    const QString &CodigoIMO() const { return FCodigoIMO; }
+    void SetCodigoIMO(QString Value);
+    bool CodigoIMO_Specified() const { return FCodigoIMO_Specified; }
+
+    const QString &CodigoIRIN() const { return FCodigoIRIN; }
+    void SetCodigoIRIN(QString Value);
+    bool CodigoIRIN_Specified() const { return FCodigoIRIN_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::cargo::TipoEmbarcacao TipoEmbarcacao() const { return FTipoEmbarcacao; }
+    void SetTipoEmbarcacao(::kf::soap::cargo::TipoEmbarcacao Value);
+    bool TipoEmbarcacao_Specified() const { return FTipoEmbarcacao_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    QString FCodigoEmbarcacao;
+    bool FCodigoEmbarcacao_Specified = false;
+    QString FCodigoIMO;
+    bool FCodigoIMO_Specified = false;
+    QString FCodigoIRIN;
+    bool FCodigoIRIN_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    ::kf::soap::cargo::TipoEmbarcacao FTipoEmbarcacao{};
+    bool FTipoEmbarcacao_Specified = false;
+};
+
+// The global element "Navio".
+class Navio : public ::kf::soap::cargo::Navio2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Schedule2 : public ::kf::soap::TRemotable {
+public:
+    Schedule2();
+    ~Schedule2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    const QString &DataDeadLine() const { return FDataDeadLine; }
+    void SetDataDeadLine(QString Value);
+    bool DataDeadLine_Specified() const { return FDataDeadLine_Specified; }
+
+    const QString &DataPrevisaoChegadaNavio() const { return FDataPrevisaoChegadaNavio; }
+    void SetDataPrevisaoChegadaNavio(QString Value);
+    bool DataPrevisaoChegadaNavio_Specified() const { return FDataPrevisaoChegadaNavio_Specified; }
+
+    const QString &DataPrevisaoSaidaNavio() const { return FDataPrevisaoSaidaNavio; }
+    void SetDataPrevisaoSaidaNavio(QString Value);
+    bool DataPrevisaoSaidaNavio_Specified() const { return FDataPrevisaoSaidaNavio_Specified; }
+
+    bool ETAConfirmado() const { return FETAConfirmado; }
+    void SetETAConfirmado(bool Value);
+    bool ETAConfirmado_Specified() const { return FETAConfirmado_Specified; }
+
+    bool ETSConfirmado() const { return FETSConfirmado; }
+    void SetETSConfirmado(bool Value);
+    bool ETSConfirmado_Specified() const { return FETSConfirmado_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoAtracacao() const { return FPortoAtracacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoAtracacao(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoAtracacao_Specified() const { return FPortoAtracacao_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalAtracacao() const { return FTerminalAtracacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalAtracacao(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalAtracacao_Specified() const { return FTerminalAtracacao_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    QString FDataDeadLine;
+    bool FDataDeadLine_Specified = false;
+    QString FDataPrevisaoChegadaNavio;
+    bool FDataPrevisaoChegadaNavio_Specified = false;
+    QString FDataPrevisaoSaidaNavio;
+    bool FDataPrevisaoSaidaNavio_Specified = false;
+    bool FETAConfirmado = false;
+    bool FETAConfirmado_Specified = false;
+    bool FETSConfirmado = false;
+    bool FETSConfirmado_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoAtracacao;
+    bool FPortoAtracacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalAtracacao;
+    bool FTerminalAtracacao_Specified = false;
+};
+
+// The global element "Schedule".
+class Schedule : public ::kf::soap::cargo::Schedule2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Viagem2 : public ::kf::soap::TRemotable {
+public:
+    Viagem2();
+    ~Viagem2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &DataDeadLine() const { return FDataDeadLine; }
+    void SetDataDeadLine(QString Value);
+    bool DataDeadLine_Specified() const { return FDataDeadLine_Specified; }
+
+    const QString &DataPrevisaoChegadaNavio() const { return FDataPrevisaoChegadaNavio; }
+    void SetDataPrevisaoChegadaNavio(QString Value);
+    bool DataPrevisaoChegadaNavio_Specified() const { return FDataPrevisaoChegadaNavio_Specified; }
+
+    const QString &DataPrevisaoSaidaNavio() const { return FDataPrevisaoSaidaNavio; }
+    void SetDataPrevisaoSaidaNavio(QString Value);
+    bool DataPrevisaoSaidaNavio_Specified() const { return FDataPrevisaoSaidaNavio_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::DirecaoViagemMultimodal Direcao() const { return FDirecao; }
+    void SetDirecao(::kf::soap::cargo::DirecaoViagemMultimodal Value);
+    bool Direcao_Specified() const { return FDirecao_Specified; }
+
+    bool ETAConfirmado() const { return FETAConfirmado; }
+    void SetETAConfirmado(bool Value);
+    bool ETAConfirmado_Specified() const { return FETAConfirmado_Specified; }
+
+    bool ETSConfirmado() const { return FETSConfirmado; }
+    void SetETSConfirmado(bool Value);
+    bool ETSConfirmado_Specified() const { return FETSConfirmado_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::cargo::Navio2 *Navio() const { return FNavio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Navio2> SetNavio(std::unique_ptr<::kf::soap::cargo::Navio2> Value);
+    bool Navio_Specified() const { return FNavio_Specified; }
+
+    qint32 NumeroViagem() const { return FNumeroViagem; }
+    void SetNumeroViagem(qint32 Value);
+    bool NumeroViagem_Specified() const { return FNumeroViagem_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoAtracacao() const { return FPortoAtracacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoAtracacao(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoAtracacao_Specified() const { return FPortoAtracacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfSchedule &Schedules() const { return FSchedules; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfSchedule SetSchedules(::kf::soap::cargo::ArrayOfSchedule Value);
+    bool Schedules_Specified() const { return FSchedules_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalAtracacao() const { return FTerminalAtracacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalAtracacao(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalAtracacao_Specified() const { return FTerminalAtracacao_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDataDeadLine;
+    bool FDataDeadLine_Specified = false;
+    QString FDataPrevisaoChegadaNavio;
+    bool FDataPrevisaoChegadaNavio_Specified = false;
+    QString FDataPrevisaoSaidaNavio;
+    bool FDataPrevisaoSaidaNavio_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::DirecaoViagemMultimodal FDirecao{};
+    bool FDirecao_Specified = false;
+    bool FETAConfirmado = false;
+    bool FETAConfirmado_Specified = false;
+    bool FETSConfirmado = false;
+    bool FETSConfirmado_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Navio2> FNavio;
+    bool FNavio_Specified = false;
+    qint32 FNumeroViagem = 0;
+    bool FNumeroViagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoAtracacao;
+    bool FPortoAtracacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfSchedule FSchedules;
+    bool FSchedules_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalAtracacao;
+    bool FTerminalAtracacao_Specified = false;
+};
+
+// The global element "Viagem".
+class Viagem : public ::kf::soap::cargo::Viagem2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Carregamento3 : public ::kf::soap::TRemotable {
+public:
+    Carregamento3();
+    ~Carregamento3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfBlocosPedidosCarregamento &BlocosPedidosCarregamento() const { return FBlocosPedidosCarregamento; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfBlocosPedidosCarregamento SetBlocosPedidosCarregamento(::kf::soap::cargo::ArrayOfBlocosPedidosCarregamento Value);
+    bool BlocosPedidosCarregamento_Specified() const { return FBlocosPedidosCarregamento_Specified; }
+
+    const QString &CodigoIntegracaoFilial() const { return FCodigoIntegracaoFilial; }
+    void SetCodigoIntegracaoFilial(QString Value);
+    bool CodigoIntegracaoFilial_Specified() const { return FCodigoIntegracaoFilial_Specified; }
+
+    const QString &CodigoIntegracaoTipoCarga() const { return FCodigoIntegracaoTipoCarga; }
+    void SetCodigoIntegracaoTipoCarga(QString Value);
+    bool CodigoIntegracaoTipoCarga_Specified() const { return FCodigoIntegracaoTipoCarga_Specified; }
+
+    const QString &CodigoIntegracaoTipoOperacao() const { return FCodigoIntegracaoTipoOperacao; }
+    void SetCodigoIntegracaoTipoOperacao(QString Value);
+    bool CodigoIntegracaoTipoOperacao_Specified() const { return FCodigoIntegracaoTipoOperacao_Specified; }
+
+    const QString &CodigoModeloVeicular() const { return FCodigoModeloVeicular; }
+    void SetCodigoModeloVeicular(QString Value);
+    bool CodigoModeloVeicular_Specified() const { return FCodigoModeloVeicular_Specified; }
+
+    ::kf::soap::cargo::Motorista6 *Motorista() const { return FMotorista.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Motorista6> SetMotorista(std::unique_ptr<::kf::soap::cargo::Motorista6> Value);
+    bool Motorista_Specified() const { return FMotorista_Specified; }
+
+    const QString &NumeroCarregamento() const { return FNumeroCarregamento; }
+    void SetNumeroCarregamento(QString Value);
+    bool NumeroCarregamento_Specified() const { return FNumeroCarregamento_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    qint32 ProtocoloCarregamento() const { return FProtocoloCarregamento; }
+    void SetProtocoloCarregamento(qint32 Value);
+    bool ProtocoloCarregamento_Specified() const { return FProtocoloCarregamento_Specified; }
+
+    qint32 ProtocoloIntegracaoCarga() const { return FProtocoloIntegracaoCarga; }
+    void SetProtocoloIntegracaoCarga(qint32 Value);
+    bool ProtocoloIntegracaoCarga_Specified() const { return FProtocoloIntegracaoCarga_Specified; }
+
+    const QString &ProtocoloPreCarga() const { return FProtocoloPreCarga; }
+    void SetProtocoloPreCarga(QString Value);
+    bool ProtocoloPreCarga_Specified() const { return FProtocoloPreCarga_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfint &ProtocolosPedidos() const { return FProtocolosPedidos; }
+    void SetProtocolosPedidos(::kf::soap::cargo::ArrayOfint Value);
+    bool ProtocolosPedidos_Specified() const { return FProtocolosPedidos_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Reboque1() const { return FReboque1.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetReboque1(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Reboque1_Specified() const { return FReboque1_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfBlocosPedidosCarregamento FBlocosPedidosCarregamento;
+    bool FBlocosPedidosCarregamento_Specified = false;
+    QString FCodigoIntegracaoFilial;
+    bool FCodigoIntegracaoFilial_Specified = false;
+    QString FCodigoIntegracaoTipoCarga;
+    bool FCodigoIntegracaoTipoCarga_Specified = false;
+    QString FCodigoIntegracaoTipoOperacao;
+    bool FCodigoIntegracaoTipoOperacao_Specified = false;
+    QString FCodigoModeloVeicular;
+    bool FCodigoModeloVeicular_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Motorista6> FMotorista;
+    bool FMotorista_Specified = false;
+    QString FNumeroCarregamento;
+    bool FNumeroCarregamento_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    qint32 FProtocoloCarregamento = 0;
+    bool FProtocoloCarregamento_Specified = false;
+    qint32 FProtocoloIntegracaoCarga = 0;
+    bool FProtocoloIntegracaoCarga_Specified = false;
+    QString FProtocoloPreCarga;
+    bool FProtocoloPreCarga_Specified = false;
+    ::kf::soap::cargo::ArrayOfint FProtocolosPedidos;
+    bool FProtocolosPedidos_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FReboque1;
+    bool FReboque1_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "Carregamento".
+class Carregamento2 : public ::kf::soap::cargo::Carregamento3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Distribuicao2 : public ::kf::soap::TRemotable {
+public:
+    Distribuicao2();
+    ~Distribuicao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::TipoOperacao2 *TipoOperacao() const { return FTipoOperacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *TransportadorDistribuidor() const { return FTransportadorDistribuidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadorDistribuidor(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool TransportadorDistribuidor_Specified() const { return FTransportadorDistribuidor_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadorDistribuidor;
+    bool FTransportadorDistribuidor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "Distribuicao".
+class Distribuicao : public ::kf::soap::cargo::Distribuicao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CarregamentoPreCarga2 : public ::kf::soap::TRemotable {
+public:
+    CarregamentoPreCarga2();
+    ~CarregamentoPreCarga2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfMotorista2 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista2 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &NumeroPreCarga() const { return FNumeroPreCarga; }
+    void SetNumeroPreCarga(QString Value);
+    bool NumeroPreCarga_Specified() const { return FNumeroPreCarga_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfMotorista2 FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FNumeroPreCarga;
+    bool FNumeroPreCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "CarregamentoPreCarga".
+class CarregamentoPreCarga : public ::kf::soap::cargo::CarregamentoPreCarga2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Funcionario2 : public ::kf::soap::TRemotable {
+public:
+    Funcionario2();
+    ~Funcionario2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CNPJ() const { return FCNPJ; }
+    void SetCNPJ(QString Value);
+    bool CNPJ_Specified() const { return FCNPJ_Specified; }
+
+    const QString &CPF() const { return FCPF; }
+    void SetCPF(QString Value);
+    bool CPF_Specified() const { return FCPF_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Email() const { return FEmail; }
+    void SetEmail(QString Value);
+    bool Email_Specified() const { return FEmail_Specified; }
+
+    const QString &Login() const { return FLogin; }
+    void SetLogin(QString Value);
+    bool Login_Specified() const { return FLogin_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+    ::kf::soap::cargo::PerfilAcesso2 *PerfilAcesso() const { return FPerfilAcesso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PerfilAcesso2> SetPerfilAcesso(std::unique_ptr<::kf::soap::cargo::PerfilAcesso2> Value);
+    bool PerfilAcesso_Specified() const { return FPerfilAcesso_Specified; }
+
+    const QString &RG() const { return FRG; }
+    void SetRG(QString Value);
+    bool RG_Specified() const { return FRG_Specified; }
+
+    const QString &Telefone() const { return FTelefone; }
+    void SetTelefone(QString Value);
+    bool Telefone_Specified() const { return FTelefone_Specified; }
+
+    ::kf::soap::cargo::TipoComercial TipoComercial() const { return FTipoComercial; }
+    void SetTipoComercial(::kf::soap::cargo::TipoComercial Value);
+    bool TipoComercial_Specified() const { return FTipoComercial_Specified; }
+
+private:
+    QString FCNPJ;
+    bool FCNPJ_Specified = false;
+    QString FCPF;
+    bool FCPF_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FEmail;
+    bool FEmail_Specified = false;
+    QString FLogin;
+    bool FLogin_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PerfilAcesso2> FPerfilAcesso;
+    bool FPerfilAcesso_Specified = false;
+    QString FRG;
+    bool FRG_Specified = false;
+    QString FTelefone;
+    bool FTelefone_Specified = false;
+    ::kf::soap::cargo::TipoComercial FTipoComercial{};
+    bool FTipoComercial_Specified = false;
+};
+
+// The global element "Funcionario".
+class Funcionario : public ::kf::soap::cargo::Funcionario2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoCargaEmbarcador2 : public ::kf::soap::TRemotable {
+public:
+    TipoCargaEmbarcador2();
+    ~TipoCargaEmbarcador2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfstring &CNPJsDoTipoCargaNoEmbarcador() const { return FCNPJsDoTipoCargaNoEmbarcador; }
+    void SetCNPJsDoTipoCargaNoEmbarcador(::kf::soap::cargo::ArrayOfstring Value);
+    bool CNPJsDoTipoCargaNoEmbarcador_Specified() const { return FCNPJsDoTipoCargaNoEmbarcador_Specified; }
+
+    const QString &ClasseONU() const { return FClasseONU; }
+    void SetClasseONU(QString Value);
+    bool ClasseONU_Specified() const { return FClasseONU_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &CodigoPSNONU() const { return FCodigoPSNONU; }
+    void SetCodigoPSNONU(QString Value);
+    bool CodigoPSNONU_Specified() const { return FCodigoPSNONU_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &ObservacaoONU() const { return FObservacaoONU; }
+    void SetObservacaoONU(QString Value);
+    bool ObservacaoONU_Specified() const { return FObservacaoONU_Specified; }
+
+    const QString &SequenciaONU() const { return FSequenciaONU; }
+    void SetSequenciaONU(QString Value);
+    bool SequenciaONU_Specified() const { return FSequenciaONU_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfstring FCNPJsDoTipoCargaNoEmbarcador;
+    bool FCNPJsDoTipoCargaNoEmbarcador_Specified = false;
+    QString FClasseONU;
+    bool FClasseONU_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FCodigoPSNONU;
+    bool FCodigoPSNONU_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FObservacaoONU;
+    bool FObservacaoONU_Specified = false;
+    QString FSequenciaONU;
+    bool FSequenciaONU_Specified = false;
+};
+
+// The global element "TipoCargaEmbarcador".
+class TipoCargaEmbarcador : public ::kf::soap::cargo::TipoCargaEmbarcador2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PropostaComercial2 : public ::kf::soap::TRemotable {
+public:
+    PropostaComercial2();
+    ~PropostaComercial2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "PropostaComercial".
+class PropostaComercial : public ::kf::soap::cargo::PropostaComercial2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaPedidoProduto2 : public ::kf::soap::TRemotable {
+public:
+    CargaPedidoProduto2();
+    ~CargaPedidoProduto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &NumeroLotePedidoProdutoLote() const { return FNumeroLotePedidoProdutoLote; }
+    void SetNumeroLotePedidoProdutoLote(QString Value);
+    bool NumeroLotePedidoProdutoLote_Specified() const { return FNumeroLotePedidoProdutoLote_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoTotalEmbalagem() const { return FPesoTotalEmbalagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoTotalEmbalagem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoTotalEmbalagem_Specified() const { return FPesoTotalEmbalagem_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoUnitario() const { return FPesoUnitario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoUnitario_Specified() const { return FPesoUnitario_Specified; }
+
+    const QString &Produto() const { return FProduto; }
+    void SetProduto(QString Value);
+    bool Produto_Specified() const { return FProduto_Specified; }
+
+    ::kf::soap::TXSDecimal *Quantidade() const { return FQuantidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadePlanejada() const { return FQuantidadePlanejada.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadePlanejada(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadePlanejada_Specified() const { return FQuantidadePlanejada_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorUnitario() const { return FValorUnitario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorUnitario_Specified() const { return FValorUnitario_Specified; }
+
+private:
+    QString FNumeroLotePedidoProdutoLote;
+    bool FNumeroLotePedidoProdutoLote_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoTotalEmbalagem;
+    bool FPesoTotalEmbalagem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoUnitario;
+    bool FPesoUnitario_Specified = false;
+    QString FProduto;
+    bool FProduto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidade;
+    bool FQuantidade_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadePlanejada;
+    bool FQuantidadePlanejada_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorUnitario;
+    bool FValorUnitario_Specified = false;
+};
+
+// The global element "CargaPedidoProduto".
+class CargaPedidoProduto : public ::kf::soap::cargo::CargaPedidoProduto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CentroCusto2 : public ::kf::soap::TRemotable {
+public:
+    CentroCusto2();
+    ~CentroCusto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "CentroCusto".
+class CentroCusto : public ::kf::soap::cargo::CentroCusto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoDetalhe2 : public ::kf::soap::TRemotable {
+public:
+    TipoDetalhe2();
+    ~TipoDetalhe2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "TipoDetalhe".
+class TipoDetalhe : public ::kf::soap::cargo::TipoDetalhe2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class FaixaTemperatura2 : public ::kf::soap::TRemotable {
+public:
+    FaixaTemperatura2();
+    ~FaixaTemperatura2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "FaixaTemperatura".
+class FaixaTemperatura : public ::kf::soap::cargo::FaixaTemperatura2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EmpresaResponsavel2 : public ::kf::soap::TRemotable {
+public:
+    EmpresaResponsavel2();
+    ~EmpresaResponsavel2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "EmpresaResponsavel".
+class EmpresaResponsavel : public ::kf::soap::cargo::EmpresaResponsavel2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Doca2 : public ::kf::soap::TRemotable {
+public:
+    Doca2();
+    ~Doca2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+};
+
+// The global element "Doca".
+class Doca : public ::kf::soap::cargo::Doca2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BlocoCarregamento4 : public ::kf::soap::TRemotable {
+public:
+    BlocoCarregamento4();
+    ~BlocoCarregamento4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "BlocoCarregamento".
+class BlocoCarregamento2 : public ::kf::soap::cargo::BlocoCarregamento4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Averbacao2 : public ::kf::soap::TRemotable {
+public:
+    Averbacao2();
+    ~Averbacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CNPJResponsavel() const { return FCNPJResponsavel; }
+    void SetCNPJResponsavel(QString Value);
+    bool CNPJResponsavel_Specified() const { return FCNPJResponsavel_Specified; }
+
+    const QString &CNPJSeguradora() const { return FCNPJSeguradora; }
+    void SetCNPJSeguradora(QString Value);
+    bool CNPJSeguradora_Specified() const { return FCNPJSeguradora_Specified; }
+
+    const QString &NomeSeguradora() const { return FNomeSeguradora; }
+    void SetNomeSeguradora(QString Value);
+    bool NomeSeguradora_Specified() const { return FNomeSeguradora_Specified; }
+
+    const QString &NumeroApolice() const { return FNumeroApolice; }
+    void SetNumeroApolice(QString Value);
+    bool NumeroApolice_Specified() const { return FNumeroApolice_Specified; }
+
+    const QString &NumeroAverbacao() const { return FNumeroAverbacao; }
+    void SetNumeroAverbacao(QString Value);
+    bool NumeroAverbacao_Specified() const { return FNumeroAverbacao_Specified; }
+
+private:
+    QString FCNPJResponsavel;
+    bool FCNPJResponsavel_Specified = false;
+    QString FCNPJSeguradora;
+    bool FCNPJSeguradora_Specified = false;
+    QString FNomeSeguradora;
+    bool FNomeSeguradora_Specified = false;
+    QString FNumeroApolice;
+    bool FNumeroApolice_Specified = false;
+    QString FNumeroAverbacao;
+    bool FNumeroAverbacao_Specified = false;
+};
+
+// The global element "Averbacao".
+class Averbacao : public ::kf::soap::cargo::Averbacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoOperacao2 : public ::kf::soap::TRemotable {
+public:
+    TipoOperacao2();
+    ~TipoOperacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    bool BloquearEmissaoDeEntidadeSemCadastro() const { return FBloquearEmissaoDeEntidadeSemCadastro; }
+    void SetBloquearEmissaoDeEntidadeSemCadastro(bool Value);
+    bool BloquearEmissaoDeEntidadeSemCadastro_Specified() const { return FBloquearEmissaoDeEntidadeSemCadastro_Specified; }
+
+    bool BloquearEmissaoDosDestinatario() const { return FBloquearEmissaoDosDestinatario; }
+    void SetBloquearEmissaoDosDestinatario(bool Value);
+    bool BloquearEmissaoDosDestinatario_Specified() const { return FBloquearEmissaoDosDestinatario_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &CNPJsDaOperacao() const { return FCNPJsDaOperacao; }
+    void SetCNPJsDaOperacao(::kf::soap::cargo::ArrayOfstring Value);
+    bool CNPJsDaOperacao_Specified() const { return FCNPJsDaOperacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &CNPJsDestinatariosNaoAutorizados() const { return FCNPJsDestinatariosNaoAutorizados; }
+    void SetCNPJsDestinatariosNaoAutorizados(::kf::soap::cargo::ArrayOfstring Value);
+    bool CNPJsDestinatariosNaoAutorizados_Specified() const { return FCNPJsDestinatariosNaoAutorizados_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::ModalPropostaMultimodal ModalPropostaMultimodal() const { return FModalPropostaMultimodal; }
+    void SetModalPropostaMultimodal(::kf::soap::cargo::ModalPropostaMultimodal Value);
+    bool ModalPropostaMultimodal_Specified() const { return FModalPropostaMultimodal_Specified; }
+
+    ::kf::soap::cargo::TipoCobrancaMultimodal TipoCobrancaMultimodal() const { return FTipoCobrancaMultimodal; }
+    void SetTipoCobrancaMultimodal(::kf::soap::cargo::TipoCobrancaMultimodal Value);
+    bool TipoCobrancaMultimodal_Specified() const { return FTipoCobrancaMultimodal_Specified; }
+
+    ::kf::soap::cargo::TipoPropostaMultimodal TipoPropostaMultimodal() const { return FTipoPropostaMultimodal; }
+    void SetTipoPropostaMultimodal(::kf::soap::cargo::TipoPropostaMultimodal Value);
+    bool TipoPropostaMultimodal_Specified() const { return FTipoPropostaMultimodal_Specified; }
+
+    ::kf::soap::cargo::TipoServicoMultimodal TipoServicoMultimodal() const { return FTipoServicoMultimodal; }
+    void SetTipoServicoMultimodal(::kf::soap::cargo::TipoServicoMultimodal Value);
+    bool TipoServicoMultimodal_Specified() const { return FTipoServicoMultimodal_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    bool FBloquearEmissaoDeEntidadeSemCadastro = false;
+    bool FBloquearEmissaoDeEntidadeSemCadastro_Specified = false;
+    bool FBloquearEmissaoDosDestinatario = false;
+    bool FBloquearEmissaoDosDestinatario_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FCNPJsDaOperacao;
+    bool FCNPJsDaOperacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FCNPJsDestinatariosNaoAutorizados;
+    bool FCNPJsDestinatariosNaoAutorizados_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::ModalPropostaMultimodal FModalPropostaMultimodal{};
+    bool FModalPropostaMultimodal_Specified = false;
+    ::kf::soap::cargo::TipoCobrancaMultimodal FTipoCobrancaMultimodal{};
+    bool FTipoCobrancaMultimodal_Specified = false;
+    ::kf::soap::cargo::TipoPropostaMultimodal FTipoPropostaMultimodal{};
+    bool FTipoPropostaMultimodal_Specified = false;
+    ::kf::soap::cargo::TipoServicoMultimodal FTipoServicoMultimodal{};
+    bool FTipoServicoMultimodal_Specified = false;
+};
+
+// The global element "TipoOperacao".
+class TipoOperacao : public ::kf::soap::cargo::TipoOperacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class AgrupamentoCarga2 : public ::kf::soap::TRemotable {
+public:
+    AgrupamentoCarga2();
+    ~AgrupamentoCarga2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 ProtocoloCargaAgrupadora() const { return FProtocoloCargaAgrupadora; }
+    void SetProtocoloCargaAgrupadora(qint32 Value);
+    bool ProtocoloCargaAgrupadora_Specified() const { return FProtocoloCargaAgrupadora_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfint &ProtocoloCargasAgrupadas() const { return FProtocoloCargasAgrupadas; }
+    void SetProtocoloCargasAgrupadas(::kf::soap::cargo::ArrayOfint Value);
+    bool ProtocoloCargasAgrupadas_Specified() const { return FProtocoloCargasAgrupadas_Specified; }
+
+private:
+    qint32 FProtocoloCargaAgrupadora = 0;
+    bool FProtocoloCargaAgrupadora_Specified = false;
+    ::kf::soap::cargo::ArrayOfint FProtocoloCargasAgrupadas;
+    bool FProtocoloCargasAgrupadas_Specified = false;
+};
+
+// The global element "AgrupamentoCarga".
+class AgrupamentoCarga : public ::kf::soap::cargo::AgrupamentoCarga2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EDINotfis2 : public ::kf::soap::TRemotable {
+public:
+    EDINotfis2();
+    ~EDINotfis2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataCriacaoEDI() const { return FDataCriacaoEDI; }
+    void SetDataCriacaoEDI(QString Value);
+    bool DataCriacaoEDI_Specified() const { return FDataCriacaoEDI_Specified; }
+
+    const QString &EDI() const { return FEDI; }
+    void SetEDI(QString Value);
+    bool EDI_Specified() const { return FEDI_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+private:
+    QString FDataCriacaoEDI;
+    bool FDataCriacaoEDI_Specified = false;
+    QString FEDI;
+    bool FEDI_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+};
+
+// The global element "EDINotfis".
+class EDINotfis : public ::kf::soap::cargo::EDINotfis2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class FreteNegociadoAprovador2 : public ::kf::soap::TRemotable {
+public:
+    FreteNegociadoAprovador2();
+    ~FreteNegociadoAprovador2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CPF() const { return FCPF; }
+    void SetCPF(QString Value);
+    bool CPF_Specified() const { return FCPF_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+private:
+    QString FCPF;
+    bool FCPF_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+};
+
+// The global element "FreteNegociadoAprovador".
+class FreteNegociadoAprovador : public ::kf::soap::cargo::FreteNegociadoAprovador2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class FreteNegociado2 : public ::kf::soap::TRemotable {
+public:
+    FreteNegociado2();
+    ~FreteNegociado2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfFreteNegociadoAprovador &Aprovadores() const { return FAprovadores; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfFreteNegociadoAprovador SetAprovadores(::kf::soap::cargo::ArrayOfFreteNegociadoAprovador Value);
+    bool Aprovadores_Specified() const { return FAprovadores_Specified; }
+
+    const QString &CPFOperador() const { return FCPFOperador; }
+    void SetCPFOperador(QString Value);
+    bool CPFOperador_Specified() const { return FCPFOperador_Specified; }
+
+    const QString &NomeOperador() const { return FNomeOperador; }
+    void SetNomeOperador(QString Value);
+    bool NomeOperador_Specified() const { return FNomeOperador_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfFreteNegociadoAprovador FAprovadores;
+    bool FAprovadores_Specified = false;
+    QString FCPFOperador;
+    bool FCPFOperador_Specified = false;
+    QString FNomeOperador;
+    bool FNomeOperador_Specified = false;
+};
+
+// The global element "FreteNegociado".
+class FreteNegociado : public ::kf::soap::cargo::FreteNegociado2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class FreteRota2 : public ::kf::soap::TRemotable {
+public:
+    FreteRota2();
+    ~FreteRota2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &DescricaoDestinos() const { return FDescricaoDestinos; }
+    void SetDescricaoDestinos(QString Value);
+    bool DescricaoDestinos_Specified() const { return FDescricaoDestinos_Specified; }
+
+    const QString &Destino() const { return FDestino; }
+    void SetDestino(QString Value);
+    bool Destino_Specified() const { return FDestino_Specified; }
+
+    const QString &ModeloVeicularCarga() const { return FModeloVeicularCarga; }
+    void SetModeloVeicularCarga(QString Value);
+    bool ModeloVeicularCarga_Specified() const { return FModeloVeicularCarga_Specified; }
+
+    const QString &Origem() const { return FOrigem; }
+    void SetOrigem(QString Value);
+    bool Origem_Specified() const { return FOrigem_Specified; }
+
+    const QString &Tabela() const { return FTabela; }
+    void SetTabela(QString Value);
+    bool Tabela_Specified() const { return FTabela_Specified; }
+
+    const QString &TipoCarga() const { return FTipoCarga; }
+    void SetTipoCarga(QString Value);
+    bool TipoCarga_Specified() const { return FTipoCarga_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteAPagar() const { return FValorFreteAPagar.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteAPagar(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteAPagar_Specified() const { return FValorFreteAPagar_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteLeilao() const { return FValorFreteLeilao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteLeilao(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteLeilao_Specified() const { return FValorFreteLeilao_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteOperador() const { return FValorFreteOperador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteOperador(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteOperador_Specified() const { return FValorFreteOperador_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteTabelaFrete() const { return FValorFreteTabelaFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteTabelaFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteTabelaFrete_Specified() const { return FValorFreteTabelaFrete_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorPedagio() const { return FValorPedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorPedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorPedagio_Specified() const { return FValorPedagio_Specified; }
+
+    const ::kf::soap::TVariant &rotaSemFrete() const { return FrotaSemFrete; }
+    void SetrotaSemFrete(::kf::soap::TVariant Value);
+    bool rotaSemFrete_Specified() const { return FrotaSemFrete_Specified; }
+
+    ::kf::soap::cargo::SituacaoRetornoFreteRota situacao() const { return Fsituacao; }
+    void Setsituacao(::kf::soap::cargo::SituacaoRetornoFreteRota Value);
+    bool situacao_Specified() const { return Fsituacao_Specified; }
+
+    const ::kf::soap::TVariant &tabelas() const { return Ftabelas; }
+    void Settabelas(::kf::soap::TVariant Value);
+    bool tabelas_Specified() const { return Ftabelas_Specified; }
+
+private:
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    QString FDescricaoDestinos;
+    bool FDescricaoDestinos_Specified = false;
+    QString FDestino;
+    bool FDestino_Specified = false;
+    QString FModeloVeicularCarga;
+    bool FModeloVeicularCarga_Specified = false;
+    QString FOrigem;
+    bool FOrigem_Specified = false;
+    QString FTabela;
+    bool FTabela_Specified = false;
+    QString FTipoCarga;
+    bool FTipoCarga_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFrete;
+    bool FValorFrete_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteAPagar;
+    bool FValorFreteAPagar_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteLeilao;
+    bool FValorFreteLeilao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteOperador;
+    bool FValorFreteOperador_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteTabelaFrete;
+    bool FValorFreteTabelaFrete_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorPedagio;
+    bool FValorPedagio_Specified = false;
+    ::kf::soap::TVariant FrotaSemFrete;
+    bool FrotaSemFrete_Specified = false;
+    ::kf::soap::cargo::SituacaoRetornoFreteRota Fsituacao{};
+    bool Fsituacao_Specified = false;
+    ::kf::soap::TVariant Ftabelas;
+    bool Ftabelas_Specified = false;
+};
+
+// The global element "FreteRota".
+class FreteRota : public ::kf::soap::cargo::FreteRota2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Componente2 : public ::kf::soap::TRemotable {
+public:
+    Componente2();
+    ~Componente2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::TipoComponenteFrete TipoComponenteFrete() const { return FTipoComponenteFrete; }
+    void SetTipoComponenteFrete(::kf::soap::cargo::TipoComponenteFrete Value);
+    bool TipoComponenteFrete_Specified() const { return FTipoComponenteFrete_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::TipoComponenteFrete FTipoComponenteFrete{};
+    bool FTipoComponenteFrete_Specified = false;
+};
+
+// The global element "Componente".
+class Componente : public ::kf::soap::cargo::Componente2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ComponenteAdicional2 : public ::kf::soap::TRemotable {
+public:
+    ComponenteAdicional2();
+    ~ComponenteAdicional2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::Componente2 *Componente() const { return FComponente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Componente2> SetComponente(std::unique_ptr<::kf::soap::cargo::Componente2> Value);
+    bool Componente_Specified() const { return FComponente_Specified; }
+
+    bool DescontarValorTotalAReceber() const { return FDescontarValorTotalAReceber; }
+    void SetDescontarValorTotalAReceber(bool Value);
+    bool DescontarValorTotalAReceber_Specified() const { return FDescontarValorTotalAReceber_Specified; }
+
+    bool IncluirBaseCalculoICMS() const { return FIncluirBaseCalculoICMS; }
+    void SetIncluirBaseCalculoICMS(bool Value);
+    bool IncluirBaseCalculoICMS_Specified() const { return FIncluirBaseCalculoICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorComponente() const { return FValorComponente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorComponente(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorComponente_Specified() const { return FValorComponente_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::cargo::Componente2> FComponente;
+    bool FComponente_Specified = false;
+    bool FDescontarValorTotalAReceber = false;
+    bool FDescontarValorTotalAReceber_Specified = false;
+    bool FIncluirBaseCalculoICMS = false;
+    bool FIncluirBaseCalculoICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorComponente;
+    bool FValorComponente_Specified = false;
+};
+
+// The global element "ComponenteAdicional".
+class ComponenteAdicional : public ::kf::soap::cargo::ComponenteAdicional2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class FreteValor2 : public ::kf::soap::TRemotable {
+public:
+    FreteValor2();
+    ~FreteValor2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfComponenteAdicional &ComponentesAdicionais() const { return FComponentesAdicionais; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfComponenteAdicional SetComponentesAdicionais(::kf::soap::cargo::ArrayOfComponenteAdicional Value);
+    bool ComponentesAdicionais_Specified() const { return FComponentesAdicionais_Specified; }
+
+    ::kf::soap::TXSDecimal *FreteFilialEmissora() const { return FFreteFilialEmissora.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetFreteFilialEmissora(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool FreteFilialEmissora_Specified() const { return FFreteFilialEmissora_Specified; }
+
+    ::kf::soap::TXSDecimal *FreteProprio() const { return FFreteProprio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetFreteProprio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool FreteProprio_Specified() const { return FFreteProprio_Specified; }
+
+    ::kf::soap::cargo::ICMS2 *ICMS() const { return FICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ICMS2> SetICMS(std::unique_ptr<::kf::soap::cargo::ICMS2> Value);
+    bool ICMS_Specified() const { return FICMS_Specified; }
+
+    ::kf::soap::cargo::ISS2 *ISS() const { return FISS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ISS2> SetISS(std::unique_ptr<::kf::soap::cargo::ISS2> Value);
+    bool ISS_Specified() const { return FISS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorAReceberSemImpostoIncluso() const { return FValorAReceberSemImpostoIncluso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorAReceberSemImpostoIncluso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorAReceberSemImpostoIncluso_Specified() const { return FValorAReceberSemImpostoIncluso_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorPrestacaoServico() const { return FValorPrestacaoServico.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorPrestacaoServico(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorPrestacaoServico_Specified() const { return FValorPrestacaoServico_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalAReceber() const { return FValorTotalAReceber.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalAReceber(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalAReceber_Specified() const { return FValorTotalAReceber_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfComponenteAdicional FComponentesAdicionais;
+    bool FComponentesAdicionais_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FFreteFilialEmissora;
+    bool FFreteFilialEmissora_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FFreteProprio;
+    bool FFreteProprio_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ICMS2> FICMS;
+    bool FICMS_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ISS2> FISS;
+    bool FISS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorAReceberSemImpostoIncluso;
+    bool FValorAReceberSemImpostoIncluso_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorPrestacaoServico;
+    bool FValorPrestacaoServico_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalAReceber;
+    bool FValorTotalAReceber_Specified = false;
+};
+
+// The global element "FreteValor".
+class FreteValor : public ::kf::soap::cargo::FreteValor2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Regiao2 : public ::kf::soap::TRemotable {
+public:
+    Regiao2();
+    ~Regiao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &CodigoIntegracaoLocalidadePolo() const { return FCodigoIntegracaoLocalidadePolo; }
+    void SetCodigoIntegracaoLocalidadePolo(QString Value);
+    bool CodigoIntegracaoLocalidadePolo_Specified() const { return FCodigoIntegracaoLocalidadePolo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    qint32 IBGELocalidadePolo() const { return FIBGELocalidadePolo; }
+    void SetIBGELocalidadePolo(qint32 Value);
+    bool IBGELocalidadePolo_Specified() const { return FIBGELocalidadePolo_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FCodigoIntegracaoLocalidadePolo;
+    bool FCodigoIntegracaoLocalidadePolo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    qint32 FIBGELocalidadePolo = 0;
+    bool FIBGELocalidadePolo_Specified = false;
+};
+
+// The global element "Regiao".
+class Regiao : public ::kf::soap::cargo::Regiao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Pais2 : public ::kf::soap::TRemotable {
+public:
+    Pais2();
+    ~Pais2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoPais() const { return FCodigoPais; }
+    void SetCodigoPais(qint32 Value);
+    bool CodigoPais_Specified() const { return FCodigoPais_Specified; }
+
+    const QString &NomePais() const { return FNomePais; }
+    void SetNomePais(QString Value);
+    bool NomePais_Specified() const { return FNomePais_Specified; }
+
+    const QString &SiglaPais() const { return FSiglaPais; }
+    void SetSiglaPais(QString Value);
+    bool SiglaPais_Specified() const { return FSiglaPais_Specified; }
+
+private:
+    qint32 FCodigoPais = 0;
+    bool FCodigoPais_Specified = false;
+    QString FNomePais;
+    bool FNomePais_Specified = false;
+    QString FSiglaPais;
+    bool FSiglaPais_Specified = false;
+};
+
+// The global element "Pais".
+class Pais : public ::kf::soap::cargo::Pais2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EnderecoDadosComplementares2 : public ::kf::soap::TRemotable {
+public:
+    EnderecoDadosComplementares2();
+    ~EnderecoDadosComplementares2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Bairro() const { return FBairro; }
+    void SetBairro(QString Value);
+    bool Bairro_Specified() const { return FBairro_Specified; }
+
+    const QString &Complemento() const { return FComplemento; }
+    void SetComplemento(QString Value);
+    bool Complemento_Specified() const { return FComplemento_Specified; }
+
+    const QString &Endereco() const { return FEndereco; }
+    void SetEndereco(QString Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    const QString &NumeroLote() const { return FNumeroLote; }
+    void SetNumeroLote(QString Value);
+    bool NumeroLote_Specified() const { return FNumeroLote_Specified; }
+
+private:
+    QString FBairro;
+    bool FBairro_Specified = false;
+    QString FComplemento;
+    bool FComplemento_Specified = false;
+    QString FEndereco;
+    bool FEndereco_Specified = false;
+    QString FNumeroLote;
+    bool FNumeroLote_Specified = false;
+};
+
+// The global element "EnderecoDadosComplementares".
+class EnderecoDadosComplementares : public ::kf::soap::cargo::EnderecoDadosComplementares2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Localidade2 : public ::kf::soap::TRemotable {
+public:
+    Localidade2();
+    ~Localidade2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    qint32 IBGE() const { return FIBGE; }
+    void SetIBGE(qint32 Value);
+    bool IBGE_Specified() const { return FIBGE_Specified; }
+
+    ::kf::soap::cargo::Pais2 *Pais() const { return FPais.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pais2> SetPais(std::unique_ptr<::kf::soap::cargo::Pais2> Value);
+    bool Pais_Specified() const { return FPais_Specified; }
+
+    ::kf::soap::cargo::Regiao2 *Regiao() const { return FRegiao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Regiao2> SetRegiao(std::unique_ptr<::kf::soap::cargo::Regiao2> Value);
+    bool Regiao_Specified() const { return FRegiao_Specified; }
+
+    const QString &SiglaUF() const { return FSiglaUF; }
+    void SetSiglaUF(QString Value);
+    bool SiglaUF_Specified() const { return FSiglaUF_Specified; }
+
+private:
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    qint32 FIBGE = 0;
+    bool FIBGE_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pais2> FPais;
+    bool FPais_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Regiao2> FRegiao;
+    bool FRegiao_Specified = false;
+    QString FSiglaUF;
+    bool FSiglaUF_Specified = false;
+};
+
+// The global element "Localidade".
+class Localidade : public ::kf::soap::cargo::Localidade2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class MesoRegiao2 : public ::kf::soap::TRemotable {
+public:
+    MesoRegiao2();
+    ~MesoRegiao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "MesoRegiao".
+class MesoRegiao : public ::kf::soap::cargo::MesoRegiao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Endereco2 : public ::kf::soap::TRemotable {
+public:
+    Endereco2();
+    ~Endereco2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Bairro() const { return FBairro; }
+    void SetBairro(QString Value);
+    bool Bairro_Specified() const { return FBairro_Specified; }
+
+    const QString &CEP() const { return FCEP; }
+    void SetCEP(QString Value);
+    bool CEP_Specified() const { return FCEP_Specified; }
+
+    const QString &CEPSemFormato() const { return FCEPSemFormato; }
+    void SetCEPSemFormato(QString Value);
+    bool CEPSemFormato_Specified() const { return FCEPSemFormato_Specified; }
+
+    ::kf::soap::cargo::Localidade2 *Cidade() const { return FCidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Localidade2> SetCidade(std::unique_ptr<::kf::soap::cargo::Localidade2> Value);
+    bool Cidade_Specified() const { return FCidade_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &CodigoTelefonicoPais() const { return FCodigoTelefonicoPais; }
+    void SetCodigoTelefonicoPais(QString Value);
+    bool CodigoTelefonicoPais_Specified() const { return FCodigoTelefonicoPais_Specified; }
+
+    const QString &Complemento() const { return FComplemento; }
+    void SetComplemento(QString Value);
+    bool Complemento_Specified() const { return FComplemento_Specified; }
+
+    const QString &DDDTelefone() const { return FDDDTelefone; }
+    void SetDDDTelefone(QString Value);
+    bool DDDTelefone_Specified() const { return FDDDTelefone_Specified; }
+
+    ::kf::soap::cargo::EnderecoDadosComplementares2 *DadosComplementares() const { return FDadosComplementares.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::EnderecoDadosComplementares2> SetDadosComplementares(std::unique_ptr<::kf::soap::cargo::EnderecoDadosComplementares2> Value);
+    bool DadosComplementares_Specified() const { return FDadosComplementares_Specified; }
+
+    const QString &EnderecoConcatenado() const { return FEnderecoConcatenado; }
+    void SetEnderecoConcatenado(QString Value);
+    bool EnderecoConcatenado_Specified() const { return FEnderecoConcatenado_Specified; }
+
+    const QString &InscricaoEstadual() const { return FInscricaoEstadual; }
+    void SetInscricaoEstadual(QString Value);
+    bool InscricaoEstadual_Specified() const { return FInscricaoEstadual_Specified; }
+
+    const QString &Latitude() const { return FLatitude; }
+    void SetLatitude(QString Value);
+    bool Latitude_Specified() const { return FLatitude_Specified; }
+
+    const QString &Logradouro() const { return FLogradouro; }
+    void SetLogradouro(QString Value);
+    bool Logradouro_Specified() const { return FLogradouro_Specified; }
+
+    const QString &Longitude() const { return FLongitude; }
+    void SetLongitude(QString Value);
+    bool Longitude_Specified() const { return FLongitude_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &Telefone() const { return FTelefone; }
+    void SetTelefone(QString Value);
+    bool Telefone_Specified() const { return FTelefone_Specified; }
+
+    const QString &Telefone2() const { return FTelefone2; }
+    void SetTelefone2(QString Value);
+    bool Telefone2_Specified() const { return FTelefone2_Specified; }
+
+    const QString &UF() const { return FUF; }
+    void SetUF(QString Value);
+    bool UF_Specified() const { return FUF_Specified; }
+
+private:
+    QString FBairro;
+    bool FBairro_Specified = false;
+    QString FCEP;
+    bool FCEP_Specified = false;
+    QString FCEPSemFormato;
+    bool FCEPSemFormato_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Localidade2> FCidade;
+    bool FCidade_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FCodigoTelefonicoPais;
+    bool FCodigoTelefonicoPais_Specified = false;
+    QString FComplemento;
+    bool FComplemento_Specified = false;
+    QString FDDDTelefone;
+    bool FDDDTelefone_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::EnderecoDadosComplementares2> FDadosComplementares;
+    bool FDadosComplementares_Specified = false;
+    QString FEnderecoConcatenado;
+    bool FEnderecoConcatenado_Specified = false;
+    QString FInscricaoEstadual;
+    bool FInscricaoEstadual_Specified = false;
+    QString FLatitude;
+    bool FLatitude_Specified = false;
+    QString FLogradouro;
+    bool FLogradouro_Specified = false;
+    QString FLongitude;
+    bool FLongitude_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FTelefone;
+    bool FTelefone_Specified = false;
+    QString FTelefone2;
+    bool FTelefone2_Specified = false;
+    QString FUF;
+    bool FUF_Specified = false;
+};
+
+// The global element "Endereco".
+class Endereco : public ::kf::soap::cargo::Endereco2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class UnidadeDeMedida2 : public ::kf::soap::TRemotable {
+public:
+    UnidadeDeMedida2();
+    ~UnidadeDeMedida2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::UnidadeMedida2 UnidadeMedida() const { return FUnidadeMedida; }
+    void SetUnidadeMedida(::kf::soap::cargo::UnidadeMedida2 Value);
+    bool UnidadeMedida_Specified() const { return FUnidadeMedida_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::UnidadeMedida2 FUnidadeMedida{};
+    bool FUnidadeMedida_Specified = false;
+};
+
+// The global element "UnidadeDeMedida".
+class UnidadeDeMedida : public ::kf::soap::cargo::UnidadeDeMedida2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ModeloVeicular2 : public ::kf::soap::TRemotable {
+public:
+    ModeloVeicular2();
+    ~ModeloVeicular2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoAgrupamentoCarga() const { return FCodigoAgrupamentoCarga; }
+    void SetCodigoAgrupamentoCarga(QString Value);
+    bool CodigoAgrupamentoCarga_Specified() const { return FCodigoAgrupamentoCarga_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    qint32 CodigoInterno() const { return FCodigoInterno; }
+    void SetCodigoInterno(qint32 Value);
+    bool CodigoInterno_Specified() const { return FCodigoInterno_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDivisaoCapacidadeModeloVeicular &DivisaoCapacidade() const { return FDivisaoCapacidade; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDivisaoCapacidadeModeloVeicular SetDivisaoCapacidade(::kf::soap::cargo::ArrayOfDivisaoCapacidadeModeloVeicular Value);
+    bool DivisaoCapacidade_Specified() const { return FDivisaoCapacidade_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadeExtraExcedenteTolerado() const { return FQuantidadeExtraExcedenteTolerado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadeExtraExcedenteTolerado(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadeExtraExcedenteTolerado_Specified() const { return FQuantidadeExtraExcedenteTolerado_Specified; }
+
+    ::kf::soap::cargo::TipoModeloVeicularCarga TipoModeloVeicular() const { return FTipoModeloVeicular; }
+    void SetTipoModeloVeicular(::kf::soap::cargo::TipoModeloVeicularCarga Value);
+    bool TipoModeloVeicular_Specified() const { return FTipoModeloVeicular_Specified; }
+
+private:
+    QString FCodigoAgrupamentoCarga;
+    bool FCodigoAgrupamentoCarga_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    qint32 FCodigoInterno = 0;
+    bool FCodigoInterno_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::ArrayOfDivisaoCapacidadeModeloVeicular FDivisaoCapacidade;
+    bool FDivisaoCapacidade_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadeExtraExcedenteTolerado;
+    bool FQuantidadeExtraExcedenteTolerado_Specified = false;
+    ::kf::soap::cargo::TipoModeloVeicularCarga FTipoModeloVeicular{};
+    bool FTipoModeloVeicular_Specified = false;
+};
+
+// The global element "ModeloVeicular".
+class ModeloVeicular : public ::kf::soap::cargo::ModeloVeicular2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DivisaoCapacidadeModeloVeicular2 : public ::kf::soap::TRemotable {
+public:
+    DivisaoCapacidadeModeloVeicular2();
+    ~DivisaoCapacidadeModeloVeicular2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *Capacidade() const { return FCapacidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCapacidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Capacidade_Specified() const { return FCapacidade_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    qint32 Coluna() const { return FColuna; }
+    void SetColuna(qint32 Value);
+    bool Coluna_Specified() const { return FColuna_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    qint32 Piso() const { return FPiso; }
+    void SetPiso(qint32 Value);
+    bool Piso_Specified() const { return FPiso_Specified; }
+
+    ::kf::soap::cargo::UnidadeDeMedida2 *UnidadeDeMedida() const { return FUnidadeDeMedida.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> SetUnidadeDeMedida(std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> Value);
+    bool UnidadeDeMedida_Specified() const { return FUnidadeDeMedida_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FCapacidade;
+    bool FCapacidade_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    qint32 FColuna = 0;
+    bool FColuna_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    qint32 FPiso = 0;
+    bool FPiso_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> FUnidadeDeMedida;
+    bool FUnidadeDeMedida_Specified = false;
+};
+
+// The global element "DivisaoCapacidadeModeloVeicular".
+class DivisaoCapacidadeModeloVeicular : public ::kf::soap::cargo::DivisaoCapacidadeModeloVeicular2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Anexo2 : public ::kf::soap::TRemotable {
+public:
+    Anexo2();
+    ~Anexo2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Arquivo() const { return FArquivo; }
+    void SetArquivo(QString Value);
+    bool Arquivo_Specified() const { return FArquivo_Specified; }
+
+    const QString &Extensao() const { return FExtensao; }
+    void SetExtensao(QString Value);
+    bool Extensao_Specified() const { return FExtensao_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+private:
+    QString FArquivo;
+    bool FArquivo_Specified = false;
+    QString FExtensao;
+    bool FExtensao_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+};
+
+// The global element "Anexo".
+class Anexo : public ::kf::soap::cargo::Anexo2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class MotoristaContato2 : public ::kf::soap::TRemotable {
+public:
+    MotoristaContato2();
+    ~MotoristaContato2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CPF() const { return FCPF; }
+    void SetCPF(QString Value);
+    bool CPF_Specified() const { return FCPF_Specified; }
+
+    const QString &DataNascimento() const { return FDataNascimento; }
+    void SetDataNascimento(QString Value);
+    bool DataNascimento_Specified() const { return FDataNascimento_Specified; }
+
+    const QString &Email() const { return FEmail; }
+    void SetEmail(QString Value);
+    bool Email_Specified() const { return FEmail_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+    const QString &Telefone() const { return FTelefone; }
+    void SetTelefone(QString Value);
+    bool Telefone_Specified() const { return FTelefone_Specified; }
+
+    ::kf::soap::cargo::TipoParentesco TipoParentesco() const { return FTipoParentesco; }
+    void SetTipoParentesco(::kf::soap::cargo::TipoParentesco Value);
+    bool TipoParentesco_Specified() const { return FTipoParentesco_Specified; }
+
+private:
+    QString FCPF;
+    bool FCPF_Specified = false;
+    QString FDataNascimento;
+    bool FDataNascimento_Specified = false;
+    QString FEmail;
+    bool FEmail_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+    QString FTelefone;
+    bool FTelefone_Specified = false;
+    ::kf::soap::cargo::TipoParentesco FTipoParentesco{};
+    bool FTipoParentesco_Specified = false;
+};
+
+// The global element "MotoristaContato".
+class MotoristaContato : public ::kf::soap::cargo::MotoristaContato2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Motorista6 : public ::kf::soap::TRemotable {
+public:
+    Motorista6();
+    ~Motorista6() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    const QString &CPF() const { return FCPF; }
+    void SetCPF(QString Value);
+    bool CPF_Specified() const { return FCPF_Specified; }
+
+    const QString &CategoriaCNH() const { return FCategoriaCNH; }
+    void SetCategoriaCNH(QString Value);
+    bool CategoriaCNH_Specified() const { return FCategoriaCNH_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::cargo::DadosBancarios2 *DadosBancarios() const { return FDadosBancarios.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::DadosBancarios2> SetDadosBancarios(std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Value);
+    bool DadosBancarios_Specified() const { return FDadosBancarios_Specified; }
+
+    const QString &DataAdmissao() const { return FDataAdmissao; }
+    void SetDataAdmissao(QString Value);
+    bool DataAdmissao_Specified() const { return FDataAdmissao_Specified; }
+
+    const QString &DataEmissaoRG() const { return FDataEmissaoRG; }
+    void SetDataEmissaoRG(QString Value);
+    bool DataEmissaoRG_Specified() const { return FDataEmissaoRG_Specified; }
+
+    const QString &DataHabilitacao() const { return FDataHabilitacao; }
+    void SetDataHabilitacao(QString Value);
+    bool DataHabilitacao_Specified() const { return FDataHabilitacao_Specified; }
+
+    const QString &DataNascimento() const { return FDataNascimento; }
+    void SetDataNascimento(QString Value);
+    bool DataNascimento_Specified() const { return FDataNascimento_Specified; }
+
+    const QString &DataSuspensaoFim() const { return FDataSuspensaoFim; }
+    void SetDataSuspensaoFim(QString Value);
+    bool DataSuspensaoFim_Specified() const { return FDataSuspensaoFim_Specified; }
+
+    const QString &DataSuspensaoInicio() const { return FDataSuspensaoInicio; }
+    void SetDataSuspensaoInicio(QString Value);
+    bool DataSuspensaoInicio_Specified() const { return FDataSuspensaoInicio_Specified; }
+
+    const QString &DataValidadeGR() const { return FDataValidadeGR; }
+    void SetDataValidadeGR(QString Value);
+    bool DataValidadeGR_Specified() const { return FDataValidadeGR_Specified; }
+
+    const QString &DataVencimentoHabilitacao() const { return FDataVencimentoHabilitacao; }
+    void SetDataVencimentoHabilitacao(QString Value);
+    bool DataVencimentoHabilitacao_Specified() const { return FDataVencimentoHabilitacao_Specified; }
+
+    const QString &Email() const { return FEmail; }
+    void SetEmail(QString Value);
+    bool Email_Specified() const { return FEmail_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Endereco() const { return FEndereco.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    ::kf::soap::cargo::Escolaridade Escolaridade() const { return FEscolaridade; }
+    void SetEscolaridade(::kf::soap::cargo::Escolaridade Value);
+    bool Escolaridade_Specified() const { return FEscolaridade_Specified; }
+
+    ::kf::soap::cargo::EstadoCivil EstadoCivil() const { return FEstadoCivil; }
+    void SetEstadoCivil(::kf::soap::cargo::EstadoCivil Value);
+    bool EstadoCivil_Specified() const { return FEstadoCivil_Specified; }
+
+    const QString &EstadoRG() const { return FEstadoRG; }
+    void SetEstadoRG(QString Value);
+    bool EstadoRG_Specified() const { return FEstadoRG_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotoristaContato &ListaContatos() const { return FListaContatos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotoristaContato SetListaContatos(::kf::soap::cargo::ArrayOfMotoristaContato Value);
+    bool ListaContatos_Specified() const { return FListaContatos_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDadosBancarios &ListaDadosBancarios() const { return FListaDadosBancarios; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDadosBancarios SetListaDadosBancarios(::kf::soap::cargo::ArrayOfDadosBancarios Value);
+    bool ListaDadosBancarios_Specified() const { return FListaDadosBancarios_Specified; }
+
+    const QString &MotivoBloqueio() const { return FMotivoBloqueio; }
+    void SetMotivoBloqueio(QString Value);
+    bool MotivoBloqueio_Specified() const { return FMotivoBloqueio_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+    const QString &NumeroCartao() const { return FNumeroCartao; }
+    void SetNumeroCartao(QString Value);
+    bool NumeroCartao_Specified() const { return FNumeroCartao_Specified; }
+
+    const QString &NumeroHabilitacao() const { return FNumeroHabilitacao; }
+    void SetNumeroHabilitacao(QString Value);
+    bool NumeroHabilitacao_Specified() const { return FNumeroHabilitacao_Specified; }
+
+    const QString &NumeroPISPASEP() const { return FNumeroPISPASEP; }
+    void SetNumeroPISPASEP(QString Value);
+    bool NumeroPISPASEP_Specified() const { return FNumeroPISPASEP_Specified; }
+
+    ::kf::soap::cargo::OrgaoEmissorRG OrgaoEmissorRG() const { return FOrgaoEmissorRG; }
+    void SetOrgaoEmissorRG(::kf::soap::cargo::OrgaoEmissorRG Value);
+    bool OrgaoEmissorRG_Specified() const { return FOrgaoEmissorRG_Specified; }
+
+    const QString &RG() const { return FRG; }
+    void SetRG(QString Value);
+    bool RG_Specified() const { return FRG_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    ::kf::soap::cargo::TipoMotorista tipoMotorista() const { return FtipoMotorista; }
+    void SettipoMotorista(::kf::soap::cargo::TipoMotorista Value);
+    bool tipoMotorista_Specified() const { return FtipoMotorista_Specified; }
+
+private:
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    QString FCPF;
+    bool FCPF_Specified = false;
+    QString FCategoriaCNH;
+    bool FCategoriaCNH_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::DadosBancarios2> FDadosBancarios;
+    bool FDadosBancarios_Specified = false;
+    QString FDataAdmissao;
+    bool FDataAdmissao_Specified = false;
+    QString FDataEmissaoRG;
+    bool FDataEmissaoRG_Specified = false;
+    QString FDataHabilitacao;
+    bool FDataHabilitacao_Specified = false;
+    QString FDataNascimento;
+    bool FDataNascimento_Specified = false;
+    QString FDataSuspensaoFim;
+    bool FDataSuspensaoFim_Specified = false;
+    QString FDataSuspensaoInicio;
+    bool FDataSuspensaoInicio_Specified = false;
+    QString FDataValidadeGR;
+    bool FDataValidadeGR_Specified = false;
+    QString FDataVencimentoHabilitacao;
+    bool FDataVencimentoHabilitacao_Specified = false;
+    QString FEmail;
+    bool FEmail_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FEndereco;
+    bool FEndereco_Specified = false;
+    ::kf::soap::cargo::Escolaridade FEscolaridade{};
+    bool FEscolaridade_Specified = false;
+    ::kf::soap::cargo::EstadoCivil FEstadoCivil{};
+    bool FEstadoCivil_Specified = false;
+    QString FEstadoRG;
+    bool FEstadoRG_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotoristaContato FListaContatos;
+    bool FListaContatos_Specified = false;
+    ::kf::soap::cargo::ArrayOfDadosBancarios FListaDadosBancarios;
+    bool FListaDadosBancarios_Specified = false;
+    QString FMotivoBloqueio;
+    bool FMotivoBloqueio_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+    QString FNumeroCartao;
+    bool FNumeroCartao_Specified = false;
+    QString FNumeroHabilitacao;
+    bool FNumeroHabilitacao_Specified = false;
+    QString FNumeroPISPASEP;
+    bool FNumeroPISPASEP_Specified = false;
+    ::kf::soap::cargo::OrgaoEmissorRG FOrgaoEmissorRG{};
+    bool FOrgaoEmissorRG_Specified = false;
+    QString FRG;
+    bool FRG_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    ::kf::soap::cargo::TipoMotorista FtipoMotorista{};
+    bool FtipoMotorista_Specified = false;
+};
+
+// The global element "Motorista".
+class Motorista3 : public ::kf::soap::cargo::Motorista6 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EnvioCancelamentoCTe2 : public ::kf::soap::TRemotable {
+public:
+    EnvioCancelamentoCTe2();
+    ~EnvioCancelamentoCTe2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Cancelado() const { return FCancelado; }
+    void SetCancelado(QString Value);
+    bool Cancelado_Specified() const { return FCancelado_Specified; }
+
+    const QString &ChaveCTe() const { return FChaveCTe; }
+    void SetChaveCTe(QString Value);
+    bool ChaveCTe_Specified() const { return FChaveCTe_Specified; }
+
+    ::kf::soap::TXSDateTime *DataAnulacao() const { return FDataAnulacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataAnulacao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataAnulacao_Specified() const { return FDataAnulacao_Specified; }
+
+    ::kf::soap::TXSDateTime *DataCancelamento() const { return FDataCancelamento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataCancelamento_Specified() const { return FDataCancelamento_Specified; }
+
+    ::kf::soap::TXSDateTime *DataRetornoSefaz() const { return FDataRetornoSefaz.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataRetornoSefaz(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataRetornoSefaz_Specified() const { return FDataRetornoSefaz_Specified; }
+
+    const QString &MensagemRetornoSefaz() const { return FMensagemRetornoSefaz; }
+    void SetMensagemRetornoSefaz(QString Value);
+    bool MensagemRetornoSefaz_Specified() const { return FMensagemRetornoSefaz_Specified; }
+
+    const QString &ObservacaoCancelamento() const { return FObservacaoCancelamento; }
+    void SetObservacaoCancelamento(QString Value);
+    bool ObservacaoCancelamento_Specified() const { return FObservacaoCancelamento_Specified; }
+
+    const QString &ProtocoloCancelamentoInutilizacao() const { return FProtocoloCancelamentoInutilizacao; }
+    void SetProtocoloCancelamentoInutilizacao(QString Value);
+    bool ProtocoloCancelamentoInutilizacao_Specified() const { return FProtocoloCancelamentoInutilizacao_Specified; }
+
+    const QString &Status() const { return FStatus; }
+    void SetStatus(QString Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    QString FCancelado;
+    bool FCancelado_Specified = false;
+    QString FChaveCTe;
+    bool FChaveCTe_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataAnulacao;
+    bool FDataAnulacao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataCancelamento;
+    bool FDataCancelamento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataRetornoSefaz;
+    bool FDataRetornoSefaz_Specified = false;
+    QString FMensagemRetornoSefaz;
+    bool FMensagemRetornoSefaz_Specified = false;
+    QString FObservacaoCancelamento;
+    bool FObservacaoCancelamento_Specified = false;
+    QString FProtocoloCancelamentoInutilizacao;
+    bool FProtocoloCancelamentoInutilizacao_Specified = false;
+    QString FStatus;
+    bool FStatus_Specified = false;
+};
+
+// The global element "EnvioCancelamentoCTe".
+class EnvioCancelamentoCTe : public ::kf::soap::cargo::EnvioCancelamentoCTe2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EnvioCancelamentoCarga2 : public ::kf::soap::TRemotable {
+public:
+    EnvioCancelamentoCarga2();
+    ~EnvioCancelamentoCarga2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfEnvioCancelamentoAverbacaoCTe &AverbacaoCTes() const { return FAverbacaoCTes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfEnvioCancelamentoAverbacaoCTe SetAverbacaoCTes(::kf::soap::cargo::ArrayOfEnvioCancelamentoAverbacaoCTe Value);
+    bool AverbacaoCTes_Specified() const { return FAverbacaoCTes_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfEnvioCancelamentoCTe &CTes() const { return FCTes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfEnvioCancelamentoCTe SetCTes(::kf::soap::cargo::ArrayOfEnvioCancelamentoCTe Value);
+    bool CTes_Specified() const { return FCTes_Specified; }
+
+    bool CancelarDocumentosEmitidosNoEmbarcador() const { return FCancelarDocumentosEmitidosNoEmbarcador; }
+    void SetCancelarDocumentosEmitidosNoEmbarcador(bool Value);
+    bool CancelarDocumentosEmitidosNoEmbarcador_Specified() const { return FCancelarDocumentosEmitidosNoEmbarcador_Specified; }
+
+    ::kf::soap::TXSDateTime *DataCancelamento() const { return FDataCancelamento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataCancelamento_Specified() const { return FDataCancelamento_Specified; }
+
+    bool DuplicarCarga() const { return FDuplicarCarga; }
+    void SetDuplicarCarga(bool Value);
+    bool DuplicarCarga_Specified() const { return FDuplicarCarga_Specified; }
+
+    bool EnviouAverbacoesCTesParaCancelamento() const { return FEnviouAverbacoesCTesParaCancelamento; }
+    void SetEnviouAverbacoesCTesParaCancelamento(bool Value);
+    bool EnviouAverbacoesCTesParaCancelamento_Specified() const { return FEnviouAverbacoesCTesParaCancelamento_Specified; }
+
+    ::kf::soap::cargo::Justificativa2 *Justificativa() const { return FJustificativa.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Justificativa2> SetJustificativa(std::unique_ptr<::kf::soap::cargo::Justificativa2> Value);
+    bool Justificativa_Specified() const { return FJustificativa_Specified; }
+
+    ::kf::soap::cargo::JustificativaCancelamento2 *JustificativaCancelamento() const { return FJustificativaCancelamento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::JustificativaCancelamento2> SetJustificativaCancelamento(std::unique_ptr<::kf::soap::cargo::JustificativaCancelamento2> Value);
+    bool JustificativaCancelamento_Specified() const { return FJustificativaCancelamento_Specified; }
+
+    bool LiberarPedidosParaMontagemCarga() const { return FLiberarPedidosParaMontagemCarga; }
+    void SetLiberarPedidosParaMontagemCarga(bool Value);
+    bool LiberarPedidosParaMontagemCarga_Specified() const { return FLiberarPedidosParaMontagemCarga_Specified; }
+
+    const QString &MotivoCancelamento() const { return FMotivoCancelamento; }
+    void SetMotivoCancelamento(QString Value);
+    bool MotivoCancelamento_Specified() const { return FMotivoCancelamento_Specified; }
+
+    const QString &OperadorResponsavel() const { return FOperadorResponsavel; }
+    void SetOperadorResponsavel(QString Value);
+    bool OperadorResponsavel_Specified() const { return FOperadorResponsavel_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    ::kf::soap::cargo::SituacaoCancelamentoCarga Situacao() const { return FSituacao; }
+    void SetSituacao(::kf::soap::cargo::SituacaoCancelamentoCarga Value);
+    bool Situacao_Specified() const { return FSituacao_Specified; }
+
+    ::kf::soap::cargo::SituacaoCarga SituacaoCargaNoCancelamento() const { return FSituacaoCargaNoCancelamento; }
+    void SetSituacaoCargaNoCancelamento(::kf::soap::cargo::SituacaoCarga Value);
+    bool SituacaoCargaNoCancelamento_Specified() const { return FSituacaoCargaNoCancelamento_Specified; }
+
+    ::kf::soap::cargo::TipoCancelamentoCarga Tipo() const { return FTipo; }
+    void SetTipo(::kf::soap::cargo::TipoCancelamentoCarga Value);
+    bool Tipo_Specified() const { return FTipo_Specified; }
+
+    const QString &Usuario() const { return FUsuario; }
+    void SetUsuario(QString Value);
+    bool Usuario_Specified() const { return FUsuario_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfEnvioCancelamentoAverbacaoCTe FAverbacaoCTes;
+    bool FAverbacaoCTes_Specified = false;
+    ::kf::soap::cargo::ArrayOfEnvioCancelamentoCTe FCTes;
+    bool FCTes_Specified = false;
+    bool FCancelarDocumentosEmitidosNoEmbarcador = false;
+    bool FCancelarDocumentosEmitidosNoEmbarcador_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataCancelamento;
+    bool FDataCancelamento_Specified = false;
+    bool FDuplicarCarga = false;
+    bool FDuplicarCarga_Specified = false;
+    bool FEnviouAverbacoesCTesParaCancelamento = false;
+    bool FEnviouAverbacoesCTesParaCancelamento_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Justificativa2> FJustificativa;
+    bool FJustificativa_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::JustificativaCancelamento2> FJustificativaCancelamento;
+    bool FJustificativaCancelamento_Specified = false;
+    bool FLiberarPedidosParaMontagemCarga = false;
+    bool FLiberarPedidosParaMontagemCarga_Specified = false;
+    QString FMotivoCancelamento;
+    bool FMotivoCancelamento_Specified = false;
+    QString FOperadorResponsavel;
+    bool FOperadorResponsavel_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    ::kf::soap::cargo::SituacaoCancelamentoCarga FSituacao{};
+    bool FSituacao_Specified = false;
+    ::kf::soap::cargo::SituacaoCarga FSituacaoCargaNoCancelamento{};
+    bool FSituacaoCargaNoCancelamento_Specified = false;
+    ::kf::soap::cargo::TipoCancelamentoCarga FTipo{};
+    bool FTipo_Specified = false;
+    QString FUsuario;
+    bool FUsuario_Specified = false;
+};
+
+// The global element "EnvioCancelamentoCarga".
+class EnvioCancelamentoCarga : public ::kf::soap::cargo::EnvioCancelamentoCarga2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EnvioCancelamentoAverbacaoCTe2 : public ::kf::soap::TRemotable {
+public:
+    EnvioCancelamentoAverbacaoCTe2();
+    ~EnvioCancelamentoAverbacaoCTe2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveCTe() const { return FChaveCTe; }
+    void SetChaveCTe(QString Value);
+    bool ChaveCTe_Specified() const { return FChaveCTe_Specified; }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &CodigoRetorno() const { return FCodigoRetorno; }
+    void SetCodigoRetorno(QString Value);
+    bool CodigoRetorno_Specified() const { return FCodigoRetorno_Specified; }
+
+    ::kf::soap::TXSDateTime *DataRetorno() const { return FDataRetorno.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataRetorno(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &MensagemRetorno() const { return FMensagemRetorno; }
+    void SetMensagemRetorno(QString Value);
+    bool MensagemRetorno_Specified() const { return FMensagemRetorno_Specified; }
+
+    const QString &Protocolo() const { return FProtocolo; }
+    void SetProtocolo(QString Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::cargo::StatusAverbacaoCTe Status() const { return FStatus; }
+    void SetStatus(::kf::soap::cargo::StatusAverbacaoCTe Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+    ::kf::soap::cargo::TipoAverbacaoCTe Tipo() const { return FTipo; }
+    void SetTipo(::kf::soap::cargo::TipoAverbacaoCTe Value);
+    bool Tipo_Specified() const { return FTipo_Specified; }
+
+private:
+    QString FChaveCTe;
+    bool FChaveCTe_Specified = false;
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    QString FCodigoRetorno;
+    bool FCodigoRetorno_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagemRetorno;
+    bool FMensagemRetorno_Specified = false;
+    QString FProtocolo;
+    bool FProtocolo_Specified = false;
+    ::kf::soap::cargo::StatusAverbacaoCTe FStatus{};
+    bool FStatus_Specified = false;
+    ::kf::soap::cargo::TipoAverbacaoCTe FTipo{};
+    bool FTipo_Specified = false;
+};
+
+// The global element "EnvioCancelamentoAverbacaoCTe".
+class EnvioCancelamentoAverbacaoCTe : public ::kf::soap::cargo::EnvioCancelamentoAverbacaoCTe2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class JustificativaCancelamento2 : public ::kf::soap::TRemotable {
+public:
+    JustificativaCancelamento2();
+    ~JustificativaCancelamento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoIntegradao() const { return FCodigoIntegradao; }
+    void SetCodigoIntegradao(QString Value);
+    bool CodigoIntegradao_Specified() const { return FCodigoIntegradao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoIntegradao;
+    bool FCodigoIntegradao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "JustificativaCancelamento".
+class JustificativaCancelamento : public ::kf::soap::cargo::JustificativaCancelamento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaCancelamento3 : public ::kf::soap::TRemotable {
+public:
+    CargaCancelamento3();
+    ~CargaCancelamento3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *DataCancelamento() const { return FDataCancelamento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataCancelamento_Specified() const { return FDataCancelamento_Specified; }
+
+    const QString &MotivoCancelamento() const { return FMotivoCancelamento; }
+    void SetMotivoCancelamento(QString Value);
+    bool MotivoCancelamento_Specified() const { return FMotivoCancelamento_Specified; }
+
+    bool PossuiDocumentoCancelado() const { return FPossuiDocumentoCancelado; }
+    void SetPossuiDocumentoCancelado(bool Value);
+    bool PossuiDocumentoCancelado_Specified() const { return FPossuiDocumentoCancelado_Specified; }
+
+    qint32 ProtocoloCancelamento() const { return FProtocoloCancelamento; }
+    void SetProtocoloCancelamento(qint32 Value);
+    bool ProtocoloCancelamento_Specified() const { return FProtocoloCancelamento_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataCancelamento;
+    bool FDataCancelamento_Specified = false;
+    QString FMotivoCancelamento;
+    bool FMotivoCancelamento_Specified = false;
+    bool FPossuiDocumentoCancelado = false;
+    bool FPossuiDocumentoCancelado_Specified = false;
+    qint32 FProtocoloCancelamento = 0;
+    bool FProtocoloCancelamento_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+};
+
+// The global element "CargaCancelamento".
+class CargaCancelamento : public ::kf::soap::cargo::CargaCancelamento3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class InformacoesAdicionais2 : public ::kf::soap::TRemotable {
+public:
+    InformacoesAdicionais2();
+    ~InformacoesAdicionais2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &GlobalStatus() const { return FGlobalStatus; }
+    void SetGlobalStatus(QString Value);
+    bool GlobalStatus_Specified() const { return FGlobalStatus_Specified; }
+
+private:
+    QString FGlobalStatus;
+    bool FGlobalStatus_Specified = false;
+};
+
+// The global element "InformacoesAdicionais".
+class InformacoesAdicionais : public ::kf::soap::cargo::InformacoesAdicionais2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoDT2 : public ::kf::soap::TRemotable {
+public:
+    TipoDT2();
+    ~TipoDT2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "TipoDT".
+class TipoDT : public ::kf::soap::cargo::TipoDT2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class UnidadeNegocio2 : public ::kf::soap::TRemotable {
+public:
+    UnidadeNegocio2();
+    ~UnidadeNegocio2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "UnidadeNegocio".
+class UnidadeNegocio : public ::kf::soap::cargo::UnidadeNegocio2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Veiculo3 : public ::kf::soap::TRemotable {
+public:
+    Veiculo3();
+    ~Veiculo3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Placa() const { return FPlaca; }
+    void SetPlaca(QString Value);
+    bool Placa_Specified() const { return FPlaca_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfVeiculo &Reboques() const { return FReboques; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfVeiculo SetReboques(::kf::soap::cargo::ArrayOfVeiculo Value);
+    bool Reboques_Specified() const { return FReboques_Specified; }
+
+private:
+    QString FPlaca;
+    bool FPlaca_Specified = false;
+    ::kf::soap::cargo::ArrayOfVeiculo FReboques;
+    bool FReboques_Specified = false;
+};
+
+// The global element "Veiculo".
+class Veiculo : public ::kf::soap::cargo::Veiculo3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Pedido5 : public ::kf::soap::TRemotable {
+public:
+    Pedido5();
+    ~Pedido5() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ProtocoloPedido() const { return FProtocoloPedido; }
+    void SetProtocoloPedido(QString Value);
+    bool ProtocoloPedido_Specified() const { return FProtocoloPedido_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfStage &Stage() const { return FStage; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfStage SetStage(::kf::soap::cargo::ArrayOfStage Value);
+    bool Stage_Specified() const { return FStage_Specified; }
+
+    ::kf::soap::cargo::TipoPercurso2 *TipoPercurso() const { return FTipoPercurso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoPercurso2> SetTipoPercurso(std::unique_ptr<::kf::soap::cargo::TipoPercurso2> Value);
+    bool TipoPercurso_Specified() const { return FTipoPercurso_Specified; }
+
+private:
+    QString FProtocoloPedido;
+    bool FProtocoloPedido_Specified = false;
+    ::kf::soap::cargo::ArrayOfStage FStage;
+    bool FStage_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoPercurso2> FTipoPercurso;
+    bool FTipoPercurso_Specified = false;
+};
+
+// The global element "Pedido".
+class Pedido : public ::kf::soap::cargo::Pedido5 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Motorista4 : public ::kf::soap::TRemotable {
+public:
+    Motorista4();
+    ~Motorista4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CPF() const { return FCPF; }
+    void SetCPF(QString Value);
+    bool CPF_Specified() const { return FCPF_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+private:
+    QString FCPF;
+    bool FCPF_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+};
+
+// The global element "Motorista".
+class Motorista : public ::kf::soap::cargo::Motorista4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DocumentoTransporte2 : public ::kf::soap::TRemotable {
+public:
+    DocumentoTransporte2();
+    ~DocumentoTransporte2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataCriacaoCarga() const { return FDataCriacaoCarga; }
+    void SetDataCriacaoCarga(QString Value);
+    bool DataCriacaoCarga_Specified() const { return FDataCriacaoCarga_Specified; }
+
+    const QString &DataInicioCarregamento() const { return FDataInicioCarregamento; }
+    void SetDataInicioCarregamento(QString Value);
+    bool DataInicioCarregamento_Specified() const { return FDataInicioCarregamento_Specified; }
+
+    const QString &DataTerminoCarregamento() const { return FDataTerminoCarregamento; }
+    void SetDataTerminoCarregamento(QString Value);
+    bool DataTerminoCarregamento_Specified() const { return FDataTerminoCarregamento_Specified; }
+
+    bool DocumentoGlobalizado() const { return FDocumentoGlobalizado; }
+    void SetDocumentoGlobalizado(bool Value);
+    bool DocumentoGlobalizado_Specified() const { return FDocumentoGlobalizado_Specified; }
+
+    const QString &ExternalID1() const { return FExternalID1; }
+    void SetExternalID1(QString Value);
+    bool ExternalID1_Specified() const { return FExternalID1_Specified; }
+
+    const QString &ExternalID2() const { return FExternalID2; }
+    void SetExternalID2(QString Value);
+    bool ExternalID2_Specified() const { return FExternalID2_Specified; }
+
+    ::kf::soap::cargo::Filial3 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial3> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial3> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+    ::kf::soap::cargo::InformacoesAdicionais2 *InformacoesAdicionais() const { return FInformacoesAdicionais.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::InformacoesAdicionais2> SetInformacoesAdicionais(std::unique_ptr<::kf::soap::cargo::InformacoesAdicionais2> Value);
+    bool InformacoesAdicionais_Specified() const { return FInformacoesAdicionais_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &Lacres() const { return FLacres; }
+    void SetLacres(::kf::soap::cargo::ArrayOfstring Value);
+    bool Lacres_Specified() const { return FLacres_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotorista &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista SetMotoristas(::kf::soap::cargo::ArrayOfMotorista Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPedido2 &Pedido() const { return FPedido; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPedido2 SetPedido(::kf::soap::cargo::ArrayOfPedido2 Value);
+    bool Pedido_Specified() const { return FPedido_Specified; }
+
+    ::kf::soap::cargo::TipoCargaEmbarcador2 *TipoCargaEmbarcador() const { return FTipoCargaEmbarcador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> SetTipoCargaEmbarcador(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value);
+    bool TipoCargaEmbarcador_Specified() const { return FTipoCargaEmbarcador_Specified; }
+
+    ::kf::soap::cargo::TipoDT2 *TipoDT() const { return FTipoDT.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoDT2> SetTipoDT(std::unique_ptr<::kf::soap::cargo::TipoDT2> Value);
+    bool TipoDT_Specified() const { return FTipoDT_Specified; }
+
+    ::kf::soap::cargo::TipoOperacao2 *TipoOperacao() const { return FTipoOperacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *TransportadoraEmitente() const { return FTransportadoraEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool TransportadoraEmitente_Specified() const { return FTransportadoraEmitente_Specified; }
+
+    ::kf::soap::cargo::UnidadeNegocio2 *UnidadeNegocio() const { return FUnidadeNegocio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::UnidadeNegocio2> SetUnidadeNegocio(std::unique_ptr<::kf::soap::cargo::UnidadeNegocio2> Value);
+    bool UnidadeNegocio_Specified() const { return FUnidadeNegocio_Specified; }
+
+    ::kf::soap::cargo::Veiculo3 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo3> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo3> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    QString FDataCriacaoCarga;
+    bool FDataCriacaoCarga_Specified = false;
+    QString FDataInicioCarregamento;
+    bool FDataInicioCarregamento_Specified = false;
+    QString FDataTerminoCarregamento;
+    bool FDataTerminoCarregamento_Specified = false;
+    bool FDocumentoGlobalizado = false;
+    bool FDocumentoGlobalizado_Specified = false;
+    QString FExternalID1;
+    bool FExternalID1_Specified = false;
+    QString FExternalID2;
+    bool FExternalID2_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial3> FFilial;
+    bool FFilial_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::InformacoesAdicionais2> FInformacoesAdicionais;
+    bool FInformacoesAdicionais_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FLacres;
+    bool FLacres_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotorista FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    ::kf::soap::cargo::ArrayOfPedido2 FPedido;
+    bool FPedido_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> FTipoCargaEmbarcador;
+    bool FTipoCargaEmbarcador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoDT2> FTipoDT;
+    bool FTipoDT_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadoraEmitente;
+    bool FTransportadoraEmitente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::UnidadeNegocio2> FUnidadeNegocio;
+    bool FUnidadeNegocio_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo3> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "DocumentoTransporte".
+class DocumentoTransporte : public ::kf::soap::cargo::DocumentoTransporte2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoPercurso2 : public ::kf::soap::TRemotable {
+public:
+    TipoPercurso2();
+    ~TipoPercurso2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "TipoPercurso".
+class TipoPercurso : public ::kf::soap::cargo::TipoPercurso2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Stage2 : public ::kf::soap::TRemotable {
+public:
+    Stage2();
+    ~Stage2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Agrupamento() const { return FAgrupamento; }
+    void SetAgrupamento(QString Value);
+    bool Agrupamento_Specified() const { return FAgrupamento_Specified; }
+
+    ::kf::soap::cargo::CanalEntrega2 *CanalEntrega() const { return FCanalEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CanalEntrega2> SetCanalEntrega(std::unique_ptr<::kf::soap::cargo::CanalEntrega2> Value);
+    bool CanalEntrega_Specified() const { return FCanalEntrega_Specified; }
+
+    ::kf::soap::cargo::CanalVenda2 *CanalVenda() const { return FCanalVenda.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CanalVenda2> SetCanalVenda(std::unique_ptr<::kf::soap::cargo::CanalVenda2> Value);
+    bool CanalVenda_Specified() const { return FCanalVenda_Specified; }
+
+    ::kf::soap::TXSDecimal *Distancia() const { return FDistancia.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetDistancia(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Distancia_Specified() const { return FDistancia_Specified; }
+
+    ::kf::soap::cargo::Cliente2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Cliente2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Cliente2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    ::kf::soap::cargo::ModeloVeicular2 *ModeloVeicular() const { return FModeloVeicular.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value);
+    bool ModeloVeicular_Specified() const { return FModeloVeicular_Specified; }
+
+    bool NaoPossuiValePedagio() const { return FNaoPossuiValePedagio; }
+    void SetNaoPossuiValePedagio(bool Value);
+    bool NaoPossuiValePedagio_Specified() const { return FNaoPossuiValePedagio_Specified; }
+
+    const QString &NumeroStage() const { return FNumeroStage; }
+    void SetNumeroStage(QString Value);
+    bool NumeroStage_Specified() const { return FNumeroStage_Specified; }
+
+    qint32 NumeroVeiculo() const { return FNumeroVeiculo; }
+    void SetNumeroVeiculo(qint32 Value);
+    bool NumeroVeiculo_Specified() const { return FNumeroVeiculo_Specified; }
+
+    qint32 OrdemEntrega() const { return FOrdemEntrega; }
+    void SetOrdemEntrega(qint32 Value);
+    bool OrdemEntrega_Specified() const { return FOrdemEntrega_Specified; }
+
+    ::kf::soap::cargo::Cliente2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Cliente2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Cliente2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    bool RelevanciaCusto() const { return FRelevanciaCusto; }
+    void SetRelevanciaCusto(bool Value);
+    bool RelevanciaCusto_Specified() const { return FRelevanciaCusto_Specified; }
+
+    ::kf::soap::cargo::TipoModal TipoModal() const { return FTipoModal; }
+    void SetTipoModal(::kf::soap::cargo::TipoModal Value);
+    bool TipoModal_Specified() const { return FTipoModal_Specified; }
+
+    ::kf::soap::cargo::Vazio TipoPercurso() const { return FTipoPercurso; }
+    void SetTipoPercurso(::kf::soap::cargo::Vazio Value);
+    bool TipoPercurso_Specified() const { return FTipoPercurso_Specified; }
+
+private:
+    QString FAgrupamento;
+    bool FAgrupamento_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CanalEntrega2> FCanalEntrega;
+    bool FCanalEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CanalVenda2> FCanalVenda;
+    bool FCanalVenda_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FDistancia;
+    bool FDistancia_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Cliente2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> FModeloVeicular;
+    bool FModeloVeicular_Specified = false;
+    bool FNaoPossuiValePedagio = false;
+    bool FNaoPossuiValePedagio_Specified = false;
+    QString FNumeroStage;
+    bool FNumeroStage_Specified = false;
+    qint32 FNumeroVeiculo = 0;
+    bool FNumeroVeiculo_Specified = false;
+    qint32 FOrdemEntrega = 0;
+    bool FOrdemEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Cliente2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    bool FRelevanciaCusto = false;
+    bool FRelevanciaCusto_Specified = false;
+    ::kf::soap::cargo::TipoModal FTipoModal{};
+    bool FTipoModal_Specified = false;
+    ::kf::soap::cargo::Vazio FTipoPercurso{};
+    bool FTipoPercurso_Specified = false;
+};
+
+// The global element "Stage".
+class Stage : public ::kf::soap::cargo::Stage2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Filiais2 : public ::kf::soap::TRemotable {
+public:
+    Filiais2();
+    ~Filiais2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &NCM() const { return FNCM; }
+    void SetNCM(QString Value);
+    bool NCM_Specified() const { return FNCM_Specified; }
+
+    ::kf::soap::cargo::SituacaoFilial Situacao() const { return FSituacao; }
+    void SetSituacao(::kf::soap::cargo::SituacaoFilial Value);
+    bool Situacao_Specified() const { return FSituacao_Specified; }
+
+    ::kf::soap::cargo::UsoMaterial UsoMaterial() const { return FUsoMaterial; }
+    void SetUsoMaterial(::kf::soap::cargo::UsoMaterial Value);
+    bool UsoMaterial_Specified() const { return FUsoMaterial_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FNCM;
+    bool FNCM_Specified = false;
+    ::kf::soap::cargo::SituacaoFilial FSituacao{};
+    bool FSituacao_Specified = false;
+    ::kf::soap::cargo::UsoMaterial FUsoMaterial{};
+    bool FUsoMaterial_Specified = false;
+};
+
+// The global element "Filiais".
+class Filiais : public ::kf::soap::cargo::Filiais2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Organizacao2 : public ::kf::soap::TRemotable {
+public:
+    Organizacao2();
+    ~Organizacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Canal() const { return FCanal; }
+    void SetCanal(QString Value);
+    bool Canal_Specified() const { return FCanal_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &DescricaoHierarquia() const { return FDescricaoHierarquia; }
+    void SetDescricaoHierarquia(QString Value);
+    bool DescricaoHierarquia_Specified() const { return FDescricaoHierarquia_Specified; }
+
+    const QString &Hierarquia() const { return FHierarquia; }
+    void SetHierarquia(QString Value);
+    bool Hierarquia_Specified() const { return FHierarquia_Specified; }
+
+    const QString &Nivel() const { return FNivel; }
+    void SetNivel(QString Value);
+    bool Nivel_Specified() const { return FNivel_Specified; }
+
+    const QString &Setor() const { return FSetor; }
+    void SetSetor(QString Value);
+    bool Setor_Specified() const { return FSetor_Specified; }
+
+private:
+    QString FCanal;
+    bool FCanal_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricaoHierarquia;
+    bool FDescricaoHierarquia_Specified = false;
+    QString FHierarquia;
+    bool FHierarquia_Specified = false;
+    QString FNivel;
+    bool FNivel_Specified = false;
+    QString FSetor;
+    bool FSetor_Specified = false;
+};
+
+// The global element "Organizacao".
+class Organizacao : public ::kf::soap::cargo::Organizacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class AlteracaoPedido2 : public ::kf::soap::TRemotable {
+public:
+    AlteracaoPedido2();
+    ~AlteracaoPedido2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Companhia() const { return FCompanhia; }
+    void SetCompanhia(QString Value);
+    bool Companhia_Specified() const { return FCompanhia_Specified; }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    const QString &ETA() const { return FETA; }
+    void SetETA(QString Value);
+    bool ETA_Specified() const { return FETA_Specified; }
+
+    const QString &Navio() const { return FNavio; }
+    void SetNavio(QString Value);
+    bool Navio_Specified() const { return FNavio_Specified; }
+
+    const QString &Ordem() const { return FOrdem; }
+    void SetOrdem(QString Value);
+    bool Ordem_Specified() const { return FOrdem_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoBrutoTotal() const { return FPesoBrutoTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoBrutoTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoBrutoTotal_Specified() const { return FPesoBrutoTotal_Specified; }
+
+    const QString &PortoChegada() const { return FPortoChegada; }
+    void SetPortoChegada(QString Value);
+    bool PortoChegada_Specified() const { return FPortoChegada_Specified; }
+
+    const QString &PortoSaida() const { return FPortoSaida; }
+    void SetPortoSaida(QString Value);
+    bool PortoSaida_Specified() const { return FPortoSaida_Specified; }
+
+    qint32 ProtocoloIntegracaoPedido() const { return FProtocoloIntegracaoPedido; }
+    void SetProtocoloIntegracaoPedido(qint32 Value);
+    bool ProtocoloIntegracaoPedido_Specified() const { return FProtocoloIntegracaoPedido_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Remetente() const { return FRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Remetente_Specified() const { return FRemetente_Specified; }
+
+    const QString &Reserva() const { return FReserva; }
+    void SetReserva(QString Value);
+    bool Reserva_Specified() const { return FReserva_Specified; }
+
+    const QString &Resumo() const { return FResumo; }
+    void SetResumo(QString Value);
+    bool Resumo_Specified() const { return FResumo_Specified; }
+
+    const QString &Temperatura() const { return FTemperatura; }
+    void SetTemperatura(QString Value);
+    bool Temperatura_Specified() const { return FTemperatura_Specified; }
+
+    const QString &TipoEmbarque() const { return FTipoEmbarque; }
+    void SetTipoEmbarque(QString Value);
+    bool TipoEmbarque_Specified() const { return FTipoEmbarque_Specified; }
+
+    const QString &Vendedor() const { return FVendedor; }
+    void SetVendedor(QString Value);
+    bool Vendedor_Specified() const { return FVendedor_Specified; }
+
+private:
+    QString FCompanhia;
+    bool FCompanhia_Specified = false;
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    QString FETA;
+    bool FETA_Specified = false;
+    QString FNavio;
+    bool FNavio_Specified = false;
+    QString FOrdem;
+    bool FOrdem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoBrutoTotal;
+    bool FPesoBrutoTotal_Specified = false;
+    QString FPortoChegada;
+    bool FPortoChegada_Specified = false;
+    QString FPortoSaida;
+    bool FPortoSaida_Specified = false;
+    qint32 FProtocoloIntegracaoPedido = 0;
+    bool FProtocoloIntegracaoPedido_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRemetente;
+    bool FRemetente_Specified = false;
+    QString FReserva;
+    bool FReserva_Specified = false;
+    QString FResumo;
+    bool FResumo_Specified = false;
+    QString FTemperatura;
+    bool FTemperatura_Specified = false;
+    QString FTipoEmbarque;
+    bool FTipoEmbarque_Specified = false;
+    QString FVendedor;
+    bool FVendedor_Specified = false;
+};
+
+// The global element "AlteracaoPedido".
+class AlteracaoPedido : public ::kf::soap::cargo::AlteracaoPedido2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoAlteracaoPedido2 : public ::kf::soap::TRemotable {
+public:
+    RetornoAlteracaoPedido2();
+    ~RetornoAlteracaoPedido2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &MotivoRejeicao() const { return FMotivoRejeicao; }
+    void SetMotivoRejeicao(QString Value);
+    bool MotivoRejeicao_Specified() const { return FMotivoRejeicao_Specified; }
+
+    qint32 ProtocoloIntegracaoPedido() const { return FProtocoloIntegracaoPedido; }
+    void SetProtocoloIntegracaoPedido(qint32 Value);
+    bool ProtocoloIntegracaoPedido_Specified() const { return FProtocoloIntegracaoPedido_Specified; }
+
+    ::kf::soap::cargo::SituacaoAlteracaoPedido Situacao() const { return FSituacao; }
+    void SetSituacao(::kf::soap::cargo::SituacaoAlteracaoPedido Value);
+    bool Situacao_Specified() const { return FSituacao_Specified; }
+
+private:
+    QString FMotivoRejeicao;
+    bool FMotivoRejeicao_Specified = false;
+    qint32 FProtocoloIntegracaoPedido = 0;
+    bool FProtocoloIntegracaoPedido_Specified = false;
+    ::kf::soap::cargo::SituacaoAlteracaoPedido FSituacao{};
+    bool FSituacao_Specified = false;
+};
+
+// The global element "RetornoAlteracaoPedido".
+class RetornoAlteracaoPedido : public ::kf::soap::cargo::RetornoAlteracaoPedido2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class FinalidadeProduto2 : public ::kf::soap::TRemotable {
+public:
+    FinalidadeProduto2();
+    ~FinalidadeProduto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::PlanoDeConta2 *PlanoContaCredito() const { return FPlanoContaCredito.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> SetPlanoContaCredito(std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> Value);
+    bool PlanoContaCredito_Specified() const { return FPlanoContaCredito_Specified; }
+
+    ::kf::soap::cargo::PlanoDeConta2 *PlanoContaDebito() const { return FPlanoContaDebito.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> SetPlanoContaDebito(std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> Value);
+    bool PlanoContaDebito_Specified() const { return FPlanoContaDebito_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> FPlanoContaCredito;
+    bool FPlanoContaCredito_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PlanoDeConta2> FPlanoContaDebito;
+    bool FPlanoContaDebito_Specified = false;
+};
+
+// The global element "FinalidadeProduto".
+class FinalidadeProduto : public ::kf::soap::cargo::FinalidadeProduto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class MarcaProduto2 : public ::kf::soap::TRemotable {
+public:
+    MarcaProduto2();
+    ~MarcaProduto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "MarcaProduto".
+class MarcaProduto : public ::kf::soap::cargo::MarcaProduto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Lote2 : public ::kf::soap::TRemotable {
+public:
+    Lote2();
+    ~Lote2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *DataFabricacao() const { return FDataFabricacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataFabricacao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataFabricacao_Specified() const { return FDataFabricacao_Specified; }
+
+    ::kf::soap::TXSDateTime *DataValidade() const { return FDataValidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataValidade(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataValidade_Specified() const { return FDataValidade_Specified; }
+
+    const QString &NumeroLote() const { return FNumeroLote; }
+    void SetNumeroLote(QString Value);
+    bool NumeroLote_Specified() const { return FNumeroLote_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadeLote() const { return FQuantidadeLote.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadeLote(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadeLote_Specified() const { return FQuantidadeLote_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataFabricacao;
+    bool FDataFabricacao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataValidade;
+    bool FDataValidade_Specified = false;
+    QString FNumeroLote;
+    bool FNumeroLote_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadeLote;
+    bool FQuantidadeLote_Specified = false;
+};
+
+// The global element "Lote".
+class Lote : public ::kf::soap::cargo::Lote2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class LinhaSeparacao2 : public ::kf::soap::TRemotable {
+public:
+    LinhaSeparacao2();
+    ~LinhaSeparacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+    qint32 NivelPrioridade() const { return FNivelPrioridade; }
+    void SetNivelPrioridade(qint32 Value);
+    bool NivelPrioridade_Specified() const { return FNivelPrioridade_Specified; }
+
+    bool Roteiriza() const { return FRoteiriza; }
+    void SetRoteiriza(bool Value);
+    bool Roteiriza_Specified() const { return FRoteiriza_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+    qint32 FNivelPrioridade = 0;
+    bool FNivelPrioridade_Specified = false;
+    bool FRoteiriza = false;
+    bool FRoteiriza_Specified = false;
+};
+
+// The global element "LinhaSeparacao".
+class LinhaSeparacao : public ::kf::soap::cargo::LinhaSeparacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EnderecoProduto2 : public ::kf::soap::TRemotable {
+public:
+    EnderecoProduto2();
+    ~EnderecoProduto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+    qint32 NivelPrioridade() const { return FNivelPrioridade; }
+    void SetNivelPrioridade(qint32 Value);
+    bool NivelPrioridade_Specified() const { return FNivelPrioridade_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+    qint32 FNivelPrioridade = 0;
+    bool FNivelPrioridade_Specified = false;
+};
+
+// The global element "EnderecoProduto".
+class EnderecoProduto : public ::kf::soap::cargo::EnderecoProduto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ProdutoDivisaoCapacidade2 : public ::kf::soap::TRemotable {
+public:
+    ProdutoDivisaoCapacidade2();
+    ~ProdutoDivisaoCapacidade2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *Capacidade() const { return FCapacidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCapacidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Capacidade_Specified() const { return FCapacidade_Specified; }
+
+    qint32 Coluna() const { return FColuna; }
+    void SetColuna(qint32 Value);
+    bool Coluna_Specified() const { return FColuna_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    qint32 Piso() const { return FPiso; }
+    void SetPiso(qint32 Value);
+    bool Piso_Specified() const { return FPiso_Specified; }
+
+    ::kf::soap::TXSDecimal *Quantidade() const { return FQuantidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadePlanejada() const { return FQuantidadePlanejada.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadePlanejada(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadePlanejada_Specified() const { return FQuantidadePlanejada_Specified; }
+
+    ::kf::soap::cargo::UnidadeDeMedida2 *UnidadeDeMedida() const { return FUnidadeDeMedida.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> SetUnidadeDeMedida(std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> Value);
+    bool UnidadeDeMedida_Specified() const { return FUnidadeDeMedida_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FCapacidade;
+    bool FCapacidade_Specified = false;
+    qint32 FColuna = 0;
+    bool FColuna_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    qint32 FPiso = 0;
+    bool FPiso_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidade;
+    bool FQuantidade_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadePlanejada;
+    bool FQuantidadePlanejada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::UnidadeDeMedida2> FUnidadeDeMedida;
+    bool FUnidadeDeMedida_Specified = false;
+};
+
+// The global element "ProdutoDivisaoCapacidade".
+class ProdutoDivisaoCapacidade : public ::kf::soap::cargo::ProdutoDivisaoCapacidade2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoEmbalagem2 : public ::kf::soap::TRemotable {
+public:
+    TipoEmbalagem2();
+    ~TipoEmbalagem2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "TipoEmbalagem".
+class TipoEmbalagem : public ::kf::soap::cargo::TipoEmbalagem2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Produto3 : public ::kf::soap::TRemotable {
+public:
+    Produto3();
+    ~Produto3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *Altura() const { return FAltura.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAltura(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Altura_Specified() const { return FAltura_Specified; }
+
+    ::kf::soap::TXSDecimal *AlturaCM() const { return FAlturaCM.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAlturaCM(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AlturaCM_Specified() const { return FAlturaCM_Specified; }
+
+    bool Atualizar() const { return FAtualizar; }
+    void SetAtualizar(bool Value);
+    bool Atualizar_Specified() const { return FAtualizar_Specified; }
+
+    const QString &CSTICMS() const { return FCSTICMS; }
+    void SetCSTICMS(QString Value);
+    bool CSTICMS_Specified() const { return FCSTICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *Camada() const { return FCamada.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCamada(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Camada_Specified() const { return FCamada_Specified; }
+
+    const QString &Canal() const { return FCanal; }
+    void SetCanal(QString Value);
+    bool Canal_Specified() const { return FCanal_Specified; }
+
+    const QString &CanalDistribuicao() const { return FCanalDistribuicao; }
+    void SetCanalDistribuicao(QString Value);
+    bool CanalDistribuicao_Specified() const { return FCanalDistribuicao_Specified; }
+
+    const QString &ClasseLogistica() const { return FClasseLogistica; }
+    void SetClasseLogistica(QString Value);
+    bool ClasseLogistica_Specified() const { return FClasseLogistica_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoDocumentacao() const { return FCodigoDocumentacao; }
+    void SetCodigoDocumentacao(QString Value);
+    bool CodigoDocumentacao_Specified() const { return FCodigoDocumentacao_Specified; }
+
+    const QString &CodigoEAN() const { return FCodigoEAN; }
+    void SetCodigoEAN(QString Value);
+    bool CodigoEAN_Specified() const { return FCodigoEAN_Specified; }
+
+    const QString &CodigoGrupoProduto() const { return FCodigoGrupoProduto; }
+    void SetCodigoGrupoProduto(QString Value);
+    bool CodigoGrupoProduto_Specified() const { return FCodigoGrupoProduto_Specified; }
+
+    const QString &CodigoNCM() const { return FCodigoNCM; }
+    void SetCodigoNCM(QString Value);
+    bool CodigoNCM_Specified() const { return FCodigoNCM_Specified; }
+
+    const QString &CodigoNFCI() const { return FCodigoNFCI; }
+    void SetCodigoNFCI(QString Value);
+    bool CodigoNFCI_Specified() const { return FCodigoNFCI_Specified; }
+
+    const QString &CodigoOrganizacao() const { return FCodigoOrganizacao; }
+    void SetCodigoOrganizacao(QString Value);
+    bool CodigoOrganizacao_Specified() const { return FCodigoOrganizacao_Specified; }
+
+    const QString &CodigoProduto() const { return FCodigoProduto; }
+    void SetCodigoProduto(QString Value);
+    bool CodigoProduto_Specified() const { return FCodigoProduto_Specified; }
+
+    const QString &CodigocEAN() const { return FCodigocEAN; }
+    void SetCodigocEAN(QString Value);
+    bool CodigocEAN_Specified() const { return FCodigocEAN_Specified; }
+
+    ::kf::soap::TXSDecimal *Comprimento() const { return FComprimento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetComprimento(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Comprimento_Specified() const { return FComprimento_Specified; }
+
+    ::kf::soap::TXSDecimal *ComprimentoCM() const { return FComprimentoCM.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetComprimentoCM(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ComprimentoCM_Specified() const { return FComprimentoCM_Specified; }
+
+    const QString &DescricaoGrupoProduto() const { return FDescricaoGrupoProduto; }
+    void SetDescricaoGrupoProduto(QString Value);
+    bool DescricaoGrupoProduto_Specified() const { return FDescricaoGrupoProduto_Specified; }
+
+    const QString &DescricaoProduto() const { return FDescricaoProduto; }
+    void SetDescricaoProduto(QString Value);
+    bool DescricaoProduto_Specified() const { return FDescricaoProduto_Specified; }
+
+    ::kf::soap::cargo::EnderecoProduto2 *EnderecoProduto() const { return FEnderecoProduto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::EnderecoProduto2> SetEnderecoProduto(std::unique_ptr<::kf::soap::cargo::EnderecoProduto2> Value);
+    bool EnderecoProduto_Specified() const { return FEnderecoProduto_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfFiliais &Filiais() const { return FFiliais; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfFiliais SetFiliais(::kf::soap::cargo::ArrayOfFiliais Value);
+    bool Filiais_Specified() const { return FFiliais_Specified; }
+
+    ::kf::soap::cargo::FinalidadeProduto2 *FinalidadeProduto() const { return FFinalidadeProduto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FinalidadeProduto2> SetFinalidadeProduto(std::unique_ptr<::kf::soap::cargo::FinalidadeProduto2> Value);
+    bool FinalidadeProduto_Specified() const { return FFinalidadeProduto_Specified; }
+
+    const QString &IdDemanda() const { return FIdDemanda; }
+    void SetIdDemanda(QString Value);
+    bool IdDemanda_Specified() const { return FIdDemanda_Specified; }
+
+    qint32 Imuno() const { return FImuno; }
+    void SetImuno(qint32 Value);
+    bool Imuno_Specified() const { return FImuno_Specified; }
+
+    bool InativarCadastro() const { return FInativarCadastro; }
+    void SetInativarCadastro(bool Value);
+    bool InativarCadastro_Specified() const { return FInativarCadastro_Specified; }
+
+    ::kf::soap::TXSDecimal *Largura() const { return FLargura.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetLargura(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Largura_Specified() const { return FLargura_Specified; }
+
+    ::kf::soap::TXSDecimal *LarguraCM() const { return FLarguraCM.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetLarguraCM(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool LarguraCM_Specified() const { return FLarguraCM_Specified; }
+
+    ::kf::soap::TXSDecimal *Lastro() const { return FLastro.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetLastro(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Lastro_Specified() const { return FLastro_Specified; }
+
+    ::kf::soap::cargo::LinhaSeparacao2 *LinhaSeparacao() const { return FLinhaSeparacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::LinhaSeparacao2> SetLinhaSeparacao(std::unique_ptr<::kf::soap::cargo::LinhaSeparacao2> Value);
+    bool LinhaSeparacao_Specified() const { return FLinhaSeparacao_Specified; }
+
+    ::kf::soap::cargo::MarcaProduto2 *MarcaProduto() const { return FMarcaProduto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::MarcaProduto2> SetMarcaProduto(std::unique_ptr<::kf::soap::cargo::MarcaProduto2> Value);
+    bool MarcaProduto_Specified() const { return FMarcaProduto_Specified; }
+
+    ::kf::soap::TXSDecimal *MetroCubito() const { return FMetroCubito.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetMetroCubito(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool MetroCubito_Specified() const { return FMetroCubito_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    const QString &ObservacaoCarga() const { return FObservacaoCarga; }
+    void SetObservacaoCarga(QString Value);
+    bool ObservacaoCarga_Specified() const { return FObservacaoCarga_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfOrganizacao &Organizacao() const { return FOrganizacao; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfOrganizacao SetOrganizacao(::kf::soap::cargo::ArrayOfOrganizacao Value);
+    bool Organizacao_Specified() const { return FOrganizacao_Specified; }
+
+    const QString &OrigemMercadoria() const { return FOrigemMercadoria; }
+    void SetOrigemMercadoria(QString Value);
+    bool OrigemMercadoria_Specified() const { return FOrigemMercadoria_Specified; }
+
+    bool PalletFechado() const { return FPalletFechado; }
+    void SetPalletFechado(bool Value);
+    bool PalletFechado_Specified() const { return FPalletFechado_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquidoUnitario() const { return FPesoLiquidoUnitario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquidoUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquidoUnitario_Specified() const { return FPesoLiquidoUnitario_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoTotalEmbalagem() const { return FPesoTotalEmbalagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoTotalEmbalagem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoTotalEmbalagem_Specified() const { return FPesoTotalEmbalagem_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoUnitario() const { return FPesoUnitario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoUnitario_Specified() const { return FPesoUnitario_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProdutoDivisaoCapacidade &ProdutoDivisoesCapacidade() const { return FProdutoDivisoesCapacidade; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProdutoDivisaoCapacidade SetProdutoDivisoesCapacidade(::kf::soap::cargo::ArrayOfProdutoDivisaoCapacidade Value);
+    bool ProdutoDivisoesCapacidade_Specified() const { return FProdutoDivisoesCapacidade_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfLote &ProdutoLotes() const { return FProdutoLotes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfLote SetProdutoLotes(::kf::soap::cargo::ArrayOfLote Value);
+    bool ProdutoLotes_Specified() const { return FProdutoLotes_Specified; }
+
+    ::kf::soap::TXSDecimal *QtdPalet() const { return FQtdPalet.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQtdPalet(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QtdPalet_Specified() const { return FQtdPalet_Specified; }
+
+    ::kf::soap::TXSDecimal *Quantidade() const { return FQuantidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+    qint32 QuantidadeCaixa() const { return FQuantidadeCaixa; }
+    void SetQuantidadeCaixa(qint32 Value);
+    bool QuantidadeCaixa_Specified() const { return FQuantidadeCaixa_Specified; }
+
+    qint32 QuantidadeCaixaPorPallet() const { return FQuantidadeCaixaPorPallet; }
+    void SetQuantidadeCaixaPorPallet(qint32 Value);
+    bool QuantidadeCaixaPorPallet_Specified() const { return FQuantidadeCaixaPorPallet_Specified; }
+
+    qint32 QuantidadeCaixasVazias() const { return FQuantidadeCaixasVazias; }
+    void SetQuantidadeCaixasVazias(qint32 Value);
+    bool QuantidadeCaixasVazias_Specified() const { return FQuantidadeCaixasVazias_Specified; }
+
+    qint32 QuantidadeCaixasVaziasPlanejadas() const { return FQuantidadeCaixasVaziasPlanejadas; }
+    void SetQuantidadeCaixasVaziasPlanejadas(qint32 Value);
+    bool QuantidadeCaixasVaziasPlanejadas_Specified() const { return FQuantidadeCaixasVaziasPlanejadas_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadeEmbalagem() const { return FQuantidadeEmbalagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadeEmbalagem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadeEmbalagem_Specified() const { return FQuantidadeEmbalagem_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadePallet() const { return FQuantidadePallet.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadePallet(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadePallet_Specified() const { return FQuantidadePallet_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadePlanejada() const { return FQuantidadePlanejada.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadePlanejada(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadePlanejada_Specified() const { return FQuantidadePlanejada_Specified; }
+
+    qint32 QuantidadePorCaixa() const { return FQuantidadePorCaixa; }
+    void SetQuantidadePorCaixa(qint32 Value);
+    bool QuantidadePorCaixa_Specified() const { return FQuantidadePorCaixa_Specified; }
+
+    const QString &Setor() const { return FSetor; }
+    void SetSetor(QString Value);
+    bool Setor_Specified() const { return FSetor_Specified; }
+
+    const QString &SetorLogistica() const { return FSetorLogistica; }
+    void SetSetorLogistica(QString Value);
+    bool SetorLogistica_Specified() const { return FSetorLogistica_Specified; }
+
+    const QString &SiglaModalidade() const { return FSiglaModalidade; }
+    void SetSiglaModalidade(QString Value);
+    bool SiglaModalidade_Specified() const { return FSiglaModalidade_Specified; }
+
+    const QString &SiglaUnidade() const { return FSiglaUnidade; }
+    void SetSiglaUnidade(QString Value);
+    bool SiglaUnidade_Specified() const { return FSiglaUnidade_Specified; }
+
+    const QString &TemperaturaTransporte() const { return FTemperaturaTransporte; }
+    void SetTemperaturaTransporte(QString Value);
+    bool TemperaturaTransporte_Specified() const { return FTemperaturaTransporte_Specified; }
+
+    ::kf::soap::cargo::TipoEmbalagem2 *TipoEmbalagem() const { return FTipoEmbalagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoEmbalagem2> SetTipoEmbalagem(std::unique_ptr<::kf::soap::cargo::TipoEmbalagem2> Value);
+    bool TipoEmbalagem_Specified() const { return FTipoEmbalagem_Specified; }
+
+    const QString &UnidadeMedida() const { return FUnidadeMedida; }
+    void SetUnidadeMedida(QString Value);
+    bool UnidadeMedida_Specified() const { return FUnidadeMedida_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorDesconto() const { return FValorDesconto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorDesconto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorDesconto_Specified() const { return FValorDesconto_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotal() const { return FValorTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotal_Specified() const { return FValorTotal_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorUnitario() const { return FValorUnitario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorUnitario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorUnitario_Specified() const { return FValorUnitario_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FAltura;
+    bool FAltura_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAlturaCM;
+    bool FAlturaCM_Specified = false;
+    bool FAtualizar = false;
+    bool FAtualizar_Specified = false;
+    QString FCSTICMS;
+    bool FCSTICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FCamada;
+    bool FCamada_Specified = false;
+    QString FCanal;
+    bool FCanal_Specified = false;
+    QString FCanalDistribuicao;
+    bool FCanalDistribuicao_Specified = false;
+    QString FClasseLogistica;
+    bool FClasseLogistica_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoDocumentacao;
+    bool FCodigoDocumentacao_Specified = false;
+    QString FCodigoEAN;
+    bool FCodigoEAN_Specified = false;
+    QString FCodigoGrupoProduto;
+    bool FCodigoGrupoProduto_Specified = false;
+    QString FCodigoNCM;
+    bool FCodigoNCM_Specified = false;
+    QString FCodigoNFCI;
+    bool FCodigoNFCI_Specified = false;
+    QString FCodigoOrganizacao;
+    bool FCodigoOrganizacao_Specified = false;
+    QString FCodigoProduto;
+    bool FCodigoProduto_Specified = false;
+    QString FCodigocEAN;
+    bool FCodigocEAN_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FComprimento;
+    bool FComprimento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FComprimentoCM;
+    bool FComprimentoCM_Specified = false;
+    QString FDescricaoGrupoProduto;
+    bool FDescricaoGrupoProduto_Specified = false;
+    QString FDescricaoProduto;
+    bool FDescricaoProduto_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::EnderecoProduto2> FEnderecoProduto;
+    bool FEnderecoProduto_Specified = false;
+    ::kf::soap::cargo::ArrayOfFiliais FFiliais;
+    bool FFiliais_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FinalidadeProduto2> FFinalidadeProduto;
+    bool FFinalidadeProduto_Specified = false;
+    QString FIdDemanda;
+    bool FIdDemanda_Specified = false;
+    qint32 FImuno = 0;
+    bool FImuno_Specified = false;
+    bool FInativarCadastro = false;
+    bool FInativarCadastro_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FLargura;
+    bool FLargura_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FLarguraCM;
+    bool FLarguraCM_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FLastro;
+    bool FLastro_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::LinhaSeparacao2> FLinhaSeparacao;
+    bool FLinhaSeparacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::MarcaProduto2> FMarcaProduto;
+    bool FMarcaProduto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FMetroCubito;
+    bool FMetroCubito_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    QString FObservacaoCarga;
+    bool FObservacaoCarga_Specified = false;
+    ::kf::soap::cargo::ArrayOfOrganizacao FOrganizacao;
+    bool FOrganizacao_Specified = false;
+    QString FOrigemMercadoria;
+    bool FOrigemMercadoria_Specified = false;
+    bool FPalletFechado = false;
+    bool FPalletFechado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquidoUnitario;
+    bool FPesoLiquidoUnitario_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoTotalEmbalagem;
+    bool FPesoTotalEmbalagem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoUnitario;
+    bool FPesoUnitario_Specified = false;
+    ::kf::soap::cargo::ArrayOfProdutoDivisaoCapacidade FProdutoDivisoesCapacidade;
+    bool FProdutoDivisoesCapacidade_Specified = false;
+    ::kf::soap::cargo::ArrayOfLote FProdutoLotes;
+    bool FProdutoLotes_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQtdPalet;
+    bool FQtdPalet_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidade;
+    bool FQuantidade_Specified = false;
+    qint32 FQuantidadeCaixa = 0;
+    bool FQuantidadeCaixa_Specified = false;
+    qint32 FQuantidadeCaixaPorPallet = 0;
+    bool FQuantidadeCaixaPorPallet_Specified = false;
+    qint32 FQuantidadeCaixasVazias = 0;
+    bool FQuantidadeCaixasVazias_Specified = false;
+    qint32 FQuantidadeCaixasVaziasPlanejadas = 0;
+    bool FQuantidadeCaixasVaziasPlanejadas_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadeEmbalagem;
+    bool FQuantidadeEmbalagem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadePallet;
+    bool FQuantidadePallet_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadePlanejada;
+    bool FQuantidadePlanejada_Specified = false;
+    qint32 FQuantidadePorCaixa = 0;
+    bool FQuantidadePorCaixa_Specified = false;
+    QString FSetor;
+    bool FSetor_Specified = false;
+    QString FSetorLogistica;
+    bool FSetorLogistica_Specified = false;
+    QString FSiglaModalidade;
+    bool FSiglaModalidade_Specified = false;
+    QString FSiglaUnidade;
+    bool FSiglaUnidade_Specified = false;
+    QString FTemperaturaTransporte;
+    bool FTemperaturaTransporte_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoEmbalagem2> FTipoEmbalagem;
+    bool FTipoEmbalagem_Specified = false;
+    QString FUnidadeMedida;
+    bool FUnidadeMedida_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorDesconto;
+    bool FValorDesconto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotal;
+    bool FValorTotal_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorUnitario;
+    bool FValorUnitario_Specified = false;
+};
+
+// The global element "Produto".
+class Produto : public ::kf::soap::cargo::Produto3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Proprietario2 : public ::kf::soap::TRemotable {
+public:
+    Proprietario2();
+    ~Proprietario2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CIOT() const { return FCIOT; }
+    void SetCIOT(QString Value);
+    bool CIOT_Specified() const { return FCIOT_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *FornecedorValePedagio() const { return FFornecedorValePedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetFornecedorValePedagio(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool FornecedorValePedagio_Specified() const { return FFornecedorValePedagio_Specified; }
+
+    const QString &NumeroCompraValePedagio() const { return FNumeroCompraValePedagio; }
+    void SetNumeroCompraValePedagio(QString Value);
+    bool NumeroCompraValePedagio_Specified() const { return FNumeroCompraValePedagio_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *ResponsavelValePedagio() const { return FResponsavelValePedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetResponsavelValePedagio(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool ResponsavelValePedagio_Specified() const { return FResponsavelValePedagio_Specified; }
+
+    ::kf::soap::cargo::TipoProprietarioVeiculo TipoTACVeiculo() const { return FTipoTACVeiculo; }
+    void SetTipoTACVeiculo(::kf::soap::cargo::TipoProprietarioVeiculo Value);
+    bool TipoTACVeiculo_Specified() const { return FTipoTACVeiculo_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *TransportadorTerceiro() const { return FTransportadorTerceiro.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadorTerceiro(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool TransportadorTerceiro_Specified() const { return FTransportadorTerceiro_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorValePedagio() const { return FValorValePedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorValePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorValePedagio_Specified() const { return FValorValePedagio_Specified; }
+
+private:
+    QString FCIOT;
+    bool FCIOT_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FFornecedorValePedagio;
+    bool FFornecedorValePedagio_Specified = false;
+    QString FNumeroCompraValePedagio;
+    bool FNumeroCompraValePedagio_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FResponsavelValePedagio;
+    bool FResponsavelValePedagio_Specified = false;
+    ::kf::soap::cargo::TipoProprietarioVeiculo FTipoTACVeiculo{};
+    bool FTipoTACVeiculo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadorTerceiro;
+    bool FTransportadorTerceiro_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorValePedagio;
+    bool FValorValePedagio_Specified = false;
+};
+
+// The global element "Proprietario".
+class Proprietario : public ::kf::soap::cargo::Proprietario2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TipoComunicacaoRastreador2 : public ::kf::soap::TRemotable {
+public:
+    TipoComunicacaoRastreador2();
+    ~TipoComunicacaoRastreador2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "TipoComunicacaoRastreador".
+class TipoComunicacaoRastreador : public ::kf::soap::cargo::TipoComunicacaoRastreador2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Marca2 : public ::kf::soap::TRemotable {
+public:
+    Marca2();
+    ~Marca2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::TipoVeiculo TipoVeiculo() const { return FTipoVeiculo; }
+    void SetTipoVeiculo(::kf::soap::cargo::TipoVeiculo Value);
+    bool TipoVeiculo_Specified() const { return FTipoVeiculo_Specified; }
+
+private:
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::TipoVeiculo FTipoVeiculo{};
+    bool FTipoVeiculo_Specified = false;
+};
+
+// The global element "Marca".
+class Marca : public ::kf::soap::cargo::Marca2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class SegmentoVeiculo2 : public ::kf::soap::TRemotable {
+public:
+    SegmentoVeiculo2();
+    ~SegmentoVeiculo2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "SegmentoVeiculo".
+class SegmentoVeiculo : public ::kf::soap::cargo::SegmentoVeiculo2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class TecnologiaRastreador2 : public ::kf::soap::TRemotable {
+public:
+    TecnologiaRastreador2();
+    ~TecnologiaRastreador2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    qint32 CodigoInterno() const { return FCodigoInterno; }
+    void SetCodigoInterno(qint32 Value);
+    bool CodigoInterno_Specified() const { return FCodigoInterno_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    qint32 FCodigoInterno = 0;
+    bool FCodigoInterno_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "TecnologiaRastreador".
+class TecnologiaRastreador : public ::kf::soap::cargo::TecnologiaRastreador2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Equipamento2 : public ::kf::soap::TRemotable {
+public:
+    Equipamento2();
+    ~Equipamento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 AnoFabricacao() const { return FAnoFabricacao; }
+    void SetAnoFabricacao(qint32 Value);
+    bool AnoFabricacao_Specified() const { return FAnoFabricacao_Specified; }
+
+    qint32 AnoModelo() const { return FAnoModelo; }
+    void SetAnoModelo(qint32 Value);
+    bool AnoModelo_Specified() const { return FAnoModelo_Specified; }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    ::kf::soap::TXSDecimal *CapacidadeTanque() const { return FCapacidadeTanque.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCapacidadeTanque(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool CapacidadeTanque_Specified() const { return FCapacidadeTanque_Specified; }
+
+    ::kf::soap::cargo::CentroResultado3 *CentroResultado() const { return FCentroResultado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroResultado3> SetCentroResultado(std::unique_ptr<::kf::soap::cargo::CentroResultado3> Value);
+    bool CentroResultado_Specified() const { return FCentroResultado_Specified; }
+
+    const QString &Chassi() const { return FChassi; }
+    void SetChassi(QString Value);
+    bool Chassi_Specified() const { return FChassi_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Cor() const { return FCor; }
+    void SetCor(QString Value);
+    bool Cor_Specified() const { return FCor_Specified; }
+
+    const QString &DataAquisicao() const { return FDataAquisicao; }
+    void SetDataAquisicao(QString Value);
+    bool DataAquisicao_Specified() const { return FDataAquisicao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::TXSDecimal *Hodometro() const { return FHodometro.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetHodometro(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Hodometro_Specified() const { return FHodometro_Specified; }
+
+    ::kf::soap::TXSDecimal *Horimetro() const { return FHorimetro.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetHorimetro(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Horimetro_Specified() const { return FHorimetro_Specified; }
+
+    const QString &Marca() const { return FMarca; }
+    void SetMarca(QString Value);
+    bool Marca_Specified() const { return FMarca_Specified; }
+
+    const QString &Modelo() const { return FModelo; }
+    void SetModelo(QString Value);
+    bool Modelo_Specified() const { return FModelo_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &Renavan() const { return FRenavan; }
+    void SetRenavan(QString Value);
+    bool Renavan_Specified() const { return FRenavan_Specified; }
+
+    const QString &Segmento() const { return FSegmento; }
+    void SetSegmento(QString Value);
+    bool Segmento_Specified() const { return FSegmento_Specified; }
+
+private:
+    qint32 FAnoFabricacao = 0;
+    bool FAnoFabricacao_Specified = false;
+    qint32 FAnoModelo = 0;
+    bool FAnoModelo_Specified = false;
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FCapacidadeTanque;
+    bool FCapacidadeTanque_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroResultado3> FCentroResultado;
+    bool FCentroResultado_Specified = false;
+    QString FChassi;
+    bool FChassi_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCor;
+    bool FCor_Specified = false;
+    QString FDataAquisicao;
+    bool FDataAquisicao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FHodometro;
+    bool FHodometro_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FHorimetro;
+    bool FHorimetro_Specified = false;
+    QString FMarca;
+    bool FMarca_Specified = false;
+    QString FModelo;
+    bool FModelo_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FRenavan;
+    bool FRenavan_Specified = false;
+    QString FSegmento;
+    bool FSegmento_Specified = false;
+};
+
+// The global element "Equipamento".
+class Equipamento : public ::kf::soap::cargo::Equipamento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Modelo2 : public ::kf::soap::TRemotable {
+public:
+    Modelo2();
+    ~Modelo2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    const QString &CodigoFIPE() const { return FCodigoFIPE; }
+    void SetCodigoFIPE(QString Value);
+    bool CodigoFIPE_Specified() const { return FCodigoFIPE_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Marca2 *Marca() const { return FMarca.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Marca2> SetMarca(std::unique_ptr<::kf::soap::cargo::Marca2> Value);
+    bool Marca_Specified() const { return FMarca_Specified; }
+
+    qint32 NumeroEixos() const { return FNumeroEixos; }
+    void SetNumeroEixos(qint32 Value);
+    bool NumeroEixos_Specified() const { return FNumeroEixos_Specified; }
+
+    bool PossuiArla32() const { return FPossuiArla32; }
+    void SetPossuiArla32(bool Value);
+    bool PossuiArla32_Specified() const { return FPossuiArla32_Specified; }
+
+private:
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    QString FCodigoFIPE;
+    bool FCodigoFIPE_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Marca2> FMarca;
+    bool FMarca_Specified = false;
+    qint32 FNumeroEixos = 0;
+    bool FNumeroEixos_Specified = false;
+    bool FPossuiArla32 = false;
+    bool FPossuiArla32_Specified = false;
+};
+
+// The global element "Modelo".
+class Modelo : public ::kf::soap::cargo::Modelo2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Veiculo4 : public ::kf::soap::TRemotable {
+public:
+    Veiculo4();
+    ~Veiculo4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfAnexo &Anexos() const { return FAnexos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfAnexo SetAnexos(::kf::soap::cargo::ArrayOfAnexo Value);
+    bool Anexos_Specified() const { return FAnexos_Specified; }
+
+    qint32 AnoFabricacao() const { return FAnoFabricacao; }
+    void SetAnoFabricacao(qint32 Value);
+    bool AnoFabricacao_Specified() const { return FAnoFabricacao_Specified; }
+
+    qint32 AnoModelo() const { return FAnoModelo; }
+    void SetAnoModelo(qint32 Value);
+    bool AnoModelo_Specified() const { return FAnoModelo_Specified; }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    qint32 CapacidadeKG() const { return FCapacidadeKG; }
+    void SetCapacidadeKG(qint32 Value);
+    bool CapacidadeKG_Specified() const { return FCapacidadeKG_Specified; }
+
+    qint32 CapacidadeM3() const { return FCapacidadeM3; }
+    void SetCapacidadeM3(qint32 Value);
+    bool CapacidadeM3_Specified() const { return FCapacidadeM3_Specified; }
+
+    ::kf::soap::TXSDecimal *CapacidadeMaximaTanque() const { return FCapacidadeMaximaTanque.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCapacidadeMaximaTanque(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool CapacidadeMaximaTanque_Specified() const { return FCapacidadeMaximaTanque_Specified; }
+
+    ::kf::soap::cargo::CentroResultado3 *CentroResultado() const { return FCentroResultado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroResultado3> SetCentroResultado(std::unique_ptr<::kf::soap::cargo::CentroResultado3> Value);
+    bool CentroResultado_Specified() const { return FCentroResultado_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Cor() const { return FCor; }
+    void SetCor(QString Value);
+    bool Cor_Specified() const { return FCor_Specified; }
+
+    const QString &DataAquisicao() const { return FDataAquisicao; }
+    void SetDataAquisicao(QString Value);
+    bool DataAquisicao_Specified() const { return FDataAquisicao_Specified; }
+
+    const QString &DataRetiradaCtrn() const { return FDataRetiradaCtrn; }
+    void SetDataRetiradaCtrn(QString Value);
+    bool DataRetiradaCtrn_Specified() const { return FDataRetiradaCtrn_Specified; }
+
+    const QString &DataSuspensaoFim() const { return FDataSuspensaoFim; }
+    void SetDataSuspensaoFim(QString Value);
+    bool DataSuspensaoFim_Specified() const { return FDataSuspensaoFim_Specified; }
+
+    const QString &DataSuspensaoInicio() const { return FDataSuspensaoInicio; }
+    void SetDataSuspensaoInicio(QString Value);
+    bool DataSuspensaoInicio_Specified() const { return FDataSuspensaoInicio_Specified; }
+
+    const QString &DataValidadeGR() const { return FDataValidadeGR; }
+    void SetDataValidadeGR(QString Value);
+    bool DataValidadeGR_Specified() const { return FDataValidadeGR_Specified; }
+
+    const QString &DescricaoMarcaVeiculo() const { return FDescricaoMarcaVeiculo; }
+    void SetDescricaoMarcaVeiculo(QString Value);
+    bool DescricaoMarcaVeiculo_Specified() const { return FDescricaoMarcaVeiculo_Specified; }
+
+    const QString &DescricaoModeloVeiculo() const { return FDescricaoModeloVeiculo; }
+    void SetDescricaoModeloVeiculo(QString Value);
+    bool DescricaoModeloVeiculo_Specified() const { return FDescricaoModeloVeiculo_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfEquipamento &Equipamentos() const { return FEquipamentos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfEquipamento SetEquipamentos(::kf::soap::cargo::ArrayOfEquipamento Value);
+    bool Equipamentos_Specified() const { return FEquipamentos_Specified; }
+
+    ::kf::soap::cargo::GrupoPessoa2 *GrupoPessoaSegmento() const { return FGrupoPessoaSegmento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> SetGrupoPessoaSegmento(std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> Value);
+    bool GrupoPessoaSegmento_Specified() const { return FGrupoPessoaSegmento_Specified; }
+
+    qint32 KilometragemAtual() const { return FKilometragemAtual; }
+    void SetKilometragemAtual(qint32 Value);
+    bool KilometragemAtual_Specified() const { return FKilometragemAtual_Specified; }
+
+    qint32 MaxGross() const { return FMaxGross; }
+    void SetMaxGross(qint32 Value);
+    bool MaxGross_Specified() const { return FMaxGross_Specified; }
+
+    ::kf::soap::cargo::Modelo2 *Modelo() const { return FModelo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Modelo2> SetModelo(std::unique_ptr<::kf::soap::cargo::Modelo2> Value);
+    bool Modelo_Specified() const { return FModelo_Specified; }
+
+    ::kf::soap::cargo::ModeloVeicular2 *ModeloVeicular() const { return FModeloVeicular.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value);
+    bool ModeloVeicular_Specified() const { return FModeloVeicular_Specified; }
+
+    const QString &MotivoBloqueio() const { return FMotivoBloqueio; }
+    void SetMotivoBloqueio(QString Value);
+    bool MotivoBloqueio_Specified() const { return FMotivoBloqueio_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotorista2 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista2 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &NumeroCartaoValePedagio() const { return FNumeroCartaoValePedagio; }
+    void SetNumeroCartaoValePedagio(QString Value);
+    bool NumeroCartaoValePedagio_Specified() const { return FNumeroCartaoValePedagio_Specified; }
+
+    const QString &NumeroChassi() const { return FNumeroChassi; }
+    void SetNumeroChassi(QString Value);
+    bool NumeroChassi_Specified() const { return FNumeroChassi_Specified; }
+
+    const QString &NumeroContainer() const { return FNumeroContainer; }
+    void SetNumeroContainer(QString Value);
+    bool NumeroContainer_Specified() const { return FNumeroContainer_Specified; }
+
+    const QString &NumeroEquipamentoRastreador() const { return FNumeroEquipamentoRastreador; }
+    void SetNumeroEquipamentoRastreador(QString Value);
+    bool NumeroEquipamentoRastreador_Specified() const { return FNumeroEquipamentoRastreador_Specified; }
+
+    const QString &NumeroFrota() const { return FNumeroFrota; }
+    void SetNumeroFrota(QString Value);
+    bool NumeroFrota_Specified() const { return FNumeroFrota_Specified; }
+
+    const QString &NumeroMotor() const { return FNumeroMotor; }
+    void SetNumeroMotor(QString Value);
+    bool NumeroMotor_Specified() const { return FNumeroMotor_Specified; }
+
+    qint32 OrdemReboque() const { return FOrdemReboque; }
+    void SetOrdemReboque(qint32 Value);
+    bool OrdemReboque_Specified() const { return FOrdemReboque_Specified; }
+
+    const QString &Placa() const { return FPlaca; }
+    void SetPlaca(QString Value);
+    bool Placa_Specified() const { return FPlaca_Specified; }
+
+    bool PossuiRastreador() const { return FPossuiRastreador; }
+    void SetPossuiRastreador(bool Value);
+    bool PossuiRastreador_Specified() const { return FPossuiRastreador_Specified; }
+
+    bool PossuiTagValePedagio() const { return FPossuiTagValePedagio; }
+    void SetPossuiTagValePedagio(bool Value);
+    bool PossuiTagValePedagio_Specified() const { return FPossuiTagValePedagio_Specified; }
+
+    ::kf::soap::cargo::Proprietario2 *Proprietario() const { return FProprietario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Proprietario2> SetProprietario(std::unique_ptr<::kf::soap::cargo::Proprietario2> Value);
+    bool Proprietario_Specified() const { return FProprietario_Specified; }
+
+    const QString &RNTC() const { return FRNTC; }
+    void SetRNTC(QString Value);
+    bool RNTC_Specified() const { return FRNTC_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfVeiculo2 &Reboques() const { return FReboques; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfVeiculo2 SetReboques(::kf::soap::cargo::ArrayOfVeiculo2 Value);
+    bool Reboques_Specified() const { return FReboques_Specified; }
+
+    const QString &Renavam() const { return FRenavam; }
+    void SetRenavam(QString Value);
+    bool Renavam_Specified() const { return FRenavam_Specified; }
+
+    ::kf::soap::cargo::SegmentoVeiculo2 *SegmentoVeiculo() const { return FSegmentoVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::SegmentoVeiculo2> SetSegmentoVeiculo(std::unique_ptr<::kf::soap::cargo::SegmentoVeiculo2> Value);
+    bool SegmentoVeiculo_Specified() const { return FSegmentoVeiculo_Specified; }
+
+    qint32 Tara() const { return FTara; }
+    void SetTara(qint32 Value);
+    bool Tara_Specified() const { return FTara_Specified; }
+
+    qint32 TaraContainer() const { return FTaraContainer; }
+    void SetTaraContainer(qint32 Value);
+    bool TaraContainer_Specified() const { return FTaraContainer_Specified; }
+
+    ::kf::soap::cargo::TecnologiaRastreador2 *TecnologiaRastreador() const { return FTecnologiaRastreador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TecnologiaRastreador2> SetTecnologiaRastreador(std::unique_ptr<::kf::soap::cargo::TecnologiaRastreador2> Value);
+    bool TecnologiaRastreador_Specified() const { return FTecnologiaRastreador_Specified; }
+
+    ::kf::soap::cargo::TipoCarroceria TipoCarroceria() const { return FTipoCarroceria; }
+    void SetTipoCarroceria(::kf::soap::cargo::TipoCarroceria Value);
+    bool TipoCarroceria_Specified() const { return FTipoCarroceria_Specified; }
+
+    ::kf::soap::cargo::TipoComunicacaoRastreador2 *TipoComunicacaoRastreador() const { return FTipoComunicacaoRastreador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoComunicacaoRastreador2> SetTipoComunicacaoRastreador(std::unique_ptr<::kf::soap::cargo::TipoComunicacaoRastreador2> Value);
+    bool TipoComunicacaoRastreador_Specified() const { return FTipoComunicacaoRastreador_Specified; }
+
+    ::kf::soap::cargo::TipoPropriedadeVeiculo TipoPropriedadeVeiculo() const { return FTipoPropriedadeVeiculo; }
+    void SetTipoPropriedadeVeiculo(::kf::soap::cargo::TipoPropriedadeVeiculo Value);
+    bool TipoPropriedadeVeiculo_Specified() const { return FTipoPropriedadeVeiculo_Specified; }
+
+    ::kf::soap::cargo::TipoRodado TipoRodado() const { return FTipoRodado; }
+    void SetTipoRodado(::kf::soap::cargo::TipoRodado Value);
+    bool TipoRodado_Specified() const { return FTipoRodado_Specified; }
+
+    ::kf::soap::cargo::ModoCompraValePedagioTarget TipoTagValePedagio() const { return FTipoTagValePedagio; }
+    void SetTipoTagValePedagio(::kf::soap::cargo::ModoCompraValePedagioTarget Value);
+    bool TipoTagValePedagio_Specified() const { return FTipoTagValePedagio_Specified; }
+
+    ::kf::soap::cargo::TipoVeiculo TipoVeiculo() const { return FTipoVeiculo; }
+    void SetTipoVeiculo(::kf::soap::cargo::TipoVeiculo Value);
+    bool TipoVeiculo_Specified() const { return FTipoVeiculo_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    const QString &UF() const { return FUF; }
+    void SetUF(QString Value);
+    bool UF_Specified() const { return FUF_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorContainerAverbacao() const { return FValorContainerAverbacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorContainerAverbacao(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorContainerAverbacao_Specified() const { return FValorContainerAverbacao_Specified; }
+
+    const QString &XCampo() const { return FXCampo; }
+    void SetXCampo(QString Value);
+    bool XCampo_Specified() const { return FXCampo_Specified; }
+
+    const QString &XTexto() const { return FXTexto; }
+    void SetXTexto(QString Value);
+    bool XTexto_Specified() const { return FXTexto_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfAnexo FAnexos;
+    bool FAnexos_Specified = false;
+    qint32 FAnoFabricacao = 0;
+    bool FAnoFabricacao_Specified = false;
+    qint32 FAnoModelo = 0;
+    bool FAnoModelo_Specified = false;
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    qint32 FCapacidadeKG = 0;
+    bool FCapacidadeKG_Specified = false;
+    qint32 FCapacidadeM3 = 0;
+    bool FCapacidadeM3_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FCapacidadeMaximaTanque;
+    bool FCapacidadeMaximaTanque_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroResultado3> FCentroResultado;
+    bool FCentroResultado_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCor;
+    bool FCor_Specified = false;
+    QString FDataAquisicao;
+    bool FDataAquisicao_Specified = false;
+    QString FDataRetiradaCtrn;
+    bool FDataRetiradaCtrn_Specified = false;
+    QString FDataSuspensaoFim;
+    bool FDataSuspensaoFim_Specified = false;
+    QString FDataSuspensaoInicio;
+    bool FDataSuspensaoInicio_Specified = false;
+    QString FDataValidadeGR;
+    bool FDataValidadeGR_Specified = false;
+    QString FDescricaoMarcaVeiculo;
+    bool FDescricaoMarcaVeiculo_Specified = false;
+    QString FDescricaoModeloVeiculo;
+    bool FDescricaoModeloVeiculo_Specified = false;
+    ::kf::soap::cargo::ArrayOfEquipamento FEquipamentos;
+    bool FEquipamentos_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> FGrupoPessoaSegmento;
+    bool FGrupoPessoaSegmento_Specified = false;
+    qint32 FKilometragemAtual = 0;
+    bool FKilometragemAtual_Specified = false;
+    qint32 FMaxGross = 0;
+    bool FMaxGross_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Modelo2> FModelo;
+    bool FModelo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> FModeloVeicular;
+    bool FModeloVeicular_Specified = false;
+    QString FMotivoBloqueio;
+    bool FMotivoBloqueio_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotorista2 FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FNumeroCartaoValePedagio;
+    bool FNumeroCartaoValePedagio_Specified = false;
+    QString FNumeroChassi;
+    bool FNumeroChassi_Specified = false;
+    QString FNumeroContainer;
+    bool FNumeroContainer_Specified = false;
+    QString FNumeroEquipamentoRastreador;
+    bool FNumeroEquipamentoRastreador_Specified = false;
+    QString FNumeroFrota;
+    bool FNumeroFrota_Specified = false;
+    QString FNumeroMotor;
+    bool FNumeroMotor_Specified = false;
+    qint32 FOrdemReboque = 0;
+    bool FOrdemReboque_Specified = false;
+    QString FPlaca;
+    bool FPlaca_Specified = false;
+    bool FPossuiRastreador = false;
+    bool FPossuiRastreador_Specified = false;
+    bool FPossuiTagValePedagio = false;
+    bool FPossuiTagValePedagio_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Proprietario2> FProprietario;
+    bool FProprietario_Specified = false;
+    QString FRNTC;
+    bool FRNTC_Specified = false;
+    ::kf::soap::cargo::ArrayOfVeiculo2 FReboques;
+    bool FReboques_Specified = false;
+    QString FRenavam;
+    bool FRenavam_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::SegmentoVeiculo2> FSegmentoVeiculo;
+    bool FSegmentoVeiculo_Specified = false;
+    qint32 FTara = 0;
+    bool FTara_Specified = false;
+    qint32 FTaraContainer = 0;
+    bool FTaraContainer_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TecnologiaRastreador2> FTecnologiaRastreador;
+    bool FTecnologiaRastreador_Specified = false;
+    ::kf::soap::cargo::TipoCarroceria FTipoCarroceria{};
+    bool FTipoCarroceria_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoComunicacaoRastreador2> FTipoComunicacaoRastreador;
+    bool FTipoComunicacaoRastreador_Specified = false;
+    ::kf::soap::cargo::TipoPropriedadeVeiculo FTipoPropriedadeVeiculo{};
+    bool FTipoPropriedadeVeiculo_Specified = false;
+    ::kf::soap::cargo::TipoRodado FTipoRodado{};
+    bool FTipoRodado_Specified = false;
+    ::kf::soap::cargo::ModoCompraValePedagioTarget FTipoTagValePedagio{};
+    bool FTipoTagValePedagio_Specified = false;
+    ::kf::soap::cargo::TipoVeiculo FTipoVeiculo{};
+    bool FTipoVeiculo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    QString FUF;
+    bool FUF_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorContainerAverbacao;
+    bool FValorContainerAverbacao_Specified = false;
+    QString FXCampo;
+    bool FXCampo_Specified = false;
+    QString FXTexto;
+    bool FXTexto_Specified = false;
+};
+
+// The global element "Veiculo".
+class Veiculo2 : public ::kf::soap::cargo::Veiculo4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Empresa4 : public ::kf::soap::TRemotable {
+public:
+    Empresa4();
+    ~Empresa4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ANTT() const { return FANTT; }
+    void SetANTT(QString Value);
+    bool ANTT_Specified() const { return FANTT_Specified; }
+
+    const QString &Bairro() const { return FBairro; }
+    void SetBairro(QString Value);
+    bool Bairro_Specified() const { return FBairro_Specified; }
+
+    const QString &CEP() const { return FCEP; }
+    void SetCEP(QString Value);
+    bool CEP_Specified() const { return FCEP_Specified; }
+
+    const QString &CNAE() const { return FCNAE; }
+    void SetCNAE(QString Value);
+    bool CNAE_Specified() const { return FCNAE_Specified; }
+
+    const QString &CNPJ() const { return FCNPJ; }
+    void SetCNPJ(QString Value);
+    bool CNPJ_Specified() const { return FCNPJ_Specified; }
+
+    qint32 CodigoIBGECidade() const { return FCodigoIBGECidade; }
+    void SetCodigoIBGECidade(qint32 Value);
+    bool CodigoIBGECidade_Specified() const { return FCodigoIBGECidade_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Complemento() const { return FComplemento; }
+    void SetComplemento(QString Value);
+    bool Complemento_Specified() const { return FComplemento_Specified; }
+
+    const QString &Contato() const { return FContato; }
+    void SetContato(QString Value);
+    bool Contato_Specified() const { return FContato_Specified; }
+
+    const QString &DataEmissaoANTT() const { return FDataEmissaoANTT; }
+    void SetDataEmissaoANTT(QString Value);
+    bool DataEmissaoANTT_Specified() const { return FDataEmissaoANTT_Specified; }
+
+    const QString &DataFinalCertificado() const { return FDataFinalCertificado; }
+    void SetDataFinalCertificado(QString Value);
+    bool DataFinalCertificado_Specified() const { return FDataFinalCertificado_Specified; }
+
+    const QString &DataInicialCertificado() const { return FDataInicialCertificado; }
+    void SetDataInicialCertificado(QString Value);
+    bool DataInicialCertificado_Specified() const { return FDataInicialCertificado_Specified; }
+
+    const QString &DataValidadeANTT() const { return FDataValidadeANTT; }
+    void SetDataValidadeANTT(QString Value);
+    bool DataValidadeANTT_Specified() const { return FDataValidadeANTT_Specified; }
+
+    const QString &Email() const { return FEmail; }
+    void SetEmail(QString Value);
+    bool Email_Specified() const { return FEmail_Specified; }
+
+    const QString &EmailAdministrativo() const { return FEmailAdministrativo; }
+    void SetEmailAdministrativo(QString Value);
+    bool EmailAdministrativo_Specified() const { return FEmailAdministrativo_Specified; }
+
+    const QString &EmailContador() const { return FEmailContador; }
+    void SetEmailContador(QString Value);
+    bool EmailContador_Specified() const { return FEmailContador_Specified; }
+
+    const QString &Endereco() const { return FEndereco; }
+    void SetEndereco(QString Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    const QString &Fax() const { return FFax; }
+    void SetFax(QString Value);
+    bool Fax_Specified() const { return FFax_Specified; }
+
+    const QString &InscricaoEstadual() const { return FInscricaoEstadual; }
+    void SetInscricaoEstadual(QString Value);
+    bool InscricaoEstadual_Specified() const { return FInscricaoEstadual_Specified; }
+
+    const QString &Inscricao_ST() const { return FInscricao_ST; }
+    void SetInscricao_ST(QString Value);
+    bool Inscricao_ST_Specified() const { return FInscricao_ST_Specified; }
+
+    const QString &NomeContador() const { return FNomeContador; }
+    void SetNomeContador(QString Value);
+    bool NomeContador_Specified() const { return FNomeContador_Specified; }
+
+    const QString &NomeFantasia() const { return FNomeFantasia; }
+    void SetNomeFantasia(QString Value);
+    bool NomeFantasia_Specified() const { return FNomeFantasia_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    bool OptanteSimplesNacional() const { return FOptanteSimplesNacional; }
+    void SetOptanteSimplesNacional(bool Value);
+    bool OptanteSimplesNacional_Specified() const { return FOptanteSimplesNacional_Specified; }
+
+    const QString &RazaoSocial() const { return FRazaoSocial; }
+    void SetRazaoSocial(QString Value);
+    bool RazaoSocial_Specified() const { return FRazaoSocial_Specified; }
+
+    const QString &Responsavel() const { return FResponsavel; }
+    void SetResponsavel(QString Value);
+    bool Responsavel_Specified() const { return FResponsavel_Specified; }
+
+    const QString &SenhaCertificado() const { return FSenhaCertificado; }
+    void SetSenhaCertificado(QString Value);
+    bool SenhaCertificado_Specified() const { return FSenhaCertificado_Specified; }
+
+    const QString &SerieCertificado() const { return FSerieCertificado; }
+    void SetSerieCertificado(QString Value);
+    bool SerieCertificado_Specified() const { return FSerieCertificado_Specified; }
+
+    const QString &Status() const { return FStatus; }
+    void SetStatus(QString Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+    bool StatusEmail() const { return FStatusEmail; }
+    void SetStatusEmail(bool Value);
+    bool StatusEmail_Specified() const { return FStatusEmail_Specified; }
+
+    bool StatusEmailAdministrativo() const { return FStatusEmailAdministrativo; }
+    void SetStatusEmailAdministrativo(bool Value);
+    bool StatusEmailAdministrativo_Specified() const { return FStatusEmailAdministrativo_Specified; }
+
+    bool StatusEmailContador() const { return FStatusEmailContador; }
+    void SetStatusEmailContador(bool Value);
+    bool StatusEmailContador_Specified() const { return FStatusEmailContador_Specified; }
+
+    const QString &Suframa() const { return FSuframa; }
+    void SetSuframa(QString Value);
+    bool Suframa_Specified() const { return FSuframa_Specified; }
+
+    const QString &Telefone() const { return FTelefone; }
+    void SetTelefone(QString Value);
+    bool Telefone_Specified() const { return FTelefone_Specified; }
+
+    const QString &TelefoneContador() const { return FTelefoneContador; }
+    void SetTelefoneContador(QString Value);
+    bool TelefoneContador_Specified() const { return FTelefoneContador_Specified; }
+
+    const QString &TelefoneContato() const { return FTelefoneContato; }
+    void SetTelefoneContato(QString Value);
+    bool TelefoneContato_Specified() const { return FTelefoneContato_Specified; }
+
+    ::kf::soap::cargo::TipoInclusaoPedagioBaseCalculoICMS TipoInclusaoPedagioBaseCalculoICMS() const { return FTipoInclusaoPedagioBaseCalculoICMS; }
+    void SetTipoInclusaoPedagioBaseCalculoICMS(::kf::soap::cargo::TipoInclusaoPedagioBaseCalculoICMS Value);
+    bool TipoInclusaoPedagioBaseCalculoICMS_Specified() const { return FTipoInclusaoPedagioBaseCalculoICMS_Specified; }
+
+private:
+    QString FANTT;
+    bool FANTT_Specified = false;
+    QString FBairro;
+    bool FBairro_Specified = false;
+    QString FCEP;
+    bool FCEP_Specified = false;
+    QString FCNAE;
+    bool FCNAE_Specified = false;
+    QString FCNPJ;
+    bool FCNPJ_Specified = false;
+    qint32 FCodigoIBGECidade = 0;
+    bool FCodigoIBGECidade_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FComplemento;
+    bool FComplemento_Specified = false;
+    QString FContato;
+    bool FContato_Specified = false;
+    QString FDataEmissaoANTT;
+    bool FDataEmissaoANTT_Specified = false;
+    QString FDataFinalCertificado;
+    bool FDataFinalCertificado_Specified = false;
+    QString FDataInicialCertificado;
+    bool FDataInicialCertificado_Specified = false;
+    QString FDataValidadeANTT;
+    bool FDataValidadeANTT_Specified = false;
+    QString FEmail;
+    bool FEmail_Specified = false;
+    QString FEmailAdministrativo;
+    bool FEmailAdministrativo_Specified = false;
+    QString FEmailContador;
+    bool FEmailContador_Specified = false;
+    QString FEndereco;
+    bool FEndereco_Specified = false;
+    QString FFax;
+    bool FFax_Specified = false;
+    QString FInscricaoEstadual;
+    bool FInscricaoEstadual_Specified = false;
+    QString FInscricao_ST;
+    bool FInscricao_ST_Specified = false;
+    QString FNomeContador;
+    bool FNomeContador_Specified = false;
+    QString FNomeFantasia;
+    bool FNomeFantasia_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    bool FOptanteSimplesNacional = false;
+    bool FOptanteSimplesNacional_Specified = false;
+    QString FRazaoSocial;
+    bool FRazaoSocial_Specified = false;
+    QString FResponsavel;
+    bool FResponsavel_Specified = false;
+    QString FSenhaCertificado;
+    bool FSenhaCertificado_Specified = false;
+    QString FSerieCertificado;
+    bool FSerieCertificado_Specified = false;
+    QString FStatus;
+    bool FStatus_Specified = false;
+    bool FStatusEmail = false;
+    bool FStatusEmail_Specified = false;
+    bool FStatusEmailAdministrativo = false;
+    bool FStatusEmailAdministrativo_Specified = false;
+    bool FStatusEmailContador = false;
+    bool FStatusEmailContador_Specified = false;
+    QString FSuframa;
+    bool FSuframa_Specified = false;
+    QString FTelefone;
+    bool FTelefone_Specified = false;
+    QString FTelefoneContador;
+    bool FTelefoneContador_Specified = false;
+    QString FTelefoneContato;
+    bool FTelefoneContato_Specified = false;
+    ::kf::soap::cargo::TipoInclusaoPedagioBaseCalculoICMS FTipoInclusaoPedagioBaseCalculoICMS{};
+    bool FTipoInclusaoPedagioBaseCalculoICMS_Specified = false;
+};
+
+// The global element "Empresa".
+class Empresa2 : public ::kf::soap::cargo::Empresa4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Filial3 : public ::kf::soap::TRemotable {
+public:
+    Filial3();
+    ~Filial3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CNPJ() const { return FCNPJ; }
+    void SetCNPJ(QString Value);
+    bool CNPJ_Specified() const { return FCNPJ_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &NomeFantasia() const { return FNomeFantasia; }
+    void SetNomeFantasia(QString Value);
+    bool NomeFantasia_Specified() const { return FNomeFantasia_Specified; }
+
+    const QString &RazaoSocial() const { return FRazaoSocial; }
+    void SetRazaoSocial(QString Value);
+    bool RazaoSocial_Specified() const { return FRazaoSocial_Specified; }
+
+private:
+    QString FCNPJ;
+    bool FCNPJ_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FNomeFantasia;
+    bool FNomeFantasia_Specified = false;
+    QString FRazaoSocial;
+    bool FRazaoSocial_Specified = false;
+};
+
+// The global element "Filial".
+class Filial : public ::kf::soap::cargo::Filial3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Motorista5 : public ::kf::soap::TRemotable {
+public:
+    Motorista5();
+    ~Motorista5() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    const QString &CPF() const { return FCPF; }
+    void SetCPF(QString Value);
+    bool CPF_Specified() const { return FCPF_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    bool Excluir() const { return FExcluir; }
+    void SetExcluir(bool Value);
+    bool Excluir_Specified() const { return FExcluir_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+private:
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    QString FCPF;
+    bool FCPF_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    bool FExcluir = false;
+    bool FExcluir_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+};
+
+// The global element "Motorista".
+class Motorista2 : public ::kf::soap::cargo::Motorista5 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Fronteira2 : public ::kf::soap::TRemotable {
+public:
+    Fronteira2();
+    ~Fronteira2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoFronteiraEmbarcador() const { return FCodigoFronteiraEmbarcador; }
+    void SetCodigoFronteiraEmbarcador(QString Value);
+    bool CodigoFronteiraEmbarcador_Specified() const { return FCodigoFronteiraEmbarcador_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Fronteira2 *FronteiraOutroLado() const { return FFronteiraOutroLado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Fronteira2> SetFronteiraOutroLado(std::unique_ptr<::kf::soap::cargo::Fronteira2> Value);
+    bool FronteiraOutroLado_Specified() const { return FFronteiraOutroLado_Specified; }
+
+    ::kf::soap::cargo::Localidade2 *Localidade() const { return FLocalidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Localidade2> SetLocalidade(std::unique_ptr<::kf::soap::cargo::Localidade2> Value);
+    bool Localidade_Specified() const { return FLocalidade_Specified; }
+
+private:
+    QString FCodigoFronteiraEmbarcador;
+    bool FCodigoFronteiraEmbarcador_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Fronteira2> FFronteiraOutroLado;
+    bool FFronteiraOutroLado_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Localidade2> FLocalidade;
+    bool FLocalidade_Specified = false;
+};
+
+// The global element "Fronteira".
+class Fronteira : public ::kf::soap::cargo::Fronteira2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class SubareaCliente2 : public ::kf::soap::TRemotable {
+public:
+    SubareaCliente2();
+    ~SubareaCliente2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Area() const { return FArea; }
+    void SetArea(QString Value);
+    bool Area_Specified() const { return FArea_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    double CodigoCliente() const { return FCodigoCliente; }
+    void SetCodigoCliente(double Value);
+    bool CodigoCliente_Specified() const { return FCodigoCliente_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::TipoTipoSubareaCliente TipoSubarea() const { return FTipoSubarea; }
+    void SetTipoSubarea(::kf::soap::cargo::TipoTipoSubareaCliente Value);
+    bool TipoSubarea_Specified() const { return FTipoSubarea_Specified; }
+
+private:
+    QString FArea;
+    bool FArea_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    double FCodigoCliente = 0;
+    bool FCodigoCliente_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::TipoTipoSubareaCliente FTipoSubarea{};
+    bool FTipoSubarea_Specified = false;
+};
+
+// The global element "SubareaCliente".
+class SubareaCliente : public ::kf::soap::cargo::SubareaCliente2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Cliente2 : public ::kf::soap::TRemotable {
+public:
+    Cliente2();
+    ~Cliente2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Area() const { return FArea; }
+    void SetArea(QString Value);
+    bool Area_Specified() const { return FArea_Specified; }
+
+    const QString &Bairro() const { return FBairro; }
+    void SetBairro(QString Value);
+    bool Bairro_Specified() const { return FBairro_Specified; }
+
+    const QString &CEP() const { return FCEP; }
+    void SetCEP(QString Value);
+    bool CEP_Specified() const { return FCEP_Specified; }
+
+    const QString &CPFCNPJ() const { return FCPFCNPJ; }
+    void SetCPFCNPJ(QString Value);
+    bool CPFCNPJ_Specified() const { return FCPFCNPJ_Specified; }
+
+    const QString &Cidade() const { return FCidade; }
+    void SetCidade(QString Value);
+    bool Cidade_Specified() const { return FCidade_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfanyType &Cidades() const { return FCidades; }
+    void SetCidades(::kf::soap::cargo::ArrayOfanyType Value);
+    bool Cidades_Specified() const { return FCidades_Specified; }
+
+    const QString &ClassificacaoPessoaCor() const { return FClassificacaoPessoaCor; }
+    void SetClassificacaoPessoaCor(QString Value);
+    bool ClassificacaoPessoaCor_Specified() const { return FClassificacaoPessoaCor_Specified; }
+
+    double Codigo() const { return FCodigo; }
+    void SetCodigo(double Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    qint32 CodigoAtividade() const { return FCodigoAtividade; }
+    void SetCodigoAtividade(qint32 Value);
+    bool CodigoAtividade_Specified() const { return FCodigoAtividade_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    qint32 CodigoPais() const { return FCodigoPais; }
+    void SetCodigoPais(qint32 Value);
+    bool CodigoPais_Specified() const { return FCodigoPais_Specified; }
+
+    const QString &Complemento() const { return FComplemento; }
+    void SetComplemento(QString Value);
+    bool Complemento_Specified() const { return FComplemento_Specified; }
+
+    const QString &DataCadastro() const { return FDataCadastro; }
+    void SetDataCadastro(QString Value);
+    bool DataCadastro_Specified() const { return FDataCadastro_Specified; }
+
+    const QString &DescricaoAtividade() const { return FDescricaoAtividade; }
+    void SetDescricaoAtividade(QString Value);
+    bool DescricaoAtividade_Specified() const { return FDescricaoAtividade_Specified; }
+
+    const QString &DescricaoPais() const { return FDescricaoPais; }
+    void SetDescricaoPais(QString Value);
+    bool DescricaoPais_Specified() const { return FDescricaoPais_Specified; }
+
+    const QString &Emails() const { return FEmails; }
+    void SetEmails(QString Value);
+    bool Emails_Specified() const { return FEmails_Specified; }
+
+    const QString &EmailsContador() const { return FEmailsContador; }
+    void SetEmailsContador(QString Value);
+    bool EmailsContador_Specified() const { return FEmailsContador_Specified; }
+
+    const QString &EmailsContato() const { return FEmailsContato; }
+    void SetEmailsContato(QString Value);
+    bool EmailsContato_Specified() const { return FEmailsContato_Specified; }
+
+    const QString &EmailsTransportador() const { return FEmailsTransportador; }
+    void SetEmailsTransportador(QString Value);
+    bool EmailsTransportador_Specified() const { return FEmailsTransportador_Specified; }
+
+    const QString &Endereco() const { return FEndereco; }
+    void SetEndereco(QString Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    bool Exportacao() const { return FExportacao; }
+    void SetExportacao(bool Value);
+    bool Exportacao_Specified() const { return FExportacao_Specified; }
+
+    const QString &IM() const { return FIM; }
+    void SetIM(QString Value);
+    bool IM_Specified() const { return FIM_Specified; }
+
+    const QString &InscricaoSuframa() const { return FInscricaoSuframa; }
+    void SetInscricaoSuframa(QString Value);
+    bool InscricaoSuframa_Specified() const { return FInscricaoSuframa_Specified; }
+
+    double Latitude() const { return FLatitude; }
+    void SetLatitude(double Value);
+    bool Latitude_Specified() const { return FLatitude_Specified; }
+
+    qint32 Localidade() const { return FLocalidade; }
+    void SetLocalidade(qint32 Value);
+    bool Localidade_Specified() const { return FLocalidade_Specified; }
+
+    double Longitude() const { return FLongitude; }
+    void SetLongitude(double Value);
+    bool Longitude_Specified() const { return FLongitude_Specified; }
+
+    const QString &Nome() const { return FNome; }
+    void SetNome(QString Value);
+    bool Nome_Specified() const { return FNome_Specified; }
+
+    const QString &NomeFantasia() const { return FNomeFantasia; }
+    void SetNomeFantasia(QString Value);
+    bool NomeFantasia_Specified() const { return FNomeFantasia_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroDocumentoExportacao() const { return FNumeroDocumentoExportacao; }
+    void SetNumeroDocumentoExportacao(QString Value);
+    bool NumeroDocumentoExportacao_Specified() const { return FNumeroDocumentoExportacao_Specified; }
+
+    bool PontoTransbordo() const { return FPontoTransbordo; }
+    void SetPontoTransbordo(bool Value);
+    bool PontoTransbordo_Specified() const { return FPontoTransbordo_Specified; }
+
+    const QString &RGIE() const { return FRGIE; }
+    void SetRGIE(QString Value);
+    bool RGIE_Specified() const { return FRGIE_Specified; }
+
+    qint32 Raio() const { return FRaio; }
+    void SetRaio(qint32 Value);
+    bool Raio_Specified() const { return FRaio_Specified; }
+
+    const QString &RazaoSocial() const { return FRazaoSocial; }
+    void SetRazaoSocial(QString Value);
+    bool RazaoSocial_Specified() const { return FRazaoSocial_Specified; }
+
+    bool SalvarEndereco() const { return FSalvarEndereco; }
+    void SetSalvarEndereco(bool Value);
+    bool SalvarEndereco_Specified() const { return FSalvarEndereco_Specified; }
+
+    const QString &SiglaPais() const { return FSiglaPais; }
+    void SetSiglaPais(QString Value);
+    bool SiglaPais_Specified() const { return FSiglaPais_Specified; }
+
+    bool StatusEmails() const { return FStatusEmails; }
+    void SetStatusEmails(bool Value);
+    bool StatusEmails_Specified() const { return FStatusEmails_Specified; }
+
+    bool StatusEmailsContador() const { return FStatusEmailsContador; }
+    void SetStatusEmailsContador(bool Value);
+    bool StatusEmailsContador_Specified() const { return FStatusEmailsContador_Specified; }
+
+    bool StatusEmailsContato() const { return FStatusEmailsContato; }
+    void SetStatusEmailsContato(bool Value);
+    bool StatusEmailsContato_Specified() const { return FStatusEmailsContato_Specified; }
+
+    bool StatusEmailsTransportador() const { return FStatusEmailsTransportador; }
+    void SetStatusEmailsTransportador(bool Value);
+    bool StatusEmailsTransportador_Specified() const { return FStatusEmailsTransportador_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfSubareaCliente &Subareas() const { return FSubareas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfSubareaCliente SetSubareas(::kf::soap::cargo::ArrayOfSubareaCliente Value);
+    bool Subareas_Specified() const { return FSubareas_Specified; }
+
+    const QString &Telefone1() const { return FTelefone1; }
+    void SetTelefone1(QString Value);
+    bool Telefone1_Specified() const { return FTelefone1_Specified; }
+
+    const QString &Telefone2() const { return FTelefone2; }
+    void SetTelefone2(QString Value);
+    bool Telefone2_Specified() const { return FTelefone2_Specified; }
+
+    const QString &Tipo() const { return FTipo; }
+    void SetTipo(QString Value);
+    bool Tipo_Specified() const { return FTipo_Specified; }
+
+    ::kf::soap::cargo::TipoArea TipoArea() const { return FTipoArea; }
+    void SetTipoArea(::kf::soap::cargo::TipoArea Value);
+    bool TipoArea_Specified() const { return FTipoArea_Specified; }
+
+    const QString &UF() const { return FUF; }
+    void SetUF(QString Value);
+    bool UF_Specified() const { return FUF_Specified; }
+
+private:
+    QString FArea;
+    bool FArea_Specified = false;
+    QString FBairro;
+    bool FBairro_Specified = false;
+    QString FCEP;
+    bool FCEP_Specified = false;
+    QString FCPFCNPJ;
+    bool FCPFCNPJ_Specified = false;
+    QString FCidade;
+    bool FCidade_Specified = false;
+    ::kf::soap::cargo::ArrayOfanyType FCidades;
+    bool FCidades_Specified = false;
+    QString FClassificacaoPessoaCor;
+    bool FClassificacaoPessoaCor_Specified = false;
+    double FCodigo = 0;
+    bool FCodigo_Specified = false;
+    qint32 FCodigoAtividade = 0;
+    bool FCodigoAtividade_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    qint32 FCodigoPais = 0;
+    bool FCodigoPais_Specified = false;
+    QString FComplemento;
+    bool FComplemento_Specified = false;
+    QString FDataCadastro;
+    bool FDataCadastro_Specified = false;
+    QString FDescricaoAtividade;
+    bool FDescricaoAtividade_Specified = false;
+    QString FDescricaoPais;
+    bool FDescricaoPais_Specified = false;
+    QString FEmails;
+    bool FEmails_Specified = false;
+    QString FEmailsContador;
+    bool FEmailsContador_Specified = false;
+    QString FEmailsContato;
+    bool FEmailsContato_Specified = false;
+    QString FEmailsTransportador;
+    bool FEmailsTransportador_Specified = false;
+    QString FEndereco;
+    bool FEndereco_Specified = false;
+    bool FExportacao = false;
+    bool FExportacao_Specified = false;
+    QString FIM;
+    bool FIM_Specified = false;
+    QString FInscricaoSuframa;
+    bool FInscricaoSuframa_Specified = false;
+    double FLatitude = 0;
+    bool FLatitude_Specified = false;
+    qint32 FLocalidade = 0;
+    bool FLocalidade_Specified = false;
+    double FLongitude = 0;
+    bool FLongitude_Specified = false;
+    QString FNome;
+    bool FNome_Specified = false;
+    QString FNomeFantasia;
+    bool FNomeFantasia_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FNumeroDocumentoExportacao;
+    bool FNumeroDocumentoExportacao_Specified = false;
+    bool FPontoTransbordo = false;
+    bool FPontoTransbordo_Specified = false;
+    QString FRGIE;
+    bool FRGIE_Specified = false;
+    qint32 FRaio = 0;
+    bool FRaio_Specified = false;
+    QString FRazaoSocial;
+    bool FRazaoSocial_Specified = false;
+    bool FSalvarEndereco = false;
+    bool FSalvarEndereco_Specified = false;
+    QString FSiglaPais;
+    bool FSiglaPais_Specified = false;
+    bool FStatusEmails = false;
+    bool FStatusEmails_Specified = false;
+    bool FStatusEmailsContador = false;
+    bool FStatusEmailsContador_Specified = false;
+    bool FStatusEmailsContato = false;
+    bool FStatusEmailsContato_Specified = false;
+    bool FStatusEmailsTransportador = false;
+    bool FStatusEmailsTransportador_Specified = false;
+    ::kf::soap::cargo::ArrayOfSubareaCliente FSubareas;
+    bool FSubareas_Specified = false;
+    QString FTelefone1;
+    bool FTelefone1_Specified = false;
+    QString FTelefone2;
+    bool FTelefone2_Specified = false;
+    QString FTipo;
+    bool FTipo_Specified = false;
+    ::kf::soap::cargo::TipoArea FTipoArea{};
+    bool FTipoArea_Specified = false;
+    QString FUF;
+    bool FUF_Specified = false;
+};
+
+// The global element "Cliente".
+class Cliente : public ::kf::soap::cargo::Cliente2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Certificado2 : public ::kf::soap::TRemotable {
+public:
+    Certificado2();
+    ~Certificado2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool CertificadoAtivo() const { return FCertificadoAtivo; }
+    void SetCertificadoAtivo(bool Value);
+    bool CertificadoAtivo_Specified() const { return FCertificadoAtivo_Specified; }
+
+    ::kf::soap::TXSDateTime *DataFim() const { return FDataFim.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataFim(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataFim_Specified() const { return FDataFim_Specified; }
+
+    ::kf::soap::TXSDateTime *DataInicio() const { return FDataInicio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataInicio(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataInicio_Specified() const { return FDataInicio_Specified; }
+
+private:
+    bool FCertificadoAtivo = false;
+    bool FCertificadoAtivo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataFim;
+    bool FDataFim_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataInicio;
+    bool FDataInicio_Specified = false;
+};
+
+// The global element "Certificado".
+class Certificado : public ::kf::soap::cargo::Certificado2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Banco2 : public ::kf::soap::TRemotable {
+public:
+    Banco2();
+    ~Banco2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoBanco() const { return FCodigoBanco; }
+    void SetCodigoBanco(QString Value);
+    bool CodigoBanco_Specified() const { return FCodigoBanco_Specified; }
+
+    const QString &NomeBanco() const { return FNomeBanco; }
+    void SetNomeBanco(QString Value);
+    bool NomeBanco_Specified() const { return FNomeBanco_Specified; }
+
+private:
+    QString FCodigoBanco;
+    bool FCodigoBanco_Specified = false;
+    QString FNomeBanco;
+    bool FNomeBanco_Specified = false;
+};
+
+// The global element "Banco".
+class Banco : public ::kf::soap::cargo::Banco2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class GrupoPessoa2 : public ::kf::soap::TRemotable {
+public:
+    GrupoPessoa2();
+    ~GrupoPessoa2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfModeloVeicular &ModelosVeiculares() const { return FModelosVeiculares; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModeloVeicular SetModelosVeiculares(::kf::soap::cargo::ArrayOfModeloVeicular Value);
+    bool ModelosVeiculares_Specified() const { return FModelosVeiculares_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfTipoOperacao &TiposOperacaoes() const { return FTiposOperacaoes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfTipoOperacao SetTiposOperacaoes(::kf::soap::cargo::ArrayOfTipoOperacao Value);
+    bool TiposOperacaoes_Specified() const { return FTiposOperacaoes_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    ::kf::soap::cargo::ArrayOfModeloVeicular FModelosVeiculares;
+    bool FModelosVeiculares_Specified = false;
+    ::kf::soap::cargo::ArrayOfTipoOperacao FTiposOperacaoes;
+    bool FTiposOperacaoes_Specified = false;
+};
+
+// The global element "GrupoPessoa".
+class GrupoPessoa : public ::kf::soap::cargo::GrupoPessoa2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Empresa3 : public ::kf::soap::TRemotable {
+public:
+    Empresa3();
+    ~Empresa3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Atividade() const { return FAtividade; }
+    void SetAtividade(qint32 Value);
+    bool Atividade_Specified() const { return FAtividade_Specified; }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    const QString &CNPJ() const { return FCNPJ; }
+    void SetCNPJ(QString Value);
+    bool CNPJ_Specified() const { return FCNPJ_Specified; }
+
+    ::kf::soap::cargo::Certificado2 *Certificado() const { return FCertificado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Certificado2> SetCertificado(std::unique_ptr<::kf::soap::cargo::Certificado2> Value);
+    bool Certificado_Specified() const { return FCertificado_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::cargo::DadosBancarios2 *DadosBancarios() const { return FDadosBancarios.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::DadosBancarios2> SetDadosBancarios(std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Value);
+    bool DadosBancarios_Specified() const { return FDadosBancarios_Specified; }
+
+    const QString &Emails() const { return FEmails; }
+    void SetEmails(QString Value);
+    bool Emails_Specified() const { return FEmails_Specified; }
+
+    bool EmissaoDocumentosForaDoSistema() const { return FEmissaoDocumentosForaDoSistema; }
+    void SetEmissaoDocumentosForaDoSistema(bool Value);
+    bool EmissaoDocumentosForaDoSistema_Specified() const { return FEmissaoDocumentosForaDoSistema_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Endereco() const { return FEndereco.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    const QString &IE() const { return FIE; }
+    void SetIE(QString Value);
+    bool IE_Specified() const { return FIE_Specified; }
+
+    const QString &InscricaoMunicipal() const { return FInscricaoMunicipal; }
+    void SetInscricaoMunicipal(QString Value);
+    bool InscricaoMunicipal_Specified() const { return FInscricaoMunicipal_Specified; }
+
+    const QString &InscricaoST() const { return FInscricaoST; }
+    void SetInscricaoST(QString Value);
+    bool InscricaoST_Specified() const { return FInscricaoST_Specified; }
+
+    bool LiberacaoParaPagamentoAutomatico() const { return FLiberacaoParaPagamentoAutomatico; }
+    void SetLiberacaoParaPagamentoAutomatico(bool Value);
+    bool LiberacaoParaPagamentoAutomatico_Specified() const { return FLiberacaoParaPagamentoAutomatico_Specified; }
+
+    const QString &NomeFantasia() const { return FNomeFantasia; }
+    void SetNomeFantasia(QString Value);
+    bool NomeFantasia_Specified() const { return FNomeFantasia_Specified; }
+
+    const QString &RNTRC() const { return FRNTRC; }
+    void SetRNTRC(QString Value);
+    bool RNTRC_Specified() const { return FRNTRC_Specified; }
+
+    const QString &RazaoSocial() const { return FRazaoSocial; }
+    void SetRazaoSocial(QString Value);
+    bool RazaoSocial_Specified() const { return FRazaoSocial_Specified; }
+
+    ::kf::soap::cargo::RegimeTributario RegimeTributario() const { return FRegimeTributario; }
+    void SetRegimeTributario(::kf::soap::cargo::RegimeTributario Value);
+    bool RegimeTributario_Specified() const { return FRegimeTributario_Specified; }
+
+    bool SimplesNacional() const { return FSimplesNacional; }
+    void SetSimplesNacional(bool Value);
+    bool SimplesNacional_Specified() const { return FSimplesNacional_Specified; }
+
+private:
+    qint32 FAtividade = 0;
+    bool FAtividade_Specified = false;
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    QString FCNPJ;
+    bool FCNPJ_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Certificado2> FCertificado;
+    bool FCertificado_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::DadosBancarios2> FDadosBancarios;
+    bool FDadosBancarios_Specified = false;
+    QString FEmails;
+    bool FEmails_Specified = false;
+    bool FEmissaoDocumentosForaDoSistema = false;
+    bool FEmissaoDocumentosForaDoSistema_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FEndereco;
+    bool FEndereco_Specified = false;
+    QString FIE;
+    bool FIE_Specified = false;
+    QString FInscricaoMunicipal;
+    bool FInscricaoMunicipal_Specified = false;
+    QString FInscricaoST;
+    bool FInscricaoST_Specified = false;
+    bool FLiberacaoParaPagamentoAutomatico = false;
+    bool FLiberacaoParaPagamentoAutomatico_Specified = false;
+    QString FNomeFantasia;
+    bool FNomeFantasia_Specified = false;
+    QString FRNTRC;
+    bool FRNTRC_Specified = false;
+    QString FRazaoSocial;
+    bool FRazaoSocial_Specified = false;
+    ::kf::soap::cargo::RegimeTributario FRegimeTributario{};
+    bool FRegimeTributario_Specified = false;
+    bool FSimplesNacional = false;
+    bool FSimplesNacional_Specified = false;
+};
+
+// The global element "Empresa".
+class Empresa : public ::kf::soap::cargo::Empresa3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DadosBancarios2 : public ::kf::soap::TRemotable {
+public:
+    DadosBancarios2();
+    ~DadosBancarios2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Agencia() const { return FAgencia; }
+    void SetAgencia(QString Value);
+    bool Agencia_Specified() const { return FAgencia_Specified; }
+
+    ::kf::soap::cargo::Banco2 *Banco() const { return FBanco.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Banco2> SetBanco(std::unique_ptr<::kf::soap::cargo::Banco2> Value);
+    bool Banco_Specified() const { return FBanco_Specified; }
+
+    const QString &DigitoAgencia() const { return FDigitoAgencia; }
+    void SetDigitoAgencia(QString Value);
+    bool DigitoAgencia_Specified() const { return FDigitoAgencia_Specified; }
+
+    const QString &NumeroConta() const { return FNumeroConta; }
+    void SetNumeroConta(QString Value);
+    bool NumeroConta_Specified() const { return FNumeroConta_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *PortadorConta() const { return FPortadorConta.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetPortadorConta(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool PortadorConta_Specified() const { return FPortadorConta_Specified; }
+
+    ::kf::soap::cargo::TipoContaBanco TipoContaBanco() const { return FTipoContaBanco; }
+    void SetTipoContaBanco(::kf::soap::cargo::TipoContaBanco Value);
+    bool TipoContaBanco_Specified() const { return FTipoContaBanco_Specified; }
+
+private:
+    QString FAgencia;
+    bool FAgencia_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Banco2> FBanco;
+    bool FBanco_Specified = false;
+    QString FDigitoAgencia;
+    bool FDigitoAgencia_Specified = false;
+    QString FNumeroConta;
+    bool FNumeroConta_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FPortadorConta;
+    bool FPortadorConta_Specified = false;
+    ::kf::soap::cargo::TipoContaBanco FTipoContaBanco{};
+    bool FTipoContaBanco_Specified = false;
+};
+
+// The global element "DadosBancarios".
+class DadosBancarios : public ::kf::soap::cargo::DadosBancarios2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Filial4 : public ::kf::soap::TRemotable {
+public:
+    Filial4();
+    ~Filial4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Ativo() const { return FAtivo; }
+    void SetAtivo(bool Value);
+    bool Ativo_Specified() const { return FAtivo_Specified; }
+
+    const QString &CNPJ() const { return FCNPJ; }
+    void SetCNPJ(QString Value);
+    bool CNPJ_Specified() const { return FCNPJ_Specified; }
+
+    qint32 CodigoAtividade() const { return FCodigoAtividade; }
+    void SetCodigoAtividade(qint32 Value);
+    bool CodigoAtividade_Specified() const { return FCodigoAtividade_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Endereco() const { return FEndereco.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    ::kf::soap::cargo::TipoFilial TipoFilial() const { return FTipoFilial; }
+    void SetTipoFilial(::kf::soap::cargo::TipoFilial Value);
+    bool TipoFilial_Specified() const { return FTipoFilial_Specified; }
+
+private:
+    bool FAtivo = false;
+    bool FAtivo_Specified = false;
+    QString FCNPJ;
+    bool FCNPJ_Specified = false;
+    qint32 FCodigoAtividade = 0;
+    bool FCodigoAtividade_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FEndereco;
+    bool FEndereco_Specified = false;
+    ::kf::soap::cargo::TipoFilial FTipoFilial{};
+    bool FTipoFilial_Specified = false;
+};
+
+// The global element "Filial".
+class Filial2 : public ::kf::soap::cargo::Filial4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Pessoa2 : public ::kf::soap::TRemotable {
+public:
+    Pessoa2();
+    ~Pessoa2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool AdicionarComoOutroEndereco() const { return FAdicionarComoOutroEndereco; }
+    void SetAdicionarComoOutroEndereco(bool Value);
+    bool AdicionarComoOutroEndereco_Specified() const { return FAdicionarComoOutroEndereco_Specified; }
+
+    bool AtualizarEnderecoPessoa() const { return FAtualizarEnderecoPessoa; }
+    void SetAtualizarEnderecoPessoa(bool Value);
+    bool AtualizarEnderecoPessoa_Specified() const { return FAtualizarEnderecoPessoa_Specified; }
+
+    const QString &CNAE() const { return FCNAE; }
+    void SetCNAE(QString Value);
+    bool CNAE_Specified() const { return FCNAE_Specified; }
+
+    const QString &CPFCNPJ() const { return FCPFCNPJ; }
+    void SetCPFCNPJ(QString Value);
+    bool CPFCNPJ_Specified() const { return FCPFCNPJ_Specified; }
+
+    bool Cliente() const { return FCliente; }
+    void SetCliente(bool Value);
+    bool Cliente_Specified() const { return FCliente_Specified; }
+
+    bool ClienteExterior() const { return FClienteExterior; }
+    void SetClienteExterior(bool Value);
+    bool ClienteExterior_Specified() const { return FClienteExterior_Specified; }
+
+    const QString &Codigo() const { return FCodigo; }
+    void SetCodigo(QString Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    qint32 CodigoAtividade() const { return FCodigoAtividade; }
+    void SetCodigoAtividade(qint32 Value);
+    bool CodigoAtividade_Specified() const { return FCodigoAtividade_Specified; }
+
+    const QString &CodigoCategoria() const { return FCodigoCategoria; }
+    void SetCodigoCategoria(QString Value);
+    bool CodigoCategoria_Specified() const { return FCodigoCategoria_Specified; }
+
+    const QString &CodigoDocumento() const { return FCodigoDocumento; }
+    void SetCodigoDocumento(QString Value);
+    bool CodigoDocumento_Specified() const { return FCodigoDocumento_Specified; }
+
+    const QString &CodigoDocumentoFornecedor() const { return FCodigoDocumentoFornecedor; }
+    void SetCodigoDocumentoFornecedor(QString Value);
+    bool CodigoDocumentoFornecedor_Specified() const { return FCodigoDocumentoFornecedor_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::cargo::DadosBancarios2 *DadosBancarios() const { return FDadosBancarios.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::DadosBancarios2> SetDadosBancarios(std::unique_ptr<::kf::soap::cargo::DadosBancarios2> Value);
+    bool DadosBancarios_Specified() const { return FDadosBancarios_Specified; }
+
+    const QString &Email() const { return FEmail; }
+    void SetEmail(QString Value);
+    bool Email_Specified() const { return FEmail_Specified; }
+
+    const QString &EmailFatura() const { return FEmailFatura; }
+    void SetEmailFatura(QString Value);
+    bool EmailFatura_Specified() const { return FEmailFatura_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Endereco() const { return FEndereco.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetEndereco(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Endereco_Specified() const { return FEndereco_Specified; }
+
+    bool ExigeAgendamento() const { return FExigeAgendamento; }
+    void SetExigeAgendamento(bool Value);
+    bool ExigeAgendamento_Specified() const { return FExigeAgendamento_Specified; }
+
+    bool ExigirNumeroControleCliente() const { return FExigirNumeroControleCliente; }
+    void SetExigirNumeroControleCliente(bool Value);
+    bool ExigirNumeroControleCliente_Specified() const { return FExigirNumeroControleCliente_Specified; }
+
+    bool ExigirNumeroNumeroReferenciaCliente() const { return FExigirNumeroNumeroReferenciaCliente; }
+    void SetExigirNumeroNumeroReferenciaCliente(bool Value);
+    bool ExigirNumeroNumeroReferenciaCliente_Specified() const { return FExigirNumeroNumeroReferenciaCliente_Specified; }
+
+    bool Fornecedor() const { return FFornecedor; }
+    void SetFornecedor(bool Value);
+    bool Fornecedor_Specified() const { return FFornecedor_Specified; }
+
+    bool GerarCIOT() const { return FGerarCIOT; }
+    void SetGerarCIOT(bool Value);
+    bool GerarCIOT_Specified() const { return FGerarCIOT_Specified; }
+
+    ::kf::soap::cargo::GrupoPessoa2 *GrupoPessoa() const { return FGrupoPessoa.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> SetGrupoPessoa(std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> Value);
+    bool GrupoPessoa_Specified() const { return FGrupoPessoa_Specified; }
+
+    const QString &IM() const { return FIM; }
+    void SetIM(QString Value);
+    bool IM_Specified() const { return FIM_Specified; }
+
+    bool InativarCliente() const { return FInativarCliente; }
+    void SetInativarCliente(bool Value);
+    bool InativarCliente_Specified() const { return FInativarCliente_Specified; }
+
+    ::kf::soap::cargo::IndicadorIE IndicadorIE() const { return FIndicadorIE; }
+    void SetIndicadorIE(::kf::soap::cargo::IndicadorIE Value);
+    bool IndicadorIE_Specified() const { return FIndicadorIE_Specified; }
+
+    ::kf::soap::cargo::MesoRegiao2 *MesoRegiao() const { return FMesoRegiao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::MesoRegiao2> SetMesoRegiao(std::unique_ptr<::kf::soap::cargo::MesoRegiao2> Value);
+    bool MesoRegiao_Specified() const { return FMesoRegiao_Specified; }
+
+    bool NaoEObrigatorioInformarNfeNaColeta() const { return FNaoEObrigatorioInformarNfeNaColeta; }
+    void SetNaoEObrigatorioInformarNfeNaColeta(bool Value);
+    bool NaoEObrigatorioInformarNfeNaColeta_Specified() const { return FNaoEObrigatorioInformarNfeNaColeta_Specified; }
+
+    bool NaoEnviarParaDocsys() const { return FNaoEnviarParaDocsys; }
+    void SetNaoEnviarParaDocsys(bool Value);
+    bool NaoEnviarParaDocsys_Specified() const { return FNaoEnviarParaDocsys_Specified; }
+
+    bool NaoExigePreenchimentoDeChecklistEntrega() const { return FNaoExigePreenchimentoDeChecklistEntrega; }
+    void SetNaoExigePreenchimentoDeChecklistEntrega(bool Value);
+    bool NaoExigePreenchimentoDeChecklistEntrega_Specified() const { return FNaoExigePreenchimentoDeChecklistEntrega_Specified; }
+
+    const QString &NomeFantasia() const { return FNomeFantasia; }
+    void SetNomeFantasia(QString Value);
+    bool NomeFantasia_Specified() const { return FNomeFantasia_Specified; }
+
+    const QString &NumeroCUITRUIT() const { return FNumeroCUITRUIT; }
+    void SetNumeroCUITRUIT(QString Value);
+    bool NumeroCUITRUIT_Specified() const { return FNumeroCUITRUIT_Specified; }
+
+    const QString &NumeroCartaoCIOT() const { return FNumeroCartaoCIOT; }
+    void SetNumeroCartaoCIOT(QString Value);
+    bool NumeroCartaoCIOT_Specified() const { return FNumeroCartaoCIOT_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    ::kf::soap::cargo::ParametroRateioFormula ParametroRateioFormulaExclusivo() const { return FParametroRateioFormulaExclusivo; }
+    void SetParametroRateioFormulaExclusivo(::kf::soap::cargo::ParametroRateioFormula Value);
+    bool ParametroRateioFormulaExclusivo_Specified() const { return FParametroRateioFormulaExclusivo_Specified; }
+
+    const QString &RGIE() const { return FRGIE; }
+    void SetRGIE(QString Value);
+    bool RGIE_Specified() const { return FRGIE_Specified; }
+
+    const QString &RNTRC() const { return FRNTRC; }
+    void SetRNTRC(QString Value);
+    bool RNTRC_Specified() const { return FRNTRC_Specified; }
+
+    qint32 RaioEmMetros() const { return FRaioEmMetros; }
+    void SetRaioEmMetros(qint32 Value);
+    bool RaioEmMetros_Specified() const { return FRaioEmMetros_Specified; }
+
+    const QString &RazaoSocial() const { return FRazaoSocial; }
+    void SetRazaoSocial(QString Value);
+    bool RazaoSocial_Specified() const { return FRazaoSocial_Specified; }
+
+    ::kf::soap::cargo::RegimeTributario RegimeTributario() const { return FRegimeTributario; }
+    void SetRegimeTributario(::kf::soap::cargo::RegimeTributario Value);
+    bool RegimeTributario_Specified() const { return FRegimeTributario_Specified; }
+
+    ::kf::soap::cargo::TipoEmissaoCTeDocumentos TipoEmissaoCTeDocumentosExclusivo() const { return FTipoEmissaoCTeDocumentosExclusivo; }
+    void SetTipoEmissaoCTeDocumentosExclusivo(::kf::soap::cargo::TipoEmissaoCTeDocumentos Value);
+    bool TipoEmissaoCTeDocumentosExclusivo_Specified() const { return FTipoEmissaoCTeDocumentosExclusivo_Specified; }
+
+    ::kf::soap::cargo::TipoFavorecidoCIOT TipoFavorecidoCIOT() const { return FTipoFavorecidoCIOT; }
+    void SetTipoFavorecidoCIOT(::kf::soap::cargo::TipoFavorecidoCIOT Value);
+    bool TipoFavorecidoCIOT_Specified() const { return FTipoFavorecidoCIOT_Specified; }
+
+    ::kf::soap::cargo::TipoPagamentoCIOT TipoPagamentoCIOT() const { return FTipoPagamentoCIOT; }
+    void SetTipoPagamentoCIOT(::kf::soap::cargo::TipoPagamentoCIOT Value);
+    bool TipoPagamentoCIOT_Specified() const { return FTipoPagamentoCIOT_Specified; }
+
+    ::kf::soap::cargo::TipoPessoa TipoPessoa() const { return FTipoPessoa; }
+    void SetTipoPessoa(::kf::soap::cargo::TipoPessoa Value);
+    bool TipoPessoa_Specified() const { return FTipoPessoa_Specified; }
+
+private:
+    bool FAdicionarComoOutroEndereco = false;
+    bool FAdicionarComoOutroEndereco_Specified = false;
+    bool FAtualizarEnderecoPessoa = false;
+    bool FAtualizarEnderecoPessoa_Specified = false;
+    QString FCNAE;
+    bool FCNAE_Specified = false;
+    QString FCPFCNPJ;
+    bool FCPFCNPJ_Specified = false;
+    bool FCliente = false;
+    bool FCliente_Specified = false;
+    bool FClienteExterior = false;
+    bool FClienteExterior_Specified = false;
+    QString FCodigo;
+    bool FCodigo_Specified = false;
+    qint32 FCodigoAtividade = 0;
+    bool FCodigoAtividade_Specified = false;
+    QString FCodigoCategoria;
+    bool FCodigoCategoria_Specified = false;
+    QString FCodigoDocumento;
+    bool FCodigoDocumento_Specified = false;
+    QString FCodigoDocumentoFornecedor;
+    bool FCodigoDocumentoFornecedor_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::DadosBancarios2> FDadosBancarios;
+    bool FDadosBancarios_Specified = false;
+    QString FEmail;
+    bool FEmail_Specified = false;
+    QString FEmailFatura;
+    bool FEmailFatura_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FEndereco;
+    bool FEndereco_Specified = false;
+    bool FExigeAgendamento = false;
+    bool FExigeAgendamento_Specified = false;
+    bool FExigirNumeroControleCliente = false;
+    bool FExigirNumeroControleCliente_Specified = false;
+    bool FExigirNumeroNumeroReferenciaCliente = false;
+    bool FExigirNumeroNumeroReferenciaCliente_Specified = false;
+    bool FFornecedor = false;
+    bool FFornecedor_Specified = false;
+    bool FGerarCIOT = false;
+    bool FGerarCIOT_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::GrupoPessoa2> FGrupoPessoa;
+    bool FGrupoPessoa_Specified = false;
+    QString FIM;
+    bool FIM_Specified = false;
+    bool FInativarCliente = false;
+    bool FInativarCliente_Specified = false;
+    ::kf::soap::cargo::IndicadorIE FIndicadorIE{};
+    bool FIndicadorIE_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::MesoRegiao2> FMesoRegiao;
+    bool FMesoRegiao_Specified = false;
+    bool FNaoEObrigatorioInformarNfeNaColeta = false;
+    bool FNaoEObrigatorioInformarNfeNaColeta_Specified = false;
+    bool FNaoEnviarParaDocsys = false;
+    bool FNaoEnviarParaDocsys_Specified = false;
+    bool FNaoExigePreenchimentoDeChecklistEntrega = false;
+    bool FNaoExigePreenchimentoDeChecklistEntrega_Specified = false;
+    QString FNomeFantasia;
+    bool FNomeFantasia_Specified = false;
+    QString FNumeroCUITRUIT;
+    bool FNumeroCUITRUIT_Specified = false;
+    QString FNumeroCartaoCIOT;
+    bool FNumeroCartaoCIOT_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    ::kf::soap::cargo::ParametroRateioFormula FParametroRateioFormulaExclusivo{};
+    bool FParametroRateioFormulaExclusivo_Specified = false;
+    QString FRGIE;
+    bool FRGIE_Specified = false;
+    QString FRNTRC;
+    bool FRNTRC_Specified = false;
+    qint32 FRaioEmMetros = 0;
+    bool FRaioEmMetros_Specified = false;
+    QString FRazaoSocial;
+    bool FRazaoSocial_Specified = false;
+    ::kf::soap::cargo::RegimeTributario FRegimeTributario{};
+    bool FRegimeTributario_Specified = false;
+    ::kf::soap::cargo::TipoEmissaoCTeDocumentos FTipoEmissaoCTeDocumentosExclusivo{};
+    bool FTipoEmissaoCTeDocumentosExclusivo_Specified = false;
+    ::kf::soap::cargo::TipoFavorecidoCIOT FTipoFavorecidoCIOT{};
+    bool FTipoFavorecidoCIOT_Specified = false;
+    ::kf::soap::cargo::TipoPagamentoCIOT FTipoPagamentoCIOT{};
+    bool FTipoPagamentoCIOT_Specified = false;
+    ::kf::soap::cargo::TipoPessoa FTipoPessoa{};
+    bool FTipoPessoa_Specified = false;
+};
+
+// The global element "Pessoa".
+class Pessoa : public ::kf::soap::cargo::Pessoa2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PerfilAcesso2 : public ::kf::soap::TRemotable {
+public:
+    PerfilAcesso2();
+    ~PerfilAcesso2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &HorarioFinalAcesso() const { return FHorarioFinalAcesso; }
+    void SetHorarioFinalAcesso(QString Value);
+    bool HorarioFinalAcesso_Specified() const { return FHorarioFinalAcesso_Specified; }
+
+    const QString &HorarioInicioAcesso() const { return FHorarioInicioAcesso; }
+    void SetHorarioInicioAcesso(QString Value);
+    bool HorarioInicioAcesso_Specified() const { return FHorarioInicioAcesso_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    const QString &Situacao() const { return FSituacao; }
+    void SetSituacao(QString Value);
+    bool Situacao_Specified() const { return FSituacao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FHorarioFinalAcesso;
+    bool FHorarioFinalAcesso_Specified = false;
+    QString FHorarioInicioAcesso;
+    bool FHorarioInicioAcesso_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    QString FSituacao;
+    bool FSituacao_Specified = false;
+};
+
+// The global element "PerfilAcesso".
+class PerfilAcesso : public ::kf::soap::cargo::PerfilAcesso2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Protocolos3 : public ::kf::soap::TRemotable {
+public:
+    Protocolos3();
+    ~Protocolos3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint64 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint64 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+private:
+    qint64 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+};
+
+// The global element "Protocolos".
+class Protocolos : public ::kf::soap::cargo::Protocolos3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CanalEntrega2 : public ::kf::soap::TRemotable {
+public:
+    CanalEntrega2();
+    ~CanalEntrega2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+};
+
+// The global element "CanalEntrega".
+class CanalEntrega : public ::kf::soap::cargo::CanalEntrega2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CanalVenda2 : public ::kf::soap::TRemotable {
+public:
+    CanalVenda2();
+    ~CanalVenda2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+};
+
+// The global element "CanalVenda".
+class CanalVenda : public ::kf::soap::cargo::CanalVenda2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BlocosPedidosCarregamento2 : public ::kf::soap::TRemotable {
+public:
+    BlocosPedidosCarregamento2();
+    ~BlocosPedidosCarregamento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfBlocoCarregamento &BlocosCarregamento() const { return FBlocosCarregamento; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfBlocoCarregamento SetBlocosCarregamento(::kf::soap::cargo::ArrayOfBlocoCarregamento Value);
+    bool BlocosCarregamento_Specified() const { return FBlocosCarregamento_Specified; }
+
+    qint32 ProtocoloPedido() const { return FProtocoloPedido; }
+    void SetProtocoloPedido(qint32 Value);
+    bool ProtocoloPedido_Specified() const { return FProtocoloPedido_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfBlocoCarregamento FBlocosCarregamento;
+    bool FBlocosCarregamento_Specified = false;
+    qint32 FProtocoloPedido = 0;
+    bool FProtocoloPedido_Specified = false;
+};
+
+// The global element "BlocosPedidosCarregamento".
+class BlocosPedidosCarregamento : public ::kf::soap::cargo::BlocosPedidosCarregamento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class BlocoCarregamento3 : public ::kf::soap::TRemotable {
+public:
+    BlocoCarregamento3();
+    ~BlocoCarregamento3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Bloco() const { return FBloco; }
+    void SetBloco(QString Value);
+    bool Bloco_Specified() const { return FBloco_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+private:
+    QString FBloco;
+    bool FBloco_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+};
+
+// The global element "BlocoCarregamento".
+class BlocoCarregamento : public ::kf::soap::cargo::BlocoCarregamento3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Documentacao2 : public ::kf::soap::TRemotable {
+public:
+    Documentacao2();
+    ~Documentacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CPFOperadorCarga() const { return FCPFOperadorCarga; }
+    void SetCPFOperadorCarga(QString Value);
+    bool CPFOperadorCarga_Specified() const { return FCPFOperadorCarga_Specified; }
+
+    bool CargaIMO() const { return FCargaIMO; }
+    void SetCargaIMO(bool Value);
+    bool CargaIMO_Specified() const { return FCargaIMO_Specified; }
+
+    const QString &DataGeracao() const { return FDataGeracao; }
+    void SetDataGeracao(QString Value);
+    bool DataGeracao_Specified() const { return FDataGeracao_Specified; }
+
+    const QString &EmailOperadorCarga() const { return FEmailOperadorCarga; }
+    void SetEmailOperadorCarga(QString Value);
+    bool EmailOperadorCarga_Specified() const { return FEmailOperadorCarga_Specified; }
+
+    const QString &EmailOperadorTrakingDocumentacao() const { return FEmailOperadorTrakingDocumentacao; }
+    void SetEmailOperadorTrakingDocumentacao(QString Value);
+    bool EmailOperadorTrakingDocumentacao_Specified() const { return FEmailOperadorTrakingDocumentacao_Specified; }
+
+    const QString &NomeOperadorCarga() const { return FNomeOperadorCarga; }
+    void SetNomeOperadorCarga(QString Value);
+    bool NomeOperadorCarga_Specified() const { return FNomeOperadorCarga_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoDestino() const { return FPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoDestino_Specified() const { return FPortoDestino_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoOrigem() const { return FPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoOrigem_Specified() const { return FPortoOrigem_Specified; }
+
+    qint64 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint64 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::cargo::SituacaoTrackingDocumentacao SituacaoTrackingDocumentacao() const { return FSituacaoTrackingDocumentacao; }
+    void SetSituacaoTrackingDocumentacao(::kf::soap::cargo::SituacaoTrackingDocumentacao Value);
+    bool SituacaoTrackingDocumentacao_Specified() const { return FSituacaoTrackingDocumentacao_Specified; }
+
+    ::kf::soap::cargo::TipoIMO TipoIMO() const { return FTipoIMO; }
+    void SetTipoIMO(::kf::soap::cargo::TipoIMO Value);
+    bool TipoIMO_Specified() const { return FTipoIMO_Specified; }
+
+    ::kf::soap::cargo::TipoTrackingDocumentacao TipoTrackingDocumentacao() const { return FTipoTrackingDocumentacao; }
+    void SetTipoTrackingDocumentacao(::kf::soap::cargo::TipoTrackingDocumentacao Value);
+    bool TipoTrackingDocumentacao_Specified() const { return FTipoTrackingDocumentacao_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *Viagem() const { return FViagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool Viagem_Specified() const { return FViagem_Specified; }
+
+private:
+    QString FCPFOperadorCarga;
+    bool FCPFOperadorCarga_Specified = false;
+    bool FCargaIMO = false;
+    bool FCargaIMO_Specified = false;
+    QString FDataGeracao;
+    bool FDataGeracao_Specified = false;
+    QString FEmailOperadorCarga;
+    bool FEmailOperadorCarga_Specified = false;
+    QString FEmailOperadorTrakingDocumentacao;
+    bool FEmailOperadorTrakingDocumentacao_Specified = false;
+    QString FNomeOperadorCarga;
+    bool FNomeOperadorCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoDestino;
+    bool FPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoOrigem;
+    bool FPortoOrigem_Specified = false;
+    qint64 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    ::kf::soap::cargo::SituacaoTrackingDocumentacao FSituacaoTrackingDocumentacao{};
+    bool FSituacaoTrackingDocumentacao_Specified = false;
+    ::kf::soap::cargo::TipoIMO FTipoIMO{};
+    bool FTipoIMO_Specified = false;
+    ::kf::soap::cargo::TipoTrackingDocumentacao FTipoTrackingDocumentacao{};
+    bool FTipoTrackingDocumentacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagem;
+    bool FViagem_Specified = false;
+};
+
+// The global element "Documentacao".
+class Documentacao : public ::kf::soap::cargo::Documentacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RateioFreteProdutoComponentes2 : public ::kf::soap::TRemotable {
+public:
+    RateioFreteProdutoComponentes2();
+    ~RateioFreteProdutoComponentes2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracaoComponente() const { return FCodigoIntegracaoComponente; }
+    void SetCodigoIntegracaoComponente(QString Value);
+    bool CodigoIntegracaoComponente_Specified() const { return FCodigoIntegracaoComponente_Specified; }
+
+    const QString &DescricaoComponente() const { return FDescricaoComponente; }
+    void SetDescricaoComponente(QString Value);
+    bool DescricaoComponente_Specified() const { return FDescricaoComponente_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorRateadoComponete() const { return FValorRateadoComponete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorRateadoComponete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorRateadoComponete_Specified() const { return FValorRateadoComponete_Specified; }
+
+private:
+    QString FCodigoIntegracaoComponente;
+    bool FCodigoIntegracaoComponente_Specified = false;
+    QString FDescricaoComponente;
+    bool FDescricaoComponente_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorRateadoComponete;
+    bool FValorRateadoComponete_Specified = false;
+};
+
+// The global element "RateioFreteProdutoComponentes".
+class RateioFreteProdutoComponentes : public ::kf::soap::cargo::RateioFreteProdutoComponentes2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RateioFreteProduto2 : public ::kf::soap::TRemotable {
+public:
+    RateioFreteProduto2();
+    ~RateioFreteProduto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(QString Value);
+    bool ChaveNFe_Specified() const { return FChaveNFe_Specified; }
+
+    const QString &CodigoProduto() const { return FCodigoProduto; }
+    void SetCodigoProduto(QString Value);
+    bool CodigoProduto_Specified() const { return FCodigoProduto_Specified; }
+
+    const QString &DescricaoProduto() const { return FDescricaoProduto; }
+    void SetDescricaoProduto(QString Value);
+    bool DescricaoProduto_Specified() const { return FDescricaoProduto_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfRateioFreteProdutoComponentes &ListaRateioComponentes() const { return FListaRateioComponentes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfRateioFreteProdutoComponentes SetListaRateioComponentes(::kf::soap::cargo::ArrayOfRateioFreteProdutoComponentes Value);
+    bool ListaRateioComponentes_Specified() const { return FListaRateioComponentes_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const QString &NumeroPedido() const { return FNumeroPedido; }
+    void SetNumeroPedido(QString Value);
+    bool NumeroPedido_Specified() const { return FNumeroPedido_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorRateado() const { return FValorRateado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorRateado(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorRateado_Specified() const { return FValorRateado_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorRateadoFreteLiquido() const { return FValorRateadoFreteLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorRateadoFreteLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorRateadoFreteLiquido_Specified() const { return FValorRateadoFreteLiquido_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorRateadoICMS() const { return FValorRateadoICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorRateadoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorRateadoICMS_Specified() const { return FValorRateadoICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorRateadoValePedagio() const { return FValorRateadoValePedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorRateadoValePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorRateadoValePedagio_Specified() const { return FValorRateadoValePedagio_Specified; }
+
+private:
+    QString FChaveNFe;
+    bool FChaveNFe_Specified = false;
+    QString FCodigoProduto;
+    bool FCodigoProduto_Specified = false;
+    QString FDescricaoProduto;
+    bool FDescricaoProduto_Specified = false;
+    ::kf::soap::cargo::ArrayOfRateioFreteProdutoComponentes FListaRateioComponentes;
+    bool FListaRateioComponentes_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    QString FNumeroPedido;
+    bool FNumeroPedido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorRateado;
+    bool FValorRateado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorRateadoFreteLiquido;
+    bool FValorRateadoFreteLiquido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorRateadoICMS;
+    bool FValorRateadoICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorRateadoValePedagio;
+    bool FValorRateadoValePedagio_Specified = false;
+};
+
+// The global element "RateioFreteProduto".
+class RateioFreteProduto : public ::kf::soap::cargo::RateioFreteProduto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Deposito2 : public ::kf::soap::TRemotable {
+public:
+    Deposito2();
+    ~Deposito2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "Deposito".
+class Deposito : public ::kf::soap::cargo::Deposito2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CentroResultado3 : public ::kf::soap::TRemotable {
+public:
+    CentroResultado3();
+    ~CentroResultado3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "CentroResultado".
+class CentroResultado : public ::kf::soap::cargo::CentroResultado3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PlanoDeConta2 : public ::kf::soap::TRemotable {
+public:
+    PlanoDeConta2();
+    ~PlanoDeConta2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &Plano() const { return FPlano; }
+    void SetPlano(QString Value);
+    bool Plano_Specified() const { return FPlano_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FPlano;
+    bool FPlano_Specified = false;
+};
+
+// The global element "PlanoDeConta".
+class PlanoDeConta : public ::kf::soap::cargo::PlanoDeConta2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Justificativa2 : public ::kf::soap::TRemotable {
+public:
+    Justificativa2();
+    ~Justificativa2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &CodigoIntegradao() const { return FCodigoIntegradao; }
+    void SetCodigoIntegradao(QString Value);
+    bool CodigoIntegradao_Specified() const { return FCodigoIntegradao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FCodigoIntegradao;
+    bool FCodigoIntegradao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "Justificativa".
+class Justificativa : public ::kf::soap::cargo::Justificativa2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ContaContabil2 : public ::kf::soap::TRemotable {
+public:
+    ContaContabil2();
+    ~ContaContabil2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+};
+
+// The global element "ContaContabil".
+class ContaContabil : public ::kf::soap::cargo::ContaContabil2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CentroResultado4 : public ::kf::soap::TRemotable {
+public:
+    CentroResultado4();
+    ~CentroResultado4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+};
+
+// The global element "CentroResultado".
+class CentroResultado2 : public ::kf::soap::cargo::CentroResultado4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Observacao4 : public ::kf::soap::TRemotable {
+public:
+    Observacao4();
+    ~Observacao4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &Identificador() const { return FIdentificador; }
+    void SetIdentificador(QString Value);
+    bool Identificador_Specified() const { return FIdentificador_Specified; }
+
+private:
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FIdentificador;
+    bool FIdentificador_Specified = false;
+};
+
+// The global element "Observacao".
+class Observacao : public ::kf::soap::cargo::Observacao4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ICMS2 : public ::kf::soap::TRemotable {
+public:
+    ICMS2();
+    ~ICMS2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *Aliquota() const { return FAliquota.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquota(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Aliquota_Specified() const { return FAliquota_Specified; }
+
+    const QString &CST() const { return FCST; }
+    void SetCST(QString Value);
+    bool CST_Specified() const { return FCST_Specified; }
+
+    bool ExibirNaDacte() const { return FExibirNaDacte; }
+    void SetExibirNaDacte(bool Value);
+    bool ExibirNaDacte_Specified() const { return FExibirNaDacte_Specified; }
+
+    bool IncluirICMSBC() const { return FIncluirICMSBC; }
+    void SetIncluirICMSBC(bool Value);
+    bool IncluirICMSBC_Specified() const { return FIncluirICMSBC_Specified; }
+
+    const QString &ObservacaoCTe() const { return FObservacaoCTe; }
+    void SetObservacaoCTe(QString Value);
+    bool ObservacaoCTe_Specified() const { return FObservacaoCTe_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualInclusaoBC() const { return FPercentualInclusaoBC.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualInclusaoBC(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualInclusaoBC_Specified() const { return FPercentualInclusaoBC_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualReducaoBC() const { return FPercentualReducaoBC.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualReducaoBC(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualReducaoBC_Specified() const { return FPercentualReducaoBC_Specified; }
+
+    bool SimplesNacional() const { return FSimplesNacional; }
+    void SetSimplesNacional(bool Value);
+    bool SimplesNacional_Specified() const { return FSimplesNacional_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorBaseCalculoICMS() const { return FValorBaseCalculoICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorBaseCalculoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorBaseCalculoICMS_Specified() const { return FValorBaseCalculoICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorCreditoPresumido() const { return FValorCreditoPresumido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorCreditoPresumido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorCreditoPresumido_Specified() const { return FValorCreditoPresumido_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorICMS() const { return FValorICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorICMS_Specified() const { return FValorICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalTributos() const { return FValorTotalTributos.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalTributos(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalTributos_Specified() const { return FValorTotalTributos_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquota;
+    bool FAliquota_Specified = false;
+    QString FCST;
+    bool FCST_Specified = false;
+    bool FExibirNaDacte = false;
+    bool FExibirNaDacte_Specified = false;
+    bool FIncluirICMSBC = false;
+    bool FIncluirICMSBC_Specified = false;
+    QString FObservacaoCTe;
+    bool FObservacaoCTe_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualInclusaoBC;
+    bool FPercentualInclusaoBC_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualReducaoBC;
+    bool FPercentualReducaoBC_Specified = false;
+    bool FSimplesNacional = false;
+    bool FSimplesNacional_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorBaseCalculoICMS;
+    bool FValorBaseCalculoICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorCreditoPresumido;
+    bool FValorCreditoPresumido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorICMS;
+    bool FValorICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalTributos;
+    bool FValorTotalTributos_Specified = false;
+};
+
+// The global element "ICMS".
+class ICMS : public ::kf::soap::cargo::ICMS2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ISS2 : public ::kf::soap::TRemotable {
+public:
+    ISS2();
+    ~ISS2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *Aliquota() const { return FAliquota.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquota(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Aliquota_Specified() const { return FAliquota_Specified; }
+
+    bool IncluirISSBaseCalculo() const { return FIncluirISSBaseCalculo; }
+    void SetIncluirISSBaseCalculo(bool Value);
+    bool IncluirISSBaseCalculo_Specified() const { return FIncluirISSBaseCalculo_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualRetencao() const { return FPercentualRetencao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualRetencao(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualRetencao_Specified() const { return FPercentualRetencao_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorBaseCalculoISS() const { return FValorBaseCalculoISS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorBaseCalculoISS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorBaseCalculoISS_Specified() const { return FValorBaseCalculoISS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorISS() const { return FValorISS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorISS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorISS_Specified() const { return FValorISS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorRetencaoISS() const { return FValorRetencaoISS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorRetencaoISS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorRetencaoISS_Specified() const { return FValorRetencaoISS_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquota;
+    bool FAliquota_Specified = false;
+    bool FIncluirISSBaseCalculo = false;
+    bool FIncluirISSBaseCalculo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualRetencao;
+    bool FPercentualRetencao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorBaseCalculoISS;
+    bool FValorBaseCalculoISS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorISS;
+    bool FValorISS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorRetencaoISS;
+    bool FValorRetencaoISS_Specified = false;
+};
+
+// The global element "ISS".
+class ISS : public ::kf::soap::cargo::ISS2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
 
 } // namespace kf::soap::cargo
