@@ -12,6 +12,8 @@
 #include "foundation/C_PesquisaGlobal5Report.h"
 // the cargo-integration client
 #include "platform/soap/TypeRegistry.h"
+#include "platform/soap/InvokeRegistry.h"
+#include "soap/cargo/generated/WSCargasPorts.h"
 #include "soap/cargo/generated/WSCargasSchema.h"
 
 #include <QPointer>
@@ -236,19 +238,25 @@ TEST_F(MostraFormularioTest, ServerClockFailureLeavesTheFormToTheCaller) {
 
 } // namespace
 
-// The units' start-up fills the process-wide SOAP registry with the cargo-integration client.
+// The units' start-up fills the process-wide SOAP registries with the cargo-integration client.
 TEST(CarregaUnidades, RegistersTheCargoClientOnce) {
     kf::bridge::CarregaUnidades();
     kf::bridge::CarregaUnidades();
-    std::size_t enumerations = 0, arrays = 0;
+    std::size_t enumerations = 0, arrays = 0, classes = 0;
     for (const auto &r : kf::soap::RemClassRegistry().registrations()) {
         if (r.unit != QLatin1String("WSCargas"))
             continue;
         enumerations += r.info->kind == kf::soap::TypeKind::Enumeration;
         arrays += r.info->kind == kf::soap::TypeKind::Array;
+        classes += r.info->kind == kf::soap::TypeKind::Class;
     }
     EXPECT_EQ(enumerations, 91u);
     EXPECT_EQ(arrays, 89u);
+    EXPECT_EQ(classes, 468u);
+    auto port = kf::soap::InvRegistry().lookup(kf::soap::cargo::ICargas::staticInterfaceInfo(), "WSCargas");
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->methods.size(), 101u);
+    EXPECT_EQ(port->params.size(), 187u);
     auto tipoCte = kf::soap::RemClassRegistry().lookup(
         QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.Enumeradores"), QStringLiteral("TipoCTE"));
     ASSERT_TRUE(tipoCte);

@@ -16,7 +16,13 @@ declaration above them.
     array NAME [xml XMLNAME] @NS of ITEMTYPE item ITEMNAME
     type CLASS [element ELEMENTCLASS] xml XMLNAME @NS [base BASECLASS] [tableorder]
         ELEMENT TYPE FLAG... [items ITEMNAME]
-    port NAME guid {GUID} @NS ...            (see the port section below)
+    shape NAME
+        ELEMENT TYPE FLAG...                 a record shape that several types share; the element
+                                             typed * takes each type's payload
+    type CLASS [element ELEMENTCLASS] xml XMLNAME @NS shape SHAPE payload TYPE
+    port NAME guid {GUID} @NS [encoding E] [action A] [style document]
+        OPERATION -> RESULT PARAM:TYPE[:plain|:notnillable] ...
+    complete                                 every array's item type is a record of this schema
     register
         NAME NAME CLASS.items ...            the registration list, in order
 
@@ -29,6 +35,16 @@ TXSDateTime, Variant, and the unit's enumerations, arrays and type classes. Flag
 nillable, unbounded, unqualified, reference, required (no flag: neither optional nor nillable),
 owned (checked against the type: objects, decimals, date-times and arrays of objects are owned).
 Unless a type says tableorder, its elements stand in ordinal order of their names.
+
+A shape's payload element is nillable unless the payload is Integer, Boolean or an enumeration,
+owned when the payload holds objects, and an array payload's items carry the array's item name.
+
+A port registers its namespace (@default: the default namespace), encoding and default SOAP action
+(after the namespace), document style when given, then per operation its result name (OPERATION
+followed by "Result", flags 5), its parameters in order and its result (flags 4, in the namespace of
+the result's type). Parameter types: int, string, boolean, decimal and the unit's records, arrays
+and enumerations; a parameter is registered with flags 4 in the namespace of its type (arrays add
+their item name), except :plain ones (not registered) and :notnillable ones (flags 0).
 
 A type class with array elements has its item names registered directly after it, unless the list
 names CLASS.items later. An element class comes after its type class and that class's item names.
@@ -99,6 +115,8 @@ class Schema:
         self.ports = []
         self.register = []  # (line, token)
         self.names = {}
+        self.shapes = {}
+        self.complete = False
 
     def fail(self, line, message):
         raise SchemaError('%s:%d: %s' % (self.path, line, message))
@@ -151,17 +169,28 @@ def parse(path):
             elif head == 'namespace':
                 schema.cpp_namespace = rest[0]
                 current = None
+            elif head == 'complete':
+                schema.complete = True
+                current = None
             elif head == 'register':
                 current = Decl('register', 'register', number)
                 schema.register_decl = current
-            elif head in ('enum', 'array', 'type', 'port'):
+            elif head in ('enum', 'array', 'type', 'port', 'shape'):
                 if not rest:
                     schema.fail(number, '%s without a name' % head)
                 current = Decl(head, rest[0], number)
                 keys = {'enum': {'xml': True},
                         'array': {'xml': True, 'of': True, 'item': True},
-                        'type': {'xml': True, 'element': True, 'base': True, 'tableorder': False},
-                        'port': {'guid': True, 'encoding': True, 'action': True, 'style': True}}[head]
+                        'type': {'xml': True, 'element': True, 'base': True, 'tableorder': False,
+                                 'shape': True, 'payload': True},
+                        'port': {'guid': True, 'encoding': True, 'action': True, 'style': True},
+                        'shape': {}}[head]
+                if head == 'shape':
+                    current.opts = {}
+                    if rest[1:]:
+                        schema.fail(number, 'shape %s: unexpected "%s"' % (rest[0], rest[1]))
+                    schema.shapes[rest[0]] = current
+                    continue
                 current.opts = parse_header(schema, current, rest[1:], number, keys)
                 current.xml = current.opts.get('xml')
                 {'enum': schema.enums, 'array': schema.arrays, 'type': schema.types, 'port': schema.ports}[head].append(current)
@@ -255,7 +284,15 @@ def resolve(schema):
 
     for t in schema.types:
         t.elements = []
-        for line, toks in t.body:
+        body = t.body
+        if t.opts.get('shape'):
+            shape = schema.shapes.get(t.opts['shape'])
+            if shape is None:
+                schema.fail(t.line, 'type %s: unknown shape %s' % (t.name, t.opts['shape']))
+            if t.body or 'payload' not in t.opts:
+                schema.fail(t.line, 'type %s: a shaped type gives its payload and no elements' % t.name)
+            body = [(line, shaped(schema, t, line, toks)) for line, toks in shape.body]
+        for line, toks in body:
             if len(toks) < 2:
                 schema.fail(line, 'type %s: an element needs a name and a type' % t.name)
             name, type_ = toks[0], toks[1]
@@ -300,7 +337,74 @@ def resolve(schema):
             schema.fail(d.line, '%s %s: "%s" in @%s is already defined by %s' % (d.kind, d.name, d.xml, d.ns, other.name))
         pairs[key] = d
 
+    if schema.complete:
+        for a in schema.arrays:
+            if a.item_kind == 'forward':
+                schema.fail(a.line, 'array %s: item type %s is not defined' % (a.name, a.item_type))
+    for p in schema.ports:
+        resolve_port(schema, p)
     check_register(schema)
+
+
+PARAM_BUILTINS = {'int': ('Integer', 'qint32'), 'string': ('String', 'const QString &'),
+                  'boolean': ('Boolean', 'bool'), 'decimal': ('Decimal', 'const ::kf::soap::TXSDecimal &')}
+
+
+def resolve_port(schema, p):
+    check_identifier(schema, p.line, 'port', p.name)
+    if p.name in schema.names:
+        schema.fail(p.line, 'port %s: the name is already declared' % p.name)
+    schema.names[p.name] = ('port', p)
+    if 'guid' not in p.opts:
+        schema.fail(p.line, 'port %s: no guid' % p.name)
+    if p.opts.get('style', 'document') != 'document':
+        schema.fail(p.line, 'port %s: unknown style %s' % (p.name, p.opts['style']))
+    p.operations = []
+    for line, toks in p.body:
+        if len(toks) >= 3 and toks[1] == '->':
+            op = {'name': toks[0], 'result': toks[2], 'params': [], 'line': line}
+            check_identifier(schema, line, 'port %s, operation' % p.name, op['name'])
+            if any(o['name'] == op['name'] for o in p.operations):
+                schema.fail(line, 'port %s, operation %s: declared twice' % (p.name, op['name']))
+            if schema.names.get(op['result'], (None,))[0] != 'type':
+                schema.fail(line, 'port %s, operation %s: unknown result type %s' % (p.name, op['name'], op['result']))
+            p.operations.append(op)
+            rest = toks[3:]
+        elif p.operations:
+            op, rest = p.operations[-1], toks
+        else:
+            schema.fail(line, 'port %s: a parameter before any operation' % p.name)
+        for t in rest:
+            parts = t.split(':')
+            if len(parts) not in (2, 3) or (len(parts) == 3 and parts[2] not in ('plain', 'notnillable')):
+                schema.fail(line, 'port %s, operation %s: cannot read parameter "%s"' % (p.name, op['name'], t))
+            name, type_ = parts[0], parts[1]
+            mark = parts[2] if len(parts) == 3 else ''
+            where = 'port %s, operation %s, parameter %s' % (p.name, op['name'], name)
+            check_identifier(schema, line, where, name)
+            if any(q['name'] == name for q in op['params']):
+                schema.fail(line, '%s: declared twice' % where)
+            if type_ not in PARAM_BUILTINS and schema.names.get(type_, (None,))[0] not in ('type', 'array', 'enum'):
+                schema.fail(line, '%s: unknown type %s' % (where, type_))
+            op['params'].append({'name': name, 'type': type_, 'mark': mark})
+
+
+def shaped(schema, t, line, toks):
+    if toks[1:2] != ['*']:
+        return toks
+    payload = t.opts['payload']
+    kind = element_kind(schema, payload)
+    if kind is None:
+        schema.fail(line, 'type %s, element %s: unknown type %s' % (t.name, toks[0], payload))
+    out = [toks[0], payload] + toks[2:]
+    if kind not in ('Integer', 'Boolean', 'Enumeration'):
+        out.append('nillable')
+    probe = Element(t, toks[0], payload, [], None, line)
+    if is_owned(schema, probe):
+        out.append('owned')
+    if kind == 'Array':
+        out += ['items', schema.array_by_name[payload].item_name]
+    return out
 
 
 def all_elements(schema, t):
@@ -423,6 +527,8 @@ def q(schema, name):
 
 
 def ns_expr(ns):
+    if ns == 'default':
+        return 'QString::fromLatin1(::kf::soap::kDefaultNamespace)'
     if ns == 'arrays':
         return 'QString::fromLatin1(::kf::soap::kSerializationArrays)'
     if ns.endswith('+customer'):
@@ -657,7 +763,8 @@ def gen_types_cpp(schema, prefix):
 def gen_schema_h(schema, prefix):
     out = [banner(schema), '#pragma once', '// The unit\'s types in registration order, and their registration.\n',
            '#include "%sTypes.h"\n' % prefix, '#include "platform/soap/TypeRegistry.h"\n',
-           '#include <vector>\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace,
+           '#include <vector>\n'] + (['namespace kf::soap {\nclass TInvokableClassRegistry;\n}\n'] if schema.ports else []) + [
+           'namespace kf::soap::%s {\n' % schema.cpp_namespace,
            'inline constexpr char kUnitName[] = "%s";\n' % schema.unit,
            'std::vector<const ::kf::soap::EnumInfo *> UnitEnumerations();',
            'std::vector<const ::kf::soap::ArrayInfo *> UnitArrays();',
@@ -667,6 +774,10 @@ def gen_schema_h(schema, prefix):
            'QString UnitNamespace(const char *name);\n',
            '// Every type and item name of the unit, in the unit\'s order.',
            'void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry);\n',
+           ] + ([
+           '// The unit\'s ports, their operations and parameters, in the unit\'s order.',
+           'void RegisterUnitPorts(::kf::soap::TInvokableClassRegistry &registry);\n',
+           ] if schema.ports else []) + [
            '} // namespace kf::soap::%s' % schema.cpp_namespace]
     return '\n'.join(out) + '\n'
 
@@ -730,6 +841,101 @@ def gen_register_cpp(schema, prefix):
     return '\n'.join(out) + '\n'
 
 
+def param_cpp(schema, param):
+    t = param['type']
+    if t in PARAM_BUILTINS:
+        return PARAM_BUILTINS[t][1]
+    kind = schema.names[t][0]
+    return q(schema, t) if kind == 'enum' else 'const %s &' % q(schema, t)
+
+
+def param_kind(schema, t):
+    if t in PARAM_BUILTINS:
+        return PARAM_BUILTINS[t][0]
+    return {'enum': 'Enumeration', 'array': 'Array', 'type': 'Object'}[schema.names[t][0]]
+
+
+def gen_ports_h(schema, prefix):
+    out = [banner(schema), '#pragma once\n', '#include "platform/soap/Invokable.h"',
+           '#include "%sTypes.h"\n' % prefix, '#include <memory>\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    for p in schema.ports:
+        out.append('// Parameters are the caller\'s and stay so; each operation hands its result to the caller.')
+        out.append('class %s : public ::kf::soap::IInvokable {' % p.name)
+        out.append('public:')
+        out.append('    static const ::kf::soap::InterfaceInfo &staticInterfaceInfo();\n')
+        for op in p.operations:
+            args = ', '.join('%s%s%s' % (param_cpp(schema, a), '' if param_cpp(schema, a).endswith('&') else ' ', a['name'])
+                             for a in op['params'])
+            out.append('    virtual std::unique_ptr<%s> %s(%s) = 0;' % (q(schema, op['result']), op['name'], args))
+        out.append('};\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
+def gen_ports_cpp(schema, prefix):
+    out = [banner(schema), '#include "%sPorts.h"' % prefix, '#include "%sSchema.h"\n' % prefix,
+           '#include "platform/soap/AttributeText.h"', '#include "platform/soap/InvokeRegistry.h"',
+           '#include "platform/soap/Namespaces.h"\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
+    for p in schema.ports:
+        out.append('const ::kf::soap::InterfaceInfo &%s::staticInterfaceInfo() {' % p.name)
+        for i, op in enumerate(p.operations):
+            if not op['params']:
+                continue
+            out.append('    static const ::kf::soap::ParamInfo params%d[] = {' % i)
+            for a in op['params']:
+                kind = param_kind(schema, a['type'])
+                info = '&%s_Info()' % a['type'] if kind in ('Enumeration', 'Array') else 'nullptr'
+                obj = ('[]() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }' % q(schema, a['type'])
+                       if kind == 'Object' else 'nullptr')
+                out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s},' % (a['name'], kind, a['type'], info, obj))
+            out.append('    };')
+        out.append('    static const ::kf::soap::OperationInfo operations[] = {')
+        for i, op in enumerate(p.operations):
+            out.append('        {"%s", %s, "%s", []() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }},'
+                       % (op['name'], 'params%d' % i if op['params'] else '{}', op['result'], q(schema, op['result'])))
+        out.append('    };')
+        out.append('    static const ::kf::soap::InterfaceInfo info{"%s", "%s", operations};' % (p.name, p.opts['guid']))
+        out.append('    return info;')
+        out.append('}\n')
+    out.append('void RegisterUnitPorts(::kf::soap::TInvokableClassRegistry &registry) {')
+    out.append('    const QString unit = QString::fromLatin1(kUnitName);')
+    for p in schema.ports:
+        out.append('    {')
+        out.append('        const ::kf::soap::InterfaceInfo &info = %s::staticInterfaceInfo();' % p.name)
+        out.append('        const QString ns = %s;' % ns_expr(p.ns))
+        out.append('        registry.RegisterInterface(unit, info, ns, QStringLiteral("%s"), QString(), QString());'
+                   % p.opts.get('encoding', 'utf-8'))
+        if 'action' in p.opts:
+            out.append('        registry.RegisterDefaultSOAPAction(unit, info, ns + QStringLiteral("%s"));' % p.opts['action'])
+        if p.opts.get('style') == 'document':
+            out.append('        registry.RegisterInvokeOptions(unit, info, ::kf::soap::ioDocument);')
+        for op in p.operations:
+            n = op['name']
+            out.append('        registry.RegisterMethodInfo(unit, info, QStringLiteral("%s"), QString(), '
+                       '::kf::soap::AttributeText({{QStringLiteral("ReturnName"), QStringLiteral("%sResult")}}), 5);' % (n, n))
+            for a in op['params']:
+                if a['mark'] == 'plain':
+                    continue
+                t = a['type']
+                if t in PARAM_BUILTINS:
+                    attr = 'QString()'
+                else:
+                    d = schema.names[t][1]
+                    pairs = '{QStringLiteral("Namespace"), %s}' % ns_expr(d.ns)
+                    if schema.names[t][0] == 'array':
+                        pairs += ', {QStringLiteral("ArrayItemName"), QStringLiteral("%s")}' % d.item_name
+                    attr = '::kf::soap::AttributeText({%s})' % pairs
+                out.append('        registry.RegisterParamInfo(unit, info, QStringLiteral("%s"), QStringLiteral("%s"), QString(), %s, %d);'
+                           % (n, a['name'], attr, 0 if a['mark'] == 'notnillable' else 4))
+            rd = schema.names[op['result']][1]
+            out.append('        registry.RegisterParamInfo(unit, info, QStringLiteral("%s"), QStringLiteral("%sResult"), QString(), '
+                       '::kf::soap::AttributeText({{QStringLiteral("Namespace"), %s}}), 4);' % (n, n, ns_expr(rd.ns)))
+        out.append('    }')
+    out.append('}\n')
+    out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
+    return '\n'.join(out) + '\n'
+
+
 def generate(schema):
     prefix = schema.unit
     inc = schema.include_prefix
@@ -743,8 +949,9 @@ def generate(schema):
         prefix + 'Schema.h': gen_schema_h(schema, inc + prefix),
         prefix + 'Register.cpp': gen_register_cpp(schema, inc + prefix),
     }
-    for p in schema.ports:
-        raise SchemaError('%s:%d: port %s: ports are not generated yet' % (schema.path, p.line, p.name))
+    if schema.ports:
+        files[prefix + 'Ports.h'] = gen_ports_h(schema, inc + prefix)
+        files[prefix + 'Ports.cpp'] = gen_ports_cpp(schema, inc + prefix)
     return files
 
 

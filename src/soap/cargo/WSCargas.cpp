@@ -9,7 +9,9 @@
 
 namespace kf::soap::cargo {
 
-void RegisterWSCargas(TRemotableTypeRegistry &types, TInvokableClassRegistry &) {
+// The port first, then the types (each type class before its item names and its element class).
+void RegisterWSCargas(TRemotableTypeRegistry &types, TInvokableClassRegistry &interfaces) {
+    RegisterUnitPorts(interfaces);
     RegisterUnitTypes(types);
 }
 

@@ -69,6 +69,19 @@ CASES = [
      'array ArrayOfPedido @T.B of Pedido2 item Pedido\ntype Pedido2 element Pedido xml Pedido @T.A\n    Codigo Integer optional\n',
      'ArrayOfItem ArrayOfPedido Item2 Item Pedido2 Pedido',
      ['array ArrayOfPedido', 'Pedido2', '@T.A']),
+    ('a port parameter of an unknown type',
+     'type Retorno2 element Retorno xml Retorno @T.A\n    Status Boolean optional\n'
+     'port IPorto guid {1} @default\n    Fechar -> Retorno2 protocolo:Protocolo9\n',
+     'ArrayOfItem Item2 Item Retorno2 Retorno',
+     ['port IPorto', 'operation Fechar', 'parameter protocolo', 'unknown type Protocolo9']),
+    ('a shape whose payload is unknown',
+     'shape RetornoOf\n    Objeto * optional\ntype Retorno2 element Retorno xml Retorno @T.A shape RetornoOf payload Nada2\n',
+     'ArrayOfItem Item2 Item Retorno2 Retorno',
+     ['type Retorno2', 'element Objeto', 'unknown type Nada2']),
+    ('an array item type left undefined in a complete schema',
+     'array ArrayOfNota @T.A of Nota2 item Nota\ncomplete\n',
+     'ArrayOfItem ArrayOfNota Item2 Item',
+     ['array ArrayOfNota', 'item type Nota2 is not defined']),
 ]
 
 

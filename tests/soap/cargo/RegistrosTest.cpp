@@ -168,13 +168,13 @@ TEST_F(Registros, ArraysResolveToTheirItemTypes) {
             continue;
         const TypeRegistration *item = byName(QString::fromLatin1(a->itemTypeName));
         if (!item)
-            continue; // a record of the load, order, invoice and CT-e groups
+            continue;
         ++resolved;
         SCOPED_TRACE(a->name);
         EXPECT_EQ(item->xmlName(), QString::fromLatin1(a->itemXmlName));
         EXPECT_EQ(item->uri, types.lookup(*a)->uri);
     }
-    EXPECT_EQ(resolved, 53); // the arrays of this half's records
+    EXPECT_EQ(resolved, 85); // every array of records
 }
 
 } // namespace

@@ -346,6 +346,95 @@ std::vector<const ::kf::soap::ClassInfo *> UnitTypeClasses() {
         &Observacao4::staticClassInfo(),
         &ICMS2::staticClassInfo(),
         &ISS2::staticClassInfo(),
+        &CargaIntegracao2::staticClassInfo(),
+        &CargaIntegracaoCompleta2::staticClassInfo(),
+        &Carga4::staticClassInfo(),
+        &NotaFiscal4::staticClassInfo(),
+        &AjusteDatasPedido2::staticClassInfo(),
+        &Pedido7::staticClassInfo(),
+        &CodigosIntegracao2::staticClassInfo(),
+        &EmbarqueContainer2::staticClassInfo(),
+        &CargaFilhaAguardandoIntegracao2::staticClassInfo(),
+        &CargaSituacao2::staticClassInfo(),
+        &CargaAgrupadaAguardandoIntegracao2::staticClassInfo(),
+        &DadosTransporte2::staticClassInfo(),
+        &CargaCancelamento4::staticClassInfo(),
+        &CargaDocumentos2::staticClassInfo(),
+        &Protocolos4::staticClassInfo(),
+        &PostagemCorreios2::staticClassInfo(),
+        &CargaAtualizacaoRolagem2::staticClassInfo(),
+        &InformacaoCarga2::staticClassInfo(),
+        &Duplicata2::staticClassInfo(),
+        &CTeComplementar2::staticClassInfo(),
+        &CTeAnulacao2::staticClassInfo(),
+        &CTeSubstituicao2::staticClassInfo(),
+        &Observacao3::staticClassInfo(),
+        &CTe3::staticClassInfo(),
+        &NFe2::staticClassInfo(),
+        &DocumentoAnteriorPapel2::staticClassInfo(),
+        &DocumentoAnterior2::staticClassInfo(),
+        &NotaFiscal6::staticClassInfo(),
+        &QuantidadeCarga2::staticClassInfo(),
+        &ProdutoPerigoso2::staticClassInfo(),
+        &OutroDocumento2::staticClassInfo(),
+        &Seguro2::staticClassInfo(),
+        &UnidadeMedida3::staticClassInfo(),
+        &CTeAnteriorNota2::staticClassInfo(),
+        &CTeAnterior2::staticClassInfo(),
+        &DocumentosCTe2::staticClassInfo(),
+        &CTe4::staticClassInfo(),
+        &Agrupador2::staticClassInfo(),
+        &Roteirizacao2::staticClassInfo(),
+        &PedidoAgrupamento2::staticClassInfo(),
+        &Documento2::staticClassInfo(),
+        &Carga3::staticClassInfo(),
+        &Pedido6::staticClassInfo(),
+        &Carregamento4::staticClassInfo(),
+        &Produto4::staticClassInfo(),
+        &Pedido8::staticClassInfo(),
+        &AtualizacaoStatusEtapa2::staticClassInfo(),
+        &Volume2::staticClassInfo(),
+        &NotaFiscalContabilizacao2::staticClassInfo(),
+        &Canhoto2::staticClassInfo(),
+        &NotaFiscal5::staticClassInfo(),
+        &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(),
+        &PaginacaoOfProtocolosoGuvdyq52::staticClassInfo(),
+        &RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::staticClassInfo(),
+        &PaginacaoOfint2::staticClassInfo(),
+        &RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(),
+        &RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo(),
+        &RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::staticClassInfo(),
+        &PaginacaoOfModeloVeicularYCIsJlsP2::staticClassInfo(),
+        &RetornoOfProtocolosVQbIXuKl2::staticClassInfo(),
+        &RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo(),
+        &RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo(),
+        &RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(),
+        &RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(),
+        &RetornoOfAgrupamentoCargaYCIsJlsP2::staticClassInfo(),
+        &PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::staticClassInfo(),
+        &RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::staticClassInfo(),
+        &RetornoOfCargaVQbIXuKl2::staticClassInfo(),
+        &PaginacaoOfValePedagioVQbIXuKl2::staticClassInfo(),
+        &RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::staticClassInfo(),
+        &RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(),
+        &RetornoOfCargapqvO6z3K2::staticClassInfo(),
+        &RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo(),
+        &RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo(),
+        &RetornoOfCarregamentoPreCargaYCIsJlsP2::staticClassInfo(),
+        &RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(),
+        &RetornoOfint2::staticClassInfo(),
+        &RetornoOfboolean2::staticClassInfo(),
+        &RetornoOfstring2::staticClassInfo(),
+        &RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::staticClassInfo(),
+        &PaginacaoOfTipoOperacaoYCIsJlsP2::staticClassInfo(),
+        &RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::staticClassInfo(),
+        &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(),
+        &PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo(),
+        &RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo(),
+        &PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::staticClassInfo(),
+        &RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo(),
+        &RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo(),
+        &PaginacaoOfCarregamentoYCIsJlsP2::staticClassInfo(),
     };
 }
 
@@ -496,6 +585,95 @@ std::vector<const ::kf::soap::ClassInfo *> UnitElementClasses() {
         &Observacao::staticClassInfo(),
         &ICMS::staticClassInfo(),
         &ISS::staticClassInfo(),
+        &CargaIntegracao::staticClassInfo(),
+        &CargaIntegracaoCompleta::staticClassInfo(),
+        &Carga2::staticClassInfo(),
+        &NotaFiscal::staticClassInfo(),
+        &AjusteDatasPedido::staticClassInfo(),
+        &Pedido3::staticClassInfo(),
+        &CodigosIntegracao::staticClassInfo(),
+        &EmbarqueContainer::staticClassInfo(),
+        &CargaFilhaAguardandoIntegracao::staticClassInfo(),
+        &CargaSituacao::staticClassInfo(),
+        &CargaAgrupadaAguardandoIntegracao::staticClassInfo(),
+        &DadosTransporte::staticClassInfo(),
+        &CargaCancelamento2::staticClassInfo(),
+        &CargaDocumentos::staticClassInfo(),
+        &Protocolos2::staticClassInfo(),
+        &PostagemCorreios::staticClassInfo(),
+        &CargaAtualizacaoRolagem::staticClassInfo(),
+        &InformacaoCarga::staticClassInfo(),
+        &Duplicata::staticClassInfo(),
+        &CTeComplementar::staticClassInfo(),
+        &CTeAnulacao::staticClassInfo(),
+        &CTeSubstituicao::staticClassInfo(),
+        &Observacao2::staticClassInfo(),
+        &CTe2::staticClassInfo(),
+        &NFe::staticClassInfo(),
+        &DocumentoAnteriorPapel::staticClassInfo(),
+        &DocumentoAnterior::staticClassInfo(),
+        &NotaFiscal3::staticClassInfo(),
+        &QuantidadeCarga::staticClassInfo(),
+        &ProdutoPerigoso::staticClassInfo(),
+        &OutroDocumento::staticClassInfo(),
+        &Seguro::staticClassInfo(),
+        &UnidadeMedida::staticClassInfo(),
+        &CTeAnteriorNota::staticClassInfo(),
+        &CTeAnterior::staticClassInfo(),
+        &DocumentosCTe::staticClassInfo(),
+        &CTe::staticClassInfo(),
+        &Agrupador::staticClassInfo(),
+        &Roteirizacao::staticClassInfo(),
+        &PedidoAgrupamento::staticClassInfo(),
+        &Documento::staticClassInfo(),
+        &Carga::staticClassInfo(),
+        &Pedido2::staticClassInfo(),
+        &Carregamento::staticClassInfo(),
+        &Produto2::staticClassInfo(),
+        &Pedido4::staticClassInfo(),
+        &AtualizacaoStatusEtapa::staticClassInfo(),
+        &Volume::staticClassInfo(),
+        &NotaFiscalContabilizacao::staticClassInfo(),
+        &Canhoto::staticClassInfo(),
+        &NotaFiscal2::staticClassInfo(),
+        &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU::staticClassInfo(),
+        &PaginacaoOfProtocolosoGuvdyq5::staticClassInfo(),
+        &RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU::staticClassInfo(),
+        &PaginacaoOfint::staticClassInfo(),
+        &RetornoOfPaginacaoOfint51p1vPsU::staticClassInfo(),
+        &RetornoOfArrayOfDocumentacaooGuvdyq5::staticClassInfo(),
+        &RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU::staticClassInfo(),
+        &PaginacaoOfModeloVeicularYCIsJlsP::staticClassInfo(),
+        &RetornoOfProtocolosVQbIXuKl::staticClassInfo(),
+        &RetornoOfArrayOfCargaSituacaoVQbIXuKl::staticClassInfo(),
+        &RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl::staticClassInfo(),
+        &RetornoOfArrayOfCargaIntegracaoVQbIXuKl::staticClassInfo(),
+        &RetornoOfCargaCancelamentoVQbIXuKl::staticClassInfo(),
+        &RetornoOfAgrupamentoCargaYCIsJlsP::staticClassInfo(),
+        &PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H::staticClassInfo(),
+        &RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU::staticClassInfo(),
+        &RetornoOfCargaVQbIXuKl::staticClassInfo(),
+        &PaginacaoOfValePedagioVQbIXuKl::staticClassInfo(),
+        &RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU::staticClassInfo(),
+        &RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU::staticClassInfo(),
+        &RetornoOfCargapqvO6z3K::staticClassInfo(),
+        &RetornoOfArrayOfstringuHEDJ7Dj::staticClassInfo(),
+        &RetornoOfArrayOfCargaCancelamentog6I2ue_Sm::staticClassInfo(),
+        &RetornoOfCarregamentoPreCargaYCIsJlsP::staticClassInfo(),
+        &RetornoOfArrayOfCargaVQbIXuKl::staticClassInfo(),
+        &RetornoOfint::staticClassInfo(),
+        &RetornoOfboolean::staticClassInfo(),
+        &RetornoOfstring::staticClassInfo(),
+        &RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU::staticClassInfo(),
+        &PaginacaoOfTipoOperacaoYCIsJlsP::staticClassInfo(),
+        &RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU::staticClassInfo(),
+        &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX::staticClassInfo(),
+        &PaginacaoOfProtocolosVQbIXuKl::staticClassInfo(),
+        &RetornoOfArrayOfProtocolosVQbIXuKl::staticClassInfo(),
+        &PaginacaoOfTipoCargaEmbarcadorYCIsJlsP::staticClassInfo(),
+        &RetornoOfArrayOfRateioFreteProdutoknUzgH84::staticClassInfo(),
+        &RetornoOfArrayOfEDINotfisYCIsJlsP::staticClassInfo(),
+        &PaginacaoOfCarregamentoYCIsJlsP::staticClassInfo(),
     };
 }
 
@@ -972,6 +1150,184 @@ QString UnitNamespace(const char *name) {
         {"ICMS", "Dominio.ObjetosDeValor.Embarcador.ICMS", 0},
         {"ISS2", "Dominio.ObjetosDeValor.Embarcador.ISS", 0},
         {"ISS", "Dominio.ObjetosDeValor.Embarcador.ISS", 0},
+        {"CargaIntegracao2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaIntegracaoCompleta2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaIntegracaoCompleta", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Carga4", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Carga2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"NotaFiscal4", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"NotaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"AjusteDatasPedido2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"AjusteDatasPedido", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Pedido7", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Pedido3", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CodigosIntegracao2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CodigosIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"EmbarqueContainer2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"EmbarqueContainer", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaFilhaAguardandoIntegracao2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaFilhaAguardandoIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaSituacao2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaSituacao", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaAgrupadaAguardandoIntegracao2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaAgrupadaAguardandoIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"DadosTransporte2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"DadosTransporte", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaCancelamento4", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaCancelamento2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaDocumentos2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaDocumentos", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Protocolos4", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"Protocolos2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"PostagemCorreios2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"PostagemCorreios", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaAtualizacaoRolagem2", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"CargaAtualizacaoRolagem", "Dominio.ObjetosDeValor.WebService.Carga", 0},
+        {"InformacaoCarga2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"InformacaoCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Duplicata2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Duplicata", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeComplementar2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeComplementar", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeAnulacao2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeAnulacao", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeSubstituicao2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeSubstituicao", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Observacao3", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Observacao2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTe3", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTe2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"NFe2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"NFe", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"DocumentoAnteriorPapel2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"DocumentoAnteriorPapel", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"DocumentoAnterior2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"DocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"NotaFiscal6", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"NotaFiscal3", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"QuantidadeCarga2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"QuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ProdutoPerigoso2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"ProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"OutroDocumento2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"OutroDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Seguro2", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"Seguro", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"UnidadeMedida3", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"UnidadeMedida", "Dominio.ObjetosDeValor.Embarcador.CTe", 0},
+        {"CTeAnteriorNota2", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"CTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"CTeAnterior2", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"CTeAnterior", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"DocumentosCTe2", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"DocumentosCTe", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"CTe4", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"CTe", "Dominio.ObjetosDeValor.WebService.CTe", 0},
+        {"Agrupador2", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", 0},
+        {"Agrupador", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", 0},
+        {"Roteirizacao2", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", 0},
+        {"Roteirizacao", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", 0},
+        {"PedidoAgrupamento2", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", 0},
+        {"PedidoAgrupamento", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", 0},
+        {"Documento2", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", 0},
+        {"Documento", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", 0},
+        {"Carga3", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", 0},
+        {"Carga", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", 0},
+        {"Pedido6", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", 0},
+        {"Pedido2", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", 0},
+        {"Carregamento4", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", 0},
+        {"Carregamento", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", 0},
+        {"Produto4", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", 0},
+        {"Produto2", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", 0},
+        {"Pedido8", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", 0},
+        {"Pedido4", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", 0},
+        {"AtualizacaoStatusEtapa2", "Dominio.ObjetosDeValor.WebService.GestaoPatio", 0},
+        {"AtualizacaoStatusEtapa", "Dominio.ObjetosDeValor.WebService.GestaoPatio", 0},
+        {"Volume2", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"Volume", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"NotaFiscalContabilizacao2", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"NotaFiscalContabilizacao", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"Canhoto2", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"Canhoto", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"NotaFiscal5", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"NotaFiscal2", "Dominio.ObjetosDeValor.Embarcador.NFe", 0},
+        {"RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", "ZEV.WebService", 0},
+        {"PaginacaoOfProtocolosoGuvdyq52", "ZEV.WebService", 0},
+        {"PaginacaoOfProtocolosoGuvdyq5", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", "ZEV.WebService", 0},
+        {"PaginacaoOfint2", "ZEV.WebService", 0},
+        {"PaginacaoOfint", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfint51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfint51p1vPsU", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfDocumentacaooGuvdyq52", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfDocumentacaooGuvdyq5", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU", "ZEV.WebService", 0},
+        {"PaginacaoOfModeloVeicularYCIsJlsP2", "ZEV.WebService", 0},
+        {"PaginacaoOfModeloVeicularYCIsJlsP", "ZEV.WebService", 0},
+        {"RetornoOfProtocolosVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfProtocolosVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaSituacaoVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaSituacaoVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaIntegracaoVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfCargaCancelamentoVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfCargaCancelamentoVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfAgrupamentoCargaYCIsJlsP2", "ZEV.WebService", 0},
+        {"RetornoOfAgrupamentoCargaYCIsJlsP", "ZEV.WebService", 0},
+        {"PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2", "ZEV.WebService", 0},
+        {"PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU", "ZEV.WebService", 0},
+        {"RetornoOfCargaVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfCargaVQbIXuKl", "ZEV.WebService", 0},
+        {"PaginacaoOfValePedagioVQbIXuKl2", "ZEV.WebService", 0},
+        {"PaginacaoOfValePedagioVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU", "ZEV.WebService", 0},
+        {"RetornoOfCargapqvO6z3K2", "ZEV.WebService", 0},
+        {"RetornoOfCargapqvO6z3K", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfstringuHEDJ7Dj2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfstringuHEDJ7Dj", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaCancelamentog6I2ue_Sm", "ZEV.WebService", 0},
+        {"RetornoOfCarregamentoPreCargaYCIsJlsP2", "ZEV.WebService", 0},
+        {"RetornoOfCarregamentoPreCargaYCIsJlsP", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfCargaVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfint2", "ZEV.WebService", 0},
+        {"RetornoOfint", "ZEV.WebService", 0},
+        {"RetornoOfboolean2", "ZEV.WebService", 0},
+        {"RetornoOfboolean", "ZEV.WebService", 0},
+        {"RetornoOfstring2", "ZEV.WebService", 0},
+        {"RetornoOfstring", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", "ZEV.WebService", 0},
+        {"PaginacaoOfTipoOperacaoYCIsJlsP2", "ZEV.WebService", 0},
+        {"PaginacaoOfTipoOperacaoYCIsJlsP", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2", "ZEV.WebService", 0},
+        {"RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU", "ZEV.WebService", 0},
+        {"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", "ZEV.WebService", 0},
+        {"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", "ZEV.WebService", 0},
+        {"PaginacaoOfProtocolosVQbIXuKl2", "ZEV.WebService", 0},
+        {"PaginacaoOfProtocolosVQbIXuKl", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfProtocolosVQbIXuKl2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfProtocolosVQbIXuKl", "ZEV.WebService", 0},
+        {"PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", "ZEV.WebService", 0},
+        {"PaginacaoOfTipoCargaEmbarcadorYCIsJlsP", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfRateioFreteProdutoknUzgH842", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfRateioFreteProdutoknUzgH84", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfEDINotfisYCIsJlsP2", "ZEV.WebService", 0},
+        {"RetornoOfArrayOfEDINotfisYCIsJlsP", "ZEV.WebService", 0},
+        {"PaginacaoOfCarregamentoYCIsJlsP2", "ZEV.WebService", 0},
+        {"PaginacaoOfCarregamentoYCIsJlsP", "ZEV.WebService", 0},
     };
     for (const Row &r : rows)
         if (std::strcmp(r.name, name) == 0)
@@ -1496,6 +1852,257 @@ void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry) {
     registry.RegisterXSClass(unit, ICMS::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ICMS"), QStringLiteral("ICMS"), QString(), false, ::kf::soap::ocDefault);
     registry.RegisterXSClass(unit, ISS2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ISS"), QStringLiteral("ISS2"), QStringLiteral("ISS"), false, ::kf::soap::ocDefault);
     registry.RegisterXSClass(unit, ISS::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.ISS"), QStringLiteral("ISS"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaIntegracao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaIntegracao2"), QStringLiteral("CargaIntegracao"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("BlocosCarregamento"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("BlocoCarregamento")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("CNPJsDestinatariosNaoAutorizados"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("CTes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CTe")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("ChavesCTes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("DiasRestricaoEntrega"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("DiaSemana")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("Distribuicoes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Distribuicao")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("Lacres"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("NotasFiscais"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("NotaFiscal")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("Produtos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Produto")}}));
+    registry.RegisterExternalPropName(unit, CargaIntegracao2::staticClassInfo(), QStringLiteral("Transbordo"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Transbordo")}}));
+    registry.RegisterXSClass(unit, CargaIntegracao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaIntegracao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaIntegracaoCompleta2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaIntegracaoCompleta2"), QStringLiteral("CargaIntegracaoCompleta"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CargaIntegracaoCompleta2::staticClassInfo(), QStringLiteral("Pedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Pedido")}}));
+    registry.RegisterXSClass(unit, CargaIntegracaoCompleta::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaIntegracaoCompleta"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Carga4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Carga4"), QStringLiteral("Carga"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Carga4::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterExternalPropName(unit, Carga4::staticClassInfo(), QStringLiteral("Pedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Pedido")}}));
+    registry.RegisterXSClass(unit, Carga2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Carga2"), QStringLiteral("Carga"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NotaFiscal4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("NotaFiscal4"), QStringLiteral("NotaFiscal"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, NotaFiscal4::staticClassInfo(), QStringLiteral("Produtos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Produto")}}));
+    registry.RegisterXSClass(unit, NotaFiscal::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("NotaFiscal"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AjusteDatasPedido2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("AjusteDatasPedido2"), QStringLiteral("AjusteDatasPedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AjusteDatasPedido::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("AjusteDatasPedido"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pedido7::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Pedido7"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Pedido7::staticClassInfo(), QStringLiteral("CNPJsDestinatariosNaoAutorizados"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterExternalPropName(unit, Pedido7::staticClassInfo(), QStringLiteral("NotasFiscais"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("NotaFiscal")}}));
+    registry.RegisterExternalPropName(unit, Pedido7::staticClassInfo(), QStringLiteral("Produtos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaPedidoProduto")}}));
+    registry.RegisterExternalPropName(unit, Pedido7::staticClassInfo(), QStringLiteral("ProdutosPedido"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Produto")}}));
+    registry.RegisterExternalPropName(unit, Pedido7::staticClassInfo(), QStringLiteral("Transbordo"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Transbordo")}}));
+    registry.RegisterXSClass(unit, Pedido3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Pedido3"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CodigosIntegracao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CodigosIntegracao2"), QStringLiteral("CodigosIntegracao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CodigosIntegracao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CodigosIntegracao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EmbarqueContainer2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("EmbarqueContainer2"), QStringLiteral("EmbarqueContainer"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, EmbarqueContainer::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("EmbarqueContainer"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaFilhaAguardandoIntegracao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaFilhaAguardandoIntegracao2"), QStringLiteral("CargaFilhaAguardandoIntegracao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaFilhaAguardandoIntegracao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaFilhaAguardandoIntegracao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaSituacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaSituacao2"), QStringLiteral("CargaSituacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaSituacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaSituacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaAgrupadaAguardandoIntegracao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaAgrupadaAguardandoIntegracao2"), QStringLiteral("CargaAgrupadaAguardandoIntegracao"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CargaAgrupadaAguardandoIntegracao2::staticClassInfo(), QStringLiteral("CargasFilhas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaFilhaAguardandoIntegracao")}}));
+    registry.RegisterXSClass(unit, CargaAgrupadaAguardandoIntegracao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaAgrupadaAguardandoIntegracao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DadosTransporte2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("DadosTransporte2"), QStringLiteral("DadosTransporte"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, DadosTransporte2::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterXSClass(unit, DadosTransporte::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("DadosTransporte"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaCancelamento4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaCancelamento4"), QStringLiteral("CargaCancelamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaCancelamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaCancelamento2"), QStringLiteral("CargaCancelamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaDocumentos2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaDocumentos2"), QStringLiteral("CargaDocumentos"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CargaDocumentos2::staticClassInfo(), QStringLiteral("Conhecimentos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CTe")}}));
+    registry.RegisterXSClass(unit, CargaDocumentos::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaDocumentos"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Protocolos4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Protocolos4"), QStringLiteral("Protocolos"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Protocolos2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("Protocolos2"), QStringLiteral("Protocolos"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PostagemCorreios2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("PostagemCorreios2"), QStringLiteral("PostagemCorreios"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PostagemCorreios::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("PostagemCorreios"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CargaAtualizacaoRolagem2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaAtualizacaoRolagem2"), QStringLiteral("CargaAtualizacaoRolagem"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CargaAtualizacaoRolagem2::staticClassInfo(), QStringLiteral("Transbordo"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Transbordo")}}));
+    registry.RegisterXSClass(unit, CargaAtualizacaoRolagem::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga"), QStringLiteral("CargaAtualizacaoRolagem"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InformacaoCarga2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("InformacaoCarga2"), QStringLiteral("InformacaoCarga"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, InformacaoCarga::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("InformacaoCarga"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Duplicata2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("Duplicata2"), QStringLiteral("Duplicata"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Duplicata::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("Duplicata"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeComplementar2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTeComplementar2"), QStringLiteral("CTeComplementar"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeComplementar::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTeComplementar"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeAnulacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTeAnulacao2"), QStringLiteral("CTeAnulacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeAnulacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTeAnulacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeSubstituicao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTeSubstituicao2"), QStringLiteral("CTeSubstituicao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeSubstituicao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTeSubstituicao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Observacao3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("Observacao3"), QStringLiteral("Observacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Observacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("Observacao2"), QStringLiteral("Observacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTe3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTe3"), QStringLiteral("CTe"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("Containers"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModalAquaviarioContainer")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("DocumentosAnteriores"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("DocumentoAnterior")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("DocumentosAnterioresDePapel"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("DocumentoAnteriorPapel")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("NFEs"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("NFe")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("NotasFiscais"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("NotaFiscal")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("ObservacoesContribuinte"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Observacao")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("ObservacoesFisco"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Observacao")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("OutrosDocumentos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("OutroDocumento")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("ProdutosPerigosos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ProdutoPerigoso")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("QuantidadesCarga"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("QuantidadeCarga")}}));
+    registry.RegisterExternalPropName(unit, CTe3::staticClassInfo(), QStringLiteral("Seguros"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Seguro")}}));
+    registry.RegisterXSClass(unit, CTe2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("CTe2"), QStringLiteral("CTe"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NFe2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("NFe2"), QStringLiteral("NFe"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NFe::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("NFe"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentoAnteriorPapel2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("DocumentoAnteriorPapel2"), QStringLiteral("DocumentoAnteriorPapel"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentoAnteriorPapel::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("DocumentoAnteriorPapel"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentoAnterior2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("DocumentoAnterior2"), QStringLiteral("DocumentoAnterior"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentoAnterior::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("DocumentoAnterior"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NotaFiscal6::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("NotaFiscal6"), QStringLiteral("NotaFiscal"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NotaFiscal3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("NotaFiscal3"), QStringLiteral("NotaFiscal"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, QuantidadeCarga2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("QuantidadeCarga2"), QStringLiteral("QuantidadeCarga"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, QuantidadeCarga::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("QuantidadeCarga"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ProdutoPerigoso2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ProdutoPerigoso2"), QStringLiteral("ProdutoPerigoso"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, ProdutoPerigoso::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("ProdutoPerigoso"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, OutroDocumento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("OutroDocumento2"), QStringLiteral("OutroDocumento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, OutroDocumento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("OutroDocumento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Seguro2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("Seguro2"), QStringLiteral("Seguro"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Seguro::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("Seguro"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, UnidadeMedida3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("UnidadeMedida3"), QStringLiteral("UnidadeMedida"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, UnidadeMedida::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe"), QStringLiteral("UnidadeMedida"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeAnteriorNota2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("CTeAnteriorNota2"), QStringLiteral("CTeAnteriorNota"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeAnteriorNota::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("CTeAnteriorNota"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTeAnterior2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("CTeAnterior2"), QStringLiteral("CTeAnterior"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CTeAnterior2::staticClassInfo(), QStringLiteral("Notas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CTeAnteriorNota")}}));
+    registry.RegisterXSClass(unit, CTeAnterior::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("CTeAnterior"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentosCTe2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("DocumentosCTe2"), QStringLiteral("DocumentosCTe"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, DocumentosCTe::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("DocumentosCTe"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, CTe4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("CTe4"), QStringLiteral("CTe"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("Containeres"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Container")}}));
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("ContasContabeis"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ContaContabil")}}));
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("Documentos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("DocumentosCTe")}}));
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("DocumentosAnterior"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CTeAnterior")}}));
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("Motoristas"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Motorista")}}));
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("ObservacoesContribuinte"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Observacao")}}));
+    registry.RegisterExternalPropName(unit, CTe4::staticClassInfo(), QStringLiteral("ProtocolosDePedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("int")}}));
+    registry.RegisterXSClass(unit, CTe::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), QStringLiteral("CTe"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Agrupador2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), QStringLiteral("Agrupador2"), QStringLiteral("Agrupador"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Agrupador2::staticClassInfo(), QStringLiteral("Pedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("PedidoAgrupamento")}}));
+    registry.RegisterExternalPropName(unit, Agrupador2::staticClassInfo(), QStringLiteral("Roteirizacao"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Roteirizacao")}}));
+    registry.RegisterXSClass(unit, Agrupador::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), QStringLiteral("Agrupador"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Roteirizacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), QStringLiteral("Roteirizacao2"), QStringLiteral("Roteirizacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Roteirizacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), QStringLiteral("Roteirizacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PedidoAgrupamento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), QStringLiteral("PedidoAgrupamento2"), QStringLiteral("PedidoAgrupamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PedidoAgrupamento2::staticClassInfo(), QStringLiteral("NotasFiscal"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("NotaFiscal")}}));
+    registry.RegisterXSClass(unit, PedidoAgrupamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), QStringLiteral("PedidoAgrupamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Documento2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), QStringLiteral("Documento2"), QStringLiteral("Documento"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Documento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), QStringLiteral("Documento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Carga3::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), QStringLiteral("Carga3"), QStringLiteral("Carga"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Carga3::staticClassInfo(), QStringLiteral("Pedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Pedido")}}));
+    registry.RegisterXSClass(unit, Carga::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), QStringLiteral("Carga"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pedido6::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), QStringLiteral("Pedido6"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Pedido6::staticClassInfo(), QStringLiteral("CTe"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Documento")}}));
+    registry.RegisterExternalPropName(unit, Pedido6::staticClassInfo(), QStringLiteral("NFSe"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Documento")}}));
+    registry.RegisterXSClass(unit, Pedido2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), QStringLiteral("Pedido2"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Carregamento4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), QStringLiteral("Carregamento4"), QStringLiteral("Carregamento"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Carregamento4::staticClassInfo(), QStringLiteral("Pedidos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Pedido")}}));
+    registry.RegisterXSClass(unit, Carregamento::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), QStringLiteral("Carregamento"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Produto4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), QStringLiteral("Produto4"), QStringLiteral("Produto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Produto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), QStringLiteral("Produto2"), QStringLiteral("Produto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Pedido8::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), QStringLiteral("Pedido8"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, Pedido8::staticClassInfo(), QStringLiteral("Produtos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Produto")}}));
+    registry.RegisterXSClass(unit, Pedido4::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), QStringLiteral("Pedido4"), QStringLiteral("Pedido"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AtualizacaoStatusEtapa2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.GestaoPatio"), QStringLiteral("AtualizacaoStatusEtapa2"), QStringLiteral("AtualizacaoStatusEtapa"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, AtualizacaoStatusEtapa::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.WebService.GestaoPatio"), QStringLiteral("AtualizacaoStatusEtapa"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Volume2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("Volume2"), QStringLiteral("Volume"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Volume::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("Volume"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NotaFiscalContabilizacao2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("NotaFiscalContabilizacao2"), QStringLiteral("NotaFiscalContabilizacao"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NotaFiscalContabilizacao::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("NotaFiscalContabilizacao"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Canhoto2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("Canhoto2"), QStringLiteral("Canhoto"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, Canhoto::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("Canhoto"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, NotaFiscal5::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("NotaFiscal5"), QStringLiteral("NotaFiscal"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, NotaFiscal5::staticClassInfo(), QStringLiteral("Containeres"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Container")}}));
+    registry.RegisterExternalPropName(unit, NotaFiscal5::staticClassInfo(), QStringLiteral("Produtos"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Produto")}}));
+    registry.RegisterExternalPropName(unit, NotaFiscal5::staticClassInfo(), QStringLiteral("Volumes"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Volume")}}));
+    registry.RegisterXSClass(unit, NotaFiscal2::staticClassInfo(), ::kf::soap::ContractNamespace("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("NotaFiscal2"), QStringLiteral("NotaFiscal"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfProtocolosoGuvdyq52::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfProtocolosoGuvdyq52"), QStringLiteral("PaginacaoOfProtocolosoGuvdyq5"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfProtocolosoGuvdyq52::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Protocolos")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfProtocolosoGuvdyq5::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfProtocolosoGuvdyq5"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfint2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfint2"), QStringLiteral("PaginacaoOfint"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfint2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("int")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfint::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfint"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfint51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfint51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfint51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfint51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfDocumentacaooGuvdyq52"), QStringLiteral("RetornoOfArrayOfDocumentacaooGuvdyq5"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Documentacao")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfDocumentacaooGuvdyq5::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfDocumentacaooGuvdyq5"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfModeloVeicularYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfModeloVeicularYCIsJlsP2"), QStringLiteral("PaginacaoOfModeloVeicularYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfModeloVeicularYCIsJlsP2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ModeloVeicular")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfModeloVeicularYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfModeloVeicularYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfProtocolosVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfProtocolosVQbIXuKl2"), QStringLiteral("RetornoOfProtocolosVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfProtocolosVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfProtocolosVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaSituacaoVQbIXuKl2"), QStringLiteral("RetornoOfArrayOfCargaSituacaoVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaSituacao")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaSituacaoVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaSituacaoVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2"), QStringLiteral("RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaAgrupadaAguardandoIntegracao")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaIntegracaoVQbIXuKl2"), QStringLiteral("RetornoOfArrayOfCargaIntegracaoVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaIntegracao")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaIntegracaoVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaIntegracaoVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCargaCancelamentoVQbIXuKl2"), QStringLiteral("RetornoOfCargaCancelamentoVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCargaCancelamentoVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCargaCancelamentoVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfAgrupamentoCargaYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfAgrupamentoCargaYCIsJlsP2"), QStringLiteral("RetornoOfAgrupamentoCargaYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfAgrupamentoCargaYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfAgrupamentoCargaYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2"), QStringLiteral("PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("RetornoAlteracaoPedido")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCargaVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCargaVQbIXuKl2"), QStringLiteral("RetornoOfCargaVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCargaVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCargaVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfValePedagioVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfValePedagioVQbIXuKl2"), QStringLiteral("PaginacaoOfValePedagioVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfValePedagioVQbIXuKl2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("ValePedagio")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfValePedagioVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfValePedagioVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCargapqvO6z3K2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCargapqvO6z3K2"), QStringLiteral("RetornoOfCargapqvO6z3K"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCargapqvO6z3K::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCargapqvO6z3K"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfstringuHEDJ7Dj2"), QStringLiteral("RetornoOfArrayOfstringuHEDJ7Dj"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("string")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfstringuHEDJ7Dj::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfstringuHEDJ7Dj"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2"), QStringLiteral("RetornoOfArrayOfCargaCancelamentog6I2ue_Sm"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("CargaCancelamento")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaCancelamentog6I2ue_Sm::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaCancelamentog6I2ue_Sm"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCarregamentoPreCargaYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCarregamentoPreCargaYCIsJlsP2"), QStringLiteral("RetornoOfCarregamentoPreCargaYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfCarregamentoPreCargaYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfCarregamentoPreCargaYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaVQbIXuKl2"), QStringLiteral("RetornoOfArrayOfCargaVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Carga")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfCargaVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfCargaVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfint2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfint2"), QStringLiteral("RetornoOfint"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfint::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfint"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfboolean2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfboolean2"), QStringLiteral("RetornoOfboolean"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfboolean::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfboolean"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfstring2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfstring2"), QStringLiteral("RetornoOfstring"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfstring::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfstring"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfTipoOperacaoYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfTipoOperacaoYCIsJlsP2"), QStringLiteral("PaginacaoOfTipoOperacaoYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfTipoOperacaoYCIsJlsP2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("TipoOperacao")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfTipoOperacaoYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfTipoOperacaoYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2"), QStringLiteral("RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"), QStringLiteral("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX"), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfProtocolosVQbIXuKl2"), QStringLiteral("PaginacaoOfProtocolosVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Protocolos")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfProtocolosVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfProtocolosVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfProtocolosVQbIXuKl2"), QStringLiteral("RetornoOfArrayOfProtocolosVQbIXuKl"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Protocolos")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfProtocolosVQbIXuKl::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfProtocolosVQbIXuKl"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2"), QStringLiteral("PaginacaoOfTipoCargaEmbarcadorYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("TipoCargaEmbarcador")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfTipoCargaEmbarcadorYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfTipoCargaEmbarcadorYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfRateioFreteProdutoknUzgH842"), QStringLiteral("RetornoOfArrayOfRateioFreteProdutoknUzgH84"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("RateioFreteProduto")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfRateioFreteProdutoknUzgH84::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfRateioFreteProdutoknUzgH84"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfEDINotfisYCIsJlsP2"), QStringLiteral("RetornoOfArrayOfEDINotfisYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo(), QStringLiteral("Objeto"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("EDINotfis")}}));
+    registry.RegisterXSClass(unit, RetornoOfArrayOfEDINotfisYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("RetornoOfArrayOfEDINotfisYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
+    registry.RegisterXSClass(unit, PaginacaoOfCarregamentoYCIsJlsP2::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfCarregamentoYCIsJlsP2"), QStringLiteral("PaginacaoOfCarregamentoYCIsJlsP"), false, ::kf::soap::ocDefault);
+    registry.RegisterExternalPropName(unit, PaginacaoOfCarregamentoYCIsJlsP2::staticClassInfo(), QStringLiteral("Itens"), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("Carregamento")}}));
+    registry.RegisterXSClass(unit, PaginacaoOfCarregamentoYCIsJlsP::staticClassInfo(), ::kf::soap::ContractNamespace("ZEV.WebService"), QStringLiteral("PaginacaoOfCarregamentoYCIsJlsP"), QString(), false, ::kf::soap::ocDefault);
 }
 
 } // namespace kf::soap::cargo

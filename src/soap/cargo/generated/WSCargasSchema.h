@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace kf::soap {
+class TInvokableClassRegistry;
+}
+
 namespace kf::soap::cargo {
 
 inline constexpr char kUnitName[] = "WSCargas";
@@ -22,5 +26,8 @@ QString UnitNamespace(const char *name);
 
 // Every type and item name of the unit, in the unit's order.
 void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry);
+
+// The unit's ports, their operations and parameters, in the unit's order.
+void RegisterUnitPorts(::kf::soap::TInvokableClassRegistry &registry);
 
 } // namespace kf::soap::cargo

@@ -8899,4 +8899,8425 @@ const ::kf::soap::ClassInfo &ISS::staticClassInfo() {
     return info;
 }
 
+CargaIntegracao2::CargaIntegracao2() = default;
+CargaIntegracao2::~CargaIntegracao2() = default;
+
+void CargaIntegracao2::SetAcondicionamentoCarga(::kf::soap::cargo::AcondicionamentoCarga Value) {
+    FAcondicionamentoCarga = Value;
+    FAcondicionamentoCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional1(QString Value) {
+    FAdicional1 = std::move(Value);
+    FAdicional1_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional2(QString Value) {
+    FAdicional2 = std::move(Value);
+    FAdicional2_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional3(QString Value) {
+    FAdicional3 = std::move(Value);
+    FAdicional3_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional4(QString Value) {
+    FAdicional4 = std::move(Value);
+    FAdicional4_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional5(QString Value) {
+    FAdicional5 = std::move(Value);
+    FAdicional5_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional6(QString Value) {
+    FAdicional6 = std::move(Value);
+    FAdicional6_Specified = true;
+}
+
+void CargaIntegracao2::SetAdicional7(QString Value) {
+    FAdicional7 = std::move(Value);
+    FAdicional7_Specified = true;
+}
+
+void CargaIntegracao2::SetAntecipacaoICMS(bool Value) {
+    FAntecipacaoICMS = Value;
+    FAntecipacaoICMS_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Averbacao2> CargaIntegracao2::SetAverbacao(std::unique_ptr<::kf::soap::cargo::Averbacao2> Value) {
+    auto replaced = replace(FAverbacao, std::move(Value));
+    FAverbacao_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfBlocoCarregamento2 CargaIntegracao2::SetBlocosCarregamento(::kf::soap::cargo::ArrayOfBlocoCarregamento2 Value) {
+    auto replaced = replaceArray(FBlocosCarregamento, std::move(Value));
+    FBlocosCarregamento_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetCFOP(qint32 Value) {
+    FCFOP = Value;
+    FCFOP_Specified = true;
+}
+
+void CargaIntegracao2::SetCNPJsDestinatariosNaoAutorizados(::kf::soap::cargo::ArrayOfstring Value) {
+    FCNPJsDestinatariosNaoAutorizados = std::move(Value);
+    FCNPJsDestinatariosNaoAutorizados_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCTe CargaIntegracao2::SetCTes(::kf::soap::cargo::ArrayOfCTe Value) {
+    auto replaced = replaceArray(FCTes, std::move(Value));
+    FCTes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CanalEntrega2> CargaIntegracao2::SetCanalEntrega(std::unique_ptr<::kf::soap::cargo::CanalEntrega2> Value) {
+    auto replaced = replace(FCanalEntrega, std::move(Value));
+    FCanalEntrega_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CanalVenda2> CargaIntegracao2::SetCanalVenda(std::unique_ptr<::kf::soap::cargo::CanalVenda2> Value) {
+    auto replaced = replace(FCanalVenda, std::move(Value));
+    FCanalVenda_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetCargaDePreCarga(bool Value) {
+    FCargaDePreCarga = Value;
+    FCargaDePreCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetCargaPaletizada(bool Value) {
+    FCargaPaletizada = Value;
+    FCargaPaletizada_Specified = true;
+}
+
+void CargaIntegracao2::SetCargaRefrigeradaPrecisaEnergia(bool Value) {
+    FCargaRefrigeradaPrecisaEnergia = Value;
+    FCargaRefrigeradaPrecisaEnergia_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroCusto2> CargaIntegracao2::SetCentroCusto(std::unique_ptr<::kf::soap::cargo::CentroCusto2> Value) {
+    auto replaced = replace(FCentroCusto, std::move(Value));
+    FCentroCusto_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetChavesCTes(::kf::soap::cargo::ArrayOfstring Value) {
+    FChavesCTes = std::move(Value);
+    FChavesCTes_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetClienteAdicional(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FClienteAdicional, std::move(Value));
+    FClienteAdicional_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetClienteDonoContainer(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FClienteDonoContainer, std::move(Value));
+    FClienteDonoContainer_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetClientePropostaComercial(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FClientePropostaComercial, std::move(Value));
+    FClientePropostaComercial_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetClusterRota(QString Value) {
+    FClusterRota = std::move(Value);
+    FClusterRota_Specified = true;
+}
+
+void CargaIntegracao2::SetCodigoAgrupamento(QString Value) {
+    FCodigoAgrupamento = std::move(Value);
+    FCodigoAgrupamento_Specified = true;
+}
+
+void CargaIntegracao2::SetCodigoAgrupamentoCarregamento(QString Value) {
+    FCodigoAgrupamentoCarregamento = std::move(Value);
+    FCodigoAgrupamentoCarregamento_Specified = true;
+}
+
+void CargaIntegracao2::SetCodigoBooking(qint32 Value) {
+    FCodigoBooking = Value;
+    FCodigoBooking_Specified = true;
+}
+
+void CargaIntegracao2::SetCodigoIntegracaoRota(QString Value) {
+    FCodigoIntegracaoRota = std::move(Value);
+    FCodigoIntegracaoRota_Specified = true;
+}
+
+void CargaIntegracao2::SetCodigoOrdemServico(qint32 Value) {
+    FCodigoOrdemServico = Value;
+    FCodigoOrdemServico_Specified = true;
+}
+
+void CargaIntegracao2::SetCodigoPedidoCliente(QString Value) {
+    FCodigoPedidoCliente = std::move(Value);
+    FCodigoPedidoCliente_Specified = true;
+}
+
+void CargaIntegracao2::SetCompanhia(QString Value) {
+    FCompanhia = std::move(Value);
+    FCompanhia_Specified = true;
+}
+
+void CargaIntegracao2::SetCondicaoExpedicao(QString Value) {
+    FCondicaoExpedicao = std::move(Value);
+    FCondicaoExpedicao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Container2> CargaIntegracao2::SetContainer(std::unique_ptr<::kf::soap::cargo::Container2> Value) {
+    auto replaced = replace(FContainer, std::move(Value));
+    FContainer_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetContainerADefinir(bool Value) {
+    FContainerADefinir = Value;
+    FContainerADefinir_Specified = true;
+}
+
+void CargaIntegracao2::SetContemCargaPerigosa(bool Value) {
+    FContemCargaPerigosa = Value;
+    FContemCargaPerigosa_Specified = true;
+}
+
+void CargaIntegracao2::SetContemCargaRefrigerada(bool Value) {
+    FContemCargaRefrigerada = Value;
+    FContemCargaRefrigerada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetCubagemTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCubagemTotal, std::move(Value));
+    FCubagemTotal_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::DadosTransporteMaritimo2> CargaIntegracao2::SetDadosTransporteMaritimo(std::unique_ptr<::kf::soap::cargo::DadosTransporteMaritimo2> Value) {
+    auto replaced = replace(FDadosTransporteMaritimo, std::move(Value));
+    FDadosTransporteMaritimo_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetDataAgendamento(QString Value) {
+    FDataAgendamento = std::move(Value);
+    FDataAgendamento_Specified = true;
+}
+
+void CargaIntegracao2::SetDataAnulacaoCarga(QString Value) {
+    FDataAnulacaoCarga = std::move(Value);
+    FDataAnulacaoCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetDataCancelamentoCarga(QString Value) {
+    FDataCancelamentoCarga = std::move(Value);
+    FDataCancelamentoCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetDataColeta(QString Value) {
+    FDataColeta = std::move(Value);
+    FDataColeta_Specified = true;
+}
+
+void CargaIntegracao2::SetDataCriacaoCarga(QString Value) {
+    FDataCriacaoCarga = std::move(Value);
+    FDataCriacaoCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetDataCriacaoRemessa(QString Value) {
+    FDataCriacaoRemessa = std::move(Value);
+    FDataCriacaoRemessa_Specified = true;
+}
+
+void CargaIntegracao2::SetDataCriacaoVenda(QString Value) {
+    FDataCriacaoVenda = std::move(Value);
+    FDataCriacaoVenda_Specified = true;
+}
+
+void CargaIntegracao2::SetDataEstufagem(QString Value) {
+    FDataEstufagem = std::move(Value);
+    FDataEstufagem_Specified = true;
+}
+
+void CargaIntegracao2::SetDataFinalAcerto(QString Value) {
+    FDataFinalAcerto = std::move(Value);
+    FDataFinalAcerto_Specified = true;
+}
+
+void CargaIntegracao2::SetDataFinalCarregamento(QString Value) {
+    FDataFinalCarregamento = std::move(Value);
+    FDataFinalCarregamento_Specified = true;
+}
+
+void CargaIntegracao2::SetDataInclusaoBooking(QString Value) {
+    FDataInclusaoBooking = std::move(Value);
+    FDataInclusaoBooking_Specified = true;
+}
+
+void CargaIntegracao2::SetDataInclusaoPCP(QString Value) {
+    FDataInclusaoPCP = std::move(Value);
+    FDataInclusaoPCP_Specified = true;
+}
+
+void CargaIntegracao2::SetDataInicialAcerto(QString Value) {
+    FDataInicialAcerto = std::move(Value);
+    FDataInicialAcerto_Specified = true;
+}
+
+void CargaIntegracao2::SetDataInicioCarregamento(QString Value) {
+    FDataInicioCarregamento = std::move(Value);
+    FDataInicioCarregamento_Specified = true;
+}
+
+void CargaIntegracao2::SetDataInicioViagem(QString Value) {
+    FDataInicioViagem = std::move(Value);
+    FDataInicioViagem_Specified = true;
+}
+
+void CargaIntegracao2::SetDataPrevisaoChegadaDestinatario(QString Value) {
+    FDataPrevisaoChegadaDestinatario = std::move(Value);
+    FDataPrevisaoChegadaDestinatario_Specified = true;
+}
+
+void CargaIntegracao2::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+void CargaIntegracao2::SetDataPrevisaoInicioViagem(QString Value) {
+    FDataPrevisaoInicioViagem = std::move(Value);
+    FDataPrevisaoInicioViagem_Specified = true;
+}
+
+void CargaIntegracao2::SetDataSeparacaoMercadoria(QString Value) {
+    FDataSeparacaoMercadoria = std::move(Value);
+    FDataSeparacaoMercadoria_Specified = true;
+}
+
+void CargaIntegracao2::SetDataTerminoCarregamento(QString Value) {
+    FDataTerminoCarregamento = std::move(Value);
+    FDataTerminoCarregamento_Specified = true;
+}
+
+void CargaIntegracao2::SetDataUltimaLiberacao(QString Value) {
+    FDataUltimaLiberacao = std::move(Value);
+    FDataUltimaLiberacao_Specified = true;
+}
+
+void CargaIntegracao2::SetDataValidade(QString Value) {
+    FDataValidade = std::move(Value);
+    FDataValidade_Specified = true;
+}
+
+void CargaIntegracao2::SetDeliveryTerm(QString Value) {
+    FDeliveryTerm = std::move(Value);
+    FDeliveryTerm_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Deposito2> CargaIntegracao2::SetDeposito(std::unique_ptr<::kf::soap::cargo::Deposito2> Value) {
+    auto replaced = replace(FDeposito, std::move(Value));
+    FDeposito_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetDescricaoCarrierNavioViagem(QString Value) {
+    FDescricaoCarrierNavioViagem = std::move(Value);
+    FDescricaoCarrierNavioViagem_Specified = true;
+}
+
+void CargaIntegracao2::SetDescricaoRota(QString Value) {
+    FDescricaoRota = std::move(Value);
+    FDescricaoRota_Specified = true;
+}
+
+void CargaIntegracao2::SetDescricaoTipoPropostaFeeder(QString Value) {
+    FDescricaoTipoPropostaFeeder = std::move(Value);
+    FDescricaoTipoPropostaFeeder_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Despachante2> CargaIntegracao2::SetDespachante(std::unique_ptr<::kf::soap::cargo::Despachante2> Value) {
+    auto replaced = replace(FDespachante, std::move(Value));
+    FDespachante_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> CargaIntegracao2::SetDestino(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FDestino, std::move(Value));
+    FDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> CargaIntegracao2::SetDetalheEntrega(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value) {
+    auto replaced = replace(FDetalheEntrega, std::move(Value));
+    FDetalheEntrega_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetDiasItinerario(qint32 Value) {
+    FDiasItinerario = Value;
+    FDiasItinerario_Specified = true;
+}
+
+void CargaIntegracao2::SetDiasRestricaoEntrega(::kf::soap::cargo::ArrayOfDiaSemana Value) {
+    FDiasRestricaoEntrega = std::move(Value);
+    FDiasRestricaoEntrega_Specified = true;
+}
+
+void CargaIntegracao2::SetDiasUteisPrazoTransportador(qint32 Value) {
+    FDiasUteisPrazoTransportador = Value;
+    FDiasUteisPrazoTransportador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetDistancia(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FDistancia, std::move(Value));
+    FDistancia_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfDistribuicao CargaIntegracao2::SetDistribuicoes(::kf::soap::cargo::ArrayOfDistribuicao Value) {
+    auto replaced = replaceArray(FDistribuicoes, std::move(Value));
+    FDistribuicoes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Doca2> CargaIntegracao2::SetDoca(std::unique_ptr<::kf::soap::cargo::Doca2> Value) {
+    auto replaced = replace(FDoca, std::move(Value));
+    FDoca_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetETA(QString Value) {
+    FETA = std::move(Value);
+    FETA_Specified = true;
+}
+
+void CargaIntegracao2::SetETS(QString Value) {
+    FETS = std::move(Value);
+    FETS_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetEmbarcador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FEmbarcador, std::move(Value));
+    FEmbarcador_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetEmbarque(QString Value) {
+    FEmbarque = std::move(Value);
+    FEmbarque_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::EmpresaResponsavel2> CargaIntegracao2::SetEmpresaResponsavel(std::unique_ptr<::kf::soap::cargo::EmpresaResponsavel2> Value) {
+    auto replaced = replace(FEmpresaResponsavel, std::move(Value));
+    FEmpresaResponsavel_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetEntregaAgendada(bool Value) {
+    FEntregaAgendada = Value;
+    FEntregaAgendada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Especie2> CargaIntegracao2::SetEspecie(std::unique_ptr<::kf::soap::cargo::Especie2> Value) {
+    auto replaced = replace(FEspecie, std::move(Value));
+    FEspecie_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetExecaoCab(bool Value) {
+    FExecaoCab = Value;
+    FExecaoCab_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FaixaTemperatura2> CargaIntegracao2::SetFaixaTemperatura(std::unique_ptr<::kf::soap::cargo::FaixaTemperatura2> Value) {
+    auto replaced = replace(FFaixaTemperatura, std::move(Value));
+    FFaixaTemperatura_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetFecharCargaAutomaticamente(bool Value) {
+    FFecharCargaAutomaticamente = Value;
+    FFecharCargaAutomaticamente_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> CargaIntegracao2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> CargaIntegracao2::SetFilialVenda(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilialVenda, std::move(Value));
+    FFilialVenda_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetFormaAverbacaoCTE(::kf::soap::cargo::FormaAverbacaoCTE Value) {
+    FFormaAverbacaoCTE = Value;
+    FFormaAverbacaoCTE_Specified = true;
+}
+
+void CargaIntegracao2::SetFreeDeten(qint32 Value) {
+    FFreeDeten = Value;
+    FFreeDeten_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteNegociado2> CargaIntegracao2::SetFreteNegociado(std::unique_ptr<::kf::soap::cargo::FreteNegociado2> Value) {
+    auto replaced = replace(FFreteNegociado, std::move(Value));
+    FFreteNegociado_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteRota2> CargaIntegracao2::SetFreteRota(std::unique_ptr<::kf::soap::cargo::FreteRota2> Value) {
+    auto replaced = replace(FFreteRota, std::move(Value));
+    FFreteRota_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Fronteira2> CargaIntegracao2::SetFronteira(std::unique_ptr<::kf::soap::cargo::Fronteira2> Value) {
+    auto replaced = replace(FFronteira, std::move(Value));
+    FFronteira_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Funcionario2> CargaIntegracao2::SetFuncionarioGerente(std::unique_ptr<::kf::soap::cargo::Funcionario2> Value) {
+    auto replaced = replace(FFuncionarioGerente, std::move(Value));
+    FFuncionarioGerente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Funcionario2> CargaIntegracao2::SetFuncionarioSupervisor(std::unique_ptr<::kf::soap::cargo::Funcionario2> Value) {
+    auto replaced = replace(FFuncionarioSupervisor, std::move(Value));
+    FFuncionarioSupervisor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Funcionario2> CargaIntegracao2::SetFuncionarioVendedor(std::unique_ptr<::kf::soap::cargo::Funcionario2> Value) {
+    auto replaced = replace(FFuncionarioVendedor, std::move(Value));
+    FFuncionarioVendedor_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetGrupoFreteMaterial(QString Value) {
+    FGrupoFreteMaterial = std::move(Value);
+    FGrupoFreteMaterial_Specified = true;
+}
+
+void CargaIntegracao2::SetHoraPrevisaoEntrega(QString Value) {
+    FHoraPrevisaoEntrega = std::move(Value);
+    FHoraPrevisaoEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> CargaIntegracao2::SetHorarioEntrega(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value) {
+    auto replaced = replace(FHorarioEntrega, std::move(Value));
+    FHorarioEntrega_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetIDLoteTrizy(qint32 Value) {
+    FIDLoteTrizy = Value;
+    FIDLoteTrizy_Specified = true;
+}
+
+void CargaIntegracao2::SetIDPropostaTrizy(qint32 Value) {
+    FIDPropostaTrizy = Value;
+    FIDPropostaTrizy_Specified = true;
+}
+
+void CargaIntegracao2::SetIMOClasse(QString Value) {
+    FIMOClasse = std::move(Value);
+    FIMOClasse_Specified = true;
+}
+
+void CargaIntegracao2::SetIMOSequencia(QString Value) {
+    FIMOSequencia = std::move(Value);
+    FIMOSequencia_Specified = true;
+}
+
+void CargaIntegracao2::SetIMOUnidade(QString Value) {
+    FIMOUnidade = std::move(Value);
+    FIMOUnidade_Specified = true;
+}
+
+void CargaIntegracao2::SetIdAutorizacao(QString Value) {
+    FIdAutorizacao = std::move(Value);
+    FIdAutorizacao_Specified = true;
+}
+
+void CargaIntegracao2::SetIdentificacaoAdicional(QString Value) {
+    FIdentificacaoAdicional = std::move(Value);
+    FIdentificacaoAdicional_Specified = true;
+}
+
+void CargaIntegracao2::SetImpressoraNumero(QString Value) {
+    FImpressoraNumero = std::move(Value);
+    FImpressoraNumero_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::InLand2> CargaIntegracao2::SetInLand(std::unique_ptr<::kf::soap::cargo::InLand2> Value) {
+    auto replaced = replace(FInLand, std::move(Value));
+    FInLand_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetIndicadorPOF(QString Value) {
+    FIndicadorPOF = std::move(Value);
+    FIndicadorPOF_Specified = true;
+}
+
+void CargaIntegracao2::SetIndicativoColetaEntrega(::kf::soap::cargo::IndicativoColetaEntrega Value) {
+    FIndicativoColetaEntrega = Value;
+    FIndicativoColetaEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetKMAsfaltoAteDestino(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FKMAsfaltoAteDestino, std::move(Value));
+    FKMAsfaltoAteDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetKMChaoAteDestino(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FKMChaoAteDestino, std::move(Value));
+    FKMChaoAteDestino_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetLacres(::kf::soap::cargo::ArrayOfstring Value) {
+    FLacres = std::move(Value);
+    FLacres_Specified = true;
+}
+
+void CargaIntegracao2::SetMasterBL(QString Value) {
+    FMasterBL = std::move(Value);
+    FMasterBL_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> CargaIntegracao2::SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value) {
+    auto replaced = replace(FModeloVeicular, std::move(Value));
+    FModeloVeicular_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfMotorista2 CargaIntegracao2::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetNaoAtualizarDadosDoPedido(bool Value) {
+    FNaoAtualizarDadosDoPedido = Value;
+    FNaoAtualizarDadosDoPedido_Specified = true;
+}
+
+void CargaIntegracao2::SetNaoGlobalizarPedido(bool Value) {
+    FNaoGlobalizarPedido = Value;
+    FNaoGlobalizarPedido_Specified = true;
+}
+
+void CargaIntegracao2::SetNavio(QString Value) {
+    FNavio = std::move(Value);
+    FNavio_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::NavioViagem2> CargaIntegracao2::SetNavioViagem(std::unique_ptr<::kf::soap::cargo::NavioViagem2> Value) {
+    auto replaced = replace(FNavioViagem, std::move(Value));
+    FNavioViagem_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetNecessarioAjudante(bool Value) {
+    FNecessarioAjudante = Value;
+    FNecessarioAjudante_Specified = true;
+}
+
+void CargaIntegracao2::SetNecessitaAverbacao(bool Value) {
+    FNecessitaAverbacao = Value;
+    FNecessitaAverbacao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfNotaFiscal2 CargaIntegracao2::SetNotasFiscais(::kf::soap::cargo::ArrayOfNotaFiscal2 Value) {
+    auto replaced = replaceArray(FNotasFiscais, std::move(Value));
+    FNotasFiscais_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetNumeroAcerto(qint32 Value) {
+    FNumeroAcerto = Value;
+    FNumeroAcerto_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroAutorizacaoColetaEntrega(QString Value) {
+    FNumeroAutorizacaoColetaEntrega = std::move(Value);
+    FNumeroAutorizacaoColetaEntrega_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroBL(QString Value) {
+    FNumeroBL = std::move(Value);
+    FNumeroBL_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroBooking(QString Value) {
+    FNumeroBooking = std::move(Value);
+    FNumeroBooking_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroCE(QString Value) {
+    FNumeroCE = std::move(Value);
+    FNumeroCE_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroCIOT(QString Value) {
+    FNumeroCIOT = std::move(Value);
+    FNumeroCIOT_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetNumeroCombis(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FNumeroCombis, std::move(Value));
+    FNumeroCombis_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetNumeroCombisPagas(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FNumeroCombisPagas, std::move(Value));
+    FNumeroCombisPagas_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetNumeroControlePedido(QString Value) {
+    FNumeroControlePedido = std::move(Value);
+    FNumeroControlePedido_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroDIEmbarque(QString Value) {
+    FNumeroDIEmbarque = std::move(Value);
+    FNumeroDIEmbarque_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroEXP(QString Value) {
+    FNumeroEXP = std::move(Value);
+    FNumeroEXP_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroEntregasFinais(qint32 Value) {
+    FNumeroEntregasFinais = Value;
+    FNumeroEntregasFinais_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroLacre1(QString Value) {
+    FNumeroLacre1 = std::move(Value);
+    FNumeroLacre1_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroLacre2(QString Value) {
+    FNumeroLacre2 = std::move(Value);
+    FNumeroLacre2_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroLacre3(QString Value) {
+    FNumeroLacre3 = std::move(Value);
+    FNumeroLacre3_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroOSMae(QString Value) {
+    FNumeroOSMae = std::move(Value);
+    FNumeroOSMae_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroOrdem(QString Value) {
+    FNumeroOrdem = std::move(Value);
+    FNumeroOrdem_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroOrdemServico(QString Value) {
+    FNumeroOrdemServico = std::move(Value);
+    FNumeroOrdemServico_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPager(QString Value) {
+    FNumeroPager = std::move(Value);
+    FNumeroPager_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPaletes(qint32 Value) {
+    FNumeroPaletes = Value;
+    FNumeroPaletes_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetNumeroPaletesFracionado(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FNumeroPaletesFracionado, std::move(Value));
+    FNumeroPaletesFracionado_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetNumeroPaletesPagos(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FNumeroPaletesPagos, std::move(Value));
+    FNumeroPaletesPagos_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetNumeroPedidoCliente(QString Value) {
+    FNumeroPedidoCliente = std::move(Value);
+    FNumeroPedidoCliente_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPedidoDevolucao(QString Value) {
+    FNumeroPedidoDevolucao = std::move(Value);
+    FNumeroPedidoDevolucao_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPedidoEmbarcador(QString Value) {
+    FNumeroPedidoEmbarcador = std::move(Value);
+    FNumeroPedidoEmbarcador_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPedidoICT(QString Value) {
+    FNumeroPedidoICT = std::move(Value);
+    FNumeroPedidoICT_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPedidoProvisorio(QString Value) {
+    FNumeroPedidoProvisorio = std::move(Value);
+    FNumeroPedidoProvisorio_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPedidoTrocaNota(QString Value) {
+    FNumeroPedidoTrocaNota = std::move(Value);
+    FNumeroPedidoTrocaNota_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroPreCarga(QString Value) {
+    FNumeroPreCarga = std::move(Value);
+    FNumeroPreCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetNumeroRastreioCorreios(QString Value) {
+    FNumeroRastreioCorreios = std::move(Value);
+    FNumeroRastreioCorreios_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetNumeroSemiPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FNumeroSemiPaletes, std::move(Value));
+    FNumeroSemiPaletes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetNumeroSemiPaletesPagos(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FNumeroSemiPaletesPagos, std::move(Value));
+    FNumeroSemiPaletesPagos_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void CargaIntegracao2::SetObservacaoCTe(QString Value) {
+    FObservacaoCTe = std::move(Value);
+    FObservacaoCTe_Specified = true;
+}
+
+void CargaIntegracao2::SetObservacaoInterna(QString Value) {
+    FObservacaoInterna = std::move(Value);
+    FObservacaoInterna_Specified = true;
+}
+
+void CargaIntegracao2::SetObservacaoLocalEntrega(QString Value) {
+    FObservacaoLocalEntrega = std::move(Value);
+    FObservacaoLocalEntrega_Specified = true;
+}
+
+void CargaIntegracao2::SetObservacaoProposta(QString Value) {
+    FObservacaoProposta = std::move(Value);
+    FObservacaoProposta_Specified = true;
+}
+
+void CargaIntegracao2::SetObservacaoTransportador(QString Value) {
+    FObservacaoTransportador = std::move(Value);
+    FObservacaoTransportador_Specified = true;
+}
+
+void CargaIntegracao2::SetOnda(QString Value) {
+    FOnda = std::move(Value);
+    FOnda_Specified = true;
+}
+
+void CargaIntegracao2::SetOperadorCargaCPF(QString Value) {
+    FOperadorCargaCPF = std::move(Value);
+    FOperadorCargaCPF_Specified = true;
+}
+
+void CargaIntegracao2::SetOperadorCargaEmail(QString Value) {
+    FOperadorCargaEmail = std::move(Value);
+    FOperadorCargaEmail_Specified = true;
+}
+
+void CargaIntegracao2::SetOperadorCargaNome(QString Value) {
+    FOperadorCargaNome = std::move(Value);
+    FOperadorCargaNome_Specified = true;
+}
+
+void CargaIntegracao2::SetOrdem(QString Value) {
+    FOrdem = std::move(Value);
+    FOrdem_Specified = true;
+}
+
+void CargaIntegracao2::SetOrdemColeta(qint32 Value) {
+    FOrdemColeta = Value;
+    FOrdemColeta_Specified = true;
+}
+
+void CargaIntegracao2::SetOrdemColetaProgramada(qint32 Value) {
+    FOrdemColetaProgramada = Value;
+    FOrdemColetaProgramada_Specified = true;
+}
+
+void CargaIntegracao2::SetOrdemEntrega(qint32 Value) {
+    FOrdemEntrega = Value;
+    FOrdemEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> CargaIntegracao2::SetOrigem(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FOrigem, std::move(Value));
+    FOrigem_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetPagamentoMaritimo(::kf::soap::cargo::PagamentoMaritimo Value) {
+    FPagamentoMaritimo = Value;
+    FPagamentoMaritimo_Specified = true;
+}
+
+void CargaIntegracao2::SetParametroIdentificacaoCliente(QString Value) {
+    FParametroIdentificacaoCliente = std::move(Value);
+    FParametroIdentificacaoCliente_Specified = true;
+}
+
+void CargaIntegracao2::SetPedidoDeDevolucao(bool Value) {
+    FPedidoDeDevolucao = Value;
+    FPedidoDeDevolucao_Specified = true;
+}
+
+void CargaIntegracao2::SetPedidoDeSVMTerceiro(bool Value) {
+    FPedidoDeSVMTerceiro = Value;
+    FPedidoDeSVMTerceiro_Specified = true;
+}
+
+void CargaIntegracao2::SetPedidoPallet(bool Value) {
+    FPedidoPallet = Value;
+    FPedidoPallet_Specified = true;
+}
+
+void CargaIntegracao2::SetPedidoTrocaNota(bool Value) {
+    FPedidoTrocaNota = Value;
+    FPedidoTrocaNota_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetPercentualADValorem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualADValorem, std::move(Value));
+    FPercentualADValorem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> CargaIntegracao2::SetPeriodoEntrega(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value) {
+    auto replaced = replace(FPeriodoEntrega, std::move(Value));
+    FPeriodoEntrega_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetPermiteQuebraPedidoMultiplosCarregamentos(bool Value) {
+    FPermiteQuebraPedidoMultiplosCarregamentos = Value;
+    FPermiteQuebraPedidoMultiplosCarregamentos_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoBruto, std::move(Value));
+    FPesoBruto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquido, std::move(Value));
+    FPesoLiquido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetPesoTotalPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoTotalPaletes, std::move(Value));
+    FPesoTotalPaletes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetPontoPartida(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FPontoPartida, std::move(Value));
+    FPontoPartida_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetPortoChegada(QString Value) {
+    FPortoChegada = std::move(Value);
+    FPortoChegada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> CargaIntegracao2::SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoDestino, std::move(Value));
+    FPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> CargaIntegracao2::SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoOrigem, std::move(Value));
+    FPortoOrigem_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetPortoSaida(QString Value) {
+    FPortoSaida = std::move(Value);
+    FPortoSaida_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PortoViagem2> CargaIntegracao2::SetPortoViagemDestino(std::unique_ptr<::kf::soap::cargo::PortoViagem2> Value) {
+    auto replaced = replace(FPortoViagemDestino, std::move(Value));
+    FPortoViagemDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::PortoViagem2> CargaIntegracao2::SetPortoViagemOrigem(std::unique_ptr<::kf::soap::cargo::PortoViagem2> Value) {
+    auto replaced = replace(FPortoViagemOrigem, std::move(Value));
+    FPortoViagemOrigem_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetPossuiGenset(bool Value) {
+    FPossuiGenset = Value;
+    FPossuiGenset_Specified = true;
+}
+
+void CargaIntegracao2::SetPossuiPendenciaRoteirizacao(bool Value) {
+    FPossuiPendenciaRoteirizacao = Value;
+    FPossuiPendenciaRoteirizacao_Specified = true;
+}
+
+void CargaIntegracao2::SetPrevisaoEntregaTransportador(QString Value) {
+    FPrevisaoEntregaTransportador = std::move(Value);
+    FPrevisaoEntregaTransportador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> CargaIntegracao2::SetProcessamentoEspecial(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value) {
+    auto replaced = replace(FProcessamentoEspecial, std::move(Value));
+    FProcessamentoEspecial_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Produto3> CargaIntegracao2::SetProdutoPredominante(std::unique_ptr<::kf::soap::cargo::Produto3> Value) {
+    auto replaced = replace(FProdutoPredominante, std::move(Value));
+    FProdutoPredominante_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetProdutoVolumoso(bool Value) {
+    FProdutoVolumoso = Value;
+    FProdutoVolumoso_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfProduto CargaIntegracao2::SetProdutos(::kf::soap::cargo::ArrayOfProduto Value) {
+    auto replaced = replaceArray(FProdutos, std::move(Value));
+    FProdutos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::PropostaComercial2> CargaIntegracao2::SetPropostaComercial(std::unique_ptr<::kf::soap::cargo::PropostaComercial2> Value) {
+    auto replaced = replace(FPropostaComercial, std::move(Value));
+    FPropostaComercial_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetProtocoloCotacao(qint64 Value) {
+    FProtocoloCotacao = Value;
+    FProtocoloCotacao_Specified = true;
+}
+
+void CargaIntegracao2::SetProtocoloPedido(qint32 Value) {
+    FProtocoloPedido = Value;
+    FProtocoloPedido_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetProvedorOS(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FProvedorOS, std::move(Value));
+    FProvedorOS_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetQuantidadeConhecimentosTaxaDocumentacao(qint32 Value) {
+    FQuantidadeConhecimentosTaxaDocumentacao = Value;
+    FQuantidadeConhecimentosTaxaDocumentacao_Specified = true;
+}
+
+void CargaIntegracao2::SetQuantidadeContainerBooking(qint32 Value) {
+    FQuantidadeContainerBooking = Value;
+    FQuantidadeContainerBooking_Specified = true;
+}
+
+void CargaIntegracao2::SetQuantidadeTipoContainerReserva(qint32 Value) {
+    FQuantidadeTipoContainerReserva = Value;
+    FQuantidadeTipoContainerReserva_Specified = true;
+}
+
+void CargaIntegracao2::SetQuantidadeVolumes(qint32 Value) {
+    FQuantidadeVolumes = Value;
+    FQuantidadeVolumes_Specified = true;
+}
+
+void CargaIntegracao2::SetRealizarCobrancaTaxaDocumentacao(bool Value) {
+    FRealizarCobrancaTaxaDocumentacao = Value;
+    FRealizarCobrancaTaxaDocumentacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetRefEXPTransferencia(QString Value) {
+    FRefEXPTransferencia = std::move(Value);
+    FRefEXPTransferencia_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Regiao2> CargaIntegracao2::SetRegiaoDestino(std::unique_ptr<::kf::soap::cargo::Regiao2> Value) {
+    auto replaced = replace(FRegiaoDestino, std::move(Value));
+    FRegiaoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRemetente, std::move(Value));
+    FRemetente_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetReserva(QString Value) {
+    FReserva = std::move(Value);
+    FReserva_Specified = true;
+}
+
+void CargaIntegracao2::SetRestricaoEntrega(QString Value) {
+    FRestricaoEntrega = std::move(Value);
+    FRestricaoEntrega_Specified = true;
+}
+
+void CargaIntegracao2::SetResumo(QString Value) {
+    FResumo = std::move(Value);
+    FResumo_Specified = true;
+}
+
+void CargaIntegracao2::SetRotaEmbarcador(QString Value) {
+    FRotaEmbarcador = std::move(Value);
+    FRotaEmbarcador_Specified = true;
+}
+
+void CargaIntegracao2::SetSenhaAgendamentoEntrega(QString Value) {
+    FSenhaAgendamentoEntrega = std::move(Value);
+    FSenhaAgendamentoEntrega_Specified = true;
+}
+
+void CargaIntegracao2::SetSituacaoCarga(::kf::soap::cargo::SituacaoCarga Value) {
+    FSituacaoCarga = Value;
+    FSituacaoCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetStatusEXP(::kf::soap::cargo::StatusEXP Value) {
+    FStatusEXP = Value;
+    FStatusEXP_Specified = true;
+}
+
+void CargaIntegracao2::SetStatusPedidoEmbarcador(::kf::soap::cargo::StatusPedidoEmbarcador Value) {
+    FStatusPedidoEmbarcador = Value;
+    FStatusPedidoEmbarcador_Specified = true;
+}
+
+void CargaIntegracao2::SetTaraContainer(qint32 Value) {
+    FTaraContainer = Value;
+    FTaraContainer_Specified = true;
+}
+
+void CargaIntegracao2::SetTemperatura(QString Value) {
+    FTemperatura = std::move(Value);
+    FTemperatura_Specified = true;
+}
+
+void CargaIntegracao2::SetTemperaturaObservacao(QString Value) {
+    FTemperaturaObservacao = std::move(Value);
+    FTemperaturaObservacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> CargaIntegracao2::SetTerminalPortoDestino(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalPortoDestino, std::move(Value));
+    FTerminalPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> CargaIntegracao2::SetTerminalPortoOrigem(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalPortoOrigem, std::move(Value));
+    FTerminalPortoOrigem_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetTipoCalculoCargaFracionada(::kf::soap::cargo::TipoCalculoCargaFracionada Value) {
+    FTipoCalculoCargaFracionada = Value;
+    FTipoCalculoCargaFracionada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> CargaIntegracao2::SetTipoCargaEmbarcador(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value) {
+    auto replaced = replace(FTipoCargaEmbarcador, std::move(Value));
+    FTipoCargaEmbarcador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoContainer2> CargaIntegracao2::SetTipoContainerReserva(std::unique_ptr<::kf::soap::cargo::TipoContainer2> Value) {
+    auto replaced = replace(FTipoContainerReserva, std::move(Value));
+    FTipoContainerReserva_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetTipoDocumentoAverbacao(::kf::soap::cargo::TipoDocumentoAverbacao Value) {
+    FTipoDocumentoAverbacao = Value;
+    FTipoDocumentoAverbacao_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoEmbarque(QString Value) {
+    FTipoEmbarque = std::move(Value);
+    FTipoEmbarque_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoOperacao2> CargaIntegracao2::SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value) {
+    auto replaced = replace(FTipoOperacao, std::move(Value));
+    FTipoOperacao_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetTipoPagamento(::kf::soap::cargo::TipoPagamento Value) {
+    FTipoPagamento = Value;
+    FTipoPagamento_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoPedido(::kf::soap::cargo::TipoPedido Value) {
+    FTipoPedido = Value;
+    FTipoPedido_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoProbe(::kf::soap::cargo::TipoProbe Value) {
+    FTipoProbe = Value;
+    FTipoProbe_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoPropostaFeeder(::kf::soap::cargo::TipoPropostaFeeder Value) {
+    FTipoPropostaFeeder = Value;
+    FTipoPropostaFeeder_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoRateioProdutos(::kf::soap::cargo::TipoRateioProdutos Value) {
+    FTipoRateioProdutos = Value;
+    FTipoRateioProdutos_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoSeguro(QString Value) {
+    FTipoSeguro = std::move(Value);
+    FTipoSeguro_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoServico(QString Value) {
+    FTipoServico = std::move(Value);
+    FTipoServico_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoServicoCarga(::kf::soap::cargo::TipoServicoCarga Value) {
+    FTipoServicoCarga = Value;
+    FTipoServicoCarga_Specified = true;
+}
+
+void CargaIntegracao2::SetTipoTomador(::kf::soap::cargo::TipoTomador Value) {
+    FTipoTomador = Value;
+    FTipoTomador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CargaIntegracao2::SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FTomador, std::move(Value));
+    FTomador_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfTransbordo CargaIntegracao2::SetTransbordo(::kf::soap::cargo::ArrayOfTransbordo Value) {
+    auto replaced = replaceArray(FTransbordo, std::move(Value));
+    FTransbordo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> CargaIntegracao2::SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadoraEmitente, std::move(Value));
+    FTransportadoraEmitente_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetUsarOutroEnderecoDestino(bool Value) {
+    FUsarOutroEnderecoDestino = Value;
+    FUsarOutroEnderecoDestino_Specified = true;
+}
+
+void CargaIntegracao2::SetUsarOutroEnderecoOrigem(bool Value) {
+    FUsarOutroEnderecoOrigem = Value;
+    FUsarOutroEnderecoOrigem_Specified = true;
+}
+
+void CargaIntegracao2::SetUsuarioCriacaoRemessa(QString Value) {
+    FUsuarioCriacaoRemessa = std::move(Value);
+    FUsuarioCriacaoRemessa_Specified = true;
+}
+
+void CargaIntegracao2::SetUtilizarTipoTomadorInformado(bool Value) {
+    FUtilizarTipoTomadorInformado = Value;
+    FUtilizarTipoTomadorInformado_Specified = true;
+}
+
+void CargaIntegracao2::SetValidarNumeroContainer(bool Value) {
+    FValidarNumeroContainer = Value;
+    FValidarNumeroContainer_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorCusteioSVM(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorCusteioSVM, std::move(Value));
+    FValorCusteioSVM_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorCustoFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorCustoFrete, std::move(Value));
+    FValorCustoFrete_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorDescarga(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorDescarga, std::move(Value));
+    FValorDescarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteValor2> CargaIntegracao2::SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetValorFreteCalculado(bool Value) {
+    FValorFreteCalculado = Value;
+    FValorFreteCalculado_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorFreteCobradoCliente(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteCobradoCliente, std::move(Value));
+    FValorFreteCobradoCliente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteValor2> CargaIntegracao2::SetValorFreteFilialEmissora(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value) {
+    auto replaced = replace(FValorFreteFilialEmissora, std::move(Value));
+    FValorFreteFilialEmissora_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorFreteInformativo(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteInformativo, std::move(Value));
+    FValorFreteInformativo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorPedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorPedagio, std::move(Value));
+    FValorPedagio_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorTaxaDocumento(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTaxaDocumento, std::move(Value));
+    FValorTaxaDocumento_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorTaxaFeeder(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTaxaFeeder, std::move(Value));
+    FValorTaxaFeeder_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorTotalPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalPaletes, std::move(Value));
+    FValorTotalPaletes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaIntegracao2::SetValorTotalPedido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalPedido, std::move(Value));
+    FValorTotalPedido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> CargaIntegracao2::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> CargaIntegracao2::SetVeiculoDaNota(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculoDaNota, std::move(Value));
+    FVeiculoDaNota_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetVendedor(QString Value) {
+    FVendedor = std::move(Value);
+    FVendedor_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::ViaTransporte2> CargaIntegracao2::SetViaTransporte(std::unique_ptr<::kf::soap::cargo::ViaTransporte2> Value) {
+    auto replaced = replace(FViaTransporte, std::move(Value));
+    FViaTransporte_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> CargaIntegracao2::SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagem, std::move(Value));
+    FViagem_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracao2::SetViagemJaFoiFinalizada(bool Value) {
+    FViagemJaFoiFinalizada = Value;
+    FViagemJaFoiFinalizada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> CargaIntegracao2::SetViagemLongoCurso(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagemLongoCurso, std::move(Value));
+    FViagemLongoCurso_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> CargaIntegracao2::SetZonaTransporte(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value) {
+    auto replaced = replace(FZonaTransporte, std::move(Value));
+    FZonaTransporte_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CargaIntegracao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"AcondicionamentoCarga", ::kf::soap::ValueKind::Enumeration, "AcondicionamentoCarga", &AcondicionamentoCarga_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).AcondicionamentoCarga_Specified(); }},
+        {"Adicional1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional1_Specified(); }},
+        {"Adicional2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional2_Specified(); }},
+        {"Adicional3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional3_Specified(); }},
+        {"Adicional4", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional4_Specified(); }},
+        {"Adicional5", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional5_Specified(); }},
+        {"Adicional6", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional6_Specified(); }},
+        {"Adicional7", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Adicional7_Specified(); }},
+        {"AntecipacaoICMS", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).AntecipacaoICMS_Specified(); }},
+        {"Averbacao", ::kf::soap::ValueKind::Object, "Averbacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Averbacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Averbacao_Specified(); }},
+        {"BlocosCarregamento", ::kf::soap::ValueKind::Array, "ArrayOfBlocoCarregamento2", &ArrayOfBlocoCarregamento2_Info(), nullptr, 5, "BlocoCarregamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).BlocosCarregamento_Specified(); }},
+        {"CFOP", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CFOP_Specified(); }},
+        {"CNPJsDestinatariosNaoAutorizados", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CNPJsDestinatariosNaoAutorizados_Specified(); }},
+        {"CTes", ::kf::soap::ValueKind::Array, "ArrayOfCTe", &ArrayOfCTe_Info(), nullptr, 5, "CTe", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CTes_Specified(); }},
+        {"CanalEntrega", ::kf::soap::ValueKind::Object, "CanalEntrega2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CanalEntrega2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CanalEntrega_Specified(); }},
+        {"CanalVenda", ::kf::soap::ValueKind::Object, "CanalVenda2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CanalVenda2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CanalVenda_Specified(); }},
+        {"CargaDePreCarga", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CargaDePreCarga_Specified(); }},
+        {"CargaPaletizada", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CargaPaletizada_Specified(); }},
+        {"CargaRefrigeradaPrecisaEnergia", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CargaRefrigeradaPrecisaEnergia_Specified(); }},
+        {"CentroCusto", ::kf::soap::ValueKind::Object, "CentroCusto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroCusto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CentroCusto_Specified(); }},
+        {"ChavesCTes", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ChavesCTes_Specified(); }},
+        {"ClienteAdicional", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ClienteAdicional_Specified(); }},
+        {"ClienteDonoContainer", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ClienteDonoContainer_Specified(); }},
+        {"ClientePropostaComercial", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ClientePropostaComercial_Specified(); }},
+        {"ClusterRota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ClusterRota_Specified(); }},
+        {"CodigoAgrupamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CodigoAgrupamento_Specified(); }},
+        {"CodigoAgrupamentoCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CodigoAgrupamentoCarregamento_Specified(); }},
+        {"CodigoBooking", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CodigoBooking_Specified(); }},
+        {"CodigoIntegracaoRota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CodigoIntegracaoRota_Specified(); }},
+        {"CodigoOrdemServico", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CodigoOrdemServico_Specified(); }},
+        {"CodigoPedidoCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CodigoPedidoCliente_Specified(); }},
+        {"Companhia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Companhia_Specified(); }},
+        {"CondicaoExpedicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CondicaoExpedicao_Specified(); }},
+        {"Container", ::kf::soap::ValueKind::Object, "Container2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Container2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Container_Specified(); }},
+        {"ContainerADefinir", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ContainerADefinir_Specified(); }},
+        {"ContemCargaPerigosa", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ContemCargaPerigosa_Specified(); }},
+        {"ContemCargaRefrigerada", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ContemCargaRefrigerada_Specified(); }},
+        {"CubagemTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).CubagemTotal_Specified(); }},
+        {"DadosTransporteMaritimo", ::kf::soap::ValueKind::Object, "DadosTransporteMaritimo2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DadosTransporteMaritimo2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DadosTransporteMaritimo_Specified(); }},
+        {"DataAgendamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataAgendamento_Specified(); }},
+        {"DataAnulacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataAnulacaoCarga_Specified(); }},
+        {"DataCancelamentoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataCancelamentoCarga_Specified(); }},
+        {"DataColeta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataColeta_Specified(); }},
+        {"DataCriacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataCriacaoCarga_Specified(); }},
+        {"DataCriacaoRemessa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataCriacaoRemessa_Specified(); }},
+        {"DataCriacaoVenda", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataCriacaoVenda_Specified(); }},
+        {"DataEstufagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataEstufagem_Specified(); }},
+        {"DataFinalAcerto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataFinalAcerto_Specified(); }},
+        {"DataFinalCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataFinalCarregamento_Specified(); }},
+        {"DataInclusaoBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataInclusaoBooking_Specified(); }},
+        {"DataInclusaoPCP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataInclusaoPCP_Specified(); }},
+        {"DataInicialAcerto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataInicialAcerto_Specified(); }},
+        {"DataInicioCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataInicioCarregamento_Specified(); }},
+        {"DataInicioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataInicioViagem_Specified(); }},
+        {"DataPrevisaoChegadaDestinatario", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataPrevisaoChegadaDestinatario_Specified(); }},
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"DataPrevisaoInicioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataPrevisaoInicioViagem_Specified(); }},
+        {"DataSeparacaoMercadoria", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataSeparacaoMercadoria_Specified(); }},
+        {"DataTerminoCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataTerminoCarregamento_Specified(); }},
+        {"DataUltimaLiberacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataUltimaLiberacao_Specified(); }},
+        {"DataValidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DataValidade_Specified(); }},
+        {"DeliveryTerm", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DeliveryTerm_Specified(); }},
+        {"Deposito", ::kf::soap::ValueKind::Object, "Deposito2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Deposito2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Deposito_Specified(); }},
+        {"DescricaoCarrierNavioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DescricaoCarrierNavioViagem_Specified(); }},
+        {"DescricaoRota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DescricaoRota_Specified(); }},
+        {"DescricaoTipoPropostaFeeder", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DescricaoTipoPropostaFeeder_Specified(); }},
+        {"Despachante", ::kf::soap::ValueKind::Object, "Despachante2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Despachante2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Despachante_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Destinatario_Specified(); }},
+        {"Destino", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Destino_Specified(); }},
+        {"DetalheEntrega", ::kf::soap::ValueKind::Object, "TipoDetalhe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoDetalhe2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DetalheEntrega_Specified(); }},
+        {"DiasItinerario", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DiasItinerario_Specified(); }},
+        {"DiasRestricaoEntrega", ::kf::soap::ValueKind::Array, "ArrayOfDiaSemana", &ArrayOfDiaSemana_Info(), nullptr, 5, "DiaSemana", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DiasRestricaoEntrega_Specified(); }},
+        {"DiasUteisPrazoTransportador", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).DiasUteisPrazoTransportador_Specified(); }},
+        {"Distancia", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Distancia_Specified(); }},
+        {"Distribuicoes", ::kf::soap::ValueKind::Array, "ArrayOfDistribuicao", &ArrayOfDistribuicao_Info(), nullptr, 5, "Distribuicao", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Distribuicoes_Specified(); }},
+        {"Doca", ::kf::soap::ValueKind::Object, "Doca2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Doca2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Doca_Specified(); }},
+        {"ETA", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ETA_Specified(); }},
+        {"ETS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ETS_Specified(); }},
+        {"Embarcador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Embarcador_Specified(); }},
+        {"Embarque", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Embarque_Specified(); }},
+        {"EmpresaResponsavel", ::kf::soap::ValueKind::Object, "EmpresaResponsavel2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EmpresaResponsavel2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).EmpresaResponsavel_Specified(); }},
+        {"EntregaAgendada", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).EntregaAgendada_Specified(); }},
+        {"Especie", ::kf::soap::ValueKind::Object, "Especie2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Especie2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Especie_Specified(); }},
+        {"ExecaoCab", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ExecaoCab_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Expedidor_Specified(); }},
+        {"FaixaTemperatura", ::kf::soap::ValueKind::Object, "FaixaTemperatura2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FaixaTemperatura2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FaixaTemperatura_Specified(); }},
+        {"FecharCargaAutomaticamente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FecharCargaAutomaticamente_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Filial_Specified(); }},
+        {"FilialVenda", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FilialVenda_Specified(); }},
+        {"FormaAverbacaoCTE", ::kf::soap::ValueKind::Enumeration, "FormaAverbacaoCTE", &FormaAverbacaoCTE_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FormaAverbacaoCTE_Specified(); }},
+        {"FreeDeten", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FreeDeten_Specified(); }},
+        {"FreteNegociado", ::kf::soap::ValueKind::Object, "FreteNegociado2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteNegociado2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FreteNegociado_Specified(); }},
+        {"FreteRota", ::kf::soap::ValueKind::Object, "FreteRota2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteRota2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FreteRota_Specified(); }},
+        {"Fronteira", ::kf::soap::ValueKind::Object, "Fronteira2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Fronteira2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Fronteira_Specified(); }},
+        {"FuncionarioGerente", ::kf::soap::ValueKind::Object, "Funcionario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Funcionario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FuncionarioGerente_Specified(); }},
+        {"FuncionarioSupervisor", ::kf::soap::ValueKind::Object, "Funcionario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Funcionario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FuncionarioSupervisor_Specified(); }},
+        {"FuncionarioVendedor", ::kf::soap::ValueKind::Object, "Funcionario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Funcionario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).FuncionarioVendedor_Specified(); }},
+        {"GrupoFreteMaterial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).GrupoFreteMaterial_Specified(); }},
+        {"HoraPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).HoraPrevisaoEntrega_Specified(); }},
+        {"HorarioEntrega", ::kf::soap::ValueKind::Object, "TipoDetalhe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoDetalhe2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).HorarioEntrega_Specified(); }},
+        {"IDLoteTrizy", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IDLoteTrizy_Specified(); }},
+        {"IDPropostaTrizy", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IDPropostaTrizy_Specified(); }},
+        {"IMOClasse", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IMOClasse_Specified(); }},
+        {"IMOSequencia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IMOSequencia_Specified(); }},
+        {"IMOUnidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IMOUnidade_Specified(); }},
+        {"IdAutorizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IdAutorizacao_Specified(); }},
+        {"IdentificacaoAdicional", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IdentificacaoAdicional_Specified(); }},
+        {"ImpressoraNumero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ImpressoraNumero_Specified(); }},
+        {"InLand", ::kf::soap::ValueKind::Object, "InLand2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::InLand2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).InLand_Specified(); }},
+        {"IndicadorPOF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IndicadorPOF_Specified(); }},
+        {"IndicativoColetaEntrega", ::kf::soap::ValueKind::Enumeration, "IndicativoColetaEntrega", &IndicativoColetaEntrega_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).IndicativoColetaEntrega_Specified(); }},
+        {"KMAsfaltoAteDestino", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).KMAsfaltoAteDestino_Specified(); }},
+        {"KMChaoAteDestino", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).KMChaoAteDestino_Specified(); }},
+        {"Lacres", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Lacres_Specified(); }},
+        {"MasterBL", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).MasterBL_Specified(); }},
+        {"ModeloVeicular", ::kf::soap::ValueKind::Object, "ModeloVeicular2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModeloVeicular2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ModeloVeicular_Specified(); }},
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista2", &ArrayOfMotorista2_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Motoristas_Specified(); }},
+        {"NaoAtualizarDadosDoPedido", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NaoAtualizarDadosDoPedido_Specified(); }},
+        {"NaoGlobalizarPedido", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NaoGlobalizarPedido_Specified(); }},
+        {"Navio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Navio_Specified(); }},
+        {"NavioViagem", ::kf::soap::ValueKind::Object, "NavioViagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::NavioViagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NavioViagem_Specified(); }},
+        {"NecessarioAjudante", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NecessarioAjudante_Specified(); }},
+        {"NecessitaAverbacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NecessitaAverbacao_Specified(); }},
+        {"NotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &ArrayOfNotaFiscal2_Info(), nullptr, 5, "NotaFiscal", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NotasFiscais_Specified(); }},
+        {"NumeroAcerto", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroAcerto_Specified(); }},
+        {"NumeroAutorizacaoColetaEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroAutorizacaoColetaEntrega_Specified(); }},
+        {"NumeroBL", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroBL_Specified(); }},
+        {"NumeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroBooking_Specified(); }},
+        {"NumeroCE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroCE_Specified(); }},
+        {"NumeroCIOT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroCIOT_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroCarga_Specified(); }},
+        {"NumeroCombis", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroCombis_Specified(); }},
+        {"NumeroCombisPagas", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroCombisPagas_Specified(); }},
+        {"NumeroControlePedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroControlePedido_Specified(); }},
+        {"NumeroDIEmbarque", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroDIEmbarque_Specified(); }},
+        {"NumeroEXP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroEXP_Specified(); }},
+        {"NumeroEntregasFinais", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroEntregasFinais_Specified(); }},
+        {"NumeroLacre1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroLacre1_Specified(); }},
+        {"NumeroLacre2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroLacre2_Specified(); }},
+        {"NumeroLacre3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroLacre3_Specified(); }},
+        {"NumeroOSMae", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroOSMae_Specified(); }},
+        {"NumeroOrdem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroOrdem_Specified(); }},
+        {"NumeroOrdemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroOrdemServico_Specified(); }},
+        {"NumeroPager", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPager_Specified(); }},
+        {"NumeroPaletes", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPaletes_Specified(); }},
+        {"NumeroPaletesFracionado", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPaletesFracionado_Specified(); }},
+        {"NumeroPaletesPagos", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPaletesPagos_Specified(); }},
+        {"NumeroPedidoCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPedidoCliente_Specified(); }},
+        {"NumeroPedidoDevolucao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPedidoDevolucao_Specified(); }},
+        {"NumeroPedidoEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPedidoEmbarcador_Specified(); }},
+        {"NumeroPedidoICT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPedidoICT_Specified(); }},
+        {"NumeroPedidoProvisorio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPedidoProvisorio_Specified(); }},
+        {"NumeroPedidoTrocaNota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPedidoTrocaNota_Specified(); }},
+        {"NumeroPreCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroPreCarga_Specified(); }},
+        {"NumeroRastreioCorreios", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroRastreioCorreios_Specified(); }},
+        {"NumeroSemiPaletes", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroSemiPaletes_Specified(); }},
+        {"NumeroSemiPaletesPagos", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).NumeroSemiPaletesPagos_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Observacao_Specified(); }},
+        {"ObservacaoCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ObservacaoCTe_Specified(); }},
+        {"ObservacaoInterna", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ObservacaoInterna_Specified(); }},
+        {"ObservacaoLocalEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ObservacaoLocalEntrega_Specified(); }},
+        {"ObservacaoProposta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ObservacaoProposta_Specified(); }},
+        {"ObservacaoTransportador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ObservacaoTransportador_Specified(); }},
+        {"Onda", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Onda_Specified(); }},
+        {"OperadorCargaCPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).OperadorCargaCPF_Specified(); }},
+        {"OperadorCargaEmail", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).OperadorCargaEmail_Specified(); }},
+        {"OperadorCargaNome", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).OperadorCargaNome_Specified(); }},
+        {"Ordem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Ordem_Specified(); }},
+        {"OrdemColeta", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).OrdemColeta_Specified(); }},
+        {"OrdemColetaProgramada", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).OrdemColetaProgramada_Specified(); }},
+        {"OrdemEntrega", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).OrdemEntrega_Specified(); }},
+        {"Origem", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Origem_Specified(); }},
+        {"PagamentoMaritimo", ::kf::soap::ValueKind::Enumeration, "PagamentoMaritimo", &PagamentoMaritimo_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PagamentoMaritimo_Specified(); }},
+        {"ParametroIdentificacaoCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ParametroIdentificacaoCliente_Specified(); }},
+        {"PedidoDeDevolucao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PedidoDeDevolucao_Specified(); }},
+        {"PedidoDeSVMTerceiro", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PedidoDeSVMTerceiro_Specified(); }},
+        {"PedidoPallet", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PedidoPallet_Specified(); }},
+        {"PedidoTrocaNota", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PedidoTrocaNota_Specified(); }},
+        {"PercentualADValorem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PercentualADValorem_Specified(); }},
+        {"PeriodoEntrega", ::kf::soap::ValueKind::Object, "TipoDetalhe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoDetalhe2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PeriodoEntrega_Specified(); }},
+        {"PermiteQuebraPedidoMultiplosCarregamentos", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PermiteQuebraPedidoMultiplosCarregamentos_Specified(); }},
+        {"PesoBruto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PesoBruto_Specified(); }},
+        {"PesoLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PesoLiquido_Specified(); }},
+        {"PesoTotalPaletes", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PesoTotalPaletes_Specified(); }},
+        {"PontoPartida", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PontoPartida_Specified(); }},
+        {"PortoChegada", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PortoChegada_Specified(); }},
+        {"PortoDestino", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PortoDestino_Specified(); }},
+        {"PortoOrigem", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PortoOrigem_Specified(); }},
+        {"PortoSaida", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PortoSaida_Specified(); }},
+        {"PortoViagemDestino", ::kf::soap::ValueKind::Object, "PortoViagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PortoViagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PortoViagemDestino_Specified(); }},
+        {"PortoViagemOrigem", ::kf::soap::ValueKind::Object, "PortoViagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PortoViagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PortoViagemOrigem_Specified(); }},
+        {"PossuiGenset", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PossuiGenset_Specified(); }},
+        {"PossuiPendenciaRoteirizacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PossuiPendenciaRoteirizacao_Specified(); }},
+        {"PrevisaoEntregaTransportador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PrevisaoEntregaTransportador_Specified(); }},
+        {"ProcessamentoEspecial", ::kf::soap::ValueKind::Object, "TipoDetalhe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoDetalhe2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProcessamentoEspecial_Specified(); }},
+        {"ProdutoPredominante", ::kf::soap::ValueKind::Object, "Produto3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Produto3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProdutoPredominante_Specified(); }},
+        {"ProdutoVolumoso", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProdutoVolumoso_Specified(); }},
+        {"Produtos", ::kf::soap::ValueKind::Array, "ArrayOfProduto", &ArrayOfProduto_Info(), nullptr, 5, "Produto", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Produtos_Specified(); }},
+        {"PropostaComercial", ::kf::soap::ValueKind::Object, "PropostaComercial2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PropostaComercial2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).PropostaComercial_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProtocoloCarga_Specified(); }},
+        {"ProtocoloCotacao", ::kf::soap::ValueKind::Int64, "Int64", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProtocoloCotacao_Specified(); }},
+        {"ProtocoloPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProtocoloPedido_Specified(); }},
+        {"ProvedorOS", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ProvedorOS_Specified(); }},
+        {"QuantidadeConhecimentosTaxaDocumentacao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).QuantidadeConhecimentosTaxaDocumentacao_Specified(); }},
+        {"QuantidadeContainerBooking", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).QuantidadeContainerBooking_Specified(); }},
+        {"QuantidadeTipoContainerReserva", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).QuantidadeTipoContainerReserva_Specified(); }},
+        {"QuantidadeVolumes", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).QuantidadeVolumes_Specified(); }},
+        {"RealizarCobrancaTaxaDocumentacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).RealizarCobrancaTaxaDocumentacao_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Recebedor_Specified(); }},
+        {"RefEXPTransferencia", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).RefEXPTransferencia_Specified(); }},
+        {"RegiaoDestino", ::kf::soap::ValueKind::Object, "Regiao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Regiao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).RegiaoDestino_Specified(); }},
+        {"Remetente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Remetente_Specified(); }},
+        {"Reserva", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Reserva_Specified(); }},
+        {"RestricaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).RestricaoEntrega_Specified(); }},
+        {"Resumo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Resumo_Specified(); }},
+        {"RotaEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).RotaEmbarcador_Specified(); }},
+        {"SenhaAgendamentoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).SenhaAgendamentoEntrega_Specified(); }},
+        {"SituacaoCarga", ::kf::soap::ValueKind::Enumeration, "SituacaoCarga", &SituacaoCarga_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).SituacaoCarga_Specified(); }},
+        {"StatusEXP", ::kf::soap::ValueKind::Enumeration, "StatusEXP", &StatusEXP_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).StatusEXP_Specified(); }},
+        {"StatusPedidoEmbarcador", ::kf::soap::ValueKind::Enumeration, "StatusPedidoEmbarcador", &StatusPedidoEmbarcador_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).StatusPedidoEmbarcador_Specified(); }},
+        {"TaraContainer", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TaraContainer_Specified(); }},
+        {"Temperatura", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Temperatura_Specified(); }},
+        {"TemperaturaObservacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TemperaturaObservacao_Specified(); }},
+        {"TerminalPortoDestino", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TerminalPortoDestino_Specified(); }},
+        {"TerminalPortoOrigem", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TerminalPortoOrigem_Specified(); }},
+        {"TipoCalculoCargaFracionada", ::kf::soap::ValueKind::Enumeration, "TipoCalculoCargaFracionada", &TipoCalculoCargaFracionada_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoCalculoCargaFracionada_Specified(); }},
+        {"TipoCargaEmbarcador", ::kf::soap::ValueKind::Object, "TipoCargaEmbarcador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoCargaEmbarcador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoCargaEmbarcador_Specified(); }},
+        {"TipoContainerReserva", ::kf::soap::ValueKind::Object, "TipoContainer2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoContainer2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoContainerReserva_Specified(); }},
+        {"TipoDocumentoAverbacao", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoAverbacao", &TipoDocumentoAverbacao_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoDocumentoAverbacao_Specified(); }},
+        {"TipoEmbarque", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoEmbarque_Specified(); }},
+        {"TipoOperacao", ::kf::soap::ValueKind::Object, "TipoOperacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoOperacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoOperacao_Specified(); }},
+        {"TipoPagamento", ::kf::soap::ValueKind::Enumeration, "TipoPagamento", &TipoPagamento_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoPagamento_Specified(); }},
+        {"TipoPedido", ::kf::soap::ValueKind::Enumeration, "TipoPedido", &TipoPedido_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoPedido_Specified(); }},
+        {"TipoProbe", ::kf::soap::ValueKind::Enumeration, "TipoProbe", &TipoProbe_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoProbe_Specified(); }},
+        {"TipoPropostaFeeder", ::kf::soap::ValueKind::Enumeration, "TipoPropostaFeeder", &TipoPropostaFeeder_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoPropostaFeeder_Specified(); }},
+        {"TipoRateioProdutos", ::kf::soap::ValueKind::Enumeration, "TipoRateioProdutos", &TipoRateioProdutos_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoRateioProdutos_Specified(); }},
+        {"TipoSeguro", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoSeguro_Specified(); }},
+        {"TipoServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoServico_Specified(); }},
+        {"TipoServicoCarga", ::kf::soap::ValueKind::Enumeration, "TipoServicoCarga", &TipoServicoCarga_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoServicoCarga_Specified(); }},
+        {"TipoTomador", ::kf::soap::ValueKind::Enumeration, "TipoTomador", &TipoTomador_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TipoTomador_Specified(); }},
+        {"Tomador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Tomador_Specified(); }},
+        {"Transbordo", ::kf::soap::ValueKind::Array, "ArrayOfTransbordo", &ArrayOfTransbordo_Info(), nullptr, 5, "Transbordo", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Transbordo_Specified(); }},
+        {"TransportadoraEmitente", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).TransportadoraEmitente_Specified(); }},
+        {"UsarOutroEnderecoDestino", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).UsarOutroEnderecoDestino_Specified(); }},
+        {"UsarOutroEnderecoOrigem", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).UsarOutroEnderecoOrigem_Specified(); }},
+        {"UsuarioCriacaoRemessa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).UsuarioCriacaoRemessa_Specified(); }},
+        {"UtilizarTipoTomadorInformado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).UtilizarTipoTomadorInformado_Specified(); }},
+        {"ValidarNumeroContainer", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValidarNumeroContainer_Specified(); }},
+        {"ValorCusteioSVM", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorCusteioSVM_Specified(); }},
+        {"ValorCustoFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorCustoFrete_Specified(); }},
+        {"ValorDescarga", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorDescarga_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorFrete_Specified(); }},
+        {"ValorFreteCalculado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorFreteCalculado_Specified(); }},
+        {"ValorFreteCobradoCliente", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorFreteCobradoCliente_Specified(); }},
+        {"ValorFreteFilialEmissora", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorFreteFilialEmissora_Specified(); }},
+        {"ValorFreteInformativo", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorFreteInformativo_Specified(); }},
+        {"ValorPedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorPedagio_Specified(); }},
+        {"ValorTaxaDocumento", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorTaxaDocumento_Specified(); }},
+        {"ValorTaxaFeeder", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorTaxaFeeder_Specified(); }},
+        {"ValorTotalPaletes", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorTotalPaletes_Specified(); }},
+        {"ValorTotalPedido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ValorTotalPedido_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Veiculo_Specified(); }},
+        {"VeiculoDaNota", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).VeiculoDaNota_Specified(); }},
+        {"Vendedor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Vendedor_Specified(); }},
+        {"ViaTransporte", ::kf::soap::ValueKind::Object, "ViaTransporte2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ViaTransporte2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ViaTransporte_Specified(); }},
+        {"Viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).Viagem_Specified(); }},
+        {"ViagemJaFoiFinalizada", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ViagemJaFoiFinalizada_Specified(); }},
+        {"ViagemLongoCurso", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ViagemLongoCurso_Specified(); }},
+        {"ZonaTransporte", ::kf::soap::ValueKind::Object, "TipoDetalhe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoDetalhe2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracao2 &>(o).ZonaTransporte_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaIntegracao2"}, nullptr, false, properties, &create<CargaIntegracao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaIntegracao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaIntegracao"}, &CargaIntegracao2::staticClassInfo(), true, {}, &create<CargaIntegracao>};
+    return info;
+}
+
+CargaIntegracaoCompleta2::CargaIntegracaoCompleta2() = default;
+CargaIntegracaoCompleta2::~CargaIntegracaoCompleta2() = default;
+
+void CargaIntegracaoCompleta2::SetDataCriacaoCarga(QString Value) {
+    FDataCriacaoCarga = std::move(Value);
+    FDataCriacaoCarga_Specified = true;
+}
+
+void CargaIntegracaoCompleta2::SetFecharCargaAutomaticamente(bool Value) {
+    FFecharCargaAutomaticamente = Value;
+    FFecharCargaAutomaticamente_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> CargaIntegracaoCompleta2::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+void CargaIntegracaoCompleta2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void CargaIntegracaoCompleta2::SetNumeroPreCarga(QString Value) {
+    FNumeroPreCarga = std::move(Value);
+    FNumeroPreCarga_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfPedido CargaIntegracaoCompleta2::SetPedidos(::kf::soap::cargo::ArrayOfPedido Value) {
+    auto replaced = replaceArray(FPedidos, std::move(Value));
+    FPedidos_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CargaIntegracaoCompleta2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataCriacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracaoCompleta2 &>(o).DataCriacaoCarga_Specified(); }},
+        {"FecharCargaAutomaticamente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracaoCompleta2 &>(o).FecharCargaAutomaticamente_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracaoCompleta2 &>(o).Filial_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracaoCompleta2 &>(o).NumeroCarga_Specified(); }},
+        {"NumeroPreCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracaoCompleta2 &>(o).NumeroPreCarga_Specified(); }},
+        {"Pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedido", &ArrayOfPedido_Info(), nullptr, 5, "Pedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaIntegracaoCompleta2 &>(o).Pedidos_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaIntegracaoCompleta2"}, nullptr, false, properties, &create<CargaIntegracaoCompleta2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaIntegracaoCompleta::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaIntegracaoCompleta"}, &CargaIntegracaoCompleta2::staticClassInfo(), true, {}, &create<CargaIntegracaoCompleta>};
+    return info;
+}
+
+Carga4::Carga4() = default;
+Carga4::~Carga4() = default;
+
+void Carga4::SetCargaDePreCarga(bool Value) {
+    FCargaDePreCarga = Value;
+    FCargaDePreCarga_Specified = true;
+}
+
+void Carga4::SetDataCriacaoCarga(QString Value) {
+    FDataCriacaoCarga = std::move(Value);
+    FDataCriacaoCarga_Specified = true;
+}
+
+void Carga4::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+void Carga4::SetDestino(QString Value) {
+    FDestino = std::move(Value);
+    FDestino_Specified = true;
+}
+
+void Carga4::SetFilialOrigem(QString Value) {
+    FFilialOrigem = std::move(Value);
+    FFilialOrigem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfMotorista2 Carga4::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void Carga4::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void Carga4::SetOrigem(QString Value) {
+    FOrigem = std::move(Value);
+    FOrigem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfPedido Carga4::SetPedidos(::kf::soap::cargo::ArrayOfPedido Value) {
+    auto replaced = replaceArray(FPedidos, std::move(Value));
+    FPedidos_Specified = true;
+    return replaced;
+}
+
+void Carga4::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Carga4::SetTipoCarga(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value) {
+    auto replaced = replace(FTipoCarga, std::move(Value));
+    FTipoCarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Carga4::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> Carga4::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Carga4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CargaDePreCarga", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).CargaDePreCarga_Specified(); }},
+        {"DataCriacaoCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).DataCriacaoCarga_Specified(); }},
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"Destino", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Destino_Specified(); }},
+        {"FilialOrigem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).FilialOrigem_Specified(); }},
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista2", &ArrayOfMotorista2_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Motoristas_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).NumeroCarga_Specified(); }},
+        {"Origem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Origem_Specified(); }},
+        {"Pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedido", &ArrayOfPedido_Info(), nullptr, 5, "Pedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Pedidos_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Protocolo_Specified(); }},
+        {"TipoCarga", ::kf::soap::ValueKind::Object, "TipoCargaEmbarcador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoCargaEmbarcador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).TipoCarga_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Transportador_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga4 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carga4"}, nullptr, false, properties, &create<Carga4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Carga2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carga2"}, &Carga4::staticClassInfo(), true, {}, &create<Carga2>};
+    return info;
+}
+
+NotaFiscal4::NotaFiscal4() = default;
+NotaFiscal4::~NotaFiscal4() = default;
+
+void NotaFiscal4::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> NotaFiscal4::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal4::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal4::SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FEmitente, std::move(Value));
+    FEmitente_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal4::SetNumero(qint32 Value) {
+    FNumero = Value;
+    FNumero_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal4::SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPeso, std::move(Value));
+    FPeso_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal4::SetPossuiCTe(bool Value) {
+    FPossuiCTe = Value;
+    FPossuiCTe_Specified = true;
+}
+
+void NotaFiscal4::SetPossuiNFS(bool Value) {
+    FPossuiNFS = Value;
+    FPossuiNFS_Specified = true;
+}
+
+void NotaFiscal4::SetPossuiNFSManual(bool Value) {
+    FPossuiNFSManual = Value;
+    FPossuiNFSManual_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfProduto NotaFiscal4::SetProdutos(::kf::soap::cargo::ArrayOfProduto Value) {
+    auto replaced = replaceArray(FProdutos, std::move(Value));
+    FProdutos_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal4::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void NotaFiscal4::SetTipoOperacaoNotaFiscal(::kf::soap::cargo::TipoOperacaoNotaFiscal Value) {
+    FTipoOperacaoNotaFiscal = Value;
+    FTipoOperacaoNotaFiscal_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal4::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal4::SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal4::SetVolumes(qint32 Value) {
+    FVolumes = Value;
+    FVolumes_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscal4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Chave_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).DataEmissao_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Destinatario_Specified(); }},
+        {"Emitente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Emitente_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Numero_Specified(); }},
+        {"Peso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Peso_Specified(); }},
+        {"PossuiCTe", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).PossuiCTe_Specified(); }},
+        {"PossuiNFS", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).PossuiNFS_Specified(); }},
+        {"PossuiNFSManual", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).PossuiNFSManual_Specified(); }},
+        {"Produtos", ::kf::soap::ValueKind::Array, "ArrayOfProduto", &ArrayOfProduto_Info(), nullptr, 5, "Produto", [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Produtos_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Serie_Specified(); }},
+        {"TipoOperacaoNotaFiscal", ::kf::soap::ValueKind::Enumeration, "TipoOperacaoNotaFiscal", &TipoOperacaoNotaFiscal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).TipoOperacaoNotaFiscal_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Valor_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).ValorFrete_Specified(); }},
+        {"Volumes", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal4 &>(o).Volumes_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscal4"}, nullptr, false, properties, &create<NotaFiscal4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscal::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscal"}, &NotaFiscal4::staticClassInfo(), true, {}, &create<NotaFiscal>};
+    return info;
+}
+
+AjusteDatasPedido2::AjusteDatasPedido2() = default;
+AjusteDatasPedido2::~AjusteDatasPedido2() = default;
+
+void AjusteDatasPedido2::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+void AjusteDatasPedido2::SetDataValidade(QString Value) {
+    FDataValidade = std::move(Value);
+    FDataValidade_Specified = true;
+}
+
+void AjusteDatasPedido2::SetProtocoloPedido(qint32 Value) {
+    FProtocoloPedido = Value;
+    FProtocoloPedido_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &AjusteDatasPedido2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AjusteDatasPedido2 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"DataValidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AjusteDatasPedido2 &>(o).DataValidade_Specified(); }},
+        {"ProtocoloPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AjusteDatasPedido2 &>(o).ProtocoloPedido_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AjusteDatasPedido2"}, nullptr, false, properties, &create<AjusteDatasPedido2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &AjusteDatasPedido::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AjusteDatasPedido"}, &AjusteDatasPedido2::staticClassInfo(), true, {}, &create<AjusteDatasPedido>};
+    return info;
+}
+
+Pedido7::Pedido7() = default;
+Pedido7::~Pedido7() = default;
+
+void Pedido7::SetCNPJsDestinatariosNaoAutorizados(::kf::soap::cargo::ArrayOfstring Value) {
+    FCNPJsDestinatariosNaoAutorizados = std::move(Value);
+    FCNPJsDestinatariosNaoAutorizados_Specified = true;
+}
+
+void Pedido7::SetCargaRefrigeradaPrecisaEnergia(bool Value) {
+    FCargaRefrigeradaPrecisaEnergia = Value;
+    FCargaRefrigeradaPrecisaEnergia_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroCusto2> Pedido7::SetCentroCusto(std::unique_ptr<::kf::soap::cargo::CentroCusto2> Value) {
+    auto replaced = replace(FCentroCusto, std::move(Value));
+    FCentroCusto_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetCodigoBooking(qint32 Value) {
+    FCodigoBooking = Value;
+    FCodigoBooking_Specified = true;
+}
+
+void Pedido7::SetCodigoOrdemServico(qint32 Value) {
+    FCodigoOrdemServico = Value;
+    FCodigoOrdemServico_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Container2> Pedido7::SetContainer(std::unique_ptr<::kf::soap::cargo::Container2> Value) {
+    auto replaced = replace(FContainer, std::move(Value));
+    FContainer_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetContainerADefinir(bool Value) {
+    FContainerADefinir = Value;
+    FContainerADefinir_Specified = true;
+}
+
+void Pedido7::SetContemCargaPerigosa(bool Value) {
+    FContemCargaPerigosa = Value;
+    FContemCargaPerigosa_Specified = true;
+}
+
+void Pedido7::SetContemCargaRefrigerada(bool Value) {
+    FContemCargaRefrigerada = Value;
+    FContemCargaRefrigerada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetCubagemTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCubagemTotal, std::move(Value));
+    FCubagemTotal_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetDataFinalCarregamento(QString Value) {
+    FDataFinalCarregamento = std::move(Value);
+    FDataFinalCarregamento_Specified = true;
+}
+
+void Pedido7::SetDataInicioCarregamento(QString Value) {
+    FDataInicioCarregamento = std::move(Value);
+    FDataInicioCarregamento_Specified = true;
+}
+
+void Pedido7::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+void Pedido7::SetDescricaoCarrierNavioViagem(QString Value) {
+    FDescricaoCarrierNavioViagem = std::move(Value);
+    FDescricaoCarrierNavioViagem_Specified = true;
+}
+
+void Pedido7::SetDescricaoTipoPropostaFeeder(QString Value) {
+    FDescricaoTipoPropostaFeeder = std::move(Value);
+    FDescricaoTipoPropostaFeeder_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Pedido7::SetDestino(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FDestino, std::move(Value));
+    FDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetEmbarcador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FEmbarcador, std::move(Value));
+    FEmbarcador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa4> Pedido7::SetEmpresaResponsavel(std::unique_ptr<::kf::soap::cargo::Empresa4> Value) {
+    auto replaced = replace(FEmpresaResponsavel, std::move(Value));
+    FEmpresaResponsavel_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetExecaoCap(bool Value) {
+    FExecaoCap = Value;
+    FExecaoCap_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetFormaAverbacaoCTE(::kf::soap::cargo::FormaAverbacaoCTE Value) {
+    FFormaAverbacaoCTE = Value;
+    FFormaAverbacaoCTE_Specified = true;
+}
+
+void Pedido7::SetNecessitaAverbacao(bool Value) {
+    FNecessitaAverbacao = Value;
+    FNecessitaAverbacao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfNotaFiscal Pedido7::SetNotasFiscais(::kf::soap::cargo::ArrayOfNotaFiscal Value) {
+    auto replaced = replaceArray(FNotasFiscais, std::move(Value));
+    FNotasFiscais_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetNumeroBL(QString Value) {
+    FNumeroBL = std::move(Value);
+    FNumeroBL_Specified = true;
+}
+
+void Pedido7::SetNumeroBooking(QString Value) {
+    FNumeroBooking = std::move(Value);
+    FNumeroBooking_Specified = true;
+}
+
+void Pedido7::SetNumeroLacre1(QString Value) {
+    FNumeroLacre1 = std::move(Value);
+    FNumeroLacre1_Specified = true;
+}
+
+void Pedido7::SetNumeroLacre2(QString Value) {
+    FNumeroLacre2 = std::move(Value);
+    FNumeroLacre2_Specified = true;
+}
+
+void Pedido7::SetNumeroLacre3(QString Value) {
+    FNumeroLacre3 = std::move(Value);
+    FNumeroLacre3_Specified = true;
+}
+
+void Pedido7::SetNumeroOrdemServico(QString Value) {
+    FNumeroOrdemServico = std::move(Value);
+    FNumeroOrdemServico_Specified = true;
+}
+
+void Pedido7::SetNumeroPedido(QString Value) {
+    FNumeroPedido = std::move(Value);
+    FNumeroPedido_Specified = true;
+}
+
+void Pedido7::SetNumeroPedidoEmbarcador(QString Value) {
+    FNumeroPedidoEmbarcador = std::move(Value);
+    FNumeroPedidoEmbarcador_Specified = true;
+}
+
+void Pedido7::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void Pedido7::SetObservacaoLocalEntrega(QString Value) {
+    FObservacaoLocalEntrega = std::move(Value);
+    FObservacaoLocalEntrega_Specified = true;
+}
+
+void Pedido7::SetObservacaoProposta(QString Value) {
+    FObservacaoProposta = std::move(Value);
+    FObservacaoProposta_Specified = true;
+}
+
+void Pedido7::SetOrdem(QString Value) {
+    FOrdem = std::move(Value);
+    FOrdem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Endereco2> Pedido7::SetOrigem(std::unique_ptr<::kf::soap::cargo::Endereco2> Value) {
+    auto replaced = replace(FOrigem, std::move(Value));
+    FOrigem_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetPalletAgrupamento(QString Value) {
+    FPalletAgrupamento = std::move(Value);
+    FPalletAgrupamento_Specified = true;
+}
+
+void Pedido7::SetPedidoCancelado(bool Value) {
+    FPedidoCancelado = Value;
+    FPedidoCancelado_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetPercentualADValorem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualADValorem, std::move(Value));
+    FPercentualADValorem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoBruto, std::move(Value));
+    FPesoBruto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Pedido7::SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoDestino, std::move(Value));
+    FPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> Pedido7::SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoOrigem, std::move(Value));
+    FPortoOrigem_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetPossuiCTe(bool Value) {
+    FPossuiCTe = Value;
+    FPossuiCTe_Specified = true;
+}
+
+void Pedido7::SetPossuiNFS(bool Value) {
+    FPossuiNFS = Value;
+    FPossuiNFS_Specified = true;
+}
+
+void Pedido7::SetPossuiNFSManual(bool Value) {
+    FPossuiNFSManual = Value;
+    FPossuiNFSManual_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCargaPedidoProduto Pedido7::SetProdutos(::kf::soap::cargo::ArrayOfCargaPedidoProduto Value) {
+    auto replaced = replaceArray(FProdutos, std::move(Value));
+    FProdutos_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfProduto Pedido7::SetProdutosPedido(::kf::soap::cargo::ArrayOfProduto Value) {
+    auto replaced = replaceArray(FProdutosPedido, std::move(Value));
+    FProdutosPedido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::PropostaComercial2> Pedido7::SetPropostaComercial(std::unique_ptr<::kf::soap::cargo::PropostaComercial2> Value) {
+    auto replaced = replace(FPropostaComercial, std::move(Value));
+    FPropostaComercial_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetProvedorOS(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FProvedorOS, std::move(Value));
+    FProvedorOS_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetQuantidadeConhecimentosTaxaDocumentacao(qint32 Value) {
+    FQuantidadeConhecimentosTaxaDocumentacao = Value;
+    FQuantidadeConhecimentosTaxaDocumentacao_Specified = true;
+}
+
+void Pedido7::SetQuantidadeContainerBooking(qint32 Value) {
+    FQuantidadeContainerBooking = Value;
+    FQuantidadeContainerBooking_Specified = true;
+}
+
+void Pedido7::SetQuantidadeTipoContainerReserva(qint32 Value) {
+    FQuantidadeTipoContainerReserva = Value;
+    FQuantidadeTipoContainerReserva_Specified = true;
+}
+
+void Pedido7::SetQuantidadeVolumes(qint32 Value) {
+    FQuantidadeVolumes = Value;
+    FQuantidadeVolumes_Specified = true;
+}
+
+void Pedido7::SetRealizarCobrancaTaxaDocumentacao(bool Value) {
+    FRealizarCobrancaTaxaDocumentacao = Value;
+    FRealizarCobrancaTaxaDocumentacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRemetente, std::move(Value));
+    FRemetente_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetTaraContainer(qint32 Value) {
+    FTaraContainer = Value;
+    FTaraContainer_Specified = true;
+}
+
+void Pedido7::SetTemperatura(QString Value) {
+    FTemperatura = std::move(Value);
+    FTemperatura_Specified = true;
+}
+
+void Pedido7::SetTemperaturaObservacao(QString Value) {
+    FTemperaturaObservacao = std::move(Value);
+    FTemperaturaObservacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Pedido7::SetTerminalPortoDestino(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalPortoDestino, std::move(Value));
+    FTerminalPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Pedido7::SetTerminalPortoOrigem(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalPortoOrigem, std::move(Value));
+    FTerminalPortoOrigem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Pedido7::SetTipoCargaEmbarcador(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value) {
+    auto replaced = replace(FTipoCargaEmbarcador, std::move(Value));
+    FTipoCargaEmbarcador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoContainer2> Pedido7::SetTipoContainerReserva(std::unique_ptr<::kf::soap::cargo::TipoContainer2> Value) {
+    auto replaced = replace(FTipoContainerReserva, std::move(Value));
+    FTipoContainerReserva_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetTipoDocumentoAverbacao(::kf::soap::cargo::TipoDocumentoAverbacao Value) {
+    FTipoDocumentoAverbacao = Value;
+    FTipoDocumentoAverbacao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Pedido7::SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value) {
+    auto replaced = replace(FTipoOperacao, std::move(Value));
+    FTipoOperacao_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetTipoPagamento(::kf::soap::cargo::TipoPagamento Value) {
+    FTipoPagamento = Value;
+    FTipoPagamento_Specified = true;
+}
+
+void Pedido7::SetTipoPropostaFeeder(::kf::soap::cargo::TipoPropostaFeeder Value) {
+    FTipoPropostaFeeder = Value;
+    FTipoPropostaFeeder_Specified = true;
+}
+
+void Pedido7::SetTipoRateio(::kf::soap::cargo::TipoEmissaoCTeDocumentos Value) {
+    FTipoRateio = Value;
+    FTipoRateio_Specified = true;
+}
+
+void Pedido7::SetTipoServicoCarga(::kf::soap::cargo::TipoServicoCarga Value) {
+    FTipoServicoCarga = Value;
+    FTipoServicoCarga_Specified = true;
+}
+
+void Pedido7::SetTipoTomador(::kf::soap::cargo::TipoTomador Value) {
+    FTipoTomador = Value;
+    FTipoTomador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Pedido7::SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FTomador, std::move(Value));
+    FTomador_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfTransbordo Pedido7::SetTransbordo(::kf::soap::cargo::ArrayOfTransbordo Value) {
+    auto replaced = replaceArray(FTransbordo, std::move(Value));
+    FTransbordo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa4> Pedido7::SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa4> Value) {
+    auto replaced = replace(FTransportadoraEmitente, std::move(Value));
+    FTransportadoraEmitente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Pedido7::SetTransportadoraEmitentePedido(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadoraEmitentePedido, std::move(Value));
+    FTransportadoraEmitentePedido_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetUsarOutroEnderecoDestino(bool Value) {
+    FUsarOutroEnderecoDestino = Value;
+    FUsarOutroEnderecoDestino_Specified = true;
+}
+
+void Pedido7::SetUsarOutroEnderecoOrigem(bool Value) {
+    FUsarOutroEnderecoOrigem = Value;
+    FUsarOutroEnderecoOrigem_Specified = true;
+}
+
+void Pedido7::SetValidarNumeroContainer(bool Value) {
+    FValidarNumeroContainer = Value;
+    FValidarNumeroContainer_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetValorDescarga(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorDescarga, std::move(Value));
+    FValorDescarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteValor2> Pedido7::SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetValorFreteCalculado(bool Value) {
+    FValorFreteCalculado = Value;
+    FValorFreteCalculado_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetValorPedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorPedagio, std::move(Value));
+    FValorPedagio_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetValorTaxaDocumento(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTaxaDocumento, std::move(Value));
+    FValorTaxaDocumento_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Pedido7::SetValorTotalPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalPaletes, std::move(Value));
+    FValorTotalPaletes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> Pedido7::SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagem, std::move(Value));
+    FViagem_Specified = true;
+    return replaced;
+}
+
+void Pedido7::SetViagemJaFoiFinalizada(bool Value) {
+    FViagemJaFoiFinalizada = Value;
+    FViagemJaFoiFinalizada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> Pedido7::SetViagemLongoCurso(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagemLongoCurso, std::move(Value));
+    FViagemLongoCurso_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Pedido7::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CNPJsDestinatariosNaoAutorizados", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).CNPJsDestinatariosNaoAutorizados_Specified(); }},
+        {"CargaRefrigeradaPrecisaEnergia", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).CargaRefrigeradaPrecisaEnergia_Specified(); }},
+        {"CentroCusto", ::kf::soap::ValueKind::Object, "CentroCusto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroCusto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).CentroCusto_Specified(); }},
+        {"CodigoBooking", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).CodigoBooking_Specified(); }},
+        {"CodigoOrdemServico", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).CodigoOrdemServico_Specified(); }},
+        {"Container", ::kf::soap::ValueKind::Object, "Container2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Container2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Container_Specified(); }},
+        {"ContainerADefinir", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ContainerADefinir_Specified(); }},
+        {"ContemCargaPerigosa", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ContemCargaPerigosa_Specified(); }},
+        {"ContemCargaRefrigerada", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ContemCargaRefrigerada_Specified(); }},
+        {"CubagemTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).CubagemTotal_Specified(); }},
+        {"DataFinalCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).DataFinalCarregamento_Specified(); }},
+        {"DataInicioCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).DataInicioCarregamento_Specified(); }},
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"DescricaoCarrierNavioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).DescricaoCarrierNavioViagem_Specified(); }},
+        {"DescricaoTipoPropostaFeeder", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).DescricaoTipoPropostaFeeder_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Destinatario_Specified(); }},
+        {"Destino", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Destino_Specified(); }},
+        {"Embarcador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Embarcador_Specified(); }},
+        {"EmpresaResponsavel", ::kf::soap::ValueKind::Object, "Empresa4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).EmpresaResponsavel_Specified(); }},
+        {"ExecaoCap", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ExecaoCap_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Expedidor_Specified(); }},
+        {"FormaAverbacaoCTE", ::kf::soap::ValueKind::Enumeration, "FormaAverbacaoCTE", &FormaAverbacaoCTE_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).FormaAverbacaoCTE_Specified(); }},
+        {"NecessitaAverbacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NecessitaAverbacao_Specified(); }},
+        {"NotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal", &ArrayOfNotaFiscal_Info(), nullptr, 5, "NotaFiscal", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NotasFiscais_Specified(); }},
+        {"NumeroBL", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroBL_Specified(); }},
+        {"NumeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroBooking_Specified(); }},
+        {"NumeroLacre1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroLacre1_Specified(); }},
+        {"NumeroLacre2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroLacre2_Specified(); }},
+        {"NumeroLacre3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroLacre3_Specified(); }},
+        {"NumeroOrdemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroOrdemServico_Specified(); }},
+        {"NumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroPedido_Specified(); }},
+        {"NumeroPedidoEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).NumeroPedidoEmbarcador_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Observacao_Specified(); }},
+        {"ObservacaoLocalEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ObservacaoLocalEntrega_Specified(); }},
+        {"ObservacaoProposta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ObservacaoProposta_Specified(); }},
+        {"Ordem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Ordem_Specified(); }},
+        {"Origem", ::kf::soap::ValueKind::Object, "Endereco2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Endereco2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Origem_Specified(); }},
+        {"PalletAgrupamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PalletAgrupamento_Specified(); }},
+        {"PedidoCancelado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PedidoCancelado_Specified(); }},
+        {"PercentualADValorem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PercentualADValorem_Specified(); }},
+        {"PesoBruto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PesoBruto_Specified(); }},
+        {"PortoDestino", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PortoDestino_Specified(); }},
+        {"PortoOrigem", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PortoOrigem_Specified(); }},
+        {"PossuiCTe", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PossuiCTe_Specified(); }},
+        {"PossuiNFS", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PossuiNFS_Specified(); }},
+        {"PossuiNFSManual", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PossuiNFSManual_Specified(); }},
+        {"Produtos", ::kf::soap::ValueKind::Array, "ArrayOfCargaPedidoProduto", &ArrayOfCargaPedidoProduto_Info(), nullptr, 5, "CargaPedidoProduto", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Produtos_Specified(); }},
+        {"ProdutosPedido", ::kf::soap::ValueKind::Array, "ArrayOfProduto", &ArrayOfProduto_Info(), nullptr, 5, "Produto", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ProdutosPedido_Specified(); }},
+        {"PropostaComercial", ::kf::soap::ValueKind::Object, "PropostaComercial2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PropostaComercial2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).PropostaComercial_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Protocolo_Specified(); }},
+        {"ProvedorOS", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ProvedorOS_Specified(); }},
+        {"QuantidadeConhecimentosTaxaDocumentacao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).QuantidadeConhecimentosTaxaDocumentacao_Specified(); }},
+        {"QuantidadeContainerBooking", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).QuantidadeContainerBooking_Specified(); }},
+        {"QuantidadeTipoContainerReserva", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).QuantidadeTipoContainerReserva_Specified(); }},
+        {"QuantidadeVolumes", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).QuantidadeVolumes_Specified(); }},
+        {"RealizarCobrancaTaxaDocumentacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).RealizarCobrancaTaxaDocumentacao_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Recebedor_Specified(); }},
+        {"Remetente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Remetente_Specified(); }},
+        {"TaraContainer", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TaraContainer_Specified(); }},
+        {"Temperatura", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Temperatura_Specified(); }},
+        {"TemperaturaObservacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TemperaturaObservacao_Specified(); }},
+        {"TerminalPortoDestino", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TerminalPortoDestino_Specified(); }},
+        {"TerminalPortoOrigem", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TerminalPortoOrigem_Specified(); }},
+        {"TipoCargaEmbarcador", ::kf::soap::ValueKind::Object, "TipoCargaEmbarcador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoCargaEmbarcador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoCargaEmbarcador_Specified(); }},
+        {"TipoContainerReserva", ::kf::soap::ValueKind::Object, "TipoContainer2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoContainer2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoContainerReserva_Specified(); }},
+        {"TipoDocumentoAverbacao", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoAverbacao", &TipoDocumentoAverbacao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoDocumentoAverbacao_Specified(); }},
+        {"TipoOperacao", ::kf::soap::ValueKind::Object, "TipoOperacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoOperacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoOperacao_Specified(); }},
+        {"TipoPagamento", ::kf::soap::ValueKind::Enumeration, "TipoPagamento", &TipoPagamento_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoPagamento_Specified(); }},
+        {"TipoPropostaFeeder", ::kf::soap::ValueKind::Enumeration, "TipoPropostaFeeder", &TipoPropostaFeeder_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoPropostaFeeder_Specified(); }},
+        {"TipoRateio", ::kf::soap::ValueKind::Enumeration, "TipoEmissaoCTeDocumentos", &TipoEmissaoCTeDocumentos_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoRateio_Specified(); }},
+        {"TipoServicoCarga", ::kf::soap::ValueKind::Enumeration, "TipoServicoCarga", &TipoServicoCarga_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoServicoCarga_Specified(); }},
+        {"TipoTomador", ::kf::soap::ValueKind::Enumeration, "TipoTomador", &TipoTomador_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TipoTomador_Specified(); }},
+        {"Tomador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Tomador_Specified(); }},
+        {"Transbordo", ::kf::soap::ValueKind::Array, "ArrayOfTransbordo", &ArrayOfTransbordo_Info(), nullptr, 5, "Transbordo", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Transbordo_Specified(); }},
+        {"TransportadoraEmitente", ::kf::soap::ValueKind::Object, "Empresa4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TransportadoraEmitente_Specified(); }},
+        {"TransportadoraEmitentePedido", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).TransportadoraEmitentePedido_Specified(); }},
+        {"UsarOutroEnderecoDestino", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).UsarOutroEnderecoDestino_Specified(); }},
+        {"UsarOutroEnderecoOrigem", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).UsarOutroEnderecoOrigem_Specified(); }},
+        {"ValidarNumeroContainer", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValidarNumeroContainer_Specified(); }},
+        {"ValorDescarga", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValorDescarga_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValorFrete_Specified(); }},
+        {"ValorFreteCalculado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValorFreteCalculado_Specified(); }},
+        {"ValorPedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValorPedagio_Specified(); }},
+        {"ValorTaxaDocumento", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValorTaxaDocumento_Specified(); }},
+        {"ValorTotalPaletes", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ValorTotalPaletes_Specified(); }},
+        {"Viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).Viagem_Specified(); }},
+        {"ViagemJaFoiFinalizada", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ViagemJaFoiFinalizada_Specified(); }},
+        {"ViagemLongoCurso", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido7 &>(o).ViagemLongoCurso_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido7"}, nullptr, false, properties, &create<Pedido7>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Pedido3::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido3"}, &Pedido7::staticClassInfo(), true, {}, &create<Pedido3>};
+    return info;
+}
+
+CodigosIntegracao2::CodigosIntegracao2() = default;
+CodigosIntegracao2::~CodigosIntegracao2() = default;
+
+void CodigosIntegracao2::SetCodigoIntegracaoFilial(QString Value) {
+    FCodigoIntegracaoFilial = std::move(Value);
+    FCodigoIntegracaoFilial_Specified = true;
+}
+
+void CodigosIntegracao2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void CodigosIntegracao2::SetNumeroPedidoEmbarcador(QString Value) {
+    FNumeroPedidoEmbarcador = std::move(Value);
+    FNumeroPedidoEmbarcador_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CodigosIntegracao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracaoFilial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CodigosIntegracao2 &>(o).CodigoIntegracaoFilial_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CodigosIntegracao2 &>(o).NumeroCarga_Specified(); }},
+        {"NumeroPedidoEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CodigosIntegracao2 &>(o).NumeroPedidoEmbarcador_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CodigosIntegracao2"}, nullptr, false, properties, &create<CodigosIntegracao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CodigosIntegracao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CodigosIntegracao"}, &CodigosIntegracao2::staticClassInfo(), true, {}, &create<CodigosIntegracao>};
+    return info;
+}
+
+EmbarqueContainer2::EmbarqueContainer2() = default;
+EmbarqueContainer2::~EmbarqueContainer2() = default;
+
+void EmbarqueContainer2::SetCodigoIntegracaoContainer(QString Value) {
+    FCodigoIntegracaoContainer = std::move(Value);
+    FCodigoIntegracaoContainer_Specified = true;
+}
+
+void EmbarqueContainer2::SetDataEmbarque(QString Value) {
+    FDataEmbarque = std::move(Value);
+    FDataEmbarque_Specified = true;
+}
+
+void EmbarqueContainer2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &EmbarqueContainer2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracaoContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EmbarqueContainer2 &>(o).CodigoIntegracaoContainer_Specified(); }},
+        {"DataEmbarque", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EmbarqueContainer2 &>(o).DataEmbarque_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const EmbarqueContainer2 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EmbarqueContainer2"}, nullptr, false, properties, &create<EmbarqueContainer2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &EmbarqueContainer::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "EmbarqueContainer"}, &EmbarqueContainer2::staticClassInfo(), true, {}, &create<EmbarqueContainer>};
+    return info;
+}
+
+CargaFilhaAguardandoIntegracao2::CargaFilhaAguardandoIntegracao2() = default;
+CargaFilhaAguardandoIntegracao2::~CargaFilhaAguardandoIntegracao2() = default;
+
+void CargaFilhaAguardandoIntegracao2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaFilhaAguardandoIntegracao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaFilhaAguardandoIntegracao2 &>(o).ProtocoloCarga_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaFilhaAguardandoIntegracao2"}, nullptr, false, properties, &create<CargaFilhaAguardandoIntegracao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaFilhaAguardandoIntegracao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaFilhaAguardandoIntegracao"}, &CargaFilhaAguardandoIntegracao2::staticClassInfo(), true, {}, &create<CargaFilhaAguardandoIntegracao>};
+    return info;
+}
+
+CargaSituacao2::CargaSituacao2() = default;
+CargaSituacao2::~CargaSituacao2() = default;
+
+void CargaSituacao2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void CargaSituacao2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void CargaSituacao2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void CargaSituacao2::SetSituacaoCarga(::kf::soap::cargo::SituacaoCarga Value) {
+    FSituacaoCarga = Value;
+    FSituacaoCarga_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaSituacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaSituacao2 &>(o).Mensagem_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaSituacao2 &>(o).NumeroCarga_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaSituacao2 &>(o).ProtocoloCarga_Specified(); }},
+        {"SituacaoCarga", ::kf::soap::ValueKind::Enumeration, "SituacaoCarga", &SituacaoCarga_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaSituacao2 &>(o).SituacaoCarga_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaSituacao2"}, nullptr, false, properties, &create<CargaSituacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaSituacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaSituacao"}, &CargaSituacao2::staticClassInfo(), true, {}, &create<CargaSituacao>};
+    return info;
+}
+
+CargaAgrupadaAguardandoIntegracao2::CargaAgrupadaAguardandoIntegracao2() = default;
+CargaAgrupadaAguardandoIntegracao2::~CargaAgrupadaAguardandoIntegracao2() = default;
+
+::kf::soap::cargo::ArrayOfCargaFilhaAguardandoIntegracao CargaAgrupadaAguardandoIntegracao2::SetCargasFilhas(::kf::soap::cargo::ArrayOfCargaFilhaAguardandoIntegracao Value) {
+    auto replaced = replaceArray(FCargasFilhas, std::move(Value));
+    FCargasFilhas_Specified = true;
+    return replaced;
+}
+
+void CargaAgrupadaAguardandoIntegracao2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaAgrupadaAguardandoIntegracao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CargasFilhas", ::kf::soap::ValueKind::Array, "ArrayOfCargaFilhaAguardandoIntegracao", &ArrayOfCargaFilhaAguardandoIntegracao_Info(), nullptr, 5, "CargaFilhaAguardandoIntegracao", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAgrupadaAguardandoIntegracao2 &>(o).CargasFilhas_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAgrupadaAguardandoIntegracao2 &>(o).ProtocoloCarga_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaAgrupadaAguardandoIntegracao2"}, nullptr, false, properties, &create<CargaAgrupadaAguardandoIntegracao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaAgrupadaAguardandoIntegracao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaAgrupadaAguardandoIntegracao"}, &CargaAgrupadaAguardandoIntegracao2::staticClassInfo(), true, {}, &create<CargaAgrupadaAguardandoIntegracao>};
+    return info;
+}
+
+DadosTransporte2::DadosTransporte2() = default;
+DadosTransporte2::~DadosTransporte2() = default;
+
+::kf::soap::cargo::ArrayOfMotorista2 DadosTransporte2::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void DadosTransporte2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void DadosTransporte2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> DadosTransporte2::SetReboque1(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FReboque1, std::move(Value));
+    FReboque1_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> DadosTransporte2::SetReboque2(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FReboque2, std::move(Value));
+    FReboque2_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> DadosTransporte2::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> DadosTransporte2::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &DadosTransporte2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista2", &ArrayOfMotorista2_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).Motoristas_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).NumeroCarga_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).ProtocoloCarga_Specified(); }},
+        {"Reboque1", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).Reboque1_Specified(); }},
+        {"Reboque2", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).Reboque2_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).Transportador_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DadosTransporte2 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DadosTransporte2"}, nullptr, false, properties, &create<DadosTransporte2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DadosTransporte::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DadosTransporte"}, &DadosTransporte2::staticClassInfo(), true, {}, &create<DadosTransporte>};
+    return info;
+}
+
+CargaCancelamento4::CargaCancelamento4() = default;
+CargaCancelamento4::~CargaCancelamento4() = default;
+
+void CargaCancelamento4::SetDataCancelamento(QString Value) {
+    FDataCancelamento = std::move(Value);
+    FDataCancelamento_Specified = true;
+}
+
+void CargaCancelamento4::SetMotivoCancelamento(QString Value) {
+    FMotivoCancelamento = std::move(Value);
+    FMotivoCancelamento_Specified = true;
+}
+
+void CargaCancelamento4::SetMotivoRejeicaoCancelamento(QString Value) {
+    FMotivoRejeicaoCancelamento = std::move(Value);
+    FMotivoRejeicaoCancelamento_Specified = true;
+}
+
+void CargaCancelamento4::SetSituacaoCancelamento(::kf::soap::cargo::RetornoSolicitacaoCancelamento Value) {
+    FSituacaoCancelamento = Value;
+    FSituacaoCancelamento_Specified = true;
+}
+
+void CargaCancelamento4::SetUsuarioERP(QString Value) {
+    FUsuarioERP = std::move(Value);
+    FUsuarioERP_Specified = true;
+}
+
+void CargaCancelamento4::SetUsuarioRavidiraveziz(QString Value) {
+    FUsuarioRavidiraveziz = std::move(Value);
+    FUsuarioRavidiraveziz_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CargaCancelamento4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento4 &>(o).DataCancelamento_Specified(); }},
+        {"MotivoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento4 &>(o).MotivoCancelamento_Specified(); }},
+        {"MotivoRejeicaoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento4 &>(o).MotivoRejeicaoCancelamento_Specified(); }},
+        {"SituacaoCancelamento", ::kf::soap::ValueKind::Enumeration, "RetornoSolicitacaoCancelamento", &RetornoSolicitacaoCancelamento_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento4 &>(o).SituacaoCancelamento_Specified(); }},
+        {"UsuarioERP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento4 &>(o).UsuarioERP_Specified(); }},
+        {"UsuarioRavidiraveziz", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaCancelamento4 &>(o).UsuarioRavidiraveziz_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaCancelamento4"}, nullptr, false, properties, &create<CargaCancelamento4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaCancelamento2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaCancelamento2"}, &CargaCancelamento4::staticClassInfo(), true, {}, &create<CargaCancelamento2>};
+    return info;
+}
+
+CargaDocumentos2::CargaDocumentos2() = default;
+CargaDocumentos2::~CargaDocumentos2() = default;
+
+::kf::soap::cargo::ArrayOfCTe2 CargaDocumentos2::SetConhecimentos(::kf::soap::cargo::ArrayOfCTe2 Value) {
+    auto replaced = replaceArray(FConhecimentos, std::move(Value));
+    FConhecimentos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoBruto, std::move(Value));
+    FPesoBruto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquido, std::move(Value));
+    FPesoLiquido_Specified = true;
+    return replaced;
+}
+
+void CargaDocumentos2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetValorFreteAPagar(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteAPagar, std::move(Value));
+    FValorFreteAPagar_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetValorFreteEmbarcador(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteEmbarcador, std::move(Value));
+    FValorFreteEmbarcador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetValorFreteLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteLiquido, std::move(Value));
+    FValorFreteLiquido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CargaDocumentos2::SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorICMS, std::move(Value));
+    FValorICMS_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CargaDocumentos2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Conhecimentos", ::kf::soap::ValueKind::Array, "ArrayOfCTe2", &ArrayOfCTe2_Info(), nullptr, 5, "CTe", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).Conhecimentos_Specified(); }},
+        {"PesoBruto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).PesoBruto_Specified(); }},
+        {"PesoLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).PesoLiquido_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).ProtocoloCarga_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).ValorFrete_Specified(); }},
+        {"ValorFreteAPagar", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).ValorFreteAPagar_Specified(); }},
+        {"ValorFreteEmbarcador", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).ValorFreteEmbarcador_Specified(); }},
+        {"ValorFreteLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).ValorFreteLiquido_Specified(); }},
+        {"ValorICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaDocumentos2 &>(o).ValorICMS_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaDocumentos2"}, nullptr, false, properties, &create<CargaDocumentos2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaDocumentos::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaDocumentos"}, &CargaDocumentos2::staticClassInfo(), true, {}, &create<CargaDocumentos>};
+    return info;
+}
+
+Protocolos4::Protocolos4() = default;
+Protocolos4::~Protocolos4() = default;
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Protocolos4::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+void Protocolos4::SetParametroIdentificacaoCliente(QString Value) {
+    FParametroIdentificacaoCliente = std::move(Value);
+    FParametroIdentificacaoCliente_Specified = true;
+}
+
+void Protocolos4::SetRastreamentoPedido(QString Value) {
+    FRastreamentoPedido = std::move(Value);
+    FRastreamentoPedido_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Protocolos4::SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRemetente, std::move(Value));
+    FRemetente_Specified = true;
+    return replaced;
+}
+
+void Protocolos4::SetprotocoloIntegracaoCarga(qint32 Value) {
+    FprotocoloIntegracaoCarga = Value;
+    FprotocoloIntegracaoCarga_Specified = true;
+}
+
+void Protocolos4::SetprotocoloIntegracaoPedido(qint32 Value) {
+    FprotocoloIntegracaoPedido = Value;
+    FprotocoloIntegracaoPedido_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Protocolos4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos4 &>(o).Destinatario_Specified(); }},
+        {"ParametroIdentificacaoCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos4 &>(o).ParametroIdentificacaoCliente_Specified(); }},
+        {"RastreamentoPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos4 &>(o).RastreamentoPedido_Specified(); }},
+        {"Remetente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos4 &>(o).Remetente_Specified(); }},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos4 &>(o).protocoloIntegracaoCarga_Specified(); }},
+        {"protocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Protocolos4 &>(o).protocoloIntegracaoPedido_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Protocolos4"}, nullptr, false, properties, &create<Protocolos4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Protocolos2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Protocolos2"}, &Protocolos4::staticClassInfo(), true, {}, &create<Protocolos2>};
+    return info;
+}
+
+PostagemCorreios2::PostagemCorreios2() = default;
+PostagemCorreios2::~PostagemCorreios2() = default;
+
+void PostagemCorreios2::SetNumeroEtiqueta(QString Value) {
+    FNumeroEtiqueta = std::move(Value);
+    FNumeroEtiqueta_Specified = true;
+}
+
+void PostagemCorreios2::SetNumeroPedidoEmbarcador(QString Value) {
+    FNumeroPedidoEmbarcador = std::move(Value);
+    FNumeroPedidoEmbarcador_Specified = true;
+}
+
+void PostagemCorreios2::SetPLP(QString Value) {
+    FPLP = std::move(Value);
+    FPLP_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PostagemCorreios2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"NumeroEtiqueta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PostagemCorreios2 &>(o).NumeroEtiqueta_Specified(); }},
+        {"NumeroPedidoEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PostagemCorreios2 &>(o).NumeroPedidoEmbarcador_Specified(); }},
+        {"PLP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PostagemCorreios2 &>(o).PLP_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PostagemCorreios2"}, nullptr, false, properties, &create<PostagemCorreios2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PostagemCorreios::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PostagemCorreios"}, &PostagemCorreios2::staticClassInfo(), true, {}, &create<PostagemCorreios>};
+    return info;
+}
+
+CargaAtualizacaoRolagem2::CargaAtualizacaoRolagem2() = default;
+CargaAtualizacaoRolagem2::~CargaAtualizacaoRolagem2() = default;
+
+std::unique_ptr<::kf::soap::cargo::Container2> CargaAtualizacaoRolagem2::SetContainer(std::unique_ptr<::kf::soap::cargo::Container2> Value) {
+    auto replaced = replace(FContainer, std::move(Value));
+    FContainer_Specified = true;
+    return replaced;
+}
+
+void CargaAtualizacaoRolagem2::SetLacre1(QString Value) {
+    FLacre1 = std::move(Value);
+    FLacre1_Specified = true;
+}
+
+void CargaAtualizacaoRolagem2::SetLacre2(QString Value) {
+    FLacre2 = std::move(Value);
+    FLacre2_Specified = true;
+}
+
+void CargaAtualizacaoRolagem2::SetLacre3(QString Value) {
+    FLacre3 = std::move(Value);
+    FLacre3_Specified = true;
+}
+
+void CargaAtualizacaoRolagem2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> CargaAtualizacaoRolagem2::SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoDestino, std::move(Value));
+    FPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Porto2> CargaAtualizacaoRolagem2::SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value) {
+    auto replaced = replace(FPortoOrigem, std::move(Value));
+    FPortoOrigem_Specified = true;
+    return replaced;
+}
+
+void CargaAtualizacaoRolagem2::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> CargaAtualizacaoRolagem2::SetTerminalPortoDestino(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalPortoDestino, std::move(Value));
+    FTerminalPortoDestino_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TerminalPorto2> CargaAtualizacaoRolagem2::SetTerminalPortoOrigem(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value) {
+    auto replaced = replace(FTerminalPortoOrigem, std::move(Value));
+    FTerminalPortoOrigem_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfTransbordo CargaAtualizacaoRolagem2::SetTransbordo(::kf::soap::cargo::ArrayOfTransbordo Value) {
+    auto replaced = replaceArray(FTransbordo, std::move(Value));
+    FTransbordo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Viagem2> CargaAtualizacaoRolagem2::SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value) {
+    auto replaced = replace(FViagem, std::move(Value));
+    FViagem_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CargaAtualizacaoRolagem2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Container", ::kf::soap::ValueKind::Object, "Container2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Container2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).Container_Specified(); }},
+        {"Lacre1", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).Lacre1_Specified(); }},
+        {"Lacre2", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).Lacre2_Specified(); }},
+        {"Lacre3", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).Lacre3_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).NumeroCarga_Specified(); }},
+        {"PortoDestino", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).PortoDestino_Specified(); }},
+        {"PortoOrigem", ::kf::soap::ValueKind::Object, "Porto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Porto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).PortoOrigem_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).ProtocoloCarga_Specified(); }},
+        {"TerminalPortoDestino", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).TerminalPortoDestino_Specified(); }},
+        {"TerminalPortoOrigem", ::kf::soap::ValueKind::Object, "TerminalPorto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TerminalPorto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).TerminalPortoOrigem_Specified(); }},
+        {"Transbordo", ::kf::soap::ValueKind::Array, "ArrayOfTransbordo", &ArrayOfTransbordo_Info(), nullptr, 5, "Transbordo", [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).Transbordo_Specified(); }},
+        {"Viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CargaAtualizacaoRolagem2 &>(o).Viagem_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaAtualizacaoRolagem2"}, nullptr, false, properties, &create<CargaAtualizacaoRolagem2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CargaAtualizacaoRolagem::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CargaAtualizacaoRolagem"}, &CargaAtualizacaoRolagem2::staticClassInfo(), true, {}, &create<CargaAtualizacaoRolagem>};
+    return info;
+}
+
+InformacaoCarga2::InformacaoCarga2() = default;
+InformacaoCarga2::~InformacaoCarga2() = default;
+
+void InformacaoCarga2::SetCaracteristicaServico(QString Value) {
+    FCaracteristicaServico = std::move(Value);
+    FCaracteristicaServico_Specified = true;
+}
+
+void InformacaoCarga2::SetCaracteristicaTransporte(QString Value) {
+    FCaracteristicaTransporte = std::move(Value);
+    FCaracteristicaTransporte_Specified = true;
+}
+
+void InformacaoCarga2::SetContainer(QString Value) {
+    FContainer = std::move(Value);
+    FContainer_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> InformacaoCarga2::SetDataEntregaContainer(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEntregaContainer, std::move(Value));
+    FDataEntregaContainer_Specified = true;
+    return replaced;
+}
+
+void InformacaoCarga2::SetNumeroLacreContainer(QString Value) {
+    FNumeroLacreContainer = std::move(Value);
+    FNumeroLacreContainer_Specified = true;
+}
+
+void InformacaoCarga2::SetOutrasCaracteristicas(QString Value) {
+    FOutrasCaracteristicas = std::move(Value);
+    FOutrasCaracteristicas_Specified = true;
+}
+
+void InformacaoCarga2::SetProdutoPredominante(QString Value) {
+    FProdutoPredominante = std::move(Value);
+    FProdutoPredominante_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> InformacaoCarga2::SetValorCargaAverbacao(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorCargaAverbacao, std::move(Value));
+    FValorCargaAverbacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> InformacaoCarga2::SetValorTotalCarga(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalCarga, std::move(Value));
+    FValorTotalCarga_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &InformacaoCarga2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CaracteristicaServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).CaracteristicaServico_Specified(); }},
+        {"CaracteristicaTransporte", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).CaracteristicaTransporte_Specified(); }},
+        {"Container", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).Container_Specified(); }},
+        {"DataEntregaContainer", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).DataEntregaContainer_Specified(); }},
+        {"NumeroLacreContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).NumeroLacreContainer_Specified(); }},
+        {"OutrasCaracteristicas", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).OutrasCaracteristicas_Specified(); }},
+        {"ProdutoPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).ProdutoPredominante_Specified(); }},
+        {"ValorCargaAverbacao", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).ValorCargaAverbacao_Specified(); }},
+        {"ValorTotalCarga", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const InformacaoCarga2 &>(o).ValorTotalCarga_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InformacaoCarga2"}, nullptr, false, properties, &create<InformacaoCarga2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &InformacaoCarga::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "InformacaoCarga"}, &InformacaoCarga2::staticClassInfo(), true, {}, &create<InformacaoCarga>};
+    return info;
+}
+
+Duplicata2::Duplicata2() = default;
+Duplicata2::~Duplicata2() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> Duplicata2::SetDataDuplicata(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataDuplicata, std::move(Value));
+    FDataDuplicata_Specified = true;
+    return replaced;
+}
+
+void Duplicata2::SetParcela(qint32 Value) {
+    FParcela = Value;
+    FParcela_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Duplicata2::SetValorDuplicata(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorDuplicata, std::move(Value));
+    FValorDuplicata_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Duplicata2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataDuplicata", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Duplicata2 &>(o).DataDuplicata_Specified(); }},
+        {"Parcela", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Duplicata2 &>(o).Parcela_Specified(); }},
+        {"ValorDuplicata", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Duplicata2 &>(o).ValorDuplicata_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Duplicata2"}, nullptr, false, properties, &create<Duplicata2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Duplicata::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Duplicata"}, &Duplicata2::staticClassInfo(), true, {}, &create<Duplicata>};
+    return info;
+}
+
+CTeComplementar2::CTeComplementar2() = default;
+CTeComplementar2::~CTeComplementar2() = default;
+
+void CTeComplementar2::SetChaveCTeComplementado(QString Value) {
+    FChaveCTeComplementado = std::move(Value);
+    FChaveCTeComplementado_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CTeComplementar2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveCTeComplementado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeComplementar2 &>(o).ChaveCTeComplementado_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeComplementar2"}, nullptr, false, properties, &create<CTeComplementar2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTeComplementar::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeComplementar"}, &CTeComplementar2::staticClassInfo(), true, {}, &create<CTeComplementar>};
+    return info;
+}
+
+CTeAnulacao2::CTeAnulacao2() = default;
+CTeAnulacao2::~CTeAnulacao2() = default;
+
+void CTeAnulacao2::SetChaveCTeAnulado(QString Value) {
+    FChaveCTeAnulado = std::move(Value);
+    FChaveCTeAnulado_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> CTeAnulacao2::SetDataAnulacao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataAnulacao, std::move(Value));
+    FDataAnulacao_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CTeAnulacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveCTeAnulado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnulacao2 &>(o).ChaveCTeAnulado_Specified(); }},
+        {"DataAnulacao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnulacao2 &>(o).DataAnulacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeAnulacao2"}, nullptr, false, properties, &create<CTeAnulacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTeAnulacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeAnulacao"}, &CTeAnulacao2::staticClassInfo(), true, {}, &create<CTeAnulacao>};
+    return info;
+}
+
+CTeSubstituicao2::CTeSubstituicao2() = default;
+CTeSubstituicao2::~CTeSubstituicao2() = default;
+
+void CTeSubstituicao2::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+void CTeSubstituicao2::SetChaveCTeSubstituido(QString Value) {
+    FChaveCTeSubstituido = std::move(Value);
+    FChaveCTeSubstituido_Specified = true;
+}
+
+void CTeSubstituicao2::SetContribuinteICMS(::kf::soap::cargo::OpcaoSimNao Value) {
+    FContribuinteICMS = Value;
+    FContribuinteICMS_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> CTeSubstituicao2::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+void CTeSubstituicao2::SetEmitente(double Value) {
+    FEmitente = Value;
+    FEmitente_Specified = true;
+}
+
+void CTeSubstituicao2::SetModeloDocumentoFiscal(qint32 Value) {
+    FModeloDocumentoFiscal = Value;
+    FModeloDocumentoFiscal_Specified = true;
+}
+
+void CTeSubstituicao2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void CTeSubstituicao2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void CTeSubstituicao2::SetSubserie(QString Value) {
+    FSubserie = std::move(Value);
+    FSubserie_Specified = true;
+}
+
+void CTeSubstituicao2::SetTipo(::kf::soap::cargo::TipoDocumentoAnulacao Value) {
+    FTipo = Value;
+    FTipo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTeSubstituicao2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CTeSubstituicao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Chave_Specified(); }},
+        {"ChaveCTeSubstituido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).ChaveCTeSubstituido_Specified(); }},
+        {"ContribuinteICMS", ::kf::soap::ValueKind::Enumeration, "OpcaoSimNao", &OpcaoSimNao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).ContribuinteICMS_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).DataEmissao_Specified(); }},
+        {"Emitente", ::kf::soap::ValueKind::Double, "Double", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Emitente_Specified(); }},
+        {"ModeloDocumentoFiscal", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).ModeloDocumentoFiscal_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Numero_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Serie_Specified(); }},
+        {"Subserie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Subserie_Specified(); }},
+        {"Tipo", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoAnulacao", &TipoDocumentoAnulacao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Tipo_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeSubstituicao2 &>(o).Valor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeSubstituicao2"}, nullptr, false, properties, &create<CTeSubstituicao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTeSubstituicao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeSubstituicao"}, &CTeSubstituicao2::staticClassInfo(), true, {}, &create<CTeSubstituicao>};
+    return info;
+}
+
+Observacao3::Observacao3() = default;
+Observacao3::~Observacao3() = default;
+
+void Observacao3::SetCampo(QString Value) {
+    FCampo = std::move(Value);
+    FCampo_Specified = true;
+}
+
+void Observacao3::SetTexto(QString Value) {
+    FTexto = std::move(Value);
+    FTexto_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Observacao3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Campo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Observacao3 &>(o).Campo_Specified(); }},
+        {"Texto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Observacao3 &>(o).Texto_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Observacao3"}, nullptr, false, properties, &create<Observacao3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Observacao2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Observacao2"}, &Observacao3::staticClassInfo(), true, {}, &create<Observacao2>};
+    return info;
+}
+
+CTe3::CTe3() = default;
+CTe3::~CTe3() = default;
+
+void CTe3::SetCFOP(qint32 Value) {
+    FCFOP = Value;
+    FCFOP_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CTeAnulacao2> CTe3::SetCTeAnulacao(std::unique_ptr<::kf::soap::cargo::CTeAnulacao2> Value) {
+    auto replaced = replace(FCTeAnulacao, std::move(Value));
+    FCTeAnulacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CTeComplementar2> CTe3::SetCTeComplementar(std::unique_ptr<::kf::soap::cargo::CTeComplementar2> Value) {
+    auto replaced = replace(FCTeComplementar, std::move(Value));
+    FCTeComplementar_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CTeSubstituicao2> CTe3::SetCTeSubstituicao(std::unique_ptr<::kf::soap::cargo::CTeSubstituicao2> Value) {
+    auto replaced = replace(FCTeSubstituicao, std::move(Value));
+    FCTeSubstituicao_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+void CTe3::SetChaveCTEReferenciado(QString Value) {
+    FChaveCTEReferenciado = std::move(Value);
+    FChaveCTEReferenciado_Specified = true;
+}
+
+void CTe3::SetChaveCTeComplementado(QString Value) {
+    FChaveCTeComplementado = std::move(Value);
+    FChaveCTeComplementado_Specified = true;
+}
+
+void CTe3::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void CTe3::SetCodigoDuplicado(qint32 Value) {
+    FCodigoDuplicado = Value;
+    FCodigoDuplicado_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfModalAquaviarioContainer CTe3::SetContainers(::kf::soap::cargo::ArrayOfModalAquaviarioContainer Value) {
+    auto replaced = replaceArray(FContainers, std::move(Value));
+    FContainers_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> CTe3::SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataCancelamento, std::move(Value));
+    FDataCancelamento_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> CTe3::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe3::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetDetalhesRetira(QString Value) {
+    FDetalhesRetira = std::move(Value);
+    FDetalhesRetira_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfDocumentoAnterior CTe3::SetDocumentosAnteriores(::kf::soap::cargo::ArrayOfDocumentoAnterior Value) {
+    auto replaced = replaceArray(FDocumentosAnteriores, std::move(Value));
+    FDocumentosAnteriores_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfDocumentoAnteriorPapel CTe3::SetDocumentosAnterioresDePapel(::kf::soap::cargo::ArrayOfDocumentoAnteriorPapel Value) {
+    auto replaced = replaceArray(FDocumentosAnterioresDePapel, std::move(Value));
+    FDocumentosAnterioresDePapel_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Duplicata2> CTe3::SetDuplicata(std::unique_ptr<::kf::soap::cargo::Duplicata2> Value) {
+    auto replaced = replace(FDuplicata, std::move(Value));
+    FDuplicata_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> CTe3::SetEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FEmitente, std::move(Value));
+    FEmitente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe3::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetIndicadorGlobalizado(::kf::soap::cargo::OpcaoSimNao Value) {
+    FIndicadorGlobalizado = Value;
+    FIndicadorGlobalizado_Specified = true;
+}
+
+void CTe3::SetIndicadorIETomador(::kf::soap::cargo::IndicadorIE Value) {
+    FIndicadorIETomador = Value;
+    FIndicadorIETomador_Specified = true;
+}
+
+void CTe3::SetInformacaoAdicionalContribuinte(QString Value) {
+    FInformacaoAdicionalContribuinte = std::move(Value);
+    FInformacaoAdicionalContribuinte_Specified = true;
+}
+
+void CTe3::SetInformacaoAdicionalFisco(QString Value) {
+    FInformacaoAdicionalFisco = std::move(Value);
+    FInformacaoAdicionalFisco_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::InformacaoCarga2> CTe3::SetInformacaoCarga(std::unique_ptr<::kf::soap::cargo::InformacaoCarga2> Value) {
+    auto replaced = replace(FInformacaoCarga, std::move(Value));
+    FInformacaoCarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::InformacaoModal2> CTe3::SetInformacaoModal(std::unique_ptr<::kf::soap::cargo::InformacaoModal2> Value) {
+    auto replaced = replace(FInformacaoModal, std::move(Value));
+    FInformacaoModal_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Localidade2> CTe3::SetLocalidadeFimPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value) {
+    auto replaced = replace(FLocalidadeFimPrestacao, std::move(Value));
+    FLocalidadeFimPrestacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Localidade2> CTe3::SetLocalidadeInicioPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value) {
+    auto replaced = replace(FLocalidadeInicioPrestacao, std::move(Value));
+    FLocalidadeInicioPrestacao_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetMensagemRetornoSefaz(QString Value) {
+    FMensagemRetornoSefaz = std::move(Value);
+    FMensagemRetornoSefaz_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModalAereo2> CTe3::SetModalAereo(std::unique_ptr<::kf::soap::cargo::ModalAereo2> Value) {
+    auto replaced = replace(FModalAereo, std::move(Value));
+    FModalAereo_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModalAquaviario2> CTe3::SetModalAquaviario(std::unique_ptr<::kf::soap::cargo::ModalAquaviario2> Value) {
+    auto replaced = replace(FModalAquaviario, std::move(Value));
+    FModalAquaviario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModalDutoviario2> CTe3::SetModalDutoviario(std::unique_ptr<::kf::soap::cargo::ModalDutoviario2> Value) {
+    auto replaced = replace(FModalDutoviario, std::move(Value));
+    FModalDutoviario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModalFerroviario2> CTe3::SetModalFerroviario(std::unique_ptr<::kf::soap::cargo::ModalFerroviario2> Value) {
+    auto replaced = replace(FModalFerroviario, std::move(Value));
+    FModalFerroviario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModalMultimodal2> CTe3::SetModalMultimodal(std::unique_ptr<::kf::soap::cargo::ModalMultimodal2> Value) {
+    auto replaced = replace(FModalMultimodal, std::move(Value));
+    FModalMultimodal_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModalRodoviario2> CTe3::SetModalRodoviario(std::unique_ptr<::kf::soap::cargo::ModalRodoviario2> Value) {
+    auto replaced = replace(FModalRodoviario, std::move(Value));
+    FModalRodoviario_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfNFe CTe3::SetNFEs(::kf::soap::cargo::ArrayOfNFe Value) {
+    auto replaced = replaceArray(FNFEs, std::move(Value));
+    FNFEs_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetNaturezaOP(QString Value) {
+    FNaturezaOP = std::move(Value);
+    FNaturezaOP_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfNotaFiscal3 CTe3::SetNotasFiscais(::kf::soap::cargo::ArrayOfNotaFiscal3 Value) {
+    auto replaced = replaceArray(FNotasFiscais, std::move(Value));
+    FNotasFiscais_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetNumero(qint32 Value) {
+    FNumero = Value;
+    FNumero_Specified = true;
+}
+
+void CTe3::SetNumeroPedido(QString Value) {
+    FNumeroPedido = std::move(Value);
+    FNumeroPedido_Specified = true;
+}
+
+void CTe3::SetNumeroRomaneio(QString Value) {
+    FNumeroRomaneio = std::move(Value);
+    FNumeroRomaneio_Specified = true;
+}
+
+void CTe3::SetNumeroViagem(QString Value) {
+    FNumeroViagem = std::move(Value);
+    FNumeroViagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfObservacao CTe3::SetObservacoesContribuinte(::kf::soap::cargo::ArrayOfObservacao Value) {
+    auto replaced = replaceArray(FObservacoesContribuinte, std::move(Value));
+    FObservacoesContribuinte_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfObservacao CTe3::SetObservacoesFisco(::kf::soap::cargo::ArrayOfObservacao Value) {
+    auto replaced = replaceArray(FObservacoesFisco, std::move(Value));
+    FObservacoesFisco_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Observacao3> CTe3::SetObservacoesGeral(std::unique_ptr<::kf::soap::cargo::Observacao3> Value) {
+    auto replaced = replace(FObservacoesGeral, std::move(Value));
+    FObservacoesGeral_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfOutroDocumento CTe3::SetOutrosDocumentos(::kf::soap::cargo::ArrayOfOutroDocumento Value) {
+    auto replaced = replaceArray(FOutrosDocumentos, std::move(Value));
+    FOutrosDocumentos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe3::SetPesoTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoTotal, std::move(Value));
+    FPesoTotal_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfProdutoPerigoso CTe3::SetProdutosPerigosos(::kf::soap::cargo::ArrayOfProdutoPerigoso Value) {
+    auto replaced = replaceArray(FProdutosPerigosos, std::move(Value));
+    FProdutosPerigosos_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetProtocolo(QString Value) {
+    FProtocolo = std::move(Value);
+    FProtocolo_Specified = true;
+}
+
+void CTe3::SetProtocoloCancelamentoInutilizacao(QString Value) {
+    FProtocoloCancelamentoInutilizacao = std::move(Value);
+    FProtocoloCancelamentoInutilizacao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfQuantidadeCarga CTe3::SetQuantidadesCarga(::kf::soap::cargo::ArrayOfQuantidadeCarga Value) {
+    auto replaced = replaceArray(FQuantidadesCarga, std::move(Value));
+    FQuantidadesCarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe3::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe3::SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRemetente, std::move(Value));
+    FRemetente_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetRetira(bool Value) {
+    FRetira = Value;
+    FRetira_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfSeguro CTe3::SetSeguros(::kf::soap::cargo::ArrayOfSeguro Value) {
+    auto replaced = replaceArray(FSeguros, std::move(Value));
+    FSeguros_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void CTe3::SetSituacaoCTeSefaz(::kf::soap::cargo::SituacaoCTeSefaz Value) {
+    FSituacaoCTeSefaz = Value;
+    FSituacaoCTeSefaz_Specified = true;
+}
+
+void CTe3::SetTipoAmbiente(::kf::soap::cargo::TipoAmbiente Value) {
+    FTipoAmbiente = Value;
+    FTipoAmbiente_Specified = true;
+}
+
+void CTe3::SetTipoCTE(::kf::soap::cargo::TipoCTE Value) {
+    FTipoCTE = Value;
+    FTipoCTE_Specified = true;
+}
+
+void CTe3::SetTipoImpressao(::kf::soap::cargo::TipoImpressao Value) {
+    FTipoImpressao = Value;
+    FTipoImpressao_Specified = true;
+}
+
+void CTe3::SetTipoModal(::kf::soap::cargo::TipoModal Value) {
+    FTipoModal = Value;
+    FTipoModal_Specified = true;
+}
+
+void CTe3::SetTipoPagamento(::kf::soap::cargo::TipoPagamento Value) {
+    FTipoPagamento = Value;
+    FTipoPagamento_Specified = true;
+}
+
+void CTe3::SetTipoServico(::kf::soap::cargo::TipoServico Value) {
+    FTipoServico = Value;
+    FTipoServico_Specified = true;
+}
+
+void CTe3::SetTipoTomador(::kf::soap::cargo::TipoTomador Value) {
+    FTipoTomador = Value;
+    FTipoTomador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe3::SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FTomador, std::move(Value));
+    FTomador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteValor2> CTe3::SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+void CTe3::SetVersao(QString Value) {
+    FVersao = std::move(Value);
+    FVersao_Specified = true;
+}
+
+void CTe3::SetXml(QString Value) {
+    FXml = std::move(Value);
+    FXml_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CTe3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CFOP", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).CFOP_Specified(); }},
+        {"CTeAnulacao", ::kf::soap::ValueKind::Object, "CTeAnulacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTeAnulacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).CTeAnulacao_Specified(); }},
+        {"CTeComplementar", ::kf::soap::ValueKind::Object, "CTeComplementar2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTeComplementar2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).CTeComplementar_Specified(); }},
+        {"CTeSubstituicao", ::kf::soap::ValueKind::Object, "CTeSubstituicao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTeSubstituicao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).CTeSubstituicao_Specified(); }},
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Chave_Specified(); }},
+        {"ChaveCTEReferenciado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ChaveCTEReferenciado_Specified(); }},
+        {"ChaveCTeComplementado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ChaveCTeComplementado_Specified(); }},
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Codigo_Specified(); }},
+        {"CodigoDuplicado", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).CodigoDuplicado_Specified(); }},
+        {"Containers", ::kf::soap::ValueKind::Array, "ArrayOfModalAquaviarioContainer", &ArrayOfModalAquaviarioContainer_Info(), nullptr, 5, "ModalAquaviarioContainer", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Containers_Specified(); }},
+        {"DataCancelamento", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).DataCancelamento_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).DataEmissao_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Destinatario_Specified(); }},
+        {"DetalhesRetira", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).DetalhesRetira_Specified(); }},
+        {"DocumentosAnteriores", ::kf::soap::ValueKind::Array, "ArrayOfDocumentoAnterior", &ArrayOfDocumentoAnterior_Info(), nullptr, 5, "DocumentoAnterior", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).DocumentosAnteriores_Specified(); }},
+        {"DocumentosAnterioresDePapel", ::kf::soap::ValueKind::Array, "ArrayOfDocumentoAnteriorPapel", &ArrayOfDocumentoAnteriorPapel_Info(), nullptr, 5, "DocumentoAnteriorPapel", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).DocumentosAnterioresDePapel_Specified(); }},
+        {"Duplicata", ::kf::soap::ValueKind::Object, "Duplicata2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Duplicata2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Duplicata_Specified(); }},
+        {"Emitente", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Emitente_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Expedidor_Specified(); }},
+        {"IndicadorGlobalizado", ::kf::soap::ValueKind::Enumeration, "OpcaoSimNao", &OpcaoSimNao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).IndicadorGlobalizado_Specified(); }},
+        {"IndicadorIETomador", ::kf::soap::ValueKind::Enumeration, "IndicadorIE", &IndicadorIE_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).IndicadorIETomador_Specified(); }},
+        {"InformacaoAdicionalContribuinte", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).InformacaoAdicionalContribuinte_Specified(); }},
+        {"InformacaoAdicionalFisco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).InformacaoAdicionalFisco_Specified(); }},
+        {"InformacaoCarga", ::kf::soap::ValueKind::Object, "InformacaoCarga2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::InformacaoCarga2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).InformacaoCarga_Specified(); }},
+        {"InformacaoModal", ::kf::soap::ValueKind::Object, "InformacaoModal2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::InformacaoModal2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).InformacaoModal_Specified(); }},
+        {"LocalidadeFimPrestacao", ::kf::soap::ValueKind::Object, "Localidade2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Localidade2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).LocalidadeFimPrestacao_Specified(); }},
+        {"LocalidadeInicioPrestacao", ::kf::soap::ValueKind::Object, "Localidade2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Localidade2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).LocalidadeInicioPrestacao_Specified(); }},
+        {"MensagemRetornoSefaz", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).MensagemRetornoSefaz_Specified(); }},
+        {"ModalAereo", ::kf::soap::ValueKind::Object, "ModalAereo2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModalAereo2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ModalAereo_Specified(); }},
+        {"ModalAquaviario", ::kf::soap::ValueKind::Object, "ModalAquaviario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModalAquaviario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ModalAquaviario_Specified(); }},
+        {"ModalDutoviario", ::kf::soap::ValueKind::Object, "ModalDutoviario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModalDutoviario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ModalDutoviario_Specified(); }},
+        {"ModalFerroviario", ::kf::soap::ValueKind::Object, "ModalFerroviario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModalFerroviario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ModalFerroviario_Specified(); }},
+        {"ModalMultimodal", ::kf::soap::ValueKind::Object, "ModalMultimodal2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModalMultimodal2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ModalMultimodal_Specified(); }},
+        {"ModalRodoviario", ::kf::soap::ValueKind::Object, "ModalRodoviario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModalRodoviario2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ModalRodoviario_Specified(); }},
+        {"NFEs", ::kf::soap::ValueKind::Array, "ArrayOfNFe", &ArrayOfNFe_Info(), nullptr, 5, "NFe", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).NFEs_Specified(); }},
+        {"NaturezaOP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).NaturezaOP_Specified(); }},
+        {"NotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal3", &ArrayOfNotaFiscal3_Info(), nullptr, 5, "NotaFiscal", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).NotasFiscais_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Numero_Specified(); }},
+        {"NumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).NumeroPedido_Specified(); }},
+        {"NumeroRomaneio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).NumeroRomaneio_Specified(); }},
+        {"NumeroViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).NumeroViagem_Specified(); }},
+        {"ObservacoesContribuinte", ::kf::soap::ValueKind::Array, "ArrayOfObservacao", &ArrayOfObservacao_Info(), nullptr, 5, "Observacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ObservacoesContribuinte_Specified(); }},
+        {"ObservacoesFisco", ::kf::soap::ValueKind::Array, "ArrayOfObservacao", &ArrayOfObservacao_Info(), nullptr, 5, "Observacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ObservacoesFisco_Specified(); }},
+        {"ObservacoesGeral", ::kf::soap::ValueKind::Object, "Observacao3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Observacao3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ObservacoesGeral_Specified(); }},
+        {"OutrosDocumentos", ::kf::soap::ValueKind::Array, "ArrayOfOutroDocumento", &ArrayOfOutroDocumento_Info(), nullptr, 5, "OutroDocumento", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).OutrosDocumentos_Specified(); }},
+        {"PesoTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).PesoTotal_Specified(); }},
+        {"ProdutosPerigosos", ::kf::soap::ValueKind::Array, "ArrayOfProdutoPerigoso", &ArrayOfProdutoPerigoso_Info(), nullptr, 5, "ProdutoPerigoso", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ProdutosPerigosos_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Protocolo_Specified(); }},
+        {"ProtocoloCancelamentoInutilizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ProtocoloCancelamentoInutilizacao_Specified(); }},
+        {"QuantidadesCarga", ::kf::soap::ValueKind::Array, "ArrayOfQuantidadeCarga", &ArrayOfQuantidadeCarga_Info(), nullptr, 5, "QuantidadeCarga", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).QuantidadesCarga_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Recebedor_Specified(); }},
+        {"Remetente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Remetente_Specified(); }},
+        {"Retira", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Retira_Specified(); }},
+        {"Seguros", ::kf::soap::ValueKind::Array, "ArrayOfSeguro", &ArrayOfSeguro_Info(), nullptr, 5, "Seguro", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Seguros_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Serie_Specified(); }},
+        {"SituacaoCTeSefaz", ::kf::soap::ValueKind::Enumeration, "SituacaoCTeSefaz", &SituacaoCTeSefaz_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).SituacaoCTeSefaz_Specified(); }},
+        {"TipoAmbiente", ::kf::soap::ValueKind::Enumeration, "TipoAmbiente", &TipoAmbiente_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoAmbiente_Specified(); }},
+        {"TipoCTE", ::kf::soap::ValueKind::Enumeration, "TipoCTE", &TipoCTE_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoCTE_Specified(); }},
+        {"TipoImpressao", ::kf::soap::ValueKind::Enumeration, "TipoImpressao", &TipoImpressao_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoImpressao_Specified(); }},
+        {"TipoModal", ::kf::soap::ValueKind::Enumeration, "TipoModal", &TipoModal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoModal_Specified(); }},
+        {"TipoPagamento", ::kf::soap::ValueKind::Enumeration, "TipoPagamento", &TipoPagamento_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoPagamento_Specified(); }},
+        {"TipoServico", ::kf::soap::ValueKind::Enumeration, "TipoServico", &TipoServico_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoServico_Specified(); }},
+        {"TipoTomador", ::kf::soap::ValueKind::Enumeration, "TipoTomador", &TipoTomador_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).TipoTomador_Specified(); }},
+        {"Tomador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Tomador_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).ValorFrete_Specified(); }},
+        {"Versao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Versao_Specified(); }},
+        {"Xml", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe3 &>(o).Xml_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTe3"}, nullptr, false, properties, &create<CTe3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTe2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTe2"}, &CTe3::staticClassInfo(), true, {}, &create<CTe2>};
+    return info;
+}
+
+NFe2::NFe2() = default;
+NFe2::~NFe2() = default;
+
+void NFe2::SetCFOP(QString Value) {
+    FCFOP = std::move(Value);
+    FCFOP_Specified = true;
+}
+
+void NFe2::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> NFe2::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+void NFe2::SetNCMPredominante(QString Value) {
+    FNCMPredominante = std::move(Value);
+    FNCMPredominante_Specified = true;
+}
+
+void NFe2::SetNumero(qint32 Value) {
+    FNumero = Value;
+    FNumero_Specified = true;
+}
+
+void NFe2::SetNumeroControleCliente(QString Value) {
+    FNumeroControleCliente = std::move(Value);
+    FNumeroControleCliente_Specified = true;
+}
+
+void NFe2::SetNumeroPedido(QString Value) {
+    FNumeroPedido = std::move(Value);
+    FNumeroPedido_Specified = true;
+}
+
+void NFe2::SetNumeroReferenciaEDI(QString Value) {
+    FNumeroReferenciaEDI = std::move(Value);
+    FNumeroReferenciaEDI_Specified = true;
+}
+
+void NFe2::SetNumeroRomaneio(QString Value) {
+    FNumeroRomaneio = std::move(Value);
+    FNumeroRomaneio_Specified = true;
+}
+
+void NFe2::SetPINSuframa(QString Value) {
+    FPINSuframa = std::move(Value);
+    FPINSuframa_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NFe2::SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPeso, std::move(Value));
+    FPeso_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NFe2::SetPesoCubado(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoCubado, std::move(Value));
+    FPesoCubado_Specified = true;
+    return replaced;
+}
+
+void NFe2::SetProtocolo(QString Value) {
+    FProtocolo = std::move(Value);
+    FProtocolo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> NFe2::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NFe2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NFe2::SetVolumes(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FVolumes, std::move(Value));
+    FVolumes_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &NFe2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CFOP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).CFOP_Specified(); }},
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Chave_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).DataEmissao_Specified(); }},
+        {"NCMPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).NCMPredominante_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Numero_Specified(); }},
+        {"NumeroControleCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).NumeroControleCliente_Specified(); }},
+        {"NumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).NumeroPedido_Specified(); }},
+        {"NumeroReferenciaEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).NumeroReferenciaEDI_Specified(); }},
+        {"NumeroRomaneio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).NumeroRomaneio_Specified(); }},
+        {"PINSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).PINSuframa_Specified(); }},
+        {"Peso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Peso_Specified(); }},
+        {"PesoCubado", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).PesoCubado_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Protocolo_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Transportador_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Valor_Specified(); }},
+        {"Volumes", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NFe2 &>(o).Volumes_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NFe2"}, nullptr, false, properties, &create<NFe2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &NFe::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NFe"}, &NFe2::staticClassInfo(), true, {}, &create<NFe>};
+    return info;
+}
+
+DocumentoAnteriorPapel2::DocumentoAnteriorPapel2() = default;
+DocumentoAnteriorPapel2::~DocumentoAnteriorPapel2() = default;
+
+std::unique_ptr<::kf::soap::TXSDateTime> DocumentoAnteriorPapel2::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> DocumentoAnteriorPapel2::SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FEmitente, std::move(Value));
+    FEmitente_Specified = true;
+    return replaced;
+}
+
+void DocumentoAnteriorPapel2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void DocumentoAnteriorPapel2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void DocumentoAnteriorPapel2::SetTipoDocumentoTransportaAnteriorPapel(QString Value) {
+    FTipoDocumentoTransportaAnteriorPapel = std::move(Value);
+    FTipoDocumentoTransportaAnteriorPapel_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &DocumentoAnteriorPapel2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnteriorPapel2 &>(o).DataEmissao_Specified(); }},
+        {"Emitente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnteriorPapel2 &>(o).Emitente_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnteriorPapel2 &>(o).Numero_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnteriorPapel2 &>(o).Serie_Specified(); }},
+        {"TipoDocumentoTransportaAnteriorPapel", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnteriorPapel2 &>(o).TipoDocumentoTransportaAnteriorPapel_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentoAnteriorPapel2"}, nullptr, false, properties, &create<DocumentoAnteriorPapel2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DocumentoAnteriorPapel::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentoAnteriorPapel"}, &DocumentoAnteriorPapel2::staticClassInfo(), true, {}, &create<DocumentoAnteriorPapel>};
+    return info;
+}
+
+DocumentoAnterior2::DocumentoAnterior2() = default;
+DocumentoAnterior2::~DocumentoAnterior2() = default;
+
+void DocumentoAnterior2::SetChaveAcesso(QString Value) {
+    FChaveAcesso = std::move(Value);
+    FChaveAcesso_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> DocumentoAnterior2::SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FEmitente, std::move(Value));
+    FEmitente_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &DocumentoAnterior2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveAcesso", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnterior2 &>(o).ChaveAcesso_Specified(); }},
+        {"Emitente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentoAnterior2 &>(o).Emitente_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentoAnterior2"}, nullptr, false, properties, &create<DocumentoAnterior2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DocumentoAnterior::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentoAnterior"}, &DocumentoAnterior2::staticClassInfo(), true, {}, &create<DocumentoAnterior>};
+    return info;
+}
+
+NotaFiscal6::NotaFiscal6() = default;
+NotaFiscal6::~NotaFiscal6() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetBaseCalculoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FBaseCalculoICMS, std::move(Value));
+    FBaseCalculoICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetBaseCalculoICMSST(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FBaseCalculoICMSST, std::move(Value));
+    FBaseCalculoICMSST_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal6::SetCFOP(QString Value) {
+    FCFOP = std::move(Value);
+    FCFOP_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> NotaFiscal6::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal6::SetModeloNotaFiscal(::kf::soap::cargo::ModeloNotaFiscal Value) {
+    FModeloNotaFiscal = Value;
+    FModeloNotaFiscal_Specified = true;
+}
+
+void NotaFiscal6::SetNCMPredominante(QString Value) {
+    FNCMPredominante = std::move(Value);
+    FNCMPredominante_Specified = true;
+}
+
+void NotaFiscal6::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void NotaFiscal6::SetNumeroControleCliente(QString Value) {
+    FNumeroControleCliente = std::move(Value);
+    FNumeroControleCliente_Specified = true;
+}
+
+void NotaFiscal6::SetNumeroReferenciaEDI(QString Value) {
+    FNumeroReferenciaEDI = std::move(Value);
+    FNumeroReferenciaEDI_Specified = true;
+}
+
+void NotaFiscal6::SetPIN(QString Value) {
+    FPIN = std::move(Value);
+    FPIN_Specified = true;
+}
+
+void NotaFiscal6::SetPINSuframa(QString Value) {
+    FPINSuframa = std::move(Value);
+    FPINSuframa_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPeso, std::move(Value));
+    FPeso_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal6::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorICMS, std::move(Value));
+    FValorICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetValorICMSST(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorICMSST, std::move(Value));
+    FValorICMSST_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal6::SetValorProdutos(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorProdutos, std::move(Value));
+    FValorProdutos_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscal6::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"BaseCalculoICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).BaseCalculoICMS_Specified(); }},
+        {"BaseCalculoICMSST", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).BaseCalculoICMSST_Specified(); }},
+        {"CFOP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).CFOP_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).DataEmissao_Specified(); }},
+        {"ModeloNotaFiscal", ::kf::soap::ValueKind::Enumeration, "ModeloNotaFiscal", &ModeloNotaFiscal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).ModeloNotaFiscal_Specified(); }},
+        {"NCMPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).NCMPredominante_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).Numero_Specified(); }},
+        {"NumeroControleCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).NumeroControleCliente_Specified(); }},
+        {"NumeroReferenciaEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).NumeroReferenciaEDI_Specified(); }},
+        {"PIN", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).PIN_Specified(); }},
+        {"PINSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).PINSuframa_Specified(); }},
+        {"Peso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).Peso_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).Serie_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).Valor_Specified(); }},
+        {"ValorICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).ValorICMS_Specified(); }},
+        {"ValorICMSST", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).ValorICMSST_Specified(); }},
+        {"ValorProdutos", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal6 &>(o).ValorProdutos_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscal6"}, nullptr, false, properties, &create<NotaFiscal6>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscal3::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscal3"}, &NotaFiscal6::staticClassInfo(), true, {}, &create<NotaFiscal3>};
+    return info;
+}
+
+QuantidadeCarga2::QuantidadeCarga2() = default;
+QuantidadeCarga2::~QuantidadeCarga2() = default;
+
+void QuantidadeCarga2::SetMedida(QString Value) {
+    FMedida = std::move(Value);
+    FMedida_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> QuantidadeCarga2::SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidade, std::move(Value));
+    FQuantidade_Specified = true;
+    return replaced;
+}
+
+void QuantidadeCarga2::SetUnidade(::kf::soap::cargo::UnidadeMedida2 Value) {
+    FUnidade = Value;
+    FUnidade_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::UnidadeMedida3> QuantidadeCarga2::SetUnidadeMedida(std::unique_ptr<::kf::soap::cargo::UnidadeMedida3> Value) {
+    auto replaced = replace(FUnidadeMedida, std::move(Value));
+    FUnidadeMedida_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &QuantidadeCarga2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Medida", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const QuantidadeCarga2 &>(o).Medida_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const QuantidadeCarga2 &>(o).Quantidade_Specified(); }},
+        {"Unidade", ::kf::soap::ValueKind::Enumeration, "UnidadeMedida2", &UnidadeMedida2_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const QuantidadeCarga2 &>(o).Unidade_Specified(); }},
+        {"UnidadeMedida", ::kf::soap::ValueKind::Object, "UnidadeMedida3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::UnidadeMedida3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const QuantidadeCarga2 &>(o).UnidadeMedida_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "QuantidadeCarga2"}, nullptr, false, properties, &create<QuantidadeCarga2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &QuantidadeCarga::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "QuantidadeCarga"}, &QuantidadeCarga2::staticClassInfo(), true, {}, &create<QuantidadeCarga>};
+    return info;
+}
+
+ProdutoPerigoso2::ProdutoPerigoso2() = default;
+ProdutoPerigoso2::~ProdutoPerigoso2() = default;
+
+void ProdutoPerigoso2::SetClasseRisco(QString Value) {
+    FClasseRisco = std::move(Value);
+    FClasseRisco_Specified = true;
+}
+
+void ProdutoPerigoso2::SetGrupo(QString Value) {
+    FGrupo = std::move(Value);
+    FGrupo_Specified = true;
+}
+
+void ProdutoPerigoso2::SetNomeApropriado(QString Value) {
+    FNomeApropriado = std::move(Value);
+    FNomeApropriado_Specified = true;
+}
+
+void ProdutoPerigoso2::SetNumeroONU(qint32 Value) {
+    FNumeroONU = Value;
+    FNumeroONU_Specified = true;
+}
+
+void ProdutoPerigoso2::SetPontoFulgor(QString Value) {
+    FPontoFulgor = std::move(Value);
+    FPontoFulgor_Specified = true;
+}
+
+void ProdutoPerigoso2::SetQuantidade(QString Value) {
+    FQuantidade = std::move(Value);
+    FQuantidade_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> ProdutoPerigoso2::SetQuantidadeTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadeTotal, std::move(Value));
+    FQuantidadeTotal_Specified = true;
+    return replaced;
+}
+
+void ProdutoPerigoso2::SetUnidadeDeMedida(::kf::soap::cargo::UnidadeDeMedidaCTeAereo Value) {
+    FUnidadeDeMedida = Value;
+    FUnidadeDeMedida_Specified = true;
+}
+
+void ProdutoPerigoso2::SetVolumes(QString Value) {
+    FVolumes = std::move(Value);
+    FVolumes_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &ProdutoPerigoso2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ClasseRisco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).ClasseRisco_Specified(); }},
+        {"Grupo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).Grupo_Specified(); }},
+        {"NomeApropriado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).NomeApropriado_Specified(); }},
+        {"NumeroONU", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).NumeroONU_Specified(); }},
+        {"PontoFulgor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).PontoFulgor_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).Quantidade_Specified(); }},
+        {"QuantidadeTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).QuantidadeTotal_Specified(); }},
+        {"UnidadeDeMedida", ::kf::soap::ValueKind::Enumeration, "UnidadeDeMedidaCTeAereo", &UnidadeDeMedidaCTeAereo_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).UnidadeDeMedida_Specified(); }},
+        {"Volumes", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const ProdutoPerigoso2 &>(o).Volumes_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ProdutoPerigoso2"}, nullptr, false, properties, &create<ProdutoPerigoso2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &ProdutoPerigoso::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "ProdutoPerigoso"}, &ProdutoPerigoso2::staticClassInfo(), true, {}, &create<ProdutoPerigoso>};
+    return info;
+}
+
+OutroDocumento2::OutroDocumento2() = default;
+OutroDocumento2::~OutroDocumento2() = default;
+
+void OutroDocumento2::SetCFOP(QString Value) {
+    FCFOP = std::move(Value);
+    FCFOP_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDateTime> OutroDocumento2::SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value) {
+    auto replaced = replace(FDataEmissao, std::move(Value));
+    FDataEmissao_Specified = true;
+    return replaced;
+}
+
+void OutroDocumento2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void OutroDocumento2::SetNCMPredominante(QString Value) {
+    FNCMPredominante = std::move(Value);
+    FNCMPredominante_Specified = true;
+}
+
+void OutroDocumento2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void OutroDocumento2::SetNumeroControleCliente(QString Value) {
+    FNumeroControleCliente = std::move(Value);
+    FNumeroControleCliente_Specified = true;
+}
+
+void OutroDocumento2::SetNumeroReferenciaEDI(QString Value) {
+    FNumeroReferenciaEDI = std::move(Value);
+    FNumeroReferenciaEDI_Specified = true;
+}
+
+void OutroDocumento2::SetPINSuframa(QString Value) {
+    FPINSuframa = std::move(Value);
+    FPINSuframa_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> OutroDocumento2::SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPeso, std::move(Value));
+    FPeso_Specified = true;
+    return replaced;
+}
+
+void OutroDocumento2::SetTipo(::kf::soap::cargo::TipoOutroDocumento Value) {
+    FTipo = Value;
+    FTipo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> OutroDocumento2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &OutroDocumento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CFOP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).CFOP_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::DateTime, "TXSDateTime", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).DataEmissao_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).Descricao_Specified(); }},
+        {"NCMPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).NCMPredominante_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).Numero_Specified(); }},
+        {"NumeroControleCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).NumeroControleCliente_Specified(); }},
+        {"NumeroReferenciaEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).NumeroReferenciaEDI_Specified(); }},
+        {"PINSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).PINSuframa_Specified(); }},
+        {"Peso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).Peso_Specified(); }},
+        {"Tipo", ::kf::soap::ValueKind::Enumeration, "TipoOutroDocumento", &TipoOutroDocumento_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).Tipo_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const OutroDocumento2 &>(o).Valor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "OutroDocumento2"}, nullptr, false, properties, &create<OutroDocumento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &OutroDocumento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "OutroDocumento"}, &OutroDocumento2::staticClassInfo(), true, {}, &create<OutroDocumento>};
+    return info;
+}
+
+Seguro2::Seguro2() = default;
+Seguro2::~Seguro2() = default;
+
+void Seguro2::SetApolice(QString Value) {
+    FApolice = std::move(Value);
+    FApolice_Specified = true;
+}
+
+void Seguro2::SetAverbacao(QString Value) {
+    FAverbacao = std::move(Value);
+    FAverbacao_Specified = true;
+}
+
+void Seguro2::SetCNPJSeguradora(QString Value) {
+    FCNPJSeguradora = std::move(Value);
+    FCNPJSeguradora_Specified = true;
+}
+
+void Seguro2::SetResponsavelSeguro(::kf::soap::cargo::TipoSeguro Value) {
+    FResponsavelSeguro = Value;
+    FResponsavelSeguro_Specified = true;
+}
+
+void Seguro2::SetSeguradora(QString Value) {
+    FSeguradora = std::move(Value);
+    FSeguradora_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Seguro2::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Seguro2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Apolice", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Seguro2 &>(o).Apolice_Specified(); }},
+        {"Averbacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Seguro2 &>(o).Averbacao_Specified(); }},
+        {"CNPJSeguradora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Seguro2 &>(o).CNPJSeguradora_Specified(); }},
+        {"ResponsavelSeguro", ::kf::soap::ValueKind::Enumeration, "TipoSeguro", &TipoSeguro_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Seguro2 &>(o).ResponsavelSeguro_Specified(); }},
+        {"Seguradora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Seguro2 &>(o).Seguradora_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Seguro2 &>(o).Valor_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Seguro2"}, nullptr, false, properties, &create<Seguro2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Seguro::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Seguro"}, &Seguro2::staticClassInfo(), true, {}, &create<Seguro>};
+    return info;
+}
+
+UnidadeMedida3::UnidadeMedida3() = default;
+UnidadeMedida3::~UnidadeMedida3() = default;
+
+void UnidadeMedida3::SetCodigo(qint32 Value) {
+    FCodigo = Value;
+    FCodigo_Specified = true;
+}
+
+void UnidadeMedida3::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &UnidadeMedida3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Codigo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeMedida3 &>(o).Codigo_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const UnidadeMedida3 &>(o).Descricao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "UnidadeMedida3"}, nullptr, false, properties, &create<UnidadeMedida3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &UnidadeMedida::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "UnidadeMedida"}, &UnidadeMedida3::staticClassInfo(), true, {}, &create<UnidadeMedida>};
+    return info;
+}
+
+CTeAnteriorNota2::CTeAnteriorNota2() = default;
+CTeAnteriorNota2::~CTeAnteriorNota2() = default;
+
+void CTeAnteriorNota2::SetChaveNFe(QString Value) {
+    FChaveNFe = std::move(Value);
+    FChaveNFe_Specified = true;
+}
+
+void CTeAnteriorNota2::SetCodigoProduto(QString Value) {
+    FCodigoProduto = std::move(Value);
+    FCodigoProduto_Specified = true;
+}
+
+void CTeAnteriorNota2::SetNCMPredominante(QString Value) {
+    FNCMPredominante = std::move(Value);
+    FNCMPredominante_Specified = true;
+}
+
+void CTeAnteriorNota2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void CTeAnteriorNota2::SetPINSuframa(QString Value) {
+    FPINSuframa = std::move(Value);
+    FPINSuframa_Specified = true;
+}
+
+void CTeAnteriorNota2::SetReferenciaEDI(QString Value) {
+    FReferenciaEDI = std::move(Value);
+    FReferenciaEDI_Specified = true;
+}
+
+void CTeAnteriorNota2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CTeAnteriorNota2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).ChaveNFe_Specified(); }},
+        {"CodigoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).CodigoProduto_Specified(); }},
+        {"NCMPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).NCMPredominante_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).Numero_Specified(); }},
+        {"PINSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).PINSuframa_Specified(); }},
+        {"ReferenciaEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).ReferenciaEDI_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnteriorNota2 &>(o).Serie_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeAnteriorNota2"}, nullptr, false, properties, &create<CTeAnteriorNota2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTeAnteriorNota::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeAnteriorNota"}, &CTeAnteriorNota2::staticClassInfo(), true, {}, &create<CTeAnteriorNota>};
+    return info;
+}
+
+CTeAnterior2::CTeAnterior2() = default;
+CTeAnterior2::~CTeAnterior2() = default;
+
+void CTeAnterior2::SetCNPJCPF(QString Value) {
+    FCNPJCPF = std::move(Value);
+    FCNPJCPF_Specified = true;
+}
+
+void CTeAnterior2::SetChaveCTe(QString Value) {
+    FChaveCTe = std::move(Value);
+    FChaveCTe_Specified = true;
+}
+
+void CTeAnterior2::SetDataHoraEmissao(QString Value) {
+    FDataHoraEmissao = std::move(Value);
+    FDataHoraEmissao_Specified = true;
+}
+
+void CTeAnterior2::SetIERG(QString Value) {
+    FIERG = std::move(Value);
+    FIERG_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCTeAnteriorNota CTeAnterior2::SetNotas(::kf::soap::cargo::ArrayOfCTeAnteriorNota Value) {
+    auto replaced = replaceArray(FNotas, std::move(Value));
+    FNotas_Specified = true;
+    return replaced;
+}
+
+void CTeAnterior2::SetNumero(qint32 Value) {
+    FNumero = Value;
+    FNumero_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTeAnterior2::SetPesoTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoTotal, std::move(Value));
+    FPesoTotal_Specified = true;
+    return replaced;
+}
+
+void CTeAnterior2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void CTeAnterior2::SetTipoDocumento(QString Value) {
+    FTipoDocumento = std::move(Value);
+    FTipoDocumento_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTeAnterior2::SetValorMercadoria(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorMercadoria, std::move(Value));
+    FValorMercadoria_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTeAnterior2::SetValorTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotal, std::move(Value));
+    FValorTotal_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &CTeAnterior2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CNPJCPF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).CNPJCPF_Specified(); }},
+        {"ChaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).ChaveCTe_Specified(); }},
+        {"DataHoraEmissao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).DataHoraEmissao_Specified(); }},
+        {"IERG", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).IERG_Specified(); }},
+        {"Notas", ::kf::soap::ValueKind::Array, "ArrayOfCTeAnteriorNota", &ArrayOfCTeAnteriorNota_Info(), nullptr, 5, "CTeAnteriorNota", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).Notas_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).Numero_Specified(); }},
+        {"PesoTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).PesoTotal_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).Serie_Specified(); }},
+        {"TipoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).TipoDocumento_Specified(); }},
+        {"ValorMercadoria", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).ValorMercadoria_Specified(); }},
+        {"ValorTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTeAnterior2 &>(o).ValorTotal_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeAnterior2"}, nullptr, false, properties, &create<CTeAnterior2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTeAnterior::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTeAnterior"}, &CTeAnterior2::staticClassInfo(), true, {}, &create<CTeAnterior>};
+    return info;
+}
+
+DocumentosCTe2::DocumentosCTe2() = default;
+DocumentosCTe2::~DocumentosCTe2() = default;
+
+void DocumentosCTe2::SetChaveNFe(QString Value) {
+    FChaveNFe = std::move(Value);
+    FChaveNFe_Specified = true;
+}
+
+void DocumentosCTe2::SetCodigoProduto(QString Value) {
+    FCodigoProduto = std::move(Value);
+    FCodigoProduto_Specified = true;
+}
+
+void DocumentosCTe2::SetDescricao(QString Value) {
+    FDescricao = std::move(Value);
+    FDescricao_Specified = true;
+}
+
+void DocumentosCTe2::SetNCMPredominante(QString Value) {
+    FNCMPredominante = std::move(Value);
+    FNCMPredominante_Specified = true;
+}
+
+void DocumentosCTe2::SetNumero(QString Value) {
+    FNumero = std::move(Value);
+    FNumero_Specified = true;
+}
+
+void DocumentosCTe2::SetNumeroCanhoto(QString Value) {
+    FNumeroCanhoto = std::move(Value);
+    FNumeroCanhoto_Specified = true;
+}
+
+void DocumentosCTe2::SetNumeroControleCliente(QString Value) {
+    FNumeroControleCliente = std::move(Value);
+    FNumeroControleCliente_Specified = true;
+}
+
+void DocumentosCTe2::SetNumeroReferenciaEDI(QString Value) {
+    FNumeroReferenciaEDI = std::move(Value);
+    FNumeroReferenciaEDI_Specified = true;
+}
+
+void DocumentosCTe2::SetPINSuframa(QString Value) {
+    FPINSuframa = std::move(Value);
+    FPINSuframa_Specified = true;
+}
+
+void DocumentosCTe2::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void DocumentosCTe2::SetXML(QString Value) {
+    FXML = std::move(Value);
+    FXML_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &DocumentosCTe2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).ChaveNFe_Specified(); }},
+        {"CodigoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).CodigoProduto_Specified(); }},
+        {"Descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).Descricao_Specified(); }},
+        {"NCMPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).NCMPredominante_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).Numero_Specified(); }},
+        {"NumeroCanhoto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).NumeroCanhoto_Specified(); }},
+        {"NumeroControleCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).NumeroControleCliente_Specified(); }},
+        {"NumeroReferenciaEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).NumeroReferenciaEDI_Specified(); }},
+        {"PINSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).PINSuframa_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).Serie_Specified(); }},
+        {"XML", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const DocumentosCTe2 &>(o).XML_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentosCTe2"}, nullptr, false, properties, &create<DocumentosCTe2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &DocumentosCTe::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "DocumentosCTe"}, &DocumentosCTe2::staticClassInfo(), true, {}, &create<DocumentosCTe>};
+    return info;
+}
+
+CTe4::CTe4() = default;
+CTe4::~CTe4() = default;
+
+void CTe4::SetAfretamento(bool Value) {
+    FAfretamento = Value;
+    FAfretamento_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetAliquotaCofins(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaCofins, std::move(Value));
+    FAliquotaCofins_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetAliquotaISS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaISS, std::move(Value));
+    FAliquotaISS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetAliquotaIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaIcmsDestinatario, std::move(Value));
+    FAliquotaIcmsDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetAliquotaIcmsPobreza(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaIcmsPobreza, std::move(Value));
+    FAliquotaIcmsPobreza_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetAliquotaIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaIcmsRemetente, std::move(Value));
+    FAliquotaIcmsRemetente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetAliquotaPis(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaPis, std::move(Value));
+    FAliquotaPis_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetCFOP(qint32 Value) {
+    FCFOP = Value;
+    FCFOP_Specified = true;
+}
+
+void CTe4::SetCTeFaturadoExclusivamente(bool Value) {
+    FCTeFaturadoExclusivamente = Value;
+    FCTeFaturadoExclusivamente_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroResultado4> CTe4::SetCentroResultado(std::unique_ptr<::kf::soap::cargo::CentroResultado4> Value) {
+    auto replaced = replace(FCentroResultado, std::move(Value));
+    FCentroResultado_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroResultado4> CTe4::SetCentroResultadoDestinatario(std::unique_ptr<::kf::soap::cargo::CentroResultado4> Value) {
+    auto replaced = replace(FCentroResultadoDestinatario, std::move(Value));
+    FCentroResultadoDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::CentroResultado4> CTe4::SetCentroResultadoEscrituracao(std::unique_ptr<::kf::soap::cargo::CentroResultado4> Value) {
+    auto replaced = replace(FCentroResultadoEscrituracao, std::move(Value));
+    FCentroResultadoEscrituracao_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+void CTe4::SetChaveCTeVinculado(QString Value) {
+    FChaveCTeVinculado = std::move(Value);
+    FChaveCTeVinculado_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfContainer CTe4::SetContaineres(::kf::soap::cargo::ArrayOfContainer Value) {
+    auto replaced = replaceArray(FContaineres, std::move(Value));
+    FContaineres_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfContaContabil CTe4::SetContasContabeis(::kf::soap::cargo::ArrayOfContaContabil Value) {
+    auto replaced = replaceArray(FContasContabeis, std::move(Value));
+    FContasContabeis_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetDataAnulacao(QString Value) {
+    FDataAnulacao = std::move(Value);
+    FDataAnulacao_Specified = true;
+}
+
+void CTe4::SetDataAutorizacao(QString Value) {
+    FDataAutorizacao = std::move(Value);
+    FDataAutorizacao_Specified = true;
+}
+
+void CTe4::SetDataCancelamento(QString Value) {
+    FDataCancelamento = std::move(Value);
+    FDataCancelamento_Specified = true;
+}
+
+void CTe4::SetDataColeta(QString Value) {
+    FDataColeta = std::move(Value);
+    FDataColeta_Specified = true;
+}
+
+void CTe4::SetDataETA(QString Value) {
+    FDataETA = std::move(Value);
+    FDataETA_Specified = true;
+}
+
+void CTe4::SetDataEmbarque(QString Value) {
+    FDataEmbarque = std::move(Value);
+    FDataEmbarque_Specified = true;
+}
+
+void CTe4::SetDataEmissao(QString Value) {
+    FDataEmissao = std::move(Value);
+    FDataEmissao_Specified = true;
+}
+
+void CTe4::SetDataEmissaoBoleto(QString Value) {
+    FDataEmissaoBoleto = std::move(Value);
+    FDataEmissaoBoleto_Specified = true;
+}
+
+void CTe4::SetDataEmissaoFatura(QString Value) {
+    FDataEmissaoFatura = std::move(Value);
+    FDataEmissaoFatura_Specified = true;
+}
+
+void CTe4::SetDataEmissaoMDFeVinculado(QString Value) {
+    FDataEmissaoMDFeVinculado = std::move(Value);
+    FDataEmissaoMDFeVinculado_Specified = true;
+}
+
+void CTe4::SetDataEntrega(QString Value) {
+    FDataEntrega = std::move(Value);
+    FDataEntrega_Specified = true;
+}
+
+void CTe4::SetDataPreviaVencimento(QString Value) {
+    FDataPreviaVencimento = std::move(Value);
+    FDataPreviaVencimento_Specified = true;
+}
+
+void CTe4::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe4::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetDocumentoGlobalizado(bool Value) {
+    FDocumentoGlobalizado = Value;
+    FDocumentoGlobalizado_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfDocumentosCTe CTe4::SetDocumentos(::kf::soap::cargo::ArrayOfDocumentosCTe Value) {
+    auto replaced = replaceArray(FDocumentos, std::move(Value));
+    FDocumentos_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfCTeAnterior CTe4::SetDocumentosAnterior(::kf::soap::cargo::ArrayOfCTeAnterior Value) {
+    auto replaced = replaceArray(FDocumentosAnterior, std::move(Value));
+    FDocumentosAnterior_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe4::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetFlagDebitoIcms(bool Value) {
+    FFlagDebitoIcms = Value;
+    FFlagDebitoIcms_Specified = true;
+}
+
+void CTe4::SetFlagDebitoPisCofins(bool Value) {
+    FFlagDebitoPisCofins = Value;
+    FFlagDebitoPisCofins_Specified = true;
+}
+
+void CTe4::SetFlagIsendoContribuicoes(bool Value) {
+    FFlagIsendoContribuicoes = Value;
+    FFlagIsendoContribuicoes_Specified = true;
+}
+
+void CTe4::SetFlagIsentoIcms(bool Value) {
+    FFlagIsentoIcms = Value;
+    FFlagIsentoIcms_Specified = true;
+}
+
+void CTe4::SetFlagIsentoPisCofins(bool Value) {
+    FFlagIsentoPisCofins = Value;
+    FFlagIsentoPisCofins_Specified = true;
+}
+
+void CTe4::SetInticativoRetencaoIss(bool Value) {
+    FInticativoRetencaoIss = Value;
+    FInticativoRetencaoIss_Specified = true;
+}
+
+void CTe4::SetItemServico(QString Value) {
+    FItemServico = std::move(Value);
+    FItemServico_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Localidade2> CTe4::SetLocalidadeFimPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value) {
+    auto replaced = replace(FLocalidadeFimPrestacao, std::move(Value));
+    FLocalidadeFimPrestacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Localidade2> CTe4::SetLocalidadeInicioPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value) {
+    auto replaced = replace(FLocalidadeInicioPrestacao, std::move(Value));
+    FLocalidadeInicioPrestacao_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetLotacao(bool Value) {
+    FLotacao = Value;
+    FLotacao_Specified = true;
+}
+
+void CTe4::SetMensagemRetornoSefaz(QString Value) {
+    FMensagemRetornoSefaz = std::move(Value);
+    FMensagemRetornoSefaz_Specified = true;
+}
+
+void CTe4::SetModelo(QString Value) {
+    FModelo = std::move(Value);
+    FModelo_Specified = true;
+}
+
+void CTe4::SetMotivoCancelamento(QString Value) {
+    FMotivoCancelamento = std::move(Value);
+    FMotivoCancelamento_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfMotorista2 CTe4::SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value) {
+    auto replaced = replaceArray(FMotoristas, std::move(Value));
+    FMotoristas_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetMunicipioColeta(QString Value) {
+    FMunicipioColeta = std::move(Value);
+    FMunicipioColeta_Specified = true;
+}
+
+void CTe4::SetMunicipioEntrega(QString Value) {
+    FMunicipioEntrega = std::move(Value);
+    FMunicipioEntrega_Specified = true;
+}
+
+void CTe4::SetMunicipioRemetente(QString Value) {
+    FMunicipioRemetente = std::move(Value);
+    FMunicipioRemetente_Specified = true;
+}
+
+void CTe4::SetNaturezaOperacao(QString Value) {
+    FNaturezaOperacao = std::move(Value);
+    FNaturezaOperacao_Specified = true;
+}
+
+void CTe4::SetNaturezaServico(QString Value) {
+    FNaturezaServico = std::move(Value);
+    FNaturezaServico_Specified = true;
+}
+
+void CTe4::SetNumero(qint32 Value) {
+    FNumero = Value;
+    FNumero_Specified = true;
+}
+
+void CTe4::SetNumeroBoleto(QString Value) {
+    FNumeroBoleto = std::move(Value);
+    FNumeroBoleto_Specified = true;
+}
+
+void CTe4::SetNumeroCEFEEDER(QString Value) {
+    FNumeroCEFEEDER = std::move(Value);
+    FNumeroCEFEEDER_Specified = true;
+}
+
+void CTe4::SetNumeroCEMercante(QString Value) {
+    FNumeroCEMercante = std::move(Value);
+    FNumeroCEMercante_Specified = true;
+}
+
+void CTe4::SetNumeroCTeAnulacao(QString Value) {
+    FNumeroCTeAnulacao = std::move(Value);
+    FNumeroCTeAnulacao_Specified = true;
+}
+
+void CTe4::SetNumeroCTeComplementar(QString Value) {
+    FNumeroCTeComplementar = std::move(Value);
+    FNumeroCTeComplementar_Specified = true;
+}
+
+void CTe4::SetNumeroCTeDuplicado(QString Value) {
+    FNumeroCTeDuplicado = std::move(Value);
+    FNumeroCTeDuplicado_Specified = true;
+}
+
+void CTe4::SetNumeroCTeOriginal(QString Value) {
+    FNumeroCTeOriginal = std::move(Value);
+    FNumeroCTeOriginal_Specified = true;
+}
+
+void CTe4::SetNumeroCTeSubstituto(QString Value) {
+    FNumeroCTeSubstituto = std::move(Value);
+    FNumeroCTeSubstituto_Specified = true;
+}
+
+void CTe4::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void CTe4::SetNumeroControle(QString Value) {
+    FNumeroControle = std::move(Value);
+    FNumeroControle_Specified = true;
+}
+
+void CTe4::SetNumeroControleCTeAnulacao(QString Value) {
+    FNumeroControleCTeAnulacao = std::move(Value);
+    FNumeroControleCTeAnulacao_Specified = true;
+}
+
+void CTe4::SetNumeroControleCTeComplementar(QString Value) {
+    FNumeroControleCTeComplementar = std::move(Value);
+    FNumeroControleCTeComplementar_Specified = true;
+}
+
+void CTe4::SetNumeroControleCTeDuplicado(QString Value) {
+    FNumeroControleCTeDuplicado = std::move(Value);
+    FNumeroControleCTeDuplicado_Specified = true;
+}
+
+void CTe4::SetNumeroControleCTeOriginal(QString Value) {
+    FNumeroControleCTeOriginal = std::move(Value);
+    FNumeroControleCTeOriginal_Specified = true;
+}
+
+void CTe4::SetNumeroControleCTeSubstituto(QString Value) {
+    FNumeroControleCTeSubstituto = std::move(Value);
+    FNumeroControleCTeSubstituto_Specified = true;
+}
+
+void CTe4::SetNumeroMDFeVinculado(QString Value) {
+    FNumeroMDFeVinculado = std::move(Value);
+    FNumeroMDFeVinculado_Specified = true;
+}
+
+void CTe4::SetNumeroManifesto(QString Value) {
+    FNumeroManifesto = std::move(Value);
+    FNumeroManifesto_Specified = true;
+}
+
+void CTe4::SetNumeroManifestoFEEDER(QString Value) {
+    FNumeroManifestoFEEDER = std::move(Value);
+    FNumeroManifestoFEEDER_Specified = true;
+}
+
+void CTe4::SetNumeroManifestoTransbordo(QString Value) {
+    FNumeroManifestoTransbordo = std::move(Value);
+    FNumeroManifestoTransbordo_Specified = true;
+}
+
+void CTe4::SetNumeroNFSePrefeitura(QString Value) {
+    FNumeroNFSePrefeitura = std::move(Value);
+    FNumeroNFSePrefeitura_Specified = true;
+}
+
+void CTe4::SetNumeroProtocoloANTAQ(QString Value) {
+    FNumeroProtocoloANTAQ = std::move(Value);
+    FNumeroProtocoloANTAQ_Specified = true;
+}
+
+void CTe4::SetNumeroTitulo(qint32 Value) {
+    FNumeroTitulo = Value;
+    FNumeroTitulo_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfObservacao2 CTe4::SetObservacoesContribuinte(::kf::soap::cargo::ArrayOfObservacao2 Value) {
+    auto replaced = replaceArray(FObservacoesContribuinte, std::move(Value));
+    FObservacoesContribuinte_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetOcorreuSinistroAvaria(bool Value) {
+    FOcorreuSinistroAvaria = Value;
+    FOcorreuSinistroAvaria_Specified = true;
+}
+
+void CTe4::SetPDF(QString Value) {
+    FPDF = std::move(Value);
+    FPDF_Specified = true;
+}
+
+void CTe4::SetPDFBoleto(QString Value) {
+    FPDFBoleto = std::move(Value);
+    FPDFBoleto_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetPercentualIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualIcmsDestinatario, std::move(Value));
+    FPercentualIcmsDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetPercentualIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPercentualIcmsRemetente, std::move(Value));
+    FPercentualIcmsRemetente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPeso, std::move(Value));
+    FPeso_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetPesoCubado(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoCubado, std::move(Value));
+    FPesoCubado_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetPesoFaturado(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoFaturado, std::move(Value));
+    FPesoFaturado_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetPossuiCTeComplementar(bool Value) {
+    FPossuiCTeComplementar = Value;
+    FPossuiCTeComplementar_Specified = true;
+}
+
+void CTe4::SetPrazoPgtoCliente(QString Value) {
+    FPrazoPgtoCliente = std::move(Value);
+    FPrazoPgtoCliente_Specified = true;
+}
+
+void CTe4::SetPrazoPgtoSacado(QString Value) {
+    FPrazoPgtoSacado = std::move(Value);
+    FPrazoPgtoSacado_Specified = true;
+}
+
+void CTe4::SetProdutoPredominante(QString Value) {
+    FProdutoPredominante = std::move(Value);
+    FProdutoPredominante_Specified = true;
+}
+
+void CTe4::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+void CTe4::SetProtocoloAutorizacao(QString Value) {
+    FProtocoloAutorizacao = std::move(Value);
+    FProtocoloAutorizacao_Specified = true;
+}
+
+void CTe4::SetProtocoloCancelamentoInutilizacao(QString Value) {
+    FProtocoloCancelamentoInutilizacao = std::move(Value);
+    FProtocoloCancelamentoInutilizacao_Specified = true;
+}
+
+void CTe4::SetProtocoloCarga(qint32 Value) {
+    FProtocoloCarga = Value;
+    FProtocoloCarga_Specified = true;
+}
+
+void CTe4::SetProtocolosDePedidos(::kf::soap::cargo::ArrayOfint Value) {
+    FProtocolosDePedidos = std::move(Value);
+    FProtocolosDePedidos_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe4::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe4::SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRemetente, std::move(Value));
+    FRemetente_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetSFCSacado(QString Value) {
+    FSFCSacado = std::move(Value);
+    FSFCSacado_Specified = true;
+}
+
+void CTe4::SetSerie(qint32 Value) {
+    FSerie = Value;
+    FSerie_Specified = true;
+}
+
+void CTe4::SetSituacaoCTeSefaz(::kf::soap::cargo::SituacaoCTeSefaz Value) {
+    FSituacaoCTeSefaz = Value;
+    FSituacaoCTeSefaz_Specified = true;
+}
+
+void CTe4::SetStatusMDFeVinculado(::kf::soap::cargo::StatusMDFe Value) {
+    FStatusMDFeVinculado = Value;
+    FStatusMDFeVinculado_Specified = true;
+}
+
+void CTe4::SetTipoCTE(::kf::soap::cargo::TipoCTE Value) {
+    FTipoCTE = Value;
+    FTipoCTE_Specified = true;
+}
+
+void CTe4::SetTipoDocumentoFiscal(QString Value) {
+    FTipoDocumentoFiscal = std::move(Value);
+    FTipoDocumentoFiscal_Specified = true;
+}
+
+void CTe4::SetTipoIcms(QString Value) {
+    FTipoIcms = std::move(Value);
+    FTipoIcms_Specified = true;
+}
+
+void CTe4::SetTipoModal(::kf::soap::cargo::TipoModal Value) {
+    FTipoModal = Value;
+    FTipoModal_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoOperacao2> CTe4::SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value) {
+    auto replaced = replace(FTipoOperacao, std::move(Value));
+    FTipoOperacao_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetTipoServico(::kf::soap::cargo::TipoServico Value) {
+    FTipoServico = Value;
+    FTipoServico_Specified = true;
+}
+
+void CTe4::SetTipoTomador(::kf::soap::cargo::TipoTomador Value) {
+    FTipoTomador = Value;
+    FTipoTomador_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> CTe4::SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FTomador, std::move(Value));
+    FTomador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> CTe4::SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadoraEmitente, std::move(Value));
+    FTransportadoraEmitente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorBaseIcms(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorBaseIcms, std::move(Value));
+    FValorBaseIcms_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorBaseIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorBaseIcmsDestinatario, std::move(Value));
+    FValorBaseIcmsDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorBaseIcmsPobreza(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorBaseIcmsPobreza, std::move(Value));
+    FValorBaseIcmsPobreza_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorBaseIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorBaseIcmsRemetente, std::move(Value));
+    FValorBaseIcmsRemetente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::FreteValor2> CTe4::SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorIcmsDestinatario, std::move(Value));
+    FValorIcmsDestinatario_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorIcmsPobreza(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorIcmsPobreza, std::move(Value));
+    FValorIcmsPobreza_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorIcmsReduzido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorIcmsReduzido, std::move(Value));
+    FValorIcmsReduzido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorIcmsRemetente, std::move(Value));
+    FValorIcmsRemetente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorIss(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorIss, std::move(Value));
+    FValorIss_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorReducao(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorReducao, std::move(Value));
+    FValorReducao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorTaxaFeeder(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTaxaFeeder, std::move(Value));
+    FValorTaxaFeeder_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> CTe4::SetValorTotalMercadoria(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalMercadoria, std::move(Value));
+    FValorTotalMercadoria_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> CTe4::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+void CTe4::SetVersaoCTE(QString Value) {
+    FVersaoCTE = std::move(Value);
+    FVersaoCTE_Specified = true;
+}
+
+void CTe4::SetXML(QString Value) {
+    FXML = std::move(Value);
+    FXML_Specified = true;
+}
+
+void CTe4::SetXMLAutorizacao(QString Value) {
+    FXMLAutorizacao = std::move(Value);
+    FXMLAutorizacao_Specified = true;
+}
+
+void CTe4::SetXMLCancelamento(QString Value) {
+    FXMLCancelamento = std::move(Value);
+    FXMLCancelamento_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &CTe4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Afretamento", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Afretamento_Specified(); }},
+        {"AliquotaCofins", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).AliquotaCofins_Specified(); }},
+        {"AliquotaISS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).AliquotaISS_Specified(); }},
+        {"AliquotaIcmsDestinatario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).AliquotaIcmsDestinatario_Specified(); }},
+        {"AliquotaIcmsPobreza", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).AliquotaIcmsPobreza_Specified(); }},
+        {"AliquotaIcmsRemetente", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).AliquotaIcmsRemetente_Specified(); }},
+        {"AliquotaPis", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).AliquotaPis_Specified(); }},
+        {"CFOP", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).CFOP_Specified(); }},
+        {"CTeFaturadoExclusivamente", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).CTeFaturadoExclusivamente_Specified(); }},
+        {"CentroResultado", ::kf::soap::ValueKind::Object, "CentroResultado4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroResultado4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).CentroResultado_Specified(); }},
+        {"CentroResultadoDestinatario", ::kf::soap::ValueKind::Object, "CentroResultado4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroResultado4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).CentroResultadoDestinatario_Specified(); }},
+        {"CentroResultadoEscrituracao", ::kf::soap::ValueKind::Object, "CentroResultado4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CentroResultado4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).CentroResultadoEscrituracao_Specified(); }},
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Chave_Specified(); }},
+        {"ChaveCTeVinculado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ChaveCTeVinculado_Specified(); }},
+        {"Containeres", ::kf::soap::ValueKind::Array, "ArrayOfContainer", &ArrayOfContainer_Info(), nullptr, 5, "Container", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Containeres_Specified(); }},
+        {"ContasContabeis", ::kf::soap::ValueKind::Array, "ArrayOfContaContabil", &ArrayOfContaContabil_Info(), nullptr, 5, "ContaContabil", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ContasContabeis_Specified(); }},
+        {"DataAnulacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataAnulacao_Specified(); }},
+        {"DataAutorizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataAutorizacao_Specified(); }},
+        {"DataCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataCancelamento_Specified(); }},
+        {"DataColeta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataColeta_Specified(); }},
+        {"DataETA", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataETA_Specified(); }},
+        {"DataEmbarque", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataEmbarque_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataEmissao_Specified(); }},
+        {"DataEmissaoBoleto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataEmissaoBoleto_Specified(); }},
+        {"DataEmissaoFatura", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataEmissaoFatura_Specified(); }},
+        {"DataEmissaoMDFeVinculado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataEmissaoMDFeVinculado_Specified(); }},
+        {"DataEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataEntrega_Specified(); }},
+        {"DataPreviaVencimento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataPreviaVencimento_Specified(); }},
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Destinatario_Specified(); }},
+        {"DocumentoGlobalizado", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DocumentoGlobalizado_Specified(); }},
+        {"Documentos", ::kf::soap::ValueKind::Array, "ArrayOfDocumentosCTe", &ArrayOfDocumentosCTe_Info(), nullptr, 5, "DocumentosCTe", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Documentos_Specified(); }},
+        {"DocumentosAnterior", ::kf::soap::ValueKind::Array, "ArrayOfCTeAnterior", &ArrayOfCTeAnterior_Info(), nullptr, 5, "CTeAnterior", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).DocumentosAnterior_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Expedidor_Specified(); }},
+        {"FlagDebitoIcms", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).FlagDebitoIcms_Specified(); }},
+        {"FlagDebitoPisCofins", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).FlagDebitoPisCofins_Specified(); }},
+        {"FlagIsendoContribuicoes", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).FlagIsendoContribuicoes_Specified(); }},
+        {"FlagIsentoIcms", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).FlagIsentoIcms_Specified(); }},
+        {"FlagIsentoPisCofins", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).FlagIsentoPisCofins_Specified(); }},
+        {"InticativoRetencaoIss", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).InticativoRetencaoIss_Specified(); }},
+        {"ItemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ItemServico_Specified(); }},
+        {"LocalidadeFimPrestacao", ::kf::soap::ValueKind::Object, "Localidade2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Localidade2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).LocalidadeFimPrestacao_Specified(); }},
+        {"LocalidadeInicioPrestacao", ::kf::soap::ValueKind::Object, "Localidade2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Localidade2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).LocalidadeInicioPrestacao_Specified(); }},
+        {"Lotacao", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Lotacao_Specified(); }},
+        {"MensagemRetornoSefaz", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).MensagemRetornoSefaz_Specified(); }},
+        {"Modelo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Modelo_Specified(); }},
+        {"MotivoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).MotivoCancelamento_Specified(); }},
+        {"Motoristas", ::kf::soap::ValueKind::Array, "ArrayOfMotorista2", &ArrayOfMotorista2_Info(), nullptr, 5, "Motorista", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Motoristas_Specified(); }},
+        {"MunicipioColeta", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).MunicipioColeta_Specified(); }},
+        {"MunicipioEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).MunicipioEntrega_Specified(); }},
+        {"MunicipioRemetente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).MunicipioRemetente_Specified(); }},
+        {"NaturezaOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NaturezaOperacao_Specified(); }},
+        {"NaturezaServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NaturezaServico_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Numero_Specified(); }},
+        {"NumeroBoleto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroBoleto_Specified(); }},
+        {"NumeroCEFEEDER", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCEFEEDER_Specified(); }},
+        {"NumeroCEMercante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCEMercante_Specified(); }},
+        {"NumeroCTeAnulacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCTeAnulacao_Specified(); }},
+        {"NumeroCTeComplementar", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCTeComplementar_Specified(); }},
+        {"NumeroCTeDuplicado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCTeDuplicado_Specified(); }},
+        {"NumeroCTeOriginal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCTeOriginal_Specified(); }},
+        {"NumeroCTeSubstituto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCTeSubstituto_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroCarga_Specified(); }},
+        {"NumeroControle", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroControle_Specified(); }},
+        {"NumeroControleCTeAnulacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroControleCTeAnulacao_Specified(); }},
+        {"NumeroControleCTeComplementar", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroControleCTeComplementar_Specified(); }},
+        {"NumeroControleCTeDuplicado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroControleCTeDuplicado_Specified(); }},
+        {"NumeroControleCTeOriginal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroControleCTeOriginal_Specified(); }},
+        {"NumeroControleCTeSubstituto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroControleCTeSubstituto_Specified(); }},
+        {"NumeroMDFeVinculado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroMDFeVinculado_Specified(); }},
+        {"NumeroManifesto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroManifesto_Specified(); }},
+        {"NumeroManifestoFEEDER", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroManifestoFEEDER_Specified(); }},
+        {"NumeroManifestoTransbordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroManifestoTransbordo_Specified(); }},
+        {"NumeroNFSePrefeitura", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroNFSePrefeitura_Specified(); }},
+        {"NumeroProtocoloANTAQ", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroProtocoloANTAQ_Specified(); }},
+        {"NumeroTitulo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).NumeroTitulo_Specified(); }},
+        {"ObservacoesContribuinte", ::kf::soap::ValueKind::Array, "ArrayOfObservacao2", &ArrayOfObservacao2_Info(), nullptr, 5, "Observacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ObservacoesContribuinte_Specified(); }},
+        {"OcorreuSinistroAvaria", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).OcorreuSinistroAvaria_Specified(); }},
+        {"PDF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PDF_Specified(); }},
+        {"PDFBoleto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PDFBoleto_Specified(); }},
+        {"PercentualIcmsDestinatario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PercentualIcmsDestinatario_Specified(); }},
+        {"PercentualIcmsRemetente", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PercentualIcmsRemetente_Specified(); }},
+        {"Peso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Peso_Specified(); }},
+        {"PesoCubado", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PesoCubado_Specified(); }},
+        {"PesoFaturado", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PesoFaturado_Specified(); }},
+        {"PossuiCTeComplementar", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PossuiCTeComplementar_Specified(); }},
+        {"PrazoPgtoCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PrazoPgtoCliente_Specified(); }},
+        {"PrazoPgtoSacado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).PrazoPgtoSacado_Specified(); }},
+        {"ProdutoPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ProdutoPredominante_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Protocolo_Specified(); }},
+        {"ProtocoloAutorizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ProtocoloAutorizacao_Specified(); }},
+        {"ProtocoloCancelamentoInutilizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ProtocoloCancelamentoInutilizacao_Specified(); }},
+        {"ProtocoloCarga", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ProtocoloCarga_Specified(); }},
+        {"ProtocolosDePedidos", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, 5, "int", [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ProtocolosDePedidos_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Recebedor_Specified(); }},
+        {"Remetente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Remetente_Specified(); }},
+        {"SFCSacado", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).SFCSacado_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Serie_Specified(); }},
+        {"SituacaoCTeSefaz", ::kf::soap::ValueKind::Enumeration, "SituacaoCTeSefaz", &SituacaoCTeSefaz_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).SituacaoCTeSefaz_Specified(); }},
+        {"StatusMDFeVinculado", ::kf::soap::ValueKind::Enumeration, "StatusMDFe", &StatusMDFe_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).StatusMDFeVinculado_Specified(); }},
+        {"TipoCTE", ::kf::soap::ValueKind::Enumeration, "TipoCTE", &TipoCTE_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoCTE_Specified(); }},
+        {"TipoDocumentoFiscal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoDocumentoFiscal_Specified(); }},
+        {"TipoIcms", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoIcms_Specified(); }},
+        {"TipoModal", ::kf::soap::ValueKind::Enumeration, "TipoModal", &TipoModal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoModal_Specified(); }},
+        {"TipoOperacao", ::kf::soap::ValueKind::Object, "TipoOperacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoOperacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoOperacao_Specified(); }},
+        {"TipoServico", ::kf::soap::ValueKind::Enumeration, "TipoServico", &TipoServico_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoServico_Specified(); }},
+        {"TipoTomador", ::kf::soap::ValueKind::Enumeration, "TipoTomador", &TipoTomador_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TipoTomador_Specified(); }},
+        {"Tomador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Tomador_Specified(); }},
+        {"TransportadoraEmitente", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).TransportadoraEmitente_Specified(); }},
+        {"ValorBaseIcms", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorBaseIcms_Specified(); }},
+        {"ValorBaseIcmsDestinatario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorBaseIcmsDestinatario_Specified(); }},
+        {"ValorBaseIcmsPobreza", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorBaseIcmsPobreza_Specified(); }},
+        {"ValorBaseIcmsRemetente", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorBaseIcmsRemetente_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorFrete_Specified(); }},
+        {"ValorIcmsDestinatario", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorIcmsDestinatario_Specified(); }},
+        {"ValorIcmsPobreza", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorIcmsPobreza_Specified(); }},
+        {"ValorIcmsReduzido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorIcmsReduzido_Specified(); }},
+        {"ValorIcmsRemetente", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorIcmsRemetente_Specified(); }},
+        {"ValorIss", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorIss_Specified(); }},
+        {"ValorReducao", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorReducao_Specified(); }},
+        {"ValorTaxaFeeder", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorTaxaFeeder_Specified(); }},
+        {"ValorTotalMercadoria", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).ValorTotalMercadoria_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).Veiculo_Specified(); }},
+        {"VersaoCTE", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).VersaoCTE_Specified(); }},
+        {"XML", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).XML_Specified(); }},
+        {"XMLAutorizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).XMLAutorizacao_Specified(); }},
+        {"XMLCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const CTe4 &>(o).XMLCancelamento_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTe4"}, nullptr, false, properties, &create<CTe4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &CTe::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "CTe"}, &CTe4::staticClassInfo(), true, {}, &create<CTe>};
+    return info;
+}
+
+Agrupador2::Agrupador2() = default;
+Agrupador2::~Agrupador2() = default;
+
+void Agrupador2::SetCodigoAgrupador(QString Value) {
+    FCodigoAgrupador = std::move(Value);
+    FCodigoAgrupador_Specified = true;
+}
+
+void Agrupador2::SetDataPrevisaoInicioViagem(QString Value) {
+    FDataPrevisaoInicioViagem = std::move(Value);
+    FDataPrevisaoInicioViagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfPedidoAgrupamento Agrupador2::SetPedidos(::kf::soap::cargo::ArrayOfPedidoAgrupamento Value) {
+    auto replaced = replaceArray(FPedidos, std::move(Value));
+    FPedidos_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfRoteirizacao Agrupador2::SetRoteirizacao(::kf::soap::cargo::ArrayOfRoteirizacao Value) {
+    auto replaced = replaceArray(FRoteirizacao, std::move(Value));
+    FRoteirizacao_Specified = true;
+    return replaced;
+}
+
+void Agrupador2::SetTipoViagem(QString Value) {
+    FTipoViagem = std::move(Value);
+    FTipoViagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Agrupador2::SetTransportadora(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportadora, std::move(Value));
+    FTransportadora_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> Agrupador2::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Agrupador2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoAgrupador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).CodigoAgrupador_Specified(); }},
+        {"DataPrevisaoInicioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).DataPrevisaoInicioViagem_Specified(); }},
+        {"Pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedidoAgrupamento", &ArrayOfPedidoAgrupamento_Info(), nullptr, 5, "PedidoAgrupamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).Pedidos_Specified(); }},
+        {"Roteirizacao", ::kf::soap::ValueKind::Array, "ArrayOfRoteirizacao", &ArrayOfRoteirizacao_Info(), nullptr, 5, "Roteirizacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).Roteirizacao_Specified(); }},
+        {"TipoViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).TipoViagem_Specified(); }},
+        {"Transportadora", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).Transportadora_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Agrupador2 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Agrupador2"}, nullptr, false, properties, &create<Agrupador2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Agrupador::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Agrupador"}, &Agrupador2::staticClassInfo(), true, {}, &create<Agrupador>};
+    return info;
+}
+
+Roteirizacao2::Roteirizacao2() = default;
+Roteirizacao2::~Roteirizacao2() = default;
+
+void Roteirizacao2::SetDataInicioDescarregamento(QString Value) {
+    FDataInicioDescarregamento = std::move(Value);
+    FDataInicioDescarregamento_Specified = true;
+}
+
+void Roteirizacao2::SetDataPrevisaoChegada(QString Value) {
+    FDataPrevisaoChegada = std::move(Value);
+    FDataPrevisaoChegada_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> Roteirizacao2::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+void Roteirizacao2::SetIdEntrega(QString Value) {
+    FIdEntrega = std::move(Value);
+    FIdEntrega_Specified = true;
+}
+
+void Roteirizacao2::SetJanelaDeRecebimento(QString Value) {
+    FJanelaDeRecebimento = std::move(Value);
+    FJanelaDeRecebimento_Specified = true;
+}
+
+void Roteirizacao2::SetSequencia(qint32 Value) {
+    FSequencia = Value;
+    FSequencia_Specified = true;
+}
+
+void Roteirizacao2::SetTempoDescarregamentoMinutos(qint32 Value) {
+    FTempoDescarregamentoMinutos = Value;
+    FTempoDescarregamentoMinutos_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Roteirizacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataInicioDescarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).DataInicioDescarregamento_Specified(); }},
+        {"DataPrevisaoChegada", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).DataPrevisaoChegada_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).Destinatario_Specified(); }},
+        {"IdEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).IdEntrega_Specified(); }},
+        {"JanelaDeRecebimento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).JanelaDeRecebimento_Specified(); }},
+        {"Sequencia", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).Sequencia_Specified(); }},
+        {"TempoDescarregamentoMinutos", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Roteirizacao2 &>(o).TempoDescarregamentoMinutos_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Roteirizacao2"}, nullptr, false, properties, &create<Roteirizacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Roteirizacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Roteirizacao"}, &Roteirizacao2::staticClassInfo(), true, {}, &create<Roteirizacao>};
+    return info;
+}
+
+PedidoAgrupamento2::PedidoAgrupamento2() = default;
+PedidoAgrupamento2::~PedidoAgrupamento2() = default;
+
+void PedidoAgrupamento2::SetDataCarregamento(QString Value) {
+    FDataCarregamento = std::move(Value);
+    FDataCarregamento_Specified = true;
+}
+
+void PedidoAgrupamento2::SetDataPrevisaoEntrega(QString Value) {
+    FDataPrevisaoEntrega = std::move(Value);
+    FDataPrevisaoEntrega_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> PedidoAgrupamento2::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+void PedidoAgrupamento2::SetIDIntegracao(qint32 Value) {
+    FIDIntegracao = Value;
+    FIDIntegracao_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfNotaFiscal2 PedidoAgrupamento2::SetNotasFiscal(::kf::soap::cargo::ArrayOfNotaFiscal2 Value) {
+    auto replaced = replaceArray(FNotasFiscal, std::move(Value));
+    FNotasFiscal_Specified = true;
+    return replaced;
+}
+
+void PedidoAgrupamento2::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+void PedidoAgrupamento2::SetNumeroPedido(QString Value) {
+    FNumeroPedido = std::move(Value);
+    FNumeroPedido_Specified = true;
+}
+
+void PedidoAgrupamento2::SetPedidoDeEncaixe(bool Value) {
+    FPedidoDeEncaixe = Value;
+    FPedidoDeEncaixe_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> PedidoAgrupamento2::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+void PedidoAgrupamento2::SetReentrega(bool Value) {
+    FReentrega = Value;
+    FReentrega_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PedidoAgrupamento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).DataCarregamento_Specified(); }},
+        {"DataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).DataPrevisaoEntrega_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).Expedidor_Specified(); }},
+        {"IDIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).IDIntegracao_Specified(); }},
+        {"NotasFiscal", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &ArrayOfNotaFiscal2_Info(), nullptr, 5, "NotaFiscal", [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).NotasFiscal_Specified(); }},
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).NumeroCarga_Specified(); }},
+        {"NumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).NumeroPedido_Specified(); }},
+        {"PedidoDeEncaixe", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).PedidoDeEncaixe_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).Recebedor_Specified(); }},
+        {"Reentrega", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PedidoAgrupamento2 &>(o).Reentrega_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PedidoAgrupamento2"}, nullptr, false, properties, &create<PedidoAgrupamento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PedidoAgrupamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PedidoAgrupamento"}, &PedidoAgrupamento2::staticClassInfo(), true, {}, &create<PedidoAgrupamento>};
+    return info;
+}
+
+Documento2::Documento2() = default;
+Documento2::~Documento2() = default;
+
+void Documento2::SetChaveCTe(QString Value) {
+    FChaveCTe = std::move(Value);
+    FChaveCTe_Specified = true;
+}
+
+void Documento2::SetCodigoMensagem(QString Value) {
+    FCodigoMensagem = std::move(Value);
+    FCodigoMensagem_Specified = true;
+}
+
+void Documento2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void Documento2::SetStatus(QString Value) {
+    FStatus = std::move(Value);
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Documento2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documento2 &>(o).ChaveCTe_Specified(); }},
+        {"CodigoMensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documento2 &>(o).CodigoMensagem_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documento2 &>(o).Mensagem_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Documento2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Documento2"}, nullptr, false, properties, &create<Documento2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Documento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Documento"}, &Documento2::staticClassInfo(), true, {}, &create<Documento>};
+    return info;
+}
+
+Carga3::Carga3() = default;
+Carga3::~Carga3() = default;
+
+void Carga3::SetNumeroCarga(QString Value) {
+    FNumeroCarga = std::move(Value);
+    FNumeroCarga_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfPedido3 Carga3::SetPedidos(::kf::soap::cargo::ArrayOfPedido3 Value) {
+    auto replaced = replaceArray(FPedidos, std::move(Value));
+    FPedidos_Specified = true;
+    return replaced;
+}
+
+void Carga3::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+void Carga3::SetSituacao(QString Value) {
+    FSituacao = std::move(Value);
+    FSituacao_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Carga3::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"NumeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga3 &>(o).NumeroCarga_Specified(); }},
+        {"Pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedido3", &ArrayOfPedido3_Info(), nullptr, 5, "Pedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga3 &>(o).Pedidos_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga3 &>(o).Protocolo_Specified(); }},
+        {"Situacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carga3 &>(o).Situacao_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carga3"}, nullptr, false, properties, &create<Carga3>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Carga::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carga"}, &Carga3::staticClassInfo(), true, {}, &create<Carga>};
+    return info;
+}
+
+Pedido6::Pedido6() = default;
+Pedido6::~Pedido6() = default;
+
+::kf::soap::cargo::ArrayOfDocumento Pedido6::SetCTe(::kf::soap::cargo::ArrayOfDocumento Value) {
+    auto replaced = replaceArray(FCTe, std::move(Value));
+    FCTe_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfDocumento Pedido6::SetNFSe(::kf::soap::cargo::ArrayOfDocumento Value) {
+    auto replaced = replaceArray(FNFSe, std::move(Value));
+    FNFSe_Specified = true;
+    return replaced;
+}
+
+void Pedido6::SetNumeroPedidoEmbarcador(QString Value) {
+    FNumeroPedidoEmbarcador = std::move(Value);
+    FNumeroPedidoEmbarcador_Specified = true;
+}
+
+void Pedido6::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Pedido6::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CTe", ::kf::soap::ValueKind::Array, "ArrayOfDocumento", &ArrayOfDocumento_Info(), nullptr, 5, "Documento", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido6 &>(o).CTe_Specified(); }},
+        {"NFSe", ::kf::soap::ValueKind::Array, "ArrayOfDocumento", &ArrayOfDocumento_Info(), nullptr, 5, "Documento", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido6 &>(o).NFSe_Specified(); }},
+        {"NumeroPedidoEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido6 &>(o).NumeroPedidoEmbarcador_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido6 &>(o).Protocolo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido6"}, nullptr, false, properties, &create<Pedido6>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Pedido2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido2"}, &Pedido6::staticClassInfo(), true, {}, &create<Pedido2>};
+    return info;
+}
+
+Carregamento4::Carregamento4() = default;
+Carregamento4::~Carregamento4() = default;
+
+void Carregamento4::SetDataHoraEncaixe(QString Value) {
+    FDataHoraEncaixe = std::move(Value);
+    FDataHoraEncaixe_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Filial4> Carregamento4::SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value) {
+    auto replaced = replace(FFilial, std::move(Value));
+    FFilial_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Carregamento4::SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value) {
+    auto replaced = replace(FModeloVeicular, std::move(Value));
+    FModeloVeicular_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Motorista6> Carregamento4::SetMotorista(std::unique_ptr<::kf::soap::cargo::Motorista6> Value) {
+    auto replaced = replace(FMotorista, std::move(Value));
+    FMotorista_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfPedido4 Carregamento4::SetPedidos(::kf::soap::cargo::ArrayOfPedido4 Value) {
+    auto replaced = replaceArray(FPedidos, std::move(Value));
+    FPedidos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Carregamento4::SetTipoCarga(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value) {
+    auto replaced = replace(FTipoCarga, std::move(Value));
+    FTipoCarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Carregamento4::SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value) {
+    auto replaced = replace(FTipoOperacao, std::move(Value));
+    FTipoOperacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> Carregamento4::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> Carregamento4::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Carregamento4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"DataHoraEncaixe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).DataHoraEncaixe_Specified(); }},
+        {"Filial", ::kf::soap::ValueKind::Object, "Filial4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Filial4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).Filial_Specified(); }},
+        {"ModeloVeicular", ::kf::soap::ValueKind::Object, "ModeloVeicular2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModeloVeicular2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).ModeloVeicular_Specified(); }},
+        {"Motorista", ::kf::soap::ValueKind::Object, "Motorista6", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Motorista6::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).Motorista_Specified(); }},
+        {"Pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedido4", &ArrayOfPedido4_Info(), nullptr, 5, "Pedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).Pedidos_Specified(); }},
+        {"TipoCarga", ::kf::soap::ValueKind::Object, "TipoCargaEmbarcador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoCargaEmbarcador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).TipoCarga_Specified(); }},
+        {"TipoOperacao", ::kf::soap::ValueKind::Object, "TipoOperacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoOperacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).TipoOperacao_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).Transportador_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Carregamento4 &>(o).Veiculo_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carregamento4"}, nullptr, false, properties, &create<Carregamento4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Carregamento::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Carregamento"}, &Carregamento4::staticClassInfo(), true, {}, &create<Carregamento>};
+    return info;
+}
+
+Produto4::Produto4() = default;
+Produto4::~Produto4() = default;
+
+void Produto4::SetCodigoIntegracao(QString Value) {
+    FCodigoIntegracao = std::move(Value);
+    FCodigoIntegracao_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto4::SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPeso, std::move(Value));
+    FPeso_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Produto4::SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidade, std::move(Value));
+    FQuantidade_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Produto4::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto4 &>(o).CodigoIntegracao_Specified(); }},
+        {"Peso", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto4 &>(o).Peso_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Produto4 &>(o).Quantidade_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Produto4"}, nullptr, false, properties, &create<Produto4>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Produto2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Produto2"}, &Produto4::staticClassInfo(), true, {}, &create<Produto2>};
+    return info;
+}
+
+Pedido8::Pedido8() = default;
+Pedido8::~Pedido8() = default;
+
+void Pedido8::SetCodigoIntegracao(qint32 Value) {
+    FCodigoIntegracao = Value;
+    FCodigoIntegracao_Specified = true;
+}
+
+void Pedido8::SetIdLote(qint32 Value) {
+    FIdLote = Value;
+    FIdLote_Specified = true;
+}
+
+void Pedido8::SetIdProposta(qint32 Value) {
+    FIdProposta = Value;
+    FIdProposta_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfProduto2 Pedido8::SetProdutos(::kf::soap::cargo::ArrayOfProduto2 Value) {
+    auto replaced = replaceArray(FProdutos, std::move(Value));
+    FProdutos_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &Pedido8::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoIntegracao", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido8 &>(o).CodigoIntegracao_Specified(); }},
+        {"IdLote", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido8 &>(o).IdLote_Specified(); }},
+        {"IdProposta", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido8 &>(o).IdProposta_Specified(); }},
+        {"Produtos", ::kf::soap::ValueKind::Array, "ArrayOfProduto2", &ArrayOfProduto2_Info(), nullptr, 5, "Produto", [](const ::kf::soap::TRemotable &o) { return static_cast<const Pedido8 &>(o).Produtos_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido8"}, nullptr, false, properties, &create<Pedido8>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Pedido4::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Pedido4"}, &Pedido8::staticClassInfo(), true, {}, &create<Pedido4>};
+    return info;
+}
+
+AtualizacaoStatusEtapa2::AtualizacaoStatusEtapa2() = default;
+AtualizacaoStatusEtapa2::~AtualizacaoStatusEtapa2() = default;
+
+void AtualizacaoStatusEtapa2::SetData(QString Value) {
+    FData = std::move(Value);
+    FData_Specified = true;
+}
+
+void AtualizacaoStatusEtapa2::SetHora(QString Value) {
+    FHora = std::move(Value);
+    FHora_Specified = true;
+}
+
+void AtualizacaoStatusEtapa2::SetStatus(QString Value) {
+    FStatus = std::move(Value);
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &AtualizacaoStatusEtapa2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Data", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AtualizacaoStatusEtapa2 &>(o).Data_Specified(); }},
+        {"Hora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AtualizacaoStatusEtapa2 &>(o).Hora_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const AtualizacaoStatusEtapa2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AtualizacaoStatusEtapa2"}, nullptr, false, properties, &create<AtualizacaoStatusEtapa2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &AtualizacaoStatusEtapa::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "AtualizacaoStatusEtapa"}, &AtualizacaoStatusEtapa2::staticClassInfo(), true, {}, &create<AtualizacaoStatusEtapa>};
+    return info;
+}
+
+Volume2::Volume2() = default;
+Volume2::~Volume2() = default;
+
+void Volume2::SetEspecie(QString Value) {
+    FEspecie = std::move(Value);
+    FEspecie_Specified = true;
+}
+
+void Volume2::SetMarcaVolume(QString Value) {
+    FMarcaVolume = std::move(Value);
+    FMarcaVolume_Specified = true;
+}
+
+void Volume2::SetNumeracao(QString Value) {
+    FNumeracao = std::move(Value);
+    FNumeracao_Specified = true;
+}
+
+void Volume2::SetNumeroLacre(QString Value) {
+    FNumeroLacre = std::move(Value);
+    FNumeroLacre_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Volume2::SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoBruto, std::move(Value));
+    FPesoBruto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> Volume2::SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquido, std::move(Value));
+    FPesoLiquido_Specified = true;
+    return replaced;
+}
+
+void Volume2::SetQuantidade(qint32 Value) {
+    FQuantidade = Value;
+    FQuantidade_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Volume2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Especie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).Especie_Specified(); }},
+        {"MarcaVolume", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).MarcaVolume_Specified(); }},
+        {"Numeracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).Numeracao_Specified(); }},
+        {"NumeroLacre", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).NumeroLacre_Specified(); }},
+        {"PesoBruto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).PesoBruto_Specified(); }},
+        {"PesoLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).PesoLiquido_Specified(); }},
+        {"Quantidade", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Volume2 &>(o).Quantidade_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Volume2"}, nullptr, false, properties, &create<Volume2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Volume::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Volume"}, &Volume2::staticClassInfo(), true, {}, &create<Volume>};
+    return info;
+}
+
+NotaFiscalContabilizacao2::NotaFiscalContabilizacao2() = default;
+NotaFiscalContabilizacao2::~NotaFiscalContabilizacao2() = default;
+
+void NotaFiscalContabilizacao2::SetCFOPEntrada(QString Value) {
+    FCFOPEntrada = std::move(Value);
+    FCFOPEntrada_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetCalcularPisCofins(bool Value) {
+    FCalcularPisCofins = Value;
+    FCalcularPisCofins_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetCodigoEmpresa(qint32 Value) {
+    FCodigoEmpresa = Value;
+    FCodigoEmpresa_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetCodigoTransacaoRecebimento(QString Value) {
+    FCodigoTransacaoRecebimento = std::move(Value);
+    FCodigoTransacaoRecebimento_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetCodigoUnicoNF(QString Value) {
+    FCodigoUnicoNF = std::move(Value);
+    FCodigoUnicoNF_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetContaTransacao(QString Value) {
+    FContaTransacao = std::move(Value);
+    FContaTransacao_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetDataContabilizacao(QString Value) {
+    FDataContabilizacao = std::move(Value);
+    FDataContabilizacao_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetDataOrdemVenda(QString Value) {
+    FDataOrdemVenda = std::move(Value);
+    FDataOrdemVenda_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetDataRecebimentoFisico(QString Value) {
+    FDataRecebimentoFisico = std::move(Value);
+    FDataRecebimentoFisico_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetEspecie(QString Value) {
+    FEspecie = std::move(Value);
+    FEspecie_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetEstruturaVenda(QString Value) {
+    FEstruturaVenda = std::move(Value);
+    FEstruturaVenda_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetItemFrete(QString Value) {
+    FItemFrete = std::move(Value);
+    FItemFrete_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetNomeEmpresa(QString Value) {
+    FNomeEmpresa = std::move(Value);
+    FNomeEmpresa_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetNumeroRecebimento(qint32 Value) {
+    FNumeroRecebimento = Value;
+    FNumeroRecebimento_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetOrdemVenda(QString Value) {
+    FOrdemVenda = std::move(Value);
+    FOrdemVenda_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetReversaoRecebimento(bool Value) {
+    FReversaoRecebimento = Value;
+    FReversaoRecebimento_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetTransacaoRecebimento(QString Value) {
+    FTransacaoRecebimento = std::move(Value);
+    FTransacaoRecebimento_Specified = true;
+}
+
+void NotaFiscalContabilizacao2::SetUC(QString Value) {
+    FUC = std::move(Value);
+    FUC_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscalContabilizacao2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CFOPEntrada", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).CFOPEntrada_Specified(); }},
+        {"CalcularPisCofins", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).CalcularPisCofins_Specified(); }},
+        {"CodigoEmpresa", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).CodigoEmpresa_Specified(); }},
+        {"CodigoTransacaoRecebimento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).CodigoTransacaoRecebimento_Specified(); }},
+        {"CodigoUnicoNF", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).CodigoUnicoNF_Specified(); }},
+        {"ContaTransacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).ContaTransacao_Specified(); }},
+        {"DataContabilizacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).DataContabilizacao_Specified(); }},
+        {"DataOrdemVenda", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).DataOrdemVenda_Specified(); }},
+        {"DataRecebimentoFisico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).DataRecebimentoFisico_Specified(); }},
+        {"Especie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).Especie_Specified(); }},
+        {"EstruturaVenda", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).EstruturaVenda_Specified(); }},
+        {"ItemFrete", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).ItemFrete_Specified(); }},
+        {"NomeEmpresa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).NomeEmpresa_Specified(); }},
+        {"NumeroRecebimento", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).NumeroRecebimento_Specified(); }},
+        {"OrdemVenda", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).OrdemVenda_Specified(); }},
+        {"ReversaoRecebimento", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).ReversaoRecebimento_Specified(); }},
+        {"TransacaoRecebimento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).TransacaoRecebimento_Specified(); }},
+        {"UC", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscalContabilizacao2 &>(o).UC_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscalContabilizacao2"}, nullptr, false, properties, &create<NotaFiscalContabilizacao2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscalContabilizacao::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscalContabilizacao"}, &NotaFiscalContabilizacao2::staticClassInfo(), true, {}, &create<NotaFiscalContabilizacao>};
+    return info;
+}
+
+Canhoto2::Canhoto2() = default;
+Canhoto2::~Canhoto2() = default;
+
+void Canhoto2::SetChaveAcesso(QString Value) {
+    FChaveAcesso = std::move(Value);
+    FChaveAcesso_Specified = true;
+}
+
+void Canhoto2::SetDataEntregaNota(QString Value) {
+    FDataEntregaNota = std::move(Value);
+    FDataEntregaNota_Specified = true;
+}
+
+void Canhoto2::SetDataEnvioCanhoto(QString Value) {
+    FDataEnvioCanhoto = std::move(Value);
+    FDataEnvioCanhoto_Specified = true;
+}
+
+void Canhoto2::SetImagemCanhotoBase64(QString Value) {
+    FImagemCanhotoBase64 = std::move(Value);
+    FImagemCanhotoBase64_Specified = true;
+}
+
+void Canhoto2::SetLatitude(QString Value) {
+    FLatitude = std::move(Value);
+    FLatitude_Specified = true;
+}
+
+void Canhoto2::SetLongitude(QString Value) {
+    FLongitude = std::move(Value);
+    FLongitude_Specified = true;
+}
+
+void Canhoto2::SetNomeImagemCanhoto(QString Value) {
+    FNomeImagemCanhoto = std::move(Value);
+    FNomeImagemCanhoto_Specified = true;
+}
+
+void Canhoto2::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void Canhoto2::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+void Canhoto2::SetSituacaoCanhoto(::kf::soap::cargo::SituacaoCanhoto Value) {
+    FSituacaoCanhoto = Value;
+    FSituacaoCanhoto_Specified = true;
+}
+
+void Canhoto2::SetSituacaoDigitalizacaoCanhoto(::kf::soap::cargo::SituacaoDigitalizacaoCanhoto Value) {
+    FSituacaoDigitalizacaoCanhoto = Value;
+    FSituacaoDigitalizacaoCanhoto_Specified = true;
+}
+
+void Canhoto2::SetTipoCanhoto(::kf::soap::cargo::TipoCanhoto Value) {
+    FTipoCanhoto = Value;
+    FTipoCanhoto_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &Canhoto2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"ChaveAcesso", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).ChaveAcesso_Specified(); }},
+        {"DataEntregaNota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).DataEntregaNota_Specified(); }},
+        {"DataEnvioCanhoto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).DataEnvioCanhoto_Specified(); }},
+        {"ImagemCanhotoBase64", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).ImagemCanhotoBase64_Specified(); }},
+        {"Latitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).Latitude_Specified(); }},
+        {"Longitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).Longitude_Specified(); }},
+        {"NomeImagemCanhoto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).NomeImagemCanhoto_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).Observacao_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).Protocolo_Specified(); }},
+        {"SituacaoCanhoto", ::kf::soap::ValueKind::Enumeration, "SituacaoCanhoto", &SituacaoCanhoto_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).SituacaoCanhoto_Specified(); }},
+        {"SituacaoDigitalizacaoCanhoto", ::kf::soap::ValueKind::Enumeration, "SituacaoDigitalizacaoCanhoto", &SituacaoDigitalizacaoCanhoto_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).SituacaoDigitalizacaoCanhoto_Specified(); }},
+        {"TipoCanhoto", ::kf::soap::ValueKind::Enumeration, "TipoCanhoto", &TipoCanhoto_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const Canhoto2 &>(o).TipoCanhoto_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Canhoto2"}, nullptr, false, properties, &create<Canhoto2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &Canhoto::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "Canhoto"}, &Canhoto2::staticClassInfo(), true, {}, &create<Canhoto>};
+    return info;
+}
+
+NotaFiscal5::NotaFiscal5() = default;
+NotaFiscal5::~NotaFiscal5() = default;
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetAliquotaICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FAliquotaICMS, std::move(Value));
+    FAliquotaICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetBaseCalculoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FBaseCalculoICMS, std::move(Value));
+    FBaseCalculoICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetBaseCalculoST(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FBaseCalculoST, std::move(Value));
+    FBaseCalculoST_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetCFOPPredominante(QString Value) {
+    FCFOPPredominante = std::move(Value);
+    FCFOPPredominante_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Canhoto2> NotaFiscal5::SetCanhoto(std::unique_ptr<::kf::soap::cargo::Canhoto2> Value) {
+    auto replaced = replace(FCanhoto, std::move(Value));
+    FCanhoto_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetChave(QString Value) {
+    FChave = std::move(Value);
+    FChave_Specified = true;
+}
+
+void NotaFiscal5::SetChaveCTe(QString Value) {
+    FChaveCTe = std::move(Value);
+    FChaveCTe_Specified = true;
+}
+
+void NotaFiscal5::SetClassificacaoNFe(::kf::soap::cargo::ClassificacaoNFe Value) {
+    FClassificacaoNFe = Value;
+    FClassificacaoNFe_Specified = true;
+}
+
+void NotaFiscal5::SetCodigoIntegracaoCliente(QString Value) {
+    FCodigoIntegracaoCliente = std::move(Value);
+    FCodigoIntegracaoCliente_Specified = true;
+}
+
+void NotaFiscal5::SetCodigoProduto(QString Value) {
+    FCodigoProduto = std::move(Value);
+    FCodigoProduto_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::NotaFiscalContabilizacao2> NotaFiscal5::SetContabilizacao(std::unique_ptr<::kf::soap::cargo::NotaFiscalContabilizacao2> Value) {
+    auto replaced = replace(FContabilizacao, std::move(Value));
+    FContabilizacao_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfContainer NotaFiscal5::SetContaineres(::kf::soap::cargo::ArrayOfContainer Value) {
+    auto replaced = replaceArray(FContaineres, std::move(Value));
+    FContaineres_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetCubagem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FCubagem, std::move(Value));
+    FCubagem_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetDataEmissao(QString Value) {
+    FDataEmissao = std::move(Value);
+    FDataEmissao_Specified = true;
+}
+
+void NotaFiscal5::SetDataEmissaoDT(QString Value) {
+    FDataEmissaoDT = std::move(Value);
+    FDataEmissaoDT_Specified = true;
+}
+
+void NotaFiscal5::SetDataHoraCriacaoEmbrcador(QString Value) {
+    FDataHoraCriacaoEmbrcador = std::move(Value);
+    FDataHoraCriacaoEmbrcador_Specified = true;
+}
+
+void NotaFiscal5::SetDataPrevisao(QString Value) {
+    FDataPrevisao = std::move(Value);
+    FDataPrevisao_Specified = true;
+}
+
+void NotaFiscal5::SetDescricaoMercadoria(QString Value) {
+    FDescricaoMercadoria = std::move(Value);
+    FDescricaoMercadoria_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal5::SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FDestinatario, std::move(Value));
+    FDestinatario_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetDocumentoRecebidoViaNOTFIS(bool Value) {
+    FDocumentoRecebidoViaNOTFIS = Value;
+    FDocumentoRecebidoViaNOTFIS_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal5::SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FEmitente, std::move(Value));
+    FEmitente_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal5::SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FExpedidor, std::move(Value));
+    FExpedidor_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetGrauRisco(QString Value) {
+    FGrauRisco = std::move(Value);
+    FGrauRisco_Specified = true;
+}
+
+void NotaFiscal5::SetIBGEInicioPrestacao(QString Value) {
+    FIBGEInicioPrestacao = std::move(Value);
+    FIBGEInicioPrestacao_Specified = true;
+}
+
+void NotaFiscal5::SetInformacoesComplementares(QString Value) {
+    FInformacoesComplementares = std::move(Value);
+    FInformacoesComplementares_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetKMRota(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FKMRota, std::move(Value));
+    FKMRota_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetMasterBL(QString Value) {
+    FMasterBL = std::move(Value);
+    FMasterBL_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetMetroCubico(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FMetroCubico, std::move(Value));
+    FMetroCubico_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetModalidadeFrete(::kf::soap::cargo::ModalidadePagamentoFrete Value) {
+    FModalidadeFrete = Value;
+    FModalidadeFrete_Specified = true;
+}
+
+void NotaFiscal5::SetModelo(QString Value) {
+    FModelo = std::move(Value);
+    FModelo_Specified = true;
+}
+
+void NotaFiscal5::SetModeloVeicular(QString Value) {
+    FModeloVeicular = std::move(Value);
+    FModeloVeicular_Specified = true;
+}
+
+void NotaFiscal5::SetNCMPredominante(QString Value) {
+    FNCMPredominante = std::move(Value);
+    FNCMPredominante_Specified = true;
+}
+
+void NotaFiscal5::SetNaturezaOP(QString Value) {
+    FNaturezaOP = std::move(Value);
+    FNaturezaOP_Specified = true;
+}
+
+void NotaFiscal5::SetNumero(qint32 Value) {
+    FNumero = Value;
+    FNumero_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroCanhoto(QString Value) {
+    FNumeroCanhoto = std::move(Value);
+    FNumeroCanhoto_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroCarregamento(QString Value) {
+    FNumeroCarregamento = std::move(Value);
+    FNumeroCarregamento_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroControleCliente(QString Value) {
+    FNumeroControleCliente = std::move(Value);
+    FNumeroControleCliente_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroDT(QString Value) {
+    FNumeroDT = std::move(Value);
+    FNumeroDT_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroDocumentoEmbarcador(QString Value) {
+    FNumeroDocumentoEmbarcador = std::move(Value);
+    FNumeroDocumentoEmbarcador_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroOutroDocumento(QString Value) {
+    FNumeroOutroDocumento = std::move(Value);
+    FNumeroOutroDocumento_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroPedido(QString Value) {
+    FNumeroPedido = std::move(Value);
+    FNumeroPedido_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroReferenciaEDI(QString Value) {
+    FNumeroReferenciaEDI = std::move(Value);
+    FNumeroReferenciaEDI_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroRomaneio(QString Value) {
+    FNumeroRomaneio = std::move(Value);
+    FNumeroRomaneio_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroSolicitacao(QString Value) {
+    FNumeroSolicitacao = std::move(Value);
+    FNumeroSolicitacao_Specified = true;
+}
+
+void NotaFiscal5::SetNumeroTransporte(QString Value) {
+    FNumeroTransporte = std::move(Value);
+    FNumeroTransporte_Specified = true;
+}
+
+void NotaFiscal5::SetObsPlaca(QString Value) {
+    FObsPlaca = std::move(Value);
+    FObsPlaca_Specified = true;
+}
+
+void NotaFiscal5::SetObsTransporte(QString Value) {
+    FObsTransporte = std::move(Value);
+    FObsTransporte_Specified = true;
+}
+
+void NotaFiscal5::SetObservacao(QString Value) {
+    FObservacao = std::move(Value);
+    FObservacao_Specified = true;
+}
+
+void NotaFiscal5::SetPINSuframa(QString Value) {
+    FPINSuframa = std::move(Value);
+    FPINSuframa_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetPesoAferido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoAferido, std::move(Value));
+    FPesoAferido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoBruto, std::move(Value));
+    FPesoBruto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FPesoLiquido, std::move(Value));
+    FPesoLiquido_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetPesoMiligrama(QString Value) {
+    FPesoMiligrama = std::move(Value);
+    FPesoMiligrama_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfProduto NotaFiscal5::SetProdutos(::kf::soap::cargo::ArrayOfProduto Value) {
+    auto replaced = replaceArray(FProdutos, std::move(Value));
+    FProdutos_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetProtocolo(qint32 Value) {
+    FProtocolo = Value;
+    FProtocolo_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetQuantidadePallets(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FQuantidadePallets, std::move(Value));
+    FQuantidadePallets_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal5::SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FRecebedor, std::move(Value));
+    FRecebedor_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetRota(QString Value) {
+    FRota = std::move(Value);
+    FRota_Specified = true;
+}
+
+void NotaFiscal5::SetSerie(QString Value) {
+    FSerie = std::move(Value);
+    FSerie_Specified = true;
+}
+
+void NotaFiscal5::SetSituacaoNFeSefaz(::kf::soap::cargo::SituacaoNFeSefaz Value) {
+    FSituacaoNFeSefaz = Value;
+    FSituacaoNFeSefaz_Specified = true;
+}
+
+void NotaFiscal5::SetSubRota(QString Value) {
+    FSubRota = std::move(Value);
+    FSubRota_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> NotaFiscal5::SetTipoCarga(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value) {
+    auto replaced = replace(FTipoCarga, std::move(Value));
+    FTipoCarga_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetTipoDeCarga(QString Value) {
+    FTipoDeCarga = std::move(Value);
+    FTipoDeCarga_Specified = true;
+}
+
+void NotaFiscal5::SetTipoDocumento(QString Value) {
+    FTipoDocumento = std::move(Value);
+    FTipoDocumento_Specified = true;
+}
+
+void NotaFiscal5::SetTipoOperacao(QString Value) {
+    FTipoOperacao = std::move(Value);
+    FTipoOperacao_Specified = true;
+}
+
+void NotaFiscal5::SetTipoOperacaoNotaFiscal(::kf::soap::cargo::TipoOperacaoNotaFiscal Value) {
+    FTipoOperacaoNotaFiscal = Value;
+    FTipoOperacaoNotaFiscal_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Pessoa2> NotaFiscal5::SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value) {
+    auto replaced = replace(FTomador, std::move(Value));
+    FTomador_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Empresa3> NotaFiscal5::SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value) {
+    auto replaced = replace(FTransportador, std::move(Value));
+    FTransportador_Specified = true;
+    return replaced;
+}
+
+void NotaFiscal5::SetUltimos7DigitosNumeroPedido(QString Value) {
+    FUltimos7DigitosNumeroPedido = std::move(Value);
+    FUltimos7DigitosNumeroPedido_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValor, std::move(Value));
+    FValor_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorCOFINS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorCOFINS, std::move(Value));
+    FValorCOFINS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorComponenteAdValorem(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorComponenteAdValorem, std::move(Value));
+    FValorComponenteAdValorem_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorComponenteAdicionalEntrega(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorComponenteAdicionalEntrega, std::move(Value));
+    FValorComponenteAdicionalEntrega_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorComponenteDescarga(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorComponenteDescarga, std::move(Value));
+    FValorComponenteDescarga_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorComponenteFreteCrossDocking(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorComponenteFreteCrossDocking, std::move(Value));
+    FValorComponenteFreteCrossDocking_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorComponentePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorComponentePedagio, std::move(Value));
+    FValorComponentePedagio_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorDesconto(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorDesconto, std::move(Value));
+    FValorDesconto_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFrete, std::move(Value));
+    FValorFrete_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorFreteLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorFreteLiquido, std::move(Value));
+    FValorFreteLiquido_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorICMS, std::move(Value));
+    FValorICMS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorIPI(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorIPI, std::move(Value));
+    FValorIPI_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorImpostoImportacao(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorImpostoImportacao, std::move(Value));
+    FValorImpostoImportacao_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorOutros(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorOutros, std::move(Value));
+    FValorOutros_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorPIS(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorPIS, std::move(Value));
+    FValorPIS_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorST(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorST, std::move(Value));
+    FValorST_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorSeguro(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorSeguro, std::move(Value));
+    FValorSeguro_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetValorTotalProdutos(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FValorTotalProdutos, std::move(Value));
+    FValorTotalProdutos_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::cargo::Veiculo4> NotaFiscal5::SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value) {
+    auto replaced = replace(FVeiculo, std::move(Value));
+    FVeiculo_Specified = true;
+    return replaced;
+}
+
+::kf::soap::cargo::ArrayOfVolume NotaFiscal5::SetVolumes(::kf::soap::cargo::ArrayOfVolume Value) {
+    auto replaced = replaceArray(FVolumes, std::move(Value));
+    FVolumes_Specified = true;
+    return replaced;
+}
+
+std::unique_ptr<::kf::soap::TXSDecimal> NotaFiscal5::SetVolumesTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value) {
+    auto replaced = replace(FVolumesTotal, std::move(Value));
+    FVolumesTotal_Specified = true;
+    return replaced;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscal5::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"AliquotaICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).AliquotaICMS_Specified(); }},
+        {"BaseCalculoICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).BaseCalculoICMS_Specified(); }},
+        {"BaseCalculoST", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).BaseCalculoST_Specified(); }},
+        {"CFOPPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).CFOPPredominante_Specified(); }},
+        {"Canhoto", ::kf::soap::ValueKind::Object, "Canhoto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Canhoto2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Canhoto_Specified(); }},
+        {"Chave", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Chave_Specified(); }},
+        {"ChaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ChaveCTe_Specified(); }},
+        {"ClassificacaoNFe", ::kf::soap::ValueKind::Enumeration, "ClassificacaoNFe", &ClassificacaoNFe_Info(), nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ClassificacaoNFe_Specified(); }},
+        {"CodigoIntegracaoCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).CodigoIntegracaoCliente_Specified(); }},
+        {"CodigoProduto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).CodigoProduto_Specified(); }},
+        {"Contabilizacao", ::kf::soap::ValueKind::Object, "NotaFiscalContabilizacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::NotaFiscalContabilizacao2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Contabilizacao_Specified(); }},
+        {"Containeres", ::kf::soap::ValueKind::Array, "ArrayOfContainer", &ArrayOfContainer_Info(), nullptr, 5, "Container", [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Containeres_Specified(); }},
+        {"Cubagem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Cubagem_Specified(); }},
+        {"DataEmissao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).DataEmissao_Specified(); }},
+        {"DataEmissaoDT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).DataEmissaoDT_Specified(); }},
+        {"DataHoraCriacaoEmbrcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).DataHoraCriacaoEmbrcador_Specified(); }},
+        {"DataPrevisao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).DataPrevisao_Specified(); }},
+        {"DescricaoMercadoria", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).DescricaoMercadoria_Specified(); }},
+        {"Destinatario", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Destinatario_Specified(); }},
+        {"DocumentoRecebidoViaNOTFIS", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).DocumentoRecebidoViaNOTFIS_Specified(); }},
+        {"Emitente", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Emitente_Specified(); }},
+        {"Expedidor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Expedidor_Specified(); }},
+        {"GrauRisco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).GrauRisco_Specified(); }},
+        {"IBGEInicioPrestacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).IBGEInicioPrestacao_Specified(); }},
+        {"InformacoesComplementares", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).InformacoesComplementares_Specified(); }},
+        {"KMRota", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).KMRota_Specified(); }},
+        {"MasterBL", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).MasterBL_Specified(); }},
+        {"MetroCubico", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).MetroCubico_Specified(); }},
+        {"ModalidadeFrete", ::kf::soap::ValueKind::Enumeration, "ModalidadePagamentoFrete", &ModalidadePagamentoFrete_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ModalidadeFrete_Specified(); }},
+        {"Modelo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Modelo_Specified(); }},
+        {"ModeloVeicular", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ModeloVeicular_Specified(); }},
+        {"NCMPredominante", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NCMPredominante_Specified(); }},
+        {"NaturezaOP", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NaturezaOP_Specified(); }},
+        {"Numero", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Numero_Specified(); }},
+        {"NumeroCanhoto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroCanhoto_Specified(); }},
+        {"NumeroCarregamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroCarregamento_Specified(); }},
+        {"NumeroControleCliente", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroControleCliente_Specified(); }},
+        {"NumeroDT", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroDT_Specified(); }},
+        {"NumeroDocumentoEmbarcador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroDocumentoEmbarcador_Specified(); }},
+        {"NumeroOutroDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroOutroDocumento_Specified(); }},
+        {"NumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroPedido_Specified(); }},
+        {"NumeroReferenciaEDI", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroReferenciaEDI_Specified(); }},
+        {"NumeroRomaneio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroRomaneio_Specified(); }},
+        {"NumeroSolicitacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroSolicitacao_Specified(); }},
+        {"NumeroTransporte", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).NumeroTransporte_Specified(); }},
+        {"ObsPlaca", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ObsPlaca_Specified(); }},
+        {"ObsTransporte", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ObsTransporte_Specified(); }},
+        {"Observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Observacao_Specified(); }},
+        {"PINSuframa", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).PINSuframa_Specified(); }},
+        {"PesoAferido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).PesoAferido_Specified(); }},
+        {"PesoBruto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).PesoBruto_Specified(); }},
+        {"PesoLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).PesoLiquido_Specified(); }},
+        {"PesoMiligrama", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).PesoMiligrama_Specified(); }},
+        {"Produtos", ::kf::soap::ValueKind::Array, "ArrayOfProduto", &ArrayOfProduto_Info(), nullptr, 5, "Produto", [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Produtos_Specified(); }},
+        {"Protocolo", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Protocolo_Specified(); }},
+        {"QuantidadePallets", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).QuantidadePallets_Specified(); }},
+        {"Recebedor", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Recebedor_Specified(); }},
+        {"Rota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Rota_Specified(); }},
+        {"Serie", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Serie_Specified(); }},
+        {"SituacaoNFeSefaz", ::kf::soap::ValueKind::Enumeration, "SituacaoNFeSefaz", &SituacaoNFeSefaz_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).SituacaoNFeSefaz_Specified(); }},
+        {"SubRota", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).SubRota_Specified(); }},
+        {"TipoCarga", ::kf::soap::ValueKind::Object, "TipoCargaEmbarcador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::TipoCargaEmbarcador2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).TipoCarga_Specified(); }},
+        {"TipoDeCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).TipoDeCarga_Specified(); }},
+        {"TipoDocumento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).TipoDocumento_Specified(); }},
+        {"TipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).TipoOperacao_Specified(); }},
+        {"TipoOperacaoNotaFiscal", ::kf::soap::ValueKind::Enumeration, "TipoOperacaoNotaFiscal", &TipoOperacaoNotaFiscal_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).TipoOperacaoNotaFiscal_Specified(); }},
+        {"Tomador", ::kf::soap::ValueKind::Object, "Pessoa2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pessoa2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Tomador_Specified(); }},
+        {"Transportador", ::kf::soap::ValueKind::Object, "Empresa3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Empresa3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Transportador_Specified(); }},
+        {"Ultimos7DigitosNumeroPedido", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Ultimos7DigitosNumeroPedido_Specified(); }},
+        {"Valor", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Valor_Specified(); }},
+        {"ValorCOFINS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorCOFINS_Specified(); }},
+        {"ValorComponenteAdValorem", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorComponenteAdValorem_Specified(); }},
+        {"ValorComponenteAdicionalEntrega", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorComponenteAdicionalEntrega_Specified(); }},
+        {"ValorComponenteDescarga", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorComponenteDescarga_Specified(); }},
+        {"ValorComponenteFreteCrossDocking", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorComponenteFreteCrossDocking_Specified(); }},
+        {"ValorComponentePedagio", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorComponentePedagio_Specified(); }},
+        {"ValorDesconto", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorDesconto_Specified(); }},
+        {"ValorFrete", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorFrete_Specified(); }},
+        {"ValorFreteLiquido", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorFreteLiquido_Specified(); }},
+        {"ValorICMS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorICMS_Specified(); }},
+        {"ValorIPI", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorIPI_Specified(); }},
+        {"ValorImpostoImportacao", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorImpostoImportacao_Specified(); }},
+        {"ValorOutros", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorOutros_Specified(); }},
+        {"ValorPIS", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorPIS_Specified(); }},
+        {"ValorST", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorST_Specified(); }},
+        {"ValorSeguro", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorSeguro_Specified(); }},
+        {"ValorTotalProdutos", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).ValorTotalProdutos_Specified(); }},
+        {"Veiculo", ::kf::soap::ValueKind::Object, "Veiculo4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Veiculo4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Veiculo_Specified(); }},
+        {"Volumes", ::kf::soap::ValueKind::Array, "ArrayOfVolume", &ArrayOfVolume_Info(), nullptr, 5, "Volume", [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).Volumes_Specified(); }},
+        {"VolumesTotal", ::kf::soap::ValueKind::Decimal, "TXSDecimal", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const NotaFiscal5 &>(o).VolumesTotal_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscal5"}, nullptr, false, properties, &create<NotaFiscal5>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &NotaFiscal2::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "NotaFiscal2"}, &NotaFiscal5::staticClassInfo(), true, {}, &create<NotaFiscal2>};
+    return info;
+}
+
+RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2() = default;
+RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::~RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2> RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfProtocolosVQbIXuKl2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU"}, &RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU>};
+    return info;
+}
+
+PaginacaoOfProtocolosoGuvdyq52::PaginacaoOfProtocolosoGuvdyq52() = default;
+PaginacaoOfProtocolosoGuvdyq52::~PaginacaoOfProtocolosoGuvdyq52() = default;
+
+::kf::soap::cargo::ArrayOfProtocolos PaginacaoOfProtocolosoGuvdyq52::SetItens(::kf::soap::cargo::ArrayOfProtocolos Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfProtocolosoGuvdyq52::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfProtocolosoGuvdyq52::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfProtocolos", &ArrayOfProtocolos_Info(), nullptr, 5, "Protocolos", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfProtocolosoGuvdyq52 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfProtocolosoGuvdyq52 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfProtocolosoGuvdyq52"}, nullptr, false, properties, &create<PaginacaoOfProtocolosoGuvdyq52>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfProtocolosoGuvdyq5::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfProtocolosoGuvdyq5"}, &PaginacaoOfProtocolosoGuvdyq52::staticClassInfo(), true, {}, &create<PaginacaoOfProtocolosoGuvdyq5>};
+    return info;
+}
+
+RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2() = default;
+RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::~RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52> RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfProtocolosoGuvdyq52", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU"}, &RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU>};
+    return info;
+}
+
+PaginacaoOfint2::PaginacaoOfint2() = default;
+PaginacaoOfint2::~PaginacaoOfint2() = default;
+
+void PaginacaoOfint2::SetItens(::kf::soap::cargo::ArrayOfint Value) {
+    FItens = std::move(Value);
+    FItens_Specified = true;
+}
+
+void PaginacaoOfint2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfint2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, 5, "int", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfint2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfint2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfint2"}, nullptr, false, properties, &create<PaginacaoOfint2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfint::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfint"}, &PaginacaoOfint2::staticClassInfo(), true, {}, &create<PaginacaoOfint>};
+    return info;
+}
+
+RetornoOfPaginacaoOfint51p1vPsU2::RetornoOfPaginacaoOfint51p1vPsU2() = default;
+RetornoOfPaginacaoOfint51p1vPsU2::~RetornoOfPaginacaoOfint51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfint51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfint51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfint51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfint2> RetornoOfPaginacaoOfint51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfint2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfint51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfint51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfint51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfint51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfint2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfint2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfint51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfint51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfint51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfint51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfint51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfint51p1vPsU"}, &RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfint51p1vPsU>};
+    return info;
+}
+
+RetornoOfArrayOfDocumentacaooGuvdyq52::RetornoOfArrayOfDocumentacaooGuvdyq52() = default;
+RetornoOfArrayOfDocumentacaooGuvdyq52::~RetornoOfArrayOfDocumentacaooGuvdyq52() = default;
+
+void RetornoOfArrayOfDocumentacaooGuvdyq52::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfDocumentacaooGuvdyq52::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfDocumentacaooGuvdyq52::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfDocumentacao RetornoOfArrayOfDocumentacaooGuvdyq52::SetObjeto(::kf::soap::cargo::ArrayOfDocumentacao Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfDocumentacaooGuvdyq52::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfDocumentacaooGuvdyq52 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfDocumentacaooGuvdyq52 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfDocumentacaooGuvdyq52 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfDocumentacao", &ArrayOfDocumentacao_Info(), nullptr, 5, "Documentacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfDocumentacaooGuvdyq52 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfDocumentacaooGuvdyq52 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfDocumentacaooGuvdyq52"}, nullptr, false, properties, &create<RetornoOfArrayOfDocumentacaooGuvdyq52>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfDocumentacaooGuvdyq5::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfDocumentacaooGuvdyq5"}, &RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo(), true, {}, &create<RetornoOfArrayOfDocumentacaooGuvdyq5>};
+    return info;
+}
+
+RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2() = default;
+RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::~RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2> RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU"}, &RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU>};
+    return info;
+}
+
+PaginacaoOfModeloVeicularYCIsJlsP2::PaginacaoOfModeloVeicularYCIsJlsP2() = default;
+PaginacaoOfModeloVeicularYCIsJlsP2::~PaginacaoOfModeloVeicularYCIsJlsP2() = default;
+
+::kf::soap::cargo::ArrayOfModeloVeicular PaginacaoOfModeloVeicularYCIsJlsP2::SetItens(::kf::soap::cargo::ArrayOfModeloVeicular Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfModeloVeicularYCIsJlsP2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfModeloVeicularYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfModeloVeicular", &ArrayOfModeloVeicular_Info(), nullptr, 5, "ModeloVeicular", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfModeloVeicularYCIsJlsP2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfModeloVeicularYCIsJlsP2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfModeloVeicularYCIsJlsP2"}, nullptr, false, properties, &create<PaginacaoOfModeloVeicularYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfModeloVeicularYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfModeloVeicularYCIsJlsP"}, &PaginacaoOfModeloVeicularYCIsJlsP2::staticClassInfo(), true, {}, &create<PaginacaoOfModeloVeicularYCIsJlsP>};
+    return info;
+}
+
+RetornoOfProtocolosVQbIXuKl2::RetornoOfProtocolosVQbIXuKl2() = default;
+RetornoOfProtocolosVQbIXuKl2::~RetornoOfProtocolosVQbIXuKl2() = default;
+
+void RetornoOfProtocolosVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfProtocolosVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfProtocolosVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Protocolos4> RetornoOfProtocolosVQbIXuKl2::SetObjeto(std::unique_ptr<::kf::soap::cargo::Protocolos4> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfProtocolosVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfProtocolosVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfProtocolosVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfProtocolosVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfProtocolosVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfProtocolosVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfProtocolosVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfProtocolosVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfProtocolosVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfProtocolosVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfProtocolosVQbIXuKl"}, &RetornoOfProtocolosVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfProtocolosVQbIXuKl>};
+    return info;
+}
+
+RetornoOfArrayOfCargaSituacaoVQbIXuKl2::RetornoOfArrayOfCargaSituacaoVQbIXuKl2() = default;
+RetornoOfArrayOfCargaSituacaoVQbIXuKl2::~RetornoOfArrayOfCargaSituacaoVQbIXuKl2() = default;
+
+void RetornoOfArrayOfCargaSituacaoVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfCargaSituacaoVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfCargaSituacaoVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCargaSituacao RetornoOfArrayOfCargaSituacaoVQbIXuKl2::SetObjeto(::kf::soap::cargo::ArrayOfCargaSituacao Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfCargaSituacaoVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaSituacaoVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaSituacaoVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaSituacaoVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfCargaSituacao", &ArrayOfCargaSituacao_Info(), nullptr, 5, "CargaSituacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaSituacaoVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaSituacaoVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfArrayOfCargaSituacaoVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaSituacaoVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaSituacaoVQbIXuKl"}, &RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfCargaSituacaoVQbIXuKl>};
+    return info;
+}
+
+RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2() = default;
+RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::~RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2() = default;
+
+void RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCargaAgrupadaAguardandoIntegracao RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::SetObjeto(::kf::soap::cargo::ArrayOfCargaAgrupadaAguardandoIntegracao Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfCargaAgrupadaAguardandoIntegracao", &ArrayOfCargaAgrupadaAguardandoIntegracao_Info(), nullptr, 5, "CargaAgrupadaAguardandoIntegracao", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl"}, &RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl>};
+    return info;
+}
+
+RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2() = default;
+RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::~RetornoOfArrayOfCargaIntegracaoVQbIXuKl2() = default;
+
+void RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCargaIntegracao RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::SetObjeto(::kf::soap::cargo::ArrayOfCargaIntegracao Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfCargaIntegracao", &ArrayOfCargaIntegracao_Info(), nullptr, 5, "CargaIntegracao", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaIntegracaoVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl"}, &RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfCargaIntegracaoVQbIXuKl>};
+    return info;
+}
+
+RetornoOfCargaCancelamentoVQbIXuKl2::RetornoOfCargaCancelamentoVQbIXuKl2() = default;
+RetornoOfCargaCancelamentoVQbIXuKl2::~RetornoOfCargaCancelamentoVQbIXuKl2() = default;
+
+void RetornoOfCargaCancelamentoVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfCargaCancelamentoVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfCargaCancelamentoVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CargaCancelamento4> RetornoOfCargaCancelamentoVQbIXuKl2::SetObjeto(std::unique_ptr<::kf::soap::cargo::CargaCancelamento4> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfCargaCancelamentoVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaCancelamentoVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaCancelamentoVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaCancelamentoVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "CargaCancelamento4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaCancelamento4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaCancelamentoVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaCancelamentoVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCargaCancelamentoVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfCargaCancelamentoVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCargaCancelamentoVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCargaCancelamentoVQbIXuKl"}, &RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfCargaCancelamentoVQbIXuKl>};
+    return info;
+}
+
+RetornoOfAgrupamentoCargaYCIsJlsP2::RetornoOfAgrupamentoCargaYCIsJlsP2() = default;
+RetornoOfAgrupamentoCargaYCIsJlsP2::~RetornoOfAgrupamentoCargaYCIsJlsP2() = default;
+
+void RetornoOfAgrupamentoCargaYCIsJlsP2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfAgrupamentoCargaYCIsJlsP2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfAgrupamentoCargaYCIsJlsP2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::AgrupamentoCarga2> RetornoOfAgrupamentoCargaYCIsJlsP2::SetObjeto(std::unique_ptr<::kf::soap::cargo::AgrupamentoCarga2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfAgrupamentoCargaYCIsJlsP2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfAgrupamentoCargaYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfAgrupamentoCargaYCIsJlsP2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfAgrupamentoCargaYCIsJlsP2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfAgrupamentoCargaYCIsJlsP2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "AgrupamentoCarga2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::AgrupamentoCarga2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfAgrupamentoCargaYCIsJlsP2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfAgrupamentoCargaYCIsJlsP2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfAgrupamentoCargaYCIsJlsP2"}, nullptr, false, properties, &create<RetornoOfAgrupamentoCargaYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfAgrupamentoCargaYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfAgrupamentoCargaYCIsJlsP"}, &RetornoOfAgrupamentoCargaYCIsJlsP2::staticClassInfo(), true, {}, &create<RetornoOfAgrupamentoCargaYCIsJlsP>};
+    return info;
+}
+
+PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2() = default;
+PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::~PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2() = default;
+
+::kf::soap::cargo::ArrayOfRetornoAlteracaoPedido PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::SetItens(::kf::soap::cargo::ArrayOfRetornoAlteracaoPedido Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfRetornoAlteracaoPedido", &ArrayOfRetornoAlteracaoPedido_Info(), nullptr, 5, "RetornoAlteracaoPedido", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2"}, nullptr, false, properties, &create<PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H"}, &PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::staticClassInfo(), true, {}, &create<PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H>};
+    return info;
+}
+
+RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2() = default;
+RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::~RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2> RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfValePedagioVQbIXuKl2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU"}, &RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU>};
+    return info;
+}
+
+RetornoOfCargaVQbIXuKl2::RetornoOfCargaVQbIXuKl2() = default;
+RetornoOfCargaVQbIXuKl2::~RetornoOfCargaVQbIXuKl2() = default;
+
+void RetornoOfCargaVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfCargaVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfCargaVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Carga4> RetornoOfCargaVQbIXuKl2::SetObjeto(std::unique_ptr<::kf::soap::cargo::Carga4> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfCargaVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCargaVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "Carga4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Carga4::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargaVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCargaVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfCargaVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCargaVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCargaVQbIXuKl"}, &RetornoOfCargaVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfCargaVQbIXuKl>};
+    return info;
+}
+
+PaginacaoOfValePedagioVQbIXuKl2::PaginacaoOfValePedagioVQbIXuKl2() = default;
+PaginacaoOfValePedagioVQbIXuKl2::~PaginacaoOfValePedagioVQbIXuKl2() = default;
+
+::kf::soap::cargo::ArrayOfValePedagio PaginacaoOfValePedagioVQbIXuKl2::SetItens(::kf::soap::cargo::ArrayOfValePedagio Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfValePedagioVQbIXuKl2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfValePedagioVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfValePedagio", &ArrayOfValePedagio_Info(), nullptr, 5, "ValePedagio", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfValePedagioVQbIXuKl2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfValePedagioVQbIXuKl2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfValePedagioVQbIXuKl2"}, nullptr, false, properties, &create<PaginacaoOfValePedagioVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfValePedagioVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfValePedagioVQbIXuKl"}, &PaginacaoOfValePedagioVQbIXuKl2::staticClassInfo(), true, {}, &create<PaginacaoOfValePedagioVQbIXuKl>};
+    return info;
+}
+
+RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2() = default;
+RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::~RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2> RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU"}, &RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU>};
+    return info;
+}
+
+RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2() = default;
+RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::~RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2> RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfCarregamentoYCIsJlsP2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU"}, &RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU>};
+    return info;
+}
+
+RetornoOfCargapqvO6z3K2::RetornoOfCargapqvO6z3K2() = default;
+RetornoOfCargapqvO6z3K2::~RetornoOfCargapqvO6z3K2() = default;
+
+void RetornoOfCargapqvO6z3K2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfCargapqvO6z3K2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfCargapqvO6z3K2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::Carga3> RetornoOfCargapqvO6z3K2::SetObjeto(std::unique_ptr<::kf::soap::cargo::Carga3> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfCargapqvO6z3K2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCargapqvO6z3K2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargapqvO6z3K2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargapqvO6z3K2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargapqvO6z3K2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "Carga3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Carga3::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargapqvO6z3K2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCargapqvO6z3K2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCargapqvO6z3K2"}, nullptr, false, properties, &create<RetornoOfCargapqvO6z3K2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCargapqvO6z3K::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCargapqvO6z3K"}, &RetornoOfCargapqvO6z3K2::staticClassInfo(), true, {}, &create<RetornoOfCargapqvO6z3K>};
+    return info;
+}
+
+RetornoOfArrayOfstringuHEDJ7Dj2::RetornoOfArrayOfstringuHEDJ7Dj2() = default;
+RetornoOfArrayOfstringuHEDJ7Dj2::~RetornoOfArrayOfstringuHEDJ7Dj2() = default;
+
+void RetornoOfArrayOfstringuHEDJ7Dj2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfstringuHEDJ7Dj2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfstringuHEDJ7Dj2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfstringuHEDJ7Dj2::SetObjeto(::kf::soap::cargo::ArrayOfstring Value) {
+    FObjeto = std::move(Value);
+    FObjeto_Specified = true;
+}
+
+void RetornoOfArrayOfstringuHEDJ7Dj2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfstringuHEDJ7Dj2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfstringuHEDJ7Dj2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfstringuHEDJ7Dj2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfstring", &ArrayOfstring_Info(), nullptr, 5, "string", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfstringuHEDJ7Dj2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfstringuHEDJ7Dj2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfstringuHEDJ7Dj2"}, nullptr, false, properties, &create<RetornoOfArrayOfstringuHEDJ7Dj2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfstringuHEDJ7Dj::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfstringuHEDJ7Dj"}, &RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfstringuHEDJ7Dj>};
+    return info;
+}
+
+RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2() = default;
+RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::~RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2() = default;
+
+void RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCargaCancelamento RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::SetObjeto(::kf::soap::cargo::ArrayOfCargaCancelamento Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfCargaCancelamento", &ArrayOfCargaCancelamento_Info(), nullptr, 5, "CargaCancelamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2"}, nullptr, false, properties, &create<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaCancelamentog6I2ue_Sm::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm"}, &RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm>};
+    return info;
+}
+
+RetornoOfCarregamentoPreCargaYCIsJlsP2::RetornoOfCarregamentoPreCargaYCIsJlsP2() = default;
+RetornoOfCarregamentoPreCargaYCIsJlsP2::~RetornoOfCarregamentoPreCargaYCIsJlsP2() = default;
+
+void RetornoOfCarregamentoPreCargaYCIsJlsP2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfCarregamentoPreCargaYCIsJlsP2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfCarregamentoPreCargaYCIsJlsP2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::CarregamentoPreCarga2> RetornoOfCarregamentoPreCargaYCIsJlsP2::SetObjeto(std::unique_ptr<::kf::soap::cargo::CarregamentoPreCarga2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfCarregamentoPreCargaYCIsJlsP2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCarregamentoPreCargaYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCarregamentoPreCargaYCIsJlsP2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCarregamentoPreCargaYCIsJlsP2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCarregamentoPreCargaYCIsJlsP2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "CarregamentoPreCarga2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CarregamentoPreCarga2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCarregamentoPreCargaYCIsJlsP2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfCarregamentoPreCargaYCIsJlsP2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCarregamentoPreCargaYCIsJlsP2"}, nullptr, false, properties, &create<RetornoOfCarregamentoPreCargaYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfCarregamentoPreCargaYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfCarregamentoPreCargaYCIsJlsP"}, &RetornoOfCarregamentoPreCargaYCIsJlsP2::staticClassInfo(), true, {}, &create<RetornoOfCarregamentoPreCargaYCIsJlsP>};
+    return info;
+}
+
+RetornoOfArrayOfCargaVQbIXuKl2::RetornoOfArrayOfCargaVQbIXuKl2() = default;
+RetornoOfArrayOfCargaVQbIXuKl2::~RetornoOfArrayOfCargaVQbIXuKl2() = default;
+
+void RetornoOfArrayOfCargaVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfCargaVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfCargaVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfCarga RetornoOfArrayOfCargaVQbIXuKl2::SetObjeto(::kf::soap::cargo::ArrayOfCarga Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfCargaVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfCarga", &ArrayOfCarga_Info(), nullptr, 5, "Carga", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfCargaVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfArrayOfCargaVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfCargaVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfCargaVQbIXuKl"}, &RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfCargaVQbIXuKl>};
+    return info;
+}
+
+RetornoOfint2::RetornoOfint2() = default;
+RetornoOfint2::~RetornoOfint2() = default;
+
+void RetornoOfint2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfint2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfint2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void RetornoOfint2::SetObjeto(qint32 Value) {
+    FObjeto = Value;
+    FObjeto_Specified = true;
+}
+
+void RetornoOfint2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfint2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfint2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfint2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfint2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfint2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfint2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfint2"}, nullptr, false, properties, &create<RetornoOfint2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfint::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfint"}, &RetornoOfint2::staticClassInfo(), true, {}, &create<RetornoOfint>};
+    return info;
+}
+
+RetornoOfboolean2::RetornoOfboolean2() = default;
+RetornoOfboolean2::~RetornoOfboolean2() = default;
+
+void RetornoOfboolean2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfboolean2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfboolean2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void RetornoOfboolean2::SetObjeto(bool Value) {
+    FObjeto = Value;
+    FObjeto_Specified = true;
+}
+
+void RetornoOfboolean2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfboolean2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfboolean2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfboolean2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfboolean2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfboolean2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfboolean2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfboolean2"}, nullptr, false, properties, &create<RetornoOfboolean2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfboolean::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfboolean"}, &RetornoOfboolean2::staticClassInfo(), true, {}, &create<RetornoOfboolean>};
+    return info;
+}
+
+RetornoOfstring2::RetornoOfstring2() = default;
+RetornoOfstring2::~RetornoOfstring2() = default;
+
+void RetornoOfstring2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfstring2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfstring2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void RetornoOfstring2::SetObjeto(QString Value) {
+    FObjeto = std::move(Value);
+    FObjeto_Specified = true;
+}
+
+void RetornoOfstring2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfstring2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfstring2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfstring2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfstring2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfstring2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfstring2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfstring2"}, nullptr, false, properties, &create<RetornoOfstring2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfstring::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfstring"}, &RetornoOfstring2::staticClassInfo(), true, {}, &create<RetornoOfstring>};
+    return info;
+}
+
+RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2() = default;
+RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::~RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2> RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfModeloVeicularYCIsJlsP2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU"}, &RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU>};
+    return info;
+}
+
+PaginacaoOfTipoOperacaoYCIsJlsP2::PaginacaoOfTipoOperacaoYCIsJlsP2() = default;
+PaginacaoOfTipoOperacaoYCIsJlsP2::~PaginacaoOfTipoOperacaoYCIsJlsP2() = default;
+
+::kf::soap::cargo::ArrayOfTipoOperacao PaginacaoOfTipoOperacaoYCIsJlsP2::SetItens(::kf::soap::cargo::ArrayOfTipoOperacao Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfTipoOperacaoYCIsJlsP2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfTipoOperacaoYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfTipoOperacao", &ArrayOfTipoOperacao_Info(), nullptr, 5, "TipoOperacao", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfTipoOperacaoYCIsJlsP2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfTipoOperacaoYCIsJlsP2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfTipoOperacaoYCIsJlsP2"}, nullptr, false, properties, &create<PaginacaoOfTipoOperacaoYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfTipoOperacaoYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfTipoOperacaoYCIsJlsP"}, &PaginacaoOfTipoOperacaoYCIsJlsP2::staticClassInfo(), true, {}, &create<PaginacaoOfTipoOperacaoYCIsJlsP>};
+    return info;
+}
+
+RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2() = default;
+RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::~RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2() = default;
+
+void RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2> RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2> Value) {
+    auto replaced = replace(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Object, "PaginacaoOfTipoOperacaoYCIsJlsP2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2::staticClassInfo(); }, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2"}, nullptr, false, properties, &create<RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU"}, &RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::staticClassInfo(), true, {}, &create<RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU>};
+    return info;
+}
+
+RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2() = default;
+RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::~RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2() = default;
+
+void RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+void RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::SetObjeto(::kf::soap::cargo::RetornoSolicitacaoCancelamento Value) {
+    FObjeto = Value;
+    FObjeto_Specified = true;
+}
+
+void RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Enumeration, "RetornoSolicitacaoCancelamento", &RetornoSolicitacaoCancelamento_Info(), nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2"}, nullptr, false, properties, &create<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX"}, &RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(), true, {}, &create<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX>};
+    return info;
+}
+
+PaginacaoOfProtocolosVQbIXuKl2::PaginacaoOfProtocolosVQbIXuKl2() = default;
+PaginacaoOfProtocolosVQbIXuKl2::~PaginacaoOfProtocolosVQbIXuKl2() = default;
+
+::kf::soap::cargo::ArrayOfProtocolos2 PaginacaoOfProtocolosVQbIXuKl2::SetItens(::kf::soap::cargo::ArrayOfProtocolos2 Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfProtocolosVQbIXuKl2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfProtocolos2", &ArrayOfProtocolos2_Info(), nullptr, 5, "Protocolos", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfProtocolosVQbIXuKl2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfProtocolosVQbIXuKl2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfProtocolosVQbIXuKl2"}, nullptr, false, properties, &create<PaginacaoOfProtocolosVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfProtocolosVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfProtocolosVQbIXuKl"}, &PaginacaoOfProtocolosVQbIXuKl2::staticClassInfo(), true, {}, &create<PaginacaoOfProtocolosVQbIXuKl>};
+    return info;
+}
+
+RetornoOfArrayOfProtocolosVQbIXuKl2::RetornoOfArrayOfProtocolosVQbIXuKl2() = default;
+RetornoOfArrayOfProtocolosVQbIXuKl2::~RetornoOfArrayOfProtocolosVQbIXuKl2() = default;
+
+void RetornoOfArrayOfProtocolosVQbIXuKl2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfProtocolosVQbIXuKl2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfProtocolosVQbIXuKl2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfProtocolos2 RetornoOfArrayOfProtocolosVQbIXuKl2::SetObjeto(::kf::soap::cargo::ArrayOfProtocolos2 Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfProtocolosVQbIXuKl2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfProtocolosVQbIXuKl2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfProtocolosVQbIXuKl2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfProtocolosVQbIXuKl2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfProtocolos2", &ArrayOfProtocolos2_Info(), nullptr, 5, "Protocolos", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfProtocolosVQbIXuKl2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfProtocolosVQbIXuKl2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfProtocolosVQbIXuKl2"}, nullptr, false, properties, &create<RetornoOfArrayOfProtocolosVQbIXuKl2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfProtocolosVQbIXuKl::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfProtocolosVQbIXuKl"}, &RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfProtocolosVQbIXuKl>};
+    return info;
+}
+
+PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2() = default;
+PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::~PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2() = default;
+
+::kf::soap::cargo::ArrayOfTipoCargaEmbarcador PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::SetItens(::kf::soap::cargo::ArrayOfTipoCargaEmbarcador Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfTipoCargaEmbarcador", &ArrayOfTipoCargaEmbarcador_Info(), nullptr, 5, "TipoCargaEmbarcador", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2"}, nullptr, false, properties, &create<PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfTipoCargaEmbarcadorYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP"}, &PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2::staticClassInfo(), true, {}, &create<PaginacaoOfTipoCargaEmbarcadorYCIsJlsP>};
+    return info;
+}
+
+RetornoOfArrayOfRateioFreteProdutoknUzgH842::RetornoOfArrayOfRateioFreteProdutoknUzgH842() = default;
+RetornoOfArrayOfRateioFreteProdutoknUzgH842::~RetornoOfArrayOfRateioFreteProdutoknUzgH842() = default;
+
+void RetornoOfArrayOfRateioFreteProdutoknUzgH842::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfRateioFreteProdutoknUzgH842::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfRateioFreteProdutoknUzgH842::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfRateioFreteProduto RetornoOfArrayOfRateioFreteProdutoknUzgH842::SetObjeto(::kf::soap::cargo::ArrayOfRateioFreteProduto Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfRateioFreteProdutoknUzgH842::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfRateioFreteProdutoknUzgH842 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfRateioFreteProdutoknUzgH842 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfRateioFreteProdutoknUzgH842 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfRateioFreteProduto", &ArrayOfRateioFreteProduto_Info(), nullptr, 5, "RateioFreteProduto", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfRateioFreteProdutoknUzgH842 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfRateioFreteProdutoknUzgH842 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfRateioFreteProdutoknUzgH842"}, nullptr, false, properties, &create<RetornoOfArrayOfRateioFreteProdutoknUzgH842>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfRateioFreteProdutoknUzgH84::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfRateioFreteProdutoknUzgH84"}, &RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo(), true, {}, &create<RetornoOfArrayOfRateioFreteProdutoknUzgH84>};
+    return info;
+}
+
+RetornoOfArrayOfEDINotfisYCIsJlsP2::RetornoOfArrayOfEDINotfisYCIsJlsP2() = default;
+RetornoOfArrayOfEDINotfisYCIsJlsP2::~RetornoOfArrayOfEDINotfisYCIsJlsP2() = default;
+
+void RetornoOfArrayOfEDINotfisYCIsJlsP2::SetCodigoMensagem(qint32 Value) {
+    FCodigoMensagem = Value;
+    FCodigoMensagem_Specified = true;
+}
+
+void RetornoOfArrayOfEDINotfisYCIsJlsP2::SetDataRetorno(QString Value) {
+    FDataRetorno = std::move(Value);
+    FDataRetorno_Specified = true;
+}
+
+void RetornoOfArrayOfEDINotfisYCIsJlsP2::SetMensagem(QString Value) {
+    FMensagem = std::move(Value);
+    FMensagem_Specified = true;
+}
+
+::kf::soap::cargo::ArrayOfEDINotfis RetornoOfArrayOfEDINotfisYCIsJlsP2::SetObjeto(::kf::soap::cargo::ArrayOfEDINotfis Value) {
+    auto replaced = replaceArray(FObjeto, std::move(Value));
+    FObjeto_Specified = true;
+    return replaced;
+}
+
+void RetornoOfArrayOfEDINotfisYCIsJlsP2::SetStatus(bool Value) {
+    FStatus = Value;
+    FStatus_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"CodigoMensagem", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfEDINotfisYCIsJlsP2 &>(o).CodigoMensagem_Specified(); }},
+        {"DataRetorno", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfEDINotfisYCIsJlsP2 &>(o).DataRetorno_Specified(); }},
+        {"Mensagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, 5, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfEDINotfisYCIsJlsP2 &>(o).Mensagem_Specified(); }},
+        {"Objeto", ::kf::soap::ValueKind::Array, "ArrayOfEDINotfis", &ArrayOfEDINotfis_Info(), nullptr, 5, "EDINotfis", [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfEDINotfisYCIsJlsP2 &>(o).Objeto_Specified(); }},
+        {"Status", ::kf::soap::ValueKind::Boolean, "Boolean", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const RetornoOfArrayOfEDINotfisYCIsJlsP2 &>(o).Status_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfEDINotfisYCIsJlsP2"}, nullptr, false, properties, &create<RetornoOfArrayOfEDINotfisYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &RetornoOfArrayOfEDINotfisYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "RetornoOfArrayOfEDINotfisYCIsJlsP"}, &RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo(), true, {}, &create<RetornoOfArrayOfEDINotfisYCIsJlsP>};
+    return info;
+}
+
+PaginacaoOfCarregamentoYCIsJlsP2::PaginacaoOfCarregamentoYCIsJlsP2() = default;
+PaginacaoOfCarregamentoYCIsJlsP2::~PaginacaoOfCarregamentoYCIsJlsP2() = default;
+
+::kf::soap::cargo::ArrayOfCarregamento PaginacaoOfCarregamentoYCIsJlsP2::SetItens(::kf::soap::cargo::ArrayOfCarregamento Value) {
+    auto replaced = replaceArray(FItens, std::move(Value));
+    FItens_Specified = true;
+    return replaced;
+}
+
+void PaginacaoOfCarregamentoYCIsJlsP2::SetNumeroTotalDeRegistro(qint32 Value) {
+    FNumeroTotalDeRegistro = Value;
+    FNumeroTotalDeRegistro_Specified = true;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfCarregamentoYCIsJlsP2::staticClassInfo() {
+    static const ::kf::soap::PropertyInfo properties[] = {
+        {"Itens", ::kf::soap::ValueKind::Array, "ArrayOfCarregamento", &ArrayOfCarregamento_Info(), nullptr, 5, "Carregamento", [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfCarregamentoYCIsJlsP2 &>(o).Itens_Specified(); }},
+        {"NumeroTotalDeRegistro", ::kf::soap::ValueKind::Integer, "Integer", nullptr, nullptr, 1, nullptr, [](const ::kf::soap::TRemotable &o) { return static_cast<const PaginacaoOfCarregamentoYCIsJlsP2 &>(o).NumeroTotalDeRegistro_Specified(); }},
+    };
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfCarregamentoYCIsJlsP2"}, nullptr, false, properties, &create<PaginacaoOfCarregamentoYCIsJlsP2>};
+    return info;
+}
+
+const ::kf::soap::ClassInfo &PaginacaoOfCarregamentoYCIsJlsP::staticClassInfo() {
+    static const ::kf::soap::ClassInfo info{{::kf::soap::TypeKind::Class, "PaginacaoOfCarregamentoYCIsJlsP"}, &PaginacaoOfCarregamentoYCIsJlsP2::staticClassInfo(), true, {}, &create<PaginacaoOfCarregamentoYCIsJlsP>};
+    return info;
+}
+
 } // namespace kf::soap::cargo

@@ -155,6 +155,95 @@ class CentroResultado4;
 class Observacao4;
 class ICMS2;
 class ISS2;
+class CargaIntegracao2;
+class CargaIntegracaoCompleta2;
+class Carga4;
+class NotaFiscal4;
+class AjusteDatasPedido2;
+class Pedido7;
+class CodigosIntegracao2;
+class EmbarqueContainer2;
+class CargaFilhaAguardandoIntegracao2;
+class CargaSituacao2;
+class CargaAgrupadaAguardandoIntegracao2;
+class DadosTransporte2;
+class CargaCancelamento4;
+class CargaDocumentos2;
+class Protocolos4;
+class PostagemCorreios2;
+class CargaAtualizacaoRolagem2;
+class InformacaoCarga2;
+class Duplicata2;
+class CTeComplementar2;
+class CTeAnulacao2;
+class CTeSubstituicao2;
+class Observacao3;
+class CTe3;
+class NFe2;
+class DocumentoAnteriorPapel2;
+class DocumentoAnterior2;
+class NotaFiscal6;
+class QuantidadeCarga2;
+class ProdutoPerigoso2;
+class OutroDocumento2;
+class Seguro2;
+class UnidadeMedida3;
+class CTeAnteriorNota2;
+class CTeAnterior2;
+class DocumentosCTe2;
+class CTe4;
+class Agrupador2;
+class Roteirizacao2;
+class PedidoAgrupamento2;
+class Documento2;
+class Carga3;
+class Pedido6;
+class Carregamento4;
+class Produto4;
+class Pedido8;
+class AtualizacaoStatusEtapa2;
+class Volume2;
+class NotaFiscalContabilizacao2;
+class Canhoto2;
+class NotaFiscal5;
+class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2;
+class PaginacaoOfProtocolosoGuvdyq52;
+class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2;
+class PaginacaoOfint2;
+class RetornoOfPaginacaoOfint51p1vPsU2;
+class RetornoOfArrayOfDocumentacaooGuvdyq52;
+class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2;
+class PaginacaoOfModeloVeicularYCIsJlsP2;
+class RetornoOfProtocolosVQbIXuKl2;
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl2;
+class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2;
+class RetornoOfArrayOfCargaIntegracaoVQbIXuKl2;
+class RetornoOfCargaCancelamentoVQbIXuKl2;
+class RetornoOfAgrupamentoCargaYCIsJlsP2;
+class PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2;
+class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2;
+class RetornoOfCargaVQbIXuKl2;
+class PaginacaoOfValePedagioVQbIXuKl2;
+class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2;
+class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2;
+class RetornoOfCargapqvO6z3K2;
+class RetornoOfArrayOfstringuHEDJ7Dj2;
+class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2;
+class RetornoOfCarregamentoPreCargaYCIsJlsP2;
+class RetornoOfArrayOfCargaVQbIXuKl2;
+class RetornoOfint2;
+class RetornoOfboolean2;
+class RetornoOfstring2;
+class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2;
+class PaginacaoOfTipoOperacaoYCIsJlsP2;
+class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2;
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2;
+class PaginacaoOfProtocolosVQbIXuKl2;
+class RetornoOfArrayOfProtocolosVQbIXuKl2;
+class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2;
+class RetornoOfArrayOfRateioFreteProdutoknUzgH842;
+class RetornoOfArrayOfEDINotfisYCIsJlsP2;
+class PaginacaoOfCarregamentoYCIsJlsP2;
 
 class PortoViagem2 : public ::kf::soap::TRemotable {
 public:
@@ -9272,6 +9361,8605 @@ private:
 
 // The global element "ISS".
 class ISS : public ::kf::soap::cargo::ISS2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaIntegracao2 : public ::kf::soap::TRemotable {
+public:
+    CargaIntegracao2();
+    ~CargaIntegracao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::AcondicionamentoCarga AcondicionamentoCarga() const { return FAcondicionamentoCarga; }
+    void SetAcondicionamentoCarga(::kf::soap::cargo::AcondicionamentoCarga Value);
+    bool AcondicionamentoCarga_Specified() const { return FAcondicionamentoCarga_Specified; }
+
+    const QString &Adicional1() const { return FAdicional1; }
+    void SetAdicional1(QString Value);
+    bool Adicional1_Specified() const { return FAdicional1_Specified; }
+
+    const QString &Adicional2() const { return FAdicional2; }
+    void SetAdicional2(QString Value);
+    bool Adicional2_Specified() const { return FAdicional2_Specified; }
+
+    const QString &Adicional3() const { return FAdicional3; }
+    void SetAdicional3(QString Value);
+    bool Adicional3_Specified() const { return FAdicional3_Specified; }
+
+    const QString &Adicional4() const { return FAdicional4; }
+    void SetAdicional4(QString Value);
+    bool Adicional4_Specified() const { return FAdicional4_Specified; }
+
+    const QString &Adicional5() const { return FAdicional5; }
+    void SetAdicional5(QString Value);
+    bool Adicional5_Specified() const { return FAdicional5_Specified; }
+
+    const QString &Adicional6() const { return FAdicional6; }
+    void SetAdicional6(QString Value);
+    bool Adicional6_Specified() const { return FAdicional6_Specified; }
+
+    const QString &Adicional7() const { return FAdicional7; }
+    void SetAdicional7(QString Value);
+    bool Adicional7_Specified() const { return FAdicional7_Specified; }
+
+    bool AntecipacaoICMS() const { return FAntecipacaoICMS; }
+    void SetAntecipacaoICMS(bool Value);
+    bool AntecipacaoICMS_Specified() const { return FAntecipacaoICMS_Specified; }
+
+    ::kf::soap::cargo::Averbacao2 *Averbacao() const { return FAverbacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Averbacao2> SetAverbacao(std::unique_ptr<::kf::soap::cargo::Averbacao2> Value);
+    bool Averbacao_Specified() const { return FAverbacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfBlocoCarregamento2 &BlocosCarregamento() const { return FBlocosCarregamento; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfBlocoCarregamento2 SetBlocosCarregamento(::kf::soap::cargo::ArrayOfBlocoCarregamento2 Value);
+    bool BlocosCarregamento_Specified() const { return FBlocosCarregamento_Specified; }
+
+    qint32 CFOP() const { return FCFOP; }
+    void SetCFOP(qint32 Value);
+    bool CFOP_Specified() const { return FCFOP_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &CNPJsDestinatariosNaoAutorizados() const { return FCNPJsDestinatariosNaoAutorizados; }
+    void SetCNPJsDestinatariosNaoAutorizados(::kf::soap::cargo::ArrayOfstring Value);
+    bool CNPJsDestinatariosNaoAutorizados_Specified() const { return FCNPJsDestinatariosNaoAutorizados_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCTe &CTes() const { return FCTes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCTe SetCTes(::kf::soap::cargo::ArrayOfCTe Value);
+    bool CTes_Specified() const { return FCTes_Specified; }
+
+    ::kf::soap::cargo::CanalEntrega2 *CanalEntrega() const { return FCanalEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CanalEntrega2> SetCanalEntrega(std::unique_ptr<::kf::soap::cargo::CanalEntrega2> Value);
+    bool CanalEntrega_Specified() const { return FCanalEntrega_Specified; }
+
+    ::kf::soap::cargo::CanalVenda2 *CanalVenda() const { return FCanalVenda.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CanalVenda2> SetCanalVenda(std::unique_ptr<::kf::soap::cargo::CanalVenda2> Value);
+    bool CanalVenda_Specified() const { return FCanalVenda_Specified; }
+
+    bool CargaDePreCarga() const { return FCargaDePreCarga; }
+    void SetCargaDePreCarga(bool Value);
+    bool CargaDePreCarga_Specified() const { return FCargaDePreCarga_Specified; }
+
+    bool CargaPaletizada() const { return FCargaPaletizada; }
+    void SetCargaPaletizada(bool Value);
+    bool CargaPaletizada_Specified() const { return FCargaPaletizada_Specified; }
+
+    bool CargaRefrigeradaPrecisaEnergia() const { return FCargaRefrigeradaPrecisaEnergia; }
+    void SetCargaRefrigeradaPrecisaEnergia(bool Value);
+    bool CargaRefrigeradaPrecisaEnergia_Specified() const { return FCargaRefrigeradaPrecisaEnergia_Specified; }
+
+    ::kf::soap::cargo::CentroCusto2 *CentroCusto() const { return FCentroCusto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroCusto2> SetCentroCusto(std::unique_ptr<::kf::soap::cargo::CentroCusto2> Value);
+    bool CentroCusto_Specified() const { return FCentroCusto_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &ChavesCTes() const { return FChavesCTes; }
+    void SetChavesCTes(::kf::soap::cargo::ArrayOfstring Value);
+    bool ChavesCTes_Specified() const { return FChavesCTes_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *ClienteAdicional() const { return FClienteAdicional.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetClienteAdicional(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool ClienteAdicional_Specified() const { return FClienteAdicional_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *ClienteDonoContainer() const { return FClienteDonoContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetClienteDonoContainer(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool ClienteDonoContainer_Specified() const { return FClienteDonoContainer_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *ClientePropostaComercial() const { return FClientePropostaComercial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetClientePropostaComercial(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool ClientePropostaComercial_Specified() const { return FClientePropostaComercial_Specified; }
+
+    const QString &ClusterRota() const { return FClusterRota; }
+    void SetClusterRota(QString Value);
+    bool ClusterRota_Specified() const { return FClusterRota_Specified; }
+
+    const QString &CodigoAgrupamento() const { return FCodigoAgrupamento; }
+    void SetCodigoAgrupamento(QString Value);
+    bool CodigoAgrupamento_Specified() const { return FCodigoAgrupamento_Specified; }
+
+    const QString &CodigoAgrupamentoCarregamento() const { return FCodigoAgrupamentoCarregamento; }
+    void SetCodigoAgrupamentoCarregamento(QString Value);
+    bool CodigoAgrupamentoCarregamento_Specified() const { return FCodigoAgrupamentoCarregamento_Specified; }
+
+    qint32 CodigoBooking() const { return FCodigoBooking; }
+    void SetCodigoBooking(qint32 Value);
+    bool CodigoBooking_Specified() const { return FCodigoBooking_Specified; }
+
+    const QString &CodigoIntegracaoRota() const { return FCodigoIntegracaoRota; }
+    void SetCodigoIntegracaoRota(QString Value);
+    bool CodigoIntegracaoRota_Specified() const { return FCodigoIntegracaoRota_Specified; }
+
+    qint32 CodigoOrdemServico() const { return FCodigoOrdemServico; }
+    void SetCodigoOrdemServico(qint32 Value);
+    bool CodigoOrdemServico_Specified() const { return FCodigoOrdemServico_Specified; }
+
+    const QString &CodigoPedidoCliente() const { return FCodigoPedidoCliente; }
+    void SetCodigoPedidoCliente(QString Value);
+    bool CodigoPedidoCliente_Specified() const { return FCodigoPedidoCliente_Specified; }
+
+    const QString &Companhia() const { return FCompanhia; }
+    void SetCompanhia(QString Value);
+    bool Companhia_Specified() const { return FCompanhia_Specified; }
+
+    const QString &CondicaoExpedicao() const { return FCondicaoExpedicao; }
+    void SetCondicaoExpedicao(QString Value);
+    bool CondicaoExpedicao_Specified() const { return FCondicaoExpedicao_Specified; }
+
+    ::kf::soap::cargo::Container2 *Container() const { return FContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Container2> SetContainer(std::unique_ptr<::kf::soap::cargo::Container2> Value);
+    bool Container_Specified() const { return FContainer_Specified; }
+
+    bool ContainerADefinir() const { return FContainerADefinir; }
+    void SetContainerADefinir(bool Value);
+    bool ContainerADefinir_Specified() const { return FContainerADefinir_Specified; }
+
+    bool ContemCargaPerigosa() const { return FContemCargaPerigosa; }
+    void SetContemCargaPerigosa(bool Value);
+    bool ContemCargaPerigosa_Specified() const { return FContemCargaPerigosa_Specified; }
+
+    bool ContemCargaRefrigerada() const { return FContemCargaRefrigerada; }
+    void SetContemCargaRefrigerada(bool Value);
+    bool ContemCargaRefrigerada_Specified() const { return FContemCargaRefrigerada_Specified; }
+
+    ::kf::soap::TXSDecimal *CubagemTotal() const { return FCubagemTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCubagemTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool CubagemTotal_Specified() const { return FCubagemTotal_Specified; }
+
+    ::kf::soap::cargo::DadosTransporteMaritimo2 *DadosTransporteMaritimo() const { return FDadosTransporteMaritimo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::DadosTransporteMaritimo2> SetDadosTransporteMaritimo(std::unique_ptr<::kf::soap::cargo::DadosTransporteMaritimo2> Value);
+    bool DadosTransporteMaritimo_Specified() const { return FDadosTransporteMaritimo_Specified; }
+
+    const QString &DataAgendamento() const { return FDataAgendamento; }
+    void SetDataAgendamento(QString Value);
+    bool DataAgendamento_Specified() const { return FDataAgendamento_Specified; }
+
+    const QString &DataAnulacaoCarga() const { return FDataAnulacaoCarga; }
+    void SetDataAnulacaoCarga(QString Value);
+    bool DataAnulacaoCarga_Specified() const { return FDataAnulacaoCarga_Specified; }
+
+    const QString &DataCancelamentoCarga() const { return FDataCancelamentoCarga; }
+    void SetDataCancelamentoCarga(QString Value);
+    bool DataCancelamentoCarga_Specified() const { return FDataCancelamentoCarga_Specified; }
+
+    const QString &DataColeta() const { return FDataColeta; }
+    void SetDataColeta(QString Value);
+    bool DataColeta_Specified() const { return FDataColeta_Specified; }
+
+    const QString &DataCriacaoCarga() const { return FDataCriacaoCarga; }
+    void SetDataCriacaoCarga(QString Value);
+    bool DataCriacaoCarga_Specified() const { return FDataCriacaoCarga_Specified; }
+
+    const QString &DataCriacaoRemessa() const { return FDataCriacaoRemessa; }
+    void SetDataCriacaoRemessa(QString Value);
+    bool DataCriacaoRemessa_Specified() const { return FDataCriacaoRemessa_Specified; }
+
+    const QString &DataCriacaoVenda() const { return FDataCriacaoVenda; }
+    void SetDataCriacaoVenda(QString Value);
+    bool DataCriacaoVenda_Specified() const { return FDataCriacaoVenda_Specified; }
+
+    const QString &DataEstufagem() const { return FDataEstufagem; }
+    void SetDataEstufagem(QString Value);
+    bool DataEstufagem_Specified() const { return FDataEstufagem_Specified; }
+
+    const QString &DataFinalAcerto() const { return FDataFinalAcerto; }
+    void SetDataFinalAcerto(QString Value);
+    bool DataFinalAcerto_Specified() const { return FDataFinalAcerto_Specified; }
+
+    const QString &DataFinalCarregamento() const { return FDataFinalCarregamento; }
+    void SetDataFinalCarregamento(QString Value);
+    bool DataFinalCarregamento_Specified() const { return FDataFinalCarregamento_Specified; }
+
+    const QString &DataInclusaoBooking() const { return FDataInclusaoBooking; }
+    void SetDataInclusaoBooking(QString Value);
+    bool DataInclusaoBooking_Specified() const { return FDataInclusaoBooking_Specified; }
+
+    const QString &DataInclusaoPCP() const { return FDataInclusaoPCP; }
+    void SetDataInclusaoPCP(QString Value);
+    bool DataInclusaoPCP_Specified() const { return FDataInclusaoPCP_Specified; }
+
+    const QString &DataInicialAcerto() const { return FDataInicialAcerto; }
+    void SetDataInicialAcerto(QString Value);
+    bool DataInicialAcerto_Specified() const { return FDataInicialAcerto_Specified; }
+
+    const QString &DataInicioCarregamento() const { return FDataInicioCarregamento; }
+    void SetDataInicioCarregamento(QString Value);
+    bool DataInicioCarregamento_Specified() const { return FDataInicioCarregamento_Specified; }
+
+    const QString &DataInicioViagem() const { return FDataInicioViagem; }
+    void SetDataInicioViagem(QString Value);
+    bool DataInicioViagem_Specified() const { return FDataInicioViagem_Specified; }
+
+    const QString &DataPrevisaoChegadaDestinatario() const { return FDataPrevisaoChegadaDestinatario; }
+    void SetDataPrevisaoChegadaDestinatario(QString Value);
+    bool DataPrevisaoChegadaDestinatario_Specified() const { return FDataPrevisaoChegadaDestinatario_Specified; }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    const QString &DataPrevisaoInicioViagem() const { return FDataPrevisaoInicioViagem; }
+    void SetDataPrevisaoInicioViagem(QString Value);
+    bool DataPrevisaoInicioViagem_Specified() const { return FDataPrevisaoInicioViagem_Specified; }
+
+    const QString &DataSeparacaoMercadoria() const { return FDataSeparacaoMercadoria; }
+    void SetDataSeparacaoMercadoria(QString Value);
+    bool DataSeparacaoMercadoria_Specified() const { return FDataSeparacaoMercadoria_Specified; }
+
+    const QString &DataTerminoCarregamento() const { return FDataTerminoCarregamento; }
+    void SetDataTerminoCarregamento(QString Value);
+    bool DataTerminoCarregamento_Specified() const { return FDataTerminoCarregamento_Specified; }
+
+    const QString &DataUltimaLiberacao() const { return FDataUltimaLiberacao; }
+    void SetDataUltimaLiberacao(QString Value);
+    bool DataUltimaLiberacao_Specified() const { return FDataUltimaLiberacao_Specified; }
+
+    const QString &DataValidade() const { return FDataValidade; }
+    void SetDataValidade(QString Value);
+    bool DataValidade_Specified() const { return FDataValidade_Specified; }
+
+    const QString &DeliveryTerm() const { return FDeliveryTerm; }
+    void SetDeliveryTerm(QString Value);
+    bool DeliveryTerm_Specified() const { return FDeliveryTerm_Specified; }
+
+    ::kf::soap::cargo::Deposito2 *Deposito() const { return FDeposito.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Deposito2> SetDeposito(std::unique_ptr<::kf::soap::cargo::Deposito2> Value);
+    bool Deposito_Specified() const { return FDeposito_Specified; }
+
+    const QString &DescricaoCarrierNavioViagem() const { return FDescricaoCarrierNavioViagem; }
+    void SetDescricaoCarrierNavioViagem(QString Value);
+    bool DescricaoCarrierNavioViagem_Specified() const { return FDescricaoCarrierNavioViagem_Specified; }
+
+    const QString &DescricaoRota() const { return FDescricaoRota; }
+    void SetDescricaoRota(QString Value);
+    bool DescricaoRota_Specified() const { return FDescricaoRota_Specified; }
+
+    const QString &DescricaoTipoPropostaFeeder() const { return FDescricaoTipoPropostaFeeder; }
+    void SetDescricaoTipoPropostaFeeder(QString Value);
+    bool DescricaoTipoPropostaFeeder_Specified() const { return FDescricaoTipoPropostaFeeder_Specified; }
+
+    ::kf::soap::cargo::Despachante2 *Despachante() const { return FDespachante.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Despachante2> SetDespachante(std::unique_ptr<::kf::soap::cargo::Despachante2> Value);
+    bool Despachante_Specified() const { return FDespachante_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Destino() const { return FDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetDestino(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Destino_Specified() const { return FDestino_Specified; }
+
+    ::kf::soap::cargo::TipoDetalhe2 *DetalheEntrega() const { return FDetalheEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> SetDetalheEntrega(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value);
+    bool DetalheEntrega_Specified() const { return FDetalheEntrega_Specified; }
+
+    qint32 DiasItinerario() const { return FDiasItinerario; }
+    void SetDiasItinerario(qint32 Value);
+    bool DiasItinerario_Specified() const { return FDiasItinerario_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDiaSemana &DiasRestricaoEntrega() const { return FDiasRestricaoEntrega; }
+    void SetDiasRestricaoEntrega(::kf::soap::cargo::ArrayOfDiaSemana Value);
+    bool DiasRestricaoEntrega_Specified() const { return FDiasRestricaoEntrega_Specified; }
+
+    qint32 DiasUteisPrazoTransportador() const { return FDiasUteisPrazoTransportador; }
+    void SetDiasUteisPrazoTransportador(qint32 Value);
+    bool DiasUteisPrazoTransportador_Specified() const { return FDiasUteisPrazoTransportador_Specified; }
+
+    ::kf::soap::TXSDecimal *Distancia() const { return FDistancia.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetDistancia(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Distancia_Specified() const { return FDistancia_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDistribuicao &Distribuicoes() const { return FDistribuicoes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDistribuicao SetDistribuicoes(::kf::soap::cargo::ArrayOfDistribuicao Value);
+    bool Distribuicoes_Specified() const { return FDistribuicoes_Specified; }
+
+    ::kf::soap::cargo::Doca2 *Doca() const { return FDoca.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Doca2> SetDoca(std::unique_ptr<::kf::soap::cargo::Doca2> Value);
+    bool Doca_Specified() const { return FDoca_Specified; }
+
+    const QString &ETA() const { return FETA; }
+    void SetETA(QString Value);
+    bool ETA_Specified() const { return FETA_Specified; }
+
+    const QString &ETS() const { return FETS; }
+    void SetETS(QString Value);
+    bool ETS_Specified() const { return FETS_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Embarcador() const { return FEmbarcador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetEmbarcador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Embarcador_Specified() const { return FEmbarcador_Specified; }
+
+    const QString &Embarque() const { return FEmbarque; }
+    void SetEmbarque(QString Value);
+    bool Embarque_Specified() const { return FEmbarque_Specified; }
+
+    ::kf::soap::cargo::EmpresaResponsavel2 *EmpresaResponsavel() const { return FEmpresaResponsavel.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::EmpresaResponsavel2> SetEmpresaResponsavel(std::unique_ptr<::kf::soap::cargo::EmpresaResponsavel2> Value);
+    bool EmpresaResponsavel_Specified() const { return FEmpresaResponsavel_Specified; }
+
+    bool EntregaAgendada() const { return FEntregaAgendada; }
+    void SetEntregaAgendada(bool Value);
+    bool EntregaAgendada_Specified() const { return FEntregaAgendada_Specified; }
+
+    ::kf::soap::cargo::Especie2 *Especie() const { return FEspecie.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Especie2> SetEspecie(std::unique_ptr<::kf::soap::cargo::Especie2> Value);
+    bool Especie_Specified() const { return FEspecie_Specified; }
+
+    bool ExecaoCab() const { return FExecaoCab; }
+    void SetExecaoCab(bool Value);
+    bool ExecaoCab_Specified() const { return FExecaoCab_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    ::kf::soap::cargo::FaixaTemperatura2 *FaixaTemperatura() const { return FFaixaTemperatura.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FaixaTemperatura2> SetFaixaTemperatura(std::unique_ptr<::kf::soap::cargo::FaixaTemperatura2> Value);
+    bool FaixaTemperatura_Specified() const { return FFaixaTemperatura_Specified; }
+
+    bool FecharCargaAutomaticamente() const { return FFecharCargaAutomaticamente; }
+    void SetFecharCargaAutomaticamente(bool Value);
+    bool FecharCargaAutomaticamente_Specified() const { return FFecharCargaAutomaticamente_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+    ::kf::soap::cargo::Filial4 *FilialVenda() const { return FFilialVenda.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilialVenda(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool FilialVenda_Specified() const { return FFilialVenda_Specified; }
+
+    ::kf::soap::cargo::FormaAverbacaoCTE FormaAverbacaoCTE() const { return FFormaAverbacaoCTE; }
+    void SetFormaAverbacaoCTE(::kf::soap::cargo::FormaAverbacaoCTE Value);
+    bool FormaAverbacaoCTE_Specified() const { return FFormaAverbacaoCTE_Specified; }
+
+    qint32 FreeDeten() const { return FFreeDeten; }
+    void SetFreeDeten(qint32 Value);
+    bool FreeDeten_Specified() const { return FFreeDeten_Specified; }
+
+    ::kf::soap::cargo::FreteNegociado2 *FreteNegociado() const { return FFreteNegociado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteNegociado2> SetFreteNegociado(std::unique_ptr<::kf::soap::cargo::FreteNegociado2> Value);
+    bool FreteNegociado_Specified() const { return FFreteNegociado_Specified; }
+
+    ::kf::soap::cargo::FreteRota2 *FreteRota() const { return FFreteRota.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteRota2> SetFreteRota(std::unique_ptr<::kf::soap::cargo::FreteRota2> Value);
+    bool FreteRota_Specified() const { return FFreteRota_Specified; }
+
+    ::kf::soap::cargo::Fronteira2 *Fronteira() const { return FFronteira.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Fronteira2> SetFronteira(std::unique_ptr<::kf::soap::cargo::Fronteira2> Value);
+    bool Fronteira_Specified() const { return FFronteira_Specified; }
+
+    ::kf::soap::cargo::Funcionario2 *FuncionarioGerente() const { return FFuncionarioGerente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Funcionario2> SetFuncionarioGerente(std::unique_ptr<::kf::soap::cargo::Funcionario2> Value);
+    bool FuncionarioGerente_Specified() const { return FFuncionarioGerente_Specified; }
+
+    ::kf::soap::cargo::Funcionario2 *FuncionarioSupervisor() const { return FFuncionarioSupervisor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Funcionario2> SetFuncionarioSupervisor(std::unique_ptr<::kf::soap::cargo::Funcionario2> Value);
+    bool FuncionarioSupervisor_Specified() const { return FFuncionarioSupervisor_Specified; }
+
+    ::kf::soap::cargo::Funcionario2 *FuncionarioVendedor() const { return FFuncionarioVendedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Funcionario2> SetFuncionarioVendedor(std::unique_ptr<::kf::soap::cargo::Funcionario2> Value);
+    bool FuncionarioVendedor_Specified() const { return FFuncionarioVendedor_Specified; }
+
+    const QString &GrupoFreteMaterial() const { return FGrupoFreteMaterial; }
+    void SetGrupoFreteMaterial(QString Value);
+    bool GrupoFreteMaterial_Specified() const { return FGrupoFreteMaterial_Specified; }
+
+    const QString &HoraPrevisaoEntrega() const { return FHoraPrevisaoEntrega; }
+    void SetHoraPrevisaoEntrega(QString Value);
+    bool HoraPrevisaoEntrega_Specified() const { return FHoraPrevisaoEntrega_Specified; }
+
+    ::kf::soap::cargo::TipoDetalhe2 *HorarioEntrega() const { return FHorarioEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> SetHorarioEntrega(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value);
+    bool HorarioEntrega_Specified() const { return FHorarioEntrega_Specified; }
+
+    qint32 IDLoteTrizy() const { return FIDLoteTrizy; }
+    void SetIDLoteTrizy(qint32 Value);
+    bool IDLoteTrizy_Specified() const { return FIDLoteTrizy_Specified; }
+
+    qint32 IDPropostaTrizy() const { return FIDPropostaTrizy; }
+    void SetIDPropostaTrizy(qint32 Value);
+    bool IDPropostaTrizy_Specified() const { return FIDPropostaTrizy_Specified; }
+
+    const QString &IMOClasse() const { return FIMOClasse; }
+    void SetIMOClasse(QString Value);
+    bool IMOClasse_Specified() const { return FIMOClasse_Specified; }
+
+    const QString &IMOSequencia() const { return FIMOSequencia; }
+    void SetIMOSequencia(QString Value);
+    bool IMOSequencia_Specified() const { return FIMOSequencia_Specified; }
+
+    const QString &IMOUnidade() const { return FIMOUnidade; }
+    void SetIMOUnidade(QString Value);
+    bool IMOUnidade_Specified() const { return FIMOUnidade_Specified; }
+
+    const QString &IdAutorizacao() const { return FIdAutorizacao; }
+    void SetIdAutorizacao(QString Value);
+    bool IdAutorizacao_Specified() const { return FIdAutorizacao_Specified; }
+
+    const QString &IdentificacaoAdicional() const { return FIdentificacaoAdicional; }
+    void SetIdentificacaoAdicional(QString Value);
+    bool IdentificacaoAdicional_Specified() const { return FIdentificacaoAdicional_Specified; }
+
+    const QString &ImpressoraNumero() const { return FImpressoraNumero; }
+    void SetImpressoraNumero(QString Value);
+    bool ImpressoraNumero_Specified() const { return FImpressoraNumero_Specified; }
+
+    ::kf::soap::cargo::InLand2 *InLand() const { return FInLand.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::InLand2> SetInLand(std::unique_ptr<::kf::soap::cargo::InLand2> Value);
+    bool InLand_Specified() const { return FInLand_Specified; }
+
+    const QString &IndicadorPOF() const { return FIndicadorPOF; }
+    void SetIndicadorPOF(QString Value);
+    bool IndicadorPOF_Specified() const { return FIndicadorPOF_Specified; }
+
+    ::kf::soap::cargo::IndicativoColetaEntrega IndicativoColetaEntrega() const { return FIndicativoColetaEntrega; }
+    void SetIndicativoColetaEntrega(::kf::soap::cargo::IndicativoColetaEntrega Value);
+    bool IndicativoColetaEntrega_Specified() const { return FIndicativoColetaEntrega_Specified; }
+
+    ::kf::soap::TXSDecimal *KMAsfaltoAteDestino() const { return FKMAsfaltoAteDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetKMAsfaltoAteDestino(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool KMAsfaltoAteDestino_Specified() const { return FKMAsfaltoAteDestino_Specified; }
+
+    ::kf::soap::TXSDecimal *KMChaoAteDestino() const { return FKMChaoAteDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetKMChaoAteDestino(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool KMChaoAteDestino_Specified() const { return FKMChaoAteDestino_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &Lacres() const { return FLacres; }
+    void SetLacres(::kf::soap::cargo::ArrayOfstring Value);
+    bool Lacres_Specified() const { return FLacres_Specified; }
+
+    const QString &MasterBL() const { return FMasterBL; }
+    void SetMasterBL(QString Value);
+    bool MasterBL_Specified() const { return FMasterBL_Specified; }
+
+    ::kf::soap::cargo::ModeloVeicular2 *ModeloVeicular() const { return FModeloVeicular.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value);
+    bool ModeloVeicular_Specified() const { return FModeloVeicular_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotorista2 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista2 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    bool NaoAtualizarDadosDoPedido() const { return FNaoAtualizarDadosDoPedido; }
+    void SetNaoAtualizarDadosDoPedido(bool Value);
+    bool NaoAtualizarDadosDoPedido_Specified() const { return FNaoAtualizarDadosDoPedido_Specified; }
+
+    bool NaoGlobalizarPedido() const { return FNaoGlobalizarPedido; }
+    void SetNaoGlobalizarPedido(bool Value);
+    bool NaoGlobalizarPedido_Specified() const { return FNaoGlobalizarPedido_Specified; }
+
+    const QString &Navio() const { return FNavio; }
+    void SetNavio(QString Value);
+    bool Navio_Specified() const { return FNavio_Specified; }
+
+    ::kf::soap::cargo::NavioViagem2 *NavioViagem() const { return FNavioViagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::NavioViagem2> SetNavioViagem(std::unique_ptr<::kf::soap::cargo::NavioViagem2> Value);
+    bool NavioViagem_Specified() const { return FNavioViagem_Specified; }
+
+    bool NecessarioAjudante() const { return FNecessarioAjudante; }
+    void SetNecessarioAjudante(bool Value);
+    bool NecessarioAjudante_Specified() const { return FNecessarioAjudante_Specified; }
+
+    bool NecessitaAverbacao() const { return FNecessitaAverbacao; }
+    void SetNecessitaAverbacao(bool Value);
+    bool NecessitaAverbacao_Specified() const { return FNecessitaAverbacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfNotaFiscal2 &NotasFiscais() const { return FNotasFiscais; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfNotaFiscal2 SetNotasFiscais(::kf::soap::cargo::ArrayOfNotaFiscal2 Value);
+    bool NotasFiscais_Specified() const { return FNotasFiscais_Specified; }
+
+    qint32 NumeroAcerto() const { return FNumeroAcerto; }
+    void SetNumeroAcerto(qint32 Value);
+    bool NumeroAcerto_Specified() const { return FNumeroAcerto_Specified; }
+
+    const QString &NumeroAutorizacaoColetaEntrega() const { return FNumeroAutorizacaoColetaEntrega; }
+    void SetNumeroAutorizacaoColetaEntrega(QString Value);
+    bool NumeroAutorizacaoColetaEntrega_Specified() const { return FNumeroAutorizacaoColetaEntrega_Specified; }
+
+    const QString &NumeroBL() const { return FNumeroBL; }
+    void SetNumeroBL(QString Value);
+    bool NumeroBL_Specified() const { return FNumeroBL_Specified; }
+
+    const QString &NumeroBooking() const { return FNumeroBooking; }
+    void SetNumeroBooking(QString Value);
+    bool NumeroBooking_Specified() const { return FNumeroBooking_Specified; }
+
+    const QString &NumeroCE() const { return FNumeroCE; }
+    void SetNumeroCE(QString Value);
+    bool NumeroCE_Specified() const { return FNumeroCE_Specified; }
+
+    const QString &NumeroCIOT() const { return FNumeroCIOT; }
+    void SetNumeroCIOT(QString Value);
+    bool NumeroCIOT_Specified() const { return FNumeroCIOT_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    ::kf::soap::TXSDecimal *NumeroCombis() const { return FNumeroCombis.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetNumeroCombis(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool NumeroCombis_Specified() const { return FNumeroCombis_Specified; }
+
+    ::kf::soap::TXSDecimal *NumeroCombisPagas() const { return FNumeroCombisPagas.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetNumeroCombisPagas(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool NumeroCombisPagas_Specified() const { return FNumeroCombisPagas_Specified; }
+
+    const QString &NumeroControlePedido() const { return FNumeroControlePedido; }
+    void SetNumeroControlePedido(QString Value);
+    bool NumeroControlePedido_Specified() const { return FNumeroControlePedido_Specified; }
+
+    const QString &NumeroDIEmbarque() const { return FNumeroDIEmbarque; }
+    void SetNumeroDIEmbarque(QString Value);
+    bool NumeroDIEmbarque_Specified() const { return FNumeroDIEmbarque_Specified; }
+
+    const QString &NumeroEXP() const { return FNumeroEXP; }
+    void SetNumeroEXP(QString Value);
+    bool NumeroEXP_Specified() const { return FNumeroEXP_Specified; }
+
+    qint32 NumeroEntregasFinais() const { return FNumeroEntregasFinais; }
+    void SetNumeroEntregasFinais(qint32 Value);
+    bool NumeroEntregasFinais_Specified() const { return FNumeroEntregasFinais_Specified; }
+
+    const QString &NumeroLacre1() const { return FNumeroLacre1; }
+    void SetNumeroLacre1(QString Value);
+    bool NumeroLacre1_Specified() const { return FNumeroLacre1_Specified; }
+
+    const QString &NumeroLacre2() const { return FNumeroLacre2; }
+    void SetNumeroLacre2(QString Value);
+    bool NumeroLacre2_Specified() const { return FNumeroLacre2_Specified; }
+
+    const QString &NumeroLacre3() const { return FNumeroLacre3; }
+    void SetNumeroLacre3(QString Value);
+    bool NumeroLacre3_Specified() const { return FNumeroLacre3_Specified; }
+
+    const QString &NumeroOSMae() const { return FNumeroOSMae; }
+    void SetNumeroOSMae(QString Value);
+    bool NumeroOSMae_Specified() const { return FNumeroOSMae_Specified; }
+
+    const QString &NumeroOrdem() const { return FNumeroOrdem; }
+    void SetNumeroOrdem(QString Value);
+    bool NumeroOrdem_Specified() const { return FNumeroOrdem_Specified; }
+
+    const QString &NumeroOrdemServico() const { return FNumeroOrdemServico; }
+    void SetNumeroOrdemServico(QString Value);
+    bool NumeroOrdemServico_Specified() const { return FNumeroOrdemServico_Specified; }
+
+    const QString &NumeroPager() const { return FNumeroPager; }
+    void SetNumeroPager(QString Value);
+    bool NumeroPager_Specified() const { return FNumeroPager_Specified; }
+
+    qint32 NumeroPaletes() const { return FNumeroPaletes; }
+    void SetNumeroPaletes(qint32 Value);
+    bool NumeroPaletes_Specified() const { return FNumeroPaletes_Specified; }
+
+    ::kf::soap::TXSDecimal *NumeroPaletesFracionado() const { return FNumeroPaletesFracionado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetNumeroPaletesFracionado(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool NumeroPaletesFracionado_Specified() const { return FNumeroPaletesFracionado_Specified; }
+
+    ::kf::soap::TXSDecimal *NumeroPaletesPagos() const { return FNumeroPaletesPagos.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetNumeroPaletesPagos(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool NumeroPaletesPagos_Specified() const { return FNumeroPaletesPagos_Specified; }
+
+    const QString &NumeroPedidoCliente() const { return FNumeroPedidoCliente; }
+    void SetNumeroPedidoCliente(QString Value);
+    bool NumeroPedidoCliente_Specified() const { return FNumeroPedidoCliente_Specified; }
+
+    const QString &NumeroPedidoDevolucao() const { return FNumeroPedidoDevolucao; }
+    void SetNumeroPedidoDevolucao(QString Value);
+    bool NumeroPedidoDevolucao_Specified() const { return FNumeroPedidoDevolucao_Specified; }
+
+    const QString &NumeroPedidoEmbarcador() const { return FNumeroPedidoEmbarcador; }
+    void SetNumeroPedidoEmbarcador(QString Value);
+    bool NumeroPedidoEmbarcador_Specified() const { return FNumeroPedidoEmbarcador_Specified; }
+
+    const QString &NumeroPedidoICT() const { return FNumeroPedidoICT; }
+    void SetNumeroPedidoICT(QString Value);
+    bool NumeroPedidoICT_Specified() const { return FNumeroPedidoICT_Specified; }
+
+    const QString &NumeroPedidoProvisorio() const { return FNumeroPedidoProvisorio; }
+    void SetNumeroPedidoProvisorio(QString Value);
+    bool NumeroPedidoProvisorio_Specified() const { return FNumeroPedidoProvisorio_Specified; }
+
+    const QString &NumeroPedidoTrocaNota() const { return FNumeroPedidoTrocaNota; }
+    void SetNumeroPedidoTrocaNota(QString Value);
+    bool NumeroPedidoTrocaNota_Specified() const { return FNumeroPedidoTrocaNota_Specified; }
+
+    const QString &NumeroPreCarga() const { return FNumeroPreCarga; }
+    void SetNumeroPreCarga(QString Value);
+    bool NumeroPreCarga_Specified() const { return FNumeroPreCarga_Specified; }
+
+    const QString &NumeroRastreioCorreios() const { return FNumeroRastreioCorreios; }
+    void SetNumeroRastreioCorreios(QString Value);
+    bool NumeroRastreioCorreios_Specified() const { return FNumeroRastreioCorreios_Specified; }
+
+    ::kf::soap::TXSDecimal *NumeroSemiPaletes() const { return FNumeroSemiPaletes.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetNumeroSemiPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool NumeroSemiPaletes_Specified() const { return FNumeroSemiPaletes_Specified; }
+
+    ::kf::soap::TXSDecimal *NumeroSemiPaletesPagos() const { return FNumeroSemiPaletesPagos.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetNumeroSemiPaletesPagos(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool NumeroSemiPaletesPagos_Specified() const { return FNumeroSemiPaletesPagos_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    const QString &ObservacaoCTe() const { return FObservacaoCTe; }
+    void SetObservacaoCTe(QString Value);
+    bool ObservacaoCTe_Specified() const { return FObservacaoCTe_Specified; }
+
+    const QString &ObservacaoInterna() const { return FObservacaoInterna; }
+    void SetObservacaoInterna(QString Value);
+    bool ObservacaoInterna_Specified() const { return FObservacaoInterna_Specified; }
+
+    const QString &ObservacaoLocalEntrega() const { return FObservacaoLocalEntrega; }
+    void SetObservacaoLocalEntrega(QString Value);
+    bool ObservacaoLocalEntrega_Specified() const { return FObservacaoLocalEntrega_Specified; }
+
+    const QString &ObservacaoProposta() const { return FObservacaoProposta; }
+    void SetObservacaoProposta(QString Value);
+    bool ObservacaoProposta_Specified() const { return FObservacaoProposta_Specified; }
+
+    const QString &ObservacaoTransportador() const { return FObservacaoTransportador; }
+    void SetObservacaoTransportador(QString Value);
+    bool ObservacaoTransportador_Specified() const { return FObservacaoTransportador_Specified; }
+
+    const QString &Onda() const { return FOnda; }
+    void SetOnda(QString Value);
+    bool Onda_Specified() const { return FOnda_Specified; }
+
+    const QString &OperadorCargaCPF() const { return FOperadorCargaCPF; }
+    void SetOperadorCargaCPF(QString Value);
+    bool OperadorCargaCPF_Specified() const { return FOperadorCargaCPF_Specified; }
+
+    const QString &OperadorCargaEmail() const { return FOperadorCargaEmail; }
+    void SetOperadorCargaEmail(QString Value);
+    bool OperadorCargaEmail_Specified() const { return FOperadorCargaEmail_Specified; }
+
+    const QString &OperadorCargaNome() const { return FOperadorCargaNome; }
+    void SetOperadorCargaNome(QString Value);
+    bool OperadorCargaNome_Specified() const { return FOperadorCargaNome_Specified; }
+
+    const QString &Ordem() const { return FOrdem; }
+    void SetOrdem(QString Value);
+    bool Ordem_Specified() const { return FOrdem_Specified; }
+
+    qint32 OrdemColeta() const { return FOrdemColeta; }
+    void SetOrdemColeta(qint32 Value);
+    bool OrdemColeta_Specified() const { return FOrdemColeta_Specified; }
+
+    qint32 OrdemColetaProgramada() const { return FOrdemColetaProgramada; }
+    void SetOrdemColetaProgramada(qint32 Value);
+    bool OrdemColetaProgramada_Specified() const { return FOrdemColetaProgramada_Specified; }
+
+    qint32 OrdemEntrega() const { return FOrdemEntrega; }
+    void SetOrdemEntrega(qint32 Value);
+    bool OrdemEntrega_Specified() const { return FOrdemEntrega_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Origem() const { return FOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetOrigem(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Origem_Specified() const { return FOrigem_Specified; }
+
+    ::kf::soap::cargo::PagamentoMaritimo PagamentoMaritimo() const { return FPagamentoMaritimo; }
+    void SetPagamentoMaritimo(::kf::soap::cargo::PagamentoMaritimo Value);
+    bool PagamentoMaritimo_Specified() const { return FPagamentoMaritimo_Specified; }
+
+    const QString &ParametroIdentificacaoCliente() const { return FParametroIdentificacaoCliente; }
+    void SetParametroIdentificacaoCliente(QString Value);
+    bool ParametroIdentificacaoCliente_Specified() const { return FParametroIdentificacaoCliente_Specified; }
+
+    bool PedidoDeDevolucao() const { return FPedidoDeDevolucao; }
+    void SetPedidoDeDevolucao(bool Value);
+    bool PedidoDeDevolucao_Specified() const { return FPedidoDeDevolucao_Specified; }
+
+    bool PedidoDeSVMTerceiro() const { return FPedidoDeSVMTerceiro; }
+    void SetPedidoDeSVMTerceiro(bool Value);
+    bool PedidoDeSVMTerceiro_Specified() const { return FPedidoDeSVMTerceiro_Specified; }
+
+    bool PedidoPallet() const { return FPedidoPallet; }
+    void SetPedidoPallet(bool Value);
+    bool PedidoPallet_Specified() const { return FPedidoPallet_Specified; }
+
+    bool PedidoTrocaNota() const { return FPedidoTrocaNota; }
+    void SetPedidoTrocaNota(bool Value);
+    bool PedidoTrocaNota_Specified() const { return FPedidoTrocaNota_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualADValorem() const { return FPercentualADValorem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualADValorem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualADValorem_Specified() const { return FPercentualADValorem_Specified; }
+
+    ::kf::soap::cargo::TipoDetalhe2 *PeriodoEntrega() const { return FPeriodoEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> SetPeriodoEntrega(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value);
+    bool PeriodoEntrega_Specified() const { return FPeriodoEntrega_Specified; }
+
+    bool PermiteQuebraPedidoMultiplosCarregamentos() const { return FPermiteQuebraPedidoMultiplosCarregamentos; }
+    void SetPermiteQuebraPedidoMultiplosCarregamentos(bool Value);
+    bool PermiteQuebraPedidoMultiplosCarregamentos_Specified() const { return FPermiteQuebraPedidoMultiplosCarregamentos_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoBruto() const { return FPesoBruto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoBruto_Specified() const { return FPesoBruto_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquido() const { return FPesoLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquido_Specified() const { return FPesoLiquido_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoTotalPaletes() const { return FPesoTotalPaletes.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoTotalPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoTotalPaletes_Specified() const { return FPesoTotalPaletes_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *PontoPartida() const { return FPontoPartida.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetPontoPartida(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool PontoPartida_Specified() const { return FPontoPartida_Specified; }
+
+    const QString &PortoChegada() const { return FPortoChegada; }
+    void SetPortoChegada(QString Value);
+    bool PortoChegada_Specified() const { return FPortoChegada_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoDestino() const { return FPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoDestino_Specified() const { return FPortoDestino_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoOrigem() const { return FPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoOrigem_Specified() const { return FPortoOrigem_Specified; }
+
+    const QString &PortoSaida() const { return FPortoSaida; }
+    void SetPortoSaida(QString Value);
+    bool PortoSaida_Specified() const { return FPortoSaida_Specified; }
+
+    ::kf::soap::cargo::PortoViagem2 *PortoViagemDestino() const { return FPortoViagemDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PortoViagem2> SetPortoViagemDestino(std::unique_ptr<::kf::soap::cargo::PortoViagem2> Value);
+    bool PortoViagemDestino_Specified() const { return FPortoViagemDestino_Specified; }
+
+    ::kf::soap::cargo::PortoViagem2 *PortoViagemOrigem() const { return FPortoViagemOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PortoViagem2> SetPortoViagemOrigem(std::unique_ptr<::kf::soap::cargo::PortoViagem2> Value);
+    bool PortoViagemOrigem_Specified() const { return FPortoViagemOrigem_Specified; }
+
+    bool PossuiGenset() const { return FPossuiGenset; }
+    void SetPossuiGenset(bool Value);
+    bool PossuiGenset_Specified() const { return FPossuiGenset_Specified; }
+
+    bool PossuiPendenciaRoteirizacao() const { return FPossuiPendenciaRoteirizacao; }
+    void SetPossuiPendenciaRoteirizacao(bool Value);
+    bool PossuiPendenciaRoteirizacao_Specified() const { return FPossuiPendenciaRoteirizacao_Specified; }
+
+    const QString &PrevisaoEntregaTransportador() const { return FPrevisaoEntregaTransportador; }
+    void SetPrevisaoEntregaTransportador(QString Value);
+    bool PrevisaoEntregaTransportador_Specified() const { return FPrevisaoEntregaTransportador_Specified; }
+
+    ::kf::soap::cargo::TipoDetalhe2 *ProcessamentoEspecial() const { return FProcessamentoEspecial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> SetProcessamentoEspecial(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value);
+    bool ProcessamentoEspecial_Specified() const { return FProcessamentoEspecial_Specified; }
+
+    ::kf::soap::cargo::Produto3 *ProdutoPredominante() const { return FProdutoPredominante.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Produto3> SetProdutoPredominante(std::unique_ptr<::kf::soap::cargo::Produto3> Value);
+    bool ProdutoPredominante_Specified() const { return FProdutoPredominante_Specified; }
+
+    bool ProdutoVolumoso() const { return FProdutoVolumoso; }
+    void SetProdutoVolumoso(bool Value);
+    bool ProdutoVolumoso_Specified() const { return FProdutoVolumoso_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProduto &Produtos() const { return FProdutos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProduto SetProdutos(::kf::soap::cargo::ArrayOfProduto Value);
+    bool Produtos_Specified() const { return FProdutos_Specified; }
+
+    ::kf::soap::cargo::PropostaComercial2 *PropostaComercial() const { return FPropostaComercial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PropostaComercial2> SetPropostaComercial(std::unique_ptr<::kf::soap::cargo::PropostaComercial2> Value);
+    bool PropostaComercial_Specified() const { return FPropostaComercial_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    qint64 ProtocoloCotacao() const { return FProtocoloCotacao; }
+    void SetProtocoloCotacao(qint64 Value);
+    bool ProtocoloCotacao_Specified() const { return FProtocoloCotacao_Specified; }
+
+    qint32 ProtocoloPedido() const { return FProtocoloPedido; }
+    void SetProtocoloPedido(qint32 Value);
+    bool ProtocoloPedido_Specified() const { return FProtocoloPedido_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *ProvedorOS() const { return FProvedorOS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetProvedorOS(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool ProvedorOS_Specified() const { return FProvedorOS_Specified; }
+
+    qint32 QuantidadeConhecimentosTaxaDocumentacao() const { return FQuantidadeConhecimentosTaxaDocumentacao; }
+    void SetQuantidadeConhecimentosTaxaDocumentacao(qint32 Value);
+    bool QuantidadeConhecimentosTaxaDocumentacao_Specified() const { return FQuantidadeConhecimentosTaxaDocumentacao_Specified; }
+
+    qint32 QuantidadeContainerBooking() const { return FQuantidadeContainerBooking; }
+    void SetQuantidadeContainerBooking(qint32 Value);
+    bool QuantidadeContainerBooking_Specified() const { return FQuantidadeContainerBooking_Specified; }
+
+    qint32 QuantidadeTipoContainerReserva() const { return FQuantidadeTipoContainerReserva; }
+    void SetQuantidadeTipoContainerReserva(qint32 Value);
+    bool QuantidadeTipoContainerReserva_Specified() const { return FQuantidadeTipoContainerReserva_Specified; }
+
+    qint32 QuantidadeVolumes() const { return FQuantidadeVolumes; }
+    void SetQuantidadeVolumes(qint32 Value);
+    bool QuantidadeVolumes_Specified() const { return FQuantidadeVolumes_Specified; }
+
+    bool RealizarCobrancaTaxaDocumentacao() const { return FRealizarCobrancaTaxaDocumentacao; }
+    void SetRealizarCobrancaTaxaDocumentacao(bool Value);
+    bool RealizarCobrancaTaxaDocumentacao_Specified() const { return FRealizarCobrancaTaxaDocumentacao_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    const QString &RefEXPTransferencia() const { return FRefEXPTransferencia; }
+    void SetRefEXPTransferencia(QString Value);
+    bool RefEXPTransferencia_Specified() const { return FRefEXPTransferencia_Specified; }
+
+    ::kf::soap::cargo::Regiao2 *RegiaoDestino() const { return FRegiaoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Regiao2> SetRegiaoDestino(std::unique_ptr<::kf::soap::cargo::Regiao2> Value);
+    bool RegiaoDestino_Specified() const { return FRegiaoDestino_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Remetente() const { return FRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Remetente_Specified() const { return FRemetente_Specified; }
+
+    const QString &Reserva() const { return FReserva; }
+    void SetReserva(QString Value);
+    bool Reserva_Specified() const { return FReserva_Specified; }
+
+    const QString &RestricaoEntrega() const { return FRestricaoEntrega; }
+    void SetRestricaoEntrega(QString Value);
+    bool RestricaoEntrega_Specified() const { return FRestricaoEntrega_Specified; }
+
+    const QString &Resumo() const { return FResumo; }
+    void SetResumo(QString Value);
+    bool Resumo_Specified() const { return FResumo_Specified; }
+
+    const QString &RotaEmbarcador() const { return FRotaEmbarcador; }
+    void SetRotaEmbarcador(QString Value);
+    bool RotaEmbarcador_Specified() const { return FRotaEmbarcador_Specified; }
+
+    const QString &SenhaAgendamentoEntrega() const { return FSenhaAgendamentoEntrega; }
+    void SetSenhaAgendamentoEntrega(QString Value);
+    bool SenhaAgendamentoEntrega_Specified() const { return FSenhaAgendamentoEntrega_Specified; }
+
+    ::kf::soap::cargo::SituacaoCarga SituacaoCarga() const { return FSituacaoCarga; }
+    void SetSituacaoCarga(::kf::soap::cargo::SituacaoCarga Value);
+    bool SituacaoCarga_Specified() const { return FSituacaoCarga_Specified; }
+
+    ::kf::soap::cargo::StatusEXP StatusEXP() const { return FStatusEXP; }
+    void SetStatusEXP(::kf::soap::cargo::StatusEXP Value);
+    bool StatusEXP_Specified() const { return FStatusEXP_Specified; }
+
+    ::kf::soap::cargo::StatusPedidoEmbarcador StatusPedidoEmbarcador() const { return FStatusPedidoEmbarcador; }
+    void SetStatusPedidoEmbarcador(::kf::soap::cargo::StatusPedidoEmbarcador Value);
+    bool StatusPedidoEmbarcador_Specified() const { return FStatusPedidoEmbarcador_Specified; }
+
+    qint32 TaraContainer() const { return FTaraContainer; }
+    void SetTaraContainer(qint32 Value);
+    bool TaraContainer_Specified() const { return FTaraContainer_Specified; }
+
+    const QString &Temperatura() const { return FTemperatura; }
+    void SetTemperatura(QString Value);
+    bool Temperatura_Specified() const { return FTemperatura_Specified; }
+
+    const QString &TemperaturaObservacao() const { return FTemperaturaObservacao; }
+    void SetTemperaturaObservacao(QString Value);
+    bool TemperaturaObservacao_Specified() const { return FTemperaturaObservacao_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalPortoDestino() const { return FTerminalPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalPortoDestino(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalPortoDestino_Specified() const { return FTerminalPortoDestino_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalPortoOrigem() const { return FTerminalPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalPortoOrigem(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalPortoOrigem_Specified() const { return FTerminalPortoOrigem_Specified; }
+
+    ::kf::soap::cargo::TipoCalculoCargaFracionada TipoCalculoCargaFracionada() const { return FTipoCalculoCargaFracionada; }
+    void SetTipoCalculoCargaFracionada(::kf::soap::cargo::TipoCalculoCargaFracionada Value);
+    bool TipoCalculoCargaFracionada_Specified() const { return FTipoCalculoCargaFracionada_Specified; }
+
+    ::kf::soap::cargo::TipoCargaEmbarcador2 *TipoCargaEmbarcador() const { return FTipoCargaEmbarcador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> SetTipoCargaEmbarcador(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value);
+    bool TipoCargaEmbarcador_Specified() const { return FTipoCargaEmbarcador_Specified; }
+
+    ::kf::soap::cargo::TipoContainer2 *TipoContainerReserva() const { return FTipoContainerReserva.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoContainer2> SetTipoContainerReserva(std::unique_ptr<::kf::soap::cargo::TipoContainer2> Value);
+    bool TipoContainerReserva_Specified() const { return FTipoContainerReserva_Specified; }
+
+    ::kf::soap::cargo::TipoDocumentoAverbacao TipoDocumentoAverbacao() const { return FTipoDocumentoAverbacao; }
+    void SetTipoDocumentoAverbacao(::kf::soap::cargo::TipoDocumentoAverbacao Value);
+    bool TipoDocumentoAverbacao_Specified() const { return FTipoDocumentoAverbacao_Specified; }
+
+    const QString &TipoEmbarque() const { return FTipoEmbarque; }
+    void SetTipoEmbarque(QString Value);
+    bool TipoEmbarque_Specified() const { return FTipoEmbarque_Specified; }
+
+    ::kf::soap::cargo::TipoOperacao2 *TipoOperacao() const { return FTipoOperacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::TipoPagamento TipoPagamento() const { return FTipoPagamento; }
+    void SetTipoPagamento(::kf::soap::cargo::TipoPagamento Value);
+    bool TipoPagamento_Specified() const { return FTipoPagamento_Specified; }
+
+    ::kf::soap::cargo::TipoPedido TipoPedido() const { return FTipoPedido; }
+    void SetTipoPedido(::kf::soap::cargo::TipoPedido Value);
+    bool TipoPedido_Specified() const { return FTipoPedido_Specified; }
+
+    ::kf::soap::cargo::TipoProbe TipoProbe() const { return FTipoProbe; }
+    void SetTipoProbe(::kf::soap::cargo::TipoProbe Value);
+    bool TipoProbe_Specified() const { return FTipoProbe_Specified; }
+
+    ::kf::soap::cargo::TipoPropostaFeeder TipoPropostaFeeder() const { return FTipoPropostaFeeder; }
+    void SetTipoPropostaFeeder(::kf::soap::cargo::TipoPropostaFeeder Value);
+    bool TipoPropostaFeeder_Specified() const { return FTipoPropostaFeeder_Specified; }
+
+    ::kf::soap::cargo::TipoRateioProdutos TipoRateioProdutos() const { return FTipoRateioProdutos; }
+    void SetTipoRateioProdutos(::kf::soap::cargo::TipoRateioProdutos Value);
+    bool TipoRateioProdutos_Specified() const { return FTipoRateioProdutos_Specified; }
+
+    const QString &TipoSeguro() const { return FTipoSeguro; }
+    void SetTipoSeguro(QString Value);
+    bool TipoSeguro_Specified() const { return FTipoSeguro_Specified; }
+
+    const QString &TipoServico() const { return FTipoServico; }
+    void SetTipoServico(QString Value);
+    bool TipoServico_Specified() const { return FTipoServico_Specified; }
+
+    ::kf::soap::cargo::TipoServicoCarga TipoServicoCarga() const { return FTipoServicoCarga; }
+    void SetTipoServicoCarga(::kf::soap::cargo::TipoServicoCarga Value);
+    bool TipoServicoCarga_Specified() const { return FTipoServicoCarga_Specified; }
+
+    ::kf::soap::cargo::TipoTomador TipoTomador() const { return FTipoTomador; }
+    void SetTipoTomador(::kf::soap::cargo::TipoTomador Value);
+    bool TipoTomador_Specified() const { return FTipoTomador_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Tomador() const { return FTomador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Tomador_Specified() const { return FTomador_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfTransbordo &Transbordo() const { return FTransbordo; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfTransbordo SetTransbordo(::kf::soap::cargo::ArrayOfTransbordo Value);
+    bool Transbordo_Specified() const { return FTransbordo_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *TransportadoraEmitente() const { return FTransportadoraEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool TransportadoraEmitente_Specified() const { return FTransportadoraEmitente_Specified; }
+
+    bool UsarOutroEnderecoDestino() const { return FUsarOutroEnderecoDestino; }
+    void SetUsarOutroEnderecoDestino(bool Value);
+    bool UsarOutroEnderecoDestino_Specified() const { return FUsarOutroEnderecoDestino_Specified; }
+
+    bool UsarOutroEnderecoOrigem() const { return FUsarOutroEnderecoOrigem; }
+    void SetUsarOutroEnderecoOrigem(bool Value);
+    bool UsarOutroEnderecoOrigem_Specified() const { return FUsarOutroEnderecoOrigem_Specified; }
+
+    const QString &UsuarioCriacaoRemessa() const { return FUsuarioCriacaoRemessa; }
+    void SetUsuarioCriacaoRemessa(QString Value);
+    bool UsuarioCriacaoRemessa_Specified() const { return FUsuarioCriacaoRemessa_Specified; }
+
+    bool UtilizarTipoTomadorInformado() const { return FUtilizarTipoTomadorInformado; }
+    void SetUtilizarTipoTomadorInformado(bool Value);
+    bool UtilizarTipoTomadorInformado_Specified() const { return FUtilizarTipoTomadorInformado_Specified; }
+
+    bool ValidarNumeroContainer() const { return FValidarNumeroContainer; }
+    void SetValidarNumeroContainer(bool Value);
+    bool ValidarNumeroContainer_Specified() const { return FValidarNumeroContainer_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorCusteioSVM() const { return FValorCusteioSVM.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorCusteioSVM(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorCusteioSVM_Specified() const { return FValorCusteioSVM_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorCustoFrete() const { return FValorCustoFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorCustoFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorCustoFrete_Specified() const { return FValorCustoFrete_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorDescarga() const { return FValorDescarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorDescarga(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorDescarga_Specified() const { return FValorDescarga_Specified; }
+
+    ::kf::soap::cargo::FreteValor2 *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    bool ValorFreteCalculado() const { return FValorFreteCalculado; }
+    void SetValorFreteCalculado(bool Value);
+    bool ValorFreteCalculado_Specified() const { return FValorFreteCalculado_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteCobradoCliente() const { return FValorFreteCobradoCliente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteCobradoCliente(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteCobradoCliente_Specified() const { return FValorFreteCobradoCliente_Specified; }
+
+    ::kf::soap::cargo::FreteValor2 *ValorFreteFilialEmissora() const { return FValorFreteFilialEmissora.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> SetValorFreteFilialEmissora(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value);
+    bool ValorFreteFilialEmissora_Specified() const { return FValorFreteFilialEmissora_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteInformativo() const { return FValorFreteInformativo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteInformativo(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteInformativo_Specified() const { return FValorFreteInformativo_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorPedagio() const { return FValorPedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorPedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorPedagio_Specified() const { return FValorPedagio_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTaxaDocumento() const { return FValorTaxaDocumento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTaxaDocumento(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTaxaDocumento_Specified() const { return FValorTaxaDocumento_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTaxaFeeder() const { return FValorTaxaFeeder.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTaxaFeeder(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTaxaFeeder_Specified() const { return FValorTaxaFeeder_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalPaletes() const { return FValorTotalPaletes.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalPaletes_Specified() const { return FValorTotalPaletes_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalPedido() const { return FValorTotalPedido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalPedido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalPedido_Specified() const { return FValorTotalPedido_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *VeiculoDaNota() const { return FVeiculoDaNota.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculoDaNota(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool VeiculoDaNota_Specified() const { return FVeiculoDaNota_Specified; }
+
+    const QString &Vendedor() const { return FVendedor; }
+    void SetVendedor(QString Value);
+    bool Vendedor_Specified() const { return FVendedor_Specified; }
+
+    ::kf::soap::cargo::ViaTransporte2 *ViaTransporte() const { return FViaTransporte.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ViaTransporte2> SetViaTransporte(std::unique_ptr<::kf::soap::cargo::ViaTransporte2> Value);
+    bool ViaTransporte_Specified() const { return FViaTransporte_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *Viagem() const { return FViagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool Viagem_Specified() const { return FViagem_Specified; }
+
+    bool ViagemJaFoiFinalizada() const { return FViagemJaFoiFinalizada; }
+    void SetViagemJaFoiFinalizada(bool Value);
+    bool ViagemJaFoiFinalizada_Specified() const { return FViagemJaFoiFinalizada_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *ViagemLongoCurso() const { return FViagemLongoCurso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagemLongoCurso(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool ViagemLongoCurso_Specified() const { return FViagemLongoCurso_Specified; }
+
+    ::kf::soap::cargo::TipoDetalhe2 *ZonaTransporte() const { return FZonaTransporte.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> SetZonaTransporte(std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> Value);
+    bool ZonaTransporte_Specified() const { return FZonaTransporte_Specified; }
+
+private:
+    ::kf::soap::cargo::AcondicionamentoCarga FAcondicionamentoCarga{};
+    bool FAcondicionamentoCarga_Specified = false;
+    QString FAdicional1;
+    bool FAdicional1_Specified = false;
+    QString FAdicional2;
+    bool FAdicional2_Specified = false;
+    QString FAdicional3;
+    bool FAdicional3_Specified = false;
+    QString FAdicional4;
+    bool FAdicional4_Specified = false;
+    QString FAdicional5;
+    bool FAdicional5_Specified = false;
+    QString FAdicional6;
+    bool FAdicional6_Specified = false;
+    QString FAdicional7;
+    bool FAdicional7_Specified = false;
+    bool FAntecipacaoICMS = false;
+    bool FAntecipacaoICMS_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Averbacao2> FAverbacao;
+    bool FAverbacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfBlocoCarregamento2 FBlocosCarregamento;
+    bool FBlocosCarregamento_Specified = false;
+    qint32 FCFOP = 0;
+    bool FCFOP_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FCNPJsDestinatariosNaoAutorizados;
+    bool FCNPJsDestinatariosNaoAutorizados_Specified = false;
+    ::kf::soap::cargo::ArrayOfCTe FCTes;
+    bool FCTes_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CanalEntrega2> FCanalEntrega;
+    bool FCanalEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CanalVenda2> FCanalVenda;
+    bool FCanalVenda_Specified = false;
+    bool FCargaDePreCarga = false;
+    bool FCargaDePreCarga_Specified = false;
+    bool FCargaPaletizada = false;
+    bool FCargaPaletizada_Specified = false;
+    bool FCargaRefrigeradaPrecisaEnergia = false;
+    bool FCargaRefrigeradaPrecisaEnergia_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroCusto2> FCentroCusto;
+    bool FCentroCusto_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FChavesCTes;
+    bool FChavesCTes_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FClienteAdicional;
+    bool FClienteAdicional_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FClienteDonoContainer;
+    bool FClienteDonoContainer_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FClientePropostaComercial;
+    bool FClientePropostaComercial_Specified = false;
+    QString FClusterRota;
+    bool FClusterRota_Specified = false;
+    QString FCodigoAgrupamento;
+    bool FCodigoAgrupamento_Specified = false;
+    QString FCodigoAgrupamentoCarregamento;
+    bool FCodigoAgrupamentoCarregamento_Specified = false;
+    qint32 FCodigoBooking = 0;
+    bool FCodigoBooking_Specified = false;
+    QString FCodigoIntegracaoRota;
+    bool FCodigoIntegracaoRota_Specified = false;
+    qint32 FCodigoOrdemServico = 0;
+    bool FCodigoOrdemServico_Specified = false;
+    QString FCodigoPedidoCliente;
+    bool FCodigoPedidoCliente_Specified = false;
+    QString FCompanhia;
+    bool FCompanhia_Specified = false;
+    QString FCondicaoExpedicao;
+    bool FCondicaoExpedicao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Container2> FContainer;
+    bool FContainer_Specified = false;
+    bool FContainerADefinir = false;
+    bool FContainerADefinir_Specified = false;
+    bool FContemCargaPerigosa = false;
+    bool FContemCargaPerigosa_Specified = false;
+    bool FContemCargaRefrigerada = false;
+    bool FContemCargaRefrigerada_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FCubagemTotal;
+    bool FCubagemTotal_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::DadosTransporteMaritimo2> FDadosTransporteMaritimo;
+    bool FDadosTransporteMaritimo_Specified = false;
+    QString FDataAgendamento;
+    bool FDataAgendamento_Specified = false;
+    QString FDataAnulacaoCarga;
+    bool FDataAnulacaoCarga_Specified = false;
+    QString FDataCancelamentoCarga;
+    bool FDataCancelamentoCarga_Specified = false;
+    QString FDataColeta;
+    bool FDataColeta_Specified = false;
+    QString FDataCriacaoCarga;
+    bool FDataCriacaoCarga_Specified = false;
+    QString FDataCriacaoRemessa;
+    bool FDataCriacaoRemessa_Specified = false;
+    QString FDataCriacaoVenda;
+    bool FDataCriacaoVenda_Specified = false;
+    QString FDataEstufagem;
+    bool FDataEstufagem_Specified = false;
+    QString FDataFinalAcerto;
+    bool FDataFinalAcerto_Specified = false;
+    QString FDataFinalCarregamento;
+    bool FDataFinalCarregamento_Specified = false;
+    QString FDataInclusaoBooking;
+    bool FDataInclusaoBooking_Specified = false;
+    QString FDataInclusaoPCP;
+    bool FDataInclusaoPCP_Specified = false;
+    QString FDataInicialAcerto;
+    bool FDataInicialAcerto_Specified = false;
+    QString FDataInicioCarregamento;
+    bool FDataInicioCarregamento_Specified = false;
+    QString FDataInicioViagem;
+    bool FDataInicioViagem_Specified = false;
+    QString FDataPrevisaoChegadaDestinatario;
+    bool FDataPrevisaoChegadaDestinatario_Specified = false;
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    QString FDataPrevisaoInicioViagem;
+    bool FDataPrevisaoInicioViagem_Specified = false;
+    QString FDataSeparacaoMercadoria;
+    bool FDataSeparacaoMercadoria_Specified = false;
+    QString FDataTerminoCarregamento;
+    bool FDataTerminoCarregamento_Specified = false;
+    QString FDataUltimaLiberacao;
+    bool FDataUltimaLiberacao_Specified = false;
+    QString FDataValidade;
+    bool FDataValidade_Specified = false;
+    QString FDeliveryTerm;
+    bool FDeliveryTerm_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Deposito2> FDeposito;
+    bool FDeposito_Specified = false;
+    QString FDescricaoCarrierNavioViagem;
+    bool FDescricaoCarrierNavioViagem_Specified = false;
+    QString FDescricaoRota;
+    bool FDescricaoRota_Specified = false;
+    QString FDescricaoTipoPropostaFeeder;
+    bool FDescricaoTipoPropostaFeeder_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Despachante2> FDespachante;
+    bool FDespachante_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FDestino;
+    bool FDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> FDetalheEntrega;
+    bool FDetalheEntrega_Specified = false;
+    qint32 FDiasItinerario = 0;
+    bool FDiasItinerario_Specified = false;
+    ::kf::soap::cargo::ArrayOfDiaSemana FDiasRestricaoEntrega;
+    bool FDiasRestricaoEntrega_Specified = false;
+    qint32 FDiasUteisPrazoTransportador = 0;
+    bool FDiasUteisPrazoTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FDistancia;
+    bool FDistancia_Specified = false;
+    ::kf::soap::cargo::ArrayOfDistribuicao FDistribuicoes;
+    bool FDistribuicoes_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Doca2> FDoca;
+    bool FDoca_Specified = false;
+    QString FETA;
+    bool FETA_Specified = false;
+    QString FETS;
+    bool FETS_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FEmbarcador;
+    bool FEmbarcador_Specified = false;
+    QString FEmbarque;
+    bool FEmbarque_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::EmpresaResponsavel2> FEmpresaResponsavel;
+    bool FEmpresaResponsavel_Specified = false;
+    bool FEntregaAgendada = false;
+    bool FEntregaAgendada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Especie2> FEspecie;
+    bool FEspecie_Specified = false;
+    bool FExecaoCab = false;
+    bool FExecaoCab_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FaixaTemperatura2> FFaixaTemperatura;
+    bool FFaixaTemperatura_Specified = false;
+    bool FFecharCargaAutomaticamente = false;
+    bool FFecharCargaAutomaticamente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilialVenda;
+    bool FFilialVenda_Specified = false;
+    ::kf::soap::cargo::FormaAverbacaoCTE FFormaAverbacaoCTE{};
+    bool FFormaAverbacaoCTE_Specified = false;
+    qint32 FFreeDeten = 0;
+    bool FFreeDeten_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteNegociado2> FFreteNegociado;
+    bool FFreteNegociado_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteRota2> FFreteRota;
+    bool FFreteRota_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Fronteira2> FFronteira;
+    bool FFronteira_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Funcionario2> FFuncionarioGerente;
+    bool FFuncionarioGerente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Funcionario2> FFuncionarioSupervisor;
+    bool FFuncionarioSupervisor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Funcionario2> FFuncionarioVendedor;
+    bool FFuncionarioVendedor_Specified = false;
+    QString FGrupoFreteMaterial;
+    bool FGrupoFreteMaterial_Specified = false;
+    QString FHoraPrevisaoEntrega;
+    bool FHoraPrevisaoEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> FHorarioEntrega;
+    bool FHorarioEntrega_Specified = false;
+    qint32 FIDLoteTrizy = 0;
+    bool FIDLoteTrizy_Specified = false;
+    qint32 FIDPropostaTrizy = 0;
+    bool FIDPropostaTrizy_Specified = false;
+    QString FIMOClasse;
+    bool FIMOClasse_Specified = false;
+    QString FIMOSequencia;
+    bool FIMOSequencia_Specified = false;
+    QString FIMOUnidade;
+    bool FIMOUnidade_Specified = false;
+    QString FIdAutorizacao;
+    bool FIdAutorizacao_Specified = false;
+    QString FIdentificacaoAdicional;
+    bool FIdentificacaoAdicional_Specified = false;
+    QString FImpressoraNumero;
+    bool FImpressoraNumero_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::InLand2> FInLand;
+    bool FInLand_Specified = false;
+    QString FIndicadorPOF;
+    bool FIndicadorPOF_Specified = false;
+    ::kf::soap::cargo::IndicativoColetaEntrega FIndicativoColetaEntrega{};
+    bool FIndicativoColetaEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FKMAsfaltoAteDestino;
+    bool FKMAsfaltoAteDestino_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FKMChaoAteDestino;
+    bool FKMChaoAteDestino_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FLacres;
+    bool FLacres_Specified = false;
+    QString FMasterBL;
+    bool FMasterBL_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> FModeloVeicular;
+    bool FModeloVeicular_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotorista2 FMotoristas;
+    bool FMotoristas_Specified = false;
+    bool FNaoAtualizarDadosDoPedido = false;
+    bool FNaoAtualizarDadosDoPedido_Specified = false;
+    bool FNaoGlobalizarPedido = false;
+    bool FNaoGlobalizarPedido_Specified = false;
+    QString FNavio;
+    bool FNavio_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::NavioViagem2> FNavioViagem;
+    bool FNavioViagem_Specified = false;
+    bool FNecessarioAjudante = false;
+    bool FNecessarioAjudante_Specified = false;
+    bool FNecessitaAverbacao = false;
+    bool FNecessitaAverbacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfNotaFiscal2 FNotasFiscais;
+    bool FNotasFiscais_Specified = false;
+    qint32 FNumeroAcerto = 0;
+    bool FNumeroAcerto_Specified = false;
+    QString FNumeroAutorizacaoColetaEntrega;
+    bool FNumeroAutorizacaoColetaEntrega_Specified = false;
+    QString FNumeroBL;
+    bool FNumeroBL_Specified = false;
+    QString FNumeroBooking;
+    bool FNumeroBooking_Specified = false;
+    QString FNumeroCE;
+    bool FNumeroCE_Specified = false;
+    QString FNumeroCIOT;
+    bool FNumeroCIOT_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FNumeroCombis;
+    bool FNumeroCombis_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FNumeroCombisPagas;
+    bool FNumeroCombisPagas_Specified = false;
+    QString FNumeroControlePedido;
+    bool FNumeroControlePedido_Specified = false;
+    QString FNumeroDIEmbarque;
+    bool FNumeroDIEmbarque_Specified = false;
+    QString FNumeroEXP;
+    bool FNumeroEXP_Specified = false;
+    qint32 FNumeroEntregasFinais = 0;
+    bool FNumeroEntregasFinais_Specified = false;
+    QString FNumeroLacre1;
+    bool FNumeroLacre1_Specified = false;
+    QString FNumeroLacre2;
+    bool FNumeroLacre2_Specified = false;
+    QString FNumeroLacre3;
+    bool FNumeroLacre3_Specified = false;
+    QString FNumeroOSMae;
+    bool FNumeroOSMae_Specified = false;
+    QString FNumeroOrdem;
+    bool FNumeroOrdem_Specified = false;
+    QString FNumeroOrdemServico;
+    bool FNumeroOrdemServico_Specified = false;
+    QString FNumeroPager;
+    bool FNumeroPager_Specified = false;
+    qint32 FNumeroPaletes = 0;
+    bool FNumeroPaletes_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FNumeroPaletesFracionado;
+    bool FNumeroPaletesFracionado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FNumeroPaletesPagos;
+    bool FNumeroPaletesPagos_Specified = false;
+    QString FNumeroPedidoCliente;
+    bool FNumeroPedidoCliente_Specified = false;
+    QString FNumeroPedidoDevolucao;
+    bool FNumeroPedidoDevolucao_Specified = false;
+    QString FNumeroPedidoEmbarcador;
+    bool FNumeroPedidoEmbarcador_Specified = false;
+    QString FNumeroPedidoICT;
+    bool FNumeroPedidoICT_Specified = false;
+    QString FNumeroPedidoProvisorio;
+    bool FNumeroPedidoProvisorio_Specified = false;
+    QString FNumeroPedidoTrocaNota;
+    bool FNumeroPedidoTrocaNota_Specified = false;
+    QString FNumeroPreCarga;
+    bool FNumeroPreCarga_Specified = false;
+    QString FNumeroRastreioCorreios;
+    bool FNumeroRastreioCorreios_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FNumeroSemiPaletes;
+    bool FNumeroSemiPaletes_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FNumeroSemiPaletesPagos;
+    bool FNumeroSemiPaletesPagos_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    QString FObservacaoCTe;
+    bool FObservacaoCTe_Specified = false;
+    QString FObservacaoInterna;
+    bool FObservacaoInterna_Specified = false;
+    QString FObservacaoLocalEntrega;
+    bool FObservacaoLocalEntrega_Specified = false;
+    QString FObservacaoProposta;
+    bool FObservacaoProposta_Specified = false;
+    QString FObservacaoTransportador;
+    bool FObservacaoTransportador_Specified = false;
+    QString FOnda;
+    bool FOnda_Specified = false;
+    QString FOperadorCargaCPF;
+    bool FOperadorCargaCPF_Specified = false;
+    QString FOperadorCargaEmail;
+    bool FOperadorCargaEmail_Specified = false;
+    QString FOperadorCargaNome;
+    bool FOperadorCargaNome_Specified = false;
+    QString FOrdem;
+    bool FOrdem_Specified = false;
+    qint32 FOrdemColeta = 0;
+    bool FOrdemColeta_Specified = false;
+    qint32 FOrdemColetaProgramada = 0;
+    bool FOrdemColetaProgramada_Specified = false;
+    qint32 FOrdemEntrega = 0;
+    bool FOrdemEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FOrigem;
+    bool FOrigem_Specified = false;
+    ::kf::soap::cargo::PagamentoMaritimo FPagamentoMaritimo{};
+    bool FPagamentoMaritimo_Specified = false;
+    QString FParametroIdentificacaoCliente;
+    bool FParametroIdentificacaoCliente_Specified = false;
+    bool FPedidoDeDevolucao = false;
+    bool FPedidoDeDevolucao_Specified = false;
+    bool FPedidoDeSVMTerceiro = false;
+    bool FPedidoDeSVMTerceiro_Specified = false;
+    bool FPedidoPallet = false;
+    bool FPedidoPallet_Specified = false;
+    bool FPedidoTrocaNota = false;
+    bool FPedidoTrocaNota_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualADValorem;
+    bool FPercentualADValorem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> FPeriodoEntrega;
+    bool FPeriodoEntrega_Specified = false;
+    bool FPermiteQuebraPedidoMultiplosCarregamentos = false;
+    bool FPermiteQuebraPedidoMultiplosCarregamentos_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoBruto;
+    bool FPesoBruto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquido;
+    bool FPesoLiquido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoTotalPaletes;
+    bool FPesoTotalPaletes_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FPontoPartida;
+    bool FPontoPartida_Specified = false;
+    QString FPortoChegada;
+    bool FPortoChegada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoDestino;
+    bool FPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoOrigem;
+    bool FPortoOrigem_Specified = false;
+    QString FPortoSaida;
+    bool FPortoSaida_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PortoViagem2> FPortoViagemDestino;
+    bool FPortoViagemDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PortoViagem2> FPortoViagemOrigem;
+    bool FPortoViagemOrigem_Specified = false;
+    bool FPossuiGenset = false;
+    bool FPossuiGenset_Specified = false;
+    bool FPossuiPendenciaRoteirizacao = false;
+    bool FPossuiPendenciaRoteirizacao_Specified = false;
+    QString FPrevisaoEntregaTransportador;
+    bool FPrevisaoEntregaTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> FProcessamentoEspecial;
+    bool FProcessamentoEspecial_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Produto3> FProdutoPredominante;
+    bool FProdutoPredominante_Specified = false;
+    bool FProdutoVolumoso = false;
+    bool FProdutoVolumoso_Specified = false;
+    ::kf::soap::cargo::ArrayOfProduto FProdutos;
+    bool FProdutos_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PropostaComercial2> FPropostaComercial;
+    bool FPropostaComercial_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    qint64 FProtocoloCotacao = 0;
+    bool FProtocoloCotacao_Specified = false;
+    qint32 FProtocoloPedido = 0;
+    bool FProtocoloPedido_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FProvedorOS;
+    bool FProvedorOS_Specified = false;
+    qint32 FQuantidadeConhecimentosTaxaDocumentacao = 0;
+    bool FQuantidadeConhecimentosTaxaDocumentacao_Specified = false;
+    qint32 FQuantidadeContainerBooking = 0;
+    bool FQuantidadeContainerBooking_Specified = false;
+    qint32 FQuantidadeTipoContainerReserva = 0;
+    bool FQuantidadeTipoContainerReserva_Specified = false;
+    qint32 FQuantidadeVolumes = 0;
+    bool FQuantidadeVolumes_Specified = false;
+    bool FRealizarCobrancaTaxaDocumentacao = false;
+    bool FRealizarCobrancaTaxaDocumentacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    QString FRefEXPTransferencia;
+    bool FRefEXPTransferencia_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Regiao2> FRegiaoDestino;
+    bool FRegiaoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRemetente;
+    bool FRemetente_Specified = false;
+    QString FReserva;
+    bool FReserva_Specified = false;
+    QString FRestricaoEntrega;
+    bool FRestricaoEntrega_Specified = false;
+    QString FResumo;
+    bool FResumo_Specified = false;
+    QString FRotaEmbarcador;
+    bool FRotaEmbarcador_Specified = false;
+    QString FSenhaAgendamentoEntrega;
+    bool FSenhaAgendamentoEntrega_Specified = false;
+    ::kf::soap::cargo::SituacaoCarga FSituacaoCarga{};
+    bool FSituacaoCarga_Specified = false;
+    ::kf::soap::cargo::StatusEXP FStatusEXP{};
+    bool FStatusEXP_Specified = false;
+    ::kf::soap::cargo::StatusPedidoEmbarcador FStatusPedidoEmbarcador{};
+    bool FStatusPedidoEmbarcador_Specified = false;
+    qint32 FTaraContainer = 0;
+    bool FTaraContainer_Specified = false;
+    QString FTemperatura;
+    bool FTemperatura_Specified = false;
+    QString FTemperaturaObservacao;
+    bool FTemperaturaObservacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalPortoDestino;
+    bool FTerminalPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalPortoOrigem;
+    bool FTerminalPortoOrigem_Specified = false;
+    ::kf::soap::cargo::TipoCalculoCargaFracionada FTipoCalculoCargaFracionada{};
+    bool FTipoCalculoCargaFracionada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> FTipoCargaEmbarcador;
+    bool FTipoCargaEmbarcador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoContainer2> FTipoContainerReserva;
+    bool FTipoContainerReserva_Specified = false;
+    ::kf::soap::cargo::TipoDocumentoAverbacao FTipoDocumentoAverbacao{};
+    bool FTipoDocumentoAverbacao_Specified = false;
+    QString FTipoEmbarque;
+    bool FTipoEmbarque_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    ::kf::soap::cargo::TipoPagamento FTipoPagamento{};
+    bool FTipoPagamento_Specified = false;
+    ::kf::soap::cargo::TipoPedido FTipoPedido{};
+    bool FTipoPedido_Specified = false;
+    ::kf::soap::cargo::TipoProbe FTipoProbe{};
+    bool FTipoProbe_Specified = false;
+    ::kf::soap::cargo::TipoPropostaFeeder FTipoPropostaFeeder{};
+    bool FTipoPropostaFeeder_Specified = false;
+    ::kf::soap::cargo::TipoRateioProdutos FTipoRateioProdutos{};
+    bool FTipoRateioProdutos_Specified = false;
+    QString FTipoSeguro;
+    bool FTipoSeguro_Specified = false;
+    QString FTipoServico;
+    bool FTipoServico_Specified = false;
+    ::kf::soap::cargo::TipoServicoCarga FTipoServicoCarga{};
+    bool FTipoServicoCarga_Specified = false;
+    ::kf::soap::cargo::TipoTomador FTipoTomador{};
+    bool FTipoTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FTomador;
+    bool FTomador_Specified = false;
+    ::kf::soap::cargo::ArrayOfTransbordo FTransbordo;
+    bool FTransbordo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadoraEmitente;
+    bool FTransportadoraEmitente_Specified = false;
+    bool FUsarOutroEnderecoDestino = false;
+    bool FUsarOutroEnderecoDestino_Specified = false;
+    bool FUsarOutroEnderecoOrigem = false;
+    bool FUsarOutroEnderecoOrigem_Specified = false;
+    QString FUsuarioCriacaoRemessa;
+    bool FUsuarioCriacaoRemessa_Specified = false;
+    bool FUtilizarTipoTomadorInformado = false;
+    bool FUtilizarTipoTomadorInformado_Specified = false;
+    bool FValidarNumeroContainer = false;
+    bool FValidarNumeroContainer_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorCusteioSVM;
+    bool FValorCusteioSVM_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorCustoFrete;
+    bool FValorCustoFrete_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorDescarga;
+    bool FValorDescarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> FValorFrete;
+    bool FValorFrete_Specified = false;
+    bool FValorFreteCalculado = false;
+    bool FValorFreteCalculado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteCobradoCliente;
+    bool FValorFreteCobradoCliente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> FValorFreteFilialEmissora;
+    bool FValorFreteFilialEmissora_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteInformativo;
+    bool FValorFreteInformativo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorPedagio;
+    bool FValorPedagio_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTaxaDocumento;
+    bool FValorTaxaDocumento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTaxaFeeder;
+    bool FValorTaxaFeeder_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalPaletes;
+    bool FValorTotalPaletes_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalPedido;
+    bool FValorTotalPedido_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculoDaNota;
+    bool FVeiculoDaNota_Specified = false;
+    QString FVendedor;
+    bool FVendedor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ViaTransporte2> FViaTransporte;
+    bool FViaTransporte_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagem;
+    bool FViagem_Specified = false;
+    bool FViagemJaFoiFinalizada = false;
+    bool FViagemJaFoiFinalizada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagemLongoCurso;
+    bool FViagemLongoCurso_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoDetalhe2> FZonaTransporte;
+    bool FZonaTransporte_Specified = false;
+};
+
+// The global element "CargaIntegracao".
+class CargaIntegracao : public ::kf::soap::cargo::CargaIntegracao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaIntegracaoCompleta2 : public ::kf::soap::TRemotable {
+public:
+    CargaIntegracaoCompleta2();
+    ~CargaIntegracaoCompleta2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataCriacaoCarga() const { return FDataCriacaoCarga; }
+    void SetDataCriacaoCarga(QString Value);
+    bool DataCriacaoCarga_Specified() const { return FDataCriacaoCarga_Specified; }
+
+    bool FecharCargaAutomaticamente() const { return FFecharCargaAutomaticamente; }
+    void SetFecharCargaAutomaticamente(bool Value);
+    bool FecharCargaAutomaticamente_Specified() const { return FFecharCargaAutomaticamente_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const QString &NumeroPreCarga() const { return FNumeroPreCarga; }
+    void SetNumeroPreCarga(QString Value);
+    bool NumeroPreCarga_Specified() const { return FNumeroPreCarga_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPedido &Pedidos() const { return FPedidos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPedido SetPedidos(::kf::soap::cargo::ArrayOfPedido Value);
+    bool Pedidos_Specified() const { return FPedidos_Specified; }
+
+private:
+    QString FDataCriacaoCarga;
+    bool FDataCriacaoCarga_Specified = false;
+    bool FFecharCargaAutomaticamente = false;
+    bool FFecharCargaAutomaticamente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    QString FNumeroPreCarga;
+    bool FNumeroPreCarga_Specified = false;
+    ::kf::soap::cargo::ArrayOfPedido FPedidos;
+    bool FPedidos_Specified = false;
+};
+
+// The global element "CargaIntegracaoCompleta".
+class CargaIntegracaoCompleta : public ::kf::soap::cargo::CargaIntegracaoCompleta2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Carga4 : public ::kf::soap::TRemotable {
+public:
+    Carga4();
+    ~Carga4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool CargaDePreCarga() const { return FCargaDePreCarga; }
+    void SetCargaDePreCarga(bool Value);
+    bool CargaDePreCarga_Specified() const { return FCargaDePreCarga_Specified; }
+
+    const QString &DataCriacaoCarga() const { return FDataCriacaoCarga; }
+    void SetDataCriacaoCarga(QString Value);
+    bool DataCriacaoCarga_Specified() const { return FDataCriacaoCarga_Specified; }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    const QString &Destino() const { return FDestino; }
+    void SetDestino(QString Value);
+    bool Destino_Specified() const { return FDestino_Specified; }
+
+    const QString &FilialOrigem() const { return FFilialOrigem; }
+    void SetFilialOrigem(QString Value);
+    bool FilialOrigem_Specified() const { return FFilialOrigem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotorista2 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista2 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const QString &Origem() const { return FOrigem; }
+    void SetOrigem(QString Value);
+    bool Origem_Specified() const { return FOrigem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPedido &Pedidos() const { return FPedidos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPedido SetPedidos(::kf::soap::cargo::ArrayOfPedido Value);
+    bool Pedidos_Specified() const { return FPedidos_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::cargo::TipoCargaEmbarcador2 *TipoCarga() const { return FTipoCarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> SetTipoCarga(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value);
+    bool TipoCarga_Specified() const { return FTipoCarga_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    bool FCargaDePreCarga = false;
+    bool FCargaDePreCarga_Specified = false;
+    QString FDataCriacaoCarga;
+    bool FDataCriacaoCarga_Specified = false;
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    QString FDestino;
+    bool FDestino_Specified = false;
+    QString FFilialOrigem;
+    bool FFilialOrigem_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotorista2 FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    QString FOrigem;
+    bool FOrigem_Specified = false;
+    ::kf::soap::cargo::ArrayOfPedido FPedidos;
+    bool FPedidos_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> FTipoCarga;
+    bool FTipoCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "Carga".
+class Carga2 : public ::kf::soap::cargo::Carga4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class NotaFiscal4 : public ::kf::soap::TRemotable {
+public:
+    NotaFiscal4();
+    ~NotaFiscal4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Emitente() const { return FEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Emitente_Specified() const { return FEmitente_Specified; }
+
+    qint32 Numero() const { return FNumero; }
+    void SetNumero(qint32 Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    ::kf::soap::TXSDecimal *Peso() const { return FPeso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Peso_Specified() const { return FPeso_Specified; }
+
+    bool PossuiCTe() const { return FPossuiCTe; }
+    void SetPossuiCTe(bool Value);
+    bool PossuiCTe_Specified() const { return FPossuiCTe_Specified; }
+
+    bool PossuiNFS() const { return FPossuiNFS; }
+    void SetPossuiNFS(bool Value);
+    bool PossuiNFS_Specified() const { return FPossuiNFS_Specified; }
+
+    bool PossuiNFSManual() const { return FPossuiNFSManual; }
+    void SetPossuiNFSManual(bool Value);
+    bool PossuiNFSManual_Specified() const { return FPossuiNFSManual_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProduto &Produtos() const { return FProdutos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProduto SetProdutos(::kf::soap::cargo::ArrayOfProduto Value);
+    bool Produtos_Specified() const { return FProdutos_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::cargo::TipoOperacaoNotaFiscal TipoOperacaoNotaFiscal() const { return FTipoOperacaoNotaFiscal; }
+    void SetTipoOperacaoNotaFiscal(::kf::soap::cargo::TipoOperacaoNotaFiscal Value);
+    bool TipoOperacaoNotaFiscal_Specified() const { return FTipoOperacaoNotaFiscal_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    qint32 Volumes() const { return FVolumes; }
+    void SetVolumes(qint32 Value);
+    bool Volumes_Specified() const { return FVolumes_Specified; }
+
+private:
+    QString FChave;
+    bool FChave_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FEmitente;
+    bool FEmitente_Specified = false;
+    qint32 FNumero = 0;
+    bool FNumero_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPeso;
+    bool FPeso_Specified = false;
+    bool FPossuiCTe = false;
+    bool FPossuiCTe_Specified = false;
+    bool FPossuiNFS = false;
+    bool FPossuiNFS_Specified = false;
+    bool FPossuiNFSManual = false;
+    bool FPossuiNFSManual_Specified = false;
+    ::kf::soap::cargo::ArrayOfProduto FProdutos;
+    bool FProdutos_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    ::kf::soap::cargo::TipoOperacaoNotaFiscal FTipoOperacaoNotaFiscal{};
+    bool FTipoOperacaoNotaFiscal_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFrete;
+    bool FValorFrete_Specified = false;
+    qint32 FVolumes = 0;
+    bool FVolumes_Specified = false;
+};
+
+// The global element "NotaFiscal".
+class NotaFiscal : public ::kf::soap::cargo::NotaFiscal4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class AjusteDatasPedido2 : public ::kf::soap::TRemotable {
+public:
+    AjusteDatasPedido2();
+    ~AjusteDatasPedido2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    const QString &DataValidade() const { return FDataValidade; }
+    void SetDataValidade(QString Value);
+    bool DataValidade_Specified() const { return FDataValidade_Specified; }
+
+    qint32 ProtocoloPedido() const { return FProtocoloPedido; }
+    void SetProtocoloPedido(qint32 Value);
+    bool ProtocoloPedido_Specified() const { return FProtocoloPedido_Specified; }
+
+private:
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    QString FDataValidade;
+    bool FDataValidade_Specified = false;
+    qint32 FProtocoloPedido = 0;
+    bool FProtocoloPedido_Specified = false;
+};
+
+// The global element "AjusteDatasPedido".
+class AjusteDatasPedido : public ::kf::soap::cargo::AjusteDatasPedido2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Pedido7 : public ::kf::soap::TRemotable {
+public:
+    Pedido7();
+    ~Pedido7() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfstring &CNPJsDestinatariosNaoAutorizados() const { return FCNPJsDestinatariosNaoAutorizados; }
+    void SetCNPJsDestinatariosNaoAutorizados(::kf::soap::cargo::ArrayOfstring Value);
+    bool CNPJsDestinatariosNaoAutorizados_Specified() const { return FCNPJsDestinatariosNaoAutorizados_Specified; }
+
+    bool CargaRefrigeradaPrecisaEnergia() const { return FCargaRefrigeradaPrecisaEnergia; }
+    void SetCargaRefrigeradaPrecisaEnergia(bool Value);
+    bool CargaRefrigeradaPrecisaEnergia_Specified() const { return FCargaRefrigeradaPrecisaEnergia_Specified; }
+
+    ::kf::soap::cargo::CentroCusto2 *CentroCusto() const { return FCentroCusto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroCusto2> SetCentroCusto(std::unique_ptr<::kf::soap::cargo::CentroCusto2> Value);
+    bool CentroCusto_Specified() const { return FCentroCusto_Specified; }
+
+    qint32 CodigoBooking() const { return FCodigoBooking; }
+    void SetCodigoBooking(qint32 Value);
+    bool CodigoBooking_Specified() const { return FCodigoBooking_Specified; }
+
+    qint32 CodigoOrdemServico() const { return FCodigoOrdemServico; }
+    void SetCodigoOrdemServico(qint32 Value);
+    bool CodigoOrdemServico_Specified() const { return FCodigoOrdemServico_Specified; }
+
+    ::kf::soap::cargo::Container2 *Container() const { return FContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Container2> SetContainer(std::unique_ptr<::kf::soap::cargo::Container2> Value);
+    bool Container_Specified() const { return FContainer_Specified; }
+
+    bool ContainerADefinir() const { return FContainerADefinir; }
+    void SetContainerADefinir(bool Value);
+    bool ContainerADefinir_Specified() const { return FContainerADefinir_Specified; }
+
+    bool ContemCargaPerigosa() const { return FContemCargaPerigosa; }
+    void SetContemCargaPerigosa(bool Value);
+    bool ContemCargaPerigosa_Specified() const { return FContemCargaPerigosa_Specified; }
+
+    bool ContemCargaRefrigerada() const { return FContemCargaRefrigerada; }
+    void SetContemCargaRefrigerada(bool Value);
+    bool ContemCargaRefrigerada_Specified() const { return FContemCargaRefrigerada_Specified; }
+
+    ::kf::soap::TXSDecimal *CubagemTotal() const { return FCubagemTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCubagemTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool CubagemTotal_Specified() const { return FCubagemTotal_Specified; }
+
+    const QString &DataFinalCarregamento() const { return FDataFinalCarregamento; }
+    void SetDataFinalCarregamento(QString Value);
+    bool DataFinalCarregamento_Specified() const { return FDataFinalCarregamento_Specified; }
+
+    const QString &DataInicioCarregamento() const { return FDataInicioCarregamento; }
+    void SetDataInicioCarregamento(QString Value);
+    bool DataInicioCarregamento_Specified() const { return FDataInicioCarregamento_Specified; }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    const QString &DescricaoCarrierNavioViagem() const { return FDescricaoCarrierNavioViagem; }
+    void SetDescricaoCarrierNavioViagem(QString Value);
+    bool DescricaoCarrierNavioViagem_Specified() const { return FDescricaoCarrierNavioViagem_Specified; }
+
+    const QString &DescricaoTipoPropostaFeeder() const { return FDescricaoTipoPropostaFeeder; }
+    void SetDescricaoTipoPropostaFeeder(QString Value);
+    bool DescricaoTipoPropostaFeeder_Specified() const { return FDescricaoTipoPropostaFeeder_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Destino() const { return FDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetDestino(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Destino_Specified() const { return FDestino_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Embarcador() const { return FEmbarcador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetEmbarcador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Embarcador_Specified() const { return FEmbarcador_Specified; }
+
+    ::kf::soap::cargo::Empresa4 *EmpresaResponsavel() const { return FEmpresaResponsavel.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa4> SetEmpresaResponsavel(std::unique_ptr<::kf::soap::cargo::Empresa4> Value);
+    bool EmpresaResponsavel_Specified() const { return FEmpresaResponsavel_Specified; }
+
+    bool ExecaoCap() const { return FExecaoCap; }
+    void SetExecaoCap(bool Value);
+    bool ExecaoCap_Specified() const { return FExecaoCap_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    ::kf::soap::cargo::FormaAverbacaoCTE FormaAverbacaoCTE() const { return FFormaAverbacaoCTE; }
+    void SetFormaAverbacaoCTE(::kf::soap::cargo::FormaAverbacaoCTE Value);
+    bool FormaAverbacaoCTE_Specified() const { return FFormaAverbacaoCTE_Specified; }
+
+    bool NecessitaAverbacao() const { return FNecessitaAverbacao; }
+    void SetNecessitaAverbacao(bool Value);
+    bool NecessitaAverbacao_Specified() const { return FNecessitaAverbacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfNotaFiscal &NotasFiscais() const { return FNotasFiscais; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfNotaFiscal SetNotasFiscais(::kf::soap::cargo::ArrayOfNotaFiscal Value);
+    bool NotasFiscais_Specified() const { return FNotasFiscais_Specified; }
+
+    const QString &NumeroBL() const { return FNumeroBL; }
+    void SetNumeroBL(QString Value);
+    bool NumeroBL_Specified() const { return FNumeroBL_Specified; }
+
+    const QString &NumeroBooking() const { return FNumeroBooking; }
+    void SetNumeroBooking(QString Value);
+    bool NumeroBooking_Specified() const { return FNumeroBooking_Specified; }
+
+    const QString &NumeroLacre1() const { return FNumeroLacre1; }
+    void SetNumeroLacre1(QString Value);
+    bool NumeroLacre1_Specified() const { return FNumeroLacre1_Specified; }
+
+    const QString &NumeroLacre2() const { return FNumeroLacre2; }
+    void SetNumeroLacre2(QString Value);
+    bool NumeroLacre2_Specified() const { return FNumeroLacre2_Specified; }
+
+    const QString &NumeroLacre3() const { return FNumeroLacre3; }
+    void SetNumeroLacre3(QString Value);
+    bool NumeroLacre3_Specified() const { return FNumeroLacre3_Specified; }
+
+    const QString &NumeroOrdemServico() const { return FNumeroOrdemServico; }
+    void SetNumeroOrdemServico(QString Value);
+    bool NumeroOrdemServico_Specified() const { return FNumeroOrdemServico_Specified; }
+
+    const QString &NumeroPedido() const { return FNumeroPedido; }
+    void SetNumeroPedido(QString Value);
+    bool NumeroPedido_Specified() const { return FNumeroPedido_Specified; }
+
+    const QString &NumeroPedidoEmbarcador() const { return FNumeroPedidoEmbarcador; }
+    void SetNumeroPedidoEmbarcador(QString Value);
+    bool NumeroPedidoEmbarcador_Specified() const { return FNumeroPedidoEmbarcador_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    const QString &ObservacaoLocalEntrega() const { return FObservacaoLocalEntrega; }
+    void SetObservacaoLocalEntrega(QString Value);
+    bool ObservacaoLocalEntrega_Specified() const { return FObservacaoLocalEntrega_Specified; }
+
+    const QString &ObservacaoProposta() const { return FObservacaoProposta; }
+    void SetObservacaoProposta(QString Value);
+    bool ObservacaoProposta_Specified() const { return FObservacaoProposta_Specified; }
+
+    const QString &Ordem() const { return FOrdem; }
+    void SetOrdem(QString Value);
+    bool Ordem_Specified() const { return FOrdem_Specified; }
+
+    ::kf::soap::cargo::Endereco2 *Origem() const { return FOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Endereco2> SetOrigem(std::unique_ptr<::kf::soap::cargo::Endereco2> Value);
+    bool Origem_Specified() const { return FOrigem_Specified; }
+
+    const QString &PalletAgrupamento() const { return FPalletAgrupamento; }
+    void SetPalletAgrupamento(QString Value);
+    bool PalletAgrupamento_Specified() const { return FPalletAgrupamento_Specified; }
+
+    bool PedidoCancelado() const { return FPedidoCancelado; }
+    void SetPedidoCancelado(bool Value);
+    bool PedidoCancelado_Specified() const { return FPedidoCancelado_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualADValorem() const { return FPercentualADValorem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualADValorem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualADValorem_Specified() const { return FPercentualADValorem_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoBruto() const { return FPesoBruto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoBruto_Specified() const { return FPesoBruto_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoDestino() const { return FPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoDestino_Specified() const { return FPortoDestino_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoOrigem() const { return FPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoOrigem_Specified() const { return FPortoOrigem_Specified; }
+
+    bool PossuiCTe() const { return FPossuiCTe; }
+    void SetPossuiCTe(bool Value);
+    bool PossuiCTe_Specified() const { return FPossuiCTe_Specified; }
+
+    bool PossuiNFS() const { return FPossuiNFS; }
+    void SetPossuiNFS(bool Value);
+    bool PossuiNFS_Specified() const { return FPossuiNFS_Specified; }
+
+    bool PossuiNFSManual() const { return FPossuiNFSManual; }
+    void SetPossuiNFSManual(bool Value);
+    bool PossuiNFSManual_Specified() const { return FPossuiNFSManual_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCargaPedidoProduto &Produtos() const { return FProdutos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaPedidoProduto SetProdutos(::kf::soap::cargo::ArrayOfCargaPedidoProduto Value);
+    bool Produtos_Specified() const { return FProdutos_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProduto &ProdutosPedido() const { return FProdutosPedido; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProduto SetProdutosPedido(::kf::soap::cargo::ArrayOfProduto Value);
+    bool ProdutosPedido_Specified() const { return FProdutosPedido_Specified; }
+
+    ::kf::soap::cargo::PropostaComercial2 *PropostaComercial() const { return FPropostaComercial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PropostaComercial2> SetPropostaComercial(std::unique_ptr<::kf::soap::cargo::PropostaComercial2> Value);
+    bool PropostaComercial_Specified() const { return FPropostaComercial_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *ProvedorOS() const { return FProvedorOS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetProvedorOS(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool ProvedorOS_Specified() const { return FProvedorOS_Specified; }
+
+    qint32 QuantidadeConhecimentosTaxaDocumentacao() const { return FQuantidadeConhecimentosTaxaDocumentacao; }
+    void SetQuantidadeConhecimentosTaxaDocumentacao(qint32 Value);
+    bool QuantidadeConhecimentosTaxaDocumentacao_Specified() const { return FQuantidadeConhecimentosTaxaDocumentacao_Specified; }
+
+    qint32 QuantidadeContainerBooking() const { return FQuantidadeContainerBooking; }
+    void SetQuantidadeContainerBooking(qint32 Value);
+    bool QuantidadeContainerBooking_Specified() const { return FQuantidadeContainerBooking_Specified; }
+
+    qint32 QuantidadeTipoContainerReserva() const { return FQuantidadeTipoContainerReserva; }
+    void SetQuantidadeTipoContainerReserva(qint32 Value);
+    bool QuantidadeTipoContainerReserva_Specified() const { return FQuantidadeTipoContainerReserva_Specified; }
+
+    qint32 QuantidadeVolumes() const { return FQuantidadeVolumes; }
+    void SetQuantidadeVolumes(qint32 Value);
+    bool QuantidadeVolumes_Specified() const { return FQuantidadeVolumes_Specified; }
+
+    bool RealizarCobrancaTaxaDocumentacao() const { return FRealizarCobrancaTaxaDocumentacao; }
+    void SetRealizarCobrancaTaxaDocumentacao(bool Value);
+    bool RealizarCobrancaTaxaDocumentacao_Specified() const { return FRealizarCobrancaTaxaDocumentacao_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Remetente() const { return FRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Remetente_Specified() const { return FRemetente_Specified; }
+
+    qint32 TaraContainer() const { return FTaraContainer; }
+    void SetTaraContainer(qint32 Value);
+    bool TaraContainer_Specified() const { return FTaraContainer_Specified; }
+
+    const QString &Temperatura() const { return FTemperatura; }
+    void SetTemperatura(QString Value);
+    bool Temperatura_Specified() const { return FTemperatura_Specified; }
+
+    const QString &TemperaturaObservacao() const { return FTemperaturaObservacao; }
+    void SetTemperaturaObservacao(QString Value);
+    bool TemperaturaObservacao_Specified() const { return FTemperaturaObservacao_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalPortoDestino() const { return FTerminalPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalPortoDestino(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalPortoDestino_Specified() const { return FTerminalPortoDestino_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalPortoOrigem() const { return FTerminalPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalPortoOrigem(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalPortoOrigem_Specified() const { return FTerminalPortoOrigem_Specified; }
+
+    ::kf::soap::cargo::TipoCargaEmbarcador2 *TipoCargaEmbarcador() const { return FTipoCargaEmbarcador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> SetTipoCargaEmbarcador(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value);
+    bool TipoCargaEmbarcador_Specified() const { return FTipoCargaEmbarcador_Specified; }
+
+    ::kf::soap::cargo::TipoContainer2 *TipoContainerReserva() const { return FTipoContainerReserva.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoContainer2> SetTipoContainerReserva(std::unique_ptr<::kf::soap::cargo::TipoContainer2> Value);
+    bool TipoContainerReserva_Specified() const { return FTipoContainerReserva_Specified; }
+
+    ::kf::soap::cargo::TipoDocumentoAverbacao TipoDocumentoAverbacao() const { return FTipoDocumentoAverbacao; }
+    void SetTipoDocumentoAverbacao(::kf::soap::cargo::TipoDocumentoAverbacao Value);
+    bool TipoDocumentoAverbacao_Specified() const { return FTipoDocumentoAverbacao_Specified; }
+
+    ::kf::soap::cargo::TipoOperacao2 *TipoOperacao() const { return FTipoOperacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::TipoPagamento TipoPagamento() const { return FTipoPagamento; }
+    void SetTipoPagamento(::kf::soap::cargo::TipoPagamento Value);
+    bool TipoPagamento_Specified() const { return FTipoPagamento_Specified; }
+
+    ::kf::soap::cargo::TipoPropostaFeeder TipoPropostaFeeder() const { return FTipoPropostaFeeder; }
+    void SetTipoPropostaFeeder(::kf::soap::cargo::TipoPropostaFeeder Value);
+    bool TipoPropostaFeeder_Specified() const { return FTipoPropostaFeeder_Specified; }
+
+    ::kf::soap::cargo::TipoEmissaoCTeDocumentos TipoRateio() const { return FTipoRateio; }
+    void SetTipoRateio(::kf::soap::cargo::TipoEmissaoCTeDocumentos Value);
+    bool TipoRateio_Specified() const { return FTipoRateio_Specified; }
+
+    ::kf::soap::cargo::TipoServicoCarga TipoServicoCarga() const { return FTipoServicoCarga; }
+    void SetTipoServicoCarga(::kf::soap::cargo::TipoServicoCarga Value);
+    bool TipoServicoCarga_Specified() const { return FTipoServicoCarga_Specified; }
+
+    ::kf::soap::cargo::TipoTomador TipoTomador() const { return FTipoTomador; }
+    void SetTipoTomador(::kf::soap::cargo::TipoTomador Value);
+    bool TipoTomador_Specified() const { return FTipoTomador_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Tomador() const { return FTomador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Tomador_Specified() const { return FTomador_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfTransbordo &Transbordo() const { return FTransbordo; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfTransbordo SetTransbordo(::kf::soap::cargo::ArrayOfTransbordo Value);
+    bool Transbordo_Specified() const { return FTransbordo_Specified; }
+
+    ::kf::soap::cargo::Empresa4 *TransportadoraEmitente() const { return FTransportadoraEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa4> SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa4> Value);
+    bool TransportadoraEmitente_Specified() const { return FTransportadoraEmitente_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *TransportadoraEmitentePedido() const { return FTransportadoraEmitentePedido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadoraEmitentePedido(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool TransportadoraEmitentePedido_Specified() const { return FTransportadoraEmitentePedido_Specified; }
+
+    bool UsarOutroEnderecoDestino() const { return FUsarOutroEnderecoDestino; }
+    void SetUsarOutroEnderecoDestino(bool Value);
+    bool UsarOutroEnderecoDestino_Specified() const { return FUsarOutroEnderecoDestino_Specified; }
+
+    bool UsarOutroEnderecoOrigem() const { return FUsarOutroEnderecoOrigem; }
+    void SetUsarOutroEnderecoOrigem(bool Value);
+    bool UsarOutroEnderecoOrigem_Specified() const { return FUsarOutroEnderecoOrigem_Specified; }
+
+    bool ValidarNumeroContainer() const { return FValidarNumeroContainer; }
+    void SetValidarNumeroContainer(bool Value);
+    bool ValidarNumeroContainer_Specified() const { return FValidarNumeroContainer_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorDescarga() const { return FValorDescarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorDescarga(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorDescarga_Specified() const { return FValorDescarga_Specified; }
+
+    ::kf::soap::cargo::FreteValor2 *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    bool ValorFreteCalculado() const { return FValorFreteCalculado; }
+    void SetValorFreteCalculado(bool Value);
+    bool ValorFreteCalculado_Specified() const { return FValorFreteCalculado_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorPedagio() const { return FValorPedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorPedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorPedagio_Specified() const { return FValorPedagio_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTaxaDocumento() const { return FValorTaxaDocumento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTaxaDocumento(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTaxaDocumento_Specified() const { return FValorTaxaDocumento_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalPaletes() const { return FValorTotalPaletes.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalPaletes(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalPaletes_Specified() const { return FValorTotalPaletes_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *Viagem() const { return FViagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool Viagem_Specified() const { return FViagem_Specified; }
+
+    bool ViagemJaFoiFinalizada() const { return FViagemJaFoiFinalizada; }
+    void SetViagemJaFoiFinalizada(bool Value);
+    bool ViagemJaFoiFinalizada_Specified() const { return FViagemJaFoiFinalizada_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *ViagemLongoCurso() const { return FViagemLongoCurso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagemLongoCurso(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool ViagemLongoCurso_Specified() const { return FViagemLongoCurso_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfstring FCNPJsDestinatariosNaoAutorizados;
+    bool FCNPJsDestinatariosNaoAutorizados_Specified = false;
+    bool FCargaRefrigeradaPrecisaEnergia = false;
+    bool FCargaRefrigeradaPrecisaEnergia_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroCusto2> FCentroCusto;
+    bool FCentroCusto_Specified = false;
+    qint32 FCodigoBooking = 0;
+    bool FCodigoBooking_Specified = false;
+    qint32 FCodigoOrdemServico = 0;
+    bool FCodigoOrdemServico_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Container2> FContainer;
+    bool FContainer_Specified = false;
+    bool FContainerADefinir = false;
+    bool FContainerADefinir_Specified = false;
+    bool FContemCargaPerigosa = false;
+    bool FContemCargaPerigosa_Specified = false;
+    bool FContemCargaRefrigerada = false;
+    bool FContemCargaRefrigerada_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FCubagemTotal;
+    bool FCubagemTotal_Specified = false;
+    QString FDataFinalCarregamento;
+    bool FDataFinalCarregamento_Specified = false;
+    QString FDataInicioCarregamento;
+    bool FDataInicioCarregamento_Specified = false;
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    QString FDescricaoCarrierNavioViagem;
+    bool FDescricaoCarrierNavioViagem_Specified = false;
+    QString FDescricaoTipoPropostaFeeder;
+    bool FDescricaoTipoPropostaFeeder_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FDestino;
+    bool FDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FEmbarcador;
+    bool FEmbarcador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa4> FEmpresaResponsavel;
+    bool FEmpresaResponsavel_Specified = false;
+    bool FExecaoCap = false;
+    bool FExecaoCap_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    ::kf::soap::cargo::FormaAverbacaoCTE FFormaAverbacaoCTE{};
+    bool FFormaAverbacaoCTE_Specified = false;
+    bool FNecessitaAverbacao = false;
+    bool FNecessitaAverbacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfNotaFiscal FNotasFiscais;
+    bool FNotasFiscais_Specified = false;
+    QString FNumeroBL;
+    bool FNumeroBL_Specified = false;
+    QString FNumeroBooking;
+    bool FNumeroBooking_Specified = false;
+    QString FNumeroLacre1;
+    bool FNumeroLacre1_Specified = false;
+    QString FNumeroLacre2;
+    bool FNumeroLacre2_Specified = false;
+    QString FNumeroLacre3;
+    bool FNumeroLacre3_Specified = false;
+    QString FNumeroOrdemServico;
+    bool FNumeroOrdemServico_Specified = false;
+    QString FNumeroPedido;
+    bool FNumeroPedido_Specified = false;
+    QString FNumeroPedidoEmbarcador;
+    bool FNumeroPedidoEmbarcador_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    QString FObservacaoLocalEntrega;
+    bool FObservacaoLocalEntrega_Specified = false;
+    QString FObservacaoProposta;
+    bool FObservacaoProposta_Specified = false;
+    QString FOrdem;
+    bool FOrdem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Endereco2> FOrigem;
+    bool FOrigem_Specified = false;
+    QString FPalletAgrupamento;
+    bool FPalletAgrupamento_Specified = false;
+    bool FPedidoCancelado = false;
+    bool FPedidoCancelado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualADValorem;
+    bool FPercentualADValorem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoBruto;
+    bool FPesoBruto_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoDestino;
+    bool FPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoOrigem;
+    bool FPortoOrigem_Specified = false;
+    bool FPossuiCTe = false;
+    bool FPossuiCTe_Specified = false;
+    bool FPossuiNFS = false;
+    bool FPossuiNFS_Specified = false;
+    bool FPossuiNFSManual = false;
+    bool FPossuiNFSManual_Specified = false;
+    ::kf::soap::cargo::ArrayOfCargaPedidoProduto FProdutos;
+    bool FProdutos_Specified = false;
+    ::kf::soap::cargo::ArrayOfProduto FProdutosPedido;
+    bool FProdutosPedido_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PropostaComercial2> FPropostaComercial;
+    bool FPropostaComercial_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FProvedorOS;
+    bool FProvedorOS_Specified = false;
+    qint32 FQuantidadeConhecimentosTaxaDocumentacao = 0;
+    bool FQuantidadeConhecimentosTaxaDocumentacao_Specified = false;
+    qint32 FQuantidadeContainerBooking = 0;
+    bool FQuantidadeContainerBooking_Specified = false;
+    qint32 FQuantidadeTipoContainerReserva = 0;
+    bool FQuantidadeTipoContainerReserva_Specified = false;
+    qint32 FQuantidadeVolumes = 0;
+    bool FQuantidadeVolumes_Specified = false;
+    bool FRealizarCobrancaTaxaDocumentacao = false;
+    bool FRealizarCobrancaTaxaDocumentacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRemetente;
+    bool FRemetente_Specified = false;
+    qint32 FTaraContainer = 0;
+    bool FTaraContainer_Specified = false;
+    QString FTemperatura;
+    bool FTemperatura_Specified = false;
+    QString FTemperaturaObservacao;
+    bool FTemperaturaObservacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalPortoDestino;
+    bool FTerminalPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalPortoOrigem;
+    bool FTerminalPortoOrigem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> FTipoCargaEmbarcador;
+    bool FTipoCargaEmbarcador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoContainer2> FTipoContainerReserva;
+    bool FTipoContainerReserva_Specified = false;
+    ::kf::soap::cargo::TipoDocumentoAverbacao FTipoDocumentoAverbacao{};
+    bool FTipoDocumentoAverbacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    ::kf::soap::cargo::TipoPagamento FTipoPagamento{};
+    bool FTipoPagamento_Specified = false;
+    ::kf::soap::cargo::TipoPropostaFeeder FTipoPropostaFeeder{};
+    bool FTipoPropostaFeeder_Specified = false;
+    ::kf::soap::cargo::TipoEmissaoCTeDocumentos FTipoRateio{};
+    bool FTipoRateio_Specified = false;
+    ::kf::soap::cargo::TipoServicoCarga FTipoServicoCarga{};
+    bool FTipoServicoCarga_Specified = false;
+    ::kf::soap::cargo::TipoTomador FTipoTomador{};
+    bool FTipoTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FTomador;
+    bool FTomador_Specified = false;
+    ::kf::soap::cargo::ArrayOfTransbordo FTransbordo;
+    bool FTransbordo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa4> FTransportadoraEmitente;
+    bool FTransportadoraEmitente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadoraEmitentePedido;
+    bool FTransportadoraEmitentePedido_Specified = false;
+    bool FUsarOutroEnderecoDestino = false;
+    bool FUsarOutroEnderecoDestino_Specified = false;
+    bool FUsarOutroEnderecoOrigem = false;
+    bool FUsarOutroEnderecoOrigem_Specified = false;
+    bool FValidarNumeroContainer = false;
+    bool FValidarNumeroContainer_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorDescarga;
+    bool FValorDescarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> FValorFrete;
+    bool FValorFrete_Specified = false;
+    bool FValorFreteCalculado = false;
+    bool FValorFreteCalculado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorPedagio;
+    bool FValorPedagio_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTaxaDocumento;
+    bool FValorTaxaDocumento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalPaletes;
+    bool FValorTotalPaletes_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagem;
+    bool FViagem_Specified = false;
+    bool FViagemJaFoiFinalizada = false;
+    bool FViagemJaFoiFinalizada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagemLongoCurso;
+    bool FViagemLongoCurso_Specified = false;
+};
+
+// The global element "Pedido".
+class Pedido3 : public ::kf::soap::cargo::Pedido7 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CodigosIntegracao2 : public ::kf::soap::TRemotable {
+public:
+    CodigosIntegracao2();
+    ~CodigosIntegracao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracaoFilial() const { return FCodigoIntegracaoFilial; }
+    void SetCodigoIntegracaoFilial(QString Value);
+    bool CodigoIntegracaoFilial_Specified() const { return FCodigoIntegracaoFilial_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const QString &NumeroPedidoEmbarcador() const { return FNumeroPedidoEmbarcador; }
+    void SetNumeroPedidoEmbarcador(QString Value);
+    bool NumeroPedidoEmbarcador_Specified() const { return FNumeroPedidoEmbarcador_Specified; }
+
+private:
+    QString FCodigoIntegracaoFilial;
+    bool FCodigoIntegracaoFilial_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    QString FNumeroPedidoEmbarcador;
+    bool FNumeroPedidoEmbarcador_Specified = false;
+};
+
+// The global element "CodigosIntegracao".
+class CodigosIntegracao : public ::kf::soap::cargo::CodigosIntegracao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class EmbarqueContainer2 : public ::kf::soap::TRemotable {
+public:
+    EmbarqueContainer2();
+    ~EmbarqueContainer2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracaoContainer() const { return FCodigoIntegracaoContainer; }
+    void SetCodigoIntegracaoContainer(QString Value);
+    bool CodigoIntegracaoContainer_Specified() const { return FCodigoIntegracaoContainer_Specified; }
+
+    const QString &DataEmbarque() const { return FDataEmbarque; }
+    void SetDataEmbarque(QString Value);
+    bool DataEmbarque_Specified() const { return FDataEmbarque_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    QString FCodigoIntegracaoContainer;
+    bool FCodigoIntegracaoContainer_Specified = false;
+    QString FDataEmbarque;
+    bool FDataEmbarque_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "EmbarqueContainer".
+class EmbarqueContainer : public ::kf::soap::cargo::EmbarqueContainer2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaFilhaAguardandoIntegracao2 : public ::kf::soap::TRemotable {
+public:
+    CargaFilhaAguardandoIntegracao2();
+    ~CargaFilhaAguardandoIntegracao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+private:
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+};
+
+// The global element "CargaFilhaAguardandoIntegracao".
+class CargaFilhaAguardandoIntegracao : public ::kf::soap::cargo::CargaFilhaAguardandoIntegracao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaSituacao2 : public ::kf::soap::TRemotable {
+public:
+    CargaSituacao2();
+    ~CargaSituacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    ::kf::soap::cargo::SituacaoCarga SituacaoCarga() const { return FSituacaoCarga; }
+    void SetSituacaoCarga(::kf::soap::cargo::SituacaoCarga Value);
+    bool SituacaoCarga_Specified() const { return FSituacaoCarga_Specified; }
+
+private:
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    ::kf::soap::cargo::SituacaoCarga FSituacaoCarga{};
+    bool FSituacaoCarga_Specified = false;
+};
+
+// The global element "CargaSituacao".
+class CargaSituacao : public ::kf::soap::cargo::CargaSituacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaAgrupadaAguardandoIntegracao2 : public ::kf::soap::TRemotable {
+public:
+    CargaAgrupadaAguardandoIntegracao2();
+    ~CargaAgrupadaAguardandoIntegracao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfCargaFilhaAguardandoIntegracao &CargasFilhas() const { return FCargasFilhas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaFilhaAguardandoIntegracao SetCargasFilhas(::kf::soap::cargo::ArrayOfCargaFilhaAguardandoIntegracao Value);
+    bool CargasFilhas_Specified() const { return FCargasFilhas_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfCargaFilhaAguardandoIntegracao FCargasFilhas;
+    bool FCargasFilhas_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+};
+
+// The global element "CargaAgrupadaAguardandoIntegracao".
+class CargaAgrupadaAguardandoIntegracao : public ::kf::soap::cargo::CargaAgrupadaAguardandoIntegracao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DadosTransporte2 : public ::kf::soap::TRemotable {
+public:
+    DadosTransporte2();
+    ~DadosTransporte2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfMotorista2 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista2 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Reboque1() const { return FReboque1.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetReboque1(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Reboque1_Specified() const { return FReboque1_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Reboque2() const { return FReboque2.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetReboque2(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Reboque2_Specified() const { return FReboque2_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfMotorista2 FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FReboque1;
+    bool FReboque1_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FReboque2;
+    bool FReboque2_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "DadosTransporte".
+class DadosTransporte : public ::kf::soap::cargo::DadosTransporte2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaCancelamento4 : public ::kf::soap::TRemotable {
+public:
+    CargaCancelamento4();
+    ~CargaCancelamento4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataCancelamento() const { return FDataCancelamento; }
+    void SetDataCancelamento(QString Value);
+    bool DataCancelamento_Specified() const { return FDataCancelamento_Specified; }
+
+    const QString &MotivoCancelamento() const { return FMotivoCancelamento; }
+    void SetMotivoCancelamento(QString Value);
+    bool MotivoCancelamento_Specified() const { return FMotivoCancelamento_Specified; }
+
+    const QString &MotivoRejeicaoCancelamento() const { return FMotivoRejeicaoCancelamento; }
+    void SetMotivoRejeicaoCancelamento(QString Value);
+    bool MotivoRejeicaoCancelamento_Specified() const { return FMotivoRejeicaoCancelamento_Specified; }
+
+    ::kf::soap::cargo::RetornoSolicitacaoCancelamento SituacaoCancelamento() const { return FSituacaoCancelamento; }
+    void SetSituacaoCancelamento(::kf::soap::cargo::RetornoSolicitacaoCancelamento Value);
+    bool SituacaoCancelamento_Specified() const { return FSituacaoCancelamento_Specified; }
+
+    const QString &UsuarioERP() const { return FUsuarioERP; }
+    void SetUsuarioERP(QString Value);
+    bool UsuarioERP_Specified() const { return FUsuarioERP_Specified; }
+
+    const QString &UsuarioRavidiraveziz() const { return FUsuarioRavidiraveziz; }
+    void SetUsuarioRavidiraveziz(QString Value);
+    bool UsuarioRavidiraveziz_Specified() const { return FUsuarioRavidiraveziz_Specified; }
+
+private:
+    QString FDataCancelamento;
+    bool FDataCancelamento_Specified = false;
+    QString FMotivoCancelamento;
+    bool FMotivoCancelamento_Specified = false;
+    QString FMotivoRejeicaoCancelamento;
+    bool FMotivoRejeicaoCancelamento_Specified = false;
+    ::kf::soap::cargo::RetornoSolicitacaoCancelamento FSituacaoCancelamento{};
+    bool FSituacaoCancelamento_Specified = false;
+    QString FUsuarioERP;
+    bool FUsuarioERP_Specified = false;
+    QString FUsuarioRavidiraveziz;
+    bool FUsuarioRavidiraveziz_Specified = false;
+};
+
+// The global element "CargaCancelamento".
+class CargaCancelamento2 : public ::kf::soap::cargo::CargaCancelamento4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaDocumentos2 : public ::kf::soap::TRemotable {
+public:
+    CargaDocumentos2();
+    ~CargaDocumentos2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfCTe2 &Conhecimentos() const { return FConhecimentos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCTe2 SetConhecimentos(::kf::soap::cargo::ArrayOfCTe2 Value);
+    bool Conhecimentos_Specified() const { return FConhecimentos_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoBruto() const { return FPesoBruto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoBruto_Specified() const { return FPesoBruto_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquido() const { return FPesoLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquido_Specified() const { return FPesoLiquido_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteAPagar() const { return FValorFreteAPagar.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteAPagar(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteAPagar_Specified() const { return FValorFreteAPagar_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteEmbarcador() const { return FValorFreteEmbarcador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteEmbarcador(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteEmbarcador_Specified() const { return FValorFreteEmbarcador_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteLiquido() const { return FValorFreteLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteLiquido_Specified() const { return FValorFreteLiquido_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorICMS() const { return FValorICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorICMS_Specified() const { return FValorICMS_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfCTe2 FConhecimentos;
+    bool FConhecimentos_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoBruto;
+    bool FPesoBruto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquido;
+    bool FPesoLiquido_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFrete;
+    bool FValorFrete_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteAPagar;
+    bool FValorFreteAPagar_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteEmbarcador;
+    bool FValorFreteEmbarcador_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteLiquido;
+    bool FValorFreteLiquido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorICMS;
+    bool FValorICMS_Specified = false;
+};
+
+// The global element "CargaDocumentos".
+class CargaDocumentos : public ::kf::soap::cargo::CargaDocumentos2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Protocolos4 : public ::kf::soap::TRemotable {
+public:
+    Protocolos4();
+    ~Protocolos4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    const QString &ParametroIdentificacaoCliente() const { return FParametroIdentificacaoCliente; }
+    void SetParametroIdentificacaoCliente(QString Value);
+    bool ParametroIdentificacaoCliente_Specified() const { return FParametroIdentificacaoCliente_Specified; }
+
+    const QString &RastreamentoPedido() const { return FRastreamentoPedido; }
+    void SetRastreamentoPedido(QString Value);
+    bool RastreamentoPedido_Specified() const { return FRastreamentoPedido_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Remetente() const { return FRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Remetente_Specified() const { return FRemetente_Specified; }
+
+    qint32 protocoloIntegracaoCarga() const { return FprotocoloIntegracaoCarga; }
+    void SetprotocoloIntegracaoCarga(qint32 Value);
+    bool protocoloIntegracaoCarga_Specified() const { return FprotocoloIntegracaoCarga_Specified; }
+
+    qint32 protocoloIntegracaoPedido() const { return FprotocoloIntegracaoPedido; }
+    void SetprotocoloIntegracaoPedido(qint32 Value);
+    bool protocoloIntegracaoPedido_Specified() const { return FprotocoloIntegracaoPedido_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    QString FParametroIdentificacaoCliente;
+    bool FParametroIdentificacaoCliente_Specified = false;
+    QString FRastreamentoPedido;
+    bool FRastreamentoPedido_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRemetente;
+    bool FRemetente_Specified = false;
+    qint32 FprotocoloIntegracaoCarga = 0;
+    bool FprotocoloIntegracaoCarga_Specified = false;
+    qint32 FprotocoloIntegracaoPedido = 0;
+    bool FprotocoloIntegracaoPedido_Specified = false;
+};
+
+// The global element "Protocolos".
+class Protocolos2 : public ::kf::soap::cargo::Protocolos4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PostagemCorreios2 : public ::kf::soap::TRemotable {
+public:
+    PostagemCorreios2();
+    ~PostagemCorreios2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &NumeroEtiqueta() const { return FNumeroEtiqueta; }
+    void SetNumeroEtiqueta(QString Value);
+    bool NumeroEtiqueta_Specified() const { return FNumeroEtiqueta_Specified; }
+
+    const QString &NumeroPedidoEmbarcador() const { return FNumeroPedidoEmbarcador; }
+    void SetNumeroPedidoEmbarcador(QString Value);
+    bool NumeroPedidoEmbarcador_Specified() const { return FNumeroPedidoEmbarcador_Specified; }
+
+    const QString &PLP() const { return FPLP; }
+    void SetPLP(QString Value);
+    bool PLP_Specified() const { return FPLP_Specified; }
+
+private:
+    QString FNumeroEtiqueta;
+    bool FNumeroEtiqueta_Specified = false;
+    QString FNumeroPedidoEmbarcador;
+    bool FNumeroPedidoEmbarcador_Specified = false;
+    QString FPLP;
+    bool FPLP_Specified = false;
+};
+
+// The global element "PostagemCorreios".
+class PostagemCorreios : public ::kf::soap::cargo::PostagemCorreios2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CargaAtualizacaoRolagem2 : public ::kf::soap::TRemotable {
+public:
+    CargaAtualizacaoRolagem2();
+    ~CargaAtualizacaoRolagem2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::cargo::Container2 *Container() const { return FContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Container2> SetContainer(std::unique_ptr<::kf::soap::cargo::Container2> Value);
+    bool Container_Specified() const { return FContainer_Specified; }
+
+    const QString &Lacre1() const { return FLacre1; }
+    void SetLacre1(QString Value);
+    bool Lacre1_Specified() const { return FLacre1_Specified; }
+
+    const QString &Lacre2() const { return FLacre2; }
+    void SetLacre2(QString Value);
+    bool Lacre2_Specified() const { return FLacre2_Specified; }
+
+    const QString &Lacre3() const { return FLacre3; }
+    void SetLacre3(QString Value);
+    bool Lacre3_Specified() const { return FLacre3_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoDestino() const { return FPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoDestino(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoDestino_Specified() const { return FPortoDestino_Specified; }
+
+    ::kf::soap::cargo::Porto2 *PortoOrigem() const { return FPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Porto2> SetPortoOrigem(std::unique_ptr<::kf::soap::cargo::Porto2> Value);
+    bool PortoOrigem_Specified() const { return FPortoOrigem_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalPortoDestino() const { return FTerminalPortoDestino.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalPortoDestino(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalPortoDestino_Specified() const { return FTerminalPortoDestino_Specified; }
+
+    ::kf::soap::cargo::TerminalPorto2 *TerminalPortoOrigem() const { return FTerminalPortoOrigem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> SetTerminalPortoOrigem(std::unique_ptr<::kf::soap::cargo::TerminalPorto2> Value);
+    bool TerminalPortoOrigem_Specified() const { return FTerminalPortoOrigem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfTransbordo &Transbordo() const { return FTransbordo; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfTransbordo SetTransbordo(::kf::soap::cargo::ArrayOfTransbordo Value);
+    bool Transbordo_Specified() const { return FTransbordo_Specified; }
+
+    ::kf::soap::cargo::Viagem2 *Viagem() const { return FViagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Viagem2> SetViagem(std::unique_ptr<::kf::soap::cargo::Viagem2> Value);
+    bool Viagem_Specified() const { return FViagem_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::cargo::Container2> FContainer;
+    bool FContainer_Specified = false;
+    QString FLacre1;
+    bool FLacre1_Specified = false;
+    QString FLacre2;
+    bool FLacre2_Specified = false;
+    QString FLacre3;
+    bool FLacre3_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoDestino;
+    bool FPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Porto2> FPortoOrigem;
+    bool FPortoOrigem_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalPortoDestino;
+    bool FTerminalPortoDestino_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TerminalPorto2> FTerminalPortoOrigem;
+    bool FTerminalPortoOrigem_Specified = false;
+    ::kf::soap::cargo::ArrayOfTransbordo FTransbordo;
+    bool FTransbordo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Viagem2> FViagem;
+    bool FViagem_Specified = false;
+};
+
+// The global element "CargaAtualizacaoRolagem".
+class CargaAtualizacaoRolagem : public ::kf::soap::cargo::CargaAtualizacaoRolagem2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class InformacaoCarga2 : public ::kf::soap::TRemotable {
+public:
+    InformacaoCarga2();
+    ~InformacaoCarga2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CaracteristicaServico() const { return FCaracteristicaServico; }
+    void SetCaracteristicaServico(QString Value);
+    bool CaracteristicaServico_Specified() const { return FCaracteristicaServico_Specified; }
+
+    const QString &CaracteristicaTransporte() const { return FCaracteristicaTransporte; }
+    void SetCaracteristicaTransporte(QString Value);
+    bool CaracteristicaTransporte_Specified() const { return FCaracteristicaTransporte_Specified; }
+
+    const QString &Container() const { return FContainer; }
+    void SetContainer(QString Value);
+    bool Container_Specified() const { return FContainer_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEntregaContainer() const { return FDataEntregaContainer.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEntregaContainer(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEntregaContainer_Specified() const { return FDataEntregaContainer_Specified; }
+
+    const QString &NumeroLacreContainer() const { return FNumeroLacreContainer; }
+    void SetNumeroLacreContainer(QString Value);
+    bool NumeroLacreContainer_Specified() const { return FNumeroLacreContainer_Specified; }
+
+    const QString &OutrasCaracteristicas() const { return FOutrasCaracteristicas; }
+    void SetOutrasCaracteristicas(QString Value);
+    bool OutrasCaracteristicas_Specified() const { return FOutrasCaracteristicas_Specified; }
+
+    const QString &ProdutoPredominante() const { return FProdutoPredominante; }
+    void SetProdutoPredominante(QString Value);
+    bool ProdutoPredominante_Specified() const { return FProdutoPredominante_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorCargaAverbacao() const { return FValorCargaAverbacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorCargaAverbacao(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorCargaAverbacao_Specified() const { return FValorCargaAverbacao_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalCarga() const { return FValorTotalCarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalCarga(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalCarga_Specified() const { return FValorTotalCarga_Specified; }
+
+private:
+    QString FCaracteristicaServico;
+    bool FCaracteristicaServico_Specified = false;
+    QString FCaracteristicaTransporte;
+    bool FCaracteristicaTransporte_Specified = false;
+    QString FContainer;
+    bool FContainer_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEntregaContainer;
+    bool FDataEntregaContainer_Specified = false;
+    QString FNumeroLacreContainer;
+    bool FNumeroLacreContainer_Specified = false;
+    QString FOutrasCaracteristicas;
+    bool FOutrasCaracteristicas_Specified = false;
+    QString FProdutoPredominante;
+    bool FProdutoPredominante_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorCargaAverbacao;
+    bool FValorCargaAverbacao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalCarga;
+    bool FValorTotalCarga_Specified = false;
+};
+
+// The global element "InformacaoCarga".
+class InformacaoCarga : public ::kf::soap::cargo::InformacaoCarga2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Duplicata2 : public ::kf::soap::TRemotable {
+public:
+    Duplicata2();
+    ~Duplicata2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *DataDuplicata() const { return FDataDuplicata.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataDuplicata(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataDuplicata_Specified() const { return FDataDuplicata_Specified; }
+
+    qint32 Parcela() const { return FParcela; }
+    void SetParcela(qint32 Value);
+    bool Parcela_Specified() const { return FParcela_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorDuplicata() const { return FValorDuplicata.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorDuplicata(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorDuplicata_Specified() const { return FValorDuplicata_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataDuplicata;
+    bool FDataDuplicata_Specified = false;
+    qint32 FParcela = 0;
+    bool FParcela_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorDuplicata;
+    bool FValorDuplicata_Specified = false;
+};
+
+// The global element "Duplicata".
+class Duplicata : public ::kf::soap::cargo::Duplicata2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTeComplementar2 : public ::kf::soap::TRemotable {
+public:
+    CTeComplementar2();
+    ~CTeComplementar2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveCTeComplementado() const { return FChaveCTeComplementado; }
+    void SetChaveCTeComplementado(QString Value);
+    bool ChaveCTeComplementado_Specified() const { return FChaveCTeComplementado_Specified; }
+
+private:
+    QString FChaveCTeComplementado;
+    bool FChaveCTeComplementado_Specified = false;
+};
+
+// The global element "CTeComplementar".
+class CTeComplementar : public ::kf::soap::cargo::CTeComplementar2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTeAnulacao2 : public ::kf::soap::TRemotable {
+public:
+    CTeAnulacao2();
+    ~CTeAnulacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveCTeAnulado() const { return FChaveCTeAnulado; }
+    void SetChaveCTeAnulado(QString Value);
+    bool ChaveCTeAnulado_Specified() const { return FChaveCTeAnulado_Specified; }
+
+    ::kf::soap::TXSDateTime *DataAnulacao() const { return FDataAnulacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataAnulacao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataAnulacao_Specified() const { return FDataAnulacao_Specified; }
+
+private:
+    QString FChaveCTeAnulado;
+    bool FChaveCTeAnulado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataAnulacao;
+    bool FDataAnulacao_Specified = false;
+};
+
+// The global element "CTeAnulacao".
+class CTeAnulacao : public ::kf::soap::cargo::CTeAnulacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTeSubstituicao2 : public ::kf::soap::TRemotable {
+public:
+    CTeSubstituicao2();
+    ~CTeSubstituicao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    const QString &ChaveCTeSubstituido() const { return FChaveCTeSubstituido; }
+    void SetChaveCTeSubstituido(QString Value);
+    bool ChaveCTeSubstituido_Specified() const { return FChaveCTeSubstituido_Specified; }
+
+    ::kf::soap::cargo::OpcaoSimNao ContribuinteICMS() const { return FContribuinteICMS; }
+    void SetContribuinteICMS(::kf::soap::cargo::OpcaoSimNao Value);
+    bool ContribuinteICMS_Specified() const { return FContribuinteICMS_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    double Emitente() const { return FEmitente; }
+    void SetEmitente(double Value);
+    bool Emitente_Specified() const { return FEmitente_Specified; }
+
+    qint32 ModeloDocumentoFiscal() const { return FModeloDocumentoFiscal; }
+    void SetModeloDocumentoFiscal(qint32 Value);
+    bool ModeloDocumentoFiscal_Specified() const { return FModeloDocumentoFiscal_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    const QString &Subserie() const { return FSubserie; }
+    void SetSubserie(QString Value);
+    bool Subserie_Specified() const { return FSubserie_Specified; }
+
+    ::kf::soap::cargo::TipoDocumentoAnulacao Tipo() const { return FTipo; }
+    void SetTipo(::kf::soap::cargo::TipoDocumentoAnulacao Value);
+    bool Tipo_Specified() const { return FTipo_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+private:
+    QString FChave;
+    bool FChave_Specified = false;
+    QString FChaveCTeSubstituido;
+    bool FChaveCTeSubstituido_Specified = false;
+    ::kf::soap::cargo::OpcaoSimNao FContribuinteICMS{};
+    bool FContribuinteICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    double FEmitente = 0;
+    bool FEmitente_Specified = false;
+    qint32 FModeloDocumentoFiscal = 0;
+    bool FModeloDocumentoFiscal_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    QString FSubserie;
+    bool FSubserie_Specified = false;
+    ::kf::soap::cargo::TipoDocumentoAnulacao FTipo{};
+    bool FTipo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+};
+
+// The global element "CTeSubstituicao".
+class CTeSubstituicao : public ::kf::soap::cargo::CTeSubstituicao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Observacao3 : public ::kf::soap::TRemotable {
+public:
+    Observacao3();
+    ~Observacao3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Campo() const { return FCampo; }
+    void SetCampo(QString Value);
+    bool Campo_Specified() const { return FCampo_Specified; }
+
+    const QString &Texto() const { return FTexto; }
+    void SetTexto(QString Value);
+    bool Texto_Specified() const { return FTexto_Specified; }
+
+private:
+    QString FCampo;
+    bool FCampo_Specified = false;
+    QString FTexto;
+    bool FTexto_Specified = false;
+};
+
+// The global element "Observacao".
+class Observacao2 : public ::kf::soap::cargo::Observacao3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTe3 : public ::kf::soap::TRemotable {
+public:
+    CTe3();
+    ~CTe3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CFOP() const { return FCFOP; }
+    void SetCFOP(qint32 Value);
+    bool CFOP_Specified() const { return FCFOP_Specified; }
+
+    ::kf::soap::cargo::CTeAnulacao2 *CTeAnulacao() const { return FCTeAnulacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CTeAnulacao2> SetCTeAnulacao(std::unique_ptr<::kf::soap::cargo::CTeAnulacao2> Value);
+    bool CTeAnulacao_Specified() const { return FCTeAnulacao_Specified; }
+
+    ::kf::soap::cargo::CTeComplementar2 *CTeComplementar() const { return FCTeComplementar.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CTeComplementar2> SetCTeComplementar(std::unique_ptr<::kf::soap::cargo::CTeComplementar2> Value);
+    bool CTeComplementar_Specified() const { return FCTeComplementar_Specified; }
+
+    ::kf::soap::cargo::CTeSubstituicao2 *CTeSubstituicao() const { return FCTeSubstituicao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CTeSubstituicao2> SetCTeSubstituicao(std::unique_ptr<::kf::soap::cargo::CTeSubstituicao2> Value);
+    bool CTeSubstituicao_Specified() const { return FCTeSubstituicao_Specified; }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    const QString &ChaveCTEReferenciado() const { return FChaveCTEReferenciado; }
+    void SetChaveCTEReferenciado(QString Value);
+    bool ChaveCTEReferenciado_Specified() const { return FChaveCTEReferenciado_Specified; }
+
+    const QString &ChaveCTeComplementado() const { return FChaveCTeComplementado; }
+    void SetChaveCTeComplementado(QString Value);
+    bool ChaveCTeComplementado_Specified() const { return FChaveCTeComplementado_Specified; }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    qint32 CodigoDuplicado() const { return FCodigoDuplicado; }
+    void SetCodigoDuplicado(qint32 Value);
+    bool CodigoDuplicado_Specified() const { return FCodigoDuplicado_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfModalAquaviarioContainer &Containers() const { return FContainers; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModalAquaviarioContainer SetContainers(::kf::soap::cargo::ArrayOfModalAquaviarioContainer Value);
+    bool Containers_Specified() const { return FContainers_Specified; }
+
+    ::kf::soap::TXSDateTime *DataCancelamento() const { return FDataCancelamento.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataCancelamento(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataCancelamento_Specified() const { return FDataCancelamento_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    const QString &DetalhesRetira() const { return FDetalhesRetira; }
+    void SetDetalhesRetira(QString Value);
+    bool DetalhesRetira_Specified() const { return FDetalhesRetira_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDocumentoAnterior &DocumentosAnteriores() const { return FDocumentosAnteriores; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDocumentoAnterior SetDocumentosAnteriores(::kf::soap::cargo::ArrayOfDocumentoAnterior Value);
+    bool DocumentosAnteriores_Specified() const { return FDocumentosAnteriores_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDocumentoAnteriorPapel &DocumentosAnterioresDePapel() const { return FDocumentosAnterioresDePapel; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDocumentoAnteriorPapel SetDocumentosAnterioresDePapel(::kf::soap::cargo::ArrayOfDocumentoAnteriorPapel Value);
+    bool DocumentosAnterioresDePapel_Specified() const { return FDocumentosAnterioresDePapel_Specified; }
+
+    ::kf::soap::cargo::Duplicata2 *Duplicata() const { return FDuplicata.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Duplicata2> SetDuplicata(std::unique_ptr<::kf::soap::cargo::Duplicata2> Value);
+    bool Duplicata_Specified() const { return FDuplicata_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Emitente() const { return FEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Emitente_Specified() const { return FEmitente_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    ::kf::soap::cargo::OpcaoSimNao IndicadorGlobalizado() const { return FIndicadorGlobalizado; }
+    void SetIndicadorGlobalizado(::kf::soap::cargo::OpcaoSimNao Value);
+    bool IndicadorGlobalizado_Specified() const { return FIndicadorGlobalizado_Specified; }
+
+    ::kf::soap::cargo::IndicadorIE IndicadorIETomador() const { return FIndicadorIETomador; }
+    void SetIndicadorIETomador(::kf::soap::cargo::IndicadorIE Value);
+    bool IndicadorIETomador_Specified() const { return FIndicadorIETomador_Specified; }
+
+    const QString &InformacaoAdicionalContribuinte() const { return FInformacaoAdicionalContribuinte; }
+    void SetInformacaoAdicionalContribuinte(QString Value);
+    bool InformacaoAdicionalContribuinte_Specified() const { return FInformacaoAdicionalContribuinte_Specified; }
+
+    const QString &InformacaoAdicionalFisco() const { return FInformacaoAdicionalFisco; }
+    void SetInformacaoAdicionalFisco(QString Value);
+    bool InformacaoAdicionalFisco_Specified() const { return FInformacaoAdicionalFisco_Specified; }
+
+    ::kf::soap::cargo::InformacaoCarga2 *InformacaoCarga() const { return FInformacaoCarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::InformacaoCarga2> SetInformacaoCarga(std::unique_ptr<::kf::soap::cargo::InformacaoCarga2> Value);
+    bool InformacaoCarga_Specified() const { return FInformacaoCarga_Specified; }
+
+    ::kf::soap::cargo::InformacaoModal2 *InformacaoModal() const { return FInformacaoModal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::InformacaoModal2> SetInformacaoModal(std::unique_ptr<::kf::soap::cargo::InformacaoModal2> Value);
+    bool InformacaoModal_Specified() const { return FInformacaoModal_Specified; }
+
+    ::kf::soap::cargo::Localidade2 *LocalidadeFimPrestacao() const { return FLocalidadeFimPrestacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Localidade2> SetLocalidadeFimPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value);
+    bool LocalidadeFimPrestacao_Specified() const { return FLocalidadeFimPrestacao_Specified; }
+
+    ::kf::soap::cargo::Localidade2 *LocalidadeInicioPrestacao() const { return FLocalidadeInicioPrestacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Localidade2> SetLocalidadeInicioPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value);
+    bool LocalidadeInicioPrestacao_Specified() const { return FLocalidadeInicioPrestacao_Specified; }
+
+    const QString &MensagemRetornoSefaz() const { return FMensagemRetornoSefaz; }
+    void SetMensagemRetornoSefaz(QString Value);
+    bool MensagemRetornoSefaz_Specified() const { return FMensagemRetornoSefaz_Specified; }
+
+    ::kf::soap::cargo::ModalAereo2 *ModalAereo() const { return FModalAereo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModalAereo2> SetModalAereo(std::unique_ptr<::kf::soap::cargo::ModalAereo2> Value);
+    bool ModalAereo_Specified() const { return FModalAereo_Specified; }
+
+    ::kf::soap::cargo::ModalAquaviario2 *ModalAquaviario() const { return FModalAquaviario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModalAquaviario2> SetModalAquaviario(std::unique_ptr<::kf::soap::cargo::ModalAquaviario2> Value);
+    bool ModalAquaviario_Specified() const { return FModalAquaviario_Specified; }
+
+    ::kf::soap::cargo::ModalDutoviario2 *ModalDutoviario() const { return FModalDutoviario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModalDutoviario2> SetModalDutoviario(std::unique_ptr<::kf::soap::cargo::ModalDutoviario2> Value);
+    bool ModalDutoviario_Specified() const { return FModalDutoviario_Specified; }
+
+    ::kf::soap::cargo::ModalFerroviario2 *ModalFerroviario() const { return FModalFerroviario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModalFerroviario2> SetModalFerroviario(std::unique_ptr<::kf::soap::cargo::ModalFerroviario2> Value);
+    bool ModalFerroviario_Specified() const { return FModalFerroviario_Specified; }
+
+    ::kf::soap::cargo::ModalMultimodal2 *ModalMultimodal() const { return FModalMultimodal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModalMultimodal2> SetModalMultimodal(std::unique_ptr<::kf::soap::cargo::ModalMultimodal2> Value);
+    bool ModalMultimodal_Specified() const { return FModalMultimodal_Specified; }
+
+    ::kf::soap::cargo::ModalRodoviario2 *ModalRodoviario() const { return FModalRodoviario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModalRodoviario2> SetModalRodoviario(std::unique_ptr<::kf::soap::cargo::ModalRodoviario2> Value);
+    bool ModalRodoviario_Specified() const { return FModalRodoviario_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfNFe &NFEs() const { return FNFEs; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfNFe SetNFEs(::kf::soap::cargo::ArrayOfNFe Value);
+    bool NFEs_Specified() const { return FNFEs_Specified; }
+
+    const QString &NaturezaOP() const { return FNaturezaOP; }
+    void SetNaturezaOP(QString Value);
+    bool NaturezaOP_Specified() const { return FNaturezaOP_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfNotaFiscal3 &NotasFiscais() const { return FNotasFiscais; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfNotaFiscal3 SetNotasFiscais(::kf::soap::cargo::ArrayOfNotaFiscal3 Value);
+    bool NotasFiscais_Specified() const { return FNotasFiscais_Specified; }
+
+    qint32 Numero() const { return FNumero; }
+    void SetNumero(qint32 Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroPedido() const { return FNumeroPedido; }
+    void SetNumeroPedido(QString Value);
+    bool NumeroPedido_Specified() const { return FNumeroPedido_Specified; }
+
+    const QString &NumeroRomaneio() const { return FNumeroRomaneio; }
+    void SetNumeroRomaneio(QString Value);
+    bool NumeroRomaneio_Specified() const { return FNumeroRomaneio_Specified; }
+
+    const QString &NumeroViagem() const { return FNumeroViagem; }
+    void SetNumeroViagem(QString Value);
+    bool NumeroViagem_Specified() const { return FNumeroViagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfObservacao &ObservacoesContribuinte() const { return FObservacoesContribuinte; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfObservacao SetObservacoesContribuinte(::kf::soap::cargo::ArrayOfObservacao Value);
+    bool ObservacoesContribuinte_Specified() const { return FObservacoesContribuinte_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfObservacao &ObservacoesFisco() const { return FObservacoesFisco; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfObservacao SetObservacoesFisco(::kf::soap::cargo::ArrayOfObservacao Value);
+    bool ObservacoesFisco_Specified() const { return FObservacoesFisco_Specified; }
+
+    ::kf::soap::cargo::Observacao3 *ObservacoesGeral() const { return FObservacoesGeral.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Observacao3> SetObservacoesGeral(std::unique_ptr<::kf::soap::cargo::Observacao3> Value);
+    bool ObservacoesGeral_Specified() const { return FObservacoesGeral_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfOutroDocumento &OutrosDocumentos() const { return FOutrosDocumentos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfOutroDocumento SetOutrosDocumentos(::kf::soap::cargo::ArrayOfOutroDocumento Value);
+    bool OutrosDocumentos_Specified() const { return FOutrosDocumentos_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoTotal() const { return FPesoTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoTotal_Specified() const { return FPesoTotal_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProdutoPerigoso &ProdutosPerigosos() const { return FProdutosPerigosos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProdutoPerigoso SetProdutosPerigosos(::kf::soap::cargo::ArrayOfProdutoPerigoso Value);
+    bool ProdutosPerigosos_Specified() const { return FProdutosPerigosos_Specified; }
+
+    const QString &Protocolo() const { return FProtocolo; }
+    void SetProtocolo(QString Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    const QString &ProtocoloCancelamentoInutilizacao() const { return FProtocoloCancelamentoInutilizacao; }
+    void SetProtocoloCancelamentoInutilizacao(QString Value);
+    bool ProtocoloCancelamentoInutilizacao_Specified() const { return FProtocoloCancelamentoInutilizacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfQuantidadeCarga &QuantidadesCarga() const { return FQuantidadesCarga; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfQuantidadeCarga SetQuantidadesCarga(::kf::soap::cargo::ArrayOfQuantidadeCarga Value);
+    bool QuantidadesCarga_Specified() const { return FQuantidadesCarga_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Remetente() const { return FRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Remetente_Specified() const { return FRemetente_Specified; }
+
+    bool Retira() const { return FRetira; }
+    void SetRetira(bool Value);
+    bool Retira_Specified() const { return FRetira_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfSeguro &Seguros() const { return FSeguros; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfSeguro SetSeguros(::kf::soap::cargo::ArrayOfSeguro Value);
+    bool Seguros_Specified() const { return FSeguros_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::cargo::SituacaoCTeSefaz SituacaoCTeSefaz() const { return FSituacaoCTeSefaz; }
+    void SetSituacaoCTeSefaz(::kf::soap::cargo::SituacaoCTeSefaz Value);
+    bool SituacaoCTeSefaz_Specified() const { return FSituacaoCTeSefaz_Specified; }
+
+    ::kf::soap::cargo::TipoAmbiente TipoAmbiente() const { return FTipoAmbiente; }
+    void SetTipoAmbiente(::kf::soap::cargo::TipoAmbiente Value);
+    bool TipoAmbiente_Specified() const { return FTipoAmbiente_Specified; }
+
+    ::kf::soap::cargo::TipoCTE TipoCTE() const { return FTipoCTE; }
+    void SetTipoCTE(::kf::soap::cargo::TipoCTE Value);
+    bool TipoCTE_Specified() const { return FTipoCTE_Specified; }
+
+    ::kf::soap::cargo::TipoImpressao TipoImpressao() const { return FTipoImpressao; }
+    void SetTipoImpressao(::kf::soap::cargo::TipoImpressao Value);
+    bool TipoImpressao_Specified() const { return FTipoImpressao_Specified; }
+
+    ::kf::soap::cargo::TipoModal TipoModal() const { return FTipoModal; }
+    void SetTipoModal(::kf::soap::cargo::TipoModal Value);
+    bool TipoModal_Specified() const { return FTipoModal_Specified; }
+
+    ::kf::soap::cargo::TipoPagamento TipoPagamento() const { return FTipoPagamento; }
+    void SetTipoPagamento(::kf::soap::cargo::TipoPagamento Value);
+    bool TipoPagamento_Specified() const { return FTipoPagamento_Specified; }
+
+    ::kf::soap::cargo::TipoServico TipoServico() const { return FTipoServico; }
+    void SetTipoServico(::kf::soap::cargo::TipoServico Value);
+    bool TipoServico_Specified() const { return FTipoServico_Specified; }
+
+    ::kf::soap::cargo::TipoTomador TipoTomador() const { return FTipoTomador; }
+    void SetTipoTomador(::kf::soap::cargo::TipoTomador Value);
+    bool TipoTomador_Specified() const { return FTipoTomador_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Tomador() const { return FTomador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Tomador_Specified() const { return FTomador_Specified; }
+
+    ::kf::soap::cargo::FreteValor2 *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    const QString &Versao() const { return FVersao; }
+    void SetVersao(QString Value);
+    bool Versao_Specified() const { return FVersao_Specified; }
+
+    const QString &Xml() const { return FXml; }
+    void SetXml(QString Value);
+    bool Xml_Specified() const { return FXml_Specified; }
+
+private:
+    qint32 FCFOP = 0;
+    bool FCFOP_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CTeAnulacao2> FCTeAnulacao;
+    bool FCTeAnulacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CTeComplementar2> FCTeComplementar;
+    bool FCTeComplementar_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CTeSubstituicao2> FCTeSubstituicao;
+    bool FCTeSubstituicao_Specified = false;
+    QString FChave;
+    bool FChave_Specified = false;
+    QString FChaveCTEReferenciado;
+    bool FChaveCTEReferenciado_Specified = false;
+    QString FChaveCTeComplementado;
+    bool FChaveCTeComplementado_Specified = false;
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    qint32 FCodigoDuplicado = 0;
+    bool FCodigoDuplicado_Specified = false;
+    ::kf::soap::cargo::ArrayOfModalAquaviarioContainer FContainers;
+    bool FContainers_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataCancelamento;
+    bool FDataCancelamento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    QString FDetalhesRetira;
+    bool FDetalhesRetira_Specified = false;
+    ::kf::soap::cargo::ArrayOfDocumentoAnterior FDocumentosAnteriores;
+    bool FDocumentosAnteriores_Specified = false;
+    ::kf::soap::cargo::ArrayOfDocumentoAnteriorPapel FDocumentosAnterioresDePapel;
+    bool FDocumentosAnterioresDePapel_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Duplicata2> FDuplicata;
+    bool FDuplicata_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FEmitente;
+    bool FEmitente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    ::kf::soap::cargo::OpcaoSimNao FIndicadorGlobalizado{};
+    bool FIndicadorGlobalizado_Specified = false;
+    ::kf::soap::cargo::IndicadorIE FIndicadorIETomador{};
+    bool FIndicadorIETomador_Specified = false;
+    QString FInformacaoAdicionalContribuinte;
+    bool FInformacaoAdicionalContribuinte_Specified = false;
+    QString FInformacaoAdicionalFisco;
+    bool FInformacaoAdicionalFisco_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::InformacaoCarga2> FInformacaoCarga;
+    bool FInformacaoCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::InformacaoModal2> FInformacaoModal;
+    bool FInformacaoModal_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Localidade2> FLocalidadeFimPrestacao;
+    bool FLocalidadeFimPrestacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Localidade2> FLocalidadeInicioPrestacao;
+    bool FLocalidadeInicioPrestacao_Specified = false;
+    QString FMensagemRetornoSefaz;
+    bool FMensagemRetornoSefaz_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModalAereo2> FModalAereo;
+    bool FModalAereo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModalAquaviario2> FModalAquaviario;
+    bool FModalAquaviario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModalDutoviario2> FModalDutoviario;
+    bool FModalDutoviario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModalFerroviario2> FModalFerroviario;
+    bool FModalFerroviario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModalMultimodal2> FModalMultimodal;
+    bool FModalMultimodal_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModalRodoviario2> FModalRodoviario;
+    bool FModalRodoviario_Specified = false;
+    ::kf::soap::cargo::ArrayOfNFe FNFEs;
+    bool FNFEs_Specified = false;
+    QString FNaturezaOP;
+    bool FNaturezaOP_Specified = false;
+    ::kf::soap::cargo::ArrayOfNotaFiscal3 FNotasFiscais;
+    bool FNotasFiscais_Specified = false;
+    qint32 FNumero = 0;
+    bool FNumero_Specified = false;
+    QString FNumeroPedido;
+    bool FNumeroPedido_Specified = false;
+    QString FNumeroRomaneio;
+    bool FNumeroRomaneio_Specified = false;
+    QString FNumeroViagem;
+    bool FNumeroViagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfObservacao FObservacoesContribuinte;
+    bool FObservacoesContribuinte_Specified = false;
+    ::kf::soap::cargo::ArrayOfObservacao FObservacoesFisco;
+    bool FObservacoesFisco_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Observacao3> FObservacoesGeral;
+    bool FObservacoesGeral_Specified = false;
+    ::kf::soap::cargo::ArrayOfOutroDocumento FOutrosDocumentos;
+    bool FOutrosDocumentos_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoTotal;
+    bool FPesoTotal_Specified = false;
+    ::kf::soap::cargo::ArrayOfProdutoPerigoso FProdutosPerigosos;
+    bool FProdutosPerigosos_Specified = false;
+    QString FProtocolo;
+    bool FProtocolo_Specified = false;
+    QString FProtocoloCancelamentoInutilizacao;
+    bool FProtocoloCancelamentoInutilizacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfQuantidadeCarga FQuantidadesCarga;
+    bool FQuantidadesCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRemetente;
+    bool FRemetente_Specified = false;
+    bool FRetira = false;
+    bool FRetira_Specified = false;
+    ::kf::soap::cargo::ArrayOfSeguro FSeguros;
+    bool FSeguros_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    ::kf::soap::cargo::SituacaoCTeSefaz FSituacaoCTeSefaz{};
+    bool FSituacaoCTeSefaz_Specified = false;
+    ::kf::soap::cargo::TipoAmbiente FTipoAmbiente{};
+    bool FTipoAmbiente_Specified = false;
+    ::kf::soap::cargo::TipoCTE FTipoCTE{};
+    bool FTipoCTE_Specified = false;
+    ::kf::soap::cargo::TipoImpressao FTipoImpressao{};
+    bool FTipoImpressao_Specified = false;
+    ::kf::soap::cargo::TipoModal FTipoModal{};
+    bool FTipoModal_Specified = false;
+    ::kf::soap::cargo::TipoPagamento FTipoPagamento{};
+    bool FTipoPagamento_Specified = false;
+    ::kf::soap::cargo::TipoServico FTipoServico{};
+    bool FTipoServico_Specified = false;
+    ::kf::soap::cargo::TipoTomador FTipoTomador{};
+    bool FTipoTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FTomador;
+    bool FTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> FValorFrete;
+    bool FValorFrete_Specified = false;
+    QString FVersao;
+    bool FVersao_Specified = false;
+    QString FXml;
+    bool FXml_Specified = false;
+};
+
+// The global element "CTe".
+class CTe2 : public ::kf::soap::cargo::CTe3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class NFe2 : public ::kf::soap::TRemotable {
+public:
+    NFe2();
+    ~NFe2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CFOP() const { return FCFOP; }
+    void SetCFOP(QString Value);
+    bool CFOP_Specified() const { return FCFOP_Specified; }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    const QString &NCMPredominante() const { return FNCMPredominante; }
+    void SetNCMPredominante(QString Value);
+    bool NCMPredominante_Specified() const { return FNCMPredominante_Specified; }
+
+    qint32 Numero() const { return FNumero; }
+    void SetNumero(qint32 Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroControleCliente() const { return FNumeroControleCliente; }
+    void SetNumeroControleCliente(QString Value);
+    bool NumeroControleCliente_Specified() const { return FNumeroControleCliente_Specified; }
+
+    const QString &NumeroPedido() const { return FNumeroPedido; }
+    void SetNumeroPedido(QString Value);
+    bool NumeroPedido_Specified() const { return FNumeroPedido_Specified; }
+
+    const QString &NumeroReferenciaEDI() const { return FNumeroReferenciaEDI; }
+    void SetNumeroReferenciaEDI(QString Value);
+    bool NumeroReferenciaEDI_Specified() const { return FNumeroReferenciaEDI_Specified; }
+
+    const QString &NumeroRomaneio() const { return FNumeroRomaneio; }
+    void SetNumeroRomaneio(QString Value);
+    bool NumeroRomaneio_Specified() const { return FNumeroRomaneio_Specified; }
+
+    const QString &PINSuframa() const { return FPINSuframa; }
+    void SetPINSuframa(QString Value);
+    bool PINSuframa_Specified() const { return FPINSuframa_Specified; }
+
+    ::kf::soap::TXSDecimal *Peso() const { return FPeso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Peso_Specified() const { return FPeso_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoCubado() const { return FPesoCubado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoCubado(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoCubado_Specified() const { return FPesoCubado_Specified; }
+
+    const QString &Protocolo() const { return FProtocolo; }
+    void SetProtocolo(QString Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+    ::kf::soap::TXSDecimal *Volumes() const { return FVolumes.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetVolumes(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Volumes_Specified() const { return FVolumes_Specified; }
+
+private:
+    QString FCFOP;
+    bool FCFOP_Specified = false;
+    QString FChave;
+    bool FChave_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    QString FNCMPredominante;
+    bool FNCMPredominante_Specified = false;
+    qint32 FNumero = 0;
+    bool FNumero_Specified = false;
+    QString FNumeroControleCliente;
+    bool FNumeroControleCliente_Specified = false;
+    QString FNumeroPedido;
+    bool FNumeroPedido_Specified = false;
+    QString FNumeroReferenciaEDI;
+    bool FNumeroReferenciaEDI_Specified = false;
+    QString FNumeroRomaneio;
+    bool FNumeroRomaneio_Specified = false;
+    QString FPINSuframa;
+    bool FPINSuframa_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPeso;
+    bool FPeso_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoCubado;
+    bool FPesoCubado_Specified = false;
+    QString FProtocolo;
+    bool FProtocolo_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FVolumes;
+    bool FVolumes_Specified = false;
+};
+
+// The global element "NFe".
+class NFe : public ::kf::soap::cargo::NFe2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DocumentoAnteriorPapel2 : public ::kf::soap::TRemotable {
+public:
+    DocumentoAnteriorPapel2();
+    ~DocumentoAnteriorPapel2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Emitente() const { return FEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Emitente_Specified() const { return FEmitente_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    const QString &TipoDocumentoTransportaAnteriorPapel() const { return FTipoDocumentoTransportaAnteriorPapel; }
+    void SetTipoDocumentoTransportaAnteriorPapel(QString Value);
+    bool TipoDocumentoTransportaAnteriorPapel_Specified() const { return FTipoDocumentoTransportaAnteriorPapel_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FEmitente;
+    bool FEmitente_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    QString FTipoDocumentoTransportaAnteriorPapel;
+    bool FTipoDocumentoTransportaAnteriorPapel_Specified = false;
+};
+
+// The global element "DocumentoAnteriorPapel".
+class DocumentoAnteriorPapel : public ::kf::soap::cargo::DocumentoAnteriorPapel2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DocumentoAnterior2 : public ::kf::soap::TRemotable {
+public:
+    DocumentoAnterior2();
+    ~DocumentoAnterior2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveAcesso() const { return FChaveAcesso; }
+    void SetChaveAcesso(QString Value);
+    bool ChaveAcesso_Specified() const { return FChaveAcesso_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Emitente() const { return FEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Emitente_Specified() const { return FEmitente_Specified; }
+
+private:
+    QString FChaveAcesso;
+    bool FChaveAcesso_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FEmitente;
+    bool FEmitente_Specified = false;
+};
+
+// The global element "DocumentoAnterior".
+class DocumentoAnterior : public ::kf::soap::cargo::DocumentoAnterior2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class NotaFiscal6 : public ::kf::soap::TRemotable {
+public:
+    NotaFiscal6();
+    ~NotaFiscal6() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *BaseCalculoICMS() const { return FBaseCalculoICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetBaseCalculoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool BaseCalculoICMS_Specified() const { return FBaseCalculoICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *BaseCalculoICMSST() const { return FBaseCalculoICMSST.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetBaseCalculoICMSST(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool BaseCalculoICMSST_Specified() const { return FBaseCalculoICMSST_Specified; }
+
+    const QString &CFOP() const { return FCFOP; }
+    void SetCFOP(QString Value);
+    bool CFOP_Specified() const { return FCFOP_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    ::kf::soap::cargo::ModeloNotaFiscal ModeloNotaFiscal() const { return FModeloNotaFiscal; }
+    void SetModeloNotaFiscal(::kf::soap::cargo::ModeloNotaFiscal Value);
+    bool ModeloNotaFiscal_Specified() const { return FModeloNotaFiscal_Specified; }
+
+    const QString &NCMPredominante() const { return FNCMPredominante; }
+    void SetNCMPredominante(QString Value);
+    bool NCMPredominante_Specified() const { return FNCMPredominante_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroControleCliente() const { return FNumeroControleCliente; }
+    void SetNumeroControleCliente(QString Value);
+    bool NumeroControleCliente_Specified() const { return FNumeroControleCliente_Specified; }
+
+    const QString &NumeroReferenciaEDI() const { return FNumeroReferenciaEDI; }
+    void SetNumeroReferenciaEDI(QString Value);
+    bool NumeroReferenciaEDI_Specified() const { return FNumeroReferenciaEDI_Specified; }
+
+    const QString &PIN() const { return FPIN; }
+    void SetPIN(QString Value);
+    bool PIN_Specified() const { return FPIN_Specified; }
+
+    const QString &PINSuframa() const { return FPINSuframa; }
+    void SetPINSuframa(QString Value);
+    bool PINSuframa_Specified() const { return FPINSuframa_Specified; }
+
+    ::kf::soap::TXSDecimal *Peso() const { return FPeso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Peso_Specified() const { return FPeso_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorICMS() const { return FValorICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorICMS_Specified() const { return FValorICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorICMSST() const { return FValorICMSST.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorICMSST(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorICMSST_Specified() const { return FValorICMSST_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorProdutos() const { return FValorProdutos.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorProdutos(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorProdutos_Specified() const { return FValorProdutos_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FBaseCalculoICMS;
+    bool FBaseCalculoICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FBaseCalculoICMSST;
+    bool FBaseCalculoICMSST_Specified = false;
+    QString FCFOP;
+    bool FCFOP_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    ::kf::soap::cargo::ModeloNotaFiscal FModeloNotaFiscal{};
+    bool FModeloNotaFiscal_Specified = false;
+    QString FNCMPredominante;
+    bool FNCMPredominante_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FNumeroControleCliente;
+    bool FNumeroControleCliente_Specified = false;
+    QString FNumeroReferenciaEDI;
+    bool FNumeroReferenciaEDI_Specified = false;
+    QString FPIN;
+    bool FPIN_Specified = false;
+    QString FPINSuframa;
+    bool FPINSuframa_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPeso;
+    bool FPeso_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorICMS;
+    bool FValorICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorICMSST;
+    bool FValorICMSST_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorProdutos;
+    bool FValorProdutos_Specified = false;
+};
+
+// The global element "NotaFiscal".
+class NotaFiscal3 : public ::kf::soap::cargo::NotaFiscal6 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class QuantidadeCarga2 : public ::kf::soap::TRemotable {
+public:
+    QuantidadeCarga2();
+    ~QuantidadeCarga2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Medida() const { return FMedida; }
+    void SetMedida(QString Value);
+    bool Medida_Specified() const { return FMedida_Specified; }
+
+    ::kf::soap::TXSDecimal *Quantidade() const { return FQuantidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+    ::kf::soap::cargo::UnidadeMedida2 Unidade() const { return FUnidade; }
+    void SetUnidade(::kf::soap::cargo::UnidadeMedida2 Value);
+    bool Unidade_Specified() const { return FUnidade_Specified; }
+
+    ::kf::soap::cargo::UnidadeMedida3 *UnidadeMedida() const { return FUnidadeMedida.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::UnidadeMedida3> SetUnidadeMedida(std::unique_ptr<::kf::soap::cargo::UnidadeMedida3> Value);
+    bool UnidadeMedida_Specified() const { return FUnidadeMedida_Specified; }
+
+private:
+    QString FMedida;
+    bool FMedida_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidade;
+    bool FQuantidade_Specified = false;
+    ::kf::soap::cargo::UnidadeMedida2 FUnidade{};
+    bool FUnidade_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::UnidadeMedida3> FUnidadeMedida;
+    bool FUnidadeMedida_Specified = false;
+};
+
+// The global element "QuantidadeCarga".
+class QuantidadeCarga : public ::kf::soap::cargo::QuantidadeCarga2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class ProdutoPerigoso2 : public ::kf::soap::TRemotable {
+public:
+    ProdutoPerigoso2();
+    ~ProdutoPerigoso2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ClasseRisco() const { return FClasseRisco; }
+    void SetClasseRisco(QString Value);
+    bool ClasseRisco_Specified() const { return FClasseRisco_Specified; }
+
+    const QString &Grupo() const { return FGrupo; }
+    void SetGrupo(QString Value);
+    bool Grupo_Specified() const { return FGrupo_Specified; }
+
+    const QString &NomeApropriado() const { return FNomeApropriado; }
+    void SetNomeApropriado(QString Value);
+    bool NomeApropriado_Specified() const { return FNomeApropriado_Specified; }
+
+    qint32 NumeroONU() const { return FNumeroONU; }
+    void SetNumeroONU(qint32 Value);
+    bool NumeroONU_Specified() const { return FNumeroONU_Specified; }
+
+    const QString &PontoFulgor() const { return FPontoFulgor; }
+    void SetPontoFulgor(QString Value);
+    bool PontoFulgor_Specified() const { return FPontoFulgor_Specified; }
+
+    const QString &Quantidade() const { return FQuantidade; }
+    void SetQuantidade(QString Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadeTotal() const { return FQuantidadeTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadeTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadeTotal_Specified() const { return FQuantidadeTotal_Specified; }
+
+    ::kf::soap::cargo::UnidadeDeMedidaCTeAereo UnidadeDeMedida() const { return FUnidadeDeMedida; }
+    void SetUnidadeDeMedida(::kf::soap::cargo::UnidadeDeMedidaCTeAereo Value);
+    bool UnidadeDeMedida_Specified() const { return FUnidadeDeMedida_Specified; }
+
+    const QString &Volumes() const { return FVolumes; }
+    void SetVolumes(QString Value);
+    bool Volumes_Specified() const { return FVolumes_Specified; }
+
+private:
+    QString FClasseRisco;
+    bool FClasseRisco_Specified = false;
+    QString FGrupo;
+    bool FGrupo_Specified = false;
+    QString FNomeApropriado;
+    bool FNomeApropriado_Specified = false;
+    qint32 FNumeroONU = 0;
+    bool FNumeroONU_Specified = false;
+    QString FPontoFulgor;
+    bool FPontoFulgor_Specified = false;
+    QString FQuantidade;
+    bool FQuantidade_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadeTotal;
+    bool FQuantidadeTotal_Specified = false;
+    ::kf::soap::cargo::UnidadeDeMedidaCTeAereo FUnidadeDeMedida{};
+    bool FUnidadeDeMedida_Specified = false;
+    QString FVolumes;
+    bool FVolumes_Specified = false;
+};
+
+// The global element "ProdutoPerigoso".
+class ProdutoPerigoso : public ::kf::soap::cargo::ProdutoPerigoso2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class OutroDocumento2 : public ::kf::soap::TRemotable {
+public:
+    OutroDocumento2();
+    ~OutroDocumento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CFOP() const { return FCFOP; }
+    void SetCFOP(QString Value);
+    bool CFOP_Specified() const { return FCFOP_Specified; }
+
+    ::kf::soap::TXSDateTime *DataEmissao() const { return FDataEmissao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDateTime> SetDataEmissao(std::unique_ptr<::kf::soap::TXSDateTime> Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &NCMPredominante() const { return FNCMPredominante; }
+    void SetNCMPredominante(QString Value);
+    bool NCMPredominante_Specified() const { return FNCMPredominante_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroControleCliente() const { return FNumeroControleCliente; }
+    void SetNumeroControleCliente(QString Value);
+    bool NumeroControleCliente_Specified() const { return FNumeroControleCliente_Specified; }
+
+    const QString &NumeroReferenciaEDI() const { return FNumeroReferenciaEDI; }
+    void SetNumeroReferenciaEDI(QString Value);
+    bool NumeroReferenciaEDI_Specified() const { return FNumeroReferenciaEDI_Specified; }
+
+    const QString &PINSuframa() const { return FPINSuframa; }
+    void SetPINSuframa(QString Value);
+    bool PINSuframa_Specified() const { return FPINSuframa_Specified; }
+
+    ::kf::soap::TXSDecimal *Peso() const { return FPeso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Peso_Specified() const { return FPeso_Specified; }
+
+    ::kf::soap::cargo::TipoOutroDocumento Tipo() const { return FTipo; }
+    void SetTipo(::kf::soap::cargo::TipoOutroDocumento Value);
+    bool Tipo_Specified() const { return FTipo_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+private:
+    QString FCFOP;
+    bool FCFOP_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDateTime> FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FNCMPredominante;
+    bool FNCMPredominante_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FNumeroControleCliente;
+    bool FNumeroControleCliente_Specified = false;
+    QString FNumeroReferenciaEDI;
+    bool FNumeroReferenciaEDI_Specified = false;
+    QString FPINSuframa;
+    bool FPINSuframa_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPeso;
+    bool FPeso_Specified = false;
+    ::kf::soap::cargo::TipoOutroDocumento FTipo{};
+    bool FTipo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+};
+
+// The global element "OutroDocumento".
+class OutroDocumento : public ::kf::soap::cargo::OutroDocumento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Seguro2 : public ::kf::soap::TRemotable {
+public:
+    Seguro2();
+    ~Seguro2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Apolice() const { return FApolice; }
+    void SetApolice(QString Value);
+    bool Apolice_Specified() const { return FApolice_Specified; }
+
+    const QString &Averbacao() const { return FAverbacao; }
+    void SetAverbacao(QString Value);
+    bool Averbacao_Specified() const { return FAverbacao_Specified; }
+
+    const QString &CNPJSeguradora() const { return FCNPJSeguradora; }
+    void SetCNPJSeguradora(QString Value);
+    bool CNPJSeguradora_Specified() const { return FCNPJSeguradora_Specified; }
+
+    ::kf::soap::cargo::TipoSeguro ResponsavelSeguro() const { return FResponsavelSeguro; }
+    void SetResponsavelSeguro(::kf::soap::cargo::TipoSeguro Value);
+    bool ResponsavelSeguro_Specified() const { return FResponsavelSeguro_Specified; }
+
+    const QString &Seguradora() const { return FSeguradora; }
+    void SetSeguradora(QString Value);
+    bool Seguradora_Specified() const { return FSeguradora_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+private:
+    QString FApolice;
+    bool FApolice_Specified = false;
+    QString FAverbacao;
+    bool FAverbacao_Specified = false;
+    QString FCNPJSeguradora;
+    bool FCNPJSeguradora_Specified = false;
+    ::kf::soap::cargo::TipoSeguro FResponsavelSeguro{};
+    bool FResponsavelSeguro_Specified = false;
+    QString FSeguradora;
+    bool FSeguradora_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+};
+
+// The global element "Seguro".
+class Seguro : public ::kf::soap::cargo::Seguro2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class UnidadeMedida3 : public ::kf::soap::TRemotable {
+public:
+    UnidadeMedida3();
+    ~UnidadeMedida3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 Codigo() const { return FCodigo; }
+    void SetCodigo(qint32 Value);
+    bool Codigo_Specified() const { return FCodigo_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+private:
+    qint32 FCodigo = 0;
+    bool FCodigo_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+};
+
+// The global element "UnidadeMedida".
+class UnidadeMedida : public ::kf::soap::cargo::UnidadeMedida3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTeAnteriorNota2 : public ::kf::soap::TRemotable {
+public:
+    CTeAnteriorNota2();
+    ~CTeAnteriorNota2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(QString Value);
+    bool ChaveNFe_Specified() const { return FChaveNFe_Specified; }
+
+    const QString &CodigoProduto() const { return FCodigoProduto; }
+    void SetCodigoProduto(QString Value);
+    bool CodigoProduto_Specified() const { return FCodigoProduto_Specified; }
+
+    const QString &NCMPredominante() const { return FNCMPredominante; }
+    void SetNCMPredominante(QString Value);
+    bool NCMPredominante_Specified() const { return FNCMPredominante_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &PINSuframa() const { return FPINSuframa; }
+    void SetPINSuframa(QString Value);
+    bool PINSuframa_Specified() const { return FPINSuframa_Specified; }
+
+    const QString &ReferenciaEDI() const { return FReferenciaEDI; }
+    void SetReferenciaEDI(QString Value);
+    bool ReferenciaEDI_Specified() const { return FReferenciaEDI_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+private:
+    QString FChaveNFe;
+    bool FChaveNFe_Specified = false;
+    QString FCodigoProduto;
+    bool FCodigoProduto_Specified = false;
+    QString FNCMPredominante;
+    bool FNCMPredominante_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FPINSuframa;
+    bool FPINSuframa_Specified = false;
+    QString FReferenciaEDI;
+    bool FReferenciaEDI_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+};
+
+// The global element "CTeAnteriorNota".
+class CTeAnteriorNota : public ::kf::soap::cargo::CTeAnteriorNota2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTeAnterior2 : public ::kf::soap::TRemotable {
+public:
+    CTeAnterior2();
+    ~CTeAnterior2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CNPJCPF() const { return FCNPJCPF; }
+    void SetCNPJCPF(QString Value);
+    bool CNPJCPF_Specified() const { return FCNPJCPF_Specified; }
+
+    const QString &ChaveCTe() const { return FChaveCTe; }
+    void SetChaveCTe(QString Value);
+    bool ChaveCTe_Specified() const { return FChaveCTe_Specified; }
+
+    const QString &DataHoraEmissao() const { return FDataHoraEmissao; }
+    void SetDataHoraEmissao(QString Value);
+    bool DataHoraEmissao_Specified() const { return FDataHoraEmissao_Specified; }
+
+    const QString &IERG() const { return FIERG; }
+    void SetIERG(QString Value);
+    bool IERG_Specified() const { return FIERG_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCTeAnteriorNota &Notas() const { return FNotas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCTeAnteriorNota SetNotas(::kf::soap::cargo::ArrayOfCTeAnteriorNota Value);
+    bool Notas_Specified() const { return FNotas_Specified; }
+
+    qint32 Numero() const { return FNumero; }
+    void SetNumero(qint32 Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoTotal() const { return FPesoTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoTotal_Specified() const { return FPesoTotal_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    const QString &TipoDocumento() const { return FTipoDocumento; }
+    void SetTipoDocumento(QString Value);
+    bool TipoDocumento_Specified() const { return FTipoDocumento_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorMercadoria() const { return FValorMercadoria.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorMercadoria(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorMercadoria_Specified() const { return FValorMercadoria_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotal() const { return FValorTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotal_Specified() const { return FValorTotal_Specified; }
+
+private:
+    QString FCNPJCPF;
+    bool FCNPJCPF_Specified = false;
+    QString FChaveCTe;
+    bool FChaveCTe_Specified = false;
+    QString FDataHoraEmissao;
+    bool FDataHoraEmissao_Specified = false;
+    QString FIERG;
+    bool FIERG_Specified = false;
+    ::kf::soap::cargo::ArrayOfCTeAnteriorNota FNotas;
+    bool FNotas_Specified = false;
+    qint32 FNumero = 0;
+    bool FNumero_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoTotal;
+    bool FPesoTotal_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    QString FTipoDocumento;
+    bool FTipoDocumento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorMercadoria;
+    bool FValorMercadoria_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotal;
+    bool FValorTotal_Specified = false;
+};
+
+// The global element "CTeAnterior".
+class CTeAnterior : public ::kf::soap::cargo::CTeAnterior2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class DocumentosCTe2 : public ::kf::soap::TRemotable {
+public:
+    DocumentosCTe2();
+    ~DocumentosCTe2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(QString Value);
+    bool ChaveNFe_Specified() const { return FChaveNFe_Specified; }
+
+    const QString &CodigoProduto() const { return FCodigoProduto; }
+    void SetCodigoProduto(QString Value);
+    bool CodigoProduto_Specified() const { return FCodigoProduto_Specified; }
+
+    const QString &Descricao() const { return FDescricao; }
+    void SetDescricao(QString Value);
+    bool Descricao_Specified() const { return FDescricao_Specified; }
+
+    const QString &NCMPredominante() const { return FNCMPredominante; }
+    void SetNCMPredominante(QString Value);
+    bool NCMPredominante_Specified() const { return FNCMPredominante_Specified; }
+
+    const QString &Numero() const { return FNumero; }
+    void SetNumero(QString Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroCanhoto() const { return FNumeroCanhoto; }
+    void SetNumeroCanhoto(QString Value);
+    bool NumeroCanhoto_Specified() const { return FNumeroCanhoto_Specified; }
+
+    const QString &NumeroControleCliente() const { return FNumeroControleCliente; }
+    void SetNumeroControleCliente(QString Value);
+    bool NumeroControleCliente_Specified() const { return FNumeroControleCliente_Specified; }
+
+    const QString &NumeroReferenciaEDI() const { return FNumeroReferenciaEDI; }
+    void SetNumeroReferenciaEDI(QString Value);
+    bool NumeroReferenciaEDI_Specified() const { return FNumeroReferenciaEDI_Specified; }
+
+    const QString &PINSuframa() const { return FPINSuframa; }
+    void SetPINSuframa(QString Value);
+    bool PINSuframa_Specified() const { return FPINSuframa_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    const QString &XML() const { return FXML; }
+    void SetXML(QString Value);
+    bool XML_Specified() const { return FXML_Specified; }
+
+private:
+    QString FChaveNFe;
+    bool FChaveNFe_Specified = false;
+    QString FCodigoProduto;
+    bool FCodigoProduto_Specified = false;
+    QString FDescricao;
+    bool FDescricao_Specified = false;
+    QString FNCMPredominante;
+    bool FNCMPredominante_Specified = false;
+    QString FNumero;
+    bool FNumero_Specified = false;
+    QString FNumeroCanhoto;
+    bool FNumeroCanhoto_Specified = false;
+    QString FNumeroControleCliente;
+    bool FNumeroControleCliente_Specified = false;
+    QString FNumeroReferenciaEDI;
+    bool FNumeroReferenciaEDI_Specified = false;
+    QString FPINSuframa;
+    bool FPINSuframa_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    QString FXML;
+    bool FXML_Specified = false;
+};
+
+// The global element "DocumentosCTe".
+class DocumentosCTe : public ::kf::soap::cargo::DocumentosCTe2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class CTe4 : public ::kf::soap::TRemotable {
+public:
+    CTe4();
+    ~CTe4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    bool Afretamento() const { return FAfretamento; }
+    void SetAfretamento(bool Value);
+    bool Afretamento_Specified() const { return FAfretamento_Specified; }
+
+    ::kf::soap::TXSDecimal *AliquotaCofins() const { return FAliquotaCofins.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaCofins(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaCofins_Specified() const { return FAliquotaCofins_Specified; }
+
+    ::kf::soap::TXSDecimal *AliquotaISS() const { return FAliquotaISS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaISS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaISS_Specified() const { return FAliquotaISS_Specified; }
+
+    ::kf::soap::TXSDecimal *AliquotaIcmsDestinatario() const { return FAliquotaIcmsDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaIcmsDestinatario_Specified() const { return FAliquotaIcmsDestinatario_Specified; }
+
+    ::kf::soap::TXSDecimal *AliquotaIcmsPobreza() const { return FAliquotaIcmsPobreza.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaIcmsPobreza(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaIcmsPobreza_Specified() const { return FAliquotaIcmsPobreza_Specified; }
+
+    ::kf::soap::TXSDecimal *AliquotaIcmsRemetente() const { return FAliquotaIcmsRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaIcmsRemetente_Specified() const { return FAliquotaIcmsRemetente_Specified; }
+
+    ::kf::soap::TXSDecimal *AliquotaPis() const { return FAliquotaPis.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaPis(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaPis_Specified() const { return FAliquotaPis_Specified; }
+
+    qint32 CFOP() const { return FCFOP; }
+    void SetCFOP(qint32 Value);
+    bool CFOP_Specified() const { return FCFOP_Specified; }
+
+    bool CTeFaturadoExclusivamente() const { return FCTeFaturadoExclusivamente; }
+    void SetCTeFaturadoExclusivamente(bool Value);
+    bool CTeFaturadoExclusivamente_Specified() const { return FCTeFaturadoExclusivamente_Specified; }
+
+    ::kf::soap::cargo::CentroResultado4 *CentroResultado() const { return FCentroResultado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroResultado4> SetCentroResultado(std::unique_ptr<::kf::soap::cargo::CentroResultado4> Value);
+    bool CentroResultado_Specified() const { return FCentroResultado_Specified; }
+
+    ::kf::soap::cargo::CentroResultado4 *CentroResultadoDestinatario() const { return FCentroResultadoDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroResultado4> SetCentroResultadoDestinatario(std::unique_ptr<::kf::soap::cargo::CentroResultado4> Value);
+    bool CentroResultadoDestinatario_Specified() const { return FCentroResultadoDestinatario_Specified; }
+
+    ::kf::soap::cargo::CentroResultado4 *CentroResultadoEscrituracao() const { return FCentroResultadoEscrituracao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CentroResultado4> SetCentroResultadoEscrituracao(std::unique_ptr<::kf::soap::cargo::CentroResultado4> Value);
+    bool CentroResultadoEscrituracao_Specified() const { return FCentroResultadoEscrituracao_Specified; }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    const QString &ChaveCTeVinculado() const { return FChaveCTeVinculado; }
+    void SetChaveCTeVinculado(QString Value);
+    bool ChaveCTeVinculado_Specified() const { return FChaveCTeVinculado_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfContainer &Containeres() const { return FContaineres; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfContainer SetContaineres(::kf::soap::cargo::ArrayOfContainer Value);
+    bool Containeres_Specified() const { return FContaineres_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfContaContabil &ContasContabeis() const { return FContasContabeis; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfContaContabil SetContasContabeis(::kf::soap::cargo::ArrayOfContaContabil Value);
+    bool ContasContabeis_Specified() const { return FContasContabeis_Specified; }
+
+    const QString &DataAnulacao() const { return FDataAnulacao; }
+    void SetDataAnulacao(QString Value);
+    bool DataAnulacao_Specified() const { return FDataAnulacao_Specified; }
+
+    const QString &DataAutorizacao() const { return FDataAutorizacao; }
+    void SetDataAutorizacao(QString Value);
+    bool DataAutorizacao_Specified() const { return FDataAutorizacao_Specified; }
+
+    const QString &DataCancelamento() const { return FDataCancelamento; }
+    void SetDataCancelamento(QString Value);
+    bool DataCancelamento_Specified() const { return FDataCancelamento_Specified; }
+
+    const QString &DataColeta() const { return FDataColeta; }
+    void SetDataColeta(QString Value);
+    bool DataColeta_Specified() const { return FDataColeta_Specified; }
+
+    const QString &DataETA() const { return FDataETA; }
+    void SetDataETA(QString Value);
+    bool DataETA_Specified() const { return FDataETA_Specified; }
+
+    const QString &DataEmbarque() const { return FDataEmbarque; }
+    void SetDataEmbarque(QString Value);
+    bool DataEmbarque_Specified() const { return FDataEmbarque_Specified; }
+
+    const QString &DataEmissao() const { return FDataEmissao; }
+    void SetDataEmissao(QString Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    const QString &DataEmissaoBoleto() const { return FDataEmissaoBoleto; }
+    void SetDataEmissaoBoleto(QString Value);
+    bool DataEmissaoBoleto_Specified() const { return FDataEmissaoBoleto_Specified; }
+
+    const QString &DataEmissaoFatura() const { return FDataEmissaoFatura; }
+    void SetDataEmissaoFatura(QString Value);
+    bool DataEmissaoFatura_Specified() const { return FDataEmissaoFatura_Specified; }
+
+    const QString &DataEmissaoMDFeVinculado() const { return FDataEmissaoMDFeVinculado; }
+    void SetDataEmissaoMDFeVinculado(QString Value);
+    bool DataEmissaoMDFeVinculado_Specified() const { return FDataEmissaoMDFeVinculado_Specified; }
+
+    const QString &DataEntrega() const { return FDataEntrega; }
+    void SetDataEntrega(QString Value);
+    bool DataEntrega_Specified() const { return FDataEntrega_Specified; }
+
+    const QString &DataPreviaVencimento() const { return FDataPreviaVencimento; }
+    void SetDataPreviaVencimento(QString Value);
+    bool DataPreviaVencimento_Specified() const { return FDataPreviaVencimento_Specified; }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    bool DocumentoGlobalizado() const { return FDocumentoGlobalizado; }
+    void SetDocumentoGlobalizado(bool Value);
+    bool DocumentoGlobalizado_Specified() const { return FDocumentoGlobalizado_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDocumentosCTe &Documentos() const { return FDocumentos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDocumentosCTe SetDocumentos(::kf::soap::cargo::ArrayOfDocumentosCTe Value);
+    bool Documentos_Specified() const { return FDocumentos_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCTeAnterior &DocumentosAnterior() const { return FDocumentosAnterior; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCTeAnterior SetDocumentosAnterior(::kf::soap::cargo::ArrayOfCTeAnterior Value);
+    bool DocumentosAnterior_Specified() const { return FDocumentosAnterior_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    bool FlagDebitoIcms() const { return FFlagDebitoIcms; }
+    void SetFlagDebitoIcms(bool Value);
+    bool FlagDebitoIcms_Specified() const { return FFlagDebitoIcms_Specified; }
+
+    bool FlagDebitoPisCofins() const { return FFlagDebitoPisCofins; }
+    void SetFlagDebitoPisCofins(bool Value);
+    bool FlagDebitoPisCofins_Specified() const { return FFlagDebitoPisCofins_Specified; }
+
+    bool FlagIsendoContribuicoes() const { return FFlagIsendoContribuicoes; }
+    void SetFlagIsendoContribuicoes(bool Value);
+    bool FlagIsendoContribuicoes_Specified() const { return FFlagIsendoContribuicoes_Specified; }
+
+    bool FlagIsentoIcms() const { return FFlagIsentoIcms; }
+    void SetFlagIsentoIcms(bool Value);
+    bool FlagIsentoIcms_Specified() const { return FFlagIsentoIcms_Specified; }
+
+    bool FlagIsentoPisCofins() const { return FFlagIsentoPisCofins; }
+    void SetFlagIsentoPisCofins(bool Value);
+    bool FlagIsentoPisCofins_Specified() const { return FFlagIsentoPisCofins_Specified; }
+
+    bool InticativoRetencaoIss() const { return FInticativoRetencaoIss; }
+    void SetInticativoRetencaoIss(bool Value);
+    bool InticativoRetencaoIss_Specified() const { return FInticativoRetencaoIss_Specified; }
+
+    const QString &ItemServico() const { return FItemServico; }
+    void SetItemServico(QString Value);
+    bool ItemServico_Specified() const { return FItemServico_Specified; }
+
+    ::kf::soap::cargo::Localidade2 *LocalidadeFimPrestacao() const { return FLocalidadeFimPrestacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Localidade2> SetLocalidadeFimPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value);
+    bool LocalidadeFimPrestacao_Specified() const { return FLocalidadeFimPrestacao_Specified; }
+
+    ::kf::soap::cargo::Localidade2 *LocalidadeInicioPrestacao() const { return FLocalidadeInicioPrestacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Localidade2> SetLocalidadeInicioPrestacao(std::unique_ptr<::kf::soap::cargo::Localidade2> Value);
+    bool LocalidadeInicioPrestacao_Specified() const { return FLocalidadeInicioPrestacao_Specified; }
+
+    bool Lotacao() const { return FLotacao; }
+    void SetLotacao(bool Value);
+    bool Lotacao_Specified() const { return FLotacao_Specified; }
+
+    const QString &MensagemRetornoSefaz() const { return FMensagemRetornoSefaz; }
+    void SetMensagemRetornoSefaz(QString Value);
+    bool MensagemRetornoSefaz_Specified() const { return FMensagemRetornoSefaz_Specified; }
+
+    const QString &Modelo() const { return FModelo; }
+    void SetModelo(QString Value);
+    bool Modelo_Specified() const { return FModelo_Specified; }
+
+    const QString &MotivoCancelamento() const { return FMotivoCancelamento; }
+    void SetMotivoCancelamento(QString Value);
+    bool MotivoCancelamento_Specified() const { return FMotivoCancelamento_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfMotorista2 &Motoristas() const { return FMotoristas; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfMotorista2 SetMotoristas(::kf::soap::cargo::ArrayOfMotorista2 Value);
+    bool Motoristas_Specified() const { return FMotoristas_Specified; }
+
+    const QString &MunicipioColeta() const { return FMunicipioColeta; }
+    void SetMunicipioColeta(QString Value);
+    bool MunicipioColeta_Specified() const { return FMunicipioColeta_Specified; }
+
+    const QString &MunicipioEntrega() const { return FMunicipioEntrega; }
+    void SetMunicipioEntrega(QString Value);
+    bool MunicipioEntrega_Specified() const { return FMunicipioEntrega_Specified; }
+
+    const QString &MunicipioRemetente() const { return FMunicipioRemetente; }
+    void SetMunicipioRemetente(QString Value);
+    bool MunicipioRemetente_Specified() const { return FMunicipioRemetente_Specified; }
+
+    const QString &NaturezaOperacao() const { return FNaturezaOperacao; }
+    void SetNaturezaOperacao(QString Value);
+    bool NaturezaOperacao_Specified() const { return FNaturezaOperacao_Specified; }
+
+    const QString &NaturezaServico() const { return FNaturezaServico; }
+    void SetNaturezaServico(QString Value);
+    bool NaturezaServico_Specified() const { return FNaturezaServico_Specified; }
+
+    qint32 Numero() const { return FNumero; }
+    void SetNumero(qint32 Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroBoleto() const { return FNumeroBoleto; }
+    void SetNumeroBoleto(QString Value);
+    bool NumeroBoleto_Specified() const { return FNumeroBoleto_Specified; }
+
+    const QString &NumeroCEFEEDER() const { return FNumeroCEFEEDER; }
+    void SetNumeroCEFEEDER(QString Value);
+    bool NumeroCEFEEDER_Specified() const { return FNumeroCEFEEDER_Specified; }
+
+    const QString &NumeroCEMercante() const { return FNumeroCEMercante; }
+    void SetNumeroCEMercante(QString Value);
+    bool NumeroCEMercante_Specified() const { return FNumeroCEMercante_Specified; }
+
+    const QString &NumeroCTeAnulacao() const { return FNumeroCTeAnulacao; }
+    void SetNumeroCTeAnulacao(QString Value);
+    bool NumeroCTeAnulacao_Specified() const { return FNumeroCTeAnulacao_Specified; }
+
+    const QString &NumeroCTeComplementar() const { return FNumeroCTeComplementar; }
+    void SetNumeroCTeComplementar(QString Value);
+    bool NumeroCTeComplementar_Specified() const { return FNumeroCTeComplementar_Specified; }
+
+    const QString &NumeroCTeDuplicado() const { return FNumeroCTeDuplicado; }
+    void SetNumeroCTeDuplicado(QString Value);
+    bool NumeroCTeDuplicado_Specified() const { return FNumeroCTeDuplicado_Specified; }
+
+    const QString &NumeroCTeOriginal() const { return FNumeroCTeOriginal; }
+    void SetNumeroCTeOriginal(QString Value);
+    bool NumeroCTeOriginal_Specified() const { return FNumeroCTeOriginal_Specified; }
+
+    const QString &NumeroCTeSubstituto() const { return FNumeroCTeSubstituto; }
+    void SetNumeroCTeSubstituto(QString Value);
+    bool NumeroCTeSubstituto_Specified() const { return FNumeroCTeSubstituto_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const QString &NumeroControle() const { return FNumeroControle; }
+    void SetNumeroControle(QString Value);
+    bool NumeroControle_Specified() const { return FNumeroControle_Specified; }
+
+    const QString &NumeroControleCTeAnulacao() const { return FNumeroControleCTeAnulacao; }
+    void SetNumeroControleCTeAnulacao(QString Value);
+    bool NumeroControleCTeAnulacao_Specified() const { return FNumeroControleCTeAnulacao_Specified; }
+
+    const QString &NumeroControleCTeComplementar() const { return FNumeroControleCTeComplementar; }
+    void SetNumeroControleCTeComplementar(QString Value);
+    bool NumeroControleCTeComplementar_Specified() const { return FNumeroControleCTeComplementar_Specified; }
+
+    const QString &NumeroControleCTeDuplicado() const { return FNumeroControleCTeDuplicado; }
+    void SetNumeroControleCTeDuplicado(QString Value);
+    bool NumeroControleCTeDuplicado_Specified() const { return FNumeroControleCTeDuplicado_Specified; }
+
+    const QString &NumeroControleCTeOriginal() const { return FNumeroControleCTeOriginal; }
+    void SetNumeroControleCTeOriginal(QString Value);
+    bool NumeroControleCTeOriginal_Specified() const { return FNumeroControleCTeOriginal_Specified; }
+
+    const QString &NumeroControleCTeSubstituto() const { return FNumeroControleCTeSubstituto; }
+    void SetNumeroControleCTeSubstituto(QString Value);
+    bool NumeroControleCTeSubstituto_Specified() const { return FNumeroControleCTeSubstituto_Specified; }
+
+    const QString &NumeroMDFeVinculado() const { return FNumeroMDFeVinculado; }
+    void SetNumeroMDFeVinculado(QString Value);
+    bool NumeroMDFeVinculado_Specified() const { return FNumeroMDFeVinculado_Specified; }
+
+    const QString &NumeroManifesto() const { return FNumeroManifesto; }
+    void SetNumeroManifesto(QString Value);
+    bool NumeroManifesto_Specified() const { return FNumeroManifesto_Specified; }
+
+    const QString &NumeroManifestoFEEDER() const { return FNumeroManifestoFEEDER; }
+    void SetNumeroManifestoFEEDER(QString Value);
+    bool NumeroManifestoFEEDER_Specified() const { return FNumeroManifestoFEEDER_Specified; }
+
+    const QString &NumeroManifestoTransbordo() const { return FNumeroManifestoTransbordo; }
+    void SetNumeroManifestoTransbordo(QString Value);
+    bool NumeroManifestoTransbordo_Specified() const { return FNumeroManifestoTransbordo_Specified; }
+
+    const QString &NumeroNFSePrefeitura() const { return FNumeroNFSePrefeitura; }
+    void SetNumeroNFSePrefeitura(QString Value);
+    bool NumeroNFSePrefeitura_Specified() const { return FNumeroNFSePrefeitura_Specified; }
+
+    const QString &NumeroProtocoloANTAQ() const { return FNumeroProtocoloANTAQ; }
+    void SetNumeroProtocoloANTAQ(QString Value);
+    bool NumeroProtocoloANTAQ_Specified() const { return FNumeroProtocoloANTAQ_Specified; }
+
+    qint32 NumeroTitulo() const { return FNumeroTitulo; }
+    void SetNumeroTitulo(qint32 Value);
+    bool NumeroTitulo_Specified() const { return FNumeroTitulo_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfObservacao2 &ObservacoesContribuinte() const { return FObservacoesContribuinte; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfObservacao2 SetObservacoesContribuinte(::kf::soap::cargo::ArrayOfObservacao2 Value);
+    bool ObservacoesContribuinte_Specified() const { return FObservacoesContribuinte_Specified; }
+
+    bool OcorreuSinistroAvaria() const { return FOcorreuSinistroAvaria; }
+    void SetOcorreuSinistroAvaria(bool Value);
+    bool OcorreuSinistroAvaria_Specified() const { return FOcorreuSinistroAvaria_Specified; }
+
+    const QString &PDF() const { return FPDF; }
+    void SetPDF(QString Value);
+    bool PDF_Specified() const { return FPDF_Specified; }
+
+    const QString &PDFBoleto() const { return FPDFBoleto; }
+    void SetPDFBoleto(QString Value);
+    bool PDFBoleto_Specified() const { return FPDFBoleto_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualIcmsDestinatario() const { return FPercentualIcmsDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualIcmsDestinatario_Specified() const { return FPercentualIcmsDestinatario_Specified; }
+
+    ::kf::soap::TXSDecimal *PercentualIcmsRemetente() const { return FPercentualIcmsRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPercentualIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PercentualIcmsRemetente_Specified() const { return FPercentualIcmsRemetente_Specified; }
+
+    ::kf::soap::TXSDecimal *Peso() const { return FPeso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Peso_Specified() const { return FPeso_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoCubado() const { return FPesoCubado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoCubado(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoCubado_Specified() const { return FPesoCubado_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoFaturado() const { return FPesoFaturado.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoFaturado(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoFaturado_Specified() const { return FPesoFaturado_Specified; }
+
+    bool PossuiCTeComplementar() const { return FPossuiCTeComplementar; }
+    void SetPossuiCTeComplementar(bool Value);
+    bool PossuiCTeComplementar_Specified() const { return FPossuiCTeComplementar_Specified; }
+
+    const QString &PrazoPgtoCliente() const { return FPrazoPgtoCliente; }
+    void SetPrazoPgtoCliente(QString Value);
+    bool PrazoPgtoCliente_Specified() const { return FPrazoPgtoCliente_Specified; }
+
+    const QString &PrazoPgtoSacado() const { return FPrazoPgtoSacado; }
+    void SetPrazoPgtoSacado(QString Value);
+    bool PrazoPgtoSacado_Specified() const { return FPrazoPgtoSacado_Specified; }
+
+    const QString &ProdutoPredominante() const { return FProdutoPredominante; }
+    void SetProdutoPredominante(QString Value);
+    bool ProdutoPredominante_Specified() const { return FProdutoPredominante_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    const QString &ProtocoloAutorizacao() const { return FProtocoloAutorizacao; }
+    void SetProtocoloAutorizacao(QString Value);
+    bool ProtocoloAutorizacao_Specified() const { return FProtocoloAutorizacao_Specified; }
+
+    const QString &ProtocoloCancelamentoInutilizacao() const { return FProtocoloCancelamentoInutilizacao; }
+    void SetProtocoloCancelamentoInutilizacao(QString Value);
+    bool ProtocoloCancelamentoInutilizacao_Specified() const { return FProtocoloCancelamentoInutilizacao_Specified; }
+
+    qint32 ProtocoloCarga() const { return FProtocoloCarga; }
+    void SetProtocoloCarga(qint32 Value);
+    bool ProtocoloCarga_Specified() const { return FProtocoloCarga_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfint &ProtocolosDePedidos() const { return FProtocolosDePedidos; }
+    void SetProtocolosDePedidos(::kf::soap::cargo::ArrayOfint Value);
+    bool ProtocolosDePedidos_Specified() const { return FProtocolosDePedidos_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Remetente() const { return FRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRemetente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Remetente_Specified() const { return FRemetente_Specified; }
+
+    const QString &SFCSacado() const { return FSFCSacado; }
+    void SetSFCSacado(QString Value);
+    bool SFCSacado_Specified() const { return FSFCSacado_Specified; }
+
+    qint32 Serie() const { return FSerie; }
+    void SetSerie(qint32 Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::cargo::SituacaoCTeSefaz SituacaoCTeSefaz() const { return FSituacaoCTeSefaz; }
+    void SetSituacaoCTeSefaz(::kf::soap::cargo::SituacaoCTeSefaz Value);
+    bool SituacaoCTeSefaz_Specified() const { return FSituacaoCTeSefaz_Specified; }
+
+    ::kf::soap::cargo::StatusMDFe StatusMDFeVinculado() const { return FStatusMDFeVinculado; }
+    void SetStatusMDFeVinculado(::kf::soap::cargo::StatusMDFe Value);
+    bool StatusMDFeVinculado_Specified() const { return FStatusMDFeVinculado_Specified; }
+
+    ::kf::soap::cargo::TipoCTE TipoCTE() const { return FTipoCTE; }
+    void SetTipoCTE(::kf::soap::cargo::TipoCTE Value);
+    bool TipoCTE_Specified() const { return FTipoCTE_Specified; }
+
+    const QString &TipoDocumentoFiscal() const { return FTipoDocumentoFiscal; }
+    void SetTipoDocumentoFiscal(QString Value);
+    bool TipoDocumentoFiscal_Specified() const { return FTipoDocumentoFiscal_Specified; }
+
+    const QString &TipoIcms() const { return FTipoIcms; }
+    void SetTipoIcms(QString Value);
+    bool TipoIcms_Specified() const { return FTipoIcms_Specified; }
+
+    ::kf::soap::cargo::TipoModal TipoModal() const { return FTipoModal; }
+    void SetTipoModal(::kf::soap::cargo::TipoModal Value);
+    bool TipoModal_Specified() const { return FTipoModal_Specified; }
+
+    ::kf::soap::cargo::TipoOperacao2 *TipoOperacao() const { return FTipoOperacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::TipoServico TipoServico() const { return FTipoServico; }
+    void SetTipoServico(::kf::soap::cargo::TipoServico Value);
+    bool TipoServico_Specified() const { return FTipoServico_Specified; }
+
+    ::kf::soap::cargo::TipoTomador TipoTomador() const { return FTipoTomador; }
+    void SetTipoTomador(::kf::soap::cargo::TipoTomador Value);
+    bool TipoTomador_Specified() const { return FTipoTomador_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Tomador() const { return FTomador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Tomador_Specified() const { return FTomador_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *TransportadoraEmitente() const { return FTransportadoraEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadoraEmitente(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool TransportadoraEmitente_Specified() const { return FTransportadoraEmitente_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorBaseIcms() const { return FValorBaseIcms.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorBaseIcms(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorBaseIcms_Specified() const { return FValorBaseIcms_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorBaseIcmsDestinatario() const { return FValorBaseIcmsDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorBaseIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorBaseIcmsDestinatario_Specified() const { return FValorBaseIcmsDestinatario_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorBaseIcmsPobreza() const { return FValorBaseIcmsPobreza.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorBaseIcmsPobreza(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorBaseIcmsPobreza_Specified() const { return FValorBaseIcmsPobreza_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorBaseIcmsRemetente() const { return FValorBaseIcmsRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorBaseIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorBaseIcmsRemetente_Specified() const { return FValorBaseIcmsRemetente_Specified; }
+
+    ::kf::soap::cargo::FreteValor2 *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> SetValorFrete(std::unique_ptr<::kf::soap::cargo::FreteValor2> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorIcmsDestinatario() const { return FValorIcmsDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorIcmsDestinatario(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorIcmsDestinatario_Specified() const { return FValorIcmsDestinatario_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorIcmsPobreza() const { return FValorIcmsPobreza.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorIcmsPobreza(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorIcmsPobreza_Specified() const { return FValorIcmsPobreza_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorIcmsReduzido() const { return FValorIcmsReduzido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorIcmsReduzido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorIcmsReduzido_Specified() const { return FValorIcmsReduzido_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorIcmsRemetente() const { return FValorIcmsRemetente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorIcmsRemetente(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorIcmsRemetente_Specified() const { return FValorIcmsRemetente_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorIss() const { return FValorIss.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorIss(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorIss_Specified() const { return FValorIss_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorReducao() const { return FValorReducao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorReducao(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorReducao_Specified() const { return FValorReducao_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTaxaFeeder() const { return FValorTaxaFeeder.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTaxaFeeder(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTaxaFeeder_Specified() const { return FValorTaxaFeeder_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalMercadoria() const { return FValorTotalMercadoria.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalMercadoria(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalMercadoria_Specified() const { return FValorTotalMercadoria_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+    const QString &VersaoCTE() const { return FVersaoCTE; }
+    void SetVersaoCTE(QString Value);
+    bool VersaoCTE_Specified() const { return FVersaoCTE_Specified; }
+
+    const QString &XML() const { return FXML; }
+    void SetXML(QString Value);
+    bool XML_Specified() const { return FXML_Specified; }
+
+    const QString &XMLAutorizacao() const { return FXMLAutorizacao; }
+    void SetXMLAutorizacao(QString Value);
+    bool XMLAutorizacao_Specified() const { return FXMLAutorizacao_Specified; }
+
+    const QString &XMLCancelamento() const { return FXMLCancelamento; }
+    void SetXMLCancelamento(QString Value);
+    bool XMLCancelamento_Specified() const { return FXMLCancelamento_Specified; }
+
+private:
+    bool FAfretamento = false;
+    bool FAfretamento_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaCofins;
+    bool FAliquotaCofins_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaISS;
+    bool FAliquotaISS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaIcmsDestinatario;
+    bool FAliquotaIcmsDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaIcmsPobreza;
+    bool FAliquotaIcmsPobreza_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaIcmsRemetente;
+    bool FAliquotaIcmsRemetente_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaPis;
+    bool FAliquotaPis_Specified = false;
+    qint32 FCFOP = 0;
+    bool FCFOP_Specified = false;
+    bool FCTeFaturadoExclusivamente = false;
+    bool FCTeFaturadoExclusivamente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroResultado4> FCentroResultado;
+    bool FCentroResultado_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroResultado4> FCentroResultadoDestinatario;
+    bool FCentroResultadoDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CentroResultado4> FCentroResultadoEscrituracao;
+    bool FCentroResultadoEscrituracao_Specified = false;
+    QString FChave;
+    bool FChave_Specified = false;
+    QString FChaveCTeVinculado;
+    bool FChaveCTeVinculado_Specified = false;
+    ::kf::soap::cargo::ArrayOfContainer FContaineres;
+    bool FContaineres_Specified = false;
+    ::kf::soap::cargo::ArrayOfContaContabil FContasContabeis;
+    bool FContasContabeis_Specified = false;
+    QString FDataAnulacao;
+    bool FDataAnulacao_Specified = false;
+    QString FDataAutorizacao;
+    bool FDataAutorizacao_Specified = false;
+    QString FDataCancelamento;
+    bool FDataCancelamento_Specified = false;
+    QString FDataColeta;
+    bool FDataColeta_Specified = false;
+    QString FDataETA;
+    bool FDataETA_Specified = false;
+    QString FDataEmbarque;
+    bool FDataEmbarque_Specified = false;
+    QString FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    QString FDataEmissaoBoleto;
+    bool FDataEmissaoBoleto_Specified = false;
+    QString FDataEmissaoFatura;
+    bool FDataEmissaoFatura_Specified = false;
+    QString FDataEmissaoMDFeVinculado;
+    bool FDataEmissaoMDFeVinculado_Specified = false;
+    QString FDataEntrega;
+    bool FDataEntrega_Specified = false;
+    QString FDataPreviaVencimento;
+    bool FDataPreviaVencimento_Specified = false;
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    bool FDocumentoGlobalizado = false;
+    bool FDocumentoGlobalizado_Specified = false;
+    ::kf::soap::cargo::ArrayOfDocumentosCTe FDocumentos;
+    bool FDocumentos_Specified = false;
+    ::kf::soap::cargo::ArrayOfCTeAnterior FDocumentosAnterior;
+    bool FDocumentosAnterior_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    bool FFlagDebitoIcms = false;
+    bool FFlagDebitoIcms_Specified = false;
+    bool FFlagDebitoPisCofins = false;
+    bool FFlagDebitoPisCofins_Specified = false;
+    bool FFlagIsendoContribuicoes = false;
+    bool FFlagIsendoContribuicoes_Specified = false;
+    bool FFlagIsentoIcms = false;
+    bool FFlagIsentoIcms_Specified = false;
+    bool FFlagIsentoPisCofins = false;
+    bool FFlagIsentoPisCofins_Specified = false;
+    bool FInticativoRetencaoIss = false;
+    bool FInticativoRetencaoIss_Specified = false;
+    QString FItemServico;
+    bool FItemServico_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Localidade2> FLocalidadeFimPrestacao;
+    bool FLocalidadeFimPrestacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Localidade2> FLocalidadeInicioPrestacao;
+    bool FLocalidadeInicioPrestacao_Specified = false;
+    bool FLotacao = false;
+    bool FLotacao_Specified = false;
+    QString FMensagemRetornoSefaz;
+    bool FMensagemRetornoSefaz_Specified = false;
+    QString FModelo;
+    bool FModelo_Specified = false;
+    QString FMotivoCancelamento;
+    bool FMotivoCancelamento_Specified = false;
+    ::kf::soap::cargo::ArrayOfMotorista2 FMotoristas;
+    bool FMotoristas_Specified = false;
+    QString FMunicipioColeta;
+    bool FMunicipioColeta_Specified = false;
+    QString FMunicipioEntrega;
+    bool FMunicipioEntrega_Specified = false;
+    QString FMunicipioRemetente;
+    bool FMunicipioRemetente_Specified = false;
+    QString FNaturezaOperacao;
+    bool FNaturezaOperacao_Specified = false;
+    QString FNaturezaServico;
+    bool FNaturezaServico_Specified = false;
+    qint32 FNumero = 0;
+    bool FNumero_Specified = false;
+    QString FNumeroBoleto;
+    bool FNumeroBoleto_Specified = false;
+    QString FNumeroCEFEEDER;
+    bool FNumeroCEFEEDER_Specified = false;
+    QString FNumeroCEMercante;
+    bool FNumeroCEMercante_Specified = false;
+    QString FNumeroCTeAnulacao;
+    bool FNumeroCTeAnulacao_Specified = false;
+    QString FNumeroCTeComplementar;
+    bool FNumeroCTeComplementar_Specified = false;
+    QString FNumeroCTeDuplicado;
+    bool FNumeroCTeDuplicado_Specified = false;
+    QString FNumeroCTeOriginal;
+    bool FNumeroCTeOriginal_Specified = false;
+    QString FNumeroCTeSubstituto;
+    bool FNumeroCTeSubstituto_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    QString FNumeroControle;
+    bool FNumeroControle_Specified = false;
+    QString FNumeroControleCTeAnulacao;
+    bool FNumeroControleCTeAnulacao_Specified = false;
+    QString FNumeroControleCTeComplementar;
+    bool FNumeroControleCTeComplementar_Specified = false;
+    QString FNumeroControleCTeDuplicado;
+    bool FNumeroControleCTeDuplicado_Specified = false;
+    QString FNumeroControleCTeOriginal;
+    bool FNumeroControleCTeOriginal_Specified = false;
+    QString FNumeroControleCTeSubstituto;
+    bool FNumeroControleCTeSubstituto_Specified = false;
+    QString FNumeroMDFeVinculado;
+    bool FNumeroMDFeVinculado_Specified = false;
+    QString FNumeroManifesto;
+    bool FNumeroManifesto_Specified = false;
+    QString FNumeroManifestoFEEDER;
+    bool FNumeroManifestoFEEDER_Specified = false;
+    QString FNumeroManifestoTransbordo;
+    bool FNumeroManifestoTransbordo_Specified = false;
+    QString FNumeroNFSePrefeitura;
+    bool FNumeroNFSePrefeitura_Specified = false;
+    QString FNumeroProtocoloANTAQ;
+    bool FNumeroProtocoloANTAQ_Specified = false;
+    qint32 FNumeroTitulo = 0;
+    bool FNumeroTitulo_Specified = false;
+    ::kf::soap::cargo::ArrayOfObservacao2 FObservacoesContribuinte;
+    bool FObservacoesContribuinte_Specified = false;
+    bool FOcorreuSinistroAvaria = false;
+    bool FOcorreuSinistroAvaria_Specified = false;
+    QString FPDF;
+    bool FPDF_Specified = false;
+    QString FPDFBoleto;
+    bool FPDFBoleto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualIcmsDestinatario;
+    bool FPercentualIcmsDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPercentualIcmsRemetente;
+    bool FPercentualIcmsRemetente_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPeso;
+    bool FPeso_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoCubado;
+    bool FPesoCubado_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoFaturado;
+    bool FPesoFaturado_Specified = false;
+    bool FPossuiCTeComplementar = false;
+    bool FPossuiCTeComplementar_Specified = false;
+    QString FPrazoPgtoCliente;
+    bool FPrazoPgtoCliente_Specified = false;
+    QString FPrazoPgtoSacado;
+    bool FPrazoPgtoSacado_Specified = false;
+    QString FProdutoPredominante;
+    bool FProdutoPredominante_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    QString FProtocoloAutorizacao;
+    bool FProtocoloAutorizacao_Specified = false;
+    QString FProtocoloCancelamentoInutilizacao;
+    bool FProtocoloCancelamentoInutilizacao_Specified = false;
+    qint32 FProtocoloCarga = 0;
+    bool FProtocoloCarga_Specified = false;
+    ::kf::soap::cargo::ArrayOfint FProtocolosDePedidos;
+    bool FProtocolosDePedidos_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRemetente;
+    bool FRemetente_Specified = false;
+    QString FSFCSacado;
+    bool FSFCSacado_Specified = false;
+    qint32 FSerie = 0;
+    bool FSerie_Specified = false;
+    ::kf::soap::cargo::SituacaoCTeSefaz FSituacaoCTeSefaz{};
+    bool FSituacaoCTeSefaz_Specified = false;
+    ::kf::soap::cargo::StatusMDFe FStatusMDFeVinculado{};
+    bool FStatusMDFeVinculado_Specified = false;
+    ::kf::soap::cargo::TipoCTE FTipoCTE{};
+    bool FTipoCTE_Specified = false;
+    QString FTipoDocumentoFiscal;
+    bool FTipoDocumentoFiscal_Specified = false;
+    QString FTipoIcms;
+    bool FTipoIcms_Specified = false;
+    ::kf::soap::cargo::TipoModal FTipoModal{};
+    bool FTipoModal_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    ::kf::soap::cargo::TipoServico FTipoServico{};
+    bool FTipoServico_Specified = false;
+    ::kf::soap::cargo::TipoTomador FTipoTomador{};
+    bool FTipoTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FTomador;
+    bool FTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadoraEmitente;
+    bool FTransportadoraEmitente_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorBaseIcms;
+    bool FValorBaseIcms_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorBaseIcmsDestinatario;
+    bool FValorBaseIcmsDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorBaseIcmsPobreza;
+    bool FValorBaseIcmsPobreza_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorBaseIcmsRemetente;
+    bool FValorBaseIcmsRemetente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::FreteValor2> FValorFrete;
+    bool FValorFrete_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorIcmsDestinatario;
+    bool FValorIcmsDestinatario_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorIcmsPobreza;
+    bool FValorIcmsPobreza_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorIcmsReduzido;
+    bool FValorIcmsReduzido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorIcmsRemetente;
+    bool FValorIcmsRemetente_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorIss;
+    bool FValorIss_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorReducao;
+    bool FValorReducao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTaxaFeeder;
+    bool FValorTaxaFeeder_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalMercadoria;
+    bool FValorTotalMercadoria_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+    QString FVersaoCTE;
+    bool FVersaoCTE_Specified = false;
+    QString FXML;
+    bool FXML_Specified = false;
+    QString FXMLAutorizacao;
+    bool FXMLAutorizacao_Specified = false;
+    QString FXMLCancelamento;
+    bool FXMLCancelamento_Specified = false;
+};
+
+// The global element "CTe".
+class CTe : public ::kf::soap::cargo::CTe4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Agrupador2 : public ::kf::soap::TRemotable {
+public:
+    Agrupador2();
+    ~Agrupador2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoAgrupador() const { return FCodigoAgrupador; }
+    void SetCodigoAgrupador(QString Value);
+    bool CodigoAgrupador_Specified() const { return FCodigoAgrupador_Specified; }
+
+    const QString &DataPrevisaoInicioViagem() const { return FDataPrevisaoInicioViagem; }
+    void SetDataPrevisaoInicioViagem(QString Value);
+    bool DataPrevisaoInicioViagem_Specified() const { return FDataPrevisaoInicioViagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPedidoAgrupamento &Pedidos() const { return FPedidos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPedidoAgrupamento SetPedidos(::kf::soap::cargo::ArrayOfPedidoAgrupamento Value);
+    bool Pedidos_Specified() const { return FPedidos_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfRoteirizacao &Roteirizacao() const { return FRoteirizacao; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfRoteirizacao SetRoteirizacao(::kf::soap::cargo::ArrayOfRoteirizacao Value);
+    bool Roteirizacao_Specified() const { return FRoteirizacao_Specified; }
+
+    const QString &TipoViagem() const { return FTipoViagem; }
+    void SetTipoViagem(QString Value);
+    bool TipoViagem_Specified() const { return FTipoViagem_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportadora() const { return FTransportadora.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportadora(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportadora_Specified() const { return FTransportadora_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    QString FCodigoAgrupador;
+    bool FCodigoAgrupador_Specified = false;
+    QString FDataPrevisaoInicioViagem;
+    bool FDataPrevisaoInicioViagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfPedidoAgrupamento FPedidos;
+    bool FPedidos_Specified = false;
+    ::kf::soap::cargo::ArrayOfRoteirizacao FRoteirizacao;
+    bool FRoteirizacao_Specified = false;
+    QString FTipoViagem;
+    bool FTipoViagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportadora;
+    bool FTransportadora_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "Agrupador".
+class Agrupador : public ::kf::soap::cargo::Agrupador2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Roteirizacao2 : public ::kf::soap::TRemotable {
+public:
+    Roteirizacao2();
+    ~Roteirizacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataInicioDescarregamento() const { return FDataInicioDescarregamento; }
+    void SetDataInicioDescarregamento(QString Value);
+    bool DataInicioDescarregamento_Specified() const { return FDataInicioDescarregamento_Specified; }
+
+    const QString &DataPrevisaoChegada() const { return FDataPrevisaoChegada; }
+    void SetDataPrevisaoChegada(QString Value);
+    bool DataPrevisaoChegada_Specified() const { return FDataPrevisaoChegada_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    const QString &IdEntrega() const { return FIdEntrega; }
+    void SetIdEntrega(QString Value);
+    bool IdEntrega_Specified() const { return FIdEntrega_Specified; }
+
+    const QString &JanelaDeRecebimento() const { return FJanelaDeRecebimento; }
+    void SetJanelaDeRecebimento(QString Value);
+    bool JanelaDeRecebimento_Specified() const { return FJanelaDeRecebimento_Specified; }
+
+    qint32 Sequencia() const { return FSequencia; }
+    void SetSequencia(qint32 Value);
+    bool Sequencia_Specified() const { return FSequencia_Specified; }
+
+    qint32 TempoDescarregamentoMinutos() const { return FTempoDescarregamentoMinutos; }
+    void SetTempoDescarregamentoMinutos(qint32 Value);
+    bool TempoDescarregamentoMinutos_Specified() const { return FTempoDescarregamentoMinutos_Specified; }
+
+private:
+    QString FDataInicioDescarregamento;
+    bool FDataInicioDescarregamento_Specified = false;
+    QString FDataPrevisaoChegada;
+    bool FDataPrevisaoChegada_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    QString FIdEntrega;
+    bool FIdEntrega_Specified = false;
+    QString FJanelaDeRecebimento;
+    bool FJanelaDeRecebimento_Specified = false;
+    qint32 FSequencia = 0;
+    bool FSequencia_Specified = false;
+    qint32 FTempoDescarregamentoMinutos = 0;
+    bool FTempoDescarregamentoMinutos_Specified = false;
+};
+
+// The global element "Roteirizacao".
+class Roteirizacao : public ::kf::soap::cargo::Roteirizacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PedidoAgrupamento2 : public ::kf::soap::TRemotable {
+public:
+    PedidoAgrupamento2();
+    ~PedidoAgrupamento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataCarregamento() const { return FDataCarregamento; }
+    void SetDataCarregamento(QString Value);
+    bool DataCarregamento_Specified() const { return FDataCarregamento_Specified; }
+
+    const QString &DataPrevisaoEntrega() const { return FDataPrevisaoEntrega; }
+    void SetDataPrevisaoEntrega(QString Value);
+    bool DataPrevisaoEntrega_Specified() const { return FDataPrevisaoEntrega_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    qint32 IDIntegracao() const { return FIDIntegracao; }
+    void SetIDIntegracao(qint32 Value);
+    bool IDIntegracao_Specified() const { return FIDIntegracao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfNotaFiscal2 &NotasFiscal() const { return FNotasFiscal; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfNotaFiscal2 SetNotasFiscal(::kf::soap::cargo::ArrayOfNotaFiscal2 Value);
+    bool NotasFiscal_Specified() const { return FNotasFiscal_Specified; }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const QString &NumeroPedido() const { return FNumeroPedido; }
+    void SetNumeroPedido(QString Value);
+    bool NumeroPedido_Specified() const { return FNumeroPedido_Specified; }
+
+    bool PedidoDeEncaixe() const { return FPedidoDeEncaixe; }
+    void SetPedidoDeEncaixe(bool Value);
+    bool PedidoDeEncaixe_Specified() const { return FPedidoDeEncaixe_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    bool Reentrega() const { return FReentrega; }
+    void SetReentrega(bool Value);
+    bool Reentrega_Specified() const { return FReentrega_Specified; }
+
+private:
+    QString FDataCarregamento;
+    bool FDataCarregamento_Specified = false;
+    QString FDataPrevisaoEntrega;
+    bool FDataPrevisaoEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    qint32 FIDIntegracao = 0;
+    bool FIDIntegracao_Specified = false;
+    ::kf::soap::cargo::ArrayOfNotaFiscal2 FNotasFiscal;
+    bool FNotasFiscal_Specified = false;
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    QString FNumeroPedido;
+    bool FNumeroPedido_Specified = false;
+    bool FPedidoDeEncaixe = false;
+    bool FPedidoDeEncaixe_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    bool FReentrega = false;
+    bool FReentrega_Specified = false;
+};
+
+// The global element "PedidoAgrupamento".
+class PedidoAgrupamento : public ::kf::soap::cargo::PedidoAgrupamento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Documento2 : public ::kf::soap::TRemotable {
+public:
+    Documento2();
+    ~Documento2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveCTe() const { return FChaveCTe; }
+    void SetChaveCTe(QString Value);
+    bool ChaveCTe_Specified() const { return FChaveCTe_Specified; }
+
+    const QString &CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(QString Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const QString &Status() const { return FStatus; }
+    void SetStatus(QString Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    QString FChaveCTe;
+    bool FChaveCTe_Specified = false;
+    QString FCodigoMensagem;
+    bool FCodigoMensagem_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    QString FStatus;
+    bool FStatus_Specified = false;
+};
+
+// The global element "Documento".
+class Documento : public ::kf::soap::cargo::Documento2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Carga3 : public ::kf::soap::TRemotable {
+public:
+    Carga3();
+    ~Carga3() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &NumeroCarga() const { return FNumeroCarga; }
+    void SetNumeroCarga(QString Value);
+    bool NumeroCarga_Specified() const { return FNumeroCarga_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPedido3 &Pedidos() const { return FPedidos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPedido3 SetPedidos(::kf::soap::cargo::ArrayOfPedido3 Value);
+    bool Pedidos_Specified() const { return FPedidos_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    const QString &Situacao() const { return FSituacao; }
+    void SetSituacao(QString Value);
+    bool Situacao_Specified() const { return FSituacao_Specified; }
+
+private:
+    QString FNumeroCarga;
+    bool FNumeroCarga_Specified = false;
+    ::kf::soap::cargo::ArrayOfPedido3 FPedidos;
+    bool FPedidos_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    QString FSituacao;
+    bool FSituacao_Specified = false;
+};
+
+// The global element "Carga".
+class Carga : public ::kf::soap::cargo::Carga3 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Pedido6 : public ::kf::soap::TRemotable {
+public:
+    Pedido6();
+    ~Pedido6() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfDocumento &CTe() const { return FCTe; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDocumento SetCTe(::kf::soap::cargo::ArrayOfDocumento Value);
+    bool CTe_Specified() const { return FCTe_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDocumento &NFSe() const { return FNFSe; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDocumento SetNFSe(::kf::soap::cargo::ArrayOfDocumento Value);
+    bool NFSe_Specified() const { return FNFSe_Specified; }
+
+    const QString &NumeroPedidoEmbarcador() const { return FNumeroPedidoEmbarcador; }
+    void SetNumeroPedidoEmbarcador(QString Value);
+    bool NumeroPedidoEmbarcador_Specified() const { return FNumeroPedidoEmbarcador_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfDocumento FCTe;
+    bool FCTe_Specified = false;
+    ::kf::soap::cargo::ArrayOfDocumento FNFSe;
+    bool FNFSe_Specified = false;
+    QString FNumeroPedidoEmbarcador;
+    bool FNumeroPedidoEmbarcador_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+};
+
+// The global element "Pedido".
+class Pedido2 : public ::kf::soap::cargo::Pedido6 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Carregamento4 : public ::kf::soap::TRemotable {
+public:
+    Carregamento4();
+    ~Carregamento4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &DataHoraEncaixe() const { return FDataHoraEncaixe; }
+    void SetDataHoraEncaixe(QString Value);
+    bool DataHoraEncaixe_Specified() const { return FDataHoraEncaixe_Specified; }
+
+    ::kf::soap::cargo::Filial4 *Filial() const { return FFilial.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Filial4> SetFilial(std::unique_ptr<::kf::soap::cargo::Filial4> Value);
+    bool Filial_Specified() const { return FFilial_Specified; }
+
+    ::kf::soap::cargo::ModeloVeicular2 *ModeloVeicular() const { return FModeloVeicular.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> SetModeloVeicular(std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> Value);
+    bool ModeloVeicular_Specified() const { return FModeloVeicular_Specified; }
+
+    ::kf::soap::cargo::Motorista6 *Motorista() const { return FMotorista.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Motorista6> SetMotorista(std::unique_ptr<::kf::soap::cargo::Motorista6> Value);
+    bool Motorista_Specified() const { return FMotorista_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfPedido4 &Pedidos() const { return FPedidos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfPedido4 SetPedidos(::kf::soap::cargo::ArrayOfPedido4 Value);
+    bool Pedidos_Specified() const { return FPedidos_Specified; }
+
+    ::kf::soap::cargo::TipoCargaEmbarcador2 *TipoCarga() const { return FTipoCarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> SetTipoCarga(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value);
+    bool TipoCarga_Specified() const { return FTipoCarga_Specified; }
+
+    ::kf::soap::cargo::TipoOperacao2 *TipoOperacao() const { return FTipoOperacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> SetTipoOperacao(std::unique_ptr<::kf::soap::cargo::TipoOperacao2> Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+private:
+    QString FDataHoraEncaixe;
+    bool FDataHoraEncaixe_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Filial4> FFilial;
+    bool FFilial_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::ModeloVeicular2> FModeloVeicular;
+    bool FModeloVeicular_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Motorista6> FMotorista;
+    bool FMotorista_Specified = false;
+    ::kf::soap::cargo::ArrayOfPedido4 FPedidos;
+    bool FPedidos_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> FTipoCarga;
+    bool FTipoCarga_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoOperacao2> FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+};
+
+// The global element "Carregamento".
+class Carregamento : public ::kf::soap::cargo::Carregamento4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Produto4 : public ::kf::soap::TRemotable {
+public:
+    Produto4();
+    ~Produto4() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(QString Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    ::kf::soap::TXSDecimal *Peso() const { return FPeso.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPeso(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Peso_Specified() const { return FPeso_Specified; }
+
+    ::kf::soap::TXSDecimal *Quantidade() const { return FQuantidade.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidade(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+private:
+    QString FCodigoIntegracao;
+    bool FCodigoIntegracao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPeso;
+    bool FPeso_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidade;
+    bool FQuantidade_Specified = false;
+};
+
+// The global element "Produto".
+class Produto2 : public ::kf::soap::cargo::Produto4 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Pedido8 : public ::kf::soap::TRemotable {
+public:
+    Pedido8();
+    ~Pedido8() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoIntegracao() const { return FCodigoIntegracao; }
+    void SetCodigoIntegracao(qint32 Value);
+    bool CodigoIntegracao_Specified() const { return FCodigoIntegracao_Specified; }
+
+    qint32 IdLote() const { return FIdLote; }
+    void SetIdLote(qint32 Value);
+    bool IdLote_Specified() const { return FIdLote_Specified; }
+
+    qint32 IdProposta() const { return FIdProposta; }
+    void SetIdProposta(qint32 Value);
+    bool IdProposta_Specified() const { return FIdProposta_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProduto2 &Produtos() const { return FProdutos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProduto2 SetProdutos(::kf::soap::cargo::ArrayOfProduto2 Value);
+    bool Produtos_Specified() const { return FProdutos_Specified; }
+
+private:
+    qint32 FCodigoIntegracao = 0;
+    bool FCodigoIntegracao_Specified = false;
+    qint32 FIdLote = 0;
+    bool FIdLote_Specified = false;
+    qint32 FIdProposta = 0;
+    bool FIdProposta_Specified = false;
+    ::kf::soap::cargo::ArrayOfProduto2 FProdutos;
+    bool FProdutos_Specified = false;
+};
+
+// The global element "Pedido".
+class Pedido4 : public ::kf::soap::cargo::Pedido8 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class AtualizacaoStatusEtapa2 : public ::kf::soap::TRemotable {
+public:
+    AtualizacaoStatusEtapa2();
+    ~AtualizacaoStatusEtapa2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Data() const { return FData; }
+    void SetData(QString Value);
+    bool Data_Specified() const { return FData_Specified; }
+
+    const QString &Hora() const { return FHora; }
+    void SetHora(QString Value);
+    bool Hora_Specified() const { return FHora_Specified; }
+
+    const QString &Status() const { return FStatus; }
+    void SetStatus(QString Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    QString FData;
+    bool FData_Specified = false;
+    QString FHora;
+    bool FHora_Specified = false;
+    QString FStatus;
+    bool FStatus_Specified = false;
+};
+
+// The global element "AtualizacaoStatusEtapa".
+class AtualizacaoStatusEtapa : public ::kf::soap::cargo::AtualizacaoStatusEtapa2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Volume2 : public ::kf::soap::TRemotable {
+public:
+    Volume2();
+    ~Volume2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &Especie() const { return FEspecie; }
+    void SetEspecie(QString Value);
+    bool Especie_Specified() const { return FEspecie_Specified; }
+
+    const QString &MarcaVolume() const { return FMarcaVolume; }
+    void SetMarcaVolume(QString Value);
+    bool MarcaVolume_Specified() const { return FMarcaVolume_Specified; }
+
+    const QString &Numeracao() const { return FNumeracao; }
+    void SetNumeracao(QString Value);
+    bool Numeracao_Specified() const { return FNumeracao_Specified; }
+
+    const QString &NumeroLacre() const { return FNumeroLacre; }
+    void SetNumeroLacre(QString Value);
+    bool NumeroLacre_Specified() const { return FNumeroLacre_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoBruto() const { return FPesoBruto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoBruto_Specified() const { return FPesoBruto_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquido() const { return FPesoLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquido_Specified() const { return FPesoLiquido_Specified; }
+
+    qint32 Quantidade() const { return FQuantidade; }
+    void SetQuantidade(qint32 Value);
+    bool Quantidade_Specified() const { return FQuantidade_Specified; }
+
+private:
+    QString FEspecie;
+    bool FEspecie_Specified = false;
+    QString FMarcaVolume;
+    bool FMarcaVolume_Specified = false;
+    QString FNumeracao;
+    bool FNumeracao_Specified = false;
+    QString FNumeroLacre;
+    bool FNumeroLacre_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoBruto;
+    bool FPesoBruto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquido;
+    bool FPesoLiquido_Specified = false;
+    qint32 FQuantidade = 0;
+    bool FQuantidade_Specified = false;
+};
+
+// The global element "Volume".
+class Volume : public ::kf::soap::cargo::Volume2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class NotaFiscalContabilizacao2 : public ::kf::soap::TRemotable {
+public:
+    NotaFiscalContabilizacao2();
+    ~NotaFiscalContabilizacao2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &CFOPEntrada() const { return FCFOPEntrada; }
+    void SetCFOPEntrada(QString Value);
+    bool CFOPEntrada_Specified() const { return FCFOPEntrada_Specified; }
+
+    bool CalcularPisCofins() const { return FCalcularPisCofins; }
+    void SetCalcularPisCofins(bool Value);
+    bool CalcularPisCofins_Specified() const { return FCalcularPisCofins_Specified; }
+
+    qint32 CodigoEmpresa() const { return FCodigoEmpresa; }
+    void SetCodigoEmpresa(qint32 Value);
+    bool CodigoEmpresa_Specified() const { return FCodigoEmpresa_Specified; }
+
+    const QString &CodigoTransacaoRecebimento() const { return FCodigoTransacaoRecebimento; }
+    void SetCodigoTransacaoRecebimento(QString Value);
+    bool CodigoTransacaoRecebimento_Specified() const { return FCodigoTransacaoRecebimento_Specified; }
+
+    const QString &CodigoUnicoNF() const { return FCodigoUnicoNF; }
+    void SetCodigoUnicoNF(QString Value);
+    bool CodigoUnicoNF_Specified() const { return FCodigoUnicoNF_Specified; }
+
+    const QString &ContaTransacao() const { return FContaTransacao; }
+    void SetContaTransacao(QString Value);
+    bool ContaTransacao_Specified() const { return FContaTransacao_Specified; }
+
+    const QString &DataContabilizacao() const { return FDataContabilizacao; }
+    void SetDataContabilizacao(QString Value);
+    bool DataContabilizacao_Specified() const { return FDataContabilizacao_Specified; }
+
+    const QString &DataOrdemVenda() const { return FDataOrdemVenda; }
+    void SetDataOrdemVenda(QString Value);
+    bool DataOrdemVenda_Specified() const { return FDataOrdemVenda_Specified; }
+
+    const QString &DataRecebimentoFisico() const { return FDataRecebimentoFisico; }
+    void SetDataRecebimentoFisico(QString Value);
+    bool DataRecebimentoFisico_Specified() const { return FDataRecebimentoFisico_Specified; }
+
+    const QString &Especie() const { return FEspecie; }
+    void SetEspecie(QString Value);
+    bool Especie_Specified() const { return FEspecie_Specified; }
+
+    const QString &EstruturaVenda() const { return FEstruturaVenda; }
+    void SetEstruturaVenda(QString Value);
+    bool EstruturaVenda_Specified() const { return FEstruturaVenda_Specified; }
+
+    const QString &ItemFrete() const { return FItemFrete; }
+    void SetItemFrete(QString Value);
+    bool ItemFrete_Specified() const { return FItemFrete_Specified; }
+
+    const QString &NomeEmpresa() const { return FNomeEmpresa; }
+    void SetNomeEmpresa(QString Value);
+    bool NomeEmpresa_Specified() const { return FNomeEmpresa_Specified; }
+
+    qint32 NumeroRecebimento() const { return FNumeroRecebimento; }
+    void SetNumeroRecebimento(qint32 Value);
+    bool NumeroRecebimento_Specified() const { return FNumeroRecebimento_Specified; }
+
+    const QString &OrdemVenda() const { return FOrdemVenda; }
+    void SetOrdemVenda(QString Value);
+    bool OrdemVenda_Specified() const { return FOrdemVenda_Specified; }
+
+    bool ReversaoRecebimento() const { return FReversaoRecebimento; }
+    void SetReversaoRecebimento(bool Value);
+    bool ReversaoRecebimento_Specified() const { return FReversaoRecebimento_Specified; }
+
+    const QString &TransacaoRecebimento() const { return FTransacaoRecebimento; }
+    void SetTransacaoRecebimento(QString Value);
+    bool TransacaoRecebimento_Specified() const { return FTransacaoRecebimento_Specified; }
+
+    const QString &UC() const { return FUC; }
+    void SetUC(QString Value);
+    bool UC_Specified() const { return FUC_Specified; }
+
+private:
+    QString FCFOPEntrada;
+    bool FCFOPEntrada_Specified = false;
+    bool FCalcularPisCofins = false;
+    bool FCalcularPisCofins_Specified = false;
+    qint32 FCodigoEmpresa = 0;
+    bool FCodigoEmpresa_Specified = false;
+    QString FCodigoTransacaoRecebimento;
+    bool FCodigoTransacaoRecebimento_Specified = false;
+    QString FCodigoUnicoNF;
+    bool FCodigoUnicoNF_Specified = false;
+    QString FContaTransacao;
+    bool FContaTransacao_Specified = false;
+    QString FDataContabilizacao;
+    bool FDataContabilizacao_Specified = false;
+    QString FDataOrdemVenda;
+    bool FDataOrdemVenda_Specified = false;
+    QString FDataRecebimentoFisico;
+    bool FDataRecebimentoFisico_Specified = false;
+    QString FEspecie;
+    bool FEspecie_Specified = false;
+    QString FEstruturaVenda;
+    bool FEstruturaVenda_Specified = false;
+    QString FItemFrete;
+    bool FItemFrete_Specified = false;
+    QString FNomeEmpresa;
+    bool FNomeEmpresa_Specified = false;
+    qint32 FNumeroRecebimento = 0;
+    bool FNumeroRecebimento_Specified = false;
+    QString FOrdemVenda;
+    bool FOrdemVenda_Specified = false;
+    bool FReversaoRecebimento = false;
+    bool FReversaoRecebimento_Specified = false;
+    QString FTransacaoRecebimento;
+    bool FTransacaoRecebimento_Specified = false;
+    QString FUC;
+    bool FUC_Specified = false;
+};
+
+// The global element "NotaFiscalContabilizacao".
+class NotaFiscalContabilizacao : public ::kf::soap::cargo::NotaFiscalContabilizacao2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class Canhoto2 : public ::kf::soap::TRemotable {
+public:
+    Canhoto2();
+    ~Canhoto2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const QString &ChaveAcesso() const { return FChaveAcesso; }
+    void SetChaveAcesso(QString Value);
+    bool ChaveAcesso_Specified() const { return FChaveAcesso_Specified; }
+
+    const QString &DataEntregaNota() const { return FDataEntregaNota; }
+    void SetDataEntregaNota(QString Value);
+    bool DataEntregaNota_Specified() const { return FDataEntregaNota_Specified; }
+
+    const QString &DataEnvioCanhoto() const { return FDataEnvioCanhoto; }
+    void SetDataEnvioCanhoto(QString Value);
+    bool DataEnvioCanhoto_Specified() const { return FDataEnvioCanhoto_Specified; }
+
+    const QString &ImagemCanhotoBase64() const { return FImagemCanhotoBase64; }
+    void SetImagemCanhotoBase64(QString Value);
+    bool ImagemCanhotoBase64_Specified() const { return FImagemCanhotoBase64_Specified; }
+
+    const QString &Latitude() const { return FLatitude; }
+    void SetLatitude(QString Value);
+    bool Latitude_Specified() const { return FLatitude_Specified; }
+
+    const QString &Longitude() const { return FLongitude; }
+    void SetLongitude(QString Value);
+    bool Longitude_Specified() const { return FLongitude_Specified; }
+
+    const QString &NomeImagemCanhoto() const { return FNomeImagemCanhoto; }
+    void SetNomeImagemCanhoto(QString Value);
+    bool NomeImagemCanhoto_Specified() const { return FNomeImagemCanhoto_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::cargo::SituacaoCanhoto SituacaoCanhoto() const { return FSituacaoCanhoto; }
+    void SetSituacaoCanhoto(::kf::soap::cargo::SituacaoCanhoto Value);
+    bool SituacaoCanhoto_Specified() const { return FSituacaoCanhoto_Specified; }
+
+    ::kf::soap::cargo::SituacaoDigitalizacaoCanhoto SituacaoDigitalizacaoCanhoto() const { return FSituacaoDigitalizacaoCanhoto; }
+    void SetSituacaoDigitalizacaoCanhoto(::kf::soap::cargo::SituacaoDigitalizacaoCanhoto Value);
+    bool SituacaoDigitalizacaoCanhoto_Specified() const { return FSituacaoDigitalizacaoCanhoto_Specified; }
+
+    ::kf::soap::cargo::TipoCanhoto TipoCanhoto() const { return FTipoCanhoto; }
+    void SetTipoCanhoto(::kf::soap::cargo::TipoCanhoto Value);
+    bool TipoCanhoto_Specified() const { return FTipoCanhoto_Specified; }
+
+private:
+    QString FChaveAcesso;
+    bool FChaveAcesso_Specified = false;
+    QString FDataEntregaNota;
+    bool FDataEntregaNota_Specified = false;
+    QString FDataEnvioCanhoto;
+    bool FDataEnvioCanhoto_Specified = false;
+    QString FImagemCanhotoBase64;
+    bool FImagemCanhotoBase64_Specified = false;
+    QString FLatitude;
+    bool FLatitude_Specified = false;
+    QString FLongitude;
+    bool FLongitude_Specified = false;
+    QString FNomeImagemCanhoto;
+    bool FNomeImagemCanhoto_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    ::kf::soap::cargo::SituacaoCanhoto FSituacaoCanhoto{};
+    bool FSituacaoCanhoto_Specified = false;
+    ::kf::soap::cargo::SituacaoDigitalizacaoCanhoto FSituacaoDigitalizacaoCanhoto{};
+    bool FSituacaoDigitalizacaoCanhoto_Specified = false;
+    ::kf::soap::cargo::TipoCanhoto FTipoCanhoto{};
+    bool FTipoCanhoto_Specified = false;
+};
+
+// The global element "Canhoto".
+class Canhoto : public ::kf::soap::cargo::Canhoto2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class NotaFiscal5 : public ::kf::soap::TRemotable {
+public:
+    NotaFiscal5();
+    ~NotaFiscal5() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    ::kf::soap::TXSDecimal *AliquotaICMS() const { return FAliquotaICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetAliquotaICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool AliquotaICMS_Specified() const { return FAliquotaICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *BaseCalculoICMS() const { return FBaseCalculoICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetBaseCalculoICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool BaseCalculoICMS_Specified() const { return FBaseCalculoICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *BaseCalculoST() const { return FBaseCalculoST.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetBaseCalculoST(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool BaseCalculoST_Specified() const { return FBaseCalculoST_Specified; }
+
+    const QString &CFOPPredominante() const { return FCFOPPredominante; }
+    void SetCFOPPredominante(QString Value);
+    bool CFOPPredominante_Specified() const { return FCFOPPredominante_Specified; }
+
+    ::kf::soap::cargo::Canhoto2 *Canhoto() const { return FCanhoto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Canhoto2> SetCanhoto(std::unique_ptr<::kf::soap::cargo::Canhoto2> Value);
+    bool Canhoto_Specified() const { return FCanhoto_Specified; }
+
+    const QString &Chave() const { return FChave; }
+    void SetChave(QString Value);
+    bool Chave_Specified() const { return FChave_Specified; }
+
+    const QString &ChaveCTe() const { return FChaveCTe; }
+    void SetChaveCTe(QString Value);
+    bool ChaveCTe_Specified() const { return FChaveCTe_Specified; }
+
+    ::kf::soap::cargo::ClassificacaoNFe ClassificacaoNFe() const { return FClassificacaoNFe; }
+    void SetClassificacaoNFe(::kf::soap::cargo::ClassificacaoNFe Value);
+    bool ClassificacaoNFe_Specified() const { return FClassificacaoNFe_Specified; }
+
+    const QString &CodigoIntegracaoCliente() const { return FCodigoIntegracaoCliente; }
+    void SetCodigoIntegracaoCliente(QString Value);
+    bool CodigoIntegracaoCliente_Specified() const { return FCodigoIntegracaoCliente_Specified; }
+
+    const QString &CodigoProduto() const { return FCodigoProduto; }
+    void SetCodigoProduto(QString Value);
+    bool CodigoProduto_Specified() const { return FCodigoProduto_Specified; }
+
+    ::kf::soap::cargo::NotaFiscalContabilizacao2 *Contabilizacao() const { return FContabilizacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::NotaFiscalContabilizacao2> SetContabilizacao(std::unique_ptr<::kf::soap::cargo::NotaFiscalContabilizacao2> Value);
+    bool Contabilizacao_Specified() const { return FContabilizacao_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfContainer &Containeres() const { return FContaineres; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfContainer SetContaineres(::kf::soap::cargo::ArrayOfContainer Value);
+    bool Containeres_Specified() const { return FContaineres_Specified; }
+
+    ::kf::soap::TXSDecimal *Cubagem() const { return FCubagem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetCubagem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Cubagem_Specified() const { return FCubagem_Specified; }
+
+    const QString &DataEmissao() const { return FDataEmissao; }
+    void SetDataEmissao(QString Value);
+    bool DataEmissao_Specified() const { return FDataEmissao_Specified; }
+
+    const QString &DataEmissaoDT() const { return FDataEmissaoDT; }
+    void SetDataEmissaoDT(QString Value);
+    bool DataEmissaoDT_Specified() const { return FDataEmissaoDT_Specified; }
+
+    const QString &DataHoraCriacaoEmbrcador() const { return FDataHoraCriacaoEmbrcador; }
+    void SetDataHoraCriacaoEmbrcador(QString Value);
+    bool DataHoraCriacaoEmbrcador_Specified() const { return FDataHoraCriacaoEmbrcador_Specified; }
+
+    const QString &DataPrevisao() const { return FDataPrevisao; }
+    void SetDataPrevisao(QString Value);
+    bool DataPrevisao_Specified() const { return FDataPrevisao_Specified; }
+
+    const QString &DescricaoMercadoria() const { return FDescricaoMercadoria; }
+    void SetDescricaoMercadoria(QString Value);
+    bool DescricaoMercadoria_Specified() const { return FDescricaoMercadoria_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Destinatario() const { return FDestinatario.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetDestinatario(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Destinatario_Specified() const { return FDestinatario_Specified; }
+
+    bool DocumentoRecebidoViaNOTFIS() const { return FDocumentoRecebidoViaNOTFIS; }
+    void SetDocumentoRecebidoViaNOTFIS(bool Value);
+    bool DocumentoRecebidoViaNOTFIS_Specified() const { return FDocumentoRecebidoViaNOTFIS_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Emitente() const { return FEmitente.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetEmitente(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Emitente_Specified() const { return FEmitente_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Expedidor() const { return FExpedidor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetExpedidor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Expedidor_Specified() const { return FExpedidor_Specified; }
+
+    const QString &GrauRisco() const { return FGrauRisco; }
+    void SetGrauRisco(QString Value);
+    bool GrauRisco_Specified() const { return FGrauRisco_Specified; }
+
+    const QString &IBGEInicioPrestacao() const { return FIBGEInicioPrestacao; }
+    void SetIBGEInicioPrestacao(QString Value);
+    bool IBGEInicioPrestacao_Specified() const { return FIBGEInicioPrestacao_Specified; }
+
+    const QString &InformacoesComplementares() const { return FInformacoesComplementares; }
+    void SetInformacoesComplementares(QString Value);
+    bool InformacoesComplementares_Specified() const { return FInformacoesComplementares_Specified; }
+
+    ::kf::soap::TXSDecimal *KMRota() const { return FKMRota.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetKMRota(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool KMRota_Specified() const { return FKMRota_Specified; }
+
+    const QString &MasterBL() const { return FMasterBL; }
+    void SetMasterBL(QString Value);
+    bool MasterBL_Specified() const { return FMasterBL_Specified; }
+
+    ::kf::soap::TXSDecimal *MetroCubico() const { return FMetroCubico.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetMetroCubico(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool MetroCubico_Specified() const { return FMetroCubico_Specified; }
+
+    ::kf::soap::cargo::ModalidadePagamentoFrete ModalidadeFrete() const { return FModalidadeFrete; }
+    void SetModalidadeFrete(::kf::soap::cargo::ModalidadePagamentoFrete Value);
+    bool ModalidadeFrete_Specified() const { return FModalidadeFrete_Specified; }
+
+    const QString &Modelo() const { return FModelo; }
+    void SetModelo(QString Value);
+    bool Modelo_Specified() const { return FModelo_Specified; }
+
+    const QString &ModeloVeicular() const { return FModeloVeicular; }
+    void SetModeloVeicular(QString Value);
+    bool ModeloVeicular_Specified() const { return FModeloVeicular_Specified; }
+
+    const QString &NCMPredominante() const { return FNCMPredominante; }
+    void SetNCMPredominante(QString Value);
+    bool NCMPredominante_Specified() const { return FNCMPredominante_Specified; }
+
+    const QString &NaturezaOP() const { return FNaturezaOP; }
+    void SetNaturezaOP(QString Value);
+    bool NaturezaOP_Specified() const { return FNaturezaOP_Specified; }
+
+    qint32 Numero() const { return FNumero; }
+    void SetNumero(qint32 Value);
+    bool Numero_Specified() const { return FNumero_Specified; }
+
+    const QString &NumeroCanhoto() const { return FNumeroCanhoto; }
+    void SetNumeroCanhoto(QString Value);
+    bool NumeroCanhoto_Specified() const { return FNumeroCanhoto_Specified; }
+
+    const QString &NumeroCarregamento() const { return FNumeroCarregamento; }
+    void SetNumeroCarregamento(QString Value);
+    bool NumeroCarregamento_Specified() const { return FNumeroCarregamento_Specified; }
+
+    const QString &NumeroControleCliente() const { return FNumeroControleCliente; }
+    void SetNumeroControleCliente(QString Value);
+    bool NumeroControleCliente_Specified() const { return FNumeroControleCliente_Specified; }
+
+    const QString &NumeroDT() const { return FNumeroDT; }
+    void SetNumeroDT(QString Value);
+    bool NumeroDT_Specified() const { return FNumeroDT_Specified; }
+
+    const QString &NumeroDocumentoEmbarcador() const { return FNumeroDocumentoEmbarcador; }
+    void SetNumeroDocumentoEmbarcador(QString Value);
+    bool NumeroDocumentoEmbarcador_Specified() const { return FNumeroDocumentoEmbarcador_Specified; }
+
+    const QString &NumeroOutroDocumento() const { return FNumeroOutroDocumento; }
+    void SetNumeroOutroDocumento(QString Value);
+    bool NumeroOutroDocumento_Specified() const { return FNumeroOutroDocumento_Specified; }
+
+    const QString &NumeroPedido() const { return FNumeroPedido; }
+    void SetNumeroPedido(QString Value);
+    bool NumeroPedido_Specified() const { return FNumeroPedido_Specified; }
+
+    const QString &NumeroReferenciaEDI() const { return FNumeroReferenciaEDI; }
+    void SetNumeroReferenciaEDI(QString Value);
+    bool NumeroReferenciaEDI_Specified() const { return FNumeroReferenciaEDI_Specified; }
+
+    const QString &NumeroRomaneio() const { return FNumeroRomaneio; }
+    void SetNumeroRomaneio(QString Value);
+    bool NumeroRomaneio_Specified() const { return FNumeroRomaneio_Specified; }
+
+    const QString &NumeroSolicitacao() const { return FNumeroSolicitacao; }
+    void SetNumeroSolicitacao(QString Value);
+    bool NumeroSolicitacao_Specified() const { return FNumeroSolicitacao_Specified; }
+
+    const QString &NumeroTransporte() const { return FNumeroTransporte; }
+    void SetNumeroTransporte(QString Value);
+    bool NumeroTransporte_Specified() const { return FNumeroTransporte_Specified; }
+
+    const QString &ObsPlaca() const { return FObsPlaca; }
+    void SetObsPlaca(QString Value);
+    bool ObsPlaca_Specified() const { return FObsPlaca_Specified; }
+
+    const QString &ObsTransporte() const { return FObsTransporte; }
+    void SetObsTransporte(QString Value);
+    bool ObsTransporte_Specified() const { return FObsTransporte_Specified; }
+
+    const QString &Observacao() const { return FObservacao; }
+    void SetObservacao(QString Value);
+    bool Observacao_Specified() const { return FObservacao_Specified; }
+
+    const QString &PINSuframa() const { return FPINSuframa; }
+    void SetPINSuframa(QString Value);
+    bool PINSuframa_Specified() const { return FPINSuframa_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoAferido() const { return FPesoAferido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoAferido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoAferido_Specified() const { return FPesoAferido_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoBruto() const { return FPesoBruto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoBruto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoBruto_Specified() const { return FPesoBruto_Specified; }
+
+    ::kf::soap::TXSDecimal *PesoLiquido() const { return FPesoLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetPesoLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool PesoLiquido_Specified() const { return FPesoLiquido_Specified; }
+
+    const QString &PesoMiligrama() const { return FPesoMiligrama; }
+    void SetPesoMiligrama(QString Value);
+    bool PesoMiligrama_Specified() const { return FPesoMiligrama_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProduto &Produtos() const { return FProdutos; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProduto SetProdutos(::kf::soap::cargo::ArrayOfProduto Value);
+    bool Produtos_Specified() const { return FProdutos_Specified; }
+
+    qint32 Protocolo() const { return FProtocolo; }
+    void SetProtocolo(qint32 Value);
+    bool Protocolo_Specified() const { return FProtocolo_Specified; }
+
+    ::kf::soap::TXSDecimal *QuantidadePallets() const { return FQuantidadePallets.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetQuantidadePallets(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool QuantidadePallets_Specified() const { return FQuantidadePallets_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Recebedor() const { return FRecebedor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetRecebedor(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Recebedor_Specified() const { return FRecebedor_Specified; }
+
+    const QString &Rota() const { return FRota; }
+    void SetRota(QString Value);
+    bool Rota_Specified() const { return FRota_Specified; }
+
+    const QString &Serie() const { return FSerie; }
+    void SetSerie(QString Value);
+    bool Serie_Specified() const { return FSerie_Specified; }
+
+    ::kf::soap::cargo::SituacaoNFeSefaz SituacaoNFeSefaz() const { return FSituacaoNFeSefaz; }
+    void SetSituacaoNFeSefaz(::kf::soap::cargo::SituacaoNFeSefaz Value);
+    bool SituacaoNFeSefaz_Specified() const { return FSituacaoNFeSefaz_Specified; }
+
+    const QString &SubRota() const { return FSubRota; }
+    void SetSubRota(QString Value);
+    bool SubRota_Specified() const { return FSubRota_Specified; }
+
+    ::kf::soap::cargo::TipoCargaEmbarcador2 *TipoCarga() const { return FTipoCarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> SetTipoCarga(std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> Value);
+    bool TipoCarga_Specified() const { return FTipoCarga_Specified; }
+
+    const QString &TipoDeCarga() const { return FTipoDeCarga; }
+    void SetTipoDeCarga(QString Value);
+    bool TipoDeCarga_Specified() const { return FTipoDeCarga_Specified; }
+
+    const QString &TipoDocumento() const { return FTipoDocumento; }
+    void SetTipoDocumento(QString Value);
+    bool TipoDocumento_Specified() const { return FTipoDocumento_Specified; }
+
+    const QString &TipoOperacao() const { return FTipoOperacao; }
+    void SetTipoOperacao(QString Value);
+    bool TipoOperacao_Specified() const { return FTipoOperacao_Specified; }
+
+    ::kf::soap::cargo::TipoOperacaoNotaFiscal TipoOperacaoNotaFiscal() const { return FTipoOperacaoNotaFiscal; }
+    void SetTipoOperacaoNotaFiscal(::kf::soap::cargo::TipoOperacaoNotaFiscal Value);
+    bool TipoOperacaoNotaFiscal_Specified() const { return FTipoOperacaoNotaFiscal_Specified; }
+
+    ::kf::soap::cargo::Pessoa2 *Tomador() const { return FTomador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> SetTomador(std::unique_ptr<::kf::soap::cargo::Pessoa2> Value);
+    bool Tomador_Specified() const { return FTomador_Specified; }
+
+    ::kf::soap::cargo::Empresa3 *Transportador() const { return FTransportador.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Empresa3> SetTransportador(std::unique_ptr<::kf::soap::cargo::Empresa3> Value);
+    bool Transportador_Specified() const { return FTransportador_Specified; }
+
+    const QString &Ultimos7DigitosNumeroPedido() const { return FUltimos7DigitosNumeroPedido; }
+    void SetUltimos7DigitosNumeroPedido(QString Value);
+    bool Ultimos7DigitosNumeroPedido_Specified() const { return FUltimos7DigitosNumeroPedido_Specified; }
+
+    ::kf::soap::TXSDecimal *Valor() const { return FValor.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValor(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool Valor_Specified() const { return FValor_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorCOFINS() const { return FValorCOFINS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorCOFINS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorCOFINS_Specified() const { return FValorCOFINS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorComponenteAdValorem() const { return FValorComponenteAdValorem.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorComponenteAdValorem(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorComponenteAdValorem_Specified() const { return FValorComponenteAdValorem_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorComponenteAdicionalEntrega() const { return FValorComponenteAdicionalEntrega.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorComponenteAdicionalEntrega(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorComponenteAdicionalEntrega_Specified() const { return FValorComponenteAdicionalEntrega_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorComponenteDescarga() const { return FValorComponenteDescarga.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorComponenteDescarga(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorComponenteDescarga_Specified() const { return FValorComponenteDescarga_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorComponenteFreteCrossDocking() const { return FValorComponenteFreteCrossDocking.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorComponenteFreteCrossDocking(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorComponenteFreteCrossDocking_Specified() const { return FValorComponenteFreteCrossDocking_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorComponentePedagio() const { return FValorComponentePedagio.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorComponentePedagio(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorComponentePedagio_Specified() const { return FValorComponentePedagio_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorDesconto() const { return FValorDesconto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorDesconto(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorDesconto_Specified() const { return FValorDesconto_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFrete() const { return FValorFrete.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFrete(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFrete_Specified() const { return FValorFrete_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorFreteLiquido() const { return FValorFreteLiquido.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorFreteLiquido(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorFreteLiquido_Specified() const { return FValorFreteLiquido_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorICMS() const { return FValorICMS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorICMS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorICMS_Specified() const { return FValorICMS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorIPI() const { return FValorIPI.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorIPI(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorIPI_Specified() const { return FValorIPI_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorImpostoImportacao() const { return FValorImpostoImportacao.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorImpostoImportacao(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorImpostoImportacao_Specified() const { return FValorImpostoImportacao_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorOutros() const { return FValorOutros.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorOutros(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorOutros_Specified() const { return FValorOutros_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorPIS() const { return FValorPIS.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorPIS(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorPIS_Specified() const { return FValorPIS_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorST() const { return FValorST.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorST(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorST_Specified() const { return FValorST_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorSeguro() const { return FValorSeguro.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorSeguro(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorSeguro_Specified() const { return FValorSeguro_Specified; }
+
+    ::kf::soap::TXSDecimal *ValorTotalProdutos() const { return FValorTotalProdutos.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetValorTotalProdutos(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool ValorTotalProdutos_Specified() const { return FValorTotalProdutos_Specified; }
+
+    ::kf::soap::cargo::Veiculo4 *Veiculo() const { return FVeiculo.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> SetVeiculo(std::unique_ptr<::kf::soap::cargo::Veiculo4> Value);
+    bool Veiculo_Specified() const { return FVeiculo_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfVolume &Volumes() const { return FVolumes; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfVolume SetVolumes(::kf::soap::cargo::ArrayOfVolume Value);
+    bool Volumes_Specified() const { return FVolumes_Specified; }
+
+    ::kf::soap::TXSDecimal *VolumesTotal() const { return FVolumesTotal.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::TXSDecimal> SetVolumesTotal(std::unique_ptr<::kf::soap::TXSDecimal> Value);
+    bool VolumesTotal_Specified() const { return FVolumesTotal_Specified; }
+
+private:
+    std::unique_ptr<::kf::soap::TXSDecimal> FAliquotaICMS;
+    bool FAliquotaICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FBaseCalculoICMS;
+    bool FBaseCalculoICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FBaseCalculoST;
+    bool FBaseCalculoST_Specified = false;
+    QString FCFOPPredominante;
+    bool FCFOPPredominante_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Canhoto2> FCanhoto;
+    bool FCanhoto_Specified = false;
+    QString FChave;
+    bool FChave_Specified = false;
+    QString FChaveCTe;
+    bool FChaveCTe_Specified = false;
+    ::kf::soap::cargo::ClassificacaoNFe FClassificacaoNFe{};
+    bool FClassificacaoNFe_Specified = false;
+    QString FCodigoIntegracaoCliente;
+    bool FCodigoIntegracaoCliente_Specified = false;
+    QString FCodigoProduto;
+    bool FCodigoProduto_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::NotaFiscalContabilizacao2> FContabilizacao;
+    bool FContabilizacao_Specified = false;
+    ::kf::soap::cargo::ArrayOfContainer FContaineres;
+    bool FContaineres_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FCubagem;
+    bool FCubagem_Specified = false;
+    QString FDataEmissao;
+    bool FDataEmissao_Specified = false;
+    QString FDataEmissaoDT;
+    bool FDataEmissaoDT_Specified = false;
+    QString FDataHoraCriacaoEmbrcador;
+    bool FDataHoraCriacaoEmbrcador_Specified = false;
+    QString FDataPrevisao;
+    bool FDataPrevisao_Specified = false;
+    QString FDescricaoMercadoria;
+    bool FDescricaoMercadoria_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FDestinatario;
+    bool FDestinatario_Specified = false;
+    bool FDocumentoRecebidoViaNOTFIS = false;
+    bool FDocumentoRecebidoViaNOTFIS_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FEmitente;
+    bool FEmitente_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FExpedidor;
+    bool FExpedidor_Specified = false;
+    QString FGrauRisco;
+    bool FGrauRisco_Specified = false;
+    QString FIBGEInicioPrestacao;
+    bool FIBGEInicioPrestacao_Specified = false;
+    QString FInformacoesComplementares;
+    bool FInformacoesComplementares_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FKMRota;
+    bool FKMRota_Specified = false;
+    QString FMasterBL;
+    bool FMasterBL_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FMetroCubico;
+    bool FMetroCubico_Specified = false;
+    ::kf::soap::cargo::ModalidadePagamentoFrete FModalidadeFrete{};
+    bool FModalidadeFrete_Specified = false;
+    QString FModelo;
+    bool FModelo_Specified = false;
+    QString FModeloVeicular;
+    bool FModeloVeicular_Specified = false;
+    QString FNCMPredominante;
+    bool FNCMPredominante_Specified = false;
+    QString FNaturezaOP;
+    bool FNaturezaOP_Specified = false;
+    qint32 FNumero = 0;
+    bool FNumero_Specified = false;
+    QString FNumeroCanhoto;
+    bool FNumeroCanhoto_Specified = false;
+    QString FNumeroCarregamento;
+    bool FNumeroCarregamento_Specified = false;
+    QString FNumeroControleCliente;
+    bool FNumeroControleCliente_Specified = false;
+    QString FNumeroDT;
+    bool FNumeroDT_Specified = false;
+    QString FNumeroDocumentoEmbarcador;
+    bool FNumeroDocumentoEmbarcador_Specified = false;
+    QString FNumeroOutroDocumento;
+    bool FNumeroOutroDocumento_Specified = false;
+    QString FNumeroPedido;
+    bool FNumeroPedido_Specified = false;
+    QString FNumeroReferenciaEDI;
+    bool FNumeroReferenciaEDI_Specified = false;
+    QString FNumeroRomaneio;
+    bool FNumeroRomaneio_Specified = false;
+    QString FNumeroSolicitacao;
+    bool FNumeroSolicitacao_Specified = false;
+    QString FNumeroTransporte;
+    bool FNumeroTransporte_Specified = false;
+    QString FObsPlaca;
+    bool FObsPlaca_Specified = false;
+    QString FObsTransporte;
+    bool FObsTransporte_Specified = false;
+    QString FObservacao;
+    bool FObservacao_Specified = false;
+    QString FPINSuframa;
+    bool FPINSuframa_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoAferido;
+    bool FPesoAferido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoBruto;
+    bool FPesoBruto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FPesoLiquido;
+    bool FPesoLiquido_Specified = false;
+    QString FPesoMiligrama;
+    bool FPesoMiligrama_Specified = false;
+    ::kf::soap::cargo::ArrayOfProduto FProdutos;
+    bool FProdutos_Specified = false;
+    qint32 FProtocolo = 0;
+    bool FProtocolo_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FQuantidadePallets;
+    bool FQuantidadePallets_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FRecebedor;
+    bool FRecebedor_Specified = false;
+    QString FRota;
+    bool FRota_Specified = false;
+    QString FSerie;
+    bool FSerie_Specified = false;
+    ::kf::soap::cargo::SituacaoNFeSefaz FSituacaoNFeSefaz{};
+    bool FSituacaoNFeSefaz_Specified = false;
+    QString FSubRota;
+    bool FSubRota_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::TipoCargaEmbarcador2> FTipoCarga;
+    bool FTipoCarga_Specified = false;
+    QString FTipoDeCarga;
+    bool FTipoDeCarga_Specified = false;
+    QString FTipoDocumento;
+    bool FTipoDocumento_Specified = false;
+    QString FTipoOperacao;
+    bool FTipoOperacao_Specified = false;
+    ::kf::soap::cargo::TipoOperacaoNotaFiscal FTipoOperacaoNotaFiscal{};
+    bool FTipoOperacaoNotaFiscal_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Pessoa2> FTomador;
+    bool FTomador_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Empresa3> FTransportador;
+    bool FTransportador_Specified = false;
+    QString FUltimos7DigitosNumeroPedido;
+    bool FUltimos7DigitosNumeroPedido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValor;
+    bool FValor_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorCOFINS;
+    bool FValorCOFINS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorComponenteAdValorem;
+    bool FValorComponenteAdValorem_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorComponenteAdicionalEntrega;
+    bool FValorComponenteAdicionalEntrega_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorComponenteDescarga;
+    bool FValorComponenteDescarga_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorComponenteFreteCrossDocking;
+    bool FValorComponenteFreteCrossDocking_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorComponentePedagio;
+    bool FValorComponentePedagio_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorDesconto;
+    bool FValorDesconto_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFrete;
+    bool FValorFrete_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorFreteLiquido;
+    bool FValorFreteLiquido_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorICMS;
+    bool FValorICMS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorIPI;
+    bool FValorIPI_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorImpostoImportacao;
+    bool FValorImpostoImportacao_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorOutros;
+    bool FValorOutros_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorPIS;
+    bool FValorPIS_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorST;
+    bool FValorST_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorSeguro;
+    bool FValorSeguro_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FValorTotalProdutos;
+    bool FValorTotalProdutos_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Veiculo4> FVeiculo;
+    bool FVeiculo_Specified = false;
+    ::kf::soap::cargo::ArrayOfVolume FVolumes;
+    bool FVolumes_Specified = false;
+    std::unique_ptr<::kf::soap::TXSDecimal> FVolumesTotal;
+    bool FVolumesTotal_Specified = false;
+};
+
+// The global element "NotaFiscal".
+class NotaFiscal2 : public ::kf::soap::cargo::NotaFiscal5 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2();
+    ~RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU".
+class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfProtocolosoGuvdyq52 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfProtocolosoGuvdyq52();
+    ~PaginacaoOfProtocolosoGuvdyq52() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfProtocolos &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProtocolos SetItens(::kf::soap::cargo::ArrayOfProtocolos Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfProtocolos FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfProtocolosoGuvdyq5".
+class PaginacaoOfProtocolosoGuvdyq5 : public ::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2();
+    ~RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfProtocolosoGuvdyq52> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU".
+class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfint2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfint2();
+    ~PaginacaoOfint2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfint &Itens() const { return FItens; }
+    void SetItens(::kf::soap::cargo::ArrayOfint Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfint FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfint".
+class PaginacaoOfint : public ::kf::soap::cargo::PaginacaoOfint2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfint51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfint51p1vPsU2();
+    ~RetornoOfPaginacaoOfint51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfint2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfint2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfint2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfint2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfint51p1vPsU".
+class RetornoOfPaginacaoOfint51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfDocumentacaooGuvdyq52 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfDocumentacaooGuvdyq52();
+    ~RetornoOfArrayOfDocumentacaooGuvdyq52() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfDocumentacao &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfDocumentacao SetObjeto(::kf::soap::cargo::ArrayOfDocumentacao Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfDocumentacao FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfDocumentacaooGuvdyq5".
+class RetornoOfArrayOfDocumentacaooGuvdyq5 : public ::kf::soap::cargo::RetornoOfArrayOfDocumentacaooGuvdyq52 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2();
+    ~RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU".
+class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfModeloVeicularYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfModeloVeicularYCIsJlsP2();
+    ~PaginacaoOfModeloVeicularYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfModeloVeicular &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfModeloVeicular SetItens(::kf::soap::cargo::ArrayOfModeloVeicular Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfModeloVeicular FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfModeloVeicularYCIsJlsP".
+class PaginacaoOfModeloVeicularYCIsJlsP : public ::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfProtocolosVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfProtocolosVQbIXuKl2();
+    ~RetornoOfProtocolosVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::Protocolos4 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Protocolos4> SetObjeto(std::unique_ptr<::kf::soap::cargo::Protocolos4> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Protocolos4> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfProtocolosVQbIXuKl".
+class RetornoOfProtocolosVQbIXuKl : public ::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfCargaSituacaoVQbIXuKl2();
+    ~RetornoOfArrayOfCargaSituacaoVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCargaSituacao &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaSituacao SetObjeto(::kf::soap::cargo::ArrayOfCargaSituacao Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfCargaSituacao FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfCargaSituacaoVQbIXuKl".
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl : public ::kf::soap::cargo::RetornoOfArrayOfCargaSituacaoVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2();
+    ~RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCargaAgrupadaAguardandoIntegracao &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaAgrupadaAguardandoIntegracao SetObjeto(::kf::soap::cargo::ArrayOfCargaAgrupadaAguardandoIntegracao Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfCargaAgrupadaAguardandoIntegracao FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl".
+class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl : public ::kf::soap::cargo::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfCargaIntegracaoVQbIXuKl2();
+    ~RetornoOfArrayOfCargaIntegracaoVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCargaIntegracao &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaIntegracao SetObjeto(::kf::soap::cargo::ArrayOfCargaIntegracao Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfCargaIntegracao FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfCargaIntegracaoVQbIXuKl".
+class RetornoOfArrayOfCargaIntegracaoVQbIXuKl : public ::kf::soap::cargo::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfCargaCancelamentoVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfCargaCancelamentoVQbIXuKl2();
+    ~RetornoOfCargaCancelamentoVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::CargaCancelamento4 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CargaCancelamento4> SetObjeto(std::unique_ptr<::kf::soap::cargo::CargaCancelamento4> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CargaCancelamento4> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfCargaCancelamentoVQbIXuKl".
+class RetornoOfCargaCancelamentoVQbIXuKl : public ::kf::soap::cargo::RetornoOfCargaCancelamentoVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfAgrupamentoCargaYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfAgrupamentoCargaYCIsJlsP2();
+    ~RetornoOfAgrupamentoCargaYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::AgrupamentoCarga2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::AgrupamentoCarga2> SetObjeto(std::unique_ptr<::kf::soap::cargo::AgrupamentoCarga2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::AgrupamentoCarga2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfAgrupamentoCargaYCIsJlsP".
+class RetornoOfAgrupamentoCargaYCIsJlsP : public ::kf::soap::cargo::RetornoOfAgrupamentoCargaYCIsJlsP2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2();
+    ~PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfRetornoAlteracaoPedido &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfRetornoAlteracaoPedido SetItens(::kf::soap::cargo::ArrayOfRetornoAlteracaoPedido Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfRetornoAlteracaoPedido FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H".
+class PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H : public ::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2();
+    ~RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU".
+class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfCargaVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfCargaVQbIXuKl2();
+    ~RetornoOfCargaVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::Carga4 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Carga4> SetObjeto(std::unique_ptr<::kf::soap::cargo::Carga4> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Carga4> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfCargaVQbIXuKl".
+class RetornoOfCargaVQbIXuKl : public ::kf::soap::cargo::RetornoOfCargaVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfValePedagioVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfValePedagioVQbIXuKl2();
+    ~PaginacaoOfValePedagioVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfValePedagio &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfValePedagio SetItens(::kf::soap::cargo::ArrayOfValePedagio Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfValePedagio FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfValePedagioVQbIXuKl".
+class PaginacaoOfValePedagioVQbIXuKl : public ::kf::soap::cargo::PaginacaoOfValePedagioVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2();
+    ~RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU".
+class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2();
+    ~RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU".
+class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfCargapqvO6z3K2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfCargapqvO6z3K2();
+    ~RetornoOfCargapqvO6z3K2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::Carga3 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::Carga3> SetObjeto(std::unique_ptr<::kf::soap::cargo::Carga3> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::Carga3> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfCargapqvO6z3K".
+class RetornoOfCargapqvO6z3K : public ::kf::soap::cargo::RetornoOfCargapqvO6z3K2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfstringuHEDJ7Dj2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfstringuHEDJ7Dj2();
+    ~RetornoOfArrayOfstringuHEDJ7Dj2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfstring &Objeto() const { return FObjeto; }
+    void SetObjeto(::kf::soap::cargo::ArrayOfstring Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfstring FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfstringuHEDJ7Dj".
+class RetornoOfArrayOfstringuHEDJ7Dj : public ::kf::soap::cargo::RetornoOfArrayOfstringuHEDJ7Dj2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2();
+    ~RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCargaCancelamento &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCargaCancelamento SetObjeto(::kf::soap::cargo::ArrayOfCargaCancelamento Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfCargaCancelamento FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm".
+class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm : public ::kf::soap::cargo::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfCarregamentoPreCargaYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfCarregamentoPreCargaYCIsJlsP2();
+    ~RetornoOfCarregamentoPreCargaYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::CarregamentoPreCarga2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::CarregamentoPreCarga2> SetObjeto(std::unique_ptr<::kf::soap::cargo::CarregamentoPreCarga2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::CarregamentoPreCarga2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfCarregamentoPreCargaYCIsJlsP".
+class RetornoOfCarregamentoPreCargaYCIsJlsP : public ::kf::soap::cargo::RetornoOfCarregamentoPreCargaYCIsJlsP2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfCargaVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfCargaVQbIXuKl2();
+    ~RetornoOfArrayOfCargaVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfCarga &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCarga SetObjeto(::kf::soap::cargo::ArrayOfCarga Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfCarga FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfCargaVQbIXuKl".
+class RetornoOfArrayOfCargaVQbIXuKl : public ::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfint2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfint2();
+    ~RetornoOfint2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    qint32 Objeto() const { return FObjeto; }
+    void SetObjeto(qint32 Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    qint32 FObjeto = 0;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfint".
+class RetornoOfint : public ::kf::soap::cargo::RetornoOfint2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfboolean2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfboolean2();
+    ~RetornoOfboolean2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    bool Objeto() const { return FObjeto; }
+    void SetObjeto(bool Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    bool FObjeto = false;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfboolean".
+class RetornoOfboolean : public ::kf::soap::cargo::RetornoOfboolean2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfstring2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfstring2();
+    ~RetornoOfstring2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const QString &Objeto() const { return FObjeto; }
+    void SetObjeto(QString Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    QString FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfstring".
+class RetornoOfstring : public ::kf::soap::cargo::RetornoOfstring2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2();
+    ~RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfModeloVeicularYCIsJlsP2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU".
+class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfTipoOperacaoYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfTipoOperacaoYCIsJlsP2();
+    ~PaginacaoOfTipoOperacaoYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfTipoOperacao &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfTipoOperacao SetItens(::kf::soap::cargo::ArrayOfTipoOperacao Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfTipoOperacao FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfTipoOperacaoYCIsJlsP".
+class PaginacaoOfTipoOperacaoYCIsJlsP : public ::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2();
+    ~RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2 *Objeto() const { return FObjeto.get(); }
+    // Takes ownership of Value; hands back the object it replaces.
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2> SetObjeto(std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2> Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    std::unique_ptr<::kf::soap::cargo::PaginacaoOfTipoOperacaoYCIsJlsP2> FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU".
+class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU : public ::kf::soap::cargo::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2();
+    ~RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    ::kf::soap::cargo::RetornoSolicitacaoCancelamento Objeto() const { return FObjeto; }
+    void SetObjeto(::kf::soap::cargo::RetornoSolicitacaoCancelamento Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::RetornoSolicitacaoCancelamento FObjeto{};
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX".
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX : public ::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfProtocolosVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfProtocolosVQbIXuKl2();
+    ~PaginacaoOfProtocolosVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfProtocolos2 &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProtocolos2 SetItens(::kf::soap::cargo::ArrayOfProtocolos2 Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfProtocolos2 FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfProtocolosVQbIXuKl".
+class PaginacaoOfProtocolosVQbIXuKl : public ::kf::soap::cargo::PaginacaoOfProtocolosVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfProtocolosVQbIXuKl2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfProtocolosVQbIXuKl2();
+    ~RetornoOfArrayOfProtocolosVQbIXuKl2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfProtocolos2 &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfProtocolos2 SetObjeto(::kf::soap::cargo::ArrayOfProtocolos2 Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfProtocolos2 FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfProtocolosVQbIXuKl".
+class RetornoOfArrayOfProtocolosVQbIXuKl : public ::kf::soap::cargo::RetornoOfArrayOfProtocolosVQbIXuKl2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2();
+    ~PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfTipoCargaEmbarcador &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfTipoCargaEmbarcador SetItens(::kf::soap::cargo::ArrayOfTipoCargaEmbarcador Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfTipoCargaEmbarcador FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP".
+class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP : public ::kf::soap::cargo::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfRateioFreteProdutoknUzgH842 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfRateioFreteProdutoknUzgH842();
+    ~RetornoOfArrayOfRateioFreteProdutoknUzgH842() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfRateioFreteProduto &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfRateioFreteProduto SetObjeto(::kf::soap::cargo::ArrayOfRateioFreteProduto Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfRateioFreteProduto FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfRateioFreteProdutoknUzgH84".
+class RetornoOfArrayOfRateioFreteProdutoknUzgH84 : public ::kf::soap::cargo::RetornoOfArrayOfRateioFreteProdutoknUzgH842 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class RetornoOfArrayOfEDINotfisYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    RetornoOfArrayOfEDINotfisYCIsJlsP2();
+    ~RetornoOfArrayOfEDINotfisYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    qint32 CodigoMensagem() const { return FCodigoMensagem; }
+    void SetCodigoMensagem(qint32 Value);
+    bool CodigoMensagem_Specified() const { return FCodigoMensagem_Specified; }
+
+    const QString &DataRetorno() const { return FDataRetorno; }
+    void SetDataRetorno(QString Value);
+    bool DataRetorno_Specified() const { return FDataRetorno_Specified; }
+
+    const QString &Mensagem() const { return FMensagem; }
+    void SetMensagem(QString Value);
+    bool Mensagem_Specified() const { return FMensagem_Specified; }
+
+    const ::kf::soap::cargo::ArrayOfEDINotfis &Objeto() const { return FObjeto; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfEDINotfis SetObjeto(::kf::soap::cargo::ArrayOfEDINotfis Value);
+    bool Objeto_Specified() const { return FObjeto_Specified; }
+
+    bool Status() const { return FStatus; }
+    void SetStatus(bool Value);
+    bool Status_Specified() const { return FStatus_Specified; }
+
+private:
+    qint32 FCodigoMensagem = 0;
+    bool FCodigoMensagem_Specified = false;
+    QString FDataRetorno;
+    bool FDataRetorno_Specified = false;
+    QString FMensagem;
+    bool FMensagem_Specified = false;
+    ::kf::soap::cargo::ArrayOfEDINotfis FObjeto;
+    bool FObjeto_Specified = false;
+    bool FStatus = false;
+    bool FStatus_Specified = false;
+};
+
+// The global element "RetornoOfArrayOfEDINotfisYCIsJlsP".
+class RetornoOfArrayOfEDINotfisYCIsJlsP : public ::kf::soap::cargo::RetornoOfArrayOfEDINotfisYCIsJlsP2 {
+public:
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+};
+
+class PaginacaoOfCarregamentoYCIsJlsP2 : public ::kf::soap::TRemotable {
+public:
+    PaginacaoOfCarregamentoYCIsJlsP2();
+    ~PaginacaoOfCarregamentoYCIsJlsP2() override;
+    static const ::kf::soap::ClassInfo &staticClassInfo();
+    const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
+
+    const ::kf::soap::cargo::ArrayOfCarregamento &Itens() const { return FItens; }
+    // Takes ownership of the items; hands back the array it replaces.
+    ::kf::soap::cargo::ArrayOfCarregamento SetItens(::kf::soap::cargo::ArrayOfCarregamento Value);
+    bool Itens_Specified() const { return FItens_Specified; }
+
+    qint32 NumeroTotalDeRegistro() const { return FNumeroTotalDeRegistro; }
+    void SetNumeroTotalDeRegistro(qint32 Value);
+    bool NumeroTotalDeRegistro_Specified() const { return FNumeroTotalDeRegistro_Specified; }
+
+private:
+    ::kf::soap::cargo::ArrayOfCarregamento FItens;
+    bool FItens_Specified = false;
+    qint32 FNumeroTotalDeRegistro = 0;
+    bool FNumeroTotalDeRegistro_Specified = false;
+};
+
+// The global element "PaginacaoOfCarregamentoYCIsJlsP".
+class PaginacaoOfCarregamentoYCIsJlsP : public ::kf::soap::cargo::PaginacaoOfCarregamentoYCIsJlsP2 {
 public:
     static const ::kf::soap::ClassInfo &staticClassInfo();
     const ::kf::soap::ClassInfo *classInfo() const override { return &staticClassInfo(); }
