@@ -46,6 +46,10 @@ the result's type). Parameter types: int, string, boolean, decimal and the unit'
 and enumerations; a parameter is registered with flags 4 in the namespace of its type (arrays add
 their item name), except :plain ones (not registered) and :notnillable ones (flags 0).
 
+Kept for the clients that will need them, and refused until then: XMLDocument elements, ports
+without document style or operation information, and in-out and out parameters (PARAM:TYPE:inout,
+PARAM:TYPE:out).
+
 A type class with array elements has its item names registered directly after it, unless the list
 names CLASS.items later. An element class comes after its type class and that class's item names.
 """

@@ -12,22 +12,10 @@
 using namespace kf::soap;
 namespace fx = kf::soap::fixture;
 
+using kf::soaptest::namesOf;
+using kf::soaptest::storedOf;
+
 namespace {
-
-QStringList storedOf(const TRemotable &o) {
-    QStringList stored;
-    for (const PropertyInfo *p : o.classInfo()->properties())
-        if (p->stored(o))
-            stored << p->name;
-    return stored;
-}
-
-QStringList namesOf(const ClassInfo &info) {
-    QStringList names;
-    for (const PropertyInfo *p : info.properties())
-        names << p->name;
-    return names;
-}
 
 TEST(Convention, ANewObjectStoresNoOptionalElement) {
     for (const ClassInfo *info : fx::UnitTypeClasses()) {

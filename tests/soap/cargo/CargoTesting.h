@@ -2,6 +2,7 @@
 // The cargo-integration client registered into registries of the test's own.
 
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/SoapTesting.h"
 #include "platform/soap/TypeRegistry.h"
 #include "soap/cargo/WSCargas.h"
 #include "soap/cargo/generated/WSCargasSchema.h"
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kf::cargotest {
 

@@ -10,22 +10,10 @@ using namespace kf;
 using namespace kf::soap;
 namespace cargo = kf::soap::cargo;
 
+using kf::soaptest::namesOf;
+using kf::soaptest::storedOf;
+
 namespace {
-
-QStringList storedOf(const TRemotable &o) {
-    QStringList stored;
-    for (const PropertyInfo *p : o.classInfo()->properties())
-        if (p->stored(o))
-            stored << p->name;
-    return stored;
-}
-
-QStringList namesOf(const ClassInfo &info) {
-    QStringList names;
-    for (const PropertyInfo *p : info.properties())
-        names << p->name;
-    return names;
-}
 
 TEST(Propriedades, ANewFuncionarioStoresNothingUntilNomeIsSet) {
     cargo::Funcionario2 f;
