@@ -1,4 +1,5 @@
 #include "host/schema/DemoData.h"
+#include "host/schema/Receivables.h"
 
 namespace kf::host {
 
@@ -240,6 +241,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     }
     s << QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
              .arg(demo::kItemRetornoMarcado);
+    s << ReceivablesDemoStatements();
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "host/schema/HostSchema.h"
+#include "host/schema/Receivables.h"
 
 #include <span>
 
@@ -10,7 +11,8 @@ const char *const kTables[] = {
     // KOVRA: the session's parameter rows, the configuration row, the IN lists
     R"(CREATE TABLE KOVRA.KOVRA_SESSION (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE NUMBER))",
     R"(CREATE TABLE KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF NUMBER(1) DEFAULT 0, CONTROLA_APROVACAO NUMBER(1) DEFAULT 0,
-        DIAS_MINIMO_VENCIMENTO NUMBER(5) DEFAULT 0))",
+        DIAS_MINIMO_VENCIMENTO NUMBER(5) DEFAULT 0,
+        CODIGO_COOPERATIVA NUMBER(5), IMPRESSAO_VENCIMENTO_FAT VARCHAR2(1)))",
     R"(CREATE TABLE KOVRA.CLAUSULA_IN (CHAVE NUMBER(10) NOT NULL, NUMERO NUMBER, CARACTER VARCHAR2(4000), DATA DATE))",
     // Values bound as text are converted with the session's settings, as the server does for these columns.
     R"(CREATE TRIGGER KOVRA.CLAUSULA_IN_NLS AFTER INSERT ON KOVRA.CLAUSULA_IN
@@ -425,6 +427,7 @@ QStringList SchemaStatements()
     QStringList out;
     for (const char *sql : kTables)
         out << QString::fromUtf8(sql);
+    out << ReceivablesSchemaStatements();
     return out + viewStatements();
 }
 

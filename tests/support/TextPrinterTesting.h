@@ -107,4 +107,96 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
+// Reads a job back from the printer's bytes: each text with its page, line and column (in the job's
+// default pitch), its pitch and whether it is bold. Written from the printer's command set, not from
+// the code that renders it.
+struct PrintedText {
+    int page = 0, line = 0, column = 0;
+    QByteArray text;
+    int pitch = 10; // characters per inch
+    bool bold = false;
+};
+
+struct ReadJob {
+    int lines = 0;        // ESC C n
+    int linesPerInch = 6; // ESC 2 / ESC 0
+    int pitch = 10;       // the default after the set-up
+    int pages = 0;        // form feeds
+    QList<int> linesOfPage; // CR LF count per page
+    QList<PrintedText> texts;
+
+    QList<PrintedText> on(int page, int line) const {
+        QList<PrintedText> out;
+        for (const PrintedText &t : texts)
+            if (t.page == page && t.line == line)
+                out << t;
+        return out;
+    }
+    // The first text that starts with prefix, or an empty one with page 0.
+    PrintedText find(const QByteArray &prefix, int page = 0) const {
+        for (const PrintedText &t : texts)
+            if (t.text.startsWith(prefix) && (page == 0 || t.page == page))
+                return t;
+        return {};
+    }
+};
+
+inline ReadJob readJob(const QByteArray &b) {
+    ReadJob job;
+    int base = 10;
+    bool condensed = false, bold = false, setUp = false;
+    int page = 1, line = 1;
+    PrintedText *current = nullptr;
+    auto pitch = [&] { return condensed ? (base == 10 ? 17 : 20) : base; };
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const char c = b[i];
+        if (c == '\x1b' && i + 1 < b.size()) {
+            const char k = b[++i];
+            if (k == '$' && i + 2 < b.size()) {
+                const int pos = quint8(b[i + 1]) + 256 * quint8(b[i + 2]);
+                i += 2;
+                if (!setUp) {
+                    setUp = true;
+                    job.pitch = pitch();
+                }
+                job.texts.push_back({page, line, pos * job.pitch / 60 + 1, {}, pitch(), bold});
+                current = &job.texts.back();
+            } else if (k == 'C' && i + 1 < b.size()) {
+                job.lines = quint8(b[++i]);
+            } else if (k == '2' || k == '0') {
+                job.linesPerInch = k == '2' ? 6 : 8;
+            } else if (k == 'P' || k == 'M') {
+                base = k == 'P' ? 10 : 12;
+            } else if (k == 'E' || k == 'F') {
+                bold = k == 'E';
+            }
+            continue;
+        }
+        if (c == '\x0f') {
+            condensed = true;
+        } else if (c == '\x12') {
+            condensed = false;
+        } else if (c == '\r') {
+        } else if (c == '\n') {
+            ++line;
+            current = nullptr;
+        } else if (c == '\f') {
+            if (!setUp) {
+                setUp = true;
+                job.pitch = pitch();
+            }
+            job.linesOfPage << line - 1;
+            ++job.pages;
+            ++page;
+            line = 1;
+            current = nullptr;
+        } else if (current) {
+            current->text += c;
+            current->pitch = pitch();
+            current->bold = bold;
+        }
+    }
+    return job;
+}
+
 } // namespace kf::testsupport
