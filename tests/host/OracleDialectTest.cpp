@@ -468,3 +468,28 @@ TEST(DialectTranslation, CacheServesRepeatedTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A schema-qualified table without an alias is named by its own name, in plain selects and in
+// (+) joins, as the server allows.
+TEST_F(Dialect, AnUnaliasedTableIsNamedByItsOwnName)
+{
+    exec("CREATE TABLE KOVRA_FIN.BANCO (CODIGO_BANCO NUMBER, NOME VARCHAR2(20))");
+    exec("INSERT INTO KOVRA_FIN.BANCO VALUES (237, 'BRADESCO')");
+    exec("INSERT INTO KOVRA_FIN.T (K, S) VALUES (237, 'a')");
+    exec("INSERT INTO KOVRA_FIN.T (K, S) VALUES (1, 'b')");
+    EXPECT_EQ(value("SELECT banco.nome FROM kovra_fin.banco WHERE banco.codigo_banco = 237").toString(),
+              QStringLiteral("BRADESCO"));
+    QSqlQuery q = exec("SELECT t.s, banco.nome FROM kovra_fin.t t, kovra_fin.banco WHERE t.k = banco.codigo_banco(+)"
+                       " ORDER BY t.s");
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+    EXPECT_EQ(rows, (QStringList{"a=BRADESCO", "b="}));
+    // Statements that do not name it so are left as they were.
+    EXPECT_EQ(ToSqlite(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO")).front().text,
+              QStringLiteral("SELECT NOME FROM \"KOVRA_FIN.BANCO\""));
+}
+
+} // namespace

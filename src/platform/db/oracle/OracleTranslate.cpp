@@ -101,6 +101,41 @@ qsizetype previousSignificant(const QList<Token> &t, qsizetype i)
     return i;
 }
 
+// A table of a FROM list or a join that has no alias of its own (not the table of DELETE FROM).
+bool isUnaliasedTable(const QList<Token> &t, qsizetype before, qsizetype after)
+{
+    if (before < 0)
+        return false;
+    const Token &b = t[before];
+    bool listed = b.is(",") || b.is("JOIN");
+    if (b.is("FROM")) {
+        const qsizetype verb = previousSignificant(t, before - 1);
+        listed = verb < 0 || !t[verb].is("DELETE");
+    }
+    if (!listed)
+        return false;
+    if (after >= t.size())
+        return true;
+    for (const char *word : {",", ")", ";", "WHERE", "ORDER", "GROUP", "HAVING", "UNION", "MINUS", "INTERSECT", "JOIN",
+                             "LEFT", "RIGHT", "INNER", "CROSS", "FULL", "ON", "CONNECT", "START"})
+        if (t[after].is(word))
+            return true;
+    return false;
+}
+
+// Whether the statement names columns as name.COLUMN, name standing alone (not after a schema).
+bool qualifiesColumns(const QList<Token> &t, const QString &name)
+{
+    for (qsizetype k = 0; k + 1 < t.size(); ++k) {
+        if (t[k].kind != Kind::Name || t[k].text.compare(name, Qt::CaseInsensitive) != 0 || t[k + 1].text != u'.')
+            continue;
+        const qsizetype before = previousSignificant(t, k - 1);
+        if (before < 0 || t[before].text != u'.')
+            return true;
+    }
+    return false;
+}
+
 // Names, sequences, the pseudo-columns and the empty literal.
 QString rewriteNames(const QList<Token> &t)
 {
@@ -148,6 +183,8 @@ QString rewriteNames(const QList<Token> &t)
         }
         if (parts.size() == 2 && isSchemaPart(parts[0])) {
             out += nameInMain(parts[0], parts[1]);
+            if (isUnaliasedTable(t, before, after) && qualifiesColumns(t, parts[1]))
+                out += u' ' + parts[1]; // the server lets the statement name it by its own name
             i = end - 1;
             continue;
         }
