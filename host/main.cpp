@@ -3,6 +3,7 @@
 // DBSync, runs the entry point a subcommand names and calls LibExit before unloading.
 //
 //   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | retorno BANCO ARQUIVO ...]
+//   kovra-host [--db FILE] boletos FORM [FIRST] | duplicatas fandrowick|tolvereth   (PrintCommands.h)
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
@@ -16,6 +17,7 @@
 //
 // Exit status: 0 done, 1 an error, 3 the library refused the run after showing why.
 // host
+#include "PrintCommands.h"
 #include "forms/PdfPreviewDialogs.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
@@ -264,8 +266,10 @@ int run(const Options &options, bool headless) {
             const QString reports = options.reports.isEmpty()
                                         ? QFileInfo(options.database).absoluteDir().filePath(QStringLiteral("relatorios"))
                                         : options.reports;
+            auto *dialogs = new kf::hostapp::PdfPreviewDialogs(reports);
+            dialogs->SetConfirmPrint(kf::hostapp::PrintsOnTextPrinter(options.command));
             // The library takes ownership.
-            entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(new kf::hostapp::PdfPreviewDialogs(reports));
+            entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(dialogs);
         }
         entry<kovrafin::DBSyncProc>(lib, "DBSync")(nullptr, &db, nullptr);
         if (options.command == QLatin1String("sync")) {
@@ -274,6 +278,10 @@ int run(const Options &options, bool headless) {
             status = send(lib, db, options, headless);
         } else if (options.command == QLatin1String("retorno")) {
             status = retorno(lib, db, options);
+        } else if (options.command == QLatin1String("boletos")) {
+            status = kf::hostapp::Boletos(lib, db, options.database, options.arguments);
+        } else if (options.command == QLatin1String("duplicatas")) {
+            status = kf::hostapp::Duplicatas(lib, db, options.database, options.arguments);
         } else {
             // Subcommands that build the host's return-processing and trade-bill forms join here
             // with the entry points they call.
@@ -321,7 +329,8 @@ int main(int argc, char **argv) {
             options.arguments << args[i];
         else {
             QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | "
-                                   "retorno BANCO ARQUIVO [BANCO ARQUIVO ...]]"
+                                   "retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | boletos FORM [FIRST] | "
+                                   "duplicatas fandrowick|tolvereth]"
                                 << Qt::endl;
             return 1;
         }

@@ -57,8 +57,8 @@ bool PrintingDialogs::OpenFile(ui::FileDialogRequest &request) {
 }
 
 bool PrintingDialogs::Print(ui::PrintDialogRequest &) {
-    print(QStringLiteral("Imprimir"), {}, QStringLiteral("(cancelado)"));
-    return false;
+    print(QStringLiteral("Imprimir"), {}, m_confirmPrint ? QStringLiteral("(confirmado)") : QStringLiteral("(cancelado)"));
+    return m_confirmPrint;
 }
 
 } // namespace kf::hostapp

@@ -14,6 +14,12 @@ public:
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     bool OpenFile(ui::FileDialogRequest &request) override;
     bool Print(ui::PrintDialogRequest &request) override;
+
+    // The print dialog's answer: cancelled unless the command prints on the text printer.
+    void SetConfirmPrint(bool confirm) { m_confirmPrint = confirm; }
+
+private:
+    bool m_confirmPrint = false;
 };
 
 } // namespace kf::hostapp

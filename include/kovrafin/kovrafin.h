@@ -102,6 +102,19 @@ void ex_processar_retorno_real(kovrafin::TF_Processar_Retorno **F);
 void ex_processar_retorno_itau(kovrafin::TF_Processar_Retorno **F);
 void ex_processar_retorno_santander(kovrafin::TF_Processar_Retorno **F);
 
+// Slip prints: the addresses of the host's variables holding its dataset of receivable titles and its
+// text printer. Each title printed gets its bank slip number, committed at once.
+void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
+void ex_imprime_boletos_nota_saida_bradesco(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
+void ex_imprime_boletos_nota_saida_credinosp(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
+void ex_imprime_boletos_nota_saida_real(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
+void ex_impressao_boleto_morquel(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
+
+// Trade-bill prints: the address of the host's trade-bill form variable. The host fills the IN list
+// (key 0: invoices, key 2: receivable titles) before the call.
+void ex_impressao_duplicata_fandrowick(kovrafin::TF_Duplicata **F_Duplicata);
+void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata);
+
 // Hosts without a display: the library shows its dialogs through this service instead of real
 // windows. Takes ownership of service.
 void kovrafin_SetDialogService(kf::ui::DialogService *service);
@@ -115,4 +128,6 @@ using LibExitProc = void (*)();
 using GeraPagamentoProc = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
 using ProcessarRetornoProc = void (*)(TF_Processar_Retorno **);
 using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
+using ImprimeBoletosProc = void (*)(TDataSetVariable *, TRDprintVariable *);
+using ImpressaoDuplicataProc = void (*)(TF_Duplicata **);
 } // namespace kovrafin

@@ -23,6 +23,16 @@
 #include "returns/U_ProcessarRetornoSantander.h"
 #endif
 
+#ifdef KOVRAFIN_HAS_SLIP_PRINTS
+#include "returns/U_Impressao_Boleto_Morquel.h"
+#include "returns/U_Impressao_Duplicata_Fandrowick.h"
+#include "returns/U_Impressao_Duplicata_Tolvereth.h"
+#include "returns/U_Imprime_Boletos_Nota_Saida_Banco_do_Brasil.h"
+#include "returns/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
+#include "returns/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
+#include "returns/U_Imprime_Boletos_Nota_Saida_Real.h"
+#endif
+
 #include <memory>
 
 extern "C" {
@@ -62,6 +72,36 @@ void ex_processar_retorno_bradescocnab240(kovrafin::TF_Processar_Retorno **F) {
 void ex_processar_retorno_real(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoREAL(F); }
 void ex_processar_retorno_itau(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoItau(F); }
 void ex_processar_retorno_santander(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoSantander(F); }
+#endif
+
+#ifdef KOVRAFIN_HAS_SLIP_PRINTS
+void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
+    kf::returns::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(Dados, RDprint);
+}
+
+void ex_imprime_boletos_nota_saida_bradesco(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
+    kf::returns::Imprime_Boletos_Nota_Saida_Bradesco(Dados, RDprint);
+}
+
+void ex_imprime_boletos_nota_saida_credinosp(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
+    kf::returns::Imprime_Boletos_Nota_Saida_Credinosp(Dados, RDprint);
+}
+
+void ex_imprime_boletos_nota_saida_real(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
+    kf::returns::Imprime_Boletos_Nota_Saida_Real(Dados, RDprint);
+}
+
+void ex_impressao_boleto_morquel(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
+    kf::returns::Impressao_Boleto_Morquel(Dados, RDprint);
+}
+
+void ex_impressao_duplicata_fandrowick(kovrafin::TF_Duplicata **F_Duplicata) {
+    kf::returns::Impressao_Duplicata_Fandrowick(F_Duplicata);
+}
+
+void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata) {
+    kf::returns::Impressao_Duplicata_Tolvereth(F_Duplicata);
+}
 #endif
 
 void kovrafin_SetDialogService(kf::ui::DialogService *service) {

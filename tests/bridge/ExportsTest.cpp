@@ -22,11 +22,20 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_processar_retorno_bradescocnab240", "ex_processar_retorno_real",
                                  "ex_processar_retorno_itau", "ex_processar_retorno_santander",
 #endif
+#ifdef KOVRAFIN_HAS_SLIP_PRINTS
+                                 "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+                                 "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
+                                 "ex_impressao_boleto_morquel", "ex_impressao_duplicata_fandrowick",
+                                 "ex_impressao_duplicata_tolvereth",
+#endif
 };
 
 // Entry points whose workers are not part of the library yet: no stub may stand in for them.
 const char *const kNotYet[] = {"ex_titulo_pagar", "ex_processar_retorno_bradesco", "ex_impressao_cheque_pelvora",
-                               "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth"};
+#ifndef KOVRAFIN_HAS_SLIP_PRINTS
+                               "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth",
+#endif
+};
 
 TEST(Exports, EveryEntryPointIsFoundByDlsym) {
     void *lib = dlopen(kLibrary.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
