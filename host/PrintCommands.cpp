@@ -31,11 +31,13 @@ template <class T> T entryPoint(void *library, const char *name) {
     return reinterpret_cast<T>(p);
 }
 
-// The printer's folder beside the database, unless the environment names an output.
+// The printer's folder beside the database, unless the environment names an output (set but empty:
+// the spooler).
 QString printerFolder(const QString &databasePath) {
-    const QString named = qEnvironmentVariable(textprint::kOutputVariable);
-    if (!named.isEmpty())
-        return textprint::CurrentOutput().kind == textprint::PrinterOutput::Kind::Folder ? named : QString();
+    if (qEnvironmentVariableIsSet(textprint::kOutputVariable)) {
+        const textprint::PrinterOutput output = textprint::CurrentOutput();
+        return output.kind == textprint::PrinterOutput::Kind::Folder ? output.path : QString();
+    }
     const QString folder = QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("impressao"));
     QDir().mkpath(folder);
     qputenv(textprint::kOutputVariable, folder.toLocal8Bit());

@@ -4,8 +4,8 @@
 //                                   slip number (default 1)
 //   duplicatas fandrowick|tolvereth the demo invoices' trade bills
 // Each prints the printer files written and what the database recorded (slip numbers, titles marked).
-// Unless KOVRA_TEXTPRINT_OUTPUT names another output, the text printer writes into "impressao" beside
-// the database.
+// Unless KOVRA_TEXTPRINT_OUTPUT is set (empty: the spooler), the text printer writes into "impressao"
+// beside the database.
 
 #include <QSqlDatabase>
 #include <QString>
