@@ -1,19 +1,12 @@
 #include "forms/U_Enviar_Pagamento_Banco.h"
 
 // host
+#include "forms/ConsultaHost.h"
 #include "host/schema/HostSchema.h"
 
 namespace kf::hostapp {
 
 namespace {
-
-std::unique_ptr<db::Query> consulta(const QString &database, const char *nome, const char *sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetName(QString::fromLatin1(nome));
-    q->SetDatabaseName(database);
-    q->SQL.SetText(QString::fromUtf8(sql));
-    return q;
-}
 
 // The item text the paying bank's layout reads.
 const char *textoItens(const db::Query &pagamento) {
@@ -30,11 +23,11 @@ const char *textoItens(const db::Query &pagamento) {
 } // namespace
 
 TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(const QString &databaseName, double sequencialPagamento)
-    : m_pagamento(consulta(databaseName, "Q_Pagamento", host::kSqlQ_Pagamento)),
-      m_parametro(consulta(databaseName, "Q_Parametro", host::kSqlQ_Parametro)),
-      m_arquivo(consulta(databaseName, "Q_Arquivo", host::kSqlBaseArquivo)),
-      m_remessa(consulta(databaseName, "Q_Remessa", host::kSqlQ_Remessa)),
-      m_lote(consulta(databaseName, "Q_Lote", host::kSqlQ_Lote)) {
+    : m_pagamento(ConsultaHost(databaseName, "Q_Pagamento", host::kSqlQ_Pagamento)),
+      m_parametro(ConsultaHost(databaseName, "Q_Parametro", host::kSqlQ_Parametro)),
+      m_arquivo(ConsultaHost(databaseName, "Q_Arquivo", host::kSqlBaseArquivo)),
+      m_remessa(ConsultaHost(databaseName, "Q_Remessa", host::kSqlQ_Remessa)),
+      m_lote(ConsultaHost(databaseName, "Q_Lote", host::kSqlQ_Lote)) {
     Q_Pagamento = m_pagamento.get();
     Q_Parametro = m_parametro.get();
     Q_Arquivo = m_arquivo.get();

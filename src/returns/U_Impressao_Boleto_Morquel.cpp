@@ -7,7 +7,9 @@ namespace {
 // The interest of one day: the rate times the amount.
 std::optional<QString> Mora(const Boleto &b) { return FormataMoeda(b.numeroCampo("MORA") * b.numeroCampo("VALOR")); }
 
-FormularioBoleto montaFormulario() {
+} // namespace
+
+FormularioBoleto FormularioMorquel() {
     constexpr Alinhamento E = Alinhamento::Esquerda;
     constexpr Alinhamento D = Alinhamento::Direita;
     FormularioBoleto f;
@@ -28,13 +30,6 @@ FormularioBoleto montaFormulario() {
         {18, 9, E, Juntos({"CEP", "CIDADE"})},
     };
     return f;
-}
-
-} // namespace
-
-const FormularioBoleto &FormularioMorquel() {
-    static const FormularioBoleto formulario = montaFormulario();
-    return formulario;
 }
 
 void Impressao_Boleto_Morquel(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioMorquel()); }

@@ -8,6 +8,7 @@ namespace kf::returns {
 
 // dados and rd: the addresses of the host's variables holding its slip dataset and its printer.
 void Impressao_Boleto_Morquel(db::DataSet **dados, textprint::TRDprint **rd);
-const FormularioBoleto &FormularioMorquel();
+// The form\'s page and table.
+FormularioBoleto FormularioMorquel();
 
 } // namespace kf::returns

@@ -2,9 +2,7 @@
 
 namespace kf::returns {
 
-namespace {
-
-FormularioBoleto montaFormulario() {
+FormularioBoleto FormularioBanco_do_Brasil() {
     using namespace textprint;
     constexpr Alinhamento E = Alinhamento::Esquerda;
     constexpr Alinhamento D = Alinhamento::Direita;
@@ -28,13 +26,6 @@ FormularioBoleto montaFormulario() {
         {17, 80, D, Campo("CODIGO_CLIENTE_REPRESENTANTE")},
     };
     return f;
-}
-
-} // namespace
-
-const FormularioBoleto &FormularioBanco_do_Brasil() {
-    static const FormularioBoleto formulario = montaFormulario();
-    return formulario;
 }
 
 void Imprime_Boletos_Nota_Saida_Banco_do_Brasil(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioBanco_do_Brasil()); }

@@ -18,7 +18,9 @@ std::optional<QString> ClienteRepresentante(const Boleto &b) {
     return b.texto("CODIGO_CLIENTE") + QLatin1Char('/') + b.texto("CODIGO_REPRESENTANTE");
 }
 
-FormularioBoleto montaFormulario() {
+} // namespace
+
+FormularioBoleto FormularioBradesco() {
     using namespace textprint;
     constexpr Alinhamento E = Alinhamento::Esquerda;
     constexpr Alinhamento D = Alinhamento::Direita;
@@ -44,13 +46,6 @@ FormularioBoleto montaFormulario() {
         {17, 77, D, ClienteRepresentante},
     };
     return f;
-}
-
-} // namespace
-
-const FormularioBoleto &FormularioBradesco() {
-    static const FormularioBoleto formulario = montaFormulario();
-    return formulario;
 }
 
 void Imprime_Boletos_Nota_Saida_Bradesco(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioBradesco()); }

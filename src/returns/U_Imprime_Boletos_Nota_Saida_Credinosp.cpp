@@ -2,9 +2,7 @@
 
 namespace kf::returns {
 
-namespace {
-
-FormularioBoleto montaFormulario() {
+FormularioBoleto FormularioCredinosp() {
     using namespace textprint;
     constexpr Alinhamento E = Alinhamento::Esquerda;
     constexpr Alinhamento D = Alinhamento::Direita;
@@ -25,13 +23,6 @@ FormularioBoleto montaFormulario() {
         {23, 3, E, Juntos({"CEP", "CIDADE", "UF"}), {comp20}},
     };
     return f;
-}
-
-} // namespace
-
-const FormularioBoleto &FormularioCredinosp() {
-    static const FormularioBoleto formulario = montaFormulario();
-    return formulario;
 }
 
 void Imprime_Boletos_Nota_Saida_Credinosp(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioCredinosp()); }

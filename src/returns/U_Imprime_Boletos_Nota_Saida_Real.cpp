@@ -2,9 +2,7 @@
 
 namespace kf::returns {
 
-namespace {
-
-FormularioBoleto montaFormulario() {
+FormularioBoleto FormularioReal() {
     using namespace textprint;
     constexpr Alinhamento E = Alinhamento::Esquerda;
     constexpr Alinhamento D = Alinhamento::Direita;
@@ -24,13 +22,6 @@ FormularioBoleto montaFormulario() {
         {17, 5, E, Juntos({"CEP", "CIDADE", "UF"}), {comp20}},
     };
     return f;
-}
-
-} // namespace
-
-const FormularioBoleto &FormularioReal() {
-    static const FormularioBoleto formulario = montaFormulario();
-    return formulario;
 }
 
 void Imprime_Boletos_Nota_Saida_Real(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioReal()); }

@@ -8,6 +8,7 @@ namespace kf::returns {
 
 // dados and rd: the addresses of the host's variables holding its slip dataset and its printer.
 void Imprime_Boletos_Nota_Saida_Real(db::DataSet **dados, textprint::TRDprint **rd);
-const FormularioBoleto &FormularioReal();
+// The form\'s page and table.
+FormularioBoleto FormularioReal();
 
 } // namespace kf::returns

@@ -6,6 +6,7 @@
 #include "returns/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
 #include "returns/U_Imprime_Boletos_Nota_Saida_Real.h"
 
+#include "Golden.h"
 #include "ReturnsFixture.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -136,13 +137,7 @@ TEST_F(BoletosTest, EachFormPrintsItsTableAtItsPositions) {
         imprime(f.rotina, *dados);
         const QByteArray bytes = unicoImpresso();
 
-        const QString golden = QStringLiteral(KF_SOURCE_DIR "/tests/returns/golden/boletos_%1.prn").arg(QLatin1String(f.nome));
-        if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-            QFile g(golden);
-            ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-            g.write(bytes);
-        }
-        EXPECT_EQ(bytes, readAll(golden));
+        compareWithGolden(bytes, QStringLiteral("boletos_%1.prn").arg(QLatin1String(f.nome)));
 
         const auto job = readJob(bytes);
         EXPECT_EQ(job.lines, f.linhas);

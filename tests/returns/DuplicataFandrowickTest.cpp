@@ -2,6 +2,7 @@
 // in words cut in three, the marking of the titles and the raw-file send without a shell.
 #include "returns/U_Impressao_Duplicata_Fandrowick.h"
 
+#include "Golden.h"
 #include "ReturnsFixture.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -38,15 +39,6 @@ protected:
         return valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
                          .arg(titulo)).toString();
     }
-    void compareWithGolden(const QString &name) {
-        const QString golden = QStringLiteral(KF_SOURCE_DIR "/tests/returns/golden/") + name;
-        if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-            QFile g(golden);
-            ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-            g.write(readAll(dup()));
-        }
-        EXPECT_EQ(readAll(dup()), readAll(golden));
-    }
 };
 
 QByteArray sp(int n) { return QByteArray(n, ' '); }
@@ -55,7 +47,7 @@ TEST_F(FandrowickTest, NoBillsGiveTheClosingLineAloneAndTheFileIsStillSent) {
     notas(QString());
     hostapp::TF_Nota_Faturada form(kBaseHost);
     imprime(form);
-    compareWithGolden(QStringLiteral("fandrowick_nenhuma.txt"));
+    compareWithGolden(readAll(dup()), QStringLiteral("fandrowick_nenhuma.txt"));
     EXPECT_EQ(readAll(dup()), QByteArray("\x1b\x12\r\n"));
     ASSERT_EQ(impressos().size(), 1);
     EXPECT_EQ(readAll(impressos().front()), readAll(dup()));
@@ -66,7 +58,7 @@ TEST_F(FandrowickTest, TwoBillsOf36LinesThenTheClosingLine) {
     notas(QStringLiteral("1"));
     hostapp::TF_Nota_Faturada form(kBaseHost);
     imprime(form);
-    compareWithGolden(QStringLiteral("fandrowick_duas.txt"));
+    compareWithGolden(readAll(dup()), QStringLiteral("fandrowick_duas.txt"));
 
     const QList<QByteArray> l = linhas();
     ASSERT_EQ(l.size(), 73);

@@ -2,6 +2,7 @@
 // printer, the rural producer's address, the marking decided by the print dialog, CNPJ and CPF shapes.
 #include "returns/U_Impressao_Duplicata_Tolvereth.h"
 
+#include "Golden.h"
 #include "ReturnsFixture.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -221,13 +222,7 @@ TEST_F(TolverethTest, GoldenBytesOfOneBill) {
     imprime(form);
     ASSERT_EQ(impressos().size(), 1);
     const QByteArray bytes = readAll(impressos().front());
-    const QString golden = QStringLiteral(KF_SOURCE_DIR "/tests/returns/golden/tolvereth_abatimento.prn");
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile g(golden);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write(bytes);
-    }
-    EXPECT_EQ(bytes, readAll(golden));
+    compareWithGolden(bytes, QStringLiteral("tolvereth_abatimento.prn"));
     // The host's page: 66 lines at 10 characters an inch.
     const auto job = readJob(bytes);
     EXPECT_EQ(job.lines, 66);

@@ -5,6 +5,8 @@
 #include "platform/db/oracle/OracleDialect.h"
 #include "support/TextPrinterTesting.h"
 
+#include "Golden.h"
+
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,7 +20,7 @@ namespace {
 using kf::testsupport::readAll;
 using kf::testsupport::readJob;
 
-const QString kGolden = QStringLiteral(KF_SOURCE_DIR "/tests/returns/golden/");
+using kf::returns::testing::compareWithGolden;
 
 struct HostRun {
     int status = -1;
@@ -48,15 +50,6 @@ HostRun kovraHost(const QString &dir, const QStringList &arguments) {
     return r;
 }
 
-void compareWithGolden(const QByteArray &bytes, const QString &name) {
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile g(kGolden + name);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write(bytes);
-    }
-    EXPECT_EQ(bytes, readAll(kGolden + name)) << name.toStdString();
-}
-
 // A column of the demo titles, by number, read from the database file.
 QMap<QString, QString> titles(const QString &path, const char *column) {
     kf::host::HostDatabaseOptions options;
@@ -84,6 +77,17 @@ QMap<QString, QString> printedPairs(const QString &out, const QString &pattern) 
         pairs[m.captured(1)] = m.captured(2);
     }
     return pairs;
+}
+
+// The titles the command says it marked are the database's titles in 'I': all five demo titles.
+void expectMarksAsInDatabase(const QString &out, const QString &database) {
+    const QMap<QString, QString> marked = printedPairs(out, QStringLiteral("^Título (\\S+): (impresso)$"));
+    QMap<QString, QString> inDatabase;
+    for (const auto &[numero, situacao] : titles(database, "SITUACAO_DUPLICATA").asKeyValueRange())
+        if (situacao == QLatin1String("I"))
+            inDatabase[numero] = QStringLiteral("impresso");
+    EXPECT_EQ(marked.size(), 5);
+    EXPECT_EQ(marked, inDatabase);
 }
 
 TEST(KovraHostPrints, SlipsOfEveryForm) {
@@ -137,13 +141,7 @@ TEST(KovraHostPrints, FandrowicksTradeBills) {
         EXPECT_EQ(lines[bill * 36], QByteArray("\x1b\x0f\r"));
     EXPECT_EQ(lines[5 * 36], QByteArray("\x1b\x12\r"));
 
-    const QMap<QString, QString> marked = printedPairs(r.out, QStringLiteral("^Título (\\S+): (impresso)$"));
-    QMap<QString, QString> inDatabase;
-    for (const auto &[numero, situacao] : titles(dir.filePath(QStringLiteral("demo.db")), "SITUACAO_DUPLICATA").asKeyValueRange())
-        if (situacao == QLatin1String("I"))
-            inDatabase[numero] = QStringLiteral("impresso");
-    EXPECT_EQ(marked.size(), 5);
-    EXPECT_EQ(marked, inDatabase);
+    expectMarksAsInDatabase(r.out, dir.filePath(QStringLiteral("demo.db")));
 }
 
 TEST(KovraHostPrints, TolverethsTradeBills) {
@@ -164,13 +162,7 @@ TEST(KovraHostPrints, TolverethsTradeBills) {
     EXPECT_EQ(first.find("APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES").line, 14);
     EXPECT_EQ(readJob(readAll(r.printed.last())).find("C/Apresen.").column, 62);
 
-    const QMap<QString, QString> marked = printedPairs(r.out, QStringLiteral("^Título (\\S+): (impresso)$"));
-    QMap<QString, QString> inDatabase;
-    for (const auto &[numero, situacao] : titles(dir.filePath(QStringLiteral("demo.db")), "SITUACAO_DUPLICATA").asKeyValueRange())
-        if (situacao == QLatin1String("I"))
-            inDatabase[numero] = QStringLiteral("impresso");
-    EXPECT_EQ(marked.size(), 5);
-    EXPECT_EQ(marked, inDatabase);
+    expectMarksAsInDatabase(r.out, dir.filePath(QStringLiteral("demo.db")));
 }
 
 } // namespace
