@@ -5,6 +5,7 @@
 
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 
+#include "EscritaRemessa.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
 #include "host/HostDatabase.h"
@@ -55,20 +56,20 @@ void preenche(QSqlDatabase &db) {
                     {{QStringLiteral("p"), kPagamento}});
     db.transaction();
     QSqlQuery titulo(db), modalidade(db), item(db);
-    titulo.prepare(QStringLiteral(
+    titulo.prepare(db::oracle::MapSchemaNames(QStringLiteral(
         "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
         " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_BRUTO, DESPESAS)"
-        " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, ?, ?)"));
-    modalidade.prepare(QStringLiteral(
+        " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, ?, ?)")));
+    modalidade.prepare(db::oracle::MapSchemaNames(QStringLiteral(
         "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO, CODIGO_BANCO_FORNECEDOR,"
         " CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA,"
         " CARTEIRA, NOSSO_NUMERO, CAMPO_LIVRE, DIGITO_CODIGO_BARRA, CODIGO_INDICE, FATOR_VENCIMENTO, VALOR_DOCUMENTO)"
         " VALUES (?, ?, 237, ?, 'BENCH', '01', '7', ?, '2345', '6', '0098765', '4', 'CC', '9', '12345678901',"
-        " '1234567890123456789012345', '1', '2', '1000', ?)"));
-    item.prepare(QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+        " '1234567890123456789012345', '1', '2', '1000', ?)")));
+    item.prepare(db::oracle::MapSchemaNames(QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
                                 " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
-                                " VALUES (?, ?, ?, ?)"));
+                                " VALUES (?, ?, ?, ?)")));
     const char *modalidades[] = {"01", "03", "31"};
     for (int i = 1; i <= kItens; ++i) {
         const int chave = 100000 + i;
@@ -156,32 +157,10 @@ int main(int argc, char **argv) {
     std::printf("building the %lld records alone: %.3f s\n", static_cast<long long>(linhas.size()), seconds(t0));
     // As the frame writes: lines gathered into blocks of 128 KiB for the remittance text file.
     t0 = std::chrono::steady_clock::now();
-    {
-        rtl::TextFileWriter w(dir.filePath(QStringLiteral("remessa.REM")));
-        QString bloco;
-        for (const QString &l : linhas) {
-            bloco += l;
-            bloco += QLatin1String("\r\n");
-            if (bloco.size() >= 128 * 1024) {
-                w.Write(bloco);
-                bloco.clear();
-            }
-        }
-        w.Write(bloco);
-        w.Close();
-    }
+    bench::escreveComoOFrame(dir.filePath(QStringLiteral("remessa.REM")), linhas);
     const double nosso = seconds(t0);
     t0 = std::chrono::steady_clock::now();
-    {
-        QFile f(dir.filePath(QStringLiteral("plain.REM")));
-        f.open(QIODevice::WriteOnly);
-        QStringEncoder encoder("windows-1252");
-        for (const QString &l : linhas) {
-            f.write(encoder.encode(l));
-            f.write("\r\n", 2);
-        }
-        f.close();
-    }
+    bench::escreveComQFile(dir.filePath(QStringLiteral("plain.REM")), linhas);
     const double plain = seconds(t0);
     std::printf("writing %lld lines: remittance file %.4f s, plain QFile %.4f s, ratio %.2f (target: within 3)\n",
                 static_cast<long long>(linhas.size()), nosso, plain, plain > 0 ? nosso / plain : 0.0);

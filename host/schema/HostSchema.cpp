@@ -392,8 +392,9 @@ QStringList viewStatements()
         itemTotalsView("V_ITEM_PAGAMENTO_SAFRA", "V_ITEM_SAFRA_UNIAO"),
         itemView("V_ITEM_CITIBANK_UNIAO", {}, kCitibankNames),
         itemTotalsView("V_ITEM_PAGAMENTO_CITIBANK", "V_ITEM_CITIBANK_UNIAO"),
-        itemView("V_ITEM_CNAB240_UNIAO", kCnab240Columns, kCnab240Names),
-        itemTotalsView("V_ITEM_PAGAMENTO_CNAB240", "V_ITEM_CNAB240_UNIAO"),
+        // Without the payment's totals: a window over the payment would keep each batch's item
+        // query from reaching the item tables with its modality, so every batch would read them all.
+        itemView("V_ITEM_PAGAMENTO_CNAB240", kCnab240Columns, kCnab240Names),
         QStringLiteral("CREATE VIEW V_PAGAMENTO_REMESSA AS\n"
                        "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
                        "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"

@@ -146,6 +146,8 @@ void DecodificarDataHora(rtl::TDateTime DataHora, TPartesDataHora &Partes) {
     Partes = {quint16(y), quint16(m), quint16(d), quint16(h), quint16(n), quint16(s), quint16(z)};
 }
 
+QChar RemoverAcento(QChar c) { return replacement(c); }
+
 QString RemoverAcentos(const QString &Texto) {
     QString r;
     r.reserve(Texto.size());

@@ -31,6 +31,8 @@ QString CompletarZeros(const QString &Texto, int Tamanho);
 QString NomeMes(int Mes);
 void DecodificarDataHora(rtl::TDateTime DataHora, TPartesDataHora &Partes);
 QString RemoverAcentos(const QString &Texto);
+// The character RemoverAcentos puts in place of c (one for one).
+QChar RemoverAcento(QChar c);
 // The digits as a number, zero-padded to at least 15 (8) digits; every digit is kept.
 QString Numero15(const QString &Texto);
 QString Numero8(const QString &Texto);

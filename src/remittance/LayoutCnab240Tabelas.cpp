@@ -47,7 +47,9 @@ QString pessoa(const ItemRow &r, const QString &coluna) {
 // Shared sources.
 QString bancoParametro(const C &c) { return c.parametro.text(u"codigo_banco"_s); }
 QString numeroLote(const C &c) { return c.lote.text(u"numero_lote"_s); }
-QString sequencia(const C &c) { return rtl::FloatToStr(c.contadores.sequenciaItem); }
+// Counters are whole numbers.
+QString contador(double valor) { return QString::number(qint64(valor)); }
+QString sequencia(const C &c) { return contador(c.contadores.sequenciaItem); }
 QString chave(const C &c) { return ChaveItem(c.item); }
 QString dataPagamento(const C &c) { return Data(c.pagamento, u"data_pagamento"_s); }
 QString valorItem(const C &c) { return Centavos(c.valores.valor); }
@@ -77,6 +79,17 @@ bool emModalidades(const QString &modalidade, std::initializer_list<const char *
 
 #define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
 
+// The company and its account, as the file header and the batch header write them (018-032, 053-072).
+#define INSCRICAO_EMPRESA                                                                              \
+    N("TipoInscricao", 18, 1, "tipo_inscricao_empresa as a number", tipoInscricao),                  \
+        N("Cnpj", 19, 14, "cnpj_empresa, digits only, first 14", cnpjEmpresa)
+#define CONTA_EMPRESA                                                                                  \
+    N("Agencia", 53, 5, "codigo_agencia, first 5", agencia),                                          \
+        A("DigitoAgencia", 58, 1, "digito_agencia, first character", digitoAgencia),                 \
+        N("Conta", 59, 12, "numero_conta, first 12", conta),                                          \
+        A("DigitoConta", 71, 1, "digito_conta, 1st character, upper case", digitoConta),             \
+        A("DigitoAgenciaConta", 72, 1, "digito_conta, 2nd character, upper case", digitoAgenciaConta)
+
 // Positions 001-014 of a detail segment.
 #define INICIO_DETALHE(segmento)                                                                       \
     N("Banco", 1, 3, "codigo_banco of Q_Parametro", bancoParametro),                                 \
@@ -89,14 +102,9 @@ constexpr Campo kCamposHeaderArquivo[] = {
     K("Lote", 4, "0000"),
     K("Registro", 8, "0"),
     B("Brancos1", 9, 9),
-    N("TipoInscricao", 18, 1, "tipo_inscricao_empresa as a number", tipoInscricao),
-    N("Cnpj", 19, 14, "cnpj_empresa, digits only, first 14", cnpjEmpresa),
+    INSCRICAO_EMPRESA,
     A("Convenio", 33, 20, "codigo_convenio_pagamento", FONTE(c.parametro.text(u"codigo_convenio_pagamento"_s))),
-    N("Agencia", 53, 5, "codigo_agencia, first 5", agencia),
-    A("DigitoAgencia", 58, 1, "digito_agencia, first character", digitoAgencia),
-    N("Conta", 59, 12, "numero_conta, first 12", conta),
-    A("DigitoConta", 71, 1, "digito_conta, 1st character, upper case", digitoConta),
-    A("DigitoAgenciaConta", 72, 1, "digito_conta, 2nd character, upper case", digitoAgenciaConta),
+    CONTA_EMPRESA,
     T1("NomeEmpresa", 73, 30, "razao_social_empresa", nomeEmpresa),
     T1("NomeBanco", 103, 30, "BANCO", FONTE(c.parametro.text(u"BANCO"_s))),
     B("Brancos2", 133, 10),
@@ -124,15 +132,10 @@ constexpr Campo kCamposHeaderLote[] = {
     N("FormaLancamento", 12, 2, "modalidade_pagamento of Q_Lote", FONTE(c.lote.text(u"modalidade_pagamento"_s))),
     N("VersaoLeiaute", 14, 3, "by the batch's route", versaoDaRota),
     B("Brancos1", 17, 1),
-    N("TipoInscricao", 18, 1, "tipo_inscricao_empresa as a number", tipoInscricao),
-    N("Cnpj", 19, 14, "cnpj_empresa, digits only, first 14", cnpjEmpresa),
+    INSCRICAO_EMPRESA,
     A("Convenio", 33, 20, "codigo_convenio_pagamento, first 9, zero-filled to 9",
       FONTE(ZerosEsquerda(c.parametro.text(u"codigo_convenio_pagamento"_s).left(9), 9))),
-    N("Agencia", 53, 5, "codigo_agencia, first 5", agencia),
-    A("DigitoAgencia", 58, 1, "digito_agencia, first character", digitoAgencia),
-    N("Conta", 59, 12, "numero_conta, first 12", conta),
-    A("DigitoConta", 71, 1, "digito_conta, 1st character, upper case", digitoConta),
-    A("DigitoAgenciaConta", 72, 1, "digito_conta, 2nd character, upper case", digitoAgenciaConta),
+    CONTA_EMPRESA,
     T1("NomeEmpresa", 73, 30, "razao_social_empresa", nomeEmpresa),
     B("Mensagem", 103, 40),
     T1("Endereco", 143, 30, "endereco", FONTE(c.parametro.text(u"endereco"_s))),
@@ -330,7 +333,7 @@ constexpr Campo kCamposTrailerLote[] = {
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "5"),
     B("Brancos1", 9, 9),
-    N("QuantidadeRegistros", 18, 6, "batch record counter", FONTE(rtl::FloatToStr(c.contadores.registrosLote))),
+    N("QuantidadeRegistros", 18, 6, "batch record counter", FONTE(contador(c.contadores.registrosLote))),
     N("Total", 24, 18, "batch total in cents", FONTE(Centavos(c.contadores.totalLote))),
     K("QuantidadeMoedas", 42, "000000000000000000"),
     K("AvisoDebito", 60, "000000"),
@@ -344,11 +347,13 @@ constexpr Campo kCamposTrailerArquivo[] = {
     K("Registro", 8, "9"),
     B("Brancos1", 9, 9),
     N("QuantidadeLotes", 18, 6, "qtde_lotes of Q_Lote", FONTE(c.lote.text(u"qtde_lotes"_s))),
-    N("QuantidadeRegistros", 24, 6, "QtdeRegistros", FONTE(rtl::FloatToStr(c.contadores.QtdeRegistros))),
+    N("QuantidadeRegistros", 24, 6, "QtdeRegistros", FONTE(contador(c.contadores.QtdeRegistros))),
     K("Contas", 30, "000000"),
     B("Brancos2", 36, 205),
 };
 
+#undef INSCRICAO_EMPRESA
+#undef CONTA_EMPRESA
 #undef INICIO_DETALHE
 #undef MOVIMENTO
 #undef FONTE

@@ -7,6 +7,7 @@
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +16,24 @@ namespace kf::remittance {
 namespace {
 
 void acrescentaPreenchido(QString &linha, const QString &valor, int n, QChar preenche, bool esquerda) {
-    if (esquerda && valor.size() < n) linha.append(QString(n - valor.size(), preenche));
+    const qsizetype falta = n - valor.size();
+    if (esquerda && falta > 0) linha.resize(linha.size() + falta, preenche);
     linha += valor;
-    if (!esquerda && valor.size() < n) linha.append(QString(n - valor.size(), preenche));
+    if (!esquerda && falta > 0) linha.resize(linha.size() + falta, preenche);
+}
+
+QChar maiuscula(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c; }
+
+// The two text rules, character by character: RemoverAcentos puts one character in place of one,
+// so cutting commutes with it and only the order of upper-casing and stripping matters.
+void acrescentaTexto(QString &linha, const QString &valor, int n, bool removeAntes) {
+    const qsizetype inicio = linha.size();
+    const qsizetype usados = std::min<qsizetype>(valor.size(), n);
+    linha.resize(inicio + std::max<qsizetype>(usados, n), QLatin1Char(' '));
+    QChar *destino = linha.data() + inicio;
+    for (qsizetype i = 0; i < usados; ++i)
+        destino[i] = removeAntes ? maiuscula(foundation::RemoverAcento(valor[i]))
+                                 : foundation::RemoverAcento(maiuscula(valor[i]));
 }
 
 } // namespace
@@ -29,7 +45,7 @@ void acrescentaCampo(QString &linha, const Campo &campo, const QString &valor) {
         linha += QLatin1StringView(campo.literal.data(), qsizetype(campo.literal.size()));
         return;
     case Regra::Brancos:
-        linha.append(QString(n, QLatin1Char(' ')));
+        linha.resize(linha.size() + n, QLatin1Char(' '));
         return;
     case Regra::Zeros:
         acrescentaPreenchido(linha, valor, n, QLatin1Char('0'), true);
@@ -41,10 +57,10 @@ void acrescentaCampo(QString &linha, const Campo &campo, const QString &valor) {
         acrescentaPreenchido(linha, rtl::Trim(valor), n, QLatin1Char(' '), false);
         return;
     case Regra::CortarMaiusculas:
-        linha += foundation::RemoverAcentos(EspacosDireita(rtl::UpperCase(valor.left(n)), n));
+        acrescentaTexto(linha, valor, n, false);
         return;
     case Regra::LimparMaiusculas:
-        linha += EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(valor).left(n)), n);
+        acrescentaTexto(linha, valor, n, true);
         return;
     case Regra::Calculado:
         linha += valor;

@@ -11,8 +11,6 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString kGolden = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/CNAB240_HOST_DEMO_CAIXA.REM");
-
 QByteArray leArquivo(const QString &caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -23,12 +21,7 @@ TEST_F(RemessaHostFixture, Cnab240DemoBatchGivesTheGoldenFileAndIsRecorded) {
     const QString caminho = diretorio + "PG150300.REM";
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
     const QByteArray bytes = leArquivo(caminho);
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile out(kGolden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    EXPECT_EQ(bytes, leArquivo(kGolden));
+    comparaGolden(bytes, "CNAB240_HOST_DEMO_CAIXA.REM");
     EXPECT_TRUE(EstruturaCnab240(bytes));
 
     // Batches 01, 11 and 31, in modality order.

@@ -15,7 +15,6 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString kGolden = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/CNAB240_LOTES.REM");
 const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
 const QString kModalidade = QStringLiteral(" não é aceita no leiaute deste banco!");
 const QString kReceita = QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
@@ -63,14 +62,7 @@ TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
     const QString caminho = diretorio + "PG150300.REM";
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
     const QByteArray bytes = arquivo();
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile out(kGolden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QFile golden(kGolden);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bytes, golden.readAll());
+    comparaGolden(bytes, "CNAB240_LOTES.REM");
     EXPECT_TRUE(EstruturaCnab240(bytes));
     EXPECT_EQ(situacao(), "E");
     EXPECT_EQ(nomeArquivo(), "PG150300");

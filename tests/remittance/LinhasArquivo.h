@@ -2,6 +2,7 @@
 // A written remittance file as its lines, each checked for its CR LF ending and given without it.
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <gtest/gtest.h>
 
@@ -21,5 +22,18 @@ inline QList<QByteArray> linhasCrLf(const QByteArray &bytes) {
 inline QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
 // The positions from inicio to fim, both 1-based and included, as a layout table gives them (001-003).
 inline QByteArray faixa(const QByteArray &linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
+
+// The golden file of tests/remittance/golden compared byte for byte; KF_WRITE_GOLDEN writes it anew.
+inline void comparaGolden(const QByteArray &bytes, const char *nome) {
+    const QString caminho = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(nome);
+    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
+        QFile out(caminho);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QFile golden(caminho);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome;
+    EXPECT_EQ(bytes, golden.readAll()) << nome;
+}
 
 } // namespace kf::remittance::testing

@@ -2,6 +2,7 @@
 // The remittance fixture for a paying bank other than Bradesco: the paying account's and the
 // items' columns the bank's layout reads, the payment's bank row, and the generator to run.
 
+#include "LinhasArquivo.h"
 #include "RemessaFixture.h"
 
 #include <QFile>
@@ -47,16 +48,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // The golden file compared byte for byte; KF_WRITE_GOLDEN writes it anew.
-    static void comparaGolden(const QByteArray &bytes, const char *nome) {
-        const QString caminho = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(nome);
-        if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-            QFile out(caminho);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(bytes);
-        }
-        EXPECT_EQ(bytes, leArquivo(caminho)) << nome;
-    }
+    static void comparaGolden(const QByteArray &bytes, const char *nome) { testing::comparaGolden(bytes, nome); }
 
     QString nomeArquivo() { return valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
     QString situacao() { return valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }

@@ -1,0 +1,249 @@
+// A 100,000-item generic CNAB 240 payment in 20 batches (five credit modalities by four service
+// types) sent end to end on the host database through the host's own forms, then its steps one by
+// one (item query, pre-check, writing, check), then the same records built, written through the
+// remittance text file and checked against plain QFile writing of the same bytes. Prints figures;
+// fails nothing.
+
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+
+#include "EscritaRemessa.h"
+#include "forms/U_Enviar_Pagamento_Banco.h"
+#include "forms/U_Enviar_Pagamento_Banco_Senha.h"
+#include "host/HostDatabase.h"
+#include "host/schema/DemoData.h"
+#include "platform/db/Database.h"
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/TextFile.h"
+#include "remittance/LayoutCnab240.h"
+#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+using namespace kf;
+using namespace kf::remittance;
+
+namespace {
+
+constexpr int kItens = 100000;
+constexpr int kPagamento = 900; // a payment of the demo Caixa account, beside the demo batches
+const QString kBaseHost = QStringLiteral("Kovra_Host");
+
+double seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+class Impressas : public Mensagens {
+public:
+    void Mostra(TipoMensagem, const QString &texto) override { std::printf("  message: %s\n", qPrintable(texto)); }
+};
+
+QSqlQuery preparada(QSqlDatabase &db, const char *sql) {
+    QSqlQuery q(db);
+    if (!q.prepare(db::oracle::MapSchemaNames(QString::fromLatin1(sql)))) std::printf("prepare failed: %s\n", sql);
+    return q;
+}
+
+void exec(QSqlQuery &q) {
+    if (!q.exec()) std::printf("insert failed\n");
+}
+
+// Titles of the demo supplier with a valid CNPJ, paid by credit: modalities 01, 03, 05, 41 and 43
+// with service types 01, 05, 10 and 20.
+void preenche(QSqlDatabase &db) {
+    db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                                       " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
+                                       " (:p, 1, :c, TO_DATE('14/03/2026'), 900, 'A')"),
+                    {{QStringLiteral("p"), kPagamento}, {QStringLiteral("c"), host::demo::kContaCnab240}});
+    db.transaction();
+    QSqlQuery titulo = preparada(
+        db, "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+            " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_BRUTO, ABATIMENTO)"
+            " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, ?, ?)");
+    QSqlQuery modalidade = preparada(
+        db, "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+            " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
+            " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE,"
+            " DIGITO_CONTA_CORRENTE, TIPO_CONTA, COMP_TIPO_SERVICO)"
+            " VALUES (?, ?, 104, ?, 'BENCH', ?, '018', '237', '2345', '6', '0098765', '4', 'CC', '01')");
+    QSqlQuery item = preparada(db, "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                                   " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                                   " VALUES (?, ?, ?, ?)");
+    const char *modalidades[] = {"01", "03", "05", "41", "43"};
+    const char *servicos[] = {"01", "05", "10", "20"};
+    for (int i = 1; i <= kItens; ++i) {
+        const int chave = 100000 + i;
+        titulo.addBindValue(chave);
+        titulo.addBindValue(QString::number(i));
+        titulo.addBindValue(100.0 + i % 50);
+        titulo.addBindValue(i % 7 == 0 ? 2.5 : 0.0);
+        exec(titulo);
+        modalidade.addBindValue(chave);
+        modalidade.addBindValue(chave);
+        modalidade.addBindValue(QString::fromLatin1(modalidades[i % 5]));
+        modalidade.addBindValue(QString::fromLatin1(servicos[(i / 5) % 4]));
+        exec(modalidade);
+        item.addBindValue(chave);
+        item.addBindValue(kPagamento);
+        item.addBindValue(chave);
+        item.addBindValue(chave);
+        exec(item);
+    }
+    db.commit();
+}
+
+// The credit records of every item of the open item query, as the engine builds them.
+QStringList constroi(TF_Enviar_Pagamento_Banco &envio) {
+    const LinhaConsulta parametro(*envio.Q_Parametro), pagamento(*envio.Q_Pagamento), item(*envio.Q_Arquivo);
+    db::Query &lotes = *envio.Q_Lote;
+    lotes.Close();
+    lotes.Open();
+    const LinhaConsulta lote(lotes);
+    ContadoresCnab240 c;
+    c.registrosLote = 2;
+    ValoresItem valores;
+    const RotaSegmentos *rota = RotaDaModalidade(LeiauteCNAB240(), QStringLiteral("01"));
+    const rtl::TDateTime agora = rtl::Now(), hoje = rtl::Date();
+    const rtl::TDateTime dataPagamento = pagamento.date(QStringLiteral("data_pagamento"));
+    const auto ctx = [&]() { return ContextoRegistro{item, lote, pagamento, parametro, c, valores, rota, agora}; };
+    QStringList linhas;
+    linhas.reserve(2 * kItens + 42);
+    linhas << montaRegistro(cnab240::kHeaderArquivo, ctx()) << montaRegistro(cnab240::kHeaderLote, ctx());
+    db::Query &arquivo = *envio.Q_Arquivo;
+    int n = 0;
+    for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) {
+        // The 20 batches of the payment: a trailer and a header every 5,000 items.
+        if (n > 0 && n % (kItens / 20) == 0) {
+            linhas << montaRegistro(cnab240::kTrailerLote, ctx()) << montaRegistro(cnab240::kHeaderLote, ctx());
+            c.sequenciaItem = 0;
+            c.registrosLote = 2;
+            c.totalLote = 0;
+        }
+        ++n;
+        valores = cnab240::ValoresFebraban(item, dataPagamento, hoje);
+        c.sequenciaItem += 1;
+        linhas << montaRegistro(cnab240::kSegmentoA, ctx());
+        c.sequenciaItem += 1;
+        linhas << montaRegistro(cnab240::kSegmentoB, ctx());
+        c.registrosLote += 2;
+        c.totalLote += valores.valor;
+    }
+    linhas << montaRegistro(cnab240::kTrailerLote, ctx()) << montaRegistro(cnab240::kTrailerArquivo, ctx());
+    return linhas;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString diretorio = dir.path() + QStringLiteral("/");
+
+    host::HostDatabaseOptions options;
+    options.path = dir.filePath(QStringLiteral("host.db"));
+    options.remittanceDirectory = diretorio;
+    QSqlDatabase banco = host::CreateHostDatabase(options);
+    auto t0 = std::chrono::steady_clock::now();
+    preenche(banco);
+    std::printf("(setting up %d items: %.2f s)\n", kItens, seconds(t0));
+    db::Database biblioteca, baseHost;
+    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.AttachHandle(banco);
+    baseHost.SetDatabaseName(kBaseHost);
+    baseHost.AttachHandle(banco);
+
+    hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, kPagamento);
+    hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
+    senha.dialogo().Escolhe = [](QString &) { return false; };
+    Impressas mensagens;
+    ServicosRemessa servicos;
+    servicos.mensagens = &mensagens;
+
+    std::printf("generic CNAB 240, %d items in 20 batches, end to end on the host database (SQLite file):\n", kItens);
+    TF_Enviar_Pagamento_Banco *variavel = &envio;
+    t0 = std::chrono::steady_clock::now();
+    GeraPagamentoEletronicoCNAB240(&variavel, &senha, servicos);
+    const double total = seconds(t0);
+    std::printf("  %.3f s, %.0f items/s (target: under 2 s)\n", total, kItens / total);
+
+    // The steps one by one, on the same payment (its next day sequence).
+    {
+        FrameRemessa frame(kPerfilCNAB240, envio, senha, servicos);
+        auto t = std::chrono::steady_clock::now();
+        frame.F1Entrada();
+        frame.F2ConsultaItens();
+        std::printf("  item query %.3f s", seconds(t));
+        t = std::chrono::steady_clock::now();
+        frame.F3PreCheck();
+        std::printf(", pre-check %.3f s", seconds(t));
+        t = std::chrono::steady_clock::now();
+        frame.F4PortaoLog();
+        frame.F5NomeArquivo();
+        std::printf(", gate and name %.3f s", seconds(t));
+        t = std::chrono::steady_clock::now();
+        GravaArquivoCnab240(LeiauteCNAB240(), frame);
+        std::printf(", writing (batch queries included) %.3f s", seconds(t));
+        t = std::chrono::steady_clock::now();
+        frame.F7Fechamento();
+        std::printf(", check and closing %.3f s\n", seconds(t));
+    }
+
+    // The same records from the open item query: built, written through the remittance text file
+    // in the frame's blocks and checked, against plain QFile writing of the same bytes.
+    envio.Q_Arquivo->Close();
+    envio.Q_Arquivo->SQL.SetText(envio.SQLBaseArquivo);
+    envio.Q_Arquivo->Open();
+    t0 = std::chrono::steady_clock::now();
+    {
+        // The columns segments A and B and the amounts read, each once per item, as text.
+        static const QString colunas[] = {
+            QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("codigo_banco_fornecedor"),
+            QStringLiteral("codigo_agencia_fornecedor"), QStringLiteral("digito_agencia_fornecedor"),
+            QStringLiteral("conta_corrente"), QStringLiteral("digito_conta_corrente"),
+            QStringLiteral("razao_social_favorecido"), QStringLiteral("tipo"), QStringLiteral("sequencial_item_pagamento"),
+            QStringLiteral("COMP_TIPO_SERVICO"), QStringLiteral("finalidade_doc"),
+            QStringLiteral("tipo_conta_titulo_pagar"), QStringLiteral("tipo_pessoa_favorecido"),
+            QStringLiteral("cnpj_favorecido"), QStringLiteral("endereco_fornecedor"), QStringLiteral("BAIRRO_FORNECEDOR"),
+            QStringLiteral("CIDADE_FORNECEDOR"), QStringLiteral("CEP_FORNECEDOR"), QStringLiteral("UF_FORNECEDOR"),
+            QStringLiteral("data_vencimento_sem_formato"), QStringLiteral("ABATIMENTO"), QStringLiteral("VALOR_MORA"),
+            QStringLiteral("VALOR_BRUTO"), QStringLiteral("DESPESAS"), QStringLiteral("TAXA_BOLETO"),
+            QStringLiteral("MULTA"), QStringLiteral("DATA_DESCONTO1"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL")};
+        const LinhaConsulta item(*envio.Q_Arquivo);
+        qsizetype n = 0;
+        for (envio.Q_Arquivo->First(); !envio.Q_Arquivo->Eof(); envio.Q_Arquivo->Next())
+            for (const QString &c : colunas) n += item.text(c).size();
+        if (n < 0) std::printf("?\n");
+    }
+    const double caminhada = seconds(t0);
+    t0 = std::chrono::steady_clock::now();
+    const QStringList linhas = constroi(envio);
+    const double construcao = seconds(t0);
+    t0 = std::chrono::steady_clock::now();
+    bench::escreveComoOFrame(dir.filePath(QStringLiteral("remessa.REM")), linhas);
+    const double escrita = seconds(t0);
+    ContextoValidacao ctx;
+    ctx.codigoBanco = 104;
+    ctx.leiaute = QStringLiteral("CNAB 240");
+    t0 = std::chrono::steady_clock::now();
+    ValidaArquivoRemessa(dir.filePath(QStringLiteral("remessa.REM")), ctx, mensagens);
+    const double verificacao = seconds(t0);
+    t0 = std::chrono::steady_clock::now();
+    bench::escreveComQFile(dir.filePath(QStringLiteral("plain.REM")), linhas);
+    const double plain = seconds(t0);
+    const double validado = construcao + escrita + verificacao;
+    std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);
+    std::printf("%lld records: built %.3f s, written %.3f s, checked %.3f s; with validation %.3f s (%.0f items/s, "
+                "target: at least 100000)\n",
+                static_cast<long long>(linhas.size()), construcao, escrita, verificacao, validado, kItens / validado);
+    std::printf("plain QFile writing of the same bytes %.3f s; ratio %.2f (target: within 3); writing alone %.2f\n",
+                plain, plain > 0 ? validado / plain : 0.0, plain > 0 ? escrita / plain : 0.0);
+    return 0;
+}
