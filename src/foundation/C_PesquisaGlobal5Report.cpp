@@ -4,11 +4,13 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -34,7 +36,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : ui::F
     };
     Localizar1->OnClick = [this](ui::TObject *) {
         pesquisaUmaVez();
-        if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+        if (cxGrid1->Site()->CanFocus()) cxGrid1->Site()->SetFocus();
     };
     Pesquisar1->OnClick = [this](ui::TObject *) { B_Localiza->Click(); };
     OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
@@ -44,7 +46,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : ui::F
     };
     chkAtivos->OnClick = situacao;
     chkInativos->OnClick = situacao;
-    cxGrid1->OnDblClick = [this](ui::TObject *s) { cxGrid1DBTableView1DblClick(s); };
+    cxGrid1DBTableView1->OnDblClick = [this](ui::TObject *s) { cxGrid1DBTableView1DblClick(s); };
     b_SelecionarTodos->OnClick = [this](ui::TObject *s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](ui::TObject *s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](ui::TObject *s) { b_InverterSelecaoClick(s); };
@@ -59,8 +61,11 @@ void TF_PesquisaGlobal5Report::createControls() {
     Query = new db::Query(this);
     Query->SetName(QStringLiteral("Query"));
     Query->SetDatabaseName(QStringLiteral("Data_Base"));
-    // Ticks stay in the cache: nothing ever applies them.
+    // Ticks stay in the cache: nothing ever applies them, and the update object has no statements.
     Query->SetCachedUpdates(true);
+    UPD_Query = new db::UpdateSQL(this);
+    UPD_Query->setObjectName(QStringLiteral("UPD_Query"));
+    Query->SetUpdateObject(UPD_Query);
     DataSource1 = new db::DataSource(this);
     DataSource1->SetDataSet(Query);
 
@@ -146,12 +151,47 @@ void TF_PesquisaGlobal5Report::createControls() {
     b_InverterSelecao = pesquisa::botao(this, pnlMultiplasSelecao, "b_InverterSelecao", QString(), 58, 2, 25);
     b_InverterSelecao->SetHint(QStringLiteral("Inverter Seleção"));
 
-    cxGrid1 = new TPesquisaGrid(this);
+    cxGrid1 = new ui::TcxGrid(this);
     cxGrid1->SetName(QStringLiteral("cxGrid1"));
     cxGrid1->SetParent(this);
     cxGrid1->SetAlign(ui::TAlign::alClient);
-    cxGrid1->SetDataSource(DataSource1);
+    cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this);
+    cxGrid1DBTableView1->SetName(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->SetDataSource(DataSource1);
+    auto centred = [](ui::TcxGridDBColumn *c) {
+        c->settings().TitleAlignment = ui::TAlignment::taCenter;
+        return c;
+    };
+    grdColunSelecionado = centred(cxGrid1DBTableView1->CreateColumn(QStringLiteral("grdColunSelecionado"), kSel, QString()));
+    ui::GridColumn &tick = grdColunSelecionado->settings();
+    tick.CheckBox = true;
+    tick.ValueChecked = QStringLiteral("1");
+    tick.ValueUnchecked = QStringLiteral("0");
+    tick.Width = 24;
+    for (int i = 0; i < kColunasDados; ++i) {
+        cxGrid1DBTableView1Column[std::size_t(i)] = centred(cxGrid1DBTableView1->CreateColumn(
+            QStringLiteral("cxGrid1DBTableView1Column%1").arg(i + 2), QString(), QString(), 90));
+        cxGrid1DBTableView1Column[std::size_t(i)]->settings().ReadOnly = true;
+    }
+    grdAtivo = centred(cxGrid1DBTableView1->CreateColumn(QStringLiteral("grdAtivo"), QString(), QString()));
+    grdAtivo->settings().Visible = false;
+    grdAtivo->settings().ReadOnly = true;
+    cxGrid1DBTableView1->CustomDrawRow = [this](int row, db::DataSet &ds, QColor &background, QColor &text) {
+        cxGrid1DBTableView1CustomDrawCell(row, ds, background, text);
+    };
+    cxGrid1->SetView(cxGrid1DBTableView1);
     SetPopupMenu(PopupMenu1);
+}
+
+ui::TcxGridDBColumn *TF_PesquisaGlobal5Report::coluna(int index) const { return cxGrid1DBTableView1->Columns(index); }
+
+std::array<TF_PesquisaGlobal5Report::ColunaGrade, 11> TF_PesquisaGlobal5Report::ColunasGrade() const {
+    std::array<ColunaGrade, 11> out;
+    for (int i = 0; i < int(out.size()); ++i) {
+        const ui::GridColumn &c = coluna(i)->settings();
+        out[std::size_t(i)] = {c.FieldName, c.Visible && !c.FieldName.isEmpty()};
+    }
+    return out;
 }
 
 void TF_PesquisaGlobal5Report::resetParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
@@ -174,42 +214,28 @@ void TF_PesquisaGlobal5Report::abreEnvolvido() {
 
 void TF_PesquisaGlobal5Report::bindColumns() {
     const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
-    for (auto &c : m_colunas) c = ColunaGrade{};
-    m_colunas[kColunaSelecao].visivel = multi;
-    m_colunas[kColunaAtivo].campo = parametrosPesquisa.nomeCampoAtivo;
-    m_colunas[kColunaAtivo].visivel = false;
-
-    // Fields land on the columns by position; those beyond the nine data columns are not shown.
     const QStringList fields = Query->FieldNames();
-    for (int i = 0; i < fields.size(); ++i) {
-        const int column = multi ? i : i + 1;
-        if (column > kColunasDados) break;
-        m_colunas[std::size_t(column)].campo = fields.at(i);
+    // Fields land on the columns by position; those beyond the nine data columns are not shown.
+    for (int column = 0; column <= kColunasDados; ++column) {
+        const int field = multi ? column : column - 1;
+        ui::GridColumn &c = coluna(column)->settings();
+        c.FieldName = field >= 0 && field < fields.size() ? fields.at(field) : QString();
+        c.Visible = !c.FieldName.isEmpty();
     }
+    ui::GridColumn &tick = grdColunSelecionado->settings();
+    tick.Visible = multi;
+    if (multi) tick.Caption = QStringLiteral(" "); // the header emptied (an empty caption shows the field's name)
+    grdAtivo->settings().FieldName = parametrosPesquisa.nomeCampoAtivo;
+    grdAtivo->settings().Visible = false;
 
     QStringList names = fields;
     if (!parametrosPesquisa.nomeCampoAtivo.isEmpty()) names.removeAll(parametrosPesquisa.nomeCampoAtivo);
     const int first = int(names.size()) + (multi ? 0 : 1);
     if (multi) names.removeAll(kSel);
-    for (int column = std::max(first, 1); column <= kColunasDados; ++column)
-        m_colunas[std::size_t(column)].visivel = false;
+    for (int column = std::max(first, 1); column <= kColunasDados; ++column) coluna(column)->settings().Visible = false;
     ComboBox1->SetItems(names);
-    applyColumns();
-}
-
-void TF_PesquisaGlobal5Report::applyColumns() {
-    QList<db::DataSetModel::Column> columns;
-    for (std::size_t i = 0; i < m_colunas.size(); ++i) {
-        const ColunaGrade &g = m_colunas[i];
-        if (g.campo.isEmpty()) continue;
-        db::DataSetModel::Column c;
-        c.fieldName = g.campo;
-        c.visible = g.visivel;
-        c.readOnly = i != std::size_t(kColunaSelecao);
-        if (i == std::size_t(kColunaSelecao)) c.caption = QStringLiteral(" ");
-        columns << c;
-    }
-    cxGrid1->SetColumns(columns);
+    cxGrid1DBTableView1->SetColumnSizing(names.size() > 3 ? ui::ColumnSizing::Contents : ui::ColumnSizing::GridWidth);
+    cxGrid1DBTableView1->ApplyColumns();
 }
 
 std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
@@ -321,6 +347,20 @@ void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(ui::TObject *) {
         Query->Post();
     }
     B_OK->Click();
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(int row, db::DataSet &ds, QColor &background,
+                                                                  QColor &text) {
+    if (ds.RecNo() == row + 1) {
+        background = QColor(10, 36, 106);
+        text = Qt::white;
+        return;
+    }
+    background = Qt::white;
+    text = Qt::black;
+    if (!pnlAtivo->Visible() || parametrosPesquisa.nomeCampoAtivo.isEmpty()) return;
+    if (const db::Field *ativo = ds.FindField(parametrosPesquisa.nomeCampoAtivo))
+        if (ds.valueAt(row, ativo->Index()).toString() != QLatin1String("1")) text = Qt::red;
 }
 
 void TF_PesquisaGlobal5Report::marcaTodos(int modo) {

@@ -5,14 +5,23 @@
 // this subsystem
 #include "foundation/C_PesquisaGlobal2.h"
 
+#include <QColor>
 #include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
 
+namespace kf::db {
+class DataSet;
+class UpdateSQL;
+} // namespace kf::db
+
 namespace kf::ui {
 class TCheckBox;
-}
+class TcxGrid;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
+} // namespace kf::ui
 
 namespace kf::foundation {
 
@@ -57,7 +66,12 @@ public:
     ui::TSpeedButton *b_SelecionarTodos = nullptr;
     ui::TSpeedButton *b_DesmarcarTodos = nullptr;
     ui::TSpeedButton *b_InverterSelecao = nullptr;
-    TPesquisaGrid *cxGrid1 = nullptr;
+    ui::TcxGrid *cxGrid1 = nullptr;
+    ui::TcxGridDBTableView *cxGrid1DBTableView1 = nullptr;
+    ui::TcxGridDBColumn *grdColunSelecionado = nullptr;
+    // cxGrid1DBTableView1Column2 to cxGrid1DBTableView1Column10
+    std::array<ui::TcxGridDBColumn *, kColunasDados> cxGrid1DBTableView1Column{};
+    ui::TcxGridDBColumn *grdAtivo = nullptr;
     ui::TPopupMenu *PopupMenu1 = nullptr;
     ui::TMenuItem *Pesquisar1 = nullptr;
     ui::TMenuItem *N1 = nullptr;
@@ -66,6 +80,7 @@ public:
     ui::TPopupMenu *PopupMenu2 = nullptr;
     ui::TMenuItem *Localizar1 = nullptr;
     db::Query *Query = nullptr;
+    db::UpdateSQL *UPD_Query = nullptr;
     db::DataSource *DataSource1 = nullptr;
 
     // The caller owns the list; nullptr when nothing was chosen. A failure inside resets the
@@ -78,7 +93,7 @@ public:
         QString campo;
         bool visivel = true;
     };
-    const std::array<ColunaGrade, 11> &ColunasGrade() const { return m_colunas; }
+    std::array<ColunaGrade, 11> ColunasGrade() const;
 
     void FormShow(ui::TObject *Sender);
     void FormCloseQuery(ui::TObject *Sender, bool &CanClose);
@@ -87,6 +102,8 @@ public:
     void B_LocalizaClick(ui::TObject *Sender);
     void Word_SearchChange(ui::TObject *Sender);
     void cxGrid1DBTableView1DblClick(ui::TObject *Sender);
+    // The colours of a row (0-based) of the view, as the cells are drawn.
+    void cxGrid1DBTableView1CustomDrawCell(int row, db::DataSet &dataSet, QColor &background, QColor &text);
     void b_SelecionarTodosClick(ui::TObject *Sender);
     void b_DesmarcarTodosClick(ui::TObject *Sender);
     void b_InverterSelecaoClick(ui::TObject *Sender);
@@ -96,12 +113,11 @@ private:
     void resetParametros();
     void abreEnvolvido();
     void bindColumns();
-    void applyColumns();
+    ui::TcxGridDBColumn *coluna(int index) const;
     // A search whose silent abort (more than one row found) ends that search only.
     void pesquisaUmaVez();
     void marcaTodos(int modo);
 
-    std::array<ColunaGrade, 11> m_colunas;
     QString m_valorPesquisa;
     bool m_ajustandoSituacao = false;
 };

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 // platform
 #include "platform/db/DataSet.h"
@@ -100,6 +101,22 @@ private:
     GridEngine *m_engine;
 };
 
+// Paints the row colours over the selection when the screen draws its cells itself.
+class GridEngine::Delegate : public QStyledItemDelegate {
+public:
+    Delegate(GridEngine *engine, QObject *parent) : QStyledItemDelegate(parent), m_engine(engine) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_engine->m_rowColorPaintsSelection && m_engine->rowColor)
+            option->state &= ~QStyle::State_Selected;
+    }
+
+private:
+    GridEngine *m_engine;
+};
+
 GridEngine::GridEngine(Control *owner, QTableView *view)
     : m_owner(owner), m_view(view), m_model(std::make_unique<kf::db::DataSetModel>()),
       m_proxy(std::make_unique<Proxy>(this)) {
@@ -108,6 +125,7 @@ GridEngine::GridEngine(Control *owner, QTableView *view)
     };
     m_proxy->setSourceModel(m_model.get());
     m_view->setModel(m_proxy.get());
+    m_view->setItemDelegate(new Delegate(this, m_view)); // the view owns it
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setSectionsClickable(true);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -266,6 +284,20 @@ QColor GridEngine::CellBackground(int row) const {
     return m_proxy->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
 }
 
+void GridEngine::SetColumnSizing(ColumnSizing sizing) {
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSectionResizeMode(sizing == ColumnSizing::GridWidth  ? QHeaderView::Stretch
+                                 : sizing == ColumnSizing::Contents ? QHeaderView::ResizeToContents
+                                                                    : QHeaderView::Interactive);
+    if (sizing == ColumnSizing::Own)
+        ApplyColumns(); // back to the columns' own widths
+}
+
+void GridEngine::SetRowColorPaintsSelection(bool paints) {
+    m_rowColorPaintsSelection = paints;
+    m_view->viewport()->update();
+}
+
 // TDBGrid
 
 TDBGrid::TDBGrid(Component *owner) : TCustomControl(owner, new QTableView) {
@@ -406,6 +438,12 @@ void TcxGridDBTableView::SetEditing(bool editing) {
         m_site->engine().SetReadOnly(!editing);
 }
 
+void TcxGridDBTableView::SetColumnSizing(ColumnSizing sizing) {
+    m_sizing = sizing;
+    if (m_site)
+        m_site->engine().SetColumnSizing(sizing);
+}
+
 QList<int> TcxGridDBTableView::SelectedRecNos() const {
     return m_site ? m_site->engine().SelectedRecNos() : QList<int>();
 }
@@ -417,9 +455,12 @@ void TcxGridDBTableView::attach(TcxGridSite *site) {
     site->m_view = this;
     GridEngine &e = site->engine();
     e.rowColor = [this](int row, kf::db::DataSet &ds, QColor &background, QColor &text) {
-        if (RowColor)
+        if (CustomDrawRow)
+            CustomDrawRow(row, ds, background, text);
+        else if (RowColor)
             RowColor(row, ds, background, text);
     };
+    e.SetRowColorPaintsSelection(bool(CustomDrawRow));
     e.onTitleClick = [this](int column) {
         if (OnColumnHeaderClick && column >= 0 && std::size_t(column) < m_columns.size())
             OnColumnHeaderClick(*m_columns[std::size_t(column)]);
@@ -429,6 +470,7 @@ void TcxGridDBTableView::attach(TcxGridSite *site) {
     e.SetReadOnly(!m_editing);
     e.SetDataSource(m_source);
     ApplyColumns();
+    e.SetColumnSizing(m_sizing);
     refreshFooter();
 }
 

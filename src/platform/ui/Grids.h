@@ -45,6 +45,9 @@ struct GridColumn {
 // Colours of one row; the function gets the 0-based row and the dataset (read with valueAt).
 using RowColorFunction = std::function<void(int row, kf::db::DataSet &dataSet, QColor &background, QColor &text)>;
 
+// How the columns take their widths: their own, fitted to their contents, or sharing the grid's width.
+enum class ColumnSizing { Own, Contents, GridWidth };
+
 // The shared engine behind the three grid classes.
 class GridEngine {
 public:
@@ -75,6 +78,10 @@ public:
     // The text a cell shows (display format applied, check columns empty).
     QString CellText(int row, int column) const;
     QColor CellBackground(int row) const;
+    void SetColumnSizing(ColumnSizing sizing);
+    // With it, the row colour function paints the selected row too, as a screen's own cell drawing
+    // does; without it the selection keeps the grid's highlight.
+    void SetRowColorPaintsSelection(bool paints);
 
     std::function<void(int column)> onTitleClick;
     RowColorFunction rowColor;
@@ -82,6 +89,7 @@ public:
 
 private:
     class Proxy;
+    class Delegate;
     void followDataSet();
     Control *m_owner;
     QTableView *m_view;
@@ -92,6 +100,7 @@ private:
     bool m_multi = false;
     bool m_readOnly = false;
     bool m_syncing = false;
+    bool m_rowColorPaintsSelection = false;
 };
 
 enum TDBGridOption : unsigned {
@@ -166,6 +175,9 @@ public:
     void SetEditing(bool editing);
     QList<int> SelectedRecNos() const;
     TcxGridSite *Site() const { return m_site; }
+    // OptionsView.ColumnAutoWidth and ApplyBestFit of the grid pack, as one setting.
+    void SetColumnSizing(ColumnSizing sizing);
+    ColumnSizing Sizing() const { return m_sizing; }
 
     // Footer summaries: a count of a column's non-null values, shown through a display format
     // ("Total:,0"). The footer is visible once the view has one.
@@ -177,6 +189,9 @@ public:
     std::function<void(TcxGridDBColumn &Column)> OnColumnHeaderClick;
     TNotifyEvent OnDblClick;
     RowColorFunction RowColor;
+    // The grid pack's OnCustomDrawCell: the row's colours come from CustomDrawRow, the selected row's
+    // included (the grid's own highlight is not drawn). Set before the view joins its grid.
+    RowColorFunction CustomDrawRow;
 
 private:
     friend class TcxGrid;
@@ -195,6 +210,7 @@ private:
     TcxGridSite *m_site = nullptr;
     bool m_multi = false;
     bool m_editing = true;
+    ColumnSizing m_sizing = ColumnSizing::Own;
 };
 
 // Columns sit in bands; a band caption heads its columns.
