@@ -67,6 +67,12 @@ TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
     EXPECT_EQ(situacao(), "E");
     EXPECT_EQ(nomeArquivo(), "PG150300");
     EXPECT_EQ(sequencia(), 6);
+    // 27 records, of which the file header and trailer and six batch headers and trailers are
+    // control records: 13 details.
+    EXPECT_EQ(senha.QtdeRegistros, 27);
+    EXPECT_EQ(senha.QtdeRegistrosControle, 14);
+    EXPECT_EQ(senha.ValorGravado, 0);
+    EXPECT_EQ(senha.ValorTotal, 0);
 
     // Batches by modality: 01, 11, 16, 17, 18, 31.
     const QList<QByteArray> l = linhasCrLf(bytes);
@@ -262,6 +268,7 @@ TEST_F(GeraCnab240, DueDateFactorAndRecomputedCheckDigit) {
         const QList<QByteArray> l = linhasCrLf(arquivo());
         ASSERT_EQ(l.size(), 6);
         EXPECT_EQ(faixa(l[2], 18, 61), c.codigo);
+        EXPECT_TRUE(EstruturaCnab240(arquivo()));
     }
 }
 
