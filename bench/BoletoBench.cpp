@@ -1,10 +1,12 @@
-// Bar code and typeable line for 1,000,000 titles spread over every registered bank.
+// Bar code and typeable line for 1,000,000 titles spread over every registered bank, beside a plain loop
+// that only lays out 44 digits as many times (the floor).
 
 #include <benchmark/benchmark.h>
 
 #include "boleto/vxCobrancaPlugin.h"
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -59,6 +61,31 @@ void BM_CodigoBarraELinha(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * total);
 }
 BENCHMARK(BM_CodigoBarraELinha)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The floor: a plain loop that only lays out 44 digits from fixed parts (bank, factor, amount, free field)
+// into a new text, as many times, with no check digit, plug-in or typeable line.
+void BM_PisoFormatar44Digitos(benchmark::State &state) {
+    const QString banco = QStringLiteral("3419"), fator = QStringLiteral("1007"),
+                  campoLivre = QStringLiteral("1234567890123456789012345");
+    const int total = 1000000;
+    for (auto _ : state) {
+        qint64 soma = 0;
+        for (int i = 0; i < total; ++i) {
+            QString codigo(44, Qt::Uninitialized);
+            QChar *o = codigo.data();
+            std::copy_n(banco.constData(), 4, o);
+            o[4] = QLatin1Char('1');
+            std::copy_n(fator.constData(), 4, o + 5);
+            qint64 valor = 1234500 + i;
+            for (int k = 18; k >= 9; --k, valor /= 10) o[k] = QLatin1Char(char('0' + valor % 10));
+            std::copy_n(campoLivre.constData(), 25, o + 19);
+            soma += codigo.at(i % 44).unicode();
+        }
+        benchmark::DoNotOptimize(soma);
+    }
+    state.SetItemsProcessed(state.iterations() * total);
+}
+BENCHMARK(BM_PisoFormatar44Digitos)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 

@@ -5,15 +5,25 @@
 // platform
 #include "platform/rtl/Exceptions.h"
 
+#include <QHash>
+
+#include <memory>
 #include <vector>
 
 namespace kf::boleto {
 
 namespace {
 
-std::vector<TvxBancoClass> &registry() {
-    static std::vector<TvxBancoClass> classes;
-    return classes;
+// Classes in registration order, and their places by name: a bar code looks its bank up every time.
+struct Registry {
+    std::vector<std::unique_ptr<TvxBancoClass>> classes;
+    QHash<QString, const TvxBancoClass *> byName;
+    QHash<QString, const TvxBancoClass *> byCode; // "TvxBanco" + code, by the code alone
+};
+
+Registry &registry() {
+    static Registry r;
+    return r;
 }
 
 [[noreturn]] void notPublished(const char *operacao) {
@@ -33,19 +43,22 @@ bool TvxBancoPlugin::GerarRemessa(TvxCobranca &, QStringList &) { notPublished("
 int TvxBancoPlugin::DataJuliano(TDateTime) { notPublished("DataJuliano"); }
 
 void RegisterClass(TvxBancoClass Class) {
-    if (GetClass(Class.ClassName)) return;
-    registry().push_back(std::move(Class));
+    Registry &r = registry();
+    if (r.byName.contains(Class.ClassName)) return;
+    r.classes.push_back(std::make_unique<TvxBancoClass>(std::move(Class)));
+    const TvxBancoClass *cls = r.classes.back().get();
+    r.byName.insert(cls->ClassName, cls);
+    static const QString prefixo = QStringLiteral("TvxBanco");
+    if (cls->ClassName.startsWith(prefixo)) r.byCode.insert(cls->ClassName.mid(prefixo.size()), cls);
 }
 
-const TvxBancoClass *GetClass(const QString &ClassName) {
-    for (const TvxBancoClass &c : registry())
-        if (c.ClassName == ClassName) return &c;
-    return nullptr;
-}
+const TvxBancoClass *GetClass(const QString &ClassName) { return registry().byName.value(ClassName, nullptr); }
+
+const TvxBancoClass *GetClassBanco(const QString &Codigo) { return registry().byCode.value(Codigo, nullptr); }
 
 QStringList RegisteredClassNames() {
     QStringList names;
-    for (const TvxBancoClass &c : registry()) names << c.ClassName;
+    for (const auto &c : registry().classes) names << c->ClassName;
     return names;
 }
 
@@ -72,7 +85,7 @@ QString Fmt(const QString &Pattern, const QStringList &Args) {
 void FormatarBoletoDoBanco(TvxTitulo &ATitulo, QString &AAgenciaCodigoCedente, QString &ANossoNumero,
                            QString &ACarteira, QString &AEspecieDocumento, QString &AUsoBanco) {
     const QString codigo = Formatar(ATitulo.Cedente.ContaBancaria.Banco.Codigo(), 3, false, QLatin1Char('0'));
-    const TvxBancoClass *cls = GetClass(QStringLiteral("TvxBanco") + codigo);
+    const TvxBancoClass *cls = GetClassBanco(codigo);
     if (!cls) return;
     std::unique_ptr<TvxBancoPlugin> banco = cls->Create();
     if (!cls->Publishes(kFormatarBoleto)) return;

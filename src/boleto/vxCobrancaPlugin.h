@@ -47,6 +47,8 @@ struct TvxBancoClass {
 // The registry keeps classes in registration order; a name registered again keeps its first class.
 void RegisterClass(TvxBancoClass Class);
 const TvxBancoClass *GetClass(const QString &ClassName);
+// The class registered as "TvxBanco" + Codigo, without building the name: every bar code asks it.
+const TvxBancoClass *GetClassBanco(const QString &Codigo);
 QStringList RegisteredClassNames();
 
 template <class T> void RegisterBanco(const QString &Codigo, QStringList Published) {
@@ -73,7 +75,7 @@ struct MensagensBanco {
 template <class F>
 auto ChamarBanco(const QString &CodigoBusca, const QString &CodigoMensagem, const QString &Operacao,
                  const MensagensBanco &Mensagens, F &&Call) {
-    const TvxBancoClass *cls = GetClass(QStringLiteral("TvxBanco") + CodigoBusca);
+    const TvxBancoClass *cls = GetClassBanco(CodigoBusca);
     if (!cls) throw kf::rtl::Exception(Fmt(Mensagens.ClasseAusente, {CodigoMensagem}));
     std::unique_ptr<TvxBancoPlugin> instance = cls->Create();
     if (!cls->Publishes(Operacao)) throw kf::rtl::Exception(Fmt(Mensagens.OperacaoAusente, {CodigoMensagem}));

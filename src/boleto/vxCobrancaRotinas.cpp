@@ -17,29 +17,41 @@ bool isAsciiLetterOrDigit(QChar c) {
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
-bool isAllowed(QChar c) {
-    static const QString marks = QStringLiteral(" `~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>");
-    return isAsciiLetterOrDigit(c) || marks.contains(c);
-}
+// The ASCII characters a slip field keeps as they are: letters, digits, blank and these marks.
+struct AllowedTable {
+    bool keep[128] = {};
+    constexpr AllowedTable() {
+        for (char16_t c = '0'; c <= '9'; ++c) keep[c] = true;
+        for (char16_t c = 'A'; c <= 'Z'; ++c) keep[c] = true;
+        for (char16_t c = 'a'; c <= 'z'; ++c) keep[c] = true;
+        for (const char *m = " `~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>"; *m; ++m) keep[static_cast<unsigned char>(*m)] = true;
+    }
+};
+constexpr AllowedTable kAllowed;
 
-QChar plainLetter(QChar c) {
-    switch (c.unicode()) {
-    case u'À': case u'Á': case u'Â': case u'Ã': case u'Ä': return QLatin1Char('A');
-    case u'Ç': return QLatin1Char('C');
-    case u'È': case u'É': case u'Ê': case u'Ë': return QLatin1Char('E');
-    case u'Ì': case u'Í': case u'Î': case u'Ï': return QLatin1Char('I');
-    case u'Ñ': return QLatin1Char('N');
-    case u'Ò': case u'Ó': case u'Ô': case u'Õ': case u'Ö': return QLatin1Char('O');
-    case u'Ù': case u'Ú': case u'Û': case u'Ü': return QLatin1Char('U');
-    default: return QLatin1Char(' ');
+char16_t plainLetter(char16_t c) {
+    switch (c) {
+    case u'À': case u'Á': case u'Â': case u'Ã': case u'Ä': return u'A';
+    case u'Ç': return u'C';
+    case u'È': case u'É': case u'Ê': case u'Ë': return u'E';
+    case u'Ì': case u'Í': case u'Î': case u'Ï': return u'I';
+    case u'Ñ': return u'N';
+    case u'Ò': case u'Ó': case u'Ô': case u'Õ': case u'Ö': return u'O';
+    case u'Ù': case u'Ú': case u'Û': case u'Ü': return u'U';
+    default: return u' ';
     }
 }
 
-// One character by one, so a letter whose capital is two characters keeps the text's length.
-QString upperEach(const QString &s) {
-    QString r = s;
-    for (QChar &c : r) c = c.toUpper();
-    return r;
+// One character upper-cased (one character by one, so the text keeps its length), then kept, plain-lettered
+// or blanked.
+char16_t fitted(char16_t c) {
+    if (c < 128) {
+        if (c >= 'a' && c <= 'z') return char16_t(c - 'a' + 'A');
+        return kAllowed.keep[c] ? c : u' ';
+    }
+    const char16_t u = QChar(c).toUpper().unicode();
+    if (u < 128) return fitted(u);
+    return plainLetter(u);
 }
 
 // A digit routine reads each character as a one-digit number; anything else is the conversion error.
@@ -48,6 +60,15 @@ int digitAt(const QString &s, qsizetype i) {
     if (c.unicode() >= '0' && c.unicode() <= '9') return c.unicode() - '0';
     kf::rtl::StrToInt(QString(c)); // raises the platform's message for the character
     throw kf::rtl::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
+}
+
+// A one-digit result, shared rather than allocated: the check digits run for every bar code.
+QString digitText(int d) {
+    static const QString digits[10] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                       QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                       QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                                       QStringLiteral("9")};
+    return d >= 0 && d <= 9 ? digits[d] : QString::number(d);
 }
 
 int weightedSum11(const QString &s, int base) {
@@ -62,15 +83,34 @@ int weightedSum11(const QString &s, int base) {
 
 } // namespace
 
+// Works in one pass into the result's own buffer: this runs several times for every bar code.
 QString Formatar(const QString &S, int Width, bool LeftAligned, QChar Fill) {
-    if (!isAsciiLetterOrDigit(Fill)) Fill = QLatin1Char(' ');
-    QString s = kf::rtl::Trim(upperEach(S));
-    for (QChar &c : s)
-        if (!isAllowed(c)) c = plainLetter(c);
-    const int width = Width < 0 ? 0 : Width;
-    const QString fill(qMax<qsizetype>(0, width - s.size()), Fill);
-    const QString r = LeftAligned ? s.left(width) + fill : fill + s.right(width);
-    return upperEach(r);
+    char16_t fill = isAsciiLetterOrDigit(Fill) ? Fill.unicode() : u' ';
+    if (fill >= 'a' && fill <= 'z') fill = char16_t(fill - 'a' + 'A');
+    // Upper-casing never moves a character across the blank, so the text trims the same before and after.
+    const char16_t *p = reinterpret_cast<const char16_t *>(S.constData());
+    qsizetype b = 0, e = S.size();
+    while (b < e && p[b] <= u' ') ++b;
+    while (e > b && p[e - 1] <= u' ') --e;
+    const qsizetype n = e - b;
+    const qsizetype width = Width < 0 ? 0 : Width;
+    const qsizetype taken = qMin(n, width);
+    if (n == width && b == 0) {
+        // Already the field's width: the text itself, shared, when every character stays as it is.
+        qsizetype i = 0;
+        while (i < n && fitted(p[i]) == p[i]) ++i;
+        if (i == n) return S;
+    }
+    QString r(width, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(r.data());
+    if (LeftAligned) {
+        for (qsizetype i = 0; i < taken; ++i) *out++ = fitted(p[b + i]);
+        for (qsizetype i = taken; i < width; ++i) *out++ = fill;
+    } else {
+        for (qsizetype i = taken; i < width; ++i) *out++ = fill;
+        for (qsizetype i = e - taken; i < e; ++i) *out++ = fitted(p[i]);
+    }
+    return r;
 }
 
 QString CalcularFatorVencimento(TDateTime DataVencimento) {
@@ -92,19 +132,19 @@ QString Modulo10(const QString &S) {
         weight = weight == 2 ? 1 : 2;
     }
     const int d = 10 - sum % 10;
-    return QString::number(d == 10 ? 0 : d);
+    return digitText(d == 10 ? 0 : d);
 }
 
 QString Modulo11(const QString &S, int Base, bool Resto) {
     const int r = weightedSum11(S, Base) % 11;
-    if (Resto) return QString::number(r);
+    if (Resto) return digitText(r);
     const int d = 11 - r;
-    return QString::number(d > 9 ? 0 : d);
+    return digitText(d > 9 ? 0 : d);
 }
 
 QString Modulo11Peso9(const QString &S) {
     const int r = weightedSum11(S, 9) % 11;
-    return QString::number(r <= 1 ? 0 : 11 - r);
+    return digitText(r <= 1 ? 0 : 11 - r);
 }
 
 QString Modulo10Pesos1973(const QString &S) {
@@ -117,15 +157,15 @@ QString Modulo10Pesos1973(const QString &S) {
                 .arg(S.size()));
     int sum = 0;
     for (qsizetype i = 0; i < S.size(); ++i) sum += digitAt(S, i) * (weights.at(i).unicode() - '0');
-    return QString::number(sum % 10);
+    return digitText(sum % 10);
 }
 
 QString Modulo11Resto0(const QString &S, int Base, bool Resto) {
     const int r = weightedSum11(S, Base) % 11;
-    if (Resto) return QString::number(r);
-    if (r == 0) return QStringLiteral("1");
-    if (r == 1) return QStringLiteral("0");
-    return QString::number(11 - r);
+    if (Resto) return digitText(r);
+    if (r == 0) return digitText(1);
+    if (r == 1) return digitText(0);
+    return digitText(11 - r);
 }
 
 QString RemoverZerosEsquerda(const QString &S) {
