@@ -30,14 +30,6 @@ QString tipo240(TTipoInscricao t, const char *outro) {
     }
 }
 
-QString tipo400(TTipoInscricao t) {
-    switch (t) {
-    case tiPessoaFisica: return QStringLiteral("01");
-    case tiPessoaJuridica: return QStringLiteral("02");
-    default: return QStringLiteral("03");
-    }
-}
-
 TTipoInscricao lerTipo(const QString &s) {
     if (s == QLatin1String("1") || s == QLatin1String("01")) return tiPessoaFisica;
     if (s == QLatin1String("2") || s == QLatin1String("02")) return tiPessoaJuridica;
@@ -144,8 +136,6 @@ TTipoOcorrencia ocorrencia400(int c) {
     default: return toRetornoOutrasOcorrencias;
     }
 }
-
-QString endereco(const TvxEndereco &e) { return e.Rua + " " + e.Numero + " " + e.Complemento; }
 
 QString dac(const TvxContaBancaria &c) { return Modulo11(Z(c.CodigoAgencia, 5) + Z(c.NumeroConta, 12), 9, false); }
 
@@ -297,7 +287,7 @@ bool TvxBanco104::GerarRemessaCNAB240(TvxCobranca &ACobranca, QStringList &Remes
                        .Campo(18, 1, tipo240(t.Sacado.TipoInscricao, "9"))
                        .Campo(19, 15, Z(t.Sacado.NumeroCPFCGC, 15))
                        .Campo(34, 40, L(t.Sacado.Nome, 40))
-                       .Campo(74, 40, L(endereco(e), 40))
+                       .Campo(74, 40, L(EnderecoSacado(e), 40))
                        .Campo(114, 15, L(e.Bairro, 15))
                        .Campo(129, 8, Formatar(e.CEP, 8, true, QLatin1Char('0')))
                        .Campo(137, 15, L(e.Cidade, 15))
@@ -361,7 +351,7 @@ bool TvxBanco104::GerarRemessaCNAB400(TvxCobranca &ACobranca, QStringList &Remes
         const TvxEndereco &e = t.Sacado.Endereco;
         Remessa << Registro(400)
                        .Campo(1, 1, "1")
-                       .Campo(2, 2, tipo400(t.Cedente.TipoInscricao))
+                       .Campo(2, 2, TipoInscricao400(t.Cedente.TipoInscricao))
                        .Campo(4, 14, Z(t.Cedente.NumeroCPFCGC, 14))
                        .Campo(18, 4, Z(tc.CodigoAgencia, 4))
                        .Campo(22, 11, Z(tc.NumeroConta, 11))
@@ -385,10 +375,10 @@ bool TvxBanco104::GerarRemessaCNAB400(TvxCobranca &ACobranca, QStringList &Remes
                        .Campo(151, 6, DataDDMMAA(t.DataDocumento))
                        .Brancos(157, 4)
                        .Zeros(161, 58)
-                       .Campo(219, 2, tipo400(t.Sacado.TipoInscricao))
+                       .Campo(219, 2, TipoInscricao400(t.Sacado.TipoInscricao))
                        .Campo(221, 14, Z(t.Sacado.NumeroCPFCGC, 14))
                        .Campo(235, 40, L(t.Sacado.Nome, 40))
-                       .Campo(275, 40, L(endereco(e), 40))
+                       .Campo(275, 40, L(EnderecoSacado(e), 40))
                        .Campo(315, 12, L(e.Bairro, 12))
                        .Campo(327, 8, Formatar(e.CEP, 8, true, QLatin1Char('0')))
                        .Campo(335, 15, L(e.Cidade, 15))
@@ -409,8 +399,7 @@ bool TvxBanco104::GerarRemessaCNAB400(TvxCobranca &ACobranca, QStringList &Remes
 }
 
 bool TvxBanco104::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    IniciarRetorno(ACobranca, Retorno);
     const qsizetype tamanho = Retorno.at(0).size();
     if (tamanho == 240) {
         ACobranca.LayoutArquivo = laCNAB240;
@@ -425,8 +414,7 @@ bool TvxBanco104::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno)
 }
 
 bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    IniciarRetorno(ACobranca, Retorno);
     const QString &h = Retorno.at(0);
     if (h.size() != 240) {
         ACobranca.LayoutArquivo = laOutro;
@@ -503,8 +491,7 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
 }
 
 bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    IniciarRetorno(ACobranca, Retorno);
     const QString &h = Retorno.at(0);
     if (h.size() != 400) {
         ACobranca.LayoutArquivo = laOutro;

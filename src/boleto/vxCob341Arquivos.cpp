@@ -18,14 +18,6 @@ using kf::rtl::Trim;
 
 namespace {
 
-QString tipoInscricao(TTipoInscricao t) {
-    switch (t) {
-    case tiPessoaFisica: return QStringLiteral("01");
-    case tiPessoaJuridica: return QStringLiteral("02");
-    default: return QStringLiteral("03");
-    }
-}
-
 TTipoInscricao lerTipoInscricao(const QString &s) {
     if (s == QLatin1String("01")) return tiPessoaFisica;
     if (s == QLatin1String("02")) return tiPessoaJuridica;
@@ -100,8 +92,6 @@ TTipoOcorrencia ocorrencia(int codigo) {
     }
 }
 
-QString endereco(const TvxEndereco &e) { return e.Rua + " " + e.Numero + " " + e.Complemento; }
-
 } // namespace
 
 bool TvxBancoCnab400Itau::GerarRemessa(TvxCobranca &ACobranca, QStringList &Remessa) {
@@ -141,7 +131,7 @@ bool TvxBancoCnab400Itau::GerarRemessa(TvxCobranca &ACobranca, QStringList &Reme
         const TvxEndereco &e = t.Sacado.Endereco;
         Remessa << Registro(400)
                        .Campo(1, 1, "1")
-                       .Campo(2, 2, tipoInscricao(t.Cedente.TipoInscricao))
+                       .Campo(2, 2, TipoInscricao400(t.Cedente.TipoInscricao))
                        .Campo(4, 14, Z(t.Cedente.NumeroCPFCGC, 14))
                        .Campo(18, 4, Z(c.CodigoAgencia, 4))
                        .Campo(22, 2, "00")
@@ -169,11 +159,11 @@ bool TvxBancoCnab400Itau::GerarRemessa(TvxCobranca &ACobranca, QStringList &Reme
                        .Campo(180, 13, Valor(t.ValorDesconto, 13))
                        .Campo(193, 13, Valor(t.ValorIOF, 13))
                        .Campo(206, 13, Valor(t.ValorAbatimento, 13))
-                       .Campo(219, 2, tipoInscricao(t.Sacado.TipoInscricao))
+                       .Campo(219, 2, TipoInscricao400(t.Sacado.TipoInscricao))
                        .Campo(221, 14, Z(t.Sacado.NumeroCPFCGC, 14))
                        .Campo(235, 30, L(t.Sacado.Nome, 30))
                        .Brancos(265, 10)
-                       .Campo(275, 40, L(endereco(e), 40))
+                       .Campo(275, 40, L(EnderecoSacado(e), 40))
                        .Campo(315, 12, L(e.Bairro, 12))
                        .Campo(327, 8, Formatar(e.CEP, 8, true, QLatin1Char('0')))
                        .Campo(335, 15, L(e.Cidade, 15))
@@ -191,8 +181,7 @@ bool TvxBancoCnab400Itau::GerarRemessa(TvxCobranca &ACobranca, QStringList &Reme
 }
 
 bool TvxBancoCnab400Itau::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    IniciarRetorno(ACobranca, Retorno);
     const QString codigo = CodigoBanco();
     const QString &header = Retorno.at(0);
     if (Pos(header, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))

@@ -36,6 +36,22 @@ QString DataDDMMAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLiteral(
 QString DataDDMMAAAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLiteral("ddmmyyyy"), d); }
 QString PrimeiroCaractere(const QString &s) { return L(s.left(1), 1); }
 
+QString TipoInscricao400(TTipoInscricao t) {
+    switch (t) {
+    case tiPessoaFisica: return QStringLiteral("01");
+    case tiPessoaJuridica: return QStringLiteral("02");
+    default: return QStringLiteral("03");
+    }
+}
+
+QString EnderecoSacado(const TvxEndereco &e) { return e.Rua + " " + e.Numero + " " + e.Complemento; }
+
+void IniciarRetorno(TvxCobranca &cobranca, const QStringList &retorno) {
+    cobranca.Titulos.Clear();
+    if (retorno.isEmpty())
+        throw kf::rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
+
 namespace {
 [[noreturn]] void erroNaLinha(int linha, const QString &motivo) {
     throw kf::rtl::EConvertError(QStringLiteral("Erro na linha %1 do arquivo retorno: %2").arg(linha).arg(motivo));

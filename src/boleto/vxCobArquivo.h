@@ -27,6 +27,13 @@ QString DataDDMMAA(TDateTime d);
 QString DataDDMMAAAA(TDateTime d);
 QString PrimeiroCaractere(const QString &s);
 
+// The kind of tax id as the 400-character layouts write it: "01" person, "02" company, "03" other.
+QString TipoInscricao400(TTipoInscricao t);
+// The payer's street, number and complement, one blank between each.
+QString EnderecoSacado(const TvxEndereco &e);
+// A reader's first step: the batch loses its titles, and an empty return is refused.
+void IniciarRetorno(TvxCobranca &cobranca, const QStringList &retorno);
+
 // 1-based cut of a return line.
 inline QString Pos(const QString &linha, int primeira, int largura) { return linha.mid(primeira - 1, largura); }
 
