@@ -50,17 +50,49 @@ TEST_F(CodBarTest, ItauExampleCodeAndLine) {
     EXPECT_EQ(linha.size(), 54);
 }
 
+// The standard title's code for every bank; each general digit (the fifth) was worked out by hand with
+// weights 2 to 9 from the right over the other 43 digits, 0, 10 and 11 written as 1.
 TEST_F(CodBarTest, LineConvertsBackToItsCodeForEveryBank) {
-    for (const QString &banco : QString("707 237 001 004 275 356 033 341 453 422 479 409 347 653 745 748 756 104 "
-                                        "246 212 643 224 021 604 329 457 094 274")
-                                    .split(' ')) {
-        SCOPED_TRACE(banco.toStdString());
+    struct Case {
+        const char *banco, *codigo;
+    };
+    const Case cases[] = {
+        {"707", "70793100700000123451234009123456700000123452"},
+        {"237", "23793100700000123451234090000001234500678900"},
+        {"001", "00198100700000123450000000000000000001234509"},
+        {"004", "00494100700000123451234006789010012345509000"},
+        {"275", "27597100700000123451234006789010000000012345"},
+        {"356", "35696100700000123451234006789090000000012345"},
+        {"033", "03395100700000123459765432100000001234550009"},
+        {"341", "34193100700000123450090001234521234678900000"},
+        {"453", "45393100700000123450234111234567300123457000"},
+        {"422", "42299100700000123457012340006789080001234552"},
+        {"479", "47995100700000123450076543210000000001234558"},
+        {"409", "40999100700000123450425030112345000001234558"},
+        {"347", "34792100700000123451234765432190000000012345"},
+        {"653", "65393100700000123453000000012345000135790000"},
+        {"745", "74592100700000123453009001234567000000123455"},
+        {"748", "74891100700000123451900012345112340254321100"},
+        {"756", "75699100700000123459123409654321800123458100"},
+        {"104", "10499100700000123456543218000000000000123453"},
+        {"246", "24692100700000123451234009123456700000123452"},
+        {"212", "21298100700000123451234009123456700000123452"},
+        {"643", "64393100700000123451234009123456700000123452"},
+        {"224", "22491100700000123451234009123456700000123452"},
+        {"021", "02194100700000123450001234500000678901402115"},
+        {"604", "60492100700000123451234009123456700000123452"},
+        {"329", "32999100700000123451234090000001234500678900"},
+        {"457", "45791100700000123451234090000001234500678900"},
+        {"094", "09491100700000123450000076543210000012345093"},
+        {"274", "27498100700000123451234090000001234500678900"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.banco);
         TvxTitulo t;
-        PreencherTituloPadrao(t, banco);
+        PreencherTituloPadrao(t, c.banco);
         const auto cb = t.CodigoBarra();
-        EXPECT_EQ(cb->Codigo.size(), 44);
+        EXPECT_EQ(cb->Codigo, c.codigo);
         EXPECT_EQ(codigoDaLinha(cb->LinhaDigitavel()), cb->Codigo);
-        EXPECT_EQ(Modulo11(cb->Codigo.left(4) + cb->Codigo.mid(5), 9, false).replace("0", "1"), cb->Codigo.mid(4, 1));
     }
 }
 
@@ -157,6 +189,17 @@ TEST_F(CodBarTest, AsbaceKeyOnlyForBanestes) {
     EXPECT_EQ(t.ChaveASBACE, campo);
     t.Cedente.ContaBancaria.Banco.setCodigo("341");
     t.CodigoBarra();
+    EXPECT_TRUE(t.ChaveASBACE.isEmpty());
+}
+
+// Guards the fault where a refused title kept the key of its previous, accepted read.
+TEST_F(CodBarTest, RefusedTitleKeepsNoEarlierAsbaceKey) {
+    TvxTitulo t;
+    PreencherTituloPadrao(t, "021");
+    t.CodigoBarra();
+    ASSERT_EQ(t.ChaveASBACE, "0001234500000678901402115");
+    t.ValorDocumento = Currency::fromUnits(-1);
+    EXPECT_THROW(t.CodigoBarra(), kf::rtl::Exception);
     EXPECT_TRUE(t.ChaveASBACE.isEmpty());
 }
 
