@@ -10,6 +10,7 @@
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 #include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -137,7 +138,13 @@ FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banc
     if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
 }
 
-FrameRemessa::~FrameRemessa() = default;
+// A file still open here was left by a failure while it was being written (a write error, a conversion
+// error in a record): nothing was recorded, and no partial file stays under the name the bank would read.
+FrameRemessa::~FrameRemessa() {
+    if (!m_arquivo) return;
+    m_arquivo.reset();
+    QFile::remove(m_caminho);
+}
 
 QString FrameRemessa::tag(const QString &sql) const {
     return QString(sql).replace(QStringLiteral("#TELA"),

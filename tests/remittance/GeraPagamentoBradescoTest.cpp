@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include "support/FileSizeLimit.h"
 
 namespace kf::remittance::testing {
 
@@ -250,13 +250,14 @@ TEST_F(GeraBradesco, PathKeepsItsCase) {
 TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
     item({});
     {
-        SCOPED_TRACE("read-only directory");
-        if (geteuid() != 0) {
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        SCOPED_TRACE("file-size limit, which stops root as well");
+        {
+            FileSizeLimit limite(600); // the header alone is 502 bytes; the detail does not fit
+            ASSERT_TRUE(limite.active());
             EXPECT_THROW(gera(), rtl::EInOutError);
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            nadaRegistrado();
         }
+        nadaRegistrado();
+        EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "no partial file under the final name";
     }
     {
         SCOPED_TRACE("directory that does not exist");
@@ -274,6 +275,7 @@ TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
         mensagens.textos.clear();
         EXPECT_THROW(gera(), rtl::EInOutError);
         nadaRegistrado();
+        EXPECT_FALSE(QFileInfo(diretorio + "PG150300.REM").isSymLink()) << "the failed file is taken away";
     }
 }
 

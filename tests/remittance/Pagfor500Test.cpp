@@ -110,7 +110,9 @@ TEST(Pagfor500Amounts, AdditionsReductionsAndDocumentAmount) {
         EXPECT_EQ(campo(linha, 220, 15), QLatin1String(c.desconto));
         EXPECT_EQ(campo(linha, 235, 15), QLatin1String(c.acrescimo));
         EXPECT_EQ(campo(linha, 182, 8), QLatin1String(c.dataDesconto));
-        EXPECT_EQ(campo(linha, 205, 15), pagfor::Centavos(item.number("VALOR_BRUTO")).rightJustified(15, '0'));
+        // the gross in cents: 100.00 by default, 200.00 where a case sets it
+        EXPECT_EQ(campo(linha, 205, 15),
+                  QLatin1String(item.number("VALOR_BRUTO") == 200.0 ? "000000000020000" : "000000000010000"));
     }
 }
 
