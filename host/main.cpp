@@ -15,7 +15,8 @@
 // the caption of Label8, TipoRetorno, whether BotaoProcessar is enabled and the rows of Q_Retorno.
 // Nothing is applied.
 //
-// Exit status: 0 done, 1 an error, 3 the library refused the run after showing why.
+// Exit status: 0 done, 1 an error, 3 the library refused the run after showing why, 4 the run ended
+// without recording a file (the written-file check refused it, or there was nothing to write).
 // host
 #include "PrintCommands.h"
 #include "forms/PdfPreviewDialogs.h"
@@ -43,6 +44,7 @@
 namespace {
 
 constexpr int kRefused = 3;
+constexpr int kNothingRecorded = 4;
 
 struct Options {
     QString database = QStringLiteral("kovra-demo.db");
@@ -163,8 +165,9 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     envio.Q_Pagamento->Open();
     const QString name = envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
     if (name.isEmpty() || name == before) {
-        out << "Nenhum arquivo registrado." << Qt::endl;
-        return 0;
+        out << "Nenhum arquivo registrado: o arquivo gravado foi recusado na conferência ou não havia o que "
+               "gravar." << Qt::endl;
+        return kNothingRecorded;
     }
     // The name as built, unless the user picked another file in the dialog.
     const QString path = senha.dialogo().Escolhido.isEmpty()
