@@ -146,6 +146,12 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     item(3, 2, 3, 3);
     item(4, 2, 4, 4);
 
+    // The Bradesco batch the written-file check refuses: modality 99 gives a short line
+    title(40, 10, "12347", "75.00", "17/03/2026", nullptr);
+    modality(40, 40, 237, "99", "MODALIDADE SEM LEIAUTE", 237, "2345", "6", "0098765", "4");
+    payment(demo::kPagamentoBradescoRecusadoNaConferencia, demo::kContaBradesco, "14/03/2026");
+    item(40, demo::kPagamentoBradescoRecusadoNaConferencia, 40, 40);
+
     // A modality row of a bank with codes of its own: the columns given as name = value pairs.
     auto modalityOf = [&s](int key, int titleKey, int payingBank, std::initializer_list<std::pair<const char *, const char *>> values) {
         QStringList names{"ID_TITULO_PAGAR_MODALIDADE", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_BANCO"};

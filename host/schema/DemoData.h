@@ -20,6 +20,9 @@ inline constexpr int kContaBradesco = 1, kContaSafra = 2, kContaBrasil = 3, kCon
                      kContaBradescoCnab240 = 10, kContaCnab240 = 11;
 // The clean Bradesco batch (two titles and a transfer) and the one with an invalid CNPJ item.
 inline constexpr int kPagamentoBradesco = 1, kPagamentoBradescoInconsistente = 2;
+// A Bradesco batch whose one title has a modality the PAGFOR layout has no text for: its line comes out
+// short, the written-file check refuses the file and nothing is recorded.
+inline constexpr int kPagamentoBradescoRecusadoNaConferencia = 4;
 // The Safra batch (a TED, a cheque and a boleto) and the Citibank one (payees at Citibank and at
 // another bank, an administrative cheque).
 inline constexpr int kPagamentoSafra = 23, kPagamentoCitibank = 24;

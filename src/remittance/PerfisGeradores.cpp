@@ -63,27 +63,27 @@ constexpr UsoRegra kRegrasCNAB240[] = {
 } // namespace
 
 const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR", "7326", false, Depois, UmaVez, EncerraSemMensagem,
-                                    ".REM", 500, false, kGerado, kLog7326, kRegrasBradesco};
+                                    ".REM", kGerado, kLog7326, kRegrasBradesco};
 const PerfilGerador kPerfilSafra{"Safra", "7326", false, Depois, UmaVez, EncerraSemMensagem,
-                                 ".REM", 400, false, kGerado, kLog7326, kRegrasSafra};
+                                 ".REM", kGerado, kLog7326, kRegrasSafra};
 const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863", false, Antes, Repete, NaoTestada,
-                                  ".REM", 240, true, kGerado, kLog7863, kRegrasBrasil};
+                                  ".REM", kGerado, kLog7863, kRegrasBrasil};
 const PerfilGerador kPerfilCitiBank{"Citibank", "7977", false, Depois, Repete, SemArquivo,
-                                    ".REM", 0, false, kGerado, kLog7977, kRegrasCitiBank};
+                                    ".REM", kGerado, kLog7977, kRegrasCitiBank};
 const PerfilGerador kPerfilHSBC{"HSBC", "7325", false, Antes, UmaVez, NaoTestada,
-                                ".REM", 240, true, kGerado, kLog7325, kRegrasHSBC};
+                                ".REM", kGerado, kLog7325, kRegrasHSBC};
 const PerfilGerador kPerfilItau{"Itaú", "7990", false, Antes, Repete, NaoTestada,
-                                ".REM", 240, true, kGerado, kLog7990, kRegrasItau};
+                                ".REM", kGerado, kLog7990, kRegrasItau};
 const PerfilGerador kPerfilReal{"Real", "7863", true, Antes, Repete, NaoTestada,
-                                ".REM", 240, true, kGerado, kLog7863, kRegrasReal};
+                                ".REM", kGerado, kLog7863, kRegrasReal};
 const PerfilGerador kPerfilUnibanco{"Unibanco", "7968", true, Depois, Repete, SemArquivo,
-                                    ".REM", 320, false, kGerado, kLog7968, kRegrasUnibanco};
+                                    ".REM", kGerado, kLog7968, kRegrasUnibanco};
 const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, NaoTestada,
-                                     ".TXT", 240, true, " gerado!", kLog7990, kRegrasItau};
+                                     ".TXT", " gerado!", kLog7990, kRegrasItau};
 const PerfilGerador kPerfilBradescoCNAB240{"Bradesco CNAB 240", "7863", false, Antes, Repete, NaoTestada,
-                                           ".REM", 240, true, kGerado, kLog7863, kRegrasBradescoCNAB240};
+                                           ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240};
 const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863", false, Antes, Repete, NaoTestada,
-                                   ".REM", 240, true, kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
+                                   ".REM", kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
 
 std::span<const PerfilGerador *const> PerfisGeradores() {
     static const PerfilGerador *const perfis[] = {

@@ -40,8 +40,6 @@ struct PerfilGerador {
     ArquivoExistente existente;
     ConsultaVazia consultaVazia;
     std::string_view extensao;
-    int tamanhoRegistro; // 0 when the layout mixes lengths (Citibank: 600 and 100)
-    bool lotes;          // one batch per Q_Lote row
     std::string_view sufixoGerado; // after the path in the success message
     std::string_view consultaLog;  // the log gate's query
     std::span<const UsoRegra> regras;

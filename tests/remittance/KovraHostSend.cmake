@@ -16,6 +16,7 @@ function(send expected_status pattern)
         message(FATAL_ERROR "output does not match ${pattern}")
     endif()
     set(out "${out}" PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 send(0 "gerado !\nArquivo: [^\n]*PG[0-9][0-9][0-9][0-9]00\\.REM\n0[^\n]*000001\n1[^\n]*000002\n")
@@ -66,3 +67,20 @@ foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6" "24;CITIBANK_HOST_DEMO.REM;0;0" "3;C
     string(REGEX MATCH "Arquivo: ([^\n]*\\.REM)\n" found "${out}")
     same_as_golden("${CMAKE_MATCH_1}" ${golden} ${from} ${count})
 endforeach()
+
+
+# A file that cannot be written: the remittance folder replaced by a link to a device, so the path below
+# it is no folder (this stops root as well). The error reaches the host, status 1, nothing is recorded:
+# sent again once the folder is back, the batch takes the sequence it would have taken.
+file(RENAME ${WORK}/remessa ${WORK}/remessa.guardada)
+file(CREATE_LINK /dev/full ${WORK}/remessa SYMBOLIC)
+send(1 "Pagamento 1: " 1)
+if(NOT err MATCHES "kovra-host: ")
+    message(FATAL_ERROR "the write error did not reach the host: ${err}")
+endif()
+file(REMOVE ${WORK}/remessa)
+file(RENAME ${WORK}/remessa.guardada ${WORK}/remessa)
+send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]05\\.REM\n" 1)
+
+# A file the written-file check refuses: nothing is recorded, and kovra-host says so with status 4.
+send(4 "Tamanho inv.*Nenhum arquivo registrado: " 4)
