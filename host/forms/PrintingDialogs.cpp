@@ -56,6 +56,11 @@ bool PrintingDialogs::OpenFile(ui::FileDialogRequest &request) {
     return false;
 }
 
+bool PrintingDialogs::SaveFile(ui::FileDialogRequest &request) {
+    print(QStringLiteral("Salvar arquivo"), request.title, request.fileName + QStringLiteral(" (cancelado)"));
+    return false;
+}
+
 bool PrintingDialogs::Print(ui::PrintDialogRequest &) {
     print(QStringLiteral("Imprimir"), {}, m_confirmPrint ? QStringLiteral("(confirmado)") : QStringLiteral("(cancelado)"));
     return m_confirmPrint;

@@ -13,6 +13,7 @@ public:
     void ShowMessage(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     bool OpenFile(ui::FileDialogRequest &request) override;
+    bool SaveFile(ui::FileDialogRequest &request) override;
     bool Print(ui::PrintDialogRequest &request) override;
 
     // The print dialog's answer: cancelled unless the command prints on the text printer.

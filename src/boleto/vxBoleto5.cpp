@@ -231,7 +231,7 @@ constexpr Logo kLogos[] = {
     {"224", "Fibra", {"", "imgNomeBancoFibra1", "imgNomebancoFibra2", "imgNomeBancoFibra3"}},
 };
 
-const Modelo kModelo = {
+constexpr Modelo kModelo = {
     {{
         {"QRBandComprovanteEntrega", BandKind::Title, 49.5, "Entrega", kEntrega},
         {"QRSubDetail1", BandKind::Detail, 97.1, "", kCompensacao, 0, kReciboDiferencas, kReciboRemove},
@@ -247,6 +247,10 @@ const Modelo kModelo = {
 } // namespace
 
 const Modelo &TBoleto::Modelo() { return kModelo; }
+
+TBoleto::Tabelas TBoleto::Padrao() {
+    return {kCompensacao, kReciboDiferencas, kFichaDiferencas, kReciboRemove, kFichaRemove, kFichaNomes, kLogos};
+}
 
 TBoleto::TBoleto() : TBoleto(kModelo) {
     bandDetalhe->BeforePrint = [this](report::Band &band, bool &print) { bandDetalheBeforePrint(band, print); };
@@ -265,6 +269,9 @@ TBoleto::TBoleto(const layout::Modelo &modelo) : m_modelo(&modelo) {
     Copies = 1;
     Font = QFont(QStringLiteral("Arial"));
     Font.setPointSizeF(10);
+    // The preview opens on the whole page and offers saving it as PDF.
+    PreviewZoom = Zoom::WholePage;
+    PreviewSavesPdf = true;
     Construido c = construir(*this, modelo);
     QRBandComprovanteEntrega = c.bandas[Entrega];
     QRSubDetail1 = c.bandas[Recibo];

@@ -24,6 +24,8 @@ public:
 
     // Set by the fill: the bars bandDetalheBeforePrint draws.
     QImage Barras;
+    // The printer the report prints on; empty: the default printer.
+    QString Impressora;
     // Every logo slot, in section order.
     std::vector<layout::SlotLogo> Logos;
 
@@ -34,6 +36,14 @@ public:
     kf::report::TextElement *Texto(layout::SecaoBoleto secao, std::string_view chave) const;
     // The standard template's tables, for tests that walk them.
     static const layout::Modelo &Modelo();
+    // Its tables one by one, for the variants written as their differences.
+    struct Tabelas {
+        std::span<const layout::Linha> compensacao, recibo, ficha;
+        std::span<const std::string_view> reciboRemove, fichaRemove;
+        std::span<const layout::Nome> fichaNomes;
+        std::span<const layout::Logo> logos;
+    };
+    static Tabelas Padrao();
 
 protected:
     // A variant built from its own tables.

@@ -47,7 +47,10 @@ void criar(Band &band, const Linha &l, const QString &nome) {
         posicionar(*memo, l);
         memo->Font = fonte(l.fonte, l.negrito);
         memo->Alignment = l.alinhamento;
-        for (int i = 1; i <= 9; ++i) memo->Lines << QStringLiteral("Linha %1").arg(i);
+        if (l.texto.empty())
+            for (int i = 1; i <= 9; ++i) memo->Lines << QStringLiteral("Linha %1").arg(i);
+        else
+            memo->Lines = texto(l.texto).split(QLatin1Char('\n'));
         break;
     }
     case Tipo::Imagem: {
@@ -115,16 +118,19 @@ void criarLogo(Band &band, const Logo &logo, SecaoBoleto secao, const Caixa &cai
 } // namespace
 
 QString nomeElemento(const Secao &secao, std::string_view chave) {
-    for (const Nome &n : secao.nomes)
-        if (n.chave == chave) return texto(n.nome);
+    for (const Secao *s = &secao; s; s = s->sobre)
+        for (const Nome &n : s->nomes)
+            if (n.chave == chave) return texto(n.nome);
     return texto(chave) + texto(secao.sufixo);
 }
 
 std::vector<Linha> linhas(const Secao &secao) {
     std::vector<Linha> result;
-    for (Linha l : secao.base) {
+    const std::vector<Linha> base =
+        secao.sobre ? linhas(*secao.sobre) : std::vector<Linha>(secao.base.begin(), secao.base.end());
+    for (Linha l : base) {
         if (std::find(secao.remove.begin(), secao.remove.end(), l.chave) != secao.remove.end()) continue;
-        l.top += secao.deslocamento;
+        if (l.top >= secao.abaixoDe) l.top += secao.deslocamento;
         result.push_back(l);
     }
     for (const Linha &d : secao.diferencas) {

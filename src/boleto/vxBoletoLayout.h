@@ -33,7 +33,7 @@ struct Linha {
     bool negrito = false;
     Alignment alinhamento = Alignment::Left;
     bool molduraLados = false;  // frames its left and right sides (the bank code box)
-    std::string_view texto = {};
+    std::string_view texto = {};                // a memo's lines, separated by "\n"
 };
 
 // Shorthands for the tables.
@@ -56,16 +56,19 @@ struct Nome {
     std::string_view nome;
 };
 
+// A section: reference rows (or the rows of the section it changes), moved, then its differences.
 struct Secao {
     std::string_view banda;
     report::BandKind tipo;
     double altura;
     std::string_view sufixo;                    // "", "2", "3", "Entrega"
-    std::span<const Linha> base;                // the reference rows
-    double deslocamento = 0;                    // added to the top of every reference row
-    std::span<const Linha> diferencas = {};     // replaces the reference row with its key, or is added
+    std::span<const Linha> base;                // the reference rows, when sobre is null
+    double deslocamento = 0;                    // added to the top of every row from abaixoDe down
+    std::span<const Linha> diferencas = {};     // replaces the row with its key, or is added
     std::span<const std::string_view> remove = {};
     std::span<const Nome> nomes = {};
+    const Secao *sobre = nullptr;               // the section whose rows this one changes
+    double abaixoDe = -1000;
 };
 
 // The four sections in print order, as the fill walks them.

@@ -167,6 +167,9 @@ public:
 };
 
 class TBoleto;
+class TBoleto104;
+class TBoleto021;
+class TBoletoSemRegistro;
 struct AcessoBoleto;
 
 // A computed bar code: the 44 digits, the typeable line and the interleaved 2 of 5 bars.
@@ -242,12 +245,32 @@ public:
     QString ChaveASBACE;
     qint32 GeraObsevacaoPadraoVariaveis = 0;
 
+    // The slip (vxCobrancaSaida.cpp), on the template of its bank: the preview, the default printer
+    // (one copy), a PDF in the temporary folder (Operacao "I" prints it too, "V" previews it; the
+    // payer's receipt's instruction lines go into MensagemInstrucao; the file's path is returned), and
+    // the page as a one-bit image at screen resolution on the standard template, or its lower part.
+    void Visualizar();
+    void Imprimir();
+    QString GerarPDF(const QString &Operacao, const QString &OrigemGeracao, QStringList &MensagemInstrucao);
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+    // The three numbers added, in the process's number format.
+    QString ModuloHsbc(const QString &Valor1, const QString &Valor2, const QString &Valor3);
+
 private:
     // The slip outputs (vxCobrancaBoleto.h) fill their templates through it.
     friend struct AcessoBoleto;
-    // Writes this title into a new standard template; raises on an invalid nosso número and lets the
-    // bank name, check digit and bar code failures through. A failed fill leaves it partly filled.
+    // Write this title into a new template; raise on an invalid nosso número and let the bank name,
+    // check digit and bar code failures through. A failed fill leaves the template partly filled.
     void PrepararBoleto(TBoleto &ABoleto);
+    void PrepararBoleto104(TBoleto104 &ABoleto);
+    void PrepararBoleto021(TBoleto021 &ABoleto);
+    void PrepararBoletoSemRegistro(TBoletoSemRegistro &ABoleto);
+    // Writes the prepared pages to Caminho; unless OrigemGeracao is "A" the report's printer becomes the
+    // first installed one whose name holds "PDF".
+    void ExportarPDF(TBoleto &ABoleto, const QString &Caminho, const QString &OrigemGeracao);
+    void SelecionarImpressoraPDF(TBoleto &ABoleto);
+    QString NomeArquivoPDF();
 };
 
 // Owning list of titles.

@@ -1,205 +1,40 @@
-// Filling the standard slip template from a title: the working values, the instruction lines, then the
-// four sections by the rule tables below.
+// Filling a slip template from a title: the working values, the instruction lines, then the four
+// sections by the rule tables of the template's profile (vxCobrancaBoletoPerfis.cpp).
 
 #include "boleto/vxCobrancaBoleto.h"
 
 // platform
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Format.h"
-#include "platform/rtl/Text.h"
 
 // this subsystem
+#include "boleto/vxBoleto021.h"
+#include "boleto/vxBoleto104.h"
+#include "boleto/vxBoleto5SemRegistro.h"
+#include "boleto/vxCobrancaBoletoPerfil.h"
 #include "boleto/vxCobrancaPlugin.h"
 
 namespace kf::boleto {
 
 using namespace layout;
+using namespace preenchimento;
 using kf::report::Label;
 using kf::report::Memo;
-using kf::rtl::AnsiUpperCase;
 
 namespace {
 
-constexpr unsigned bit(SecaoBoleto s) { return 1u << unsigned(s); }
-constexpr unsigned R = bit(Recibo), F = bit(Ficha), C = bit(Compensacao), D = bit(Entrega);
+// Fields the steps write besides the field table.
+constexpr std::string_view kItauSemRegistro[] = {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado",
+                                                 "txtValorMoraMultaB", "lblOutrasDeducoes", "lblOutrosAcrescimos"};
+constexpr std::string_view kAvalista[] = {"lblSacadoAvalista", "txtSacadoAvalistaNome", "txtSacadoAvalistaCPFCGC"};
+constexpr std::string_view kNomeBancoCampo = "txtNomeBanco", kLegendaLocalCampo = "lblLocalPagamento",
+                           kCodigoBancoCampo = "txtCodigoBanco", kLocalCampo = "txtLocalPagamento",
+                           kInstrucoesCampo = "txtInstrucoes", kNomeCedenteCampo = "txtNomeCedente",
+                           kEnderecoCampo = "txtEnderecoCedente", kLegendaCedenteCampo = "lblNomeCedente";
+constexpr std::string_view kRecibo[] = {"txtLinhaDigitavel", "lblReciboSacado", "lblReciboPagador"};
+constexpr std::string_view kCompensacaoPasso8[] = {"txtLinhaDigitavel", "imgCodigoBarras"};
 
-const QString kMascaraCPF = QStringLiteral("!000\\.000\\.000\\-00;0; ");
-const QString kMascaraCNPJ = QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; ");
-const QString kMascaraCEP = QStringLiteral("00000-000;0; ");
-
-// What every section reads, computed once per fill.
-struct Valores {
-    QString banco;              // the stored code
-    QString correspondente;
-    QString nomeBanco;
-    QString agenciaCodigoCedente, nossoNumero, carteira, especieDocumento, usoBanco, cip;
-    QStringList instrucoes;
-    QString hoje;
-    QString linhaDigitavel;
-    QImage barras;
-};
-
-struct Contexto {
-    const TvxTitulo &t;
-    const Valores &v;
-    SecaoBoleto secao;
-};
-
-QString data(TDateTime d) { return kf::rtl::DateToStr(d); }
-QString valor(Currency c) { return kf::rtl::FormatFloat(QStringLiteral("#,##0.00"), c.toDouble()); }
-QString valorInstrucao(Currency c) { return kf::rtl::FormatFloat(QStringLiteral("R$ #,##0.00"), c.toDouble()); }
-QString positivo(Currency c) { return c > Currency() ? valor(c) : QString(); }
-
-bool soDigitos(const QString &s) {
-    for (QChar c : s)
-        if (c.unicode() < '0' || c.unicode() > '9') return false;
-    return !s.isEmpty();
-}
-
-QString inscricaoSacado(const TvxPessoa &p) {
-    switch (p.TipoInscricao) {
-    case tiPessoaFisica: return QStringLiteral("CPF: ") + FormatMaskText(kMascaraCPF, p.NumeroCPFCGC);
-    case tiPessoaJuridica: return QStringLiteral("CNPJ: ") + FormatMaskText(kMascaraCNPJ, p.NumeroCPFCGC);
-    default: return p.NumeroCPFCGC;
-    }
-}
-
-// A guarantor's CPF (exactly 11 digits) is printed as a CPF; anything else keeps the CNPJ form.
-QString inscricaoAvalista(const QString &numero) {
-    if (numero.size() == 11 && soDigitos(numero)) return QStringLiteral("CPF: ") + FormatMaskText(kMascaraCPF, numero);
-    return QStringLiteral("CNPJ: ") + FormatMaskText(kMascaraCNPJ, numero);
-}
-
-// ---- the bank-name box: first matching row; a bank with a logo shows it in every section that has a slot ----
-
-enum class Rotulo { Esvaziado, Mantido, Fonte8, Fonte10 };
-struct NomeBanco {
-    const char *banco;          // nullptr: any other
-    bool logo;
-    Rotulo rotulo;
-};
-constexpr NomeBanco kNomeBanco[] = {
-    {"033", true, Rotulo::Esvaziado}, {"246", true, Rotulo::Esvaziado}, {"212", true, Rotulo::Esvaziado},
-    {"399", true, Rotulo::Mantido},   {"356", true, Rotulo::Mantido},   {"748", true, Rotulo::Esvaziado},
-    {"341", true, Rotulo::Esvaziado}, {"653", true, Rotulo::Esvaziado}, {"707", true, Rotulo::Esvaziado},
-    {"224", true, Rotulo::Esvaziado}, {"756", true, Rotulo::Esvaziado}, {"643", true, Rotulo::Esvaziado},
-    {"329", true, Rotulo::Esvaziado}, {"604", true, Rotulo::Esvaziado}, {"457", true, Rotulo::Esvaziado},
-    {"094", true, Rotulo::Esvaziado}, {"274", true, Rotulo::Esvaziado}, {"004", false, Rotulo::Fonte8},
-    {nullptr, false, Rotulo::Fonte10},
-};
-
-// ---- the payment-place caption: first matching row; no text composes it from the bank-name label ----
-
-struct LegendaLocal {
-    const char *banco;          // nullptr: any other
-    const char *correspondente; // nullptr: any
-    const char *texto;
-};
-constexpr LegendaLocal kLegendaLocal[] = {
-    {"341", nullptr, "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"},
-    {"399", nullptr, "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
-    {"409", nullptr, "Local de Pagamento:   Até o vencimento pagável em qualquer Banco."},
-    {"001", nullptr, "Local de Pagamento"},
-    {"329", nullptr, "Local de Pagamento"},
-    {"237", "229", "Local de Pagamento"},
-    {"237", "707", "Local de Pagamento"},
-    {nullptr, nullptr, nullptr},
-};
-
-// ---- the bank-code label: first matching row; no text is the code and its digit ----
-
-struct CodigoBanco {
-    const char *banco;
-    const char *correspondente;
-    const char *texto;
-    const char *textoEntrega;   // nullptr: as texto
-};
-constexpr CodigoBanco kCodigoBanco[] = {
-    {"237", "229", "237-2", nullptr}, {"094", nullptr, "094-1", "094-9"}, {"748", nullptr, "748-X", nullptr},
-    {"237", "707", "237-4", nullptr}, {"329", nullptr, "329-8", nullptr}, {nullptr, nullptr, nullptr, nullptr},
-};
-
-bool confere(const char *banco, const char *correspondente, const Valores &v) {
-    return (!banco || v.banco == QLatin1String(banco)) &&
-           (!correspondente || v.correspondente == QLatin1String(correspondente));
-}
-
-// ---- the field table: field, sections, value ----
-
-struct Campo {
-    std::string_view campo;
-    unsigned secoes;
-    QString (*valor)(const Contexto &);
-};
-
-const Campo kCampos[] = {
-    {"txtLocalPagamento", R | F | C | D,
-     [](const Contexto &c) { return c.v.banco == "409" ? c.t.LocalPagamento : AnsiUpperCase(c.t.LocalPagamento); }},
-    {"txtDataVencimento", R | F | C | D, [](const Contexto &c) { return data(c.t.DataVencimento); }},
-    {"txtNomeCedente", R | F | C | D,
-     [](const Contexto &c) {
-         QString nome = AnsiUpperCase(c.t.Cedente.Nome);
-         if (c.v.correspondente == "707") nome += QStringLiteral(" / BANCO DAYCOVAL S.A");
-         else if (c.secao != Entrega && c.v.correspondente == "637" && !c.t.Cedente.NumeroCPFCGC.isEmpty())
-             nome += QStringLiteral("      CNPJ: ") + c.t.Cedente.NumeroCPFCGC;
-         return nome;
-     }},
-    {"txtAgenciaCodigoCedente", R | F | C | D, [](const Contexto &c) { return c.v.agenciaCodigoCedente; }},
-    {"lblInstrucoes", R | F | C,
-     [](const Contexto &c) {
-         return c.t.Cedente.ContaBancaria.BoletoResponsabilidade == "S"
-                    ? QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva "
-                                     "responsabilidade do Sacador/Avalista.)")
-                    : QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva "
-                                     "responsabilidade do beneficiário.)");
-     }},
-    // An unset document date (0) prints an empty box rather than 30/12/1899.
-    {"txtDataDocumento", R | F | C,
-     [](const Contexto &c) { return c.t.DataDocumento == 0 ? QString() : data(c.t.DataDocumento); }},
-    {"txtNumeroDocumento", R | F | C | D, [](const Contexto &c) { return c.t.NumeroDocumento; }},
-    {"txtCIP", R | F | C, [](const Contexto &c) { return c.v.cip; }},
-    {"txtEspecieDocumento", R | F | C,
-     [](const Contexto &c) { return c.v.banco == "399" ? QStringLiteral("PD") : c.v.especieDocumento; }},
-    {"txtAceite", R | F | C,
-     [](const Contexto &c) { return c.t.AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"); }},
-    {"txtDataProcessamento", R | F | C | D, [](const Contexto &c) { return c.v.hoje; }},
-    {"txtNossoNumero", R | F | C | D, [](const Contexto &c) { return c.v.nossoNumero; }},
-    {"txtUsoBanco", R | F | C, [](const Contexto &c) { return c.v.usoBanco; }},
-    {"txtEspecieMoeda", R | F | C | D,
-     [](const Contexto &c) { return c.v.banco == "399" ? QStringLiteral("REAL") : QStringLiteral("R$"); }},
-    {"txtQuantidadeMoeda", R | F | C, [](const Contexto &) { return QString(); }},
-    {"txtValorMoeda", R | F | C, [](const Contexto &) { return QString(); }},
-    {"txtValorDocumento", R | F | C | D, [](const Contexto &c) { return valor(c.t.ValorDocumento); }},
-    {"txtCarteira", R | F | C,
-     [](const Contexto &c) { return c.v.banco == "033" && c.v.carteira == "101" ? QStringLiteral("RCR") : c.v.carteira; }},
-    {"txtValorDescontoAbatimento", R | F | C, [](const Contexto &c) { return positivo(c.t.DescontoAbatimento); }},
-    {"txtValorCobrado", R | F | C, [](const Contexto &c) { return positivo(c.t.ValorCobrado); }},
-    {"txtValorMoraMultaB", R | F | C, [](const Contexto &c) { return positivo(c.t.ValorOutrosCreditos); }},
-    {"txtValorDescontoAbatimentoB", R | F | C, [](const Contexto &) { return QString(); }},
-    {"txtValorMoraMulta", R | F | C, [](const Contexto &) { return QString(); }},
-    {"txtSacadoNome", R | F | C | D, [](const Contexto &c) { return AnsiUpperCase(c.t.Sacado.Nome); }},
-    {"txtSacadoCPFCGC", R | F | C, [](const Contexto &c) { return inscricaoSacado(c.t.Sacado); }},
-    {"txtSacadoRuaNumeroComplemento", R | F | C,
-     [](const Contexto &c) {
-         const TvxEndereco &e = c.t.Sacado.Endereco;
-         return AnsiUpperCase(e.Rua + ", " + e.Numero + "   " + e.Complemento);
-     }},
-    {"txtSacadoCEPBairroCidadeEstado", R | F | C,
-     [](const Contexto &c) {
-         const TvxEndereco &e = c.t.Sacado.Endereco;
-         return AnsiUpperCase(FormatMaskText(kMascaraCEP, e.CEP) + "    " + e.Bairro + "    " + e.Cidade + "    " +
-                              e.Estado);
-     }},
-    {"txtCodigoBaixa", R | F | C,
-     [](const Contexto &c) { return c.v.banco != "399" || c.t.CobrancaRegistrada != 0 ? c.v.nossoNumero : QString(); }},
-    {"txtSacadoAvalistaNome", R | C, [](const Contexto &c) { return AnsiUpperCase(c.t.SacadoAvalista.Nome); }},
-    {"txtSacadoAvalistaCPFCGC", R | C,
-     [](const Contexto &c) { return inscricaoAvalista(c.t.SacadoAvalista.NumeroCPFCGC); }},
-};
-
-// ---- the beneficiary address rule: positions with and without the address ----
-
+// The beneficiary address rule: positions with and without the address.
 struct PosicaoEndereco {
     SecaoBoleto secao;
     double nomeLeft, nomeTop, enderecoTop, legendaTop;  // address present
@@ -211,22 +46,22 @@ constexpr PosicaoEndereco kEndereco[] = {
     {Compensacao, 12.7, 16.7, 20.1, 17.2, 2.1, 19.1, 16.1},
 };
 
-// Fields the steps below write besides the field table.
-constexpr std::string_view kItauSemRegistro[] = {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado",
-                                                 "txtValorMoraMultaB", "lblOutrasDeducoes", "lblOutrosAcrescimos"};
-constexpr std::string_view kAvalista[] = {"lblSacadoAvalista", "txtSacadoAvalistaNome", "txtSacadoAvalistaCPFCGC"};
-constexpr std::string_view kCabecalho[] = {"txtNomeBanco", "lblLocalPagamento", "txtCodigoBanco"};
-constexpr std::string_view kSlip[] = {"txtLocalPagamento", "txtInstrucoes", "txtNomeCedente", "txtEnderecoCedente",
-                                      "lblNomeCedente"};
-constexpr std::string_view kRecibo[] = {"txtLinhaDigitavel", "lblReciboSacado", "lblReciboPagador"};
-constexpr std::string_view kCompensacaoPasso8[] = {"txtLinhaDigitavel", "imgCodigoBarras"};
-
-// ---- steps ----
+// The standard rows with the profile's rows in place of theirs, then the profile's own.
+std::vector<Campo> campos(const Perfil &p) {
+    std::vector<Campo> r;
+    auto variante = [&](std::string_view campo) -> const Campo * {
+        for (const Campo &c : p.campos)
+            if (c.campo == campo) return &c;
+        return nullptr;
+    };
+    for (const Campo &c : camposPadrao()) r.push_back(variante(c.campo) ? *variante(c.campo) : c);
+    for (const Campo &c : p.campos)
+        if (std::none_of(r.begin(), r.end(), [&](const Campo &x) { return x.campo == c.campo; })) r.push_back(c);
+    return r;
+}
 
 void escrever(const TBoleto &b, SecaoBoleto s, std::string_view campo, const QString &texto) {
-    if (auto *e = b.Texto(s, campo)) {
-        if (auto *label = dynamic_cast<Label *>(e)) label->Caption = texto;
-    }
+    if (auto *label = dynamic_cast<Label *>(b.Texto(s, campo))) label->Caption = texto;
 }
 
 void mostrar(const TBoleto &b, SecaoBoleto s, std::string_view campo, bool visivel, bool frente) {
@@ -235,6 +70,11 @@ void mostrar(const TBoleto &b, SecaoBoleto s, std::string_view campo, bool visiv
     e->Enabled = visivel;
     if (frente) e->band()->BringToFront(e);
     else e->band()->SendToBack(e);
+}
+
+bool confere(const char *banco, const char *correspondente, const Valores &v) {
+    return (!banco || v.banco == QLatin1String(banco)) &&
+           (!correspondente || v.correspondente == QLatin1String(correspondente));
 }
 
 void checarNossoNumero(const TvxTitulo &t) {
@@ -246,14 +86,17 @@ void checarNossoNumero(const TvxTitulo &t) {
     if (kf::rtl::StrToFloat(t.NossoNumero) == 0) throw falha();
 }
 
-void valoresDeTrabalho(TvxTitulo &t, Valores &v) {
+void valoresDeTrabalho(TvxTitulo &t, const Perfil &p, Valores &v) {
     const TvxContaBancaria &conta = t.Cedente.ContaBancaria;
     v.banco = conta.Banco.Codigo();
     v.correspondente = conta.BancoCorrespondente;
-    v.agenciaCodigoCedente = v.banco == "399" ? t.Cedente.CodigoCedente
-                                              : conta.CodigoAgencia + QLatin1Char('/') + t.Cedente.CodigoCedente;
-    v.nossoNumero = conta.ImprimirDigitoBoleto == 1 ? t.NossoNumero + QLatin1Char('-') + t.CalcularDigitoNossoNumero()
-                                                    : t.NossoNumero;
+    v.semRegistro = t.CobrancaRegistrada == 0;
+    const bool soCodigo = (p.agencia == Agencia::Regra399 && v.banco == "399") ||
+                          (p.agencia == Agencia::SemRegistro && v.hsbcSemRegistro());
+    v.agenciaCodigoCedente =
+        soCodigo ? t.Cedente.CodigoCedente : conta.CodigoAgencia + QLatin1Char('/') + t.Cedente.CodigoCedente;
+    const bool digito = conta.ImprimirDigitoBoleto == 1 && !(p.agencia == Agencia::SemRegistro && v.hsbcSemRegistro());
+    v.nossoNumero = digito ? t.NossoNumero + QLatin1Char('-') + t.CalcularDigitoNossoNumero() : t.NossoNumero;
     v.carteira = t.Carteira;
     FormatarBoletoDoBanco(t, v.agenciaCodigoCedente, v.nossoNumero, v.carteira, v.especieDocumento, v.usoBanco);
     v.cip = conta.CIP;
@@ -281,168 +124,196 @@ QStringList linhasGeradas(const TvxTitulo &t) {
     return l;
 }
 
-QStringList linhasInstrucao(const TvxTitulo &t, const Valores &v) {
+QStringList linhasInstrucao(const TvxTitulo &t, const Perfil &p, const Valores &v) {
     QStringList l;
-    if (v.banco == "329") l << t.Instrucoes;
+    const bool primeiro = p.ordem329 && v.banco == "329";
+    if (primeiro) l << t.Instrucoes;
     l << linhasGeradas(t);
-    if (v.banco != "329") l << t.Instrucoes;
-    if (v.correspondente == "320") {
+    if (!primeiro) l << t.Instrucoes;
+    if (v.correspondente == "320" && p.linhas320 > 0) {
         const TvxCedente &c = t.Cedente;
         const TvxEndereco &e = c.Endereco;
-        l << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + c.RazaoSocial
-          << c.RazaoSocial + QStringLiteral(" CNPJ: ") + c.NumeroCPFCGC
+        if (p.linhas320 == 3)
+            l << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + c.RazaoSocial;
+        l << c.RazaoSocial + (p.espaco320 ? QStringLiteral(" CNPJ: ") : QStringLiteral("CNPJ: ")) + c.NumeroCPFCGC
           << e.Rua + ", " + e.Numero + " - " + e.CEP + " " + e.Bairro + " " + e.Cidade + " " + e.Estado;
     }
     return l;
 }
 
-void caixaNomeBanco(TBoleto &b, SecaoBoleto s, const Valores &v) {
-    escrever(b, s, "txtNomeBanco", v.nomeBanco);
+void caixaNomeBanco(TBoleto &b, SecaoBoleto s, const Perfil &p, const Valores &v) {
+    escrever(b, s, kNomeBancoCampo, v.nomeBanco);
     for (SlotLogo &slot : b.Logos)
         if (slot.secao == s) {
             slot.imagem->Enabled = false;
             slot.substituto->Enabled = false;
         }
-    const NomeBanco *linha = std::begin(kNomeBanco);
+    const NomeBanco *linha = p.nomeBanco.data();
     while (linha->banco && v.banco != QLatin1String(linha->banco)) ++linha;
     bool logo = false;
     if (linha->logo)
         for (SlotLogo &slot : b.Logos)
-            if (slot.secao == s && slot.banco == v.banco) {
+            if (slot.secao == s && slot.banco == QLatin1String(linha->logo)) {
                 slot.imagem->Enabled = !slot.imagem->Picture.isNull();
                 slot.substituto->Enabled = slot.imagem->Picture.isNull();
                 logo = true;
             }
-    auto *label = b.Texto(s, "txtNomeBanco");
+    auto *label = b.Texto(s, kNomeBancoCampo);
     if (!label) return;
     // The delivery receipt has no slot for some banks with a logo: their area stays empty.
-    if (linha->rotulo == Rotulo::Esvaziado || (linha->logo && !logo)) escrever(b, s, "txtNomeBanco", QString());
-    else if (linha->rotulo == Rotulo::Fonte8) label->Font.setPointSizeF(8);
-    else if (linha->rotulo == Rotulo::Fonte10) label->Font.setPointSizeF(10);
+    if (linha->esvazia || (linha->logo && !logo)) escrever(b, s, kNomeBancoCampo, QString());
+    if (linha->fonte > 0) label->Font.setPointSizeF(linha->fonte);
+    if (linha->negrito) label->Font.setBold(true);
 }
 
-void legendaLocal(TBoleto &b, SecaoBoleto s, const Valores &v) {
-    const LegendaLocal *linha = std::begin(kLegendaLocal);
-    while (linha->texto && !confere(linha->banco, linha->correspondente, v)) ++linha;
+void legendaLocal(TBoleto &b, SecaoBoleto s, const Perfil &p, const Valores &v) {
+    if (p.legendas.empty()) return;
+    const LegendaLocal *linha = p.legendas.data();
+    while (linha->banco && !confere(linha->banco, linha->correspondente, v)) ++linha;
     QString texto;
     if (linha->texto) {
         texto = QString::fromUtf8(linha->texto);
     } else {
-        auto *nome = dynamic_cast<Label *>(b.Texto(s, "txtNomeBanco"));
+        auto *nome = dynamic_cast<Label *>(b.Texto(s, kNomeBancoCampo));
         texto = QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência ") +
                 (nome ? nome->Caption : QString()) + QStringLiteral(")");
     }
-    escrever(b, s, "lblLocalPagamento", texto);
+    escrever(b, s, kLegendaLocalCampo, texto);
 }
 
-void codigoBanco(TBoleto &b, SecaoBoleto s, const TvxTitulo &t, const Valores &v) {
-    const CodigoBanco *linha = std::begin(kCodigoBanco);
+void codigoBanco(TBoleto &b, SecaoBoleto s, const Perfil &p, const TvxTitulo &t, const Valores &v) {
+    const CodigoBanco *linha = p.codigos.data();
     while (linha->texto && !confere(linha->banco, linha->correspondente, v)) ++linha;
     QString texto;
     if (!linha->texto) texto = v.banco + QLatin1Char('-') + t.Cedente.ContaBancaria.Banco.Digito();
     else texto = QString::fromUtf8(s == Entrega && linha->textoEntrega ? linha->textoEntrega : linha->texto);
-    escrever(b, s, "txtCodigoBanco", texto);
+    escrever(b, s, kCodigoBancoCampo, texto);
 }
 
-void endereco(TBoleto &b, SecaoBoleto s, const TvxTitulo &t) {
-    for (const PosicaoEndereco &p : kEndereco) {
-        if (p.secao != s) continue;
-        auto *nome = b.Texto(s, "txtNomeCedente");
-        auto *end = b.Texto(s, "txtEnderecoCedente");
-        auto *legenda = b.Texto(s, "lblNomeCedente");
+void endereco(TBoleto &b, SecaoBoleto s, const Perfil &p, const TvxTitulo &t) {
+    for (const PosicaoEndereco &pos : kEndereco) {
+        if (pos.secao != s) continue;
+        auto *nome = b.Texto(s, kNomeCedenteCampo);
+        auto *end = b.Texto(s, kEnderecoCampo);
+        auto *legenda = b.Texto(s, kLegendaCedenteCampo);
         if (!nome || !end || !legenda) return;
-        const QString &texto = t.Cedente.EnderecoCedente;
-        escrever(b, s, "txtEnderecoCedente", texto);
+        const QString texto =
+            p.enderecoCompensacaoVazio && s == Compensacao ? QString() : t.Cedente.EnderecoCedente;
+        escrever(b, s, kEnderecoCampo, texto);
         if (!texto.isEmpty()) {
             end->Enabled = true;
-            end->Top = p.enderecoTop;
-            nome->Left = p.nomeLeft;
-            nome->Top = p.nomeTop;
-            legenda->Top = p.legendaTop;
+            end->Top = pos.enderecoTop;
+            nome->Left = pos.nomeLeft;
+            nome->Top = pos.nomeTop;
+            legenda->Top = pos.legendaTop;
         } else {
             end->Enabled = false;
             end->band()->SendToBack(end);
-            nome->Left = p.semNomeLeft;
-            nome->Top = p.semNomeTop;
-            legenda->Top = p.semLegendaTop;
+            nome->Left = pos.semNomeLeft;
+            nome->Top = pos.semNomeTop;
+            legenda->Top = pos.semLegendaTop;
         }
     }
 }
 
 void cabecalhoRecibo(TBoleto &b, const TvxTitulo &t, const Valores &v) {
     const bool linha = t.Cedente.LinhaDigitavelRecibPagador == "1";
-    escrever(b, Recibo, "txtLinhaDigitavel", linha ? v.linhaDigitavel : QString());
-    mostrar(b, Recibo, "txtLinhaDigitavel", linha, linha);
-    mostrar(b, Recibo, "lblReciboSacado", !linha, !linha);
-    mostrar(b, Recibo, "lblReciboPagador", linha, linha);
-    escrever(b, Recibo, "lblReciboPagador", linha ? QStringLiteral("Recibo Pagador") : QString());
+    escrever(b, Recibo, kRecibo[0], linha ? v.linhaDigitavel : QString());
+    mostrar(b, Recibo, kRecibo[0], linha, linha);
+    mostrar(b, Recibo, kRecibo[1], !linha, !linha);
+    mostrar(b, Recibo, kRecibo[2], linha, linha);
+    escrever(b, Recibo, kRecibo[2], linha ? QStringLiteral("Recibo Pagador") : QString());
 }
 
-void preencherSecao(TBoleto &b, SecaoBoleto s, const TvxTitulo &t, const Valores &v) {
-    caixaNomeBanco(b, s, v);
-    legendaLocal(b, s, v);
-    codigoBanco(b, s, t, v);
+void preencherSecao(TBoleto &b, SecaoBoleto s, const Perfil &p, const std::vector<Campo> &tabela,
+                    const TvxTitulo &t, const Valores &v) {
+    caixaNomeBanco(b, s, p, v);
+    legendaLocal(b, s, p, v);
+    codigoBanco(b, s, p, t, v);
     const Contexto ctx{t, v, s};
-    for (const Campo &c : kCampos)
+    for (const Campo &c : tabela)
         if (c.secoes & bit(s)) escrever(b, s, c.campo, c.valor(ctx));
     if (s == Entrega) return;
-    if (auto *local = b.Texto(s, "txtLocalPagamento")) local->Font.setPointSizeF(v.banco == "001" ? 7 : 8);
-    if (auto *memo = dynamic_cast<Memo *>(b.Texto(s, "txtInstrucoes"))) memo->Lines = v.instrucoes;
-    endereco(b, s, t);
-    if (s == Recibo) cabecalhoRecibo(b, t, v);
-    if (v.banco == "341" && t.CobrancaRegistrada == 0)
+    if (auto *local = b.Texto(s, kLocalCampo)) {
+        if (p.fonteLocal == FonteLocal::Regra001) local->Font.setPointSizeF(v.banco == "001" ? 7 : 8);
+        else if (p.fonteLocal == FonteLocal::Oito) local->Font.setPointSizeF(8);
+    }
+    if (auto *memo = dynamic_cast<Memo *>(b.Texto(s, kInstrucoesCampo))) memo->Lines = v.instrucoes;
+    endereco(b, s, p, t);
+    if (s == Recibo && p.cabecalhoRecibo) cabecalhoRecibo(b, t, v);
+    if (p.itauSemRegistro && v.banco == "341" && v.semRegistro)
         for (std::string_view campo : kItauSemRegistro) escrever(b, s, campo, QString());
     if (s != Ficha && t.SacadoAvalista.Nome.isEmpty())
         for (std::string_view campo : kAvalista) escrever(b, s, campo, QString());
 }
 
+const Perfil &perfilDe(const TBoleto &b) {
+    if (dynamic_cast<const TBoleto104 *>(&b)) return k104;
+    if (dynamic_cast<const TBoleto021 *>(&b)) return k021;
+    if (dynamic_cast<const TBoletoSemRegistro *>(&b)) return kSemRegistro;
+    return kPadrao;
+}
+
+// The steps every template's fill runs.
+void preencher(TvxTitulo &t, TBoleto &b, const Perfil &p) {
+    checarNossoNumero(t);
+    Valores v;
+    valoresDeTrabalho(t, p, v);
+    v.instrucoes = linhasInstrucao(t, p, v);
+    v.nomeBanco = t.Cedente.ContaBancaria.Banco.Nome();
+    b.ReportTitle = QString::fromUtf8(p.tituloInicio) + t.NumeroDocumento + QString::fromUtf8(p.tituloSeparador) +
+                    v.nomeBanco + QStringLiteral(" - Sacado: ") + t.Sacado.Nome;
+    v.hoje = data(kf::rtl::Now());
+    // One reading of the bar code feeds every section (and sets the title's ASBACE key).
+    {
+        const std::unique_ptr<TvxCobCodBar> codigo = t.CodigoBarra();
+        v.linhaDigitavel = codigo->LinhaDigitavel();
+        v.barras = codigo->Imagem();
+    }
+    const std::vector<Campo> tabela = campos(p);
+
+    b.QRBandComprovanteEntrega->Enabled = t.ImprimeComprovanteEntrega == aSim;
+    if (t.ImprimeComprovanteEntrega == aSim) preencherSecao(b, Entrega, p, tabela, t, v);
+    preencherSecao(b, Recibo, p, tabela, t, v);
+    b.QRFichaRegistro->Enabled = t.ImprimeFichaRegistro == tSim;
+    if (t.ImprimeFichaRegistro == tSim) preencherSecao(b, Ficha, p, tabela, t, v);
+    preencherSecao(b, Compensacao, p, tabela, t, v);
+
+    escrever(b, Compensacao, kCompensacaoPasso8[0], v.linhaDigitavel);
+    b.Barras = v.barras;
+    if (auto *barras = b.find<kf::report::Image>(b.NomeDe(Compensacao, kCompensacaoPasso8[1])))
+        barras->Picture = v.barras;
+}
+
 } // namespace
 
 std::vector<std::pair<SecaoBoleto, QString>> ComponentesPreenchidos(const TBoleto &b) {
+    const Perfil &p = perfilDe(b);
     std::vector<std::pair<SecaoBoleto, QString>> r;
     auto add = [&](SecaoBoleto s, std::string_view campo) { r.emplace_back(s, b.NomeDe(s, campo)); };
     for (SecaoBoleto s : {Entrega, Recibo, Ficha, Compensacao}) {
-        for (std::string_view c : kCabecalho) add(s, c);
-        for (const Campo &c : kCampos)
+        if (p.nomeBanco.size() > 1) add(s, kNomeBancoCampo);
+        if (!p.legendas.empty()) add(s, kLegendaLocalCampo);
+        add(s, kCodigoBancoCampo);
+        for (const Campo &c : campos(p))
             if (c.secoes & bit(s)) add(s, c.campo);
         if (s == Entrega) continue;
-        for (std::string_view c : kSlip) add(s, c);
-        for (std::string_view c : kItauSemRegistro) add(s, c);
+        for (std::string_view c : {kLocalCampo, kInstrucoesCampo, kNomeCedenteCampo, kLegendaCedenteCampo}) add(s, c);
+        if (!p.enderecoCompensacaoVazio || s != Compensacao) add(s, kEnderecoCampo);
+        if (p.itauSemRegistro)
+            for (std::string_view c : kItauSemRegistro) add(s, c);
         if (s != Ficha)
             for (std::string_view c : kAvalista) add(s, c);
     }
-    for (std::string_view c : kRecibo) add(Recibo, c);
+    if (p.cabecalhoRecibo)
+        for (std::string_view c : kRecibo) add(Recibo, c);
     for (std::string_view c : kCompensacaoPasso8) add(Compensacao, c);
     return r;
 }
 
-void TvxTitulo::PrepararBoleto(TBoleto &ABoleto) {
-    checarNossoNumero(*this);
-    Valores v;
-    valoresDeTrabalho(*this, v);
-    v.instrucoes = linhasInstrucao(*this, v);
-    v.nomeBanco = Cedente.ContaBancaria.Banco.Nome();
-    ABoleto.ReportTitle = QStringLiteral(" Cobrança - ") + NumeroDocumento + QStringLiteral("  ") + v.nomeBanco +
-                          QStringLiteral(" - Sacado: ") + Sacado.Nome;
-    v.hoje = data(kf::rtl::Now());
-    // One reading of the bar code feeds the payer's receipt header and the compensation slip.
-    {
-        const std::unique_ptr<TvxCobCodBar> codigo = CodigoBarra();
-        v.linhaDigitavel = codigo->LinhaDigitavel();
-        v.barras = codigo->Imagem();
-    }
-
-    ABoleto.QRBandComprovanteEntrega->Enabled = ImprimeComprovanteEntrega == aSim;
-    if (ImprimeComprovanteEntrega == aSim) preencherSecao(ABoleto, Entrega, *this, v);
-    preencherSecao(ABoleto, Recibo, *this, v);
-    ABoleto.QRFichaRegistro->Enabled = ImprimeFichaRegistro == tSim;
-    if (ImprimeFichaRegistro == tSim) preencherSecao(ABoleto, Ficha, *this, v);
-    preencherSecao(ABoleto, Compensacao, *this, v);
-
-    escrever(ABoleto, Compensacao, kCompensacaoPasso8[0], v.linhaDigitavel);
-    ABoleto.Barras = v.barras;
-    if (auto *barras = ABoleto.find<kf::report::Image>(ABoleto.NomeDe(Compensacao, kCompensacaoPasso8[1])))
-        barras->Picture = v.barras;
-}
+void TvxTitulo::PrepararBoleto(TBoleto &ABoleto) { preencher(*this, ABoleto, kPadrao); }
+void TvxTitulo::PrepararBoleto104(TBoleto104 &ABoleto) { preencher(*this, ABoleto, k104); }
+void TvxTitulo::PrepararBoleto021(TBoleto021 &ABoleto) { preencher(*this, ABoleto, k021); }
+void TvxTitulo::PrepararBoletoSemRegistro(TBoletoSemRegistro &ABoleto) { preencher(*this, ABoleto, kSemRegistro); }
 
 } // namespace kf::boleto

@@ -193,6 +193,8 @@ TF_Preview::TF_Preview(Component *owner) : Form(owner) {
     B_Imprime->OnClick = [this](TObject *s) { B_ImprimeClick(s); };
     B_Sair->OnClick = [this](TObject *s) { B_SairClick(s); };
     Imprime1->OnClick = [this](TObject *s) { Imprime1Click(s); };
+    B_Salva->OnClick = [this](TObject *s) { B_SalvaClick(s); };
+    Salva1->OnClick = [this](TObject *s) { B_SalvaClick(s); };
     Sair1->OnClick = [this](TObject *s) { Sair1Click(s); };
     Irparapgina1->OnClick = [this](TObject *s) { Irparapgina1Click(s); };
     Zoom1->OnClick = [this](TObject *s) { Zoom1Click(s); };
@@ -241,6 +243,9 @@ void TF_Preview::createControls() {
     B_Sair = speedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     B_Imprime = speedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                             QStringLiteral("Imprimir o relatório"));
+    B_Salva = speedButton(ToolBar1, QStringLiteral("B_Salva"), QStringLiteral("S&alva"),
+                          QStringLiteral("Salvar o relatório em PDF"));
+    B_Salva->SetVisible(false);
     ToolButton1 = new TToolButton(this);
     ToolButton1->SetName(QStringLiteral("ToolButton1"));
     ToolButton1->SetParent(ToolBar1);
@@ -304,6 +309,8 @@ void TF_Preview::createControls() {
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
     Imprime1 = PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), scCtrl | 'P');
+    Salva1 = PopupMenu1->AddItem(QStringLiteral("Salva1"), QStringLiteral("Salvar em PDF ..."), scCtrl | 'S');
+    Salva1->SetVisible(false);
     N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
     Irparapgina1 = PopupMenu1->AddItem(QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."), scCtrl | 'G');
     Zoom1 = PopupMenu1->AddItem(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), scCtrl | 'Z');
@@ -312,20 +319,29 @@ void TF_Preview::createControls() {
     SetPopupMenu(PopupMenu1);
 }
 
+void TF_Preview::applyReportSettings(report::Report &Report) {
+    m_wholePage = Report.PreviewZoom == report::Report::Zoom::WholePage;
+    B_Salva->SetVisible(Report.PreviewSavesPdf);
+    Salva1->SetVisible(Report.PreviewSavesPdf);
+}
+
 void TF_Preview::Execute(report::Report &Report) {
     ppViewer1->SetReport(&Report);
+    applyReportSettings(Report);
     ShowModal();
 }
 
 void TF_Preview::Execute(report::Report &Report, const report::PreparedReport &Prepared) {
     ppViewer1->SetReport(&Report);
     ppViewer1->SetPrepared(Prepared);
+    applyReportSettings(Report);
     ShowModal();
 }
 
 void TF_Preview::FormShow(TObject *) {
     m_executed = false;
-    QuarnoComboBox1->SetItemIndex(0);
+    QuarnoComboBox1->SetItemIndex(m_wholePage ? 1 : 0);
+    ppViewer1->SetZoomSetting(m_wholePage ? TppZoomSetting::zsWholePage : TppZoomSetting::zsPageWidth);
 }
 
 void TF_Preview::NumEdit1Enter(TObject *) {
@@ -402,6 +418,22 @@ void TF_Preview::SpeedButton5Click(TObject *) { ppViewer1->NextPage(); }
 void TF_Preview::SpeedButton6Click(TObject *) { ppViewer1->LastPage(); }
 void TF_Preview::B_ImprimeClick(TObject *) { ppViewer1->Print(); }
 void TF_Preview::B_SairClick(TObject *) { Close(); }
+
+void TF_Preview::B_SalvaClick(TObject *) {
+    report::Report *shown = ppViewer1->Report();
+    if (!shown || !B_Salva->Visible()) return;
+    QString name = shown->ReportTitle.trimmed();
+    for (QChar &c : name)
+        if (c < QLatin1Char(' ') || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    FileDialogRequest request;
+    request.title = QStringLiteral("Salvar em PDF");
+    request.fileName = (name.isEmpty() ? QStringLiteral("Relatorio") : name) + QStringLiteral(".pdf");
+    request.defaultExt = QStringLiteral("pdf");
+    request.filter = QStringLiteral("Arquivos PDF (*.pdf)|*.pdf");
+    if (!app().Dialogs().SaveFile(request)) return;
+    if (!ppViewer1->Rendered()) ppViewer1->Render();
+    report::writePdf(*ppViewer1->Prepared(), request.fileName);
+}
 void TF_Preview::Imprime1Click(TObject *) { B_Imprime->Click(); }
 void TF_Preview::Sair1Click(TObject *) { B_Sair->Click(); }
 void TF_Preview::Irparapgina1Click(TObject *) { NumEdit1->SetFocus(); }

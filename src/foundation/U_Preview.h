@@ -103,6 +103,7 @@ public:
     ui::TToolBar *ToolBar1;
     ui::TSpeedButton *B_Sair;
     ui::TSpeedButton *B_Imprime;
+    ui::TSpeedButton *B_Salva;          // shown for reports that save their pages as PDF
     ui::TToolButton *ToolButton1;
     ui::TPanel *Panel2;
     ui::TPanel *Panel3;
@@ -117,6 +118,7 @@ public:
     ui::TComboBox *QuarnoComboBox1;
     ui::TPopupMenu *PopupMenu1;
     ui::TMenuItem *Imprime1;
+    ui::TMenuItem *Salva1;
     ui::TMenuItem *N1;
     ui::TMenuItem *Irparapgina1;
     ui::TMenuItem *Zoom1;
@@ -135,6 +137,8 @@ public:
     void SpeedButton5Click(ui::TObject *Sender);
     void SpeedButton6Click(ui::TObject *Sender);
     void B_ImprimeClick(ui::TObject *Sender);
+    // Asks for a PDF file through the dialog service and writes the shown pages to it.
+    void B_SalvaClick(ui::TObject *Sender);
     void B_SairClick(ui::TObject *Sender);
     void Imprime1Click(ui::TObject *Sender);
     void Sair1Click(ui::TObject *Sender);
@@ -145,7 +149,9 @@ public:
 
 private:
     void createControls();
+    void applyReportSettings(report::Report &Report);
     bool m_executed = false;
+    bool m_wholePage = false;
 };
 
 // Makes Report::Preview hand the pages it prepared to the dialog service first (a host without a

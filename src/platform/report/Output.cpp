@@ -6,6 +6,7 @@
 #include "platform/report/TextLayout.h"
 
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -119,19 +120,33 @@ void paintPage(QPainter &painter, const Page &page, Unit unit, double dpi) {
     painter.restore();
 }
 
-void writePdf(const PreparedReport &report, const QString &path) {
-    QPdfWriter writer(path);
+namespace {
+
+bool paintPdf(const PreparedReport &report, QPdfWriter &writer) {
     writer.setPageSize(pageSize(report.paper));
     writer.setPageOrientation(pageOrientation(report.orientation));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(report.title);
     QPainter painter;
-    if (!painter.begin(&writer)) throw rtl::EInOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    if (!painter.begin(&writer)) return false;
     for (size_t i = 0; i < report.pages.size(); ++i) {
         if (i > 0) writer.newPage();
         paintPage(painter, report.pages[i], report.units, writer.resolution());
     }
-    painter.end();
+    return painter.end();
+}
+
+} // namespace
+
+void writePdf(const PreparedReport &report, const QString &path) {
+    QPdfWriter writer(path);
+    if (!paintPdf(report, writer)) throw rtl::EInOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
+}
+
+void writePdf(const PreparedReport &report, QIODevice &device) {
+    QPdfWriter writer(&device);
+    if (!device.isWritable() || !paintPdf(report, writer))
+        throw rtl::EInOutError(QStringLiteral("Cannot write the PDF."));
 }
 
 void print(const PreparedReport &report, QPrinter &printer) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
 class QPainter;
 class QPrinter;
 
@@ -17,6 +18,8 @@ void paintPage(QPainter &painter, const Page &page, Unit unit, double dpi);
 
 // One PDF page per report page, sized to the paper; raises EInOutError when the file cannot be written.
 void writePdf(const PreparedReport &report, const QString &path);
+// The same into an open device (a QSaveFile, a buffer); raises EInOutError when it cannot be written.
+void writePdf(const PreparedReport &report, QIODevice &device);
 
 // Prints every page with the report's paper and orientation, and its copies when more than one; raises EInOutError when the printer
 // cannot be started.

@@ -47,6 +47,11 @@ public:
     DataPipeline *DataSet = nullptr;    // not owned; null prints the record bands once
     bool PrintIfEmpty = true;           // with an empty pipeline: the frame bands, else no page at all
     int Copies = 1;                     // printed copies
+    // How the screen preview opens this report: zoomed to the page width or to the whole page; and
+    // whether it offers saving the shown pages as a PDF file.
+    enum class Zoom { PageWidth, WholePage };
+    Zoom PreviewZoom = Zoom::PageWidth;
+    bool PreviewSavesPdf = false;
 
     // Runs once before the layout; setting PrintReport to false gives no pages.
     std::function<void(Report &, bool &PrintReport)> BeforePrint;

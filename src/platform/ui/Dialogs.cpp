@@ -30,6 +30,7 @@ const char *KindName(DialogRecord::Kind kind) {
     case DialogRecord::Kind::Input: return "input box";
     case DialogRecord::Kind::OpenFile: return "file dialog";
     case DialogRecord::Kind::Print: return "print dialog";
+    case DialogRecord::Kind::SaveFile: return "save dialog";
     }
     return "dialog";
 }

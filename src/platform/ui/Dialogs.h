@@ -37,7 +37,7 @@ inline constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE 
 
 // What a dialog showed, as the scripted service records it.
 struct DialogRecord {
-    enum class Kind { Message, MessageBox, ShowMessage, Input, OpenFile, Print };
+    enum class Kind { Message, MessageBox, ShowMessage, Input, OpenFile, Print, SaveFile };
     Kind kind = Kind::Message;
     QString caption;
     QString text;
@@ -75,6 +75,8 @@ public:
     // True when the user confirmed; value holds the default on entry and the typed text on return.
     virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
     virtual bool OpenFile(FileDialogRequest &request) = 0;
+    // A file to write: request.fileName proposes one and returns the chosen one.
+    virtual bool SaveFile(FileDialogRequest &request) = 0;
     virtual bool Print(PrintDialogRequest &request) = 0;
     // A report's preview. False leaves it to the library's preview window; a host without a display
     // keeps the pages its own way (writePdf writes them to a PDF file) and returns true.
@@ -116,6 +118,7 @@ public:
     ScriptedDialogService &AnswerShowMessage(const QString &expectText = {});
     ScriptedDialogService &AnswerInput(const QString &text, bool accepted = true);
     ScriptedDialogService &AnswerOpenFile(const QString &fileName, bool accepted = true);
+    ScriptedDialogService &AnswerSaveFile(const QString &fileName, bool accepted = true);
     ScriptedDialogService &AnswerPrint(bool accepted, int fromPage = 0, int toPage = 0);
     // A confirmed print dialog whose user chose that many copies.
     ScriptedDialogService &AnswerPrintCopies(int copies);
@@ -131,7 +134,10 @@ public:
     void ShowMessage(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     bool OpenFile(FileDialogRequest &request) override;
+    bool SaveFile(FileDialogRequest &request) override;
     bool Print(PrintDialogRequest &request) override;
+    // The last file dialog's request as the caller made it.
+    const FileDialogRequest &LastFileRequest() const { return m_lastFile; }
 
 private:
     // The next answer for record, or nullptr after reporting the problem.
@@ -140,6 +146,7 @@ private:
 
     std::deque<Answer> m_answers;
     Answer m_current;
+    FileDialogRequest m_lastFile;
     std::vector<DialogRecord> m_records;
 };
 

@@ -99,6 +99,19 @@ bool QtDialogService::OpenFile(FileDialogRequest &request) {
     return true;
 }
 
+bool QtDialogService::SaveFile(FileDialogRequest &request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, qtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    request.fileName = dialog.selectedFiles().first();
+    return true;
+}
+
 bool QtDialogService::Print(PrintDialogRequest &request) {
     QPrinter printer;
     printer.setCopyCount(request.copies);

@@ -12,6 +12,7 @@ public:
     void ShowMessage(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     bool OpenFile(FileDialogRequest &request) override;
+    bool SaveFile(FileDialogRequest &request) override;
     bool Print(PrintDialogRequest &request) override;
 };
 

@@ -162,6 +162,26 @@ bool ScriptedDialogService::OpenFile(FileDialogRequest &request) {
     return true;
 }
 
+ScriptedDialogService &ScriptedDialogService::AnswerSaveFile(const QString &fileName, bool accepted) {
+    Answer a;
+    a.kind = DialogRecord::Kind::SaveFile;
+    a.text = fileName;
+    a.accepted = accepted;
+    m_answers.push_back(a);
+    return *this;
+}
+
+bool ScriptedDialogService::SaveFile(FileDialogRequest &request) {
+    m_lastFile = request;
+    DialogRecord r{DialogRecord::Kind::SaveFile, request.title, request.fileName,
+                   {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
+    const Answer *a = take(r);
+    if (!a || !a->accepted)
+        return false;
+    request.fileName = a->text;
+    return true;
+}
+
 bool ScriptedDialogService::Print(PrintDialogRequest &request) {
     DialogRecord r{DialogRecord::Kind::Print, {}, {}, {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
     const Answer *a = take(r);
