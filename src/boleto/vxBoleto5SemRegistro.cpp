@@ -50,7 +50,7 @@ constexpr Linha kReciboSR[] = {
     leg("lblChequeC", 2.1, 86.8 + 7.9, 120.0, "banco sacado."),
     corte("linhaCorte", 101.3),
 };
-constexpr std::string_view kReciboRemoveSR[] = {"txtLinhaDigitavel", "lblReciboPagador"};
+constexpr std::string_view kReciboRemoveSR[] = {"txtLinhaDigitavel", "lblReciboPagador", "txtEnderecoCedente"};
 
 constexpr Linha kFichaSR[] = {
     leg("lblNomeCedente", 0.5, 15.6, 134.0, "Cedente"),

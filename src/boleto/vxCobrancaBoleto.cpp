@@ -54,7 +54,10 @@ std::vector<Campo> campos(const Perfil &p) {
             if (c.campo == campo) return &c;
         return nullptr;
     };
-    for (const Campo &c : camposPadrao()) r.push_back(variante(c.campo) ? *variante(c.campo) : c);
+    for (const Campo &c : camposPadrao()) {
+        if (std::find(p.semCampos.begin(), p.semCampos.end(), c.campo) != p.semCampos.end()) continue;
+        r.push_back(variante(c.campo) ? *variante(c.campo) : c);
+    }
     for (const Campo &c : p.campos)
         if (std::none_of(r.begin(), r.end(), [&](const Campo &x) { return x.campo == c.campo; })) r.push_back(c);
     return r;
@@ -239,7 +242,7 @@ void preencherSecao(TBoleto &b, SecaoBoleto s, const Perfil &p, const std::vecto
         else if (p.fonteLocal == FonteLocal::Oito) local->Font.setPointSizeF(8);
     }
     if (auto *memo = dynamic_cast<Memo *>(b.Texto(s, kInstrucoesCampo))) memo->Lines = v.instrucoes;
-    endereco(b, s, p, t);
+    if (p.regraEndereco) endereco(b, s, p, t);
     if (s == Recibo && p.cabecalhoRecibo) cabecalhoRecibo(b, t, v);
     if (p.itauSemRegistro && v.banco == "341" && v.semRegistro)
         for (std::string_view campo : kItauSemRegistro) escrever(b, s, campo, QString());
@@ -298,8 +301,9 @@ std::vector<std::pair<SecaoBoleto, QString>> ComponentesPreenchidos(const TBolet
         for (const Campo &c : campos(p))
             if (c.secoes & bit(s)) add(s, c.campo);
         if (s == Entrega) continue;
-        for (std::string_view c : {kLocalCampo, kInstrucoesCampo, kNomeCedenteCampo, kLegendaCedenteCampo}) add(s, c);
-        if (!p.enderecoCompensacaoVazio || s != Compensacao) add(s, kEnderecoCampo);
+        for (std::string_view c : {kLocalCampo, kInstrucoesCampo}) add(s, c);
+        if (p.regraEndereco)
+            for (std::string_view c : {kNomeCedenteCampo, kLegendaCedenteCampo, kEnderecoCampo}) add(s, c);
         if (p.itauSemRegistro)
             for (std::string_view c : kItauSemRegistro) add(s, c);
         if (s != Ficha)

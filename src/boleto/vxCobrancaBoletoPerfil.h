@@ -84,10 +84,12 @@ struct Perfil {
     std::span<const LegendaLocal> legendas;     // empty: the captions keep the template's text
     std::span<const CodigoBanco> codigos;
     std::span<const Campo> campos;              // replaces the standard row of its field, or is added
+    std::span<const std::string_view> semCampos; // standard fields the template does not have
     FonteLocal fonteLocal;
     bool itauSemRegistro;       // unregistered 341 titles empty some boxes
     bool cabecalhoRecibo;       // the payer's receipt header rule
     bool enderecoCompensacaoVazio;
+    bool regraEndereco;         // the beneficiary address rule
 };
 
 extern const Perfil kPadrao, k104, k021, kSemRegistro;

@@ -142,6 +142,8 @@ const Campo kCampos[] = {
 
 // ---- CAIXA ----
 
+constexpr std::string_view kSemCIP[] = {"txtCIP"};
+
 constexpr NomeBanco kNomeBanco104[] = {{"104", "104", true}, {nullptr, nullptr, false, 10}};
 constexpr LegendaLocal kLegendaLocal104[] = {{nullptr, nullptr, "Local de Pagamento"}};
 constexpr CodigoBanco kCodigoBancoDigito[] = {{nullptr, nullptr, nullptr, nullptr}};
@@ -223,13 +225,13 @@ QString valorInstrucao(Currency c) { return kf::rtl::FormatFloat(QStringLiteral(
 std::span<const Campo> camposPadrao() { return kCampos; }
 
 const Perfil kPadrao = {Agencia::Regra399, true, 3, true, " Cobrança - ", "  ", kNomeBanco, kLegendaLocal,
-                        kCodigoBanco, {}, FonteLocal::Regra001, true, true, false};
+                        kCodigoBanco, {}, {}, FonteLocal::Regra001, true, true, false, true};
 const Perfil k104 = {Agencia::SempreAgencia, false, 3, true, " Cobrança - ", "  ", kNomeBanco104, kLegendaLocal104,
-                     kCodigoBancoDigito, kCampos104, FonteLocal::Modelo, false, false, false};
+                     kCodigoBancoDigito, kCampos104, kSemCIP, FonteLocal::Modelo, false, false, false, true};
 const Perfil k021 = {Agencia::SempreAgencia, false, 0, true, " Cobrança - ", "  ", kNomeBanco021, {},
-                     kCodigoBancoDigito, kCampos021, FonteLocal::Oito, false, true, true};
+                     kCodigoBancoDigito, kCampos021, {}, FonteLocal::Oito, false, true, true, true};
 const Perfil kSemRegistro = {Agencia::SemRegistro, false, 2, false, "Cobrança - ", " - ", kNomeBancoSemRegistro,
-                             kLegendaLocal, kCodigoBancoSemRegistro, kCamposSemRegistro, FonteLocal::Modelo, false,
-                             false, false};
+                             kLegendaLocal, kCodigoBancoSemRegistro, kCamposSemRegistro, kSemCIP, FonteLocal::Modelo,
+                             false, false, false, false};
 
 } // namespace kf::boleto::preenchimento

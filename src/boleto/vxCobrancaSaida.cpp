@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 // platform
 #include "platform/report/Output.h"
@@ -133,13 +137,18 @@ void TvxTitulo::ExportarPDF(TBoleto &ABoleto, const QString &Caminho, const QStr
     if (OrigemGeracao != QLatin1String("A")) SelecionarImpressoraPDF(ABoleto);
     const report::PreparedReport paginas = ABoleto.Prepare();
     // A new file renamed onto the name: a link planted at a predictable name in the shared temporary
-    // folder is replaced, never followed.
-    QSaveFile arquivo(Caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw kf::rtl::EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(Caminho, arquivo.errorString()));
+    // folder is replaced, never followed (QSaveFile would write through it).
+    const auto falha = [&](const QString &motivo) {
+        return kf::rtl::EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(Caminho, motivo));
+    };
+    QTemporaryFile arquivo(Caminho + QStringLiteral(".XXXXXX"));
+    if (!arquivo.open()) throw falha(arquivo.errorString());
     report::writePdf(paginas, arquivo);
-    if (!arquivo.commit())
-        throw kf::rtl::EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(Caminho, arquivo.errorString()));
+    if (!arquivo.flush()) throw falha(arquivo.errorString());
+    arquivo.close();
+    if (std::rename(QFile::encodeName(arquivo.fileName()).constData(), QFile::encodeName(Caminho).constData()) != 0)
+        throw falha(QString::fromLocal8Bit(std::strerror(errno)));
+    arquivo.setAutoRemove(false);
 }
 
 void TvxTitulo::SelecionarImpressoraPDF(TBoleto &ABoleto) {

@@ -3,6 +3,10 @@
 #include "foundation/U_Listagem.h"
 #include "foundation/U_Preview.h"
 
+#include "boleto/vxCobranca.h"
+#include "boleto/vxCobrancaPlugin.h"
+#include "boleto/vxBoletoLogos.h"
+
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryDataset.h"
@@ -276,6 +280,77 @@ TEST_F(PreviewTest, ReportPreviewOpensTheForm) {
     listing.Preview();
     report::setPreviewHandler({});
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PreviewTest, OtherReportsOpenAtThePageWidthWithoutSaving) {
+    preview([&](TF_Preview &f) {
+        EXPECT_EQ(f.ppViewer1->ZoomSetting(), TppZoomSetting::zsPageWidth);
+        EXPECT_FALSE(f.B_Salva->Visible());
+        EXPECT_FALSE(f.Salva1->Visible());
+    });
+}
+
+TEST_F(PreviewTest, ReportSettingsOpenAtTheWholePageAndSavePdf) {
+    listing.PreviewZoom = report::Report::Zoom::WholePage;
+    listing.PreviewSavesPdf = true;
+    kf::testsupport::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("salvo.pdf"));
+    dialogs->AnswerSaveFile(path).AnswerSaveFile(QString(), false);
+    preview([&](TF_Preview &f) {
+        EXPECT_EQ(f.ppViewer1->ZoomSetting(), TppZoomSetting::zsWholePage);
+        EXPECT_EQ(f.QuarnoComboBox1->Text(), QStringLiteral("Página Inteira"));
+        EXPECT_TRUE(f.B_Salva->Visible());
+        f.B_Salva->Click();
+        f.Salva1->Click(); // cancelled
+    });
+    ASSERT_EQ(dialogs->Records().size(), 2u);
+    EXPECT_EQ(dialogs->Records()[0].kind, DialogRecord::Kind::SaveFile);
+    EXPECT_TRUE(dialogs->LastFileRequest().fileName.endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(dialogs->LastFileRequest().defaultExt, QStringLiteral("pdf"));
+    EXPECT_TRUE(dialogs->LastFileRequest().filter.contains(QStringLiteral("*.pdf")));
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+[3-9]"))));
+}
+
+TEST_F(PreviewTest, BoletoPreviewOpensTheFormAtTheWholePage) {
+    boleto::RegisterBancos();
+    boleto::DefinirPastaLogos(QStringLiteral("/nonexistent"));
+    InstallPreviewForm();
+    kf::testsupport::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("boleto.pdf"));
+    dialogs->AnswerSaveFile(path);
+    boleto::TvxTitulo t;
+    t.Cedente.ContaBancaria.Banco.setCodigo(QStringLiteral("341"));
+    t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0057");
+    t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("12345");
+    t.Carteira = QStringLiteral("109");
+    t.NossoNumero = QStringLiteral("12345678");
+    t.DataVencimento = rtl::EncodeDate(2025, 3, 1);
+    t.ValorDocumento = rtl::Currency::fromRaw(1234500);
+    int shown = 0;
+    ModalScript script;
+    script.Then([&](Form &f) {
+        auto &preview = dynamic_cast<TF_Preview &>(f);
+        ++shown;
+        EXPECT_EQ(preview.ppViewer1->ZoomSetting(), TppZoomSetting::zsWholePage);
+        preview.B_Salva->Click();
+        f.SetModalResult(mrOk);
+    });
+    t.Visualizar();
+    report::setPreviewHandler({});
+    boleto::DefinirPastaLogos(QString());
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(dialogs->Records().size(), 1u);
+    EXPECT_TRUE(dialogs->LastFileRequest().fileName.endsWith(QStringLiteral(".pdf")));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput())
+                    .contains(QStringLiteral("34191.09123 34567.800056 71234.570001 1 10070000012345")));
 }
 
 } // namespace
