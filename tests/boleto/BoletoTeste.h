@@ -26,6 +26,16 @@ protected:
     QTemporaryDir pasta;
 };
 
+// The section suffixes in the fill's order: delivery receipt, payer's receipt, registration slip,
+// compensation slip.
+inline const char *const kSufixos[] = {"Entrega", "", "2", "3"};
+// The title with both optional sections printed.
+inline kf::boleto::TvxTitulo &comSecoes(kf::boleto::TvxTitulo &t) {
+    t.ImprimeComprovanteEntrega = kf::boleto::aSim;
+    t.ImprimeFichaRegistro = kf::boleto::tSim;
+    return t;
+}
+
 // The tests' standard title with a payer, its address and tax id.
 void PreencherTituloBoleto(kf::boleto::TvxTitulo &t, const QString &banco);
 // The bank 341 title whose bar code is 34191100700000123451091234567800057123457000.

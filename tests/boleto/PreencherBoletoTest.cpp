@@ -15,13 +15,6 @@ namespace {
 
 class PreencherBoletoTest : public BoletoTest {};
 
-const char *const kSufixos[] = {"Entrega", "", "2", "3"};
-
-TvxTitulo &comSecoes(TvxTitulo &t) {
-    t.ImprimeComprovanteEntrega = aSim;
-    t.ImprimeFichaRegistro = tSim;
-    return t;
-}
 
 QString nome(const char *base, int secao) { return QString(base) + kSufixos[secao]; }
 

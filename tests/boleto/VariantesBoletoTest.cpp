@@ -20,13 +20,6 @@ namespace {
 
 class VariantesBoletoTest : public BoletoTest {};
 
-const char *const kSufixos[] = {"Entrega", "", "2", "3"};
-
-TvxTitulo &comSecoes(TvxTitulo &t) {
-    t.ImprimeComprovanteEntrega = aSim;
-    t.ImprimeFichaRegistro = tSim;
-    return t;
-}
 
 TEST_F(VariantesBoletoTest, TemplateChoice) {
     struct Case {

@@ -140,6 +140,8 @@ public:
     const FileDialogRequest &LastFileRequest() const { return m_lastFile; }
 
 private:
+    ScriptedDialogService &answerFile(DialogRecord::Kind kind, const QString &fileName, bool accepted);
+    bool fileDialog(DialogRecord::Kind kind, FileDialogRequest &request);
     // The next answer for record, or nullptr after reporting the problem.
     const Answer *take(const DialogRecord &record);
     void problem(const QString &what, const DialogRecord &record);

@@ -85,32 +85,24 @@ QString qtFilter(const QString &filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+bool runFileDialog(FileDialogRequest &request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, qtFilter(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    request.fileName = dialog.selectedFiles().first();
+    return true;
+}
+
 } // namespace
 
-bool QtDialogService::OpenFile(FileDialogRequest &request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, qtFilter(request.filter));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultExt);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    request.fileName = dialog.selectedFiles().first();
-    return true;
-}
+bool QtDialogService::OpenFile(FileDialogRequest &request) { return runFileDialog(request, QFileDialog::AcceptOpen); }
 
-bool QtDialogService::SaveFile(FileDialogRequest &request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, qtFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultExt);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    request.fileName = dialog.selectedFiles().first();
-    return true;
-}
+bool QtDialogService::SaveFile(FileDialogRequest &request) { return runFileDialog(request, QFileDialog::AcceptSave); }
 
 bool QtDialogService::Print(PrintDialogRequest &request) {
     QPrinter printer;

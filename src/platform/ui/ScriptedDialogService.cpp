@@ -60,13 +60,22 @@ ScriptedDialogService &ScriptedDialogService::AnswerInput(const QString &text, b
     return *this;
 }
 
-ScriptedDialogService &ScriptedDialogService::AnswerOpenFile(const QString &fileName, bool accepted) {
+ScriptedDialogService &ScriptedDialogService::answerFile(DialogRecord::Kind kind, const QString &fileName,
+                                                         bool accepted) {
     Answer a;
-    a.kind = DialogRecord::Kind::OpenFile;
+    a.kind = kind;
     a.text = fileName;
     a.accepted = accepted;
     m_answers.push_back(a);
     return *this;
+}
+
+ScriptedDialogService &ScriptedDialogService::AnswerOpenFile(const QString &fileName, bool accepted) {
+    return answerFile(DialogRecord::Kind::OpenFile, fileName, accepted);
+}
+
+ScriptedDialogService &ScriptedDialogService::AnswerSaveFile(const QString &fileName, bool accepted) {
+    return answerFile(DialogRecord::Kind::SaveFile, fileName, accepted);
 }
 
 ScriptedDialogService &ScriptedDialogService::AnswerPrint(bool accepted, int fromPage, int toPage) {
@@ -152,35 +161,19 @@ bool ScriptedDialogService::InputQuery(const QString &caption, const QString &pr
     return true;
 }
 
-bool ScriptedDialogService::OpenFile(FileDialogRequest &request) {
-    DialogRecord r{DialogRecord::Kind::OpenFile, request.title, request.fileName,
-                   {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
-    const Answer *a = take(r);
-    if (!a || !a->accepted)
-        return false;
-    request.fileName = a->text;
-    return true;
-}
-
-ScriptedDialogService &ScriptedDialogService::AnswerSaveFile(const QString &fileName, bool accepted) {
-    Answer a;
-    a.kind = DialogRecord::Kind::SaveFile;
-    a.text = fileName;
-    a.accepted = accepted;
-    m_answers.push_back(a);
-    return *this;
-}
-
-bool ScriptedDialogService::SaveFile(FileDialogRequest &request) {
+bool ScriptedDialogService::fileDialog(DialogRecord::Kind kind, FileDialogRequest &request) {
     m_lastFile = request;
-    DialogRecord r{DialogRecord::Kind::SaveFile, request.title, request.fileName,
-                   {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
+    DialogRecord r{kind, request.title, request.fileName, {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
     const Answer *a = take(r);
     if (!a || !a->accepted)
         return false;
     request.fileName = a->text;
     return true;
 }
+
+bool ScriptedDialogService::OpenFile(FileDialogRequest &request) { return fileDialog(DialogRecord::Kind::OpenFile, request); }
+
+bool ScriptedDialogService::SaveFile(FileDialogRequest &request) { return fileDialog(DialogRecord::Kind::SaveFile, request); }
 
 bool ScriptedDialogService::Print(PrintDialogRequest &request) {
     DialogRecord r{DialogRecord::Kind::Print, {}, {}, {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
