@@ -207,6 +207,17 @@ TEST_F(SaidaBoletoTest, FailuresLeaveWhatWasWritten) {
         EXPECT_EQ(impressao.vezes, 0);
     }
     {
+        // A folder at the file's name: the file cannot take the name; no path, no print, nothing left.
+        ASSERT_TRUE(QDir().mkpath(caminho(kNome)));
+        TvxTitulo t;
+        PreencherTituloBoleto(t, "341");
+        QStringList mensagem;
+        EXPECT_THROW(t.GerarPDF("I", "", mensagem), kf::rtl::EInOutError);
+        EXPECT_EQ(impressao.vezes, 0);
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 0) << "the new file is not left behind";
+        ASSERT_TRUE(QDir(caminho(kNome)).removeRecursively());
+    }
+    {
         falharImpressao = true;
         TvxTitulo t;
         PreencherTituloBoleto(t, "341");

@@ -3,6 +3,8 @@
 #include "platform/report/Output.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,6 +50,22 @@ TEST_F(Outputs, PdfCarriesTheReportsTextOnOnePagePerReportPage) {
 TEST_F(Outputs, PdfThatCannotBeWrittenRaises) {
     useRows(1);
     EXPECT_THROW(report.ExportToPdf(path("missing-folder/listing.pdf")), rtl::EInOutError);
+}
+
+TEST_F(Outputs, PdfIntoADevice) {
+    useRows(3);
+    const PreparedReport prepared = report.Prepare();
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    writePdf(prepared, buffer);
+    EXPECT_TRUE(buffer.data().startsWith("%PDF-"));
+    QFile file(path("device.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(buffer.data());
+    file.close();
+    EXPECT_EQ(pdfInfo(file.fileName(), "Pages"), QString::number(prepared.pageCount()));
+    QBuffer closed;
+    EXPECT_THROW(writePdf(prepared, closed), rtl::EInOutError) << "a device not open for writing";
 }
 
 TEST_F(Outputs, PrinterGetsEveryPage) {
