@@ -5,7 +5,7 @@
 
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 
-#include "EscritaRemessa.h"
+#include "RemessaBench.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
 #include "host/HostDatabase.h"
@@ -28,21 +28,13 @@
 
 using namespace kf;
 using namespace kf::remittance;
+using kf::bench::seconds;
 
 namespace {
 
 constexpr int kItens = 10000;
 constexpr int kPagamento = 900; // a payment of the demo Bradesco account, beside the demo batches
 const QString kBaseHost = QStringLiteral("Kovra_Host");
-
-double seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-class Impressas : public Mensagens {
-public:
-    void Mostra(TipoMensagem, const QString &texto) override { std::printf("  message: %s\n", qPrintable(texto)); }
-};
 
 void exec(QSqlQuery &q) {
     if (!q.exec()) std::printf("insert failed\n");
@@ -115,7 +107,7 @@ int main(int argc, char **argv) {
     hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, kPagamento);
     hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
     senha.dialogo().Escolhe = [](QString &) { return false; };
-    Impressas mensagens;
+    bench::Impressas mensagens;
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
 
@@ -129,17 +121,8 @@ int main(int argc, char **argv) {
     // The steps one by one, on the same batch (its next day sequence).
     {
         FrameRemessa frame(kPerfilBradesco, envio, senha, servicos);
-        auto t = std::chrono::steady_clock::now();
-        frame.F1Entrada();
-        frame.F2ConsultaItens();
-        std::printf("  item query %.3f s", seconds(t));
-        t = std::chrono::steady_clock::now();
-        frame.F3PreCheck();
-        std::printf(", pre-check %.3f s", seconds(t));
-        t = std::chrono::steady_clock::now();
-        frame.F4PortaoLog();
-        frame.F5NomeArquivo();
-        std::printf(", gate and name %.3f s\n", seconds(t));
+        bench::etapasAteONome(frame);
+        std::printf("\n");
     }
 
     // The same records, built once, then written both ways.
