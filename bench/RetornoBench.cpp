@@ -169,6 +169,27 @@ int main(int argc, char **argv) {
     }
     imprime("the reader's reading (two passes, fields, rows; no database)", leitura, kLinhas);
 
+    // Where the reader's time goes: the two passes alone, then with every field of the J segment cut.
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        ArquivoTexto texto(arquivo);
+        qsizetype n = texto.Le().size();
+        const QList<QByteArray> linhas = texto.Le();
+        const double passes = seconds(t0);
+        const Segmento &j = kRetornoCNAB240.segmentos[1];
+        qsizetype tamanho = 0;
+        for (const QByteArray &l : linhas)
+            for (Posicao p : {j.item, j.fornecedor, j.banco, j.valorDocumento, j.valorPagamento, j.vencimento,
+                              j.pagamento, kRetornoCNAB240.codigos[0], kRetornoCNAB240.codigos[1],
+                              kRetornoCNAB240.codigos[2], kRetornoCNAB240.codigos[3], kRetornoCNAB240.codigos[4],
+                              kRetornoCNAB240.codigoBanco})
+                tamanho += Campo(l, p).size();
+        const double campos = seconds(t0);
+        imprime("  of which the two passes through the text file reader", passes, kLinhas);
+        imprime("  of which the two passes and the fields cut", campos, kLinhas);
+        if (n == 0 || tamanho == 0) std::printf("  nothing read\n");
+    }
+
     // 3. Plain QFile reading of the lines.
     double plano = 0;
     {

@@ -133,21 +133,36 @@ NumeroLinha numeroDoItem(NumeroItem regra, const QString &campo) {
     return out;
 }
 
+// What a batch header carries to the details after it; empty before the first one.
+struct Lote {
+    QString forma, servico, tipo;
+    bool transferencia = false;
+    void comeca(const DescricaoRetorno &d, const QByteArray &linha) {
+        forma = Campo(linha, d.formaPagamento);
+        if (!d.lotesPorServico) return;
+        servico = Campo(linha, d.transferencia.servico);
+        transferencia = servico == QLatin1String(d.transferencia.codigo);
+        tipo = transferencia ? QStringLiteral("T") : QStringLiteral("D");
+    }
+};
+
 class Leitura {
 public:
     Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela)
         : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno) {
         for (const char *linha : d.consulta)
             if (linha) sql << QString::fromUtf8(linha);
+        for (const char *linha : d.transferencia.consulta)
+            if (linha) sqlTransferencia << QString::fromUtf8(linha);
     }
 
     // The loop over the lines after the first-line rule; n is the first pass's count.
     void le(const QList<QByteArray> &linhas, qsizetype proxima, qsizetype n) {
-        QString forma;
+        Lote lote;
         qint64 lidas = 0;
         while (proxima < linhas.size() && lidas < n - 2) {
             const QByteArray &linha = linhas[proxima++];
-            if (Campo(linha, d.tipoRegistro) == QLatin1Char(d.tipoLote)) forma = Campo(linha, d.formaPagamento);
+            if (Campo(linha, d.tipoRegistro) == QLatin1Char(d.tipoLote)) lote.comeca(d, linha);
             if (byteEm(linha, d.tipoRegistro.primeira) != d.tipoDetalhe) continue;
             const char codigo = byteEm(linha, d.segmento.primeira);
             const Segmento *segmento = d.segmentoDe(codigo);
@@ -157,13 +172,17 @@ public:
             for (std::size_t i = 0; i < codigos.ir.size(); ++i) codigos.ir[i] = Campo(linha, d.codigos[i]);
             legendaDaLinha(codigos);
 
-            const NumeroLinha numero = numeroDoItem(d.numeroItem, Campo(linha, segmento->item));
+            NumeroLinha numero = numeroDoItem(d.numeroItem, Campo(linha, segmento->item));
+            if (lote.transferencia)
+                numero.numero = numeroDoItem(d.numeroItem, Campo(linha, d.transferencia.item)).numero;
             std::optional<ItemPagamento> item;
-            if (numero.numero) item = itens.Localiza(sql, QString::fromLatin1(d.parametro), *numero.numero);
+            if (numero.numero)
+                item = itens.Localiza(lote.transferencia ? sqlTransferencia : sql, QString::fromLatin1(d.parametro),
+                                      *numero.numero);
             ++lidas;
             if (!item) continue;
             try {
-                preenche(linha, *segmento, lidas, numero.numeroPagamento, forma, codigos, *item);
+                preenche(linha, *segmento, lidas, numero.numeroPagamento, lote, codigos, *item);
             } catch (...) {
                 // The half-filled row goes; the rows posted before stay.
                 if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
@@ -183,12 +202,13 @@ public:
             tela.SetTipo(confirmado ? 0 : 1);
             tela.SetBotao(confirmado);
             break;
+        case Fim::TipoOuRejeitado: tela.SetBotao(tela.Tipo() != 1 || rejeitado); break;
         }
     }
 
 private:
     void legendaDaLinha(const Codigo5 &codigos) {
-        if (d.legenda == Legenda::NoInicio) return;
+        if (d.legenda != Legenda::PorLinha && d.legenda != Legenda::SoConfirmacao) return;
         if (codigos.tem("00")) {
             tela.SetTipo(0);
             tela.SetLegenda(kPagamentos);
@@ -200,8 +220,9 @@ private:
     }
 
     void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const QString &numeroPagamento,
-                  const QString &forma, const Codigo5 &codigos, const ItemPagamento &item) {
-        retorno.Insert();
+                  const Lote &lote, const Codigo5 &codigos, const ItemPagamento &item) {
+        // Each row goes after the last, so the table keeps the file's order.
+        retorno.Append();
         colunas[ID].SetAsInteger(id);
         colunas[FORNECEDOR].SetAsString(Campo(linha, s.fornecedor));
         const QString banco = Campo(linha, s.banco);
@@ -225,15 +246,23 @@ private:
                       QLatin1Char('-') + colunas[DIGITO_CONTA_CORRENTE].AsString()
                 : bancoLido + QLatin1Char('/') + colunas[FORNECEDOR].AsString());
         colunas[NUMERO_PAGAMENTO].SetAsString(numeroPagamento);
-        colunas[TIPO].SetAsString(QStringLiteral("D"));
-        colunas[TIPO_DOCUMENTO].SetAsString(QStringLiteral("00"));
-        colunas[FORMA_PAGAMENTO].SetAsString(forma);
-        colunas[VALOR_DOCUMENTO].SetAsFloat(rtl::StrToFloat(Campo(linha, s.valorDocumento)) / 100);
-        colunas[VALOR_PAGAMENTO].SetAsFloat(rtl::StrToFloat(Campo(linha, s.valorPagamento)) / 100);
+        colunas[TIPO].SetAsString(d.lotesPorServico ? lote.tipo : QStringLiteral("D"));
+        colunas[TIPO_DOCUMENTO].SetAsString(d.lotesPorServico ? lote.servico : QStringLiteral("00"));
+        colunas[FORMA_PAGAMENTO].SetAsString(lote.forma);
+        if (s.decimais.existe()) {
+            const double valor =
+                rtl::StrToFloat(Campo(linha, s.valorDocumento) + rtl::formatSettings().DecimalSeparator + Campo(linha, s.decimais));
+            colunas[VALOR_DOCUMENTO].SetAsFloat(valor);
+            colunas[VALOR_PAGAMENTO].SetAsFloat(valor);
+        } else {
+            colunas[VALOR_DOCUMENTO].SetAsFloat(rtl::StrToFloat(Campo(linha, s.valorDocumento)) / 100);
+            colunas[VALOR_PAGAMENTO].SetAsFloat(rtl::StrToFloat(Campo(linha, s.valorPagamento)) / 100);
+        }
         for (std::size_t i = 0; i < codigos.ir.size(); ++i)
             colunas[Coluna(IR1 + int(i))].SetAsString(codigos.ir[i]);
-        colunas[NUMERO_TITULO].SetAsString(rtl::IntToStr(item.sequencialTituloPagar));
-        colunas[ID_TITULO_PAGAR_MODALIDADE].SetAsInteger(item.idTituloPagarModalidade);
+        colunas[NUMERO_TITULO].SetAsString(
+            rtl::IntToStr(lote.transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
+        colunas[ID_TITULO_PAGAR_MODALIDADE].SetAsInteger(lote.transferencia ? 0 : item.idTituloPagarModalidade);
         const QString vencimento = Campo(linha, s.vencimento);
         rtl::TDateTime data = 0;
         if (vencimento != QLatin1String("00000000") && rtl::TryStrToDate(comBarras(vencimento), data))
@@ -244,7 +273,7 @@ private:
     }
 
     void situacao(const QString &pagamento, const Codigo5 &codigos) {
-        const RegraSituacao &r = d.situacao;
+        const RegraSituacao &r = d.situacaoPorTipo && tela.Tipo() == 1 ? d.situacaoTipo1 : d.situacao;
         if (pagamento == QLatin1String("00000000") || (r.brancoSemData && pagamento.isEmpty())) return;
         const auto decide = [&](const char *codigo) {
             if (!codigo) return false;
@@ -268,7 +297,7 @@ private:
     ItensPagamento &itens;
     TelaRetorno &tela;
     Colunas colunas;
-    QStringList sql;
+    QStringList sql, sqlTransferencia;
     bool confirmado = false;
     bool rejeitado = false;
 };
@@ -290,7 +319,7 @@ QString Campo(const QByteArray &linha, Posicao posicao) {
 
 void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela) {
-    if (d.legenda != Legenda::NoInicio) tela.SetTipo(1);
+    if (d.legenda == Legenda::PorLinha || d.legenda == Legenda::SoConfirmacao) tela.SetTipo(1);
     retorno.Close();
     retorno.Open();
     if (!retorno.IsEmpty()) retorno.Delete();
@@ -304,11 +333,17 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     }
     const QList<QByteArray> linhas = arquivo.Le();
     qsizetype proxima = 0;
-    if (d.primeiraLinha != PrimeiraLinha::Nenhuma && proxima < linhas.size()) {
-        const QByteArray &primeira = linhas[proxima++];
+    if (d.primeiraLinha != PrimeiraLinha::Nenhuma) {
+        // At the end of the file the line read is empty.
+        const QByteArray primeira = proxima < linhas.size() ? linhas[proxima++] : QByteArray();
         if (d.primeiraLinha == PrimeiraLinha::Recusa && Campo(primeira, d.recusaEm) == QLatin1String(d.recusaValor)) {
             tela.Aviso(kRemessa);
             rtl::Abort();
+        }
+        if (d.primeiraLinha == PrimeiraLinha::Tipo) {
+            const int tipo = rtl::StrToInt(Campo(primeira, d.tipoEm));
+            tela.SetTipo(tipo);
+            tela.SetLegenda(tipo == 1 ? QString::fromUtf8(d.legendaTipo1) : kPagamentos);
         }
     }
     if (d.legenda == Legenda::NoInicio) {

@@ -41,6 +41,9 @@ struct Segmento {
     FormaTotal total = FormaTotal::Conta;
     ContaDoBanco contaDoBanco;
     Posicao valorDocumento, valorPagamento, vencimento, pagamento;
+    // When set, both amounts are valorDocumento's integer part joined to these two decimals with the
+    // decimal comma; otherwise each amount field is cents.
+    Posicao decimais;
 };
 
 // What comes of the file's first line before the loop.
@@ -48,6 +51,7 @@ enum class PrimeiraLinha : std::uint8_t {
     Nenhuma,      // read in the loop like any other line
     PassaAdiante, // read and passed over
     Recusa,       // read, and a remittance file is refused (recusaEm holds recusaValor)
+    Tipo,         // read, and tipoEm converted to an integer is TipoRetorno; 1 captions legendaTipo1
 };
 
 // Which J lines are the J-52 supplement, passed over before the lookup.
@@ -79,6 +83,7 @@ enum class Legenda : std::uint8_t {
     NoInicio,       // 0 and "Confirmação de Pagamentos" once, before the loop
     PorLinha,       // per looked-up line: a "00" code gives 0 and the payments caption, else 1 and the scheduling one
     SoConfirmacao,  // per looked-up line: a "00" code gives 0 and the payments caption, else nothing changes
+    DoCabecalho,    // the first line's kind (PrimeiraLinha::Tipo) sets both
 };
 
 // TipoRetorno and the button at the end.
@@ -86,6 +91,15 @@ enum class Fim : std::uint8_t {
     Habilita,              // button enabled
     ConfirmadoOuRejeitado, // a confirmed payment: 0 and enabled; else 1, enabled when a line was rejected
     SoConfirmado,          // a confirmed payment: 0 and enabled; else 1 and disabled
+    TipoOuRejeitado,       // enabled when TipoRetorno is not 1 or a line was rejected
+};
+
+// A batch of transfers: its details are looked up among the transfer items.
+struct LoteTransferencia {
+    Posicao servico;           // of the batch header: "50" a transfer batch, else a title batch
+    const char *codigo = "";
+    Posicao item;              // of a detail in a transfer batch, whatever its segment
+    std::array<const char *, 4> consulta{};
 };
 
 struct DescricaoRetorno {
@@ -93,6 +107,8 @@ struct DescricaoRetorno {
     PrimeiraLinha primeiraLinha = PrimeiraLinha::Nenhuma;
     Posicao recusaEm;
     const char *recusaValor = "";
+    Posicao tipoEm;
+    const char *legendaTipo1 = "";
     // Itaú reads one more line (and repaints again) before it opens the file for the reading.
     bool releFormulario = false;
     Legenda legenda = Legenda::NoInicio;
@@ -113,7 +129,15 @@ struct DescricaoRetorno {
     const char *parametro = "sequencial";
 
     RegraSituacao situacao;
+    // The rule while TipoRetorno is 1, when it differs.
+    bool situacaoPorTipo = false;
+    RegraSituacao situacaoTipo1;
     Fim fim = Fim::Habilita;
+
+    // Batches of title and transfer items; TIPO and TIPO_DOCUMENTO come from the batch then
+    // (kind "D" or "T", document type the service code), otherwise they are "D" and "00".
+    bool lotesPorServico = false;
+    LoteTransferencia transferencia;
 
     const Segmento *segmentoDe(char codigo) const;
 };
@@ -131,6 +155,7 @@ public:
 struct ItemPagamento {
     qint64 sequencialTituloPagar = 0;
     qint64 idTituloPagarModalidade = 0;
+    qint64 idItemPagamentoTransf = 0; // transfer items
 };
 
 // The item lookups. A database error raises and ends the reading; only "no row" is not matched.

@@ -47,6 +47,8 @@ std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, co
         item.sequencialTituloPagar = f->AsInteger();
     if (const db::Field *f = q.FindField(QStringLiteral("id_titulo_pagar_modalidade")))
         item.idTituloPagarModalidade = f->AsInteger();
+    if (const db::Field *f = q.FindField(QStringLiteral("id_item_pagamento_transf")))
+        item.idItemPagamentoTransf = f->AsInteger();
     return item;
 }
 

@@ -186,6 +186,8 @@ private:
     int rowIndexOf(quint64 id) const;
     int viewPositionOfRow(int rowIndex) const;
     void reloadKeepingPosition();
+    // The end of Post: browse state, the cursor on the posted row when it is visible.
+    void finishPost(int position, bool visible);
 
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<Row> m_rows;

@@ -109,6 +109,14 @@ void DataSet::Post() {
             applyRow(ApplyKind::Insert, row.values, {});
         }
         keepId = row.id;
+        if (m_insertRowIndex >= int(m_rows.size())) {
+            // Appended: the view keeps the rows' order, so the new row can only come last in it.
+            m_rows.push_back(std::move(row));
+            const bool visible = rowVisible(m_rows.back());
+            if (visible) m_view.push_back(int(m_rows.size()) - 1);
+            finishPost(int(m_view.size()) - 1, visible);
+            return;
+        }
         m_rows.insert(m_rows.begin() + std::clamp(m_insertRowIndex, 0, int(m_rows.size())), std::move(row));
     } else {
         Row &row = currentRow();
@@ -124,12 +132,16 @@ void DataSet::Post() {
         row.values = m_buffer;
         keepId = row.id;
     }
+    rebuildView();
+    const int pos = viewPositionOfRow(rowIndexOf(keepId));
+    finishPost(pos, pos >= 0);
+}
+
+void DataSet::finishPost(int position, bool visible) {
     m_buffer.clear();
     m_modified = false;
     m_state = DataSetState::Browse;
-    rebuildView();
-    const int pos = viewPositionOfRow(rowIndexOf(keepId));
-    if (pos >= 0) m_cur = pos;
+    if (visible) m_cur = position;
     else m_cur = m_view.empty() ? -1 : std::min(std::max(m_cur, 0), int(m_view.size()) - 1);
     m_bof = m_eof = m_view.empty();
     notifyStateChanged();

@@ -172,5 +172,25 @@ TEST_F(EditingTest, InsertGoesBeforeTheCurrentRowAndAppendAtTheEnd) {
     EXPECT_EQ(ids, (QList<qint64>{1, 15, 2, 3, 99}));
 }
 
+TEST_F(EditingTest, AnAppendedRowThatTheFilterHidesLeavesTheCursorWhereItWas) {
+    ds.SetFilter(QStringLiteral("id < 10"));
+    ds.SetFiltered(true);
+    ds.Last(); // on 3
+    ds.Append();
+    ds.FieldByName("id").SetAsInteger(50);
+    ds.Post();
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 3);
+    ds.Append();
+    ds.FieldByName("id").SetAsInteger(4);
+    ds.Post();
+    EXPECT_EQ(ds.RecNo(), 4);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 4);
+    ds.SetFiltered(false);
+    QList<qint64> ids;
+    for (ds.First(); !ds.Eof(); ds.Next()) ids.append(ds.FieldByName("id").AsInteger());
+    EXPECT_EQ(ids, (QList<qint64>{1, 2, 3, 50, 4}));
+}
+
 } // namespace
 } // namespace kf::db
