@@ -76,8 +76,9 @@ const RegraRemessa kRegras[] = {
          if (e(item, {"01", "30", "31"}) && banco(item) == 399)
              return textoVazio(item, "codigo_agencia_fornecedor") || vazio(item, "conta_corrente") ||
                     textoVazio(item, "digito_conta_corrente");
+         // The modality 03 case trims the agency as it trims the account; only the digit is the empty text.
          if (e(item, {"03"}))
-             return textoVazio(item, "codigo_agencia_fornecedor") || vazio(item, "conta_corrente") ||
+             return vazio(item, "codigo_agencia_fornecedor") || vazio(item, "conta_corrente") ||
                     textoVazio(item, "digito_conta_corrente");
          return false;
      } return ModalidadeNaLista(item, lista) &&

@@ -198,5 +198,182 @@ TEST(Perfis, ElevenProfilesWithKnownRulesAndTheirDeviations) {
     EXPECT_EQ(kPerfilBradesco.consultaVazia, ConsultaVazia::EncerraSemMensagem);
 }
 
+// Every profile and every rule of its column, as the rule matrix gives them: an item that breaks only that
+// rule logs exactly its row (for a transfer too when the rule applies to every item, nothing when it is
+// for titles), and the same item unbroken logs nothing. Where one fault is two rules' fault (an empty
+// modality in Itaú and Santander; a Bradesco boleto without its nosso número) or the layout refuses the
+// modality the rule needs, the row lists each message.
+TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
+    const QString R5m = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+    const QString R11 = QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!");
+    const QString R16 = QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
+    const QString R17 = QStringLiteral("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
+    const QString R18 = QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
+    const QString R19 = QStringLiteral("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
+    const QString R21 = QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
+    const QString R22 = QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
+    const QString R23 = QStringLiteral("Para esta modalidade DOC o banco do favorecido deve ser 409-Unibanco!");
+    const QString R24 = QStringLiteral("Para esta modalidade DOC deve ser informado no campo \"Câmaras de Compensação\" a opção DOC ou TED!");
+    const QString R25 = QStringLiteral("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!");
+    const QString R26 = QStringLiteral("É necessário informar o \"Nosso Número\" na modalidade de pagamento!");
+    const QString R27 = QStringLiteral("Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança sem registro!");
+    const QString R28 = QStringLiteral("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!");
+    const QString R29 = QStringLiteral("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!");
+    const QString R30 = QStringLiteral("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!");
+    const QString R31 = QStringLiteral("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!");
+    const QString R32 = QStringLiteral("É necessário informar o \"Campo Livre\" na modalidade de pagamento!");
+    const QString R33 = QStringLiteral("É necessário informar o \"Valor Documento\" na modalidade de pagamento!");
+    const QString R34 = QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
+                                       "corretamente no Cadastro do Banco 237");
+
+    // The fault of each rule, on an item that breaks nothing (modality 05, service 10, payee bank 409).
+    const Campos boleto237 = {{"modalidade_pagamento", "31"}, {"codigo_banco_fornecedor", "237"}, {"carteira", "9"},
+                              {"nosso_numero", "12345"}, {"fator_vencimento", "1000"}, {"DIGITO_CODIGO_BARRA", "1"},
+                              {"CODIGO_INDICE", "2"}};
+    const Campos boleto341 = {{"modalidade_pagamento", "31"}, {"codigo_banco_fornecedor", "341"}, {"carteira", "9"},
+                              {"nosso_numero", "12345"},
+                              {"campo_livre", "1234567890123456789012345"}, {"fator_vencimento", "1000"},
+                              {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "2"}, {"valor_documento", 100.0}};
+    const Campos cobranca30 = {{"modalidade_pagamento", "30"}, {"nosso_numero", "12345"},
+                               {"campo_livre", "1234567890123456789012345"}};
+    struct Falta {
+        const char *regra;
+        std::initializer_list<Campos> campos; // applied in turn
+        std::function<void(FakeAmbiente &)> ambiente;
+    };
+    const Falta faltas[] = {
+        {"R1", {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }},
+        {"R2", {{{"cgc_fornecedor", "11.111.111/1111-11"}}}, {}},
+        {"R3", {{{"cgc_fornecedor", "11.111.111/1111-11"}}}, [](FakeAmbiente &a) { a.tipoPessoa = "F"; }},
+        {"R4", {{{"modalidade_pagamento", ""}}}, {}},
+        {"R5", {{{"modalidade_pagamento", " "}}}, {}},
+        {"R6", {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}}}, {}},
+        {"R7", {{{"modalidade_pagamento", "01"}, {"digito_agencia_fornecedor", ""}}}, {}},
+        {"R7 HSBC, 01 at 399", {{{"modalidade_pagamento", "01"}, {"codigo_banco_fornecedor", "399"}, {"conta_corrente", " "}}}, {}},
+        {"R7 HSBC, 03 with a blank agency", {{{"modalidade_pagamento", "03"}, {"codigo_agencia_fornecedor", " "}}}, {}},
+        {"R8", {{{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}}}, {}},
+        {"R9", {{{"modalidade_pagamento", "03"}, {"conta_corrente", ""}}}, {}},
+        {"R10", {boleto237, {{"carteira", ""}}}, {}},
+        {"R11", {{{"modalidade_pagamento", "30"}, {"codigo_banco_fornecedor", "399"}, {"carteira", ""}}}, {}},
+        {"R12", {boleto237, {{"nosso_numero", ""}}}, {}},
+        {"R12 HSBC", {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", "399"}, {"nosso_numero", ""}}}, {}},
+        {"R13", {{{"modalidade_pagamento", "01"}, {"numero_titulo", "AB-12"}}}, {}},
+        {"R14", {boleto341, {{"campo_livre", " 1234 "}}}, {}},
+        {"R15", {boleto237, {{"fator_vencimento", ""}}}, {}},
+        {"R16", {{{"modalidade_pagamento", "04"}}}, {}},
+        {"R17", {{{"finalidade_doc", "20"}}}, {}},
+        {"R18", {{{"modalidade_pagamento", "30"}}}, {}},
+        {"R19", {{{"modalidade_pagamento", "30"}, {"finalidade_doc", "98"}, {"CAMPO_LIVRE", ""}}}, {}},
+        {"R20", {{{"modalidade_pagamento", "073"}, {"codigo_filial", ""}}}, {}},
+        {"R21", {{{"finalidade_doc", " "}}}, {}},
+        {"R22", {{{"modalidade_pagamento", "13"}, {"linha_digitavel_boleto", ""}}}, {}},
+        {"R23", {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_banco_fornecedor", "341"}}}, {}},
+        {"R24", {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_compensacao", "3"}}}, {}},
+        {"R25", {{{"modalidade_pagamento", "03"}, {"numero_titulo_banco", "."}}}, {}},
+        {"R26", {cobranca30, {{"nosso_numero", "."}}}, {}},
+        {"R27", {cobranca30, {{"campo_livre", "5234567890123456789012345"}}}, {}},
+        {"R28", {cobranca30, {{"campo_livre", ""}}}, {}},
+        {"R29", {boleto341, {{"codigo_banco_fornecedor", ""}}}, {}},
+        {"R30", {boleto341, {{"digito_codigo_barra", " "}}}, {}},
+        {"R31", {boleto341, {{"fator_vencimento", ""}}}, {}},
+        {"R32", {boleto341, {{"campo_livre", ""}}}, {}},
+        {"R33", {boleto341, {{"valor_documento", ""}}}, {}},
+        {"R34", {}, [](FakeAmbiente &a) { a.parametro.set("DENSIDADE_GRAVACAO_PAGFOR", ""); }},
+    };
+    auto falta = [&](const std::string &regra) -> const Falta & {
+        for (const Falta &f : faltas)
+            if (regra == f.regra) return f;
+        ADD_FAILURE() << "no fault for " << regra;
+        return faltas[0];
+    };
+
+    // Each profile's column: the fault, T (titles) or A (every item), and the rows an item with that fault
+    // logs, in order.
+    struct Linha {
+        const char *falta;
+        char escopo;
+        QStringList mensagens;
+    };
+    struct Coluna {
+        const PerfilGerador *perfil;
+        std::vector<Linha> linhas;
+    };
+    const Coluna colunas[] = {
+        {&kPerfilBradesco,
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}},
+          {"R7", 'A', {R7}}, {"R8", 'A', {R8}}, {"R9", 'A', {R9}}, {"R10", 'A', {R10}}, {"R12", 'A', {R12, R14}},
+          {"R13", 'T', {R13}}, {"R14", 'A', {R14}}, {"R15", 'A', {R15}}}},
+        {&kPerfilSafra, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'T', {R4}}}},
+        {&kPerfilBrasil,
+         {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R16", 'T', {R16}}, {"R17", 'T', {R17}}, {"R18", 'T', {R18}},
+          {"R19", 'T', {R19}}}},
+        {&kPerfilCitiBank, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R20", 'T', {R20}}, {"R4", 'A', {R4}}}},
+        {&kPerfilHSBC,
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}},
+          {"R7 HSBC, 01 at 399", 'A', {R7}}, {"R7 HSBC, 03 with a blank agency", 'A', {R7}}, {"R8", 'A', {R8}},
+          {"R11", 'A', {R11}}, {"R12 HSBC", 'A', {R12}}}},
+        {&kPerfilItau,
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
+        {&kPerfilReal, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R5", 'A', {R5m}}}},
+        {&kPerfilUnibanco,
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'A', {R4}}, {"R23", 'T', {R23}},
+          {"R24", 'T', {R24}}, {"R25", 'T', {R25}}, {"R26", 'T', {R26}}, {"R27", 'T', {R27}}, {"R28", 'T', {R28}},
+          {"R29", 'T', {R29}}, {"R30", 'T', {R30}}, {"R31", 'T', {R31}}, {"R32", 'T', {R32}}, {"R33", 'T', {R33}}}},
+        {&kPerfilSantander,
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
+        {&kPerfilBradescoCNAB240,
+         {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}}, {"R8", 'A', {R8}},
+          {"R9", 'A', {R9}}, {"R10", 'A', {R10}}, {"R12", 'A', {R12, R14}}, {"R13", 'T', {R13}},
+          {"R14", 'A', {R14}}, {"R15", 'A', {R15}}}},
+        {&kPerfilCNAB240,
+         {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}},
+          {"R8", 'A', {R8, semLeiaute("02")}}, {"R10", 'A', {R10}}, {"R13", 'T', {R13}}, {"R14", 'A', {R14}},
+          {"R15", 'A', {R15}}, {"R34", 'A', {R34}}}},
+    };
+    // A title with an empty modality in Itaú and Santander logs R5 and R4, a transfer R4 alone.
+    for (const PerfilGerador *p : {&kPerfilItau, &kPerfilSantander}) {
+        SCOPED_TRACE(std::string(p->gerador));
+        MapItemRow item = titulo();
+        item.set("finalidade_doc", "10").set("modalidade_pagamento", "");
+        FakeAmbiente amb;
+        const QStringList titulo = aplica(*p, item, amb);
+        EXPECT_EQ(titulo.size(), 2);
+        EXPECT_TRUE(titulo.contains(R5m) && titulo.contains(R4));
+        item.set("tipo", "T");
+        EXPECT_EQ(aplica(*p, item, amb), QStringList{R4});
+    }
+
+    ASSERT_EQ(std::size(colunas), PerfisGeradores().size());
+    for (const Coluna &c : colunas) {
+        SCOPED_TRACE(std::string(c.perfil->gerador));
+        auto base = [] {
+            MapItemRow item = titulo();
+            item.set("modalidade_pagamento", "05").set("finalidade_doc", "10");
+            item.set("codigo_compensacao", "5").set("codigo_banco_fornecedor", "409");
+            item.set("numero_titulo_banco", "OC-1").set("linha_digitavel_boleto", "1");
+            return item;
+        };
+        {
+            FakeAmbiente amb;
+            EXPECT_EQ(aplica(*c.perfil, base(), amb), QStringList{}) << "an item that breaks nothing";
+        }
+        for (const Linha &l : c.linhas) {
+            SCOPED_TRACE(l.falta);
+            const Falta &f = falta(l.falta);
+            for (const char *tipo : {"D", "T"}) {
+                SCOPED_TRACE(tipo);
+                MapItemRow item = base();
+                for (const Campos &campos : f.campos)
+                    for (const auto &[k, v] : campos) item.set(k, v);
+                item.set("tipo", tipo);
+                FakeAmbiente amb;
+                if (f.ambiente) f.ambiente(amb);
+                const bool aplicada = l.escopo == 'A' || QLatin1String(tipo) == QLatin1String("D");
+                EXPECT_EQ(aplica(*c.perfil, item, amb), aplicada ? l.mensagens : QStringList{});
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kf::remittance
