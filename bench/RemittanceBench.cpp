@@ -116,43 +116,51 @@ int main(int argc, char **argv) {
     auto t0 = std::chrono::steady_clock::now();
     GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
     const double total = seconds(t0);
-    std::printf("  %.3f s, %.0f items/s (target: under 1 s)\n", total, kItens / total);
+    std::printf("  %.3f s, %.0f items/s (target: under 0.5 s)\n", total, kItens / total);
 
-    // The steps one by one, on the same batch (its next day sequence).
+    // The steps one by one, on the same batch (its next day sequence), through the frame itself: the
+    // item query, the pre-check, the records built, the frame's own writer, the closing with its check.
+    db::Query &arquivo = *envio.Q_Arquivo;
+    QStringList linhas;
+    double nosso = 0;
+    QString caminho;
     {
         FrameRemessa frame(kPerfilBradesco, envio, senha, servicos);
         bench::etapasAteONome(frame);
         std::printf("\n");
+        auto t = std::chrono::steady_clock::now();
+        {
+            LinhaConsulta par(*envio.Q_Parametro), pag(*envio.Q_Pagamento), item(arquivo);
+            linhas << pagfor::Header(par, pag, rtl::Now());
+            double registro = 1;
+            senha.ValorGravado = 0;
+            for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) {
+                linhas << pagfor::Detalhe(item, par, pag, ++registro, rtl::Date());
+                senha.ValorGravado += item.number(QStringLiteral("VALOR_BRUTO"));
+            }
+            linhas << pagfor::Trailer(registro + 1, senha.ValorGravado, kItens);
+        }
+        std::printf("  building the %lld records %.3f s", static_cast<long long>(linhas.size()), seconds(t));
+        t = std::chrono::steady_clock::now();
+        for (const QString &l : linhas) frame.GravaLinha(l);
+        nosso = seconds(t);
+        frame.QtdeTitulosGerados = kItens;
+        t = std::chrono::steady_clock::now();
+        frame.F7Fechamento(); // the last block written, the file closed and checked, the run recorded
+        std::printf(", the frame's writer %.4f s, closing with the check %.3f s\n", nosso, seconds(t));
+        caminho = frame.caminho();
     }
-
-    // The same records, built once, then written both ways.
-    db::Query &arquivo = *envio.Q_Arquivo;
-    QStringList linhas;
-    t0 = std::chrono::steady_clock::now();
-    {
-        LinhaConsulta par(*envio.Q_Parametro), pag(*envio.Q_Pagamento), item(arquivo);
-        linhas << pagfor::Header(par, pag, rtl::Now());
-        double registro = 1;
-        for (arquivo.First(); !arquivo.Eof(); arquivo.Next())
-            linhas << pagfor::Detalhe(item, par, pag, ++registro, rtl::Date());
-        linhas << pagfor::Trailer(registro + 1, 0, kItens);
-    }
-    std::printf("building the %lld records alone: %.3f s\n", static_cast<long long>(linhas.size()), seconds(t0));
-    // As the frame writes: lines gathered into blocks of 128 KiB for the remittance text file.
-    t0 = std::chrono::steady_clock::now();
-    bench::escreveComoOFrame(dir.filePath(QStringLiteral("remessa.REM")), linhas);
-    const double nosso = seconds(t0);
     t0 = std::chrono::steady_clock::now();
     bench::escreveComQFile(dir.filePath(QStringLiteral("plain.REM")), linhas);
     const double plain = seconds(t0);
-    std::printf("writing %lld lines: remittance file %.4f s, plain QFile %.4f s, ratio %.2f (target: within 3)\n",
+    std::printf("writing %lld lines: the frame's writer %.4f s, plain QFile %.4f s, ratio %.2f (target: within 3)\n",
                 static_cast<long long>(linhas.size()), nosso, plain, plain > 0 ? nosso / plain : 0.0);
     ContextoValidacao ctx;
     ctx.codigoBanco = 237;
     ctx.leiaute = QStringLiteral("CNAB 500");
     ctx.QtdeTitulosGerados = kItens;
     t0 = std::chrono::steady_clock::now();
-    ValidaArquivoRemessa(dir.filePath(QStringLiteral("remessa.REM")), ctx, mensagens);
+    ValidaArquivoRemessa(caminho, ctx, mensagens);
     std::printf("written-file check alone: %.3f s\n", seconds(t0));
     return 0;
 }
