@@ -3,23 +3,12 @@
 
 #include "remittance/LayoutSafra400.h"
 
-#include <array>
-#include <cstddef>
-
 namespace kf::remittance::safra {
 
 namespace {
 
 using enum Tipo;
 using enum Regra;
-
-template <std::size_t... N>
-constexpr auto junta(const Campo (&...partes)[N]) {
-    std::array<Campo, (N + ...)> campos{};
-    std::size_t i = 0;
-    ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
-    return campos;
-}
 
 constexpr Campo kCamposHeader[] = {
     {"TipoRegistro", 1, 1, Constante, Literal, "", "0"},
@@ -128,9 +117,9 @@ constexpr Campo kCamposBoleto[] = {
     {"Brancos7", 384, 11, Alfa, Brancos, ""},
 };
 
-constexpr auto kDetalheCreditoCampos = junta(kCamposComuns, kCamposCredito, kCamposFim);
-constexpr auto kDetalheChequeCampos = junta(kCamposComuns, kCamposCheque, kCamposFim);
-constexpr auto kDetalheBoletoCampos = junta(kCamposComuns, kCamposBoleto, kCamposFim);
+constexpr auto kDetalheCreditoCampos = JuntaCampos(kCamposComuns, kCamposCredito, kCamposFim);
+constexpr auto kDetalheChequeCampos = JuntaCampos(kCamposComuns, kCamposCheque, kCamposFim);
+constexpr auto kDetalheBoletoCampos = JuntaCampos(kCamposComuns, kCamposBoleto, kCamposFim);
 
 constexpr Campo kCamposTrailer[] = {
     {"TipoRegistro", 1, 1, Constante, Literal, "", "9"},

@@ -45,10 +45,11 @@ constexpr UsoRegra kRegrasHSBC[] = {
 constexpr UsoRegra kRegrasItau[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R5", Titulos},
                                     {"R4", Todos},   {"R21", Titulos}, {"R22", Titulos}};
 constexpr UsoRegra kRegrasReal[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R5", Todos}};
+// The title rules first, R4 for every item last.
 constexpr UsoRegra kRegrasUnibanco[] = {
-    {"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos},  {"R4", Todos},    {"R23", Titulos},
-    {"R24", Titulos}, {"R25", Titulos}, {"R26", Titulos}, {"R27", Titulos}, {"R28", Titulos},
-    {"R29", Titulos}, {"R30", Titulos}, {"R31", Titulos}, {"R32", Titulos}, {"R33", Titulos},
+    {"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos},  {"R23", Titulos}, {"R24", Titulos},
+    {"R25", Titulos}, {"R26", Titulos}, {"R27", Titulos}, {"R28", Titulos}, {"R29", Titulos},
+    {"R30", Titulos}, {"R31", Titulos}, {"R32", Titulos}, {"R33", Titulos}, {"R4", Todos},
 };
 constexpr UsoRegra kRegrasBradescoCNAB240[] = {
     {"R1", Titulos}, {"R4", Todos},   {"R6", Todos, "03 31 41 43 44"}, {"R7", Todos, "31@237 01 05"},

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -49,6 +52,16 @@ struct Registro {
     int tamanho;
     std::span<const Campo> campos;
 };
+
+// One table out of several that follow each other, for records that share runs of fields at the
+// same positions.
+template <std::size_t... N>
+constexpr auto JuntaCampos(const Campo (&...partes)[N]) {
+    std::array<Campo, (N + ...)> campos{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
+    return campos;
+}
 
 // The text of one field for a value, as the field's rule gives it.
 QString textoCampo(const Campo &campo, const QString &valor);

@@ -2,6 +2,7 @@
 #include "remittance/LayoutCnab240.h"
 #include "remittance/LayoutPagfor500.h"
 #include "remittance/LayoutSafra400.h"
+#include "remittance/LayoutUnibanco320.h"
 #include "remittance/RecordLayout.h"
 
 namespace kf::remittance {
@@ -31,6 +32,17 @@ std::span<const Registro *const> TodosRegistros() {
         &cnab240::kSegmentoW,
         &cnab240::kTrailerLote,
         &cnab240::kTrailerArquivo,
+        &unibanco::kHeader,
+        &unibanco::kDetalhe01,
+        &unibanco::kDetalhe02,
+        &unibanco::kDetalhe03,
+        &unibanco::kDetalhe04,
+        &unibanco::kDetalhe05,
+        &unibanco::kDetalhe06,
+        &unibanco::kDetalhe07,
+        &unibanco::kDetalhe30,
+        &unibanco::kDetalhe31,
+        &unibanco::kTrailer,
     };
     return registros;
 }
