@@ -2,6 +2,7 @@
 
 // this subsystem
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 
 #include <stdexcept>
 #include <string>
@@ -78,7 +79,7 @@ const PerfilGerador kPerfilItau{"Itaú", "7990", false, Antes, Repete, NaoTestad
 const PerfilGerador kPerfilReal{"Real", "7863", true, Antes, Repete, NaoTestada,
                                 ".REM", kGerado, kLog7863, kRegrasReal};
 const PerfilGerador kPerfilUnibanco{"Unibanco", "7968", true, Depois, Repete, SemArquivo,
-                                    ".REM", kGerado, kLog7968, kRegrasUnibanco};
+                                    ".REM", kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
 const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, NaoTestada,
                                      ".TXT", " gerado!", kLog7990, kRegrasItau};
 const PerfilGerador kPerfilBradescoCNAB240{"Bradesco CNAB 240", "7863", false, Antes, Repete, NaoTestada,

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Text.h"
 // this subsystem
 #include "remittance/LayoutUnibanco320.h"
 #include "remittance/ValoresClassicos.h"
@@ -25,6 +26,13 @@ QString controleNoServidor(const QString &dadosFavorecido, const QString &valor,
 }
 
 } // namespace
+
+void RecusasUnibanco(const ItemRow &item, const std::function<void(const QString &)> &registra) {
+    if (item.text(QStringLiteral("modalidade_pagamento")) != QLatin1String("05")) return;
+    const QString receita = QStringLiteral("valor_receita_bruta_acumulada");
+    if (rtl::Trim(item.text(receita)).isEmpty() || item.number(receita) == 0)
+        registra(QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"));
+}
 
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     GeraPagamentoEletronicoUnibanco(F_Enviar, F_Senha, servicosRemessa());

@@ -15,4 +15,8 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha,
                                const ServicosRemessa &servicos);
 
+// The layout's refusal: a tax item of "05" without its accumulated gross revenue, which its
+// percentage divides by.
+void RecusasUnibanco(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+
 } // namespace kf::remittance

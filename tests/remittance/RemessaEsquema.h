@@ -57,7 +57,9 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
                          "exercicio", "numero_referencia_tributo", "tipo_pessoa_pagador", "cnpj_cpf_pagador",
                          "razao_social_pagador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "razao_social_sacador",
                          // Safra and Citibank
-                         "cpf_favorecido", "indicativo_forma_pagamento", "codigo_ispb"};
+                         "cpf_favorecido", "indicativo_forma_pagamento", "codigo_ispb",
+                         // Unibanco
+                         "nome_banco_fornecedor"};
     QStringList numero = {"sequencial_pagamento", "ordem", "sequencial_titulo_pagar", "codigo_fornecedor",
                           "sequencial_item_pagamento", "valor_documento", "valor_total", "valor_bruto", "despesas",
                           "multa", "mora_diaria", "dias_atraso", "valor_mora", "abatimento", "desconto",

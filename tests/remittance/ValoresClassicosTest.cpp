@@ -63,6 +63,14 @@ TEST(ValoresClassicos, AdditionsAndReductionsOfATitle) {
         {"an original due date before today gives a negative daily discount",
          {{"DESCONTO_DIARIO", 1.5}, {"DATA_VENCIMENTO_ORIGINAL", kDia10 + 2}}, kDia10, 0, -4.5},
         {"a transfer has no amounts", {{"tipo", "T"}, {"DESPESAS", 10.0}, {"ABATIMENTO", 5.0}}, kPagamento, 0, 0},
+        // The values the Unibanco layout reads: A + B as additions, C + D as reductions.
+        {"expenses 10, late, fine 2, interest 1.5: A 10 and B 2",
+         {{"DESPESAS", 10.0}, {"DIAS_ATRASO", 3.0}, {"MULTA", 2.0}, {"VALOR_MORA", 1.5}}, kPagamento, 12, 0},
+        {"no expenses, late, fine 2, interest 1.5: A 2 and B 1.5",
+         {{"DIAS_ATRASO", 3.0}, {"MULTA", 2.0}, {"VALOR_MORA", 1.5}}, kPagamento, 3.5, 0},
+        {"no rebate, a valid discount date, 10 percent of 500: C 50",
+         {{"VALOR_BRUTO", 500.0}, {"DESCONTO", 10.0}, {"TIPO_DESCONTO", "P"}, {"DATA_DESCONTO1", kPagamento + 1}},
+         kPagamento, 0, 50},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
