@@ -91,6 +91,7 @@ const Generator kGenerators[] = {
     {237, "CNAB 500", "ex_gera_pagamento_eletronico_bradesco", ".REM"},
     {422, "CNAB 400", "ex_gera_pagamento_eletronico_safra", ".REM"},
     {745, nullptr, "ex_gera_pagamento_eletronico_citibank", ".REM"},
+    {409, nullptr, "ex_gera_pagamento_eletronico_unibanco", ".REM"},
     {0, "CNAB 240", "ex_gera_pagamento_eletronico_cnab240", ".REM"},
 };
 

@@ -14,6 +14,7 @@ const char *textoItens(const db::Query &pagamento) {
     const qint64 banco = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
     if (banco == 422) return host::kSqlBaseArquivoSafra;
     if (banco == 745) return host::kSqlBaseArquivoCitibank;
+    if (banco == 409) return host::kSqlBaseArquivoUnibanco;
     const QString leiaute = pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
     if (leiaute == QLatin1String("CNAB 240")) return host::kSqlBaseArquivoCnab240;
     const bool pagfor = banco == 237 && leiaute == QLatin1String("CNAB 500");

@@ -202,6 +202,55 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     for (int key : {241, 242, 243})
         item(key, demo::kPagamentoCitibank, key, key);
 
+    // The Unibanco batch: titles 271 to 279, one per detail layout, each passing its rules
+    const std::pair<const char *, const char *> unibancoTitles[] = {
+        {"U-271", "1200.00"}, {"U-272", "300.00"}, {"U-273", "450.00"}, {"U-274", "75.00"},   {"U-275", "450.00"},
+        {"U-276", "88.40"},   {"U-277", "1234.56"}, {"U-278", "980.40"}, {"U-279", "610.00"},
+    };
+    for (int i = 0; i < 9; ++i)
+        title(271 + i, i % 2 ? 11 : 10, unibancoTitles[i].first, unibancoTitles[i].second, "16/03/2026", nullptr);
+    const char *const boletoLivre = "1234567890123456789012345";
+    modalityOf(271, 271, 409, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
+                               {"CODIGO_COMPENSACAO", "7"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"DIGITO_AGENCIA_FORNECEDOR", "6"},
+                               {"CONTA_CORRENTE", "0098765"}, {"DIGITO_CONTA_CORRENTE", "4"}});
+    modalityOf(272, 272, 409, {{"MODALIDADE_PAGAMENTO", "02"}, {"DESCRICAO_MODALIDADE", "DOC OU TED"},
+                               {"CODIGO_COMPENSACAO", "5"}, {"FINALIDADE_DOC", "3"}, {"CODIGO_BANCO_FORNECEDOR", "409"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}, {"CONTA_CORRENTE", "0054321"},
+                               {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(273, 273, 409, {{"MODALIDADE_PAGAMENTO", "03"}, {"DESCRICAO_MODALIDADE", "ORDEM DE CREDITO"},
+                               {"CODIGO_COMPENSACAO", "7"}, {"CODIGO_BANCO_FORNECEDOR", "409"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}, {"CONTA_CORRENTE", "0098765"},
+                               {"DIGITO_CONTA_CORRENTE", "4"}});
+    modalityOf(274, 274, 409, {{"MODALIDADE_PAGAMENTO", "04"}, {"DESCRICAO_MODALIDADE", "CARTAO SALARIO"},
+                               {"CODIGO_COMPENSACAO", "5"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "409"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}});
+    modalityOf(275, 275, 409, {{"MODALIDADE_PAGAMENTO", "05"}, {"DESCRICAO_MODALIDADE", "DARF SIMPLES"},
+                               {"CODIGO_COMPENSACAO", "1"}, {"FINALIDADE_DOC", "1"},
+                               {"VALOR_RECEITA_BRUTA_ACUMULADA", "10000"}, {"ID_CONTRIBUINTE", "11444777000161"},
+                               {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "6106"},
+                               {"EXERCICIO", "2026"}});
+    modalityOf(276, 276, 409, {{"MODALIDADE_PAGAMENTO", "06"}, {"DESCRICAO_MODALIDADE", "DARF"},
+                               {"CODIGO_COMPENSACAO", "1"}, {"FINALIDADE_DOC", "1"}, {"TIPO_CONTRIBUINTE", "1"},
+                               {"NUMERO_REFERENCIA_TRIBUTO", "123456"}, {"ID_CONTRIBUINTE", "11444777000161"},
+                               {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "0220"},
+                               {"EXERCICIO", "2026"}});
+    modalityOf(277, 277, 409, {{"MODALIDADE_PAGAMENTO", "07"}, {"DESCRICAO_MODALIDADE", "GPS"},
+                               {"CODIGO_COMPENSACAO", "3"}, {"FINALIDADE_DOC", "1"}, {"ID_CONTRIBUINTE", "11444777000161"},
+                               {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "2100"},
+                               {"EXERCICIO", "032026"}});
+    modalityOf(278, 278, 409, {{"MODALIDADE_PAGAMENTO", "30"}, {"DESCRICAO_MODALIDADE", "BOLETO UNIBANCO"},
+                               {"CODIGO_BANCO_FORNECEDOR", "409"}, {"NOSSO_NUMERO", "12345678901"},
+                               {"CAMPO_LIVRE", boletoLivre}, {"VALOR_DOCUMENTO", "980.4"}});
+    modalityOf(279, 279, 409, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "BOLETO OUTROS BANCOS"},
+                               {"CODIGO_COMPENSACAO", "3"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE", "0054321"},
+                               {"DIGITO_CODIGO_BARRA", "7"}, {"FATOR_VENCIMENTO", "1000"}, {"VALOR_DOCUMENTO", "610"},
+                               {"CAMPO_LIVRE", boletoLivre}, {"NOSSO_NUMERO", "NN279"}});
+    payment(demo::kPagamentoUnibanco, demo::kContaUnibanco, "14/03/2026");
+    for (int key = 271; key <= 279; ++key)
+        item(key, demo::kPagamentoUnibanco, key, key);
+
     // A settled title, in no batch
     title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");
 

@@ -26,6 +26,8 @@ inline constexpr int kPagamentoBradescoRecusadoNaConferencia = 4;
 // The Safra batch (a TED, a cheque and a boleto) and the Citibank one (payees at Citibank and at
 // another bank, an administrative cheque).
 inline constexpr int kPagamentoSafra = 23, kPagamentoCitibank = 24;
+// The Unibanco batch: one item of each of its nine detail layouts.
+inline constexpr int kPagamentoUnibanco = 27;
 // The generic CNAB 240 batch of account 11: a credit, a boleto and an FGTS bill.
 inline constexpr int kPagamentoCnab240 = 3;
 // Payment n + 100 is the one-title batch of account n, for n from 2 to 11.

@@ -395,6 +395,9 @@ QStringList viewStatements()
         // Without the payment's totals: a window over the payment would keep each batch's item
         // query from reaching the item tables with its modality, so every batch would read them all.
         itemView("V_ITEM_PAGAMENTO_CNAB240", kCnab240Columns, kCnab240Names),
+        // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
+        itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
+        itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
         QStringLiteral("CREATE VIEW V_PAGAMENTO_REMESSA AS\n"
                        "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
                        "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
@@ -460,6 +463,11 @@ const char *const kSqlBaseArquivoCnab240 = "SELECT V.*\n"
                                            "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                            "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
                                            "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
+const char *const kSqlBaseArquivoUnibanco = "SELECT V.*\n"
+                                            "  FROM (SELECT * FROM V_ITEM_PAGAMENTO_UNIBANCO\n"
+                                            "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+                                            "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
+                                            "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
 const char *const kSqlQ_Remessa = "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, -2))), -1) + 1 REMESSA\n"
                                   "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n"
                                   " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"

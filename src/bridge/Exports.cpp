@@ -11,6 +11,7 @@
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
+#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #endif
 
@@ -55,6 +56,11 @@ void ex_gera_pagamento_eletronico_safra(kovrafin::TF_Enviar_Pagamento_Banco **F_
 void ex_gera_pagamento_eletronico_citibank(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoCitiBank(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_unibanco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoUnibanco(F_Enviar, F_Senha);
 }
 
 void ex_gera_pagamento_eletronico_cnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,

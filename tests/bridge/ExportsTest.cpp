@@ -15,6 +15,7 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_gera_pagamento_eletronico_bradesco",
                                  "ex_gera_pagamento_eletronico_safra",
                                  "ex_gera_pagamento_eletronico_citibank",
+                                 "ex_gera_pagamento_eletronico_unibanco",
                                  "ex_gera_pagamento_eletronico_cnab240",
 #endif
 #ifdef KOVRAFIN_HAS_RETURNS

@@ -2,6 +2,7 @@
 # sent again it takes the next day sequence, and the inconsistent batch is refused with its report
 # written as a PDF; the Safra, Citibank and generic CNAB 240 batches are written as the golden files
 # of the same demo batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
+cmake_policy(SET CMP0007 NEW) # the lines of a file keep their empty last one
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -39,33 +40,56 @@ if(PDFTOTEXT)
     endforeach()
 endif()
 
-# The written file's bytes are the golden file's, apart from count characters at 0-based offset
-# from (today's date in a header).
-function(same_as_golden path golden from count)
+# The written file's bytes are the golden file's, apart from today's date and time: count characters
+# at 0-based offset from of the first line, and detail_count at detail_from of the lines between the
+# first and the last.
+function(same_as_golden path golden from count detail_from detail_count)
     file(READ "${path}" got)
     file(READ "${GOLDEN}/${golden}" want)
-    if(count GREATER 0)
-        math(EXPR rest "${from} + ${count}")
-        foreach(v got want)
-            string(SUBSTRING "${${v}}" 0 ${from} head)
-            string(SUBSTRING "${${v}}" ${rest} -1 tail)
-            set(${v} "${head}${tail}")
+    foreach(v got want)
+        string(REPLACE "\n" ";" lines "${${v}}")
+        list(LENGTH lines n)
+        math(EXPR last "${n} - 2") # the text ends with a line break: the last item is empty
+        set(kept "")
+        set(i 0)
+        foreach(line IN LISTS lines)
+            set(at ${detail_from})
+            set(width ${detail_count})
+            if(i EQUAL 0)
+                set(at ${from})
+                set(width ${count})
+            elseif(i GREATER_EQUAL last)
+                set(width 0)
+            endif()
+            if(width GREATER 0)
+                math(EXPR rest "${at} + ${width}")
+                string(SUBSTRING "${line}" 0 ${at} head)
+                string(SUBSTRING "${line}" ${rest} -1 tail)
+                set(line "${head}${tail}")
+            endif()
+            string(APPEND kept "${line}|")
+            math(EXPR i "${i} + 1")
         endforeach()
-    endif()
+        set(${v} "${kept}")
+    endforeach()
     if(NOT got STREQUAL want)
         message(FATAL_ERROR "${path} differs from ${golden}")
     endif()
 endfunction()
 
-# The CNAB 240 file header's creation date and time sit at 144-157.
-foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6" "24;CITIBANK_HOST_DEMO.REM;0;0" "3;CNAB240_HOST_DEMO_CAIXA.REM;143;14")
+# The CNAB 240 file header's creation date and time sit at 144-157; the Unibanco header's date at
+# 85-90 and its details' at 83-88.
+foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6;0;0" "24;CITIBANK_HOST_DEMO.REM;0;0;0;0"
+        "3;CNAB240_HOST_DEMO_CAIXA.REM;143;14;0;0" "27;UNIBANCO_HOST_DEMO.REM;84;6;82;6")
     list(GET batch 0 payment)
     list(GET batch 1 golden)
     list(GET batch 2 from)
     list(GET batch 3 count)
+    list(GET batch 4 detail_from)
+    list(GET batch 5 detail_count)
     send(0 "gerado !\nArquivo: [^\n]*PG[0-9][0-9][0-9][0-9][0-9][0-9]\\.REM\n" ${payment})
     string(REGEX MATCH "Arquivo: ([^\n]*\\.REM)\n" found "${out}")
-    same_as_golden("${CMAKE_MATCH_1}" ${golden} ${from} ${count})
+    same_as_golden("${CMAKE_MATCH_1}" ${golden} ${from} ${count} ${detail_from} ${detail_count})
 endforeach()
 
 
