@@ -73,6 +73,20 @@ constexpr Campo kTributo248[] = {
 
 constexpr Campo kSequencia[] = {{"NumeroSequencial", 315, 6, Numerico, Zeros, "line sequence"}};
 
+constexpr Campo kTitulo220[] = {
+    {"NumeroTitulo", 220, 15, Alfa, Calculado, "numero_titulo, up, plain, first 15, S15"},
+    {"Constante14", 235, 2, Constante, Literal, "", "14"},
+    {"Brancos3", 237, 11, Alfa, Brancos, ""},
+    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
+    {"Constante01", 259, 2, Constante, Literal, "", "01"},
+};
+constexpr Campo kZero261[] = {
+    {"Constante0b", 261, 1, Constante, Literal, "", "0"},
+    {"Brancos4", 262, 1, Alfa, Brancos, ""},
+};
+constexpr Campo kBrancos261[] = {{"Brancos4", 261, 2, Alfa, Brancos, ""}};
+constexpr Campo kControle263[] = {{"CampoControle", 263, 18, Numerico, Calculado, "control field"}};
+
 constexpr Campo kCampos01[] = {
     {"Brancos1", 13, 17, Alfa, Brancos, ""},
     {"CepSufixo", 30, 3, Alfa, Direita, "characters 6-8 of Numero8(cep_fornecedor)"},
@@ -85,14 +99,6 @@ constexpr Campo kCampos01b[] = {
     {"Brancos2", 177, 20, Alfa, Brancos, ""},
     {"NomeAgencia", 197, 20, Alfa, Calculado, "AGENCIA + nome_banco_fornecedor, up, plain, first 20, S20"},
     {"Zeros1", 217, 3, Constante, Literal, "", "000"},
-    {"NumeroTitulo", 220, 15, Alfa, Calculado, "numero_titulo, up, plain, first 15, S15"},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"Brancos3", 237, 11, Alfa, Brancos, ""},
-    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
-    {"Constante0b", 261, 1, Constante, Literal, "", "0"},
-    {"Brancos4", 262, 1, Alfa, Brancos, ""},
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field"},
 };
 constexpr Campo kCampos01c[] = {
     {"Brancos5", 297, 10, Alfa, Brancos, ""},
@@ -108,17 +114,7 @@ constexpr Campo kContaFavorecido02[] = {
     {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor"},
     {"ContaFavorecido", 41, 10, Numerico, Zeros, "first 10 of conta_corrente"},
 };
-constexpr Campo kCampos02[] = {
-    {"Brancos2", 125, 95, Alfa, Brancos, ""},
-    {"NumeroTitulo", 220, 15, Alfa, Calculado, "numero_titulo, up, plain, first 15, S15"},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"Brancos3", 237, 11, Alfa, Brancos, ""},
-    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
-    {"Constante0b", 261, 1, Constante, Literal, "", "0"},
-    {"Brancos4", 262, 1, Alfa, Brancos, ""},
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field"},
-};
+constexpr Campo kCampos02[] = {{"Brancos2", 125, 95, Alfa, Brancos, ""}};
 constexpr Campo kCampos02b[] = {
     {"Brancos5", 297, 10, Alfa, Brancos, ""},
     {"CodigoFinalidade", 307, 5, Numerico, Calculado, "by finalidade_doc: 1 00610, 2 00636, 3 00617, 4 00606"},
@@ -148,16 +144,7 @@ constexpr Campo kCampos04[] = {
     {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor"},
     {"Zeros1", 41, 10, Constante, Literal, "", "0000000000"},
 };
-constexpr Campo kCampos04b[] = {
-    {"Brancos2", 177, 43, Alfa, Brancos, ""},
-    {"NumeroTitulo", 220, 15, Alfa, Calculado, "numero_titulo, up, plain, first 15, S15"},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"Brancos3", 237, 11, Alfa, Brancos, ""},
-    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
-    {"Brancos4", 261, 2, Alfa, Brancos, ""},
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field"},
-};
+constexpr Campo kCampos04b[] = {{"Brancos2", 177, 43, Alfa, Brancos, ""}};
 constexpr Campo kCampos04c[] = {{"Brancos5", 297, 18, Alfa, Brancos, ""}};
 
 constexpr Campo kCampos05[] = {
@@ -282,13 +269,15 @@ constexpr Campo kCamposTrailer[] = {
 };
 
 constexpr auto k01 = JuntaCampos(kPagador, kCampos01, kOperacao, kFinalidade, kValor, kFavorecido68, kEndereco,
-                                 kCampos01b, kInscricao281, kCampos01c, kSequencia);
+                                 kCampos01b, kTitulo220, kZero261, kControle263, kInscricao281, kCampos01c,
+                                 kSequencia);
 constexpr auto k02 = JuntaCampos(kPagador, kContaFavorecido02, kOperacao, kFinalidade, kValor, kFavorecido68,
-                                 kCampos02, kInscricao281, kCampos02b, kSequencia);
+                                 kCampos02, kTitulo220, kZero261, kControle263, kInscricao281, kCampos02b, kSequencia);
 constexpr auto k03 = JuntaCampos(kPagador, kContaFavorecido02, kOperacao, kSemFinalidade, kValor, kFavorecido68,
                                  kCampos03, kSequencia);
 constexpr auto k04 = JuntaCampos(kPagador, kCampos04, kOperacao, kFinalidade, kValor, kFavorecido68, kEndereco,
-                                 kCampos04b, kInscricao281, kCampos04c, kSequencia);
+                                 kCampos04b, kTitulo220, kBrancos261, kControle263, kInscricao281, kCampos04c,
+                                 kSequencia);
 constexpr auto k05 = JuntaCampos(kPagador, kCampos05, kOperacao, kFinalidade, kValor, kContribuinte05,
                                  kContribuinte83, kTributo129, kFim05, kTributo248, kSequencia);
 constexpr auto k06 = JuntaCampos(kPagador, kCampos06, kOperacao, kFinalidade, kValor, kContribuinte06,
