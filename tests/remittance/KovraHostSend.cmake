@@ -104,7 +104,7 @@ if(NOT err MATCHES "kovra-host: ")
 endif()
 file(REMOVE ${WORK}/remessa)
 file(RENAME ${WORK}/remessa.guardada ${WORK}/remessa)
-send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]05\\.REM\n" 1)
+send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]06\\.REM\n" 1)
 
 # A file the written-file check refuses: nothing is recorded, and kovra-host says so with status 4.
 send(4 "Tamanho inv.*Nenhum arquivo registrado: " 4)

@@ -318,9 +318,9 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
          {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
         {&kPerfilReal, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R5", 'A', {R5m}}}},
         {&kPerfilUnibanco,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'A', {R4}}, {"R23", 'T', {R23}},
-          {"R24", 'T', {R24}}, {"R25", 'T', {R25}}, {"R26", 'T', {R26}}, {"R27", 'T', {R27}}, {"R28", 'T', {R28}},
-          {"R29", 'T', {R29}}, {"R30", 'T', {R30}}, {"R31", 'T', {R31}}, {"R32", 'T', {R32}}, {"R33", 'T', {R33}}}},
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R23", 'T', {R23}}, {"R24", 'T', {R24}},
+          {"R25", 'T', {R25}}, {"R26", 'T', {R26}}, {"R27", 'T', {R27}}, {"R28", 'T', {R28}}, {"R29", 'T', {R29}},
+          {"R30", 'T', {R30}}, {"R31", 'T', {R31}}, {"R32", 'T', {R32}}, {"R33", 'T', {R33}}, {"R4", 'A', {R4}}}},
         {&kPerfilSantander,
          {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
         {&kPerfilBradescoCNAB240,
@@ -353,6 +353,7 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
             item.set("modalidade_pagamento", "05").set("finalidade_doc", "10");
             item.set("codigo_compensacao", "5").set("codigo_banco_fornecedor", "409");
             item.set("numero_titulo_banco", "OC-1").set("linha_digitavel_boleto", "1");
+            item.set("valor_receita_bruta_acumulada", 1000.0);
             return item;
         };
         {
