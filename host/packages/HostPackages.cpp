@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <sqlite3.h>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -232,6 +234,192 @@ void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int(ctx, released ? 1 : 0);
 }
 
+// One row of a statement of the host's tables, its two-part names mapped; false when there is none or
+// the statement fails (the error is then the context's result).
+struct Row {
+    sqlite3_stmt *stmt = nullptr;
+    bool failed = false; // the error is the context's result already
+    ~Row() { sqlite3_finalize(stmt); }
+    double number(int column) const { return sqlite3_column_double(stmt, column); }
+    bool isNull(int column) const { return sqlite3_column_type(stmt, column) == SQLITE_NULL; }
+};
+
+bool firstRow(sqlite3_context *ctx, const QByteArray &sql, Row &row, const std::function<void(sqlite3_stmt *)> &bind)
+{
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &row.stmt, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        row.failed = true;
+        return false;
+    }
+    bind(row.stmt);
+    const int rc = sqlite3_step(row.stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        row.failed = true;
+    }
+    return rc == SQLITE_ROW;
+}
+
+QByteArray hostSql(const char *sql) { return db::oracle::MapSchemaNames(QString::fromLatin1(sql)).toUtf8(); }
+
+// The day after a date's day: payments and settlements dated up to the date come before it.
+double dayAfter(sqlite3_value *date) { return std::floor(sqlite3_value_double(date)) + 1; }
+
+// KOVRA.PERMISSAO_EMPRESA(company): 1 for a company of the user's list (KOVRA.EMPRESAS_PERMITIDAS), else 0.
+void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    static const QByteArray sql = hostSql("SELECT 1 FROM KOVRA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = ?1");
+    Row row;
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &row.stmt, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return;
+    }
+    sqlite3_bind_value(row.stmt, 1, argv[0]);
+    const int rc = sqlite3_step(row.stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        sqlite3_result_int(ctx, rc == SQLITE_ROW ? 1 : 0);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+}
+
+// KOVRA_FIN.VALOR_INDICE(index, date): 1 for the national currency (MOEDA_NACIONAL), else the index's
+// latest quote on or before the date, NULL when it has none.
+void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    static const QByteArray sql = hostSql(
+        "SELECT CASE WHEN ?1 = (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1 ELSE"
+        " (SELECT VALOR FROM KOVRA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = ?1 AND DATA < ?2 ORDER BY DATA DESC LIMIT 1) END");
+    Row row;
+    if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
+            sqlite3_bind_value(st, 1, argv[0]);
+            sqlite3_bind_double(st, 2, dayAfter(argv[1]));
+        }))
+        return;
+    if (row.isNull(0))
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_double(ctx, row.number(0));
+}
+
+// KOVRA_FIN.DESCRICAO_TITULO(title): the customer's name for a customer's title, else the supplier's.
+void descricaoTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    static const QByteArray sql = hostSql(
+        "SELECT COALESCE(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) FROM KOVRA_FIN.TITULO_PAGAR T"
+        " LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+        " LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
+    Row row;
+    const bool found = firstRow(ctx, sql, row, [&](sqlite3_stmt *st) { sqlite3_bind_value(st, 1, argv[0]); });
+    if (row.failed)
+        return;
+    if (!found || row.isNull(0)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_value(ctx, sqlite3_column_value(row.stmt, 0));
+}
+
+// A title's amounts at a date: its value, the payments dated up to the date, whether it was settled by
+// then, and its fine and daily interest once late.
+struct TitleAt {
+    bool found = false, failed = false;
+    double valor = 0, pago = 0, multa = 0, moraDiaria = 0, diasAtraso = 0;
+    bool liquidado = false;
+    double aberto() const { return liquidado ? 0 : valor - pago; }
+};
+
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date)
+{
+    static const QByteArray sql = hostSql(
+        "SELECT T.VALOR, (SELECT TOTAL(P.VALOR) FROM KOVRA_FIN.PAGAMENTO_TITULO P"
+        "                  WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND P.DATA_PAGAMENTO < ?2),"
+        "       T.DATA_BAIXA IS NOT NULL AND T.DATA_BAIXA < ?2, COALESCE(T.MULTA, 0), COALESCE(T.MORA_DIARIA, 0),"
+        "       ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
+        "  FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
+    TitleAt t;
+    Row row;
+    if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
+            sqlite3_bind_value(st, 1, key);
+            sqlite3_bind_double(st, 2, dayAfter(date));
+        })) {
+        t.failed = row.failed;
+        return t;
+    }
+    t.found = true;
+    t.valor = row.number(0);
+    t.pago = row.number(1);
+    t.liquidado = sqlite3_column_int(row.stmt, 2) != 0;
+    t.multa = row.number(3);
+    t.moraDiaria = row.number(4);
+    t.diasAtraso = row.isNull(5) ? 0 : row.number(5);
+    return t;
+}
+
+bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    for (int i = 0; i < qMin(argc, 2); ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return true;
+        }
+    return false;
+}
+
+// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(title, date): VALOR less the payments up to the date; 0 once settled.
+void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (hasNullArgument(ctx, argc, argv))
+        return;
+    const TitleAt t = titleAt(ctx, argv[0], argv[1]);
+    if (t.failed)
+        return;
+    if (t.found)
+        sqlite3_result_double(ctx, t.aberto());
+    else
+        sqlite3_result_null(ctx);
+}
+
+// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(title, date[, index]): the payments up to the date, in the
+// title's currency.
+void valorLiquidado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (hasNullArgument(ctx, argc, argv))
+        return;
+    const TitleAt t = titleAt(ctx, argv[0], argv[1]);
+    if (t.failed)
+        return;
+    if (t.found)
+        sqlite3_result_double(ctx, t.pago);
+    else
+        sqlite3_result_null(ctx);
+}
+
+// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(title, date): the open value, plus the fine and the daily
+// interest of each day past the due date when the title is still open and late at the date.
+void valorAtualizado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (hasNullArgument(ctx, argc, argv))
+        return;
+    const TitleAt t = titleAt(ctx, argv[0], argv[1]);
+    if (t.failed)
+        return;
+    if (!t.found) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    double valor = t.aberto();
+    if (valor > 0 && t.diasAtraso > 0)
+        valor += t.multa + t.moraDiaria * t.diasAtraso;
+    sqlite3_result_double(ctx, valor);
+}
+
 void destroySession(void *p)
 {
     auto *s = static_cast<Session *>(p);
@@ -264,6 +452,13 @@ const Routine kRoutines[] = {
     {"KOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, gravaInconsistencia},
     {"KOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, zeraInconsistencia},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR", 5, liberacaoVencimentoPagar},
+    {"KOVRA.PERMISSAO_EMPRESA", 1, permissaoEmpresa},
+    {"KOVRA_FIN.VALOR_INDICE", 2, valorIndice},
+    {"KOVRA_FIN.DESCRICAO_TITULO", 1, descricaoTitulo},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 2, valorAberto},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 2, valorLiquidado},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3, valorLiquidado},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", 2, valorAtualizado},
 };
 
 } // namespace

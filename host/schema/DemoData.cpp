@@ -1,4 +1,5 @@
 #include "host/schema/DemoData.h"
+#include "host/schema/Payables.h"
 #include "host/schema/Receivables.h"
 
 namespace kf::host {
@@ -86,7 +87,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     auto title = [&s](int key, int supplier, const char *number, const char *gross, const char *due, const char *settled) {
         s << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
                             " NUMERO_TITULO, NUMERO_TITULO_BANCO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO,"
-                            " DATA_VENCIMENTO_ORIGINAL, VALOR_BRUTO, DATA_BAIXA) VALUES (%1, 1, %2, '%3', '%3', '01',"
+                            " DATA_VENCIMENTO_ORIGINAL, VALOR, DATA_BAIXA) VALUES (%1, 1, %2, '%3', '%3', '01',"
                             " TO_DATE('01/03/2026'), TO_DATE('%5'), TO_DATE('%5'), %4, %6)")
                  .arg(key)
                  .arg(supplier)
@@ -297,6 +298,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
              .arg(demo::kItemRetornoMarcado);
     s << ReceivablesDemoStatements();
+    s << PayablesDemoStatements();
     return s;
 }
 

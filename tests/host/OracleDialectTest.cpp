@@ -493,3 +493,35 @@ TEST_F(Dialect, AnUnaliasedTableIsNamedByItsOwnName)
 }
 
 } // namespace
+
+// LISTAGG over a DISTINCT, ordered sub-select: each group's values once, joined by the separator (with
+// none, joined by nothing); the lists are compared as sets, as no order of the aggregate is promised.
+TEST_F(Dialect, ListaggJoinsTheDistinctValuesOfEachGroup)
+{
+    exec("CREATE TABLE KOVRA_VEN.OV (TITULO NUMBER, ORDEM NUMBER, REF VARCHAR2(10))");
+    for (const char *row : {"(1, 501, 'A')", "(1, 502, 'B')", "(1, 501, 'A')", "(2, 503, 'C')", "(3, NULL, NULL)"})
+        exec(QByteArray("INSERT INTO KOVRA_VEN.OV VALUES ").append(row).constData());
+    QSqlQuery q = exec("SELECT X.TITULO, SUBSTR(LISTAGG(X.ORDEM, ', ') WITHIN GROUP (ORDER BY X.ORDEM), 1, 100) ORDENS,\n"
+                       "       LISTAGG(X.REF) WITHIN GROUP (ORDER BY X.REF) REFS\n"
+                       "  FROM (SELECT DISTINCT TITULO, ORDEM, REF FROM KOVRA_VEN.OV ORDER BY TITULO, ORDEM) X\n"
+                       " GROUP BY X.TITULO ORDER BY X.TITULO");
+    struct Expected {
+        QStringList ordens;
+        QStringList refs;
+    };
+    const Expected expected[] = {{{"501", "502"}, {"A", "B"}}, {{"503"}, {"C"}}, {{}, {}}};
+    for (const Expected &e : expected) {
+        ASSERT_TRUE(q.next());
+        QStringList ordens = q.value(1).toString().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        ordens.sort();
+        EXPECT_EQ(ordens, e.ordens) << q.value(0).toInt();
+        QString refs = q.value(2).toString();
+        EXPECT_EQ(refs.size(), e.refs.join(QString()).size()) << "no separator between the references";
+        for (const QString &r : e.refs)
+            EXPECT_TRUE(refs.contains(r)) << r.toStdString();
+        EXPECT_EQ(q.value(1).isNull(), e.ordens.isEmpty()) << "a group of nulls aggregates to null";
+    }
+    EXPECT_FALSE(q.next());
+    const QString translated = ToSqlite(QStringLiteral("SELECT LISTAGG(A, ',') WITHIN GROUP (ORDER BY A) FROM DUAL")).first().text;
+    EXPECT_EQ(translated, QStringLiteral("SELECT group_concat(A, ',') FROM DUAL"));
+}

@@ -544,9 +544,47 @@ QString rewriteConcat(QString sql)
     return sql;
 }
 
+// LISTAGG(x[, sep]) WITHIN GROUP (ORDER BY ...) -> group_concat(x, sep). SQLite's group_concat takes
+// no ORDER BY of its own: the statement orders (and makes DISTINCT) the rows in a sub-select first,
+// and an aggregate over an ordered sub-select takes them in that order. Without a separator Oracle
+// joins with nothing, group_concat with a comma, so the empty separator is written out.
+QString rewriteListagg(const QString &sql)
+{
+    if (!sql.contains(QLatin1String("LISTAGG"), Qt::CaseInsensitive))
+        return sql;
+    Sig g = sig(sql);
+    QString out;
+    qsizetype pos = 0; // first raw token not yet copied
+    for (qsizetype k = 0; k + 1 < g.size(); ++k) {
+        if (!g.is(k, "LISTAGG") || !g.is(k + 1, "("))
+            continue;
+        const qsizetype close = matchClose(g, k + 1);
+        bool separator = false;
+        int depth = 0;
+        for (qsizetype j = k + 1; j <= close; ++j) {
+            if (g.is(j, "("))
+                ++depth;
+            else if (g.is(j, ")"))
+                --depth;
+            else if (depth == 1 && g.is(j, ","))
+                separator = true;
+        }
+        qsizetype last = close;
+        if (g.is(close + 1, "WITHIN") && g.is(close + 2, "GROUP") && g.is(close + 3, "("))
+            last = matchClose(g, close + 3);
+        out += Join(g.t, pos, g.s[k]) + QLatin1String("group_concat(") + span(g, k + 2, close - 1)
+               + (separator ? QString() : QStringLiteral(", ''")) + u')';
+        pos = g.s[last] + 1;
+        k = last;
+    }
+    out += Join(g.t, pos);
+    return out;
+}
+
 QString translateSql(const QString &sql)
 {
     QString out = rewriteNames(Tokenize(sql));
+    out = rewriteListagg(out);
     out = rewriteDeleteUpdate(out);
     out = rewriteOuterJoins(out);
     return rewriteConcat(out);

@@ -1,0 +1,45 @@
+#pragma once
+// The host's payables: the payable title with every column the title screens read and write, what its
+// list joins and derives (currencies and their quotes, kinds and the users allowed them, companies a
+// user may see, approvals, payments, exchange contracts, contracts, the export invoices behind a
+// purchase invoice), the parameters its rules read, and their demo rows.
+
+#include <QStringList>
+
+namespace kf::host {
+
+namespace demo {
+// The database user of the demo session and the user who created the titles marked as another's.
+inline constexpr const char *kUsuario = "KOVRA";
+inline constexpr const char *kOutroUsuario = "MARIA";
+// Companies: 1 and 2 are permitted to the demo user, 3 is not.
+inline constexpr int kEmpresa2 = 2, kEmpresaOculta = 3;
+// Currencies: the national one (MOEDA_NACIONAL) and two foreign ones with quotes.
+inline constexpr int kIndiceReal = 1, kIndiceDolar = 2, kIndiceEuro = 3;
+// Kinds: DUP, TIT and NF are allowed to the demo user, REC is not.
+inline constexpr int kEspecieDup = 1, kEspecieTit = 2, kEspecieNf = 3, kEspecieRec = 4;
+// The list's titles (all of company 1 unless named): due dates are relative to the day the demo
+// database is made.
+inline constexpr int kTituloAberto = 3401;         // open, due in 10 days, national, two modalities
+inline constexpr int kTituloDolar = 3402;          // open, due in 20 days, in dollars, an export invoice behind it
+inline constexpr int kTituloVencido = 3403;        // open, due 5 days ago
+inline constexpr int kTituloLiquidado2 = 3404;     // settled yesterday by two payments, due a week ago
+inline constexpr int kTituloEmpresa2 = 3405;       // company 2, open, due in 15 days, seen ('V')
+inline constexpr int kTituloAprovado = 3406;       // open, due in 12 days, approved ('A')
+inline constexpr int kTituloReprovado = 3407;      // open, due in 8 days, rejected ('R')
+inline constexpr int kTituloPagfor = 3408;         // open, due 3 days ago, an electronic-payment item without return
+inline constexpr int kTituloOutroUsuario = 3409;   // open, due in 9 days, created by kOutroUsuario
+inline constexpr int kTituloEmpresaOculta = 3410;  // company 3, open, due in 10 days: never shown
+inline constexpr int kTituloEspecieRec = 3411;     // kind REC, open, due in 10 days: not allowed to the user
+inline constexpr int kTituloCliente = 3412;        // owed to the receivables' customer, open, due in 30 days
+inline constexpr int kTituloEuro = 3413;           // open, due in 25 days, in euros, an exchange contract
+inline constexpr int kOrdemVenda = 501;
+} // namespace demo
+
+// Tables, views and sequences; run before the views of the remittance items, which read the titles.
+QStringList PayablesSchemaStatements();
+// The demo rows, after the other demo rows (the remittance titles get their kind, currency and
+// collection place here).
+QStringList PayablesDemoStatements();
+
+} // namespace kf::host

@@ -1,0 +1,121 @@
+// The host's payables routines and views on the demo rows: the values below are worked out by hand
+// from the demo titles, their payments and the quotes.
+
+#include "host/HostDatabase.h"
+#include "host/schema/Payables.h"
+
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace demo = kf::host::demo;
+
+class PayablesHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        options.connectionName = QUuid::createUuid().toString();
+        options.remittanceDirectory = QStringLiteral("remessa/");
+        db = kf::host::CreateHostDatabase(options);
+        today = kf::rtl::Date();
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(options.connectionName);
+    }
+    // The first column of the statement's first row; "<no row>" when it has none.
+    QVariant value(const QString &sql, const QVariantMap &params = {})
+    {
+        QSqlQuery q = kf::db::oracle::Run(db, sql, params);
+        return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+    }
+    // A routine of (key or index, day relative to today).
+    QVariant at(const char *routine, int key, int days)
+    {
+        return value(QStringLiteral("SELECT %1(:k, :d) FROM DUAL").arg(QLatin1String(routine)),
+                     {{QStringLiteral("k"), key}, {QStringLiteral("d"), today + days}});
+    }
+
+    kf::host::HostDatabaseOptions options;
+    QSqlDatabase db;
+    double today = 0;
+};
+
+TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
+{
+    struct Case {
+        const char *name;
+        const char *routine;
+        int key, days;
+        QVariant expected; // invalid: NULL
+    };
+    const Case cases[] = {
+        {"national currency is 1", "KOVRA_FIN.VALOR_INDICE", demo::kIndiceReal, 0, 1.0},
+        {"latest dollar quote on or before today", "KOVRA_FIN.VALOR_INDICE", demo::kIndiceDolar, 0, 5.123},
+        {"an earlier dollar quote", "KOVRA_FIN.VALOR_INDICE", demo::kIndiceDolar, -5, 5.0},
+        {"a later quote counts from its day", "KOVRA_FIN.VALOR_INDICE", demo::kIndiceDolar, 3, 9.9},
+        {"no quote yet", "KOVRA_FIN.VALOR_INDICE", demo::kIndiceDolar, -11, QVariant()},
+        {"euro", "KOVRA_FIN.VALOR_INDICE", demo::kIndiceEuro, 0, 6.25},
+        {"paid by two payments", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", demo::kTituloLiquidado2, 0, 800.0},
+        {"paid up to a date", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", demo::kTituloLiquidado2, -2, 300.0},
+        {"settled: nothing open", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", demo::kTituloLiquidado2, 0, 0.0},
+        {"open before the settlement", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", demo::kTituloLiquidado2, -2, 500.0},
+        {"open less a payment", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", demo::kTituloDolar, 0, 900.0},
+        {"not late: the open value", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloDolar, 0, 900.0},
+        {"late 5 days: fine 10 and 5 x 1.50", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloVencido, 0, 267.5},
+        {"on its due day", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloVencido, -5, 250.0},
+        {"settled late title", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloLiquidado2, 0, 0.0},
+        {"no such title", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 999999, 0, QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariant v = at(c.routine, c.key, c.days);
+        if (!c.expected.isValid())
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        else
+            EXPECT_NEAR(v.toDouble(), c.expected.toDouble(), 1e-9);
+    }
+    // The three-argument form takes the title's index and answers the same
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(:k, :d, 2) FROM DUAL"),
+                           {{QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today}})
+                         .toDouble(),
+                     100.0);
+}
+
+TEST_F(PayablesHost, CompaniesAndNamesOfTheDemoUser)
+{
+    for (const auto &[empresa, permitida] : {std::pair{1, 1}, {demo::kEmpresa2, 1}, {demo::kEmpresaOculta, 0}, {99, 0}})
+        EXPECT_EQ(value(QStringLiteral("SELECT KOVRA.PERMISSAO_EMPRESA(:e) FROM DUAL"), {{QStringLiteral("e"), empresa}}).toInt(),
+                  permitida)
+            << empresa;
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOVRA.EMPRESAS_PERMITIDAS")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT KOVRA_FIN.DESCRICAO_TITULO(:k) FROM DUAL"), {{QStringLiteral("k"), demo::kTituloCliente}})
+                  .toString(),
+              QStringLiteral("Comercial Andorinha Ltda"))
+        << "a customer's title is named by the customer";
+    EXPECT_EQ(value(QStringLiteral("SELECT KOVRA_FIN.DESCRICAO_TITULO(:k) FROM DUAL"), {{QStringLiteral("k"), demo::kTituloAberto}})
+                  .toString(),
+              QStringLiteral("Metalúrgica Açoforte Ltda"));
+}
+
+TEST_F(PayablesHost, EveryDemoTitleHasWhatTheListJoins)
+{
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_ESPECIE_TITULO IS NULL"
+                                   " OR T.CODIGO_INDICE IS NULL OR T.CODIGO_EMPRESA_LOCAL IS NULL"
+                                   " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = T.CODIGO_INDICE)"
+                                   " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO E"
+                                   "                 WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO)"
+                                   " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIS.EMPRESA P WHERE P.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TIPO) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO")).toInt(), 3);
+}
+
+} // namespace
