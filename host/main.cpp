@@ -92,6 +92,8 @@ const Generator kGenerators[] = {
     {422, "CNAB 400", "ex_gera_pagamento_eletronico_safra", ".REM"},
     {745, nullptr, "ex_gera_pagamento_eletronico_citibank", ".REM"},
     {409, nullptr, "ex_gera_pagamento_eletronico_unibanco", ".REM"},
+    {341, "CNAB 240", "ex_gera_pagamento_eletronico_itau", ".REM"},
+    {33, "CNAB 240", "ex_gera_pagamento_eletronico_santander", ".TXT"},
     {0, "CNAB 240", "ex_gera_pagamento_eletronico_cnab240", ".REM"},
 };
 

@@ -252,6 +252,84 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     for (int key = 271; key <= 279; ++key)
         item(key, demo::kPagamentoUnibanco, key, key);
 
+    // The Itaú batch: credits to payees at Itaú and at Bradesco, a PIX transfer to a key, a boleto
+    // with a late fine, a DARF and a utility bill with its typeable line
+    const std::pair<const char *, const char *> itauTitles[] = {{"I-261", "1500.00"}, {"I-262", "250.50"},
+                                                                {"I-263", "320.00"},  {"I-264", "480.00"},
+                                                                {"I-265", "730.15"},  {"I-266", "189.90"}};
+    for (int i = 0; i < 6; ++i)
+        title(261 + i, i % 2 ? 11 : 10, itauTitles[i].first, itauTitles[i].second, "20/03/2026", nullptr);
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TO_DATE('12/03/2026'), MULTA = 9.6, MORA_DIARIA = 0.5"
+         " WHERE SEQUENCIAL_TITULO_PAGAR = 264";
+    modalityOf(261, 261, 341, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA ITAU"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE", "54321"},
+                               {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(262, 262, 341, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM OUTRO BANCO"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"CONTA_CORRENTE", "0098765"},
+                               {"DIGITO_CONTA_CORRENTE", "4"}});
+    modalityOf(263, 263, 341, {{"MODALIDADE_PAGAMENTO", "45"}, {"DESCRICAO_MODALIDADE", "PIX TRANSFERENCIA"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"TIPO_CHAVE", "02"},
+                               {"CHAVE_PIX", "financeiro@açoforte.com.br"}});
+    modalityOf(264, 264, 341, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "BOLETO OUTROS BANCOS"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                               {"DIGITO_CODIGO_BARRA", "3"}, {"FATOR_VENCIMENTO", "1383"}, {"VALOR_DOCUMENTO", "480"},
+                               {"CAMPO_LIVRE", boletoLivre}, {"RAZAO_SOCIAL_PAGADOR", "Kovra Demonstração"},
+                               {"CNPJ_CPF_PAGADOR", "11444777000161"}, {"TIPO_PESSOA_PAGADOR", "J"},
+                               {"RAZAO_SOCIAL_SACADOR", "João da Silva Conceição"}, {"CNPJ_CPF_SACADOR", "52998224725"},
+                               {"TIPO_PESSOA_SACADOR", "F"}});
+    modalityOf(265, 265, 341, {{"MODALIDADE_PAGAMENTO", "16"}, {"DESCRICAO_MODALIDADE", "DARF"},
+                               {"FINALIDADE_DOC", "01"}, {"TIPO_CONTRIBUINTE", "2"}, {"ID_CONTRIBUINTE", "11444777000161"},
+                               {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "0220"},
+                               {"EXERCICIO", "28022026"}, {"NUMERO_REFERENCIA_TRIBUTO", "123456"}});
+    modalityOf(266, 266, 341, {{"MODALIDADE_PAGAMENTO", "13"}, {"DESCRICAO_MODALIDADE", "CONTA DE CONSUMO"},
+                               {"FINALIDADE_DOC", "01"}, {"NOME_CONTRIBUINTE", "Companhia de Energia"},
+                               {"LINHA_DIGITAVEL_BOLETO", "836200000018899001380002601234567890123456789012"}});
+    payment(demo::kPagamentoItau, demo::kContaItau, "14/03/2026");
+    for (int key = 261; key <= 266; ++key)
+        item(key, demo::kPagamentoItau, key, key);
+
+    // The Santander batch: two credits, an identified credit order, a boleto, a state tax and a
+    // bill with its bar code
+    // Santander's agreement code: nine digits, as segment I writes it
+    s << "UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_CONVENIO_SANTANDER = '330012345'"
+         " WHERE SEQUENCIAL_CONTA_CORRENTE = 9";
+    const std::pair<const char *, const char *> santanderTitles[] = {{"S-291", "900.00"}, {"S-292", "125.40"},
+                                                                     {"S-293", "640.00"}, {"S-294", "275.00"},
+                                                                     {"S-295", "412.37"}, {"S-296", "96.80"}};
+    for (int i = 0; i < 6; ++i)
+        title(291 + i, i % 2 ? 11 : 10, santanderTitles[i].first, santanderTitles[i].second, "20/03/2026", nullptr);
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DESCONTO = 5, DATA_DESCONTO1 = TO_DATE('16/03/2026')"
+         " WHERE SEQUENCIAL_TITULO_PAGAR = 291";
+    modalityOf(291, 291, 33, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
+                              {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                              {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"CONTA_CORRENTE", "0098765"},
+                              {"DIGITO_CONTA_CORRENTE", "4"}, {"NOSSO_NUMERO", "291"},
+                              {"OBSERVACAO_PAGFOR", "Pedido 291 março"}});
+    modalityOf(292, 292, 33, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
+                              {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "000"}, {"CODIGO_BANCO_FORNECEDOR", "033"},
+                              {"CODIGO_AGENCIA_FORNECEDOR", "1111"}, {"CONTA_CORRENTE", "0054321"},
+                              {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(293, 293, 33, {{"MODALIDADE_PAGAMENTO", "35"}, {"DESCRICAO_MODALIDADE", "OCT IDENTIFICADA"},
+                              {"FINALIDADE_DOC", "01"}});
+    modalityOf(294, 294, 33, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "BOLETO OUTROS BANCOS"},
+                              {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                              {"CODIGO_BARRA_BOLETO", "34191139100000275001090000012345678901234567"},
+                              {"RAZAO_SOCIAL_PAGADOR", "Kovra Demonstração"}, {"CNPJ_CPF_PAGADOR", "11444777000161"},
+                              {"TIPO_PESSOA_PAGADOR", "J"}});
+    modalityOf(295, 295, 33, {{"MODALIDADE_PAGAMENTO", "22"}, {"DESCRICAO_MODALIDADE", "GARE ICMS"},
+                              {"FINALIDADE_DOC", "01"}, {"TIPO_CONTRIBUINTE", "2"}, {"ID_CONTRIBUINTE", "11444777000161"},
+                              {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "046-2"},
+                              {"INSCRICAO_ESTADUAL_TRIBUTO", "110.042.490.114"}, {"EXERCICIO", "022026"},
+                              {"NUMERO_PARCELA_NOTIFICACAO", "1"}});
+    modalityOf(296, 296, 33, {{"MODALIDADE_PAGAMENTO", "11"}, {"DESCRICAO_MODALIDADE", "CONTA DE CONSUMO"},
+                              {"FINALIDADE_DOC", "01"}, {"NOME_CONTRIBUINTE", "Saneamento Municipal"},
+                              {"CODIGO_BARRA_BOLETO", "82620000000968001380002601234567890123456789"}});
+    payment(demo::kPagamentoSantander, demo::kContaSantander, "14/03/2026");
+    for (int key = 291; key <= 296; ++key)
+        item(key, demo::kPagamentoSantander, key, key);
+
     // A settled title, in no batch
     title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");
 

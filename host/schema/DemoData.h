@@ -28,6 +28,10 @@ inline constexpr int kPagamentoBradescoRecusadoNaConferencia = 4;
 inline constexpr int kPagamentoSafra = 23, kPagamentoCitibank = 24;
 // The Unibanco batch: one item of each of its nine detail layouts.
 inline constexpr int kPagamentoUnibanco = 27;
+// The Itaú batch (credits to payees at 341 and at another bank, a PIX transfer, a boleto, a DARF, a
+// bill with its typeable line) and the Santander one (credits, an identified credit order, a boleto,
+// a state tax, a bill).
+inline constexpr int kPagamentoItau = 26, kPagamentoSantander = 29;
 // The generic CNAB 240 batch of account 11: a credit, a boleto and an FGTS bill.
 inline constexpr int kPagamentoCnab240 = 3;
 // Payment n + 100 is the one-title batch of account n, for n from 2 to 11.

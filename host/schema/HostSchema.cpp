@@ -314,6 +314,11 @@ const char *const kCnab240Names[] = {
     "NUMERO_PARCELA_NOTIFICACAO", "ID_FGTS", "PAGAMENTO_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
     "DIGITO_LACRE_CONECT_SOCIAL", "VALOR_OUTRAS_ENTIDADES", "COMP_TIPO_SERVICO", "TAXA_BOLETO", "VALOR_BRUTO",
     "DESPESAS", "MULTA", "VALOR_MORA", "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO",
+    // Itaú and Santander: the pre-check's CNPJ or CPF and typeable line, PIX, the payee's contacts,
+    // the tributes' and vehicles' columns and the classic amounts
+    "CGC_FORNECEDOR", "LINHA_DIGITAVEL_BOLETO", "CODIGO_ISPB", "EMAIL_FORNECEDOR", "FONE_FORNECEDOR", "VALOR_HONORARIO",
+    "OBSERVACAO_PAGFOR", "CODIGO_PARAMETRO_PAG_INSS", "RENAVAM", "NOVO_RENAVAM", "PLACA", "UNIDADE_FEDERATIVA",
+    "CODIGO_MUNICIPIO", "DIAS_ATRASO", "MORA_DIARIA",
 };
 
 bool listed(std::span<const char *const> names, const char *name)
@@ -453,11 +458,17 @@ const char *const kSqlBaseArquivoCitibank = "SELECT V.*\n"
                                             "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                             "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
                                             "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
-const char *const kSqlBaseArquivoCnab240 = "SELECT V.*\n"
-                                           "  FROM (SELECT * FROM V_ITEM_PAGAMENTO_CNAB240\n"
-                                           "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
-                                           "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
-                                           "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
+// The payment's gross sum once per query rather than in the view, whose batch queries then still
+// reach the item tables with their modality.
+const char *const kSqlBaseArquivoCnab240 =
+    "SELECT V.*\n"
+    "  FROM (SELECT U.*, (SELECT SUM(S.VALOR_BRUTO) FROM V_ITEM_PAGAMENTO_CNAB240 S\n"
+    "                      WHERE S.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+    "                        AND TRUNC(S.DATA_PAGAMENTO) = TRUNC(:data_pagamento)) VALOR_TOTAL\n"
+    "          FROM V_ITEM_PAGAMENTO_CNAB240 U\n"
+    "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+    "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
+    "         ORDER BY U.TIPO, U.SEQUENCIAL_ITEM_PAGAMENTO) V\n";
 const char *const kSqlBaseArquivoUnibanco = "SELECT V.*\n"
                                             "  FROM (SELECT * FROM V_ITEM_PAGAMENTO_UNIBANCO\n"
                                             "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"

@@ -13,6 +13,8 @@
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/U_GeraPagamentoEletronicoSantander.h"
 #endif
 
 #ifdef KOVRAFIN_HAS_RETURNS
@@ -61,6 +63,16 @@ void ex_gera_pagamento_eletronico_citibank(kovrafin::TF_Enviar_Pagamento_Banco *
 void ex_gera_pagamento_eletronico_unibanco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoUnibanco(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_itau(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                       kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoItau(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_santander(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoSantander(F_Enviar, F_Senha);
 }
 
 void ex_gera_pagamento_eletronico_cnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,

@@ -11,6 +11,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/CamposCnab240.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 namespace kf::remittance::cnab240 {
@@ -18,40 +19,15 @@ namespace kf::remittance::cnab240 {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using C = ContextoRegistro;
+using namespace campos;
 
-constexpr Campo N(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, f};
-}
-constexpr Campo A(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Direita, origem, {}, f};
-}
-constexpr Campo T1(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::CortarMaiusculas, origem, {}, f};
-}
-constexpr Campo T2(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::LimparMaiusculas, origem, {}, f};
-}
-constexpr Campo K(std::string_view nome, int inicio, std::string_view literal) {
-    return {nome, inicio, int(literal.size()), Tipo::Constante, Regra::Literal, {}, literal};
-}
-constexpr Campo B(std::string_view nome, int inicio, int tamanho) {
-    return {nome, inicio, tamanho, Tipo::Constante, Regra::Brancos, {}};
-}
-
-QString digitos(const QString &texto, int n) { return foundation::SomenteNumeros(texto).left(n); }
 QString pessoa(const ItemRow &r, const QString &coluna) {
     return r.text(coluna) == QLatin1String("F") ? u"1"_s : u"2"_s;
 }
 
 // Shared sources.
 QString bancoParametro(const C &c) { return c.parametro.text(u"codigo_banco"_s); }
-QString numeroLote(const C &c) { return c.lote.text(u"numero_lote"_s); }
-// Counters are whole numbers.
-QString contador(double valor) { return QString::number(qint64(valor)); }
-QString sequencia(const C &c) { return contador(c.contadores.sequenciaItem); }
 QString chave(const C &c) { return ChaveItem(c.item); }
-QString dataPagamento(const C &c) { return Data(c.pagamento, u"data_pagamento"_s); }
 QString valorItem(const C &c) { return Centavos(c.valores.valor); }
 QString tipoInscricao(const C &c) { return rtl::FloatToStr(c.parametro.number(u"tipo_inscricao_empresa"_s)); }
 QString cnpjEmpresa(const C &c) { return digitos(c.parametro.text(u"cnpj_empresa"_s), 14); }

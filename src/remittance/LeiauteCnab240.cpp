@@ -146,6 +146,8 @@ ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, r
 
 double ValorDoItem(const ContextoRegistro &c) { return c.valores.valor; }
 
+double ValorPago(const ContextoRegistro &c) { return c.valores.valor - c.valores.acrescimos + c.valores.descontos; }
+
 QStringList ConsultaPorModalidade(const ItemRow &lote) {
     return {u"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "_s,
             lote.text(u"finalidade_doc"_s).isEmpty() ? u"  AND V.FINALIDADE_DOC is null "_s

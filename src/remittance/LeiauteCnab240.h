@@ -48,6 +48,9 @@ struct ContadoresCnab240 {
     double sequenciaItem = 0; // positions 009-013 of the detail segments
     double registrosLote = 1; // the batch trailer counts itself
     double totalLote = 0;
+    // The layout's own batch sums, for trailers that write them; 0 again after each batch.
+    double acrescimosLote = 0;
+    double descontosLote = 0;
     // The confirmation form's work fields and the frame's detail counter.
     double QtdeRegistros = 0;
     double QtdeRegistrosControle = 0;
@@ -78,6 +81,8 @@ struct RotaSegmentos {
     std::string_view modalidades; // batch modalities, separated by spaces
     std::span<const Segmento> segmentos;
     Fonte versao; // batch header positions 014-016
+    std::string_view marca = {};           // the layout's mark of the row (Itaú: the segment kind)
+    std::string_view formaLancamento = {}; // batch header 012-013 instead of the modality, when given
 };
 
 enum class Numeracao : std::uint8_t { PorSegmento, PorItem };
@@ -97,7 +102,13 @@ struct LeiauteCnab240 {
     QStringList (*consultaLote)(const ItemRow &lote);         // the lines added to SQLBaseArquivo
     Numeracao numeracao = Numeracao::PorSegmento;
     HeaderArquivo headerArquivoEm = HeaderArquivo::NoPrimeiroLote;
+    // NoPrimeiroItem: a batch without items gets its header before its trailer all the same.
     HeaderLote headerLoteEm = HeaderLote::NoInicioDoLote;
+    // What an item adds to the batch sums of its trailer; null: nothing.
+    double (*acrescimoLote)(const ContextoRegistro &) = nullptr;
+    double (*descontoLote)(const ContextoRegistro &) = nullptr;
+    // ValorTotal: valor_total of the payment's first item row (F2's query), or 0.
+    bool valorTotalDoPrimeiroItem = false;
 };
 
 // nullptr when the layout has no segments for the modality.
@@ -148,6 +159,8 @@ QString CodigoBarras(const ContextoRegistro &contexto);
 ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje);
 // The item amount, to the batch total.
 double ValorDoItem(const ContextoRegistro &contexto);
+// The amount paid: the item amount less the additions plus the discounts.
+double ValorPago(const ContextoRegistro &contexto);
 // "WHERE V.MODALIDADE_PAGAMENTO = ..." then the finalidade_doc line or its "is null" form.
 QStringList ConsultaPorModalidade(const ItemRow &lote);
 

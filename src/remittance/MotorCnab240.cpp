@@ -20,6 +20,10 @@ public:
           m_pagamento(frame.pagamento()), m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
 
     void grava() {
+        if (m_leiaute.valorTotalDoPrimeiroItem) {
+            m_envio.Q_Arquivo->First();
+            m_c.ValorTotal = m_item.number(u"valor_total"_s);
+        }
         db::Query &lote = *m_envio.Q_Lote;
         lote.Close();
         lote.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
@@ -82,6 +86,8 @@ private:
             gravaItem(*rota);
             arquivo.Next();
         }
+        // A batch is never a trailer alone.
+        if (m_leiaute.headerLoteEm == HeaderLote::NoPrimeiroItem && m_c.sequenciaItem == 0) headerLote();
 
         // The trailer sees the route of the last item written, which an empty batch leaves as the
         // previous batch's.
@@ -92,6 +98,8 @@ private:
         grava(*trailer, ctx);
         m_c.registrosLote = 1;
         m_c.totalLote = 0;
+        m_c.acrescimosLote = 0;
+        m_c.descontosLote = 0;
     }
 
     void gravaItem(const RotaSegmentos &rota) {
@@ -115,6 +123,8 @@ private:
         m_c.QtdeTitulosGerados += 1;
         m_c.totalLote += m_leiaute.valorLote(contexto());
         if (m_leiaute.valorGravado) m_c.ValorGravado += m_leiaute.valorGravado(contexto());
+        if (m_leiaute.acrescimoLote) m_c.acrescimosLote += m_leiaute.acrescimoLote(contexto());
+        if (m_leiaute.descontoLote) m_c.descontosLote += m_leiaute.descontoLote(contexto());
     }
 
     void devolveContadores() {

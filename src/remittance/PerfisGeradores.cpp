@@ -2,6 +2,8 @@
 
 // this subsystem
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/U_GeraPagamentoEletronicoSantander.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 
 #include <stdexcept>
@@ -42,9 +44,10 @@ constexpr UsoRegra kRegrasHSBC[] = {
     {"R6", Todos, "01 02 03 05 07 30 31 34"}, {"R7", Todos, {}, 'H'}, {"R8", Todos, {}, 'H'},
     {"R11", Todos}, {"R12", Todos, {}, 'H'},
 };
-// A title with an empty modality logs R5 first, then R4.
-constexpr UsoRegra kRegrasItau[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R5", Titulos},
-                                    {"R4", Todos},   {"R21", Titulos}, {"R22", Titulos}};
+// The title rules first, R4 for every item last: a title without modality and service logs R5,
+// R21, R4.
+constexpr UsoRegra kRegrasItau[] = {{"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos}, {"R5", Titulos},
+                                    {"R21", Titulos}, {"R22", Titulos}, {"R4", Todos}};
 constexpr UsoRegra kRegrasReal[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R5", Todos}};
 // The title rules first, R4 for every item last.
 constexpr UsoRegra kRegrasUnibanco[] = {
@@ -75,13 +78,13 @@ const PerfilGerador kPerfilCitiBank{"Citibank", "7977", false, Depois, Repete, S
 const PerfilGerador kPerfilHSBC{"HSBC", "7325", false, Antes, UmaVez, NaoTestada,
                                 ".REM", kGerado, kLog7325, kRegrasHSBC};
 const PerfilGerador kPerfilItau{"Itaú", "7990", false, Antes, Repete, NaoTestada,
-                                ".REM", kGerado, kLog7990, kRegrasItau};
+                                ".REM", kGerado, kLog7990, kRegrasItau, RecusasItau};
 const PerfilGerador kPerfilReal{"Real", "7863", true, Antes, Repete, NaoTestada,
                                 ".REM", kGerado, kLog7863, kRegrasReal};
 const PerfilGerador kPerfilUnibanco{"Unibanco", "7968", true, Depois, Repete, SemArquivo,
                                     ".REM", kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
 const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, NaoTestada,
-                                     ".TXT", " gerado!", kLog7990, kRegrasItau};
+                                     ".TXT", " gerado!", kLog7990, kRegrasItau, RecusasSantander};
 const PerfilGerador kPerfilBradescoCNAB240{"Bradesco CNAB 240", "7863", false, Antes, Repete, NaoTestada,
                                            ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240};
 const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863", false, Antes, Repete, NaoTestada,

@@ -1,7 +1,9 @@
 #include "remittance/LayoutCitiBank.h"
 #include "remittance/LayoutCnab240.h"
+#include "remittance/LayoutItau.h"
 #include "remittance/LayoutPagfor500.h"
 #include "remittance/LayoutSafra400.h"
+#include "remittance/LayoutSantander.h"
 #include "remittance/LayoutUnibanco320.h"
 #include "remittance/RecordLayout.h"
 
@@ -32,6 +34,42 @@ std::span<const Registro *const> TodosRegistros() {
         &cnab240::kSegmentoW,
         &cnab240::kTrailerLote,
         &cnab240::kTrailerArquivo,
+        &itau::HeaderArquivo(),
+        &itau::HeaderLote(),
+        &itau::SegmentoA(),
+        &itau::SegmentoAPix(),
+        &itau::SegmentoB(),
+        &itau::SegmentoJ(),
+        &itau::SegmentoJPix(),
+        &itau::SegmentoJ52(),
+        &itau::SegmentoJ52Pix(),
+        &itau::kSegmentoO,
+        &itau::kSegmentoNGps,
+        &itau::kSegmentoNDarf,
+        &itau::kSegmentoNDarfSimples,
+        &itau::kSegmentoNEstadual,
+        &itau::kSegmentoNIpvaDpvat,
+        &itau::kSegmentoBTributo,
+        &itau::kSegmentoBTributoEstadual,
+        &itau::TrailerLote(),
+        &itau::TrailerLoteO(),
+        &itau::TrailerLoteN(),
+        &itau::TrailerArquivo(),
+        &santander::HeaderArquivo(),
+        &santander::HeaderLote(),
+        &santander::SegmentoA(),
+        &santander::SegmentoB(),
+        &santander::SegmentoJ(),
+        &santander::kSegmentoI,
+        &santander::SegmentoO(),
+        &santander::SegmentoNDarf(),
+        &santander::SegmentoNGps(),
+        &santander::SegmentoNDarfSimples(),
+        &santander::SegmentoNEstadual(),
+        &santander::SegmentoNIpvaDpvat(),
+        &santander::SegmentoNLicenciamento(),
+        &santander::TrailerLote(),
+        &santander::TrailerArquivo(),
         &unibanco::kHeader,
         &unibanco::kDetalhe01,
         &unibanco::kDetalhe02,

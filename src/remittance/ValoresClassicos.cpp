@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
@@ -20,7 +21,8 @@ bool semValorDocumento(const ItemRow &item, ZeraValores zera) {
 
 } // namespace
 
-Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje, ZeraValores zera) {
+Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje, ZeraValores zera,
+                       DescontoDiario diario) {
     Valores v;
     if (item.text(u"tipo"_s) != QLatin1String("D")) return v;
     const auto num = [&](const QString &c) { return item.number(c); };
@@ -54,7 +56,9 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
     if (abatimento == 0) {
         // Without a rebate the fixed and the daily discount may both apply.
         if (desdePagamento(u"DATA_DESCONTO1"_s)) abatimento = desconto();
-        if (vencimentoOriginal) parteDesconto = descontoDiario();
+        const bool antesDoVencimento = diario == DescontoDiario::AteOVencimento ||
+                                       rtl::Int(hoje) < item.date(u"DATA_VENCIMENTO_ORIGINAL"_s);
+        if (vencimentoOriginal && antesDoVencimento) parteDesconto = descontoDiario();
     } else {
         if (desdePagamento(u"DATA_DESCONTO1"_s) && num(u"DESCONTO"_s) > 0) parteDesconto = desconto();
         else if (vencimentoOriginal) parteDesconto = descontoDiario();

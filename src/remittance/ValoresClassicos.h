@@ -27,9 +27,14 @@ struct Valores {
     double Descontos = 0;  // rebate part + discount part
 };
 
+// When the daily discount applies without a rebate: from the payment date on, or (the CNAB 240
+// family of Itaú) also only while today is before the original due date.
+enum class DescontoDiario : std::uint8_t { AteOVencimento, AntesDoVencimento };
+
 // Additions and reductions of one item; a transfer has neither. The daily discount counts the days
 // from hoje, not from the payment date.
-Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje, ZeraValores zera);
+Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje, ZeraValores zera,
+                       DescontoDiario diario = DescontoDiario::AteOVencimento);
 
 // The value paid: the gross amount less the additions plus the reductions.
 double ValorPagamento(double valorBruto, const Valores &valores);

@@ -17,6 +17,8 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_gera_pagamento_eletronico_citibank",
                                  "ex_gera_pagamento_eletronico_unibanco",
                                  "ex_gera_pagamento_eletronico_cnab240",
+                                 "ex_gera_pagamento_eletronico_itau",
+                                 "ex_gera_pagamento_eletronico_santander",
 #endif
 #ifdef KOVRAFIN_HAS_RETURNS
                                  "ex_processar_retorno_cnab240", "ex_processar_retorno_brasil",

@@ -1,7 +1,7 @@
 # kovra-host send on a new demo database: the clean Bradesco batch is written and its file shown,
 # sent again it takes the next day sequence, and the inconsistent batch is refused with its report
-# written as a PDF; the Safra, Citibank and generic CNAB 240 batches are written as the golden files
-# of the same demo batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
+# written as a PDF; the Safra, Citibank, generic CNAB 240, Unibanco, Itaú and Santander batches are
+# written as the golden files of the same demo batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
 cmake_policy(SET CMP0007 NEW) # the lines of a file keep their empty last one
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -80,7 +80,8 @@ endfunction()
 # The CNAB 240 file header's creation date and time sit at 144-157; the Unibanco header's date at
 # 85-90 and its details' at 83-88.
 foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6;0;0" "24;CITIBANK_HOST_DEMO.REM;0;0;0;0"
-        "3;CNAB240_HOST_DEMO_CAIXA.REM;143;14;0;0" "27;UNIBANCO_HOST_DEMO.REM;84;6;82;6")
+        "3;CNAB240_HOST_DEMO_CAIXA.REM;143;14;0;0" "27;UNIBANCO_HOST_DEMO.REM;84;6;82;6"
+        "26;ITAU_HOST_DEMO.REM;143;14;0;0")
     list(GET batch 0 payment)
     list(GET batch 1 golden)
     list(GET batch 2 from)
@@ -92,6 +93,11 @@ foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6;0;0" "24;CITIBANK_HOST_DEMO.REM;0;0;0
     same_as_golden("${CMAKE_MATCH_1}" ${golden} ${from} ${count} ${detail_from} ${detail_count})
 endforeach()
 
+# Santander names its file .TXT, says " gerado!" and writes the time of writing in every segment B
+# (210-213, masked in every line between the first and the last).
+send(0 "gerado!\nArquivo: [^\n]*PG[0-9][0-9][0-9][0-9][0-9][0-9]\\.TXT\n" 29)
+string(REGEX MATCH "Arquivo: ([^\n]*\\.TXT)\n" found "${out}")
+same_as_golden("${CMAKE_MATCH_1}" SANTANDER_HOST_DEMO.TXT 143 14 210 4)
 
 # A file that cannot be written: the remittance folder replaced by a link to a device, so the path below
 # it is no folder (this stops root as well). The error reaches the host, status 1, nothing is recorded:
@@ -104,7 +110,7 @@ if(NOT err MATCHES "kovra-host: ")
 endif()
 file(REMOVE ${WORK}/remessa)
 file(RENAME ${WORK}/remessa.guardada ${WORK}/remessa)
-send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]06\\.REM\n" 1)
+send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]08\\.REM\n" 1)
 
 # A file the written-file check refuses: nothing is recorded, and kovra-host says so with status 4.
 send(4 "Tamanho inv.*Nenhum arquivo registrado: " 4)

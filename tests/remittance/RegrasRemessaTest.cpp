@@ -148,20 +148,32 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
         {"tax item 05 without its gross revenue: Unibanco's own refusal", {}, {{&kPerfilUnibanco, {kReceita}}}},
         {"administrative cheque without its destination branch",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
-         {{&kPerfilCitiBank, {R20}}, {&kPerfilCNAB240, {semLeiaute("073")}}}},
+         {{&kPerfilCitiBank, {R20}}, {&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
+          {&kPerfilSantander, {semLeiaute("073")}}}},
         {"administrative cheque whose branch is one space: not empty", {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
-         {{&kPerfilCNAB240, {semLeiaute("073")}}}},
+         {{&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
+          {&kPerfilSantander, {semLeiaute("073")}}}},
         {"transfer paid by administrative cheque without a branch: R20 is for titles",
          {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
-         {{&kPerfilCNAB240, {semLeiaute("073")}}}},
+         {{&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
+          {&kPerfilSantander, {semLeiaute("073")}}}},
         // The generic CNAB 240 layout refuses what its routing table cannot write.
-        {"title of modality 02", {{"modalidade_pagamento", "02"}}, {{&kPerfilCNAB240, {semLeiaute("02")}}}},
+        // So do Itaú's and Santander's, each from its own table.
+        {"title of modality 02", {{"modalidade_pagamento", "02"}},
+         {{&kPerfilCNAB240, {semLeiaute("02")}}, {&kPerfilSantander, {semLeiaute("02")}}}},
         {"transfer of modality 45", {{"modalidade_pagamento", "45"}, {"tipo", "T"}},
-         {{&kPerfilCNAB240, {semLeiaute("45")}}}},
+         {{&kPerfilCNAB240, {semLeiaute("45")}}, {&kPerfilSantander, {semLeiaute("45")}}}},
+        {"title of modality 35: Santander's identified credit order", {{"modalidade_pagamento", "35"}},
+         {{&kPerfilCNAB240, {semLeiaute("35")}}, {&kPerfilItau, {semLeiaute("35")}}}},
+        {"title of modality 26: Santander's licensing", {{"modalidade_pagamento", "26"}},
+         {{&kPerfilCNAB240, {semLeiaute("26")}}, {&kPerfilItau, {semLeiaute("26")}}}},
+        {"title of modality 13 with its typeable line: Itaú's bill", {{"modalidade_pagamento", "13"},
+                                                                      {"linha_digitavel_boleto", "8"}},
+         {{&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}}},
         {"DARF Simples without accumulated gross revenue", {{"modalidade_pagamento", "18"}},
-         {{&kPerfilCNAB240, {kReceita}}}},
+         {{&kPerfilCNAB240, {kReceita}}, {&kPerfilItau, {kReceita}}, {&kPerfilSantander, {kReceita}}}},
         {"DARF Simples with revenue 0", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}},
-         {{&kPerfilCNAB240, {kReceita}}}},
+         {{&kPerfilCNAB240, {kReceita}}, {&kPerfilItau, {kReceita}}, {&kPerfilSantander, {kReceita}}}},
         {"DARF Simples with its revenue", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 1000.0}},
          {}},
     };
@@ -295,6 +307,7 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
         const char *falta;
         char escopo;
         QStringList mensagens;
+        QStringList transferencia = {}; // what a transfer logs where the rule is for titles
     };
     struct Coluna {
         const PerfilGerador *perfil;
@@ -322,7 +335,8 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
           {"R25", 'T', {R25}}, {"R26", 'T', {R26}}, {"R27", 'T', {R27}}, {"R28", 'T', {R28}}, {"R29", 'T', {R29}},
           {"R30", 'T', {R30}}, {"R31", 'T', {R31}}, {"R32", 'T', {R32}}, {"R33", 'T', {R33}}, {"R4", 'A', {R4}}}},
         {&kPerfilSantander,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}},
+          {"R22", 'T', {R22, semLeiaute("13")}, {semLeiaute("13")}}}},
         {&kPerfilBradescoCNAB240,
          {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}}, {"R8", 'A', {R8}},
           {"R9", 'A', {R9}}, {"R10", 'A', {R10}}, {"R12", 'A', {R12, R14}}, {"R13", 'T', {R13}},
@@ -332,15 +346,16 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
           {"R8", 'A', {R8, semLeiaute("02")}}, {"R10", 'A', {R10}}, {"R13", 'T', {R13}}, {"R14", 'A', {R14}},
           {"R15", 'A', {R15}}, {"R34", 'A', {R34}}}},
     };
-    // A title with an empty modality in Itaú and Santander logs R5 and R4, a transfer R4 alone.
+    // Itaú and Santander check the title rules first and R4 for every item last: a title with an empty
+    // modality logs R5 then R4, without its service too R5, R21, R4; a transfer R4 alone.
     for (const PerfilGerador *p : {&kPerfilItau, &kPerfilSantander}) {
         SCOPED_TRACE(std::string(p->gerador));
         MapItemRow item = titulo();
         item.set("finalidade_doc", "10").set("modalidade_pagamento", "");
         FakeAmbiente amb;
-        const QStringList titulo = aplica(*p, item, amb);
-        EXPECT_EQ(titulo.size(), 2);
-        EXPECT_TRUE(titulo.contains(R5m) && titulo.contains(R4));
+        EXPECT_EQ(aplica(*p, item, amb), (QStringList{R5m, R4}));
+        item.set("finalidade_doc", "");
+        EXPECT_EQ(aplica(*p, item, amb), (QStringList{R5m, R21, R4}));
         item.set("tipo", "T");
         EXPECT_EQ(aplica(*p, item, amb), QStringList{R4});
     }
@@ -372,7 +387,7 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
                 FakeAmbiente amb;
                 if (f.ambiente) f.ambiente(amb);
                 const bool aplicada = l.escopo == 'A' || QLatin1String(tipo) == QLatin1String("D");
-                EXPECT_EQ(aplica(*c.perfil, item, amb), aplicada ? l.mensagens : QStringList{});
+                EXPECT_EQ(aplica(*c.perfil, item, amb), aplicada ? l.mensagens : l.transferencia);
             }
         }
     }

@@ -34,7 +34,7 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
          "CODIGO_CONVENIO_PAGAMENTO VARCHAR2(20), CODIGO_AGENCIA VARCHAR2(10), DIGITO_AGENCIA VARCHAR2(2), "
          "NUMERO_CONTA VARCHAR2(20), DIGITO_CONTA VARCHAR2(2), ENDERECO VARCHAR2(60), CIDADE VARCHAR2(40), "
          "CEP VARCHAR2(5), COMPLEMENTO_CEP VARCHAR2(3), UF VARCHAR2(2), VERSAO_LEIAUTE_ARQUIVO_PAGFOR VARCHAR2(3), "
-         "DENSIDADE_GRAVACAO_PAGFOR VARCHAR2(5))");
+         "DENSIDADE_GRAVACAO_PAGFOR VARCHAR2(5), CODIGO_CONVENIO_SANTANDER VARCHAR2(30))");
     exec(db, "CREATE TABLE KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO NUMBER, SEQUENCIAL_CONTA_CORRENTE "
          "NUMBER, DATA_PAGAMENTO DATE, NUMERO_PAGAMENTO VARCHAR2(5), DATA_PAGAMENTO_ARQUIVO VARCHAR2(8), "
          "NOME_ARQUIVO VARCHAR2(60), SITUACAO VARCHAR2(1), CODIGO_BANCO NUMBER, LEIAUTE_PAGFOR VARCHAR2(10), "
@@ -59,11 +59,17 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
                          // Safra and Citibank
                          "cpf_favorecido", "indicativo_forma_pagamento", "codigo_ispb",
                          // Unibanco
-                         "nome_banco_fornecedor"};
+                         "nome_banco_fornecedor",
+                         // Itaú and Santander
+                         "tipo_chave", "chave_pix", "pix_qrcode", "email_fornecedor", "fone_fornecedor",
+                         "observacao_pagfor", "codigo_parametro_pag_inss", "inscricao_estadual_tributo",
+                         "codigo_divida_ativa", "numero_parcela_notificacao", "renavam", "novo_renavam", "placa",
+                         "unidade_federativa", "codigo_municipio"};
     QStringList numero = {"sequencial_pagamento", "ordem", "sequencial_titulo_pagar", "codigo_fornecedor",
                           "sequencial_item_pagamento", "valor_documento", "valor_total", "valor_bruto", "despesas",
                           "multa", "mora_diaria", "dias_atraso", "valor_mora", "abatimento", "desconto",
-                          "desconto_diario", "taxa_boleto", "valor_outras_entidades", "valor_receita_bruta_acumulada", "qtd_pagamentos"};
+                          "desconto_diario", "taxa_boleto", "valor_outras_entidades", "valor_receita_bruta_acumulada", "qtd_pagamentos",
+                          "valor_honorario"};
     QStringList cols;
     for (const QString &c : texto) cols << c + QStringLiteral(" VARCHAR2(100)");
     for (const QString &c : numero) cols << c + QStringLiteral(" NUMBER");

@@ -1,0 +1,54 @@
+#pragma once
+// The field kinds of the CNAB 240 record tables and the sources every bank variant reads, for the
+// files that hold the reference tables and the banks' overrides. Kinds: N zero-filled, A
+// space-filled, K constant, B blank; T1 and T2 are the two text rules; C is text the source pads
+// itself (a field whose form depends on the item).
+
+// platform
+#include "platform/rtl/Text.h"
+// foundation
+#include "foundation/RotinasTexto.h"
+// this subsystem
+#include "remittance/LeiauteCnab240.h"
+#include "remittance/RecordLayout.h"
+
+namespace kf::remittance::cnab240::campos {
+
+using namespace Qt::Literals::StringLiterals;
+using C = ContextoRegistro;
+
+constexpr Campo N(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, f};
+}
+constexpr Campo A(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Direita, origem, {}, f};
+}
+constexpr Campo T1(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::CortarMaiusculas, origem, {}, f};
+}
+constexpr Campo T2(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::LimparMaiusculas, origem, {}, f};
+}
+constexpr Campo K(std::string_view nome, int inicio, std::string_view literal) {
+    return {nome, inicio, int(literal.size()), Tipo::Constante, Regra::Literal, {}, literal};
+}
+constexpr Campo B(std::string_view nome, int inicio, int tamanho) {
+    return {nome, inicio, tamanho, Tipo::Constante, Regra::Brancos, {}};
+}
+constexpr Campo Cc(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Calculado, origem, {}, f};
+}
+
+inline QString digitos(const QString &texto, int n) { return foundation::SomenteNumeros(texto).left(n); }
+// Counters are whole numbers.
+inline QString contador(double valor) { return QString::number(qint64(valor)); }
+inline QString numeroLote(const C &c) { return c.lote.text(u"numero_lote"_s); }
+inline QString sequencia(const C &c) { return contador(c.contadores.sequenciaItem); }
+inline QString dataPagamento(const C &c) { return Data(c.pagamento, u"data_pagamento"_s); }
+inline QString modalidadeLote(const C &c) { return c.lote.text(u"modalidade_pagamento"_s); }
+// The item's own reference, without the tipo prefix.
+inline QString sequencialItem(const C &c) { return c.item.text(u"sequencial_item_pagamento"_s); }
+
+} // namespace kf::remittance::cnab240::campos
+
+#define KF_FONTE(...) []([[maybe_unused]] const ::kf::remittance::ContextoRegistro &c) -> QString { return __VA_ARGS__; }
