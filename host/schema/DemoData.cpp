@@ -300,7 +300,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                                                                      {"S-295", "412.37"}, {"S-296", "96.80"}};
     for (int i = 0; i < 6; ++i)
         title(291 + i, i % 2 ? 11 : 10, santanderTitles[i].first, santanderTitles[i].second, "20/03/2026", nullptr);
-    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DESCONTO = 5, DATA_DESCONTO1 = TO_DATE('16/03/2026')"
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DESCONTO = 5, DATA_DESCONTO = TO_DATE('16/03/2026')"
          " WHERE SEQUENCIAL_TITULO_PAGAR = 291";
     modalityOf(291, 291, 33, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
