@@ -1,3 +1,7 @@
+#include "remittance/LayoutCnab240.h"
+#include "remittance/LayoutItau.h"
+#include "remittance/LayoutSantander.h"
+#include "remittance/U_GeraPagamentoEletronicoSantander.h"
 #include "remittance/LeiauteCnab240.h"
 #include "remittance/RecordLayout.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
@@ -117,6 +121,71 @@ TEST(LineBuilder, AppendsByRuleAndRefusesFieldsOutOfOrder) {
               QString::fromUtf8("0123456AB   "));
     EXPECT_THROW(MontadorLinha(r).fixo("Tipo").valor("Nome", "x"), std::logic_error);
     EXPECT_THROW(MontadorLinha(r).fixo("Tipo").linha(), std::logic_error);
+}
+
+} // namespace
+} // namespace kf::remittance
+
+namespace kf::remittance {
+namespace {
+
+// The banks' tables carry their overrides at the layouts' positions and keep the reference fields
+// they do not name, also where an override is applied over a bank's own table.
+TEST(RecordOverrides, BankTablesAtTheLayoutsPositions) {
+    struct Caso {
+        const char *name;
+        const Registro &registro;
+        int inicio;
+        int tamanho;
+        const char *nome;
+        const char *literal = nullptr;
+    } casos[] = {
+        {"Itaú file header: bank", itau::HeaderArquivo(), 1, 3, "Banco", "341"},
+        {"Itaú file header: layout version", itau::HeaderArquivo(), 15, 3, "VersaoLeiaute", "080"},
+        {"Itaú file header: company name kept", itau::HeaderArquivo(), 73, 30, "NomeEmpresa"},
+        {"Itaú file header: zeros over the sequence and version", itau::HeaderArquivo(), 158, 9, "Zeros", "000000000"},
+        {"Itaú batch header: version 040", itau::HeaderLote(), 14, 3, "VersaoLeiaute", "040"},
+        {"Itaú segment A: the account field", itau::SegmentoA(), 24, 20, "ContaFavorecido"},
+        {"Itaú segment A: payee name kept", itau::SegmentoA(), 44, 30, "NomeFavorecido"},
+        {"Itaú PIX segment A: clearing 009", itau::SegmentoAPix(), 18, 3, "CamaraCompensacao", "009"},
+        {"Itaú PIX segment A: blank payee bank and account", itau::SegmentoAPix(), 21, 23, "BancoContaFavorecido"},
+        {"Itaú PIX segment A over Itaú's A: the document number kept", itau::SegmentoAPix(), 198, 6,
+         "NumeroDocumento", "000000"},
+        {"Itaú QR code segment J: 44 zeros", itau::SegmentoJPix(), 18, 44, "CodigoBarras",
+         "00000000000000000000000000000000000000000000"},
+        {"Itaú QR code segment J over Itaú's J: amount kept", itau::SegmentoJPix(), 100, 15, "ValorTitulo"},
+        {"Itaú QR code J-52: the QR code", itau::SegmentoJ52Pix(), 132, 77, "QrCode"},
+        {"Itaú segment J-52: movement 000", itau::SegmentoJ52(), 15, 3, "Movimento", "000"},
+        {"Itaú N trailer: principal total", itau::TrailerLoteN(), 24, 14, "TotalPrincipal"},
+        {"Itaú O trailer: the total again", itau::TrailerLoteO(), 42, 15, "TotalNovamente"},
+        {"Itaú file trailer: blank from 030", itau::TrailerArquivo(), 30, 211, "Brancos"},
+        {"Santander file header: bank", santander::HeaderArquivo(), 1, 3, "Banco", "033"},
+        {"Santander file header: layout version", santander::HeaderArquivo(), 164, 3, "VersaoLeiaute", "060"},
+        {"Santander file header: the sequence kept", santander::HeaderArquivo(), 158, 6, "Sequencial"},
+        {"Santander batch header: entry form", santander::HeaderLote(), 12, 2, "FormaLancamento"},
+        {"Santander batch header: version by the route", santander::HeaderLote(), 14, 3, "VersaoLeiaute"},
+        {"Santander segment B: 0183", santander::SegmentoB(), 226, 4, "Constante", "0183"},
+        {"Santander GPS over the reference GPS: competence kept", santander::SegmentoNGps(), 135, 6, "Competencia"},
+        {"Santander DARF Simples: percentage", santander::SegmentoNDarfSimples(), 158, 7, "Percentual"},
+        {"Santander licensing: payment option 5", santander::SegmentoNLicenciamento(), 162, 1, "OpcaoPagamento", "5"},
+        {"Santander licensing: withdrawal option 1", santander::SegmentoNLicenciamento(), 163, 1, "OpcaoRetirada", "1"},
+        {"Santander IPVA and DPVAT: new RENAVAM", santander::SegmentoNIpvaDpvat(), 163, 12, "NovoRenavam"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.name);
+        const Campo *campo = nullptr;
+        for (const Campo &f : c.registro.campos)
+            if (f.inicio == c.inicio) campo = &f;
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->tamanho, c.tamanho);
+        EXPECT_EQ(campo->nome, c.nome);
+        if (c.literal) EXPECT_EQ(campo->literal, c.literal);
+    }
+    // Santander's boleto takes the reference J-52 as it stands.
+    const RotaSegmentos *boleto = RotaDaModalidade(LeiauteSantander(), QStringLiteral("31"));
+    ASSERT_NE(boleto, nullptr);
+    ASSERT_EQ(boleto->segmentos.size(), 2u);
+    EXPECT_EQ(boleto->segmentos[1].registro, &cnab240::kSegmentoJ52);
 }
 
 } // namespace
