@@ -10,63 +10,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QTableView>
 
 namespace kf::foundation {
 
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
-
-// ---------------------------------------------------------------------------------------------
-// Grid
-
-TPesquisaGrid::TPesquisaGrid(ui::Component *owner) : ui::WinControl(owner, new QTableView) {
-    m_model = new db::DataSetModel(widget());
-    QTableView *v = view();
-    v->setModel(m_model);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->horizontalHeader()->setSectionsClickable(true);
-    QObject::connect(v->horizontalHeader(), &QHeaderView::sectionClicked, widget(),
-                     [this](int section) { dispatch([this, section] { TitleClick(section); }); });
-    QObject::connect(v, &QTableView::doubleClicked, widget(), [this](const QModelIndex &) {
-        dispatch([this] { DblClick(); });
-    });
-    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, widget(),
-                     [this](const QModelIndex &current, const QModelIndex &) {
-                         db::DataSet *ds = m_model->dataSet();
-                         if (ds && ds->Active() && current.isValid() && ds->RecNo() != current.row() + 1)
-                             dispatch([ds, current] { ds->SetRecNo(current.row() + 1); });
-                     });
-}
-
-QTableView *TPesquisaGrid::view() const { return static_cast<QTableView *>(widget()); }
-
-void TPesquisaGrid::SetDataSource(db::DataSource *source) {
-    m_source = source;
-    m_model->SetDataSource(source);
-}
-
-void TPesquisaGrid::SetColumns(const QList<db::DataSetModel::Column> &columns) { m_model->SetColumns(columns); }
-
-QStringList TPesquisaGrid::VisibleFieldNames() const {
-    QStringList names;
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        if (db::Field *f = m_model->fieldAt(c)) names << f->FieldName();
-    return names;
-}
-
-void TPesquisaGrid::TitleClick(int shownColumn) {
-    db::Field *f = m_model->fieldAt(shownColumn);
-    // A copy: reopening the dataset frees its fields.
-    const QString name = f ? f->FieldName() : QString();
-    if (f && OnTitleClick) OnTitleClick(this, name);
-}
 
 QString NomeCampoAspas(const QString &fieldName) {
     QString inner = fieldName;
@@ -88,7 +38,7 @@ int finalBreak(const QString &text) {
 
 } // namespace
 
-void OrdenaPesquisaPorColuna(TPesquisaGrid *&grid, const QString &fieldName) {
+void OrdenaPesquisaPorColuna(ui::TDBGrid *&grid, const QString &fieldName) {
     ui::HourGlass hourGlass;
     db::DataSet *ds = grid && grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
     auto *query = dynamic_cast<db::Query *>(ds);
@@ -167,7 +117,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component *owner) : ui::Form(owner) {
     B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
     B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject *s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](ui::TObject *, const QString &name) { DBGrid1TitleClick(name); };
+    DBGrid1->OnTitleClick = [this](ui::GridColumn &column) {
+        const QString name = column.FieldName; // reopening the query may rebuild the columns
+        DBGrid1TitleClick(name);
+    };
     OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
     Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
     Pesquisar1->OnClick = [this](ui::TObject *) { B_Pesquisa->Click(); };
@@ -275,10 +228,12 @@ GradePesquisa MontaGradePesquisa(ui::Form *form, db::DataSource *source, const Q
     g.OK1 = g.PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
     g.Cancela1 = g.PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                                        ui::TextToShortCut(QStringLiteral("Esc")));
-    g.DBGrid1 = new TPesquisaGrid(form);
+    g.DBGrid1 = new ui::TDBGrid(form);
     g.DBGrid1->SetName(QStringLiteral("DBGrid1"));
     g.DBGrid1->SetParent(form);
     g.DBGrid1->SetAlign(ui::TAlign::alClient);
+    g.DBGrid1->SetOptions(ui::dgTitles | ui::dgIndicator | ui::dgColumnResize | ui::dgColLines | ui::dgRowLines |
+                          ui::dgTabs | ui::dgRowSelect);
     g.DBGrid1->SetPopupMenu(g.PopupMenu1);
     g.DBGrid1->SetDataSource(source);
     return g;

@@ -3,15 +3,11 @@
 // search, from which the user picks one row. One instance serves every caller in turn.
 
 // platform
-#include "platform/db/DataSetModel.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <functional>
-
-class QTableView;
 
 namespace kf::db {
 class DataSource;
@@ -25,47 +21,24 @@ class TPanel;
 class TPopupMenu;
 class TRadioButton;
 class TSpeedButton;
+class TDBGrid;
 class TEdit;
 } // namespace kf::ui
 
 namespace kf::foundation {
-
-// Read-only grid over a data source, shared by the search forms: columns follow the dataset's
-// fields unless given, titles can be clicked.
-class TPesquisaGrid : public ui::WinControl {
-public:
-    explicit TPesquisaGrid(ui::Component *owner);
-    const char *ClassName() const override { return "TDBGrid"; }
-
-    void SetDataSource(db::DataSource *source);
-    db::DataSource *DataSource() const { return m_source; }
-    // Explicit columns (empty: one per visible field of the open dataset).
-    void SetColumns(const QList<db::DataSetModel::Column> &columns);
-    // The field names of the columns shown, in order.
-    QStringList VisibleFieldNames() const;
-    db::DataSetModel *model() const { return m_model; }
-    QTableView *view() const;
-
-    // A click on the title of a shown column (its field name).
-    std::function<void(ui::TObject *Sender, const QString &fieldName)> OnTitleClick;
-    void TitleClick(int shownColumn);
-
-private:
-    db::DataSetModel *m_model = nullptr;
-    db::DataSource *m_source = nullptr;
-};
 
 // The field name in double quotes, inner double quotes doubled.
 QString NomeCampoAspas(const QString &fieldName);
 
 // Orders the grid's query by the clicked column: successive clicks on one title alternate
 // ascending and descending; the condition and the parameter values stay.
-void OrdenaPesquisaPorColuna(TPesquisaGrid *&grid, const QString &fieldName);
+void OrdenaPesquisaPorColuna(ui::TDBGrid *&grid, const QString &fieldName);
 
 // The result grid of a search form with its pop-up menu (search, OK, cancel), as every search form
-// has them; the search item's caption differs between the forms.
+// has them; the search item's caption differs between the forms. The grid is read-only, selects
+// whole rows and shows the dataset's fields unless the form gives it columns.
 struct GradePesquisa {
-    TPesquisaGrid *DBGrid1;
+    ui::TDBGrid *DBGrid1;
     ui::TPopupMenu *PopupMenu1;
     ui::TMenuItem *Pesquisar1;
     ui::TMenuItem *N1;
@@ -91,7 +64,7 @@ public:
     ui::TRadioButton *RadioButton3 = nullptr;
     ui::TEdit *Word_Search = nullptr;
     ui::TSpeedButton *B_Pesquisa = nullptr;
-    TPesquisaGrid *DBGrid1 = nullptr;
+    ui::TDBGrid *DBGrid1 = nullptr;
     ui::TPopupMenu *PopupMenu1 = nullptr;
     ui::TMenuItem *Pesquisar1 = nullptr;
     ui::TMenuItem *N1 = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -145,7 +146,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::Component *owner) : ui::Form(owner) {
     B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
     B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject *) { B_OK->Click(); };
-    DBGrid1->OnTitleClick = [this](ui::TObject *, const QString &name) { DBGrid1TitleClick(name); };
+    DBGrid1->OnTitleClick = [this](ui::GridColumn &column) {
+        const QString name = column.FieldName; // reopening the query rebuilds the columns
+        DBGrid1TitleClick(name);
+    };
     DBGrid1->OnKeyDown = [this](ui::TObject *, ui::Word &key, ui::TShiftState) {
         if (key == ui::VK_RETURN) B_OK->Click();
     };

@@ -63,7 +63,7 @@ public:
     ui::TRadioButton *RadioMinuscula = nullptr;
     ui::TRadioButton *RadioIdentico = nullptr;
     ui::TSpeedButton *B_Pesquisa = nullptr;
-    TPesquisaGrid *DBGrid1 = nullptr;
+    ui::TDBGrid *DBGrid1 = nullptr;
     ui::TPopupMenu *PopupMenu1 = nullptr;
     ui::TMenuItem *Pesquisar1 = nullptr;
     ui::TMenuItem *N1 = nullptr;

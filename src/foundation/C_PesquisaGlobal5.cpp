@@ -8,6 +8,7 @@
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -19,14 +20,15 @@ namespace {
 bool isRowid(const QString &name) { return rtl::UpperCase(name) == QLatin1String("ROWID"); }
 } // namespace
 
-QList<db::DataSetModel::Column> ColunasSemRowid(const db::DataSet &dataSet) {
-    QList<db::DataSetModel::Column> columns;
+std::vector<ui::GridColumn> ColunasSemRowid(const db::DataSet &dataSet) {
+    std::vector<ui::GridColumn> columns;
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
-        db::DataSetModel::Column c;
-        c.fieldName = dataSet.Fields(i).FieldName();
-        c.visible = !isRowid(c.fieldName);
-        c.readOnly = true;
-        columns << c;
+        ui::GridColumn c;
+        c.FieldName = dataSet.Fields(i).FieldName();
+        c.Width = 0; // the grid's default
+        c.Visible = !isRowid(c.FieldName);
+        c.ReadOnly = true;
+        columns.push_back(c);
     }
     return columns;
 }
@@ -42,7 +44,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::Component *owner) : ui::Form(owner) {
         if (key == ui::VK_RETURN) B_Localiza->Click();
     };
     DBGrid1->OnDblClick = [this](ui::TObject *) { B_OK->Click(); };
-    DBGrid1->OnTitleClick = [this](ui::TObject *, const QString &name) { DBGrid1TitleClick(name); };
+    DBGrid1->OnTitleClick = [this](ui::GridColumn &column) {
+        const QString name = column.FieldName; // reopening the query rebuilds the columns
+        DBGrid1TitleClick(name);
+    };
     Query->AfterOpen = [this](db::DataSet *) { QueryAfterOpen(); };
     OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
     Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
@@ -171,7 +176,10 @@ void TF_PesquisaGlobal5::FormShow(ui::TObject *) {
     }
 }
 
-void TF_PesquisaGlobal5::QueryAfterOpen() { DBGrid1->SetColumns(ColunasSemRowid(*Query)); }
+void TF_PesquisaGlobal5::QueryAfterOpen() {
+    DBGrid1->Columns() = ColunasSemRowid(*Query);
+    DBGrid1->ApplyColumns();
+}
 
 void TF_PesquisaGlobal5::Word_SearchChange(ui::TObject *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); }
 

@@ -4,6 +4,10 @@
 
 // this subsystem
 #include "foundation/C_PesquisaGlobal2.h"
+// platform
+#include "platform/ui/Grids.h"
+
+#include <vector>
 
 namespace kf::foundation {
 
@@ -24,7 +28,7 @@ public:
     ui::TRadioButton *RadioMaiuscula = nullptr;
     ui::TRadioButton *RadioMinuscula = nullptr;
     ui::TRadioButton *RadioIdentico = nullptr;
-    TPesquisaGrid *DBGrid1 = nullptr;
+    ui::TDBGrid *DBGrid1 = nullptr;
     ui::TPopupMenu *PopupMenu1 = nullptr;
     ui::TMenuItem *Pesquisar1 = nullptr;
     ui::TMenuItem *N1 = nullptr;
@@ -57,6 +61,6 @@ void CriaPesquisaGlobal5(ui::Component *owner);
 void LiberaPesquisaGlobal5();
 
 // The columns of a dataset for a grid, those named ROWID (any letter case) hidden.
-QList<db::DataSetModel::Column> ColunasSemRowid(const db::DataSet &dataSet);
+std::vector<ui::GridColumn> ColunasSemRowid(const db::DataSet &dataSet);
 
 } // namespace kf::foundation

@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "support/UiTesting.h"
@@ -89,6 +90,30 @@ private:
 };
 
 const QString kSql = QStringLiteral("SELECT CODIGO, NOME, CIDADE FROM CLIENTE");
+
+// The record editors find grids by class name and cast them: a search form's grid is the class it names.
+TEST_F(SearchForms, GridsAreTheClassTheirNameSays) {
+    const std::vector<ui::Form *> all = {form<TF_PesquisaGlobal>(), form<TF_PesquisaGlobal2>(),
+                                         form<TF_PesquisaGlobal5>(), form<TF_PesquisaGlobal5Report>()};
+    for (ui::Form *f : all) {
+        SCOPED_TRACE(f->ClassName());
+        int grids = 0;
+        for (int i = 0; i < f->ComponentCount(); ++i) {
+            ui::Component *c = f->Components(i);
+            if (qstrcmp(c->ClassName(), "TDBGrid") == 0) {
+                auto *grid = dynamic_cast<ui::TDBGrid *>(c);
+                ASSERT_NE(grid, nullptr) << "named TDBGrid but another class";
+                EXPECT_TRUE(grid->ReadOnly()) << "a search grid only shows";
+                EXPECT_TRUE(grid->Options() & ui::dgRowSelect);
+                ++grids;
+            } else if (qstrcmp(c->ClassName(), "TcxGrid") == 0) {
+                EXPECT_NE(dynamic_cast<ui::TcxGrid *>(c), nullptr);
+                ++grids;
+            }
+        }
+        EXPECT_EQ(grids, 1);
+    }
+}
 
 TEST_F(SearchForms, WrappedStatementLines) {
     struct Case {
@@ -220,7 +245,8 @@ TEST_F(SearchForms, RowidInAnyCaseIsNeitherListedNorShown) {
         modal.Then([&](ui::Form &form) {
             offered = f->ComboBox1->Items();
             chosen = f->ComboBox1->Text();
-            shown = f->DBGrid1->VisibleFieldNames();
+            for (const ui::GridColumn &c : f->DBGrid1->Columns())
+                if (c.Visible) shown << c.FieldName;
             form.SetModalResult(ui::mrCancel);
         });
         f->Open(QStringLiteral("SELECT NOME, CODIGO AS %1, CIDADE FROM CLIENTE").arg(alias), 1, 3, 1,

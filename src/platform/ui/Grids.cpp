@@ -181,7 +181,7 @@ void GridEngine::ApplyColumns() {
     m_model->SetColumns(columns);
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         const int section = sectionOfColumn(int(i));
-        if (section >= 0)
+        if (section >= 0 && m_columns[i].Width > 0) // 0: the view's default width
             m_view->setColumnWidth(section, m_columns[i].Width);
     }
     followDataSet();
@@ -280,6 +280,14 @@ QString GridEngine::CellText(int row, int column) const {
     return section < 0 ? QString() : m_proxy->index(row, section).data(Qt::DisplayRole).toString();
 }
 
+QString GridEngine::FieldNameOfColumn(int column) const {
+    if (!m_columns.empty())
+        return column >= 0 && std::size_t(column) < m_columns.size() ? m_columns[std::size_t(column)].FieldName
+                                                                    : QString();
+    const kf::db::Field *f = m_model->fieldAt(column);
+    return f ? f->FieldName() : QString();
+}
+
 QColor GridEngine::CellBackground(int row) const {
     return m_proxy->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
 }
@@ -302,10 +310,21 @@ void GridEngine::SetRowColorPaintsSelection(bool paints) {
 
 TDBGrid::TDBGrid(Component *owner) : TCustomControl(owner, new QTableView) {
     m_engine = std::make_unique<GridEngine>(this, static_cast<QTableView *>(widget()));
-    m_engine->onTitleClick = [this](int column) {
-        if (OnTitleClick)
+    m_engine->onTitleClick = [this](int column) { TitleClick(column); };
+}
+
+void TDBGrid::TitleClick(int column) {
+    if (!OnTitleClick || column < 0)
+        return;
+    if (!Columns().empty()) {
+        if (std::size_t(column) < Columns().size())
             OnTitleClick(Columns()[std::size_t(column)]);
-    };
+        return;
+    }
+    GridColumn shown;
+    shown.FieldName = m_engine->FieldNameOfColumn(column);
+    if (!shown.FieldName.isEmpty())
+        OnTitleClick(shown);
 }
 
 TDBGrid::~TDBGrid() { m_engine.reset(); }

@@ -77,6 +77,8 @@ public:
     void SetSelectedColumn(int column);
     // The text a cell shows (display format applied, check columns empty).
     QString CellText(int row, int column) const;
+    // The field a column shows; without columns of its own, the one in that place of the dataset.
+    QString FieldNameOfColumn(int column) const;
     QColor CellBackground(int row) const;
     void SetColumnSizing(ColumnSizing sizing);
     // With it, the row colour function paints the selected row too, as a screen's own cell drawing
@@ -127,6 +129,9 @@ public:
     int SelectedIndex() const { return m_engine->SelectedColumn(); }
     void SetSelectedIndex(int index) { m_engine->SetSelectedColumn(index); }
     QList<int> SelectedRows() const { return m_engine->SelectedRecNos(); }
+    // What a click on a column's title does. Without columns of its own the grid shows the dataset's
+    // fields, and the handler gets a column of the clicked field.
+    void TitleClick(int column);
     std::function<void(GridColumn &Column)> OnTitleClick;
     RowColorFunction &RowColor() { return m_engine->rowColor; }
     GridEngine &engine() { return *m_engine; }

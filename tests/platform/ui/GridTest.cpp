@@ -81,6 +81,21 @@ TEST_F(GridTest, DBGridShowsFormattedRowsAndReportsTheClickedTitle) {
     EXPECT_EQ(clicked, (QStringList{"VALOR", "NUMERO_TITULO"})) << "sections map past the hidden column";
 }
 
+// Guards a past fault: without columns of its own the click read past the empty column list.
+TEST_F(GridTest, DBGridWithoutColumnsReportsTheClickedField) {
+    auto *grid = make<TDBGrid>(form, form, "DBGrid1");
+    grid->SetDataSource(source);
+    QTableView *view = grid->engine().view();
+    ASSERT_EQ(view->model()->columnCount(), 4) << "one column per field";
+    QStringList clicked;
+    grid->OnTitleClick = [&](GridColumn &column) { clicked << column.FieldName; };
+    emit view->horizontalHeader()->sectionClicked(2);
+    grid->TitleClick(0);
+    grid->TitleClick(4); // past the last field: nothing
+    EXPECT_EQ(clicked, (QStringList{"PAGFOR", "NUMERO_TITULO"}));
+    EXPECT_TRUE(grid->Columns().empty()) << "a click gives no columns to the grid";
+}
+
 TEST_F(GridTest, TheCurrentRowFollowsTheDatasetBothWays) {
     auto *grid = make<TDBGrid>(form, form, "DBGrid1");
     grid->SetDataSource(source);
