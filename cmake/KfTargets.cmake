@@ -13,17 +13,24 @@ function(kf_add_library name)
     target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS})
 endfunction()
 
+# Qt keeps its run-time files in the session's private folder; a run without a session (CI, a plain
+# shell as root) has none, and Qt warns in every program that shows a widget. The tests get their own.
+set(KF_TEST_RUNTIME_DIR ${PROJECT_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${KF_TEST_RUNTIME_DIR})
+file(CHMOD ${KF_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 # kf_add_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program registered with CTest, run offscreen.
+# A Qt warning or critical message fails the test that printed it.
 function(kf_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} kf_test_qtwarnings GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS} <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE KF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         KF_BINARY_DIR="${PROJECT_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KF_TEST_RUNTIME_DIR}")
 endfunction()
 
 # Adds every listed sub-folder that exists, so folders can arrive one at a time.

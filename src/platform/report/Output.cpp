@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
+#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
@@ -139,8 +140,15 @@ bool paintPdf(const PreparedReport &report, QPdfWriter &writer) {
 } // namespace
 
 void writePdf(const PreparedReport &report, const QString &path) {
-    QPdfWriter writer(path);
-    if (!paintPdf(report, writer)) throw rtl::EInOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    // Opened here, so a file that cannot be made is our error, never a painter left without a device.
+    QFile file(path);
+    const auto cannot = [&path] { return rtl::EInOutError(QStringLiteral("Cannot create file \"%1\".").arg(path)); };
+    if (!file.open(QIODevice::WriteOnly)) throw cannot();
+    QPdfWriter writer(&file);
+    if (!paintPdf(report, writer)) {
+        file.remove();
+        throw cannot();
+    }
 }
 
 void writePdf(const PreparedReport &report, QIODevice &device) {
