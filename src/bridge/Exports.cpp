@@ -9,6 +9,8 @@
 #include "platform/ui/Dialogs.h"
 #ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
@@ -73,6 +75,16 @@ void ex_gera_pagamento_eletronico_itau(kovrafin::TF_Enviar_Pagamento_Banco **F_E
 void ex_gera_pagamento_eletronico_santander(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                             kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoSantander(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_brasil(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                         kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoBrasil(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_real(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                       kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoReal(F_Enviar, F_Senha);
 }
 
 void ex_gera_pagamento_eletronico_cnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,

@@ -23,6 +23,10 @@ constexpr Campo N(std::string_view nome, int inicio, int tamanho, std::string_vi
 constexpr Campo A(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
     return {nome, inicio, tamanho, Tipo::Alfa, Regra::Direita, origem, {}, f};
 }
+// Trimmed, then space-filled.
+constexpr Campo AT(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::ApararDireita, origem, {}, f};
+}
 constexpr Campo T1(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
     return {nome, inicio, tamanho, Tipo::Alfa, Regra::CortarMaiusculas, origem, {}, f};
 }
@@ -48,6 +52,18 @@ inline QString dataPagamento(const C &c) { return Data(c.pagamento, u"data_pagam
 inline QString modalidadeLote(const C &c) { return c.lote.text(u"modalidade_pagamento"_s); }
 // The item's own reference, without the tipo prefix.
 inline QString sequencialItem(const C &c) { return c.item.text(u"sequencial_item_pagamento"_s); }
+
+// Item and tribute sources the Banco do Brasil family shares.
+inline QString ValorItem(const C &c) { return Centavos(c.valores.valor); }                 // the item amount
+inline QString Acrescimos(const C &c) { return Centavos(c.valores.acrescimos); }
+inline QString Descontos(const C &c) { return Centavos(c.valores.descontos); }
+inline QString Vencimento(const C &c) { return Data(c.item, u"data_vencimento_sem_formato"_s); }
+inline QString Receita(const C &c) { return c.item.text(u"codigo_receita_tributo"_s).left(6); }
+inline QString TipoContribuinte(const C &c) { return c.item.text(u"tipo_contribuinte"_s).left(2); }
+inline QString IdContribuinte(const C &c) { return digitos(c.item.text(u"id_contribuinte"_s), 14); }
+inline QString Tributo(const C &c) { return c.lote.text(u"modalidade_pagamento"_s).left(2); }
+inline QString Multa(const C &c) { return Centavos(c.item.number(u"MULTA"_s)); }
+inline QString Mora(const C &c) { return Centavos(c.item.number(u"VALOR_MORA"_s)); }
 
 } // namespace kf::remittance::cnab240::campos
 

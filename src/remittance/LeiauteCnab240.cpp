@@ -40,7 +40,8 @@ constexpr double kNovaBaseFator = 45710;
 
 const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade) {
     for (const RotaSegmentos &rota : leiaute.rotas)
-        if (naLista(rota.modalidades, modalidade)) return &rota;
+        if (rota.modalidades == "*" || naLista(rota.modalidades, modalidade))
+            return rota.segmentos.empty() ? nullptr : &rota;
     return nullptr;
 }
 
@@ -91,7 +92,13 @@ RegistroDerivado::RegistroDerivado(std::string_view nome, const Registro &base, 
 
 namespace cnab240 {
 
-QString Centavos(double valor) { return QString::number(rtl::Round(valor * 100)); }
+QString Centavos(double valor) {
+    const qint64 centavos = rtl::Round(valor * 100);
+    if (centavos >= 0) return QString::number(centavos);
+    // A leading minus and more digits than any amount field holds: the field lengthens its record and
+    // the written-file check refuses the file, rather than a minus sign hidden among the zeros.
+    return u'-' + QString::number(-centavos).rightJustified(18, u'0');
+}
 
 QString Data(const ItemRow &linha, const QString &coluna) {
     if (linha.isNull(coluna)) return {};
@@ -108,7 +115,9 @@ int FatorVencimento(rtl::TDateTime vencimento) {
     return int(1000 + (dia - kNovaBaseFator));
 }
 
-QString CodigoBarras(const ContextoRegistro &c) {
+QString CodigoBarras(const ContextoRegistro &c) { return CodigoBarras(c, u"DATA_VENCIMENTO_ORIGINAL"_s); }
+
+QString CodigoBarras(const ContextoRegistro &c, const QString &colunaVencimento) {
     const ItemRow &item = c.item;
     const QString livre =
         EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(item.text(u"campo_livre"_s))), 25);
@@ -119,7 +128,7 @@ QString CodigoBarras(const ContextoRegistro &c) {
                  ZerosEsquerda(item.text(u"fator_vencimento"_s), 4) +
                  ZerosEsquerda(Centavos(item.number(u"valor_documento"_s)), 10) + livre;
     } else {
-        const QString fator = QString::number(FatorVencimento(item.date(u"DATA_VENCIMENTO_ORIGINAL"_s)));
+        const QString fator = QString::number(FatorVencimento(item.date(colunaVencimento)));
         codigo = banco + u"90"_s + ZerosEsquerda(fator, 4) + ZerosEsquerda(Centavos(c.valores.valor), 10) + livre;
         codigo[4] = QChar(u'0' + foundation::DigitoCodigoBarras(codigo));
     }
@@ -152,6 +161,10 @@ QStringList ConsultaPorModalidade(const ItemRow &lote) {
     return {u"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "_s,
             lote.text(u"finalidade_doc"_s).isEmpty() ? u"  AND V.FINALIDADE_DOC is null "_s
                                                       : u"  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "_s};
+}
+
+QStringList ConsultaPorFinalidade(const ItemRow &) {
+    return {u"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"_s, u"  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "_s};
 }
 
 } // namespace cnab240

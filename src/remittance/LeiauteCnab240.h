@@ -77,6 +77,8 @@ struct Segmento {
     bool (*condicao)(const ContextoRegistro &) = nullptr; // null: always written
 };
 
+// A row without segments names modalities the layout refuses; "*" stands for every modality no
+// row before it names.
 struct RotaSegmentos {
     std::string_view modalidades; // batch modalities, separated by spaces
     std::span<const Segmento> segmentos;
@@ -145,7 +147,8 @@ void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_
 // Field sources and policies the bank variants share with the reference layout.
 namespace cnab240 {
 
-// The value times 100, rounded, as a plain integer (the field's rule zero-fills it).
+// The value times 100, rounded, as a plain integer (the field's rule zero-fills it); a negative
+// value is a minus sign and 18 digits, longer than any amount field.
 QString Centavos(double valor);
 // "DDMMYYYY"; a null date gives the empty text.
 QString Data(const ItemRow &linha, const QString &coluna);
@@ -153,8 +156,10 @@ QString Data(const ItemRow &linha, const QString &coluna);
 QString ChaveItem(const ItemRow &item);
 // The bar-code standard's due-date factor for a day number.
 int FatorVencimento(rtl::TDateTime vencimento);
-// Segment J positions 018-061 before the field's zero-fill.
+// Segment J positions 018-061 before the field's zero-fill; without a document value the due-date
+// factor comes from DATA_VENCIMENTO_ORIGINAL, or from the column given.
 QString CodigoBarras(const ContextoRegistro &contexto);
+QString CodigoBarras(const ContextoRegistro &contexto, const QString &colunaVencimento);
 // The FEBRABAN sum: gross, additions and discounts of a title; a transfer has neither.
 ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje);
 // The item amount, to the batch total.
@@ -163,6 +168,8 @@ double ValorDoItem(const ContextoRegistro &contexto);
 double ValorPago(const ContextoRegistro &contexto);
 // "WHERE V.MODALIDADE_PAGAMENTO = ..." then the finalidade_doc line or its "is null" form.
 QStringList ConsultaPorModalidade(const ItemRow &lote);
+// "WHERE V.FINALIDADE_DOC = ..." then the modality line; an empty finalidade_doc selects nothing.
+QStringList ConsultaPorFinalidade(const ItemRow &lote);
 
 } // namespace cnab240
 

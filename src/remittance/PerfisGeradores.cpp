@@ -1,9 +1,11 @@
 #include "remittance/PerfisGeradores.h"
 
 // this subsystem
+#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoItau.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 
 #include <stdexcept>
@@ -72,7 +74,7 @@ const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR", "7326", false, Depois, Um
 const PerfilGerador kPerfilSafra{"Safra", "7326", false, Depois, UmaVez, EncerraSemMensagem,
                                  ".REM", kGerado, kLog7326, kRegrasSafra};
 const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863", false, Antes, Repete, NaoTestada,
-                                  ".REM", kGerado, kLog7863, kRegrasBrasil};
+                                  ".REM", kGerado, kLog7863, kRegrasBrasil, RecusasBrasil};
 const PerfilGerador kPerfilCitiBank{"Citibank", "7977", false, Depois, Repete, SemArquivo,
                                     ".REM", kGerado, kLog7977, kRegrasCitiBank};
 const PerfilGerador kPerfilHSBC{"HSBC", "7325", false, Antes, UmaVez, NaoTestada,
@@ -80,7 +82,7 @@ const PerfilGerador kPerfilHSBC{"HSBC", "7325", false, Antes, UmaVez, NaoTestada
 const PerfilGerador kPerfilItau{"Itaú", "7990", false, Antes, Repete, NaoTestada,
                                 ".REM", kGerado, kLog7990, kRegrasItau, RecusasItau};
 const PerfilGerador kPerfilReal{"Real", "7863", true, Antes, Repete, NaoTestada,
-                                ".REM", kGerado, kLog7863, kRegrasReal};
+                                ".REM", kGerado, kLog7863, kRegrasReal, RecusasReal};
 const PerfilGerador kPerfilUnibanco{"Unibanco", "7968", true, Depois, Repete, SemArquivo,
                                     ".REM", kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
 const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, NaoTestada,

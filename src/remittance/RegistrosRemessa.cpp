@@ -1,7 +1,9 @@
+#include "remittance/LayoutBrasil.h"
 #include "remittance/LayoutCitiBank.h"
 #include "remittance/LayoutCnab240.h"
 #include "remittance/LayoutItau.h"
 #include "remittance/LayoutPagfor500.h"
+#include "remittance/LayoutReal.h"
 #include "remittance/LayoutSafra400.h"
 #include "remittance/LayoutSantander.h"
 #include "remittance/LayoutUnibanco320.h"
@@ -70,6 +72,38 @@ std::span<const Registro *const> TodosRegistros() {
         &santander::SegmentoNLicenciamento(),
         &santander::TrailerLote(),
         &santander::TrailerArquivo(),
+        &brasil::HeaderArquivo(),
+        &brasil::HeaderLote(),
+        &brasil::SegmentoA(),
+        &brasil::SegmentoA03(),
+        &brasil::SegmentoA10(),
+        &brasil::SegmentoB(),
+        &brasil::SegmentoJ(),
+        &brasil::SegmentoNDarf(),
+        &brasil::SegmentoNGps(),
+        &brasil::SegmentoNDarfSimples(),
+        &brasil::SegmentoNDarj(),
+        &brasil::SegmentoNGare(),
+        &brasil::SegmentoO(),
+        &brasil::SegmentoW("001"),
+        &brasil::SegmentoW("356"),
+        &brasil::SegmentoW("237"),
+        &brasil::TrailerLote(),
+        &brasil::TrailerLoteBoleto(),
+        &brasil::TrailerArquivo(),
+        &real::HeaderArquivo(),
+        &real::HeaderLote(),
+        &real::SegmentoA(),
+        &real::SegmentoB(),
+        &real::SegmentoJ(),
+        &real::SegmentoNDarf(),
+        &real::SegmentoNGps(),
+        &real::SegmentoNDarfSimples(),
+        &real::SegmentoNGare(),
+        &real::SegmentoNVeiculos(),
+        &real::SegmentoO(),
+        &real::TrailerLote(),
+        &real::TrailerArquivo(),
         &unibanco::kHeader,
         &unibanco::kDetalhe01,
         &unibanco::kDetalhe02,

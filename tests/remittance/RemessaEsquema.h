@@ -56,6 +56,8 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
                          "nome_contribuinte", "codigo_receita_tributo", "tipo_contribuinte", "id_contribuinte",
                          "exercicio", "numero_referencia_tributo", "tipo_pessoa_pagador", "cnpj_cpf_pagador",
                          "razao_social_pagador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "razao_social_sacador",
+                         // Banco do Brasil and Real
+                         "id_fgts",
                          // Safra and Citibank
                          "cpf_favorecido", "indicativo_forma_pagamento", "codigo_ispb",
                          // Unibanco
