@@ -1,10 +1,12 @@
-// A 100,000-item generic CNAB 240 payment in 20 batches (five credit modalities by four service
-// types) sent end to end on the host database through the host's own forms, then its steps one by
-// one (item query, pre-check, writing, check), then the same records built, written through the
-// remittance text file and checked against plain QFile writing of the same bytes. Prints figures;
-// fails nothing.
+// For each CNAB 240 generator (generic, Banco do Brasil, Real): a 100,000-item payment in 20 batches
+// (five credit modalities its layout writes by four service types) sent end to end on the host
+// database through the host's own forms, then its steps one by one (item query, pre-check, writing,
+// check), then the same records built, written through the remittance text file and checked against
+// plain QFile writing of the same bytes. Prints figures; fails nothing.
 
+#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoReal.h"
 
 #include "RemessaBench.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
@@ -35,8 +37,31 @@ using kf::bench::seconds;
 namespace {
 
 constexpr int kItens = 100000;
-constexpr int kPagamento = 900; // a payment of the demo Caixa account, beside the demo batches
 const QString kBaseHost = QStringLiteral("Kovra_Host");
+
+using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
+
+// One generator's run: its demo paying account, a payment of its own beside the demo batches, and
+// five credit modalities its layout writes (none that its pre-check refuses with the four services).
+struct Banco {
+    const char *nome;
+    int codigo;
+    int conta;
+    int pagamento;
+    const PerfilGerador &perfil;
+    const LeiauteCnab240 &(*leiaute)();
+    Gerador gerador;
+    const char *modalidades[5];
+};
+
+const Banco kBancos[] = {
+    {"generic CNAB 240", 104, host::demo::kContaCnab240, 900, kPerfilCNAB240, LeiauteCNAB240,
+     GeraPagamentoEletronicoCNAB240, {"01", "03", "05", "41", "43"}},
+    {"Banco do Brasil", 1, host::demo::kContaBrasil, 901, kPerfilBrasil, LeiauteBrasil, GeraPagamentoEletronicoBrasil,
+     {"01", "02", "03", "05", "10"}},
+    {"Real", 356, host::demo::kContaReal, 902, kPerfilReal, LeiauteReal, GeraPagamentoEletronicoReal,
+     {"01", "02", "03", "05", "10"}},
+};
 
 QSqlQuery preparada(QSqlDatabase &db, const char *sql) {
     QSqlQuery q(db);
@@ -48,13 +73,13 @@ void exec(QSqlQuery &q) {
     if (!q.exec()) std::printf("insert failed\n");
 }
 
-// Titles of the demo supplier with a valid CNPJ, paid by credit: modalities 01, 03, 05, 41 and 43
-// with service types 01, 05, 10 and 20.
-void preenche(QSqlDatabase &db) {
+// Titles of the demo supplier with a valid CNPJ, paid by credit: the bank's five modalities with
+// service types 01, 05, 10 and 30.
+void preenche(QSqlDatabase &db, const Banco &banco) {
     db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
                                        " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
-                                       " (:p, 1, :c, TO_DATE('14/03/2026'), 900, 'A')"),
-                    {{QStringLiteral("p"), kPagamento}, {QStringLiteral("c"), host::demo::kContaCnab240}});
+                                       " (:p, 1, :c, TO_DATE('14/03/2026'), :p, 'A')"),
+                    {{QStringLiteral("p"), banco.pagamento}, {QStringLiteral("c"), banco.conta}});
     db.transaction();
     QSqlQuery titulo = preparada(
         db, "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
@@ -65,14 +90,13 @@ void preenche(QSqlDatabase &db) {
             " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
             " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE,"
             " DIGITO_CONTA_CORRENTE, TIPO_CONTA, COMP_TIPO_SERVICO)"
-            " VALUES (?, ?, 104, ?, 'BENCH', ?, '018', '237', '2345', '6', '0098765', '4', 'CC', '01')");
+            " VALUES (?, ?, ?, ?, 'BENCH', ?, '018', '237', '2345', '6', '0098765', '4', 'CC', '01')");
     QSqlQuery item = preparada(db, "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
                                    " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
                                    " VALUES (?, ?, ?, ?)");
-    const char *modalidades[] = {"01", "03", "05", "41", "43"};
-    const char *servicos[] = {"01", "05", "10", "20"};
+    const char *servicos[] = {"01", "05", "10", "30"};
     for (int i = 1; i <= kItens; ++i) {
-        const int chave = 100000 + i;
+        const int chave = (banco.pagamento - 899) * 1000000 + i;
         titulo.addBindValue(chave);
         titulo.addBindValue(QString::number(i));
         titulo.addBindValue(100.0 + i % 50);
@@ -80,11 +104,12 @@ void preenche(QSqlDatabase &db) {
         exec(titulo);
         modalidade.addBindValue(chave);
         modalidade.addBindValue(chave);
-        modalidade.addBindValue(QString::fromLatin1(modalidades[i % 5]));
+        modalidade.addBindValue(banco.codigo);
+        modalidade.addBindValue(QString::fromLatin1(banco.modalidades[i % 5]));
         modalidade.addBindValue(QString::fromLatin1(servicos[(i / 5) % 4]));
         exec(modalidade);
         item.addBindValue(chave);
-        item.addBindValue(kPagamento);
+        item.addBindValue(banco.pagamento);
         item.addBindValue(chave);
         item.addBindValue(chave);
         exec(item);
@@ -92,8 +117,9 @@ void preenche(QSqlDatabase &db) {
     db.commit();
 }
 
-// The credit records of every item of the open item query, as the engine builds them.
-QStringList constroi(TF_Enviar_Pagamento_Banco &envio) {
+// The credit records of every item of the open item query, as the engine builds them from the
+// layout's tables.
+QStringList constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
     const LinhaConsulta parametro(*envio.Q_Parametro), pagamento(*envio.Q_Pagamento), item(*envio.Q_Arquivo);
     db::Query &lotes = *envio.Q_Lote;
     lotes.Close();
@@ -102,76 +128,64 @@ QStringList constroi(TF_Enviar_Pagamento_Banco &envio) {
     ContadoresCnab240 c;
     c.registrosLote = 2;
     ValoresItem valores;
-    const RotaSegmentos *rota = RotaDaModalidade(LeiauteCNAB240(), QStringLiteral("01"));
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, QStringLiteral("01"));
     const rtl::TDateTime agora = rtl::Now(), hoje = rtl::Date();
     const rtl::TDateTime dataPagamento = pagamento.date(QStringLiteral("data_pagamento"));
     const auto ctx = [&]() { return ContextoRegistro{item, lote, pagamento, parametro, c, valores, rota, agora}; };
+    const auto trailer = [&]() {
+        return montaRegistro(leiaute.formaTrailerLote ? *leiaute.formaTrailerLote(ctx()) : *leiaute.trailerLote, ctx());
+    };
     QStringList linhas;
     linhas.reserve(2 * kItens + 42);
-    linhas << montaRegistro(cnab240::kHeaderArquivo, ctx()) << montaRegistro(cnab240::kHeaderLote, ctx());
+    linhas << montaRegistro(*leiaute.headerArquivo, ctx()) << montaRegistro(*leiaute.headerLote, ctx());
     db::Query &arquivo = *envio.Q_Arquivo;
     int n = 0;
     for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) {
         // The 20 batches of the payment: a trailer and a header every 5,000 items.
         if (n > 0 && n % (kItens / 20) == 0) {
-            linhas << montaRegistro(cnab240::kTrailerLote, ctx()) << montaRegistro(cnab240::kHeaderLote, ctx());
+            linhas << trailer() << montaRegistro(*leiaute.headerLote, ctx());
             c.sequenciaItem = 0;
             c.registrosLote = 2;
             c.totalLote = 0;
         }
         ++n;
-        valores = cnab240::ValoresFebraban(item, dataPagamento, hoje);
-        c.sequenciaItem += 1;
-        linhas << montaRegistro(cnab240::kSegmentoA, ctx());
-        c.sequenciaItem += 1;
-        linhas << montaRegistro(cnab240::kSegmentoB, ctx());
+        valores = leiaute.valores(item, dataPagamento, hoje);
+        for (const Segmento &s : rota->segmentos) {
+            c.sequenciaItem += 1;
+            linhas << montaRegistro(*s.registro, ctx());
+        }
         c.registrosLote += 2;
         c.totalLote += valores.valor;
     }
-    linhas << montaRegistro(cnab240::kTrailerLote, ctx()) << montaRegistro(cnab240::kTrailerArquivo, ctx());
+    linhas << trailer() << montaRegistro(*leiaute.trailerArquivo, ctx());
     return linhas;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString diretorio = dir.path() + QStringLiteral("/");
-
-    host::HostDatabaseOptions options;
-    options.path = dir.filePath(QStringLiteral("host.db"));
-    options.remittanceDirectory = diretorio;
-    QSqlDatabase banco = host::CreateHostDatabase(options);
+void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     auto t0 = std::chrono::steady_clock::now();
-    preenche(banco);
-    std::printf("(setting up %d items: %.2f s)\n", kItens, seconds(t0));
-    db::Database biblioteca, baseHost;
-    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
-    biblioteca.AttachHandle(banco);
-    baseHost.SetDatabaseName(kBaseHost);
-    baseHost.AttachHandle(banco);
+    preenche(banco, b);
+    std::printf("\n(setting up %d items for %s: %.2f s)\n", kItens, b.nome, seconds(t0));
 
-    hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, kPagamento);
+    hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, b.pagamento);
     hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
     senha.dialogo().Escolhe = [](QString &) { return false; };
     bench::Impressas mensagens;
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
 
-    std::printf("generic CNAB 240, %d items in 20 batches, end to end on the host database (SQLite file):\n", kItens);
+    std::printf("%s, %d items in 20 batches, end to end on the host database (SQLite file):\n", b.nome, kItens);
     TF_Enviar_Pagamento_Banco *variavel = &envio;
     t0 = std::chrono::steady_clock::now();
-    GeraPagamentoEletronicoCNAB240(&variavel, &senha, servicos);
+    b.gerador(&variavel, &senha, servicos);
     const double total = seconds(t0);
     std::printf("  %.3f s, %.0f items/s (target: under 2 s)\n", total, kItens / total);
 
     // The steps one by one, on the same payment (its next day sequence).
     {
-        FrameRemessa frame(kPerfilCNAB240, envio, senha, servicos);
+        FrameRemessa frame(b.perfil, envio, senha, servicos);
         bench::etapasAteONome(frame);
         auto t = std::chrono::steady_clock::now();
-        GravaArquivoCnab240(LeiauteCNAB240(), frame);
+        GravaArquivoCnab240(b.leiaute(), frame);
         std::printf(", writing (batch queries included) %.3f s", seconds(t));
         t = std::chrono::steady_clock::now();
         frame.F7Fechamento();
@@ -206,19 +220,20 @@ int main(int argc, char **argv) {
     }
     const double caminhada = seconds(t0);
     t0 = std::chrono::steady_clock::now();
-    const QStringList linhas = constroi(envio);
+    const QStringList linhas = constroi(envio, b.leiaute());
     const double construcao = seconds(t0);
+    const QString arquivo = diretorio + QLatin1String(b.nome).left(4) + QStringLiteral(".REM");
     t0 = std::chrono::steady_clock::now();
-    bench::escreveComoOFrame(dir.filePath(QStringLiteral("remessa.REM")), linhas);
+    bench::escreveComoOFrame(arquivo, linhas);
     const double escrita = seconds(t0);
     ContextoValidacao ctx;
-    ctx.codigoBanco = 104;
+    ctx.codigoBanco = b.codigo;
     ctx.leiaute = QStringLiteral("CNAB 240");
     t0 = std::chrono::steady_clock::now();
-    ValidaArquivoRemessa(dir.filePath(QStringLiteral("remessa.REM")), ctx, mensagens);
+    ValidaArquivoRemessa(arquivo, ctx, mensagens);
     const double verificacao = seconds(t0);
     t0 = std::chrono::steady_clock::now();
-    bench::escreveComQFile(dir.filePath(QStringLiteral("plain.REM")), linhas);
+    bench::escreveComQFile(diretorio + QStringLiteral("plain.REM"), linhas);
     const double plain = seconds(t0);
     const double validado = construcao + escrita + verificacao;
     std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);
@@ -227,5 +242,24 @@ int main(int argc, char **argv) {
                 static_cast<long long>(linhas.size()), construcao, escrita, verificacao, validado, kItens / validado);
     std::printf("plain QFile writing of the same bytes %.3f s; ratio %.2f (target: within 3); writing alone %.2f\n",
                 plain, plain > 0 ? validado / plain : 0.0, plain > 0 ? escrita / plain : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString diretorio = dir.path() + QStringLiteral("/");
+
+    host::HostDatabaseOptions options;
+    options.path = dir.filePath(QStringLiteral("host.db"));
+    options.remittanceDirectory = diretorio;
+    QSqlDatabase banco = host::CreateHostDatabase(options);
+    db::Database biblioteca, baseHost;
+    biblioteca.SetDatabaseName(QStringLiteral("Data_Base"));
+    biblioteca.AttachHandle(banco);
+    baseHost.SetDatabaseName(kBaseHost);
+    baseHost.AttachHandle(banco);
+    for (const Banco &b : kBancos) mede(banco, diretorio, b);
     return 0;
 }
