@@ -94,6 +94,8 @@ const Generator kGenerators[] = {
     {409, nullptr, "ex_gera_pagamento_eletronico_unibanco", ".REM"},
     {341, "CNAB 240", "ex_gera_pagamento_eletronico_itau", ".REM"},
     {33, "CNAB 240", "ex_gera_pagamento_eletronico_santander", ".TXT"},
+    {1, nullptr, "ex_gera_pagamento_eletronico_brasil", ".REM"},
+    {356, nullptr, "ex_gera_pagamento_eletronico_real", ".REM"},
     {0, "CNAB 240", "ex_gera_pagamento_eletronico_cnab240", ".REM"},
 };
 

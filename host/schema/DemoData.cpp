@@ -329,6 +329,69 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     payment(demo::kPagamentoSantander, demo::kContaSantander, "14/03/2026");
     for (int key = 291; key <= 296; ++key)
         item(key, demo::kPagamentoSantander, key, key);
+    // The Banco do Brasil batch: credits to payees at bank 1 and at Itaú (a DOC below 5000), a boleto
+    // paid with service 98, and an FGTS bill with its segment W
+    title(301, 10, "B-301", "1500.00", "16/03/2026", nullptr);
+    title(302, 11, "B-302", "250.50", "16/03/2026", nullptr);
+    title(303, 10, "B-303", "980.40", "20/03/2026", nullptr);
+    title(304, 10, "B-304", "830.25", "20/03/2026", nullptr);
+    modalityOf(301, 301, 1, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
+                             {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "001"},
+                             {"CODIGO_AGENCIA_FORNECEDOR", "3064"}, {"DIGITO_AGENCIA_FORNECEDOR", "2"},
+                             {"CONTA_CORRENTE", "0011223"}, {"DIGITO_CONTA_CORRENTE", "X"}});
+    modalityOf(302, 302, 1, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
+                             {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                             {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                             {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(303, 303, 1, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
+                             {"FINALIDADE_DOC", "98"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                             {"CAMPO_LIVRE", "2372009001234567890123450"}, {"DIGITO_CODIGO_BARRA", "3"},
+                             {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1391"}, {"VALOR_DOCUMENTO", "980.4"},
+                             {"NOSSO_NUMERO", "00123456789"},
+                             {"RAZAO_SOCIAL_PAGADOR", "Kovra Demonstração Indústria e Comércio Ltda"},
+                             {"CNPJ_CPF_PAGADOR", "11444777000161"}, {"TIPO_PESSOA_PAGADOR", "J"},
+                             {"RAZAO_SOCIAL_SACADOR", "Metalúrgica Açoforte Ltda"}, {"CNPJ_CPF_SACADOR", "11222333000181"},
+                             {"TIPO_PESSOA_SACADOR", "J"}});
+    modalityOf(304, 304, 1, {{"MODALIDADE_PAGAMENTO", "11"}, {"DESCRICAO_MODALIDADE", "PAGAMENTO DE FGTS"},
+                             {"FINALIDADE_DOC", "01"}, {"CODIGO_BARRA_BOLETO", "85890000008302501790000000000000000000000000"},
+                             {"NOSSO_NUMERO", "2026030004"}, {"PAGAMENTO_FGTS", "1"}, {"CODIGO_RECEITA_TRIBUTO", "0115"},
+                             {"TIPO_CONTRIBUINTE", "1"}, {"ID_CONTRIBUINTE", "11.444.777/0001-61"},
+                             {"ID_FGTS", "1234567890123456"}, {"NUMERO_LACRE_CONECT_SOCIAL", "123456789"},
+                             {"DIGITO_LACRE_CONECT_SOCIAL", "07"}});
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET DATA_VENCIMENTO_BOLETO = TO_DATE('20/03/2026')"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 304";
+    payment(demo::kPagamentoBrasil, demo::kContaBrasil, "14/03/2026");
+    for (int key = 301; key <= 304; ++key)
+        item(key, demo::kPagamentoBrasil, key, key);
+
+    // The Real batch: a credit paid late with expenses, a fine, a rebate and a dated discount, a plain
+    // credit, a boleto and a vehicle tax (modality 26)
+    title(351, 10, "R-351", "1000.00", "10/03/2026", nullptr);
+    title(352, 11, "R-352", "250.50", "16/03/2026", nullptr);
+    title(353, 10, "R-353", "610.00", "20/03/2026", nullptr);
+    title(354, 10, "R-354", "345.67", "20/03/2026", nullptr);
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DESPESAS = 10, MULTA = 2, MORA_DIARIA = 0.5, ABATIMENTO = 5, DESCONTO = 3,"
+         " DATA_DESCONTO = TO_DATE('20/03/2026') WHERE SEQUENCIAL_TITULO_PAGAR = 351";
+    modalityOf(351, 351, 356, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"DIGITO_AGENCIA_FORNECEDOR", "6"},
+                               {"CONTA_CORRENTE", "0098765"}, {"DIGITO_CONTA_CORRENTE", "4"}});
+    modalityOf(352, 352, 356, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "700"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(353, 353, 356, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", boletoLivre},
+                               {"DIGITO_CODIGO_BARRA", "7"}, {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1391"},
+                               {"VALOR_DOCUMENTO", "610"}, {"NOSSO_NUMERO", "NN353"}});
+    modalityOf(354, 354, 356, {{"MODALIDADE_PAGAMENTO", "26"}, {"DESCRICAO_MODALIDADE", "IPVA"}, {"FINALIDADE_DOC", "01"},
+                               {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "1007"},
+                               {"TIPO_CONTRIBUINTE", "2"}, {"ID_CONTRIBUINTE", "11.444.777/0001-61"},
+                               {"EXERCICIO", "2026"}, {"RENAVAM", "00123456789"}, {"UNIDADE_FEDERATIVA", "SP"},
+                               {"CODIGO_MUNICIPIO", "7107"}, {"PLACA", "ABC1234"}, {"NUMERO_PARCELA_NOTIFICACAO", "1"}});
+    payment(demo::kPagamentoReal, demo::kContaReal, "14/03/2026");
+    for (int key = 351; key <= 354; ++key)
+        item(key, demo::kPagamentoReal, key, key);
 
     // A settled title, in no batch
     title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");

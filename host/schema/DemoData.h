@@ -32,6 +32,9 @@ inline constexpr int kPagamentoUnibanco = 27;
 // bill with its typeable line) and the Santander one (credits, an identified credit order, a boleto,
 // a state tax, a bill).
 inline constexpr int kPagamentoItau = 26, kPagamentoSantander = 29;
+// The Banco do Brasil batch (credits to payees at bank 1 and elsewhere, a boleto with service 98, an
+// FGTS bill) and the Real one (credits with additions and discounts, a boleto, a vehicle tax).
+inline constexpr int kPagamentoBrasil = 30, kPagamentoReal = 35;
 // The generic CNAB 240 batch of account 11: a credit, a boleto and an FGTS bill.
 inline constexpr int kPagamentoCnab240 = 3;
 // Payment n + 100 is the one-title batch of account n, for n from 2 to 11.

@@ -16,6 +16,8 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_gera_pagamento_eletronico_safra",
                                  "ex_gera_pagamento_eletronico_citibank",
                                  "ex_gera_pagamento_eletronico_unibanco",
+                                 "ex_gera_pagamento_eletronico_brasil",
+                                 "ex_gera_pagamento_eletronico_real",
                                  "ex_gera_pagamento_eletronico_cnab240",
                                  "ex_gera_pagamento_eletronico_itau",
                                  "ex_gera_pagamento_eletronico_santander",
