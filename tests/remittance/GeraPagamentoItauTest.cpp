@@ -6,9 +6,13 @@
 
 #include "ItauSantanderFixture.h"
 
+#include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace kf::remittance::testing {
 namespace {
@@ -311,6 +315,60 @@ TEST_F(GeraItau, PreCheckRefusesWhatTheLayoutCannotWrite) {
         EXPECT_THROW(geraItau(), rtl::EAbort);
         EXPECT_EQ(mensagens.textos, QStringList{"Envio do arquivo cancelado !"});
         EXPECT_EQ(log(), c.esperadas);
+        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+        nadaRegistrado();
+    }
+}
+
+// Both generators add the finalidade_doc line first, without an "is null" form; Santander pads it
+// to 53 characters.
+TEST_F(GeraItau, BatchItemQueriesAsWritten) {
+    struct Caso {
+        const char *name;
+        int banco;
+        void (GeraItau::*gera)();
+        const char *primeira;
+    } casos[] = {
+        {"Itaú", 341, &GeraItau::geraItau, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n"},
+        {"Santander", 33, &GeraItau::geraSantander, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             \n"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        banco(c.banco);
+        de("01");
+        auto &log = db::StatementLog::instance();
+        log.Clear();
+        log.SetEnabled(true);
+        (this->*c.gera)();
+        log.SetEnabled(false);
+        const QString esperada = envio.SQLBaseArquivo + QLatin1String(c.primeira) +
+                                 "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n";
+        EXPECT_TRUE(log.Statements().contains(esperada)) << log.Dump().toStdString();
+        EXPECT_EQ(situacao(), "E");
+    }
+}
+
+// A file-size limit stops the writing for root too: the error reaches the caller, nothing is
+// recorded and no partial file stays.
+TEST_F(GeraItau, WriteFailureReachesTheCallerAndRecordsNothing) {
+    for (const auto &[nome, banco, gera] : {std::tuple{"Itaú", 341, &GeraItau::geraItau},
+                                            std::tuple{"Santander", 33, &GeraItau::geraSantander}}) {
+        SCOPED_TRACE(nome);
+        TearDown();
+        SetUp();
+        this->banco(banco);
+        de("01");
+        struct rlimit antes {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limite = antes;
+        limite.rlim_cur = 300; // the file header fits, the batch header does not
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        EXPECT_THROW((this->*gera)(), rtl::EInOutError);
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
         EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
         nadaRegistrado();
     }

@@ -31,6 +31,9 @@ public:
         itemDe(v);
     }
 
+    void geraItau() { geraCom(GeraPagamentoEletronicoItau); }
+    void geraSantander() { geraCom(GeraPagamentoEletronicoSantander); }
+
 protected:
     void banco(int codigo) {
         exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1, "
@@ -38,8 +41,6 @@ protected:
                  .arg(codigo));
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1").arg(codigo));
     }
-    void geraItau() { geraCom(GeraPagamentoEletronicoItau); }
-    void geraSantander() { geraCom(GeraPagamentoEletronicoSantander); }
     // The log rows, in order.
     QStringList log() {
         QStringList l;
