@@ -1,12 +1,14 @@
-// For each CNAB 240 generator (generic, Banco do Brasil, Real): a 100,000-item payment in 20 batches
-// (five credit modalities its layout writes by four service types) sent end to end on the host
+// For each CNAB 240 generator (generic, Banco do Brasil, Real, Itaú, Santander): a 100,000-item payment
+// in 20 batches (five credit modalities its layout writes by four service types) sent end to end on the host
 // database through the host's own forms, then its steps one by one (item query, pre-check, writing,
 // check), then the same records built, written through the remittance text file and checked against
 // plain QFile writing of the same bytes. Prints figures; fails nothing.
 
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoItau.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/U_GeraPagamentoEletronicoSantander.h"
 
 #include "RemessaBench.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
@@ -61,6 +63,10 @@ const Banco kBancos[] = {
      {"01", "02", "03", "05", "10"}},
     {"Real", 356, host::demo::kContaReal, 902, kPerfilReal, LeiauteReal, GeraPagamentoEletronicoReal,
      {"01", "02", "03", "05", "10"}},
+    {"Itaú", 341, host::demo::kContaItau, 903, kPerfilItau, LeiauteItau, GeraPagamentoEletronicoItau,
+     {"01", "03", "05", "41", "43"}},
+    {"Santander", 33, host::demo::kContaSantander, 904, kPerfilSantander, LeiauteSantander,
+     GeraPagamentoEletronicoSantander, {"01", "03", "05", "10", "20"}},
 };
 
 QSqlQuery preparada(QSqlDatabase &db, const char *sql) {

@@ -458,13 +458,16 @@ const char *const kSqlBaseArquivoCitibank = "SELECT V.*\n"
                                             "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                             "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
                                             "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
-// The payment's gross sum once per query rather than in the view, whose batch queries then still
-// reach the item tables with their modality.
+// The payment's gross sum (VALOR_BRUTO of its titles and transfers) worked out once per query from
+// the item tables, rather than in the view, whose batch queries then still reach the item tables
+// with their modality.
 const char *const kSqlBaseArquivoCnab240 =
     "SELECT V.*\n"
-    "  FROM (SELECT U.*, (SELECT SUM(S.VALOR_BRUTO) FROM V_ITEM_PAGAMENTO_CNAB240 S\n"
-    "                      WHERE S.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
-    "                        AND TRUNC(S.DATA_PAGAMENTO) = TRUNC(:data_pagamento)) VALOR_TOTAL\n"
+    "  FROM (SELECT U.*, (SELECT NVL(SUM(T.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+    "                       JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+    "                      WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento)\n"
+    "                 + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
+    "                     WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento) VALOR_TOTAL\n"
     "          FROM V_ITEM_PAGAMENTO_CNAB240 U\n"
     "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
     "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
