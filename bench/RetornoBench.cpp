@@ -92,6 +92,7 @@ public:
         const qint64 n = qint64(valor.toDouble());
         return ItemPagamento{n - kPrimeiroItem + 100000, n - kPrimeiroItem + 200000};
     }
+    std::optional<qint64> LocalizaPagamento(qint64) override { return std::nullopt; }
 };
 
 class TelaMuda : public TelaRetorno {

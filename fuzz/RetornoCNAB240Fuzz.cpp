@@ -46,7 +46,12 @@ public:
     std::optional<ItemPagamento> Localiza(const QStringList &, const QString &, const QVariant &valor) override {
         const double n = valor.toDouble();
         if (!(n >= 0 && n < 1e15) || std::fmod(n, 3) != 0) return std::nullopt;
-        return ItemPagamento{qint64(n), qint64(n) + 1};
+        return ItemPagamento{qint64(n), qint64(n) + 1, qint64(n) + 2};
+    }
+    // Every modality but those whose id is a multiple of five has an item.
+    std::optional<qint64> LocalizaPagamento(qint64 id) override {
+        if (id % 5 == 0) return std::nullopt;
+        return id * 10;
     }
 };
 

@@ -185,7 +185,8 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
 }
 
 // The readers a host's return screen offers, by the suffix of their entry point.
-const char *const kLeitoresRetorno[] = {"cnab240", "brasil", "bradescocnab240", "real", "itau", "santander"};
+const char *const kLeitoresRetorno[] = {"cnab240",   "brasil",   "bradescocnab240", "real",     "itau",
+                                        "santander", "bradesco", "hsbc",            "unibanco", "safra"};
 
 void printReturnScreen(kf::hostapp::TF_Processar_Retorno &tela) {
     QTextStream out(stdout);

@@ -438,6 +438,26 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     }
     s << QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
              .arg(demo::kItemRetornoMarcado);
+    payment(demo::kPagamentoRetornoBancos, demo::kContaCnab240, "25/03/2026");
+    for (int key = demo::kItemBancosConfirmado; key <= demo::kItemBancosRastreado; ++key) {
+        title(key, 10, "2900", "100.00", "25/03/2026", nullptr);
+        modality(key, key, 104, "31", "LIQUIDACAO DE TITULOS", 104, "0567", "0", "0000123", "9");
+        item(key, demo::kPagamentoRetornoBancos, key, key);
+    }
+    s << QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
+             .arg(demo::kItemBancosMarcado);
+    s << QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_RASTREAMENTO = '%1'"
+                        " WHERE ID_TITULO_PAGAR_MODALIDADE = %2")
+             .arg(QLatin1String(demo::kRastreioRetorno))
+             .arg(demo::kItemBancosRastreado);
+    for (int key : {demo::kTransferenciaRetorno, demo::kTransferenciaRetornoMarcada})
+        s << QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF,"
+                            " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO,"
+                            " DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO, RETORNO) VALUES (%1, %2, 10,"
+                            " 500.00, '01', 'CREDITO EM CONTA CORRENTE', '01', '7', %3)")
+                 .arg(key)
+                 .arg(demo::kPagamentoRetornoBancos)
+                 .arg(key == demo::kTransferenciaRetornoMarcada ? QStringLiteral("'O'") : QStringLiteral("NULL"));
     s << ReceivablesDemoStatements();
     s << PayablesDemoStatements();
     return s;

@@ -48,6 +48,16 @@ inline constexpr int kPagamentoRetorno = 280;
 inline constexpr int kItemRetornoConfirmado = 2801, kItemRetornoRejeitado = 2802, kItemRetornoSemData = 2803,
                      kItemRetornoMarcado = 2804, kItemRetornoSegmento = 2805, kItemRetornoAgendado = 2806;
 inline constexpr int kItemRetornoInexistente = 2899;
+// The items the PAGFOR, HSBC, Unibanco and Safra demo returns answer, in payment
+// kPagamentoRetornoBancos (title n and modality n for item n): a confirmed line, a rejected one, two
+// that each reader treats apart, one marked 'O' already, and the item of the tracked title's modality
+// (its tracking code kRastreioRetorno). Transfer item kTransferenciaRetorno can be matched,
+// kTransferenciaRetornoMarcada is marked 'O'.
+inline constexpr int kPagamentoRetornoBancos = 290;
+inline constexpr int kItemBancosConfirmado = 2901, kItemBancosRejeitado = 2902, kItemBancosTerceiro = 2903,
+                     kItemBancosMarcado = 2904, kItemBancosQuarto = 2905, kItemBancosRastreado = 2906;
+inline constexpr const char *kRastreioRetorno = "BR2906000000001";
+inline constexpr int kTransferenciaRetorno = 2911, kTransferenciaRetornoMarcada = 2912;
 } // namespace demo
 
 // The statements; remittanceDirectory ends with the path separator.

@@ -111,6 +111,10 @@ void ex_processar_retorno_bradescocnab240(kovrafin::TF_Processar_Retorno **F);
 void ex_processar_retorno_real(kovrafin::TF_Processar_Retorno **F);
 void ex_processar_retorno_itau(kovrafin::TF_Processar_Retorno **F);
 void ex_processar_retorno_santander(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_bradesco(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_hsbc(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_unibanco(kovrafin::TF_Processar_Retorno **F);
+void ex_processar_retorno_safra(kovrafin::TF_Processar_Retorno **F);
 
 // Slip prints: the addresses of the host's variables holding its dataset of receivable titles and its
 // text printer. Each title printed gets its bank slip number, committed at once.

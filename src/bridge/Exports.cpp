@@ -20,12 +20,16 @@
 #endif
 
 #ifdef KOVRAFIN_HAS_RETURNS
+#include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoBrasil.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
 #include "returns/U_ProcessarRetornoItau.h"
+#include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSafra.h"
 #include "returns/U_ProcessarRetornoSantander.h"
+#include "returns/U_ProcessarRetornoUnibanco.h"
 #endif
 
 #ifdef KOVRAFIN_HAS_SLIP_PRINTS
@@ -102,6 +106,10 @@ void ex_processar_retorno_bradescocnab240(kovrafin::TF_Processar_Retorno **F) {
 void ex_processar_retorno_real(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoREAL(F); }
 void ex_processar_retorno_itau(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoItau(F); }
 void ex_processar_retorno_santander(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoSantander(F); }
+void ex_processar_retorno_bradesco(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoBradesco(F); }
+void ex_processar_retorno_hsbc(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoHSBC(F); }
+void ex_processar_retorno_unibanco(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoUnibanco(F); }
+void ex_processar_retorno_safra(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoSafra(F); }
 #endif
 
 #ifdef KOVRAFIN_HAS_SLIP_PRINTS

@@ -13,6 +13,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kf::returns {
 
 using db::FieldType;
@@ -61,6 +64,8 @@ enum Coluna {
 const QString kPagamentos = QStringLiteral("Confirmação de Pagamentos");
 const QString kAgendamento = QStringLiteral("Confirmação de Agendamento");
 const QString kRemessa = QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+const QString kSemTrailer = QStringLiteral("Atenção! O arquivo %1 está incompleto: a última linha não é o registro "
+                                           "trailer. Nenhum pagamento foi lido.");
 
 // The host's columns, found once per reading; a column the host lacks fails where it is written.
 class Colunas {
@@ -81,9 +86,26 @@ private:
 
 char byteEm(const QByteArray &linha, int posicao) { return posicao <= linha.size() ? linha[posicao - 1] : '\0'; }
 
-// "DDMMYYYY" as day/month/year in the short date format.
-QString comBarras(const QString &data) {
-    return data.mid(0, 2) + QLatin1Char('/') + data.mid(2, 2) + QLatin1Char('/') + data.mid(4, 4);
+bool tem(const QByteArray &linha, const Marca &marca) {
+    return marca.existe() && Campo(linha, marca.em) == QLatin1String(marca.valor);
+}
+
+bool zeros(FormatoData formato, const QString &campo) {
+    const bool seis = formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
+    return campo == QLatin1String(seis ? "000000" : "00000000");
+}
+
+// The field as day/month/year in the short date format.
+QString comBarras(FormatoData formato, const QString &d) {
+    const QChar barra = QLatin1Char('/');
+    switch (formato) {
+    case FormatoData::DDMMAAAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 4);
+    case FormatoData::AAAAMMDD: return d.mid(6, 2) + barra + d.mid(4, 2) + barra + d.mid(0, 4);
+    case FormatoData::DDMMAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 2);
+    case FormatoData::AAMMDD: return d.mid(4, 2) + barra + d.mid(2, 2) + barra + d.mid(0, 2);
+    case FormatoData::DDMMAA20: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + QLatin1String("20") + d.mid(4, 2);
+    }
+    return d;
 }
 
 bool ehJ52(SaltoJ52 regra, const QByteArray &linha) {
@@ -105,6 +127,25 @@ struct Codigo5 {
         return false;
     }
 };
+
+Codigo5 codigosDaLinha(const DescricaoRetorno &d, const Segmento &s, const QByteArray &linha) {
+    Codigo5 out;
+    const CodigosListados &l = d.listados;
+    if (!l.lista) {
+        for (std::size_t i = 0; i < out.ir.size(); ++i) out.ir[i] = Campo(linha, s.codigos[i]);
+        return out;
+    }
+    out.ir.fill(QStringLiteral("00"));
+    // A substring test, as the bank's list is written; an empty code is never listed.
+    const QString primeiro = CampoBruto(linha, l.primeiro);
+    if (primeiro.isEmpty() || !QLatin1String(l.lista).contains(primeiro)) return out;
+    out.ir[0] = primeiro;
+    out.ir[1] = Campo(linha, l.segundo);
+    const QString demais = Campo(linha, l.demais);
+    for (int i = 0; i < 3 && demais.size() >= (i == 0 ? 1 : 3 * i + 3); ++i)
+        out.ir[std::size_t(2 + i)] = rtl::Trim(demais.mid(3 * i, 3));
+    return out;
+}
 
 // The lookup number and NUMERO_PAGAMENTO; no number: the line is not looked up.
 struct NumeroLinha {
@@ -129,6 +170,11 @@ NumeroLinha numeroDoItem(NumeroItem regra, const QString &campo) {
         out.numero = valor;
         out.numeroPagamento = QString::number(valor, 'f', 0);
         break;
+    case NumeroItem::NumeroOuZero:
+        if (!rtl::TryStrToFloat(campo, valor) || !std::isfinite(valor)) valor = 0;
+        if (valor > 0) out.numero = valor;
+        out.numeroPagamento = QString::number(valor, 'f', 0);
+        break;
     }
     return out;
 }
@@ -146,43 +192,58 @@ struct Lote {
     }
 };
 
+QStringList linhasDe(const Consulta &c) {
+    QStringList out;
+    for (const char *linha : c.sql)
+        if (linha) out << QString::fromUtf8(linha);
+    return out;
+}
+
 class Leitura {
 public:
     Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela)
         : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno) {
-        for (const char *linha : d.consulta)
-            if (linha) sql << QString::fromUtf8(linha);
-        for (const char *linha : d.transferencia.consulta)
-            if (linha) sqlTransferencia << QString::fromUtf8(linha);
+        for (std::size_t i = 0; i < d.consultas.size(); ++i) sql[i] = linhasDe(d.consultas[i]);
     }
 
     // The loop over the lines after the first-line rule; n is the first pass's count.
     void le(const QList<QByteArray> &linhas, qsizetype proxima, qsizetype n) {
         Lote lote;
-        qint64 lidas = 0;
-        while (proxima < linhas.size() && lidas < n - 2) {
+        qint64 contadas = 0;
+        while (proxima < linhas.size() && (!d.limitado || contadas < n - 2)) {
             const QByteArray &linha = linhas[proxima++];
-            if (Campo(linha, d.tipoRegistro) == QLatin1Char(d.tipoLote)) lote.comeca(d, linha);
-            if (byteEm(linha, d.tipoRegistro.primeira) != d.tipoDetalhe) continue;
-            const char codigo = byteEm(linha, d.segmento.primeira);
-            const Segmento *segmento = d.segmentoDe(codigo);
-            if (!segmento || (codigo == 'J' && ehJ52(d.j52, linha))) continue;
+            if (d.contagem == Contagem::Lidas) ++contadas;
+            if (d.tipoLote && Campo(linha, d.tipoRegistro) == QLatin1Char(d.tipoLote)) lote.comeca(d, linha);
+            const Segmento *segmento = seleciona(linha);
+            if (!segmento) continue;
 
-            Codigo5 codigos;
-            for (std::size_t i = 0; i < codigos.ir.size(); ++i) codigos.ir[i] = Campo(linha, d.codigos[i]);
+            const Codigo5 codigos = codigosDaLinha(d, *segmento, linha);
             legendaDaLinha(codigos);
 
+            const int indice = consultaDe(linha, *segmento, lote);
             NumeroLinha numero = numeroDoItem(d.numeroItem, Campo(linha, segmento->item));
-            if (lote.transferencia)
-                numero.numero = numeroDoItem(d.numeroItem, Campo(linha, d.transferencia.item)).numero;
             std::optional<ItemPagamento> item;
-            if (numero.numero)
-                item = itens.Localiza(lote.transferencia ? sqlTransferencia : sql, QString::fromLatin1(d.parametro),
-                                      *numero.numero);
-            ++lidas;
+            if (indice >= 0) {
+                const Consulta &c = d.consultas[std::size_t(indice)];
+                const Posicao porItem =
+                    c.transferencia && d.itemTransferencia.existe() ? d.itemTransferencia : segmento->item;
+                if (c.texto) {
+                    item = itens.Localiza(sql[std::size_t(indice)], QString::fromLatin1(c.parametro),
+                                          Campo(linha, porItem));
+                } else if (const std::optional<double> valor = numeroDoItem(d.numeroItem, Campo(linha, porItem)).numero) {
+                    item = itens.Localiza(sql[std::size_t(indice)], QString::fromLatin1(c.parametro), *valor);
+                }
+                if (item && c.transferencia) item->idTituloPagarModalidade = 0;
+            }
+            if (d.contagem == Contagem::Consultadas) ++contadas;
             if (!item) continue;
+            const bool transferencia = d.consultas[std::size_t(indice)].transferencia;
+            if (tem(linha, d.rastreio)) {
+                const std::optional<qint64> pagamento = itens.LocalizaPagamento(item->idTituloPagarModalidade);
+                numero.numeroPagamento = pagamento ? rtl::IntToStr(*pagamento) : QStringLiteral("0");
+            }
             try {
-                preenche(linha, *segmento, lidas, numero.numeroPagamento, lote, codigos, *item);
+                preenche(linha, *segmento, contadas, numero.numeroPagamento, lote, codigos, *item, transferencia);
             } catch (...) {
                 // The half-filled row goes; the rows posted before stay.
                 if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
@@ -203,10 +264,28 @@ public:
             tela.SetBotao(confirmado);
             break;
         case Fim::TipoOuRejeitado: tela.SetBotao(tela.Tipo() != 1 || rejeitado); break;
+        case Fim::TipoNaoUm: tela.SetBotao(tela.Tipo() != 1); break;
         }
     }
 
 private:
+    const Segmento *seleciona(const QByteArray &linha) const {
+        if (d.seleciona) return d.segmentoDe(d.seleciona(linha));
+        if (byteEm(linha, d.tipoRegistro.primeira) != d.tipoDetalhe) return nullptr;
+        const char codigo = byteEm(linha, d.segmento.primeira);
+        if (codigo == 'J' && ehJ52(d.j52, linha)) return nullptr;
+        return d.segmentoDe(codigo);
+    }
+
+    // The lookup of the line, or -1 when it is not looked up.
+    int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &lote) const {
+        if (lote.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
+        if (s.consulta < 0 || (s.semConsulta.existe() && CampoBruto(linha, s.semConsulta.em) == QLatin1String(s.semConsulta.valor)))
+            return -1;
+        if (!d.consultas[std::size_t(s.consulta)].transferencia && tem(linha, d.rastreio)) return kConsultaRastreio;
+        return s.consulta;
+    }
+
     void legendaDaLinha(const Codigo5 &codigos) {
         if (d.legenda != Legenda::PorLinha && d.legenda != Legenda::SoConfirmacao) return;
         if (codigos.tem("00")) {
@@ -219,71 +298,130 @@ private:
         }
     }
 
+    double valor(const QByteArray &linha, Posicao campo, Posicao decimais) const {
+        if (decimais.existe())
+            return rtl::StrToFloat(Campo(linha, campo) + rtl::formatSettings().DecimalSeparator + Campo(linha, decimais));
+        const QString texto = Campo(linha, campo);
+        if (!d.valorSempreNumero) return rtl::StrToFloat(texto) / 100;
+        const double v = rtl::StrToFloatDef(texto.isEmpty() ? QStringLiteral("0") : texto, 0);
+        return std::isfinite(v) ? v / 100 : 0;
+    }
+
+    QString total(const QByteArray &linha, FormaTotal forma, const Segmento &s) const {
+        const QChar barra = QLatin1Char('/'), traco = QLatin1Char('-');
+        const QString banco = colunas[BANCO].AsString(), agencia = colunas[AGENCIA].AsString(),
+                      conta = colunas[CONTA_CORRENTE].AsString(), fornecedor = colunas[FORNECEDOR].AsString();
+        switch (forma) {
+        case FormaTotal::Conta:
+            return banco + barra + agencia + traco + colunas[DIGITO_AGENCIA].AsString() + barra + conta + traco +
+                   colunas[DIGITO_CONTA_CORRENTE].AsString();
+        case FormaTotal::Nome: return banco + barra + fornecedor;
+        case FormaTotal::ContaNome:
+            return banco + barra + agencia + barra + conta + traco + colunas[DIGITO_CONTA_CORRENTE].AsString() + barra +
+                   fornecedor;
+        case FormaTotal::BancoAgenciaConta: return banco + barra + agencia + barra + conta;
+        case FormaTotal::Tributo:
+            if (tem(linha, s.darf)) return banco + QLatin1String("/DARF/") + fornecedor;
+            if (tem(linha, s.gps)) return banco + QLatin1String("/GPS/") + fornecedor;
+            return QString();
+        case FormaTotal::Nenhuma: return QString();
+        }
+        return QString();
+    }
+
     void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const QString &numeroPagamento,
-                  const Lote &lote, const Codigo5 &codigos, const ItemPagamento &item) {
+                  const Lote &lote, const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
         // Each row goes after the last, so the table keeps the file's order.
         retorno.Append();
         colunas[ID].SetAsInteger(id);
+        if (s.cgc.existe()) colunas[CGC].SetAsString(Campo(linha, s.cgc));
         colunas[FORNECEDOR].SetAsString(Campo(linha, s.fornecedor));
-        const QString banco = Campo(linha, s.banco);
+        const QString banco = s.bancoFixo ? QString::fromLatin1(s.bancoFixo) : Campo(linha, s.banco);
         colunas[BANCO].SetAsString(banco);
         Posicao agencia = s.agencia, conta = s.conta;
-        FormaTotal total = s.total;
+        FormaTotal forma = s.total;
         if (s.contaDoBanco.banco != 0 && banco == QString::number(s.contaDoBanco.banco)) {
             agencia = s.contaDoBanco.agencia;
             conta = s.contaDoBanco.conta;
-            total = FormaTotal::Conta;
+            forma = FormaTotal::Conta;
         }
         colunas[AGENCIA].SetAsString(Campo(linha, agencia));
         colunas[DIGITO_AGENCIA].SetAsString(Campo(linha, s.digitoAgencia));
         colunas[CONTA_CORRENTE].SetAsString(Campo(linha, conta));
         colunas[DIGITO_CONTA_CORRENTE].SetAsString(Campo(linha, s.digitoConta));
-        const QString bancoLido = colunas[BANCO].AsString();
-        colunas[CAMPO_TOTAL].SetAsString(
-            total == FormaTotal::Conta
-                ? bancoLido + QLatin1Char('/') + colunas[AGENCIA].AsString() + QLatin1Char('-') +
-                      colunas[DIGITO_AGENCIA].AsString() + QLatin1Char('/') + colunas[CONTA_CORRENTE].AsString() +
-                      QLatin1Char('-') + colunas[DIGITO_CONTA_CORRENTE].AsString()
-                : bancoLido + QLatin1Char('/') + colunas[FORNECEDOR].AsString());
-        colunas[NUMERO_PAGAMENTO].SetAsString(numeroPagamento);
-        colunas[TIPO].SetAsString(d.lotesPorServico ? lote.tipo : QStringLiteral("D"));
-        colunas[TIPO_DOCUMENTO].SetAsString(d.lotesPorServico ? lote.servico : QStringLiteral("00"));
-        colunas[FORMA_PAGAMENTO].SetAsString(lote.forma);
-        if (s.decimais.existe()) {
-            const double valor =
-                rtl::StrToFloat(Campo(linha, s.valorDocumento) + rtl::formatSettings().DecimalSeparator + Campo(linha, s.decimais));
-            colunas[VALOR_DOCUMENTO].SetAsFloat(valor);
-            colunas[VALOR_PAGAMENTO].SetAsFloat(valor);
-        } else {
-            colunas[VALOR_DOCUMENTO].SetAsFloat(rtl::StrToFloat(Campo(linha, s.valorDocumento)) / 100);
-            colunas[VALOR_PAGAMENTO].SetAsFloat(rtl::StrToFloat(Campo(linha, s.valorPagamento)) / 100);
+        if (forma != FormaTotal::Nenhuma) {
+            const QString texto = total(linha, forma, s);
+            if (!texto.isEmpty()) colunas[CAMPO_TOTAL].SetAsString(texto);
         }
+        colunas[NUMERO_PAGAMENTO].SetAsString(numeroPagamento);
+        colunas[TIPO].SetAsString(tipo(linha, s, lote, item));
+        colunas[TIPO_DOCUMENTO].SetAsString(s.tipoDocumento.existe() ? Campo(linha, s.tipoDocumento)
+                                            : d.lotesPorServico    ? lote.servico
+                                                                   : QString::fromLatin1(d.tipoDocumentoFixo));
+        colunas[FORMA_PAGAMENTO].SetAsString(s.formaPagamento.existe() ? Campo(linha, s.formaPagamento)
+                                             : d.formaPagamentoFixa    ? QString::fromLatin1(d.formaPagamentoFixa)
+                                                                       : lote.forma);
+        colunas[VALOR_DOCUMENTO].SetAsFloat(valor(linha, s.valorDocumento, s.decimaisDocumento));
+        colunas[VALOR_PAGAMENTO].SetAsFloat(valor(linha, s.valorPagamento, s.decimaisPagamento));
         for (std::size_t i = 0; i < codigos.ir.size(); ++i)
             colunas[Coluna(IR1 + int(i))].SetAsString(codigos.ir[i]);
         colunas[NUMERO_TITULO].SetAsString(
-            rtl::IntToStr(lote.transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
-        colunas[ID_TITULO_PAGAR_MODALIDADE].SetAsInteger(lote.transferencia ? 0 : item.idTituloPagarModalidade);
+            s.numeroTitulo.existe() ? Campo(linha, s.numeroTitulo)
+                                    : rtl::IntToStr(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
+        colunas[ID_TITULO_PAGAR_MODALIDADE].SetAsInteger(item.idTituloPagarModalidade);
         const QString vencimento = Campo(linha, s.vencimento);
         rtl::TDateTime data = 0;
-        if (vencimento != QLatin1String("00000000") && rtl::TryStrToDate(comBarras(vencimento), data))
+        if (!zeros(s.formatoVencimento, vencimento) && rtl::TryStrToDate(comBarras(s.formatoVencimento, vencimento), data))
             colunas[DATA_VENCIMENTO].SetAsDateTime(data);
-        situacao(Campo(linha, s.pagamento), codigos);
-        colunas[CODIGO_BANCO].SetAsInteger(rtl::StrToInt(Campo(linha, d.codigoBanco)));
+        std::optional<bool> processar;
+        if (s.processado.existe()) {
+            const QString codigo = Campo(linha, s.processado);
+            processar = std::any_of(s.processados.begin(), s.processados.end(),
+                                    [&](const char *p) { return p && codigo == QLatin1String(p); });
+            colunas[PROCESSAR].SetAsInteger(*processar ? 1 : 0);
+        }
+        situacao(linha, s, codigos, processar.value_or(false));
+        if (d.codigoBancoFixo) colunas[CODIGO_BANCO].SetAsString(QString::fromLatin1(d.codigoBancoFixo));
+        else if (d.codigoBanco.existe()) colunas[CODIGO_BANCO].SetAsInteger(rtl::StrToInt(Campo(linha, d.codigoBanco)));
         retorno.Post();
     }
 
-    void situacao(const QString &pagamento, const Codigo5 &codigos) {
-        const RegraSituacao &r = d.situacaoPorTipo && tela.Tipo() == 1 ? d.situacaoTipo1 : d.situacao;
-        if (pagamento == QLatin1String("00000000") || (r.brancoSemData && pagamento.isEmpty())) return;
+    QString tipo(const QByteArray &linha, const Segmento &s, const Lote &lote, const ItemPagamento &item) const {
+        if (d.tipoComModalidade.existe())
+            return item.idTituloPagarModalidade == 0 ? QStringLiteral("X") : Campo(linha, d.tipoComModalidade);
+        if (d.lotesPorServico) return lote.tipo;
+        return QString::fromLatin1(s.tipo);
+    }
+
+    void situacao(const QByteArray &linha, const Segmento &s, const Codigo5 &codigos, bool processar) {
+        const bool tipo1 = d.situacaoPorTipo && tela.Tipo() == 1 && !codigos.tem(d.escapaTipo1);
+        const RegraSituacao &r = tipo1 ? d.situacaoTipo1 : d.situacao;
+        QString pagamento;
+        switch (s.fontePagamento) {
+        case FontePagamento::Nenhum: return;
+        case FontePagamento::Campo:
+            pagamento = Campo(linha, s.pagamento);
+            if (zeros(s.formatoPagamento, pagamento) || (r.brancoSemData && pagamento.isEmpty())) return;
+            break;
+        case FontePagamento::Sempre: break;
+        }
         const auto decide = [&](const char *codigo) {
             if (!codigo) return false;
             return r.codigos == Codigos::IR1 ? codigos.ir[0] == QLatin1String(codigo) : codigos.tem(codigo);
         };
-        const bool ok = decide(r.ok[0]) || decide(r.ok[1]);
+        bool ok;
+        if (r.porProcessado) {
+            if (codigos.ir[0].isEmpty() && !processar) return;
+            ok = codigos.ir[0].isEmpty();
+        } else {
+            ok = decide(r.ok[0]) || decide(r.ok[1]);
+        }
         if (ok) {
             colunas[SITUACAO].SetAsString(QStringLiteral("OK"));
             if (r.agendamento) colunas[AGENDAMENTO].SetAsInteger(codigos.ir[0] == QLatin1String(r.agendamento) ? 1 : 0);
-            colunas[DATA_PAGAMENTO].SetAsDateTime(rtl::StrToDate(comBarras(pagamento)));
+            const QString data = r.dataDoVencimento ? comBarras(s.formatoVencimento, Campo(linha, s.vencimento))
+                                                    : comBarras(s.formatoPagamento, pagamento);
+            colunas[DATA_PAGAMENTO].SetAsDateTime(rtl::StrToDate(data));
         } else {
             colunas[SITUACAO].SetAsString(QStringLiteral("REJEITADO"));
             if (r.agendamento) colunas[AGENDAMENTO].SetAsInteger(0);
@@ -297,7 +435,7 @@ private:
     ItensPagamento &itens;
     TelaRetorno &tela;
     Colunas colunas;
-    QStringList sql, sqlTransferencia;
+    std::array<QStringList, 3> sql;
     bool confirmado = false;
     bool rejeitado = false;
 };
@@ -306,16 +444,21 @@ private:
 
 const Segmento *DescricaoRetorno::segmentoDe(char codigo) const {
     if (codigo == 0) return nullptr;
-    for (const Segmento &s : segmentos)
+    const Segmento *outros = nullptr;
+    for (const Segmento &s : segmentos) {
         if (s.codigo == codigo) return &s;
-    return nullptr;
+        if (s.codigo == '*') outros = &s;
+    }
+    return outros;
 }
 
-QString Campo(const QByteArray &linha, Posicao posicao) {
+QString CampoBruto(const QByteArray &linha, Posicao posicao) {
     if (!posicao.existe() || posicao.primeira > linha.size()) return QString();
     const qsizetype tamanho = std::min<qsizetype>(posicao.ultima, linha.size()) - (posicao.primeira - 1);
-    return rtl::Trim(rtl::DecodeAnsi(linha.mid(posicao.primeira - 1, tamanho)));
+    return rtl::DecodeAnsi(linha.mid(posicao.primeira - 1, tamanho));
 }
+
+QString Campo(const QByteArray &linha, Posicao posicao) { return rtl::Trim(CampoBruto(linha, posicao)); }
 
 void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela) {
@@ -333,14 +476,20 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     }
     const QList<QByteArray> linhas = arquivo.Le();
     qsizetype proxima = 0;
-    if (d.primeiraLinha != PrimeiraLinha::Nenhuma) {
+    if (d.primeiraLinha == PrimeiraLinha::Lida) {
         // At the end of the file the line read is empty.
         const QByteArray primeira = proxima < linhas.size() ? linhas[proxima++] : QByteArray();
-        if (d.primeiraLinha == PrimeiraLinha::Recusa && Campo(primeira, d.recusaEm) == QLatin1String(d.recusaValor)) {
+        if (tem(primeira, d.recusa)) {
             tela.Aviso(kRemessa);
             rtl::Abort();
         }
-        if (d.primeiraLinha == PrimeiraLinha::Tipo) {
+        // A file cut short in transfer would lose its last payment line, taken for the trailer.
+        if (d.trailer.existe() && (linhas.size() < 2 || !tem(linhas.last(), d.trailer))) {
+            tela.Aviso(kSemTrailer.arg(arquivo.Nome()));
+            tela.SetBotao(false);
+            rtl::Abort();
+        }
+        if (d.tipoEm.existe()) {
             const int tipo = rtl::StrToInt(Campo(primeira, d.tipoEm));
             tela.SetTipo(tipo);
             tela.SetLegenda(tipo == 1 ? QString::fromUtf8(d.legendaTipo1) : kPagamentos);

@@ -52,10 +52,19 @@ std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, co
     return item;
 }
 
+std::optional<qint64> ItensBaseDados::LocalizaPagamento(qint64 idTituloPagarModalidade) {
+    db::Query &q = m_localizaPagamento;
+    q.Close();
+    q.ParamByName(QStringLiteral("id_titulo_pagar_modalidade")).SetAsInteger(idTituloPagarModalidade);
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    return q.FieldByName(QStringLiteral("sequencial_item_pagamento")).AsInteger();
+}
+
 void ProcessarRetorno(TF_Processar_Retorno **F, const DescricaoRetorno &descricao) {
     TF_Processar_Retorno &f = **F;
     ArquivoTexto arquivo(f.Edit2->Text());
-    ItensBaseDados itens;
+    ItensBaseDados itens(*f.Q_LocalizaPagamento);
     TelaHost tela(f);
     LeRetorno(descricao, *f.Q_Retorno, arquivo, itens, tela);
 }

@@ -6,6 +6,10 @@
 // this subsystem
 #include "returns/LeitorRetorno.h"
 
+namespace kf::db {
+class Query;
+}
+
 namespace kovrafin {
 struct TF_Processar_Retorno;
 }
@@ -22,16 +26,23 @@ class ArquivoTexto : public ArquivoRetorno {
 public:
     explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
     QList<QByteArray> Le() override;
+    QString Nome() const override { return m_caminho; }
 
 private:
     QString m_caminho;
 };
 
-// The item lookups on "Data_Base": a new query per lookup, freed after it.
+// The item lookups on "Data_Base": a new query per lookup, freed after it; the modality's item
+// through the host's own query.
 class ItensBaseDados : public ItensPagamento {
 public:
+    explicit ItensBaseDados(db::Query &localizaPagamento) : m_localizaPagamento(localizaPagamento) {}
     std::optional<ItemPagamento> Localiza(const QStringList &sql, const QString &parametro,
                                           const QVariant &valor) override;
+    std::optional<qint64> LocalizaPagamento(qint64 idTituloPagarModalidade) override;
+
+private:
+    db::Query &m_localizaPagamento;
 };
 
 } // namespace kf::returns

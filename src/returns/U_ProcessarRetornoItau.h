@@ -11,7 +11,7 @@ namespace kf::returns {
 inline constexpr DescricaoRetorno kRetornoItau = [] {
     DescricaoRetorno d = kRetornoCNAB240;
     d.nome = "itau";
-    d.primeiraLinha = PrimeiraLinha::PassaAdiante;
+    d.primeiraLinha = PrimeiraLinha::Lida;
     d.releFormulario = true;
     d.legenda = Legenda::PorLinha;
     Segmento &a = d.segmentos[0], &j = d.segmentos[1], &o = d.segmentos[2], &n = d.segmentos[3];
@@ -32,7 +32,7 @@ inline constexpr DescricaoRetorno kRetornoItau = [] {
     n.vencimento = n.pagamento = {100, 107};
     d.j52 = SaltoJ52::Nenhum;
     d.numeroItem = NumeroItem::Numero;
-    d.consulta[0] = "Select /*PRG# 7327*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+    d.consultas[kConsultaTitulo].sql[0] = "Select /*PRG# 7327*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
                     "kovra_fin.item_pagamento_eletronico ";
     d.situacao = {.codigos = Codigos::Qualquer, .ok = {"00", "BD"}, .agendamento = nullptr, .brancoSemData = false};
     d.fim = Fim::ConfirmadoOuRejeitado;

@@ -11,13 +11,13 @@ namespace kf::returns {
 inline constexpr DescricaoRetorno kRetornoREAL = [] {
     DescricaoRetorno d = kRetornoCNAB240;
     d.nome = "real";
-    d.primeiraLinha = PrimeiraLinha::PassaAdiante;
+    d.primeiraLinha = PrimeiraLinha::Lida;
     Segmento &a = d.segmentos[0];
     a.valorDocumento = a.valorPagamento = {120, 134};
     a.pagamento = {94, 101};
     d.j52 = SaltoJ52::Nenhum;
     d.numeroItem = NumeroItem::Numero;
-    d.consulta[0] = "Select /*PRG #7967*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+    d.consultas[kConsultaTitulo].sql[0] = "Select /*PRG #7967*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
                     "kovra_fin.item_pagamento_eletronico ";
     d.situacao = {.codigos = Codigos::IR1, .ok = {"00", "BD"}, .agendamento = nullptr, .brancoSemData = false};
     return d;

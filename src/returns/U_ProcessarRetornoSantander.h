@@ -12,9 +12,8 @@ inline constexpr DescricaoRetorno kRetornoSantander = [] {
     const DescricaoRetorno g = kRetornoCNAB240;
     DescricaoRetorno d = g;
     d.nome = "santander";
-    d.primeiraLinha = PrimeiraLinha::Recusa;
-    d.recusaEm = {143, 143};
-    d.recusaValor = "1";
+    d.primeiraLinha = PrimeiraLinha::Lida;
+    d.recusa = {{143, 143}, "1"};
     d.legenda = Legenda::SoConfirmacao;
     Segmento a = g.segmentos[0], j = g.segmentos[1], o = g.segmentos[2];
     a.valorDocumento = {120, 134};
@@ -33,7 +32,7 @@ inline constexpr DescricaoRetorno kRetornoSantander = [] {
     o.banco = {1, 3};
     o.contaDoBanco = {};
     d.segmentos = {a, i, j, o, g.segmentos[3]};
-    d.consulta = {"select rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade ",
+    d.consultas[kConsultaTitulo].sql = {"select rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade ",
                   " from kovra_fin.item_pagamento_eletronico                          ",
                   "where sequencial_item_pagamento = :sequencial                      ",
                   "   and (retorno <> 'O' or retorno is null)                         "};

@@ -26,6 +26,8 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_processar_retorno_cnab240", "ex_processar_retorno_brasil",
                                  "ex_processar_retorno_bradescocnab240", "ex_processar_retorno_real",
                                  "ex_processar_retorno_itau", "ex_processar_retorno_santander",
+                                 "ex_processar_retorno_bradesco", "ex_processar_retorno_hsbc",
+                                 "ex_processar_retorno_unibanco", "ex_processar_retorno_safra",
 #endif
 #ifdef KOVRAFIN_HAS_SLIP_PRINTS
                                  "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
@@ -36,7 +38,7 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
 };
 
 // Entry points whose workers are not part of the library yet: no stub may stand in for them.
-const char *const kNotYet[] = {"ex_titulo_pagar", "ex_processar_retorno_bradesco", "ex_impressao_cheque_pelvora",
+const char *const kNotYet[] = {"ex_titulo_pagar", "ex_impressao_cheque_pelvora",
 #ifndef KOVRAFIN_HAS_SLIP_PRINTS
                                "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth",
 #endif

@@ -65,6 +65,7 @@ public:
         ++passagens;
         return linhas;
     }
+    QString Nome() const override { return QStringLiteral("RET0316.TXT"); }
     QList<QByteArray> linhas;
     int passagens = 0;
 };
@@ -76,16 +77,34 @@ public:
                                           const QVariant &valor) override {
         consultas << sql;
         parametros << parametro;
+        if (valor.metaType().id() == QMetaType::QString) {
+            textos << valor.toString();
+            const auto it = rastreados.find(valor.toString());
+            if (it == rastreados.end()) return std::nullopt;
+            return it->second;
+        }
         valores << valor.toDouble();
         const auto it = itens.find(valor.toDouble());
         if (it == itens.end()) return std::nullopt;
         return it->second;
     }
-    std::map<double, ItemPagamento> itens{{123, {5001, 7001}}, {124, {5002, 7002}}, {125, {5003, 7003}},
-                                          {126, {5004, 7004}}};
+    std::optional<qint64> LocalizaPagamento(qint64 id) override {
+        pagamentos << id;
+        const auto it = itensDaModalidade.find(id);
+        if (it == itensDaModalidade.end()) return std::nullopt;
+        return it->second;
+    }
+    std::map<double, ItemPagamento> itens{{123, {5001, 7001, 8001}}, {124, {5002, 7002, 8002}},
+                                          {125, {5003, 7003, 8003}}, {126, {5004, 7004, 8004}}};
+    // Tracked titles by their tracking code: modality 7001 has item 9001, modality 7002 none.
+    std::map<QString, ItemPagamento> rastreados{{QStringLiteral("RASTREIO0000001"), {0, 7001}},
+                                                {QStringLiteral("RASTREIO0000002"), {0, 7002}}};
+    QStringList textos;
     QList<QStringList> consultas;
     QStringList parametros;
     QList<double> valores;
+    std::map<qint64, qint64> itensDaModalidade{{7001, 9001}};
+    QList<qint64> pagamentos;
 };
 
 class TelaGravada : public TelaRetorno {

@@ -1,0 +1,7 @@
+#include "returns/U_ProcessarRetornoBradesco.h"
+
+namespace kf::returns {
+
+void ProcessarRetornoBradesco(TF_Processar_Retorno **F) { ProcessarRetorno(F, kRetornoBradesco); }
+
+} // namespace kf::returns

@@ -1,0 +1,7 @@
+#include "returns/U_ProcessarRetornoSafra.h"
+
+namespace kf::returns {
+
+void ProcessarRetornoSafra(TF_Processar_Retorno **F) { ProcessarRetorno(F, kRetornoSafra); }
+
+} // namespace kf::returns
