@@ -1,13 +1,17 @@
-# kovra-host retorno on a new demo database: each demo return file through its bank's reader, and a
-# remittance file given to the Santander reader. Each run's exit status, Label8, TipoRetorno, the
-# button and the rows are checked. Run with -DHOST=<kovra-host> -DFILES=<demo files> -DWORK=<folder>.
+# kovra-host retorno on a new demo database: each demo return file through its bank's reader, a
+# remittance file given to the Santander reader and one to the Safra reader, and the PAGFOR remittance
+# that kovra-host send writes given to the PAGFOR reader. Each run's exit status, Label8, TipoRetorno,
+# the button and the rows are checked. Run with -DHOST=<kovra-host> -DFILES=<demo files> -DWORK=<folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # retorno(BANK FILE STATUS LABEL TIPO BUTTON ROWS [PATTERN ...]): ROWS is the number of rows printed,
 # each PATTERN must match the output.
 function(retorno bank arquivo expected_status label tipo botao rows)
-    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db retorno ${bank} ${FILES}/${arquivo}
+    if(NOT IS_ABSOLUTE "${arquivo}")
+        set(arquivo "${FILES}/${arquivo}")
+    endif()
+    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db retorno ${bank} ${arquivo}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     message(STATUS "kovra-host retorno ${bank} ${arquivo}:\n${out}${err}")
     if(NOT status EQUAL expected_status)
@@ -23,8 +27,9 @@ function(retorno bank arquivo expected_status label tipo botao rows)
     if(NOT count EQUAL rows)
         message(FATAL_ERROR "${count} rows, expected ${rows}")
     endif()
-    if(out MATCHES "NUMERO_TITULO=2804;")
-        message(FATAL_ERROR "the item marked 'O' was matched again")
+    if(out MATCHES "NUMERO_TITULO=2804;" OR out MATCHES "ID_TITULO_PAGAR_MODALIDADE=2904\n"
+       OR out MATCHES "NUMERO_TITULO=2912;")
+        message(FATAL_ERROR "an item marked 'O' was matched again")
     endif()
 endfunction()
 
@@ -61,5 +66,45 @@ retorno(santander retorno_santander.ret 0 "${pagamentos}" 0 habilitado 5 ${comun
     "Linha: ID=7; SITUACAO=OK; FORNECEDOR=CEDENTE DO TITULO LTDA; BANCO=33;")
 # A remittance given to the Santander reader is refused after its message; nothing is read.
 retorno(santander remessa_santander.rem 3 "" 1 desabilitado 0
+    "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"
+    "Retorno recusado.")
+
+# PAGFOR, HSBC, Unibanco and Safra: items 2901 (confirmed), 2902 (rejected) and the lines each reader
+# treats apart; 2899 matches nothing and 2904 (transfer 2912 for HSBC) is marked 'O'.
+retorno(bradesco retorno_bradesco.ret 0 "${pagamentos}" 0 habilitado 5
+    "Linha: ID=1; SITUACAO=OK; CGC=012345678000195; FORNECEDOR=FORNECEDOR CONFIRMADO; BANCO=237; AGENCIA=02345; DIGITO_AGENCIA=6; CONTA_CORRENTE=98765; DIGITO_CONTA_CORRENTE=4; CAMPO_TOTAL=237/02345-6/98765-4; NUMERO_PAGAMENTO=000000000002901; VALOR_DOCUMENTO=100; VALOR_PAGAMENTO=100; TIPO_DOCUMENTO=1; FORMA_PAGAMENTO=31; DATA_VENCIMENTO=25/03/2026; DATA_PAGAMENTO=25/03/2026; IR1=BW; NUMERO_TITULO=NF 2901; TIPO=D; ID_TITULO_PAGAR_MODALIDADE=2901\n"
+    "Linha: ID=2; SITUACAO=REJEITADO;[^\n]*IR1=AB; NUMERO_TITULO=NF 2902; TIPO=D; ID_TITULO_PAGAR_MODALIDADE=2902\n"
+    "Linha: ID=3; SITUACAO=OK;[^\n]*NUMERO_PAGAMENTO=000000000002911;[^\n]*NUMERO_TITULO=TRANSF 2911; TIPO=T; ID_TITULO_PAGAR_MODALIDADE=0\n"
+    "Linha: ID=4; SITUACAO=OK;[^\n]*NUMERO_PAGAMENTO=0000000000002903;[^\n]*TIPO=X; ID_TITULO_PAGAR_MODALIDADE=2903\n"
+    "Linha: ID=5; SITUACAO=OK; CGC=[^\n]*FORNECEDOR=CEDENTE RASTREADO;[^\n]*NUMERO_PAGAMENTO=2906;[^\n]*FORMA_PAGAMENTO=30;[^\n]*TIPO=D; ID_TITULO_PAGAR_MODALIDADE=2906\n")
+retorno(hsbc retorno_hsbc.ret 0 "${pagamentos}" 0 habilitado 5
+    "Linha: ID=1; SITUACAO=OK; FORNECEDOR=FORNECEDOR CONFIRMADO; BANCO=237; AGENCIA=02345; CONTA_CORRENTE=98765; DIGITO_CONTA_CORRENTE=4; CAMPO_TOTAL=237/02345-/98765-4; NUMERO_PAGAMENTO=0000000000002901; VALOR_DOCUMENTO=100; VALOR_PAGAMENTO=100; TIPO_DOCUMENTO=20; FORMA_PAGAMENTO=3; DATA_VENCIMENTO=25/03/2026; DATA_PAGAMENTO=25/03/2026; IR1=00; NUMERO_TITULO=2901; TIPO=D; CODIGO_BANCO=399; ID_TITULO_PAGAR_MODALIDADE=2901\n"
+    "Linha: ID=2; SITUACAO=REJEITADO; FORNECEDOR=CEDENTE REJEITADO; BANCO=104; CAMPO_TOTAL=104/CEDENTE REJEITADO; NUMERO_PAGAMENTO=00000000000000002902;[^\n]*IR1=AB; NUMERO_TITULO=2902;"
+    "Linha: ID=4; SITUACAO=OK; FORNECEDOR=TRANSFERENCIA CONFIRMADA;[^\n]*TIPO_DOCUMENTO=50; FORMA_PAGAMENTO=1;[^\n]*NUMERO_TITULO=2911; TIPO=T; CODIGO_BANCO=399; ID_TITULO_PAGAR_MODALIDADE=0\n"
+    "Linha: ID=6; SITUACAO=OK; FORNECEDOR=CEDENTE CONFIRMADO;[^\n]*TIPO_DOCUMENTO=20; FORMA_PAGAMENTO=31;[^\n]*NUMERO_TITULO=2903; TIPO=D;"
+    "Linha: ID=8; FORNECEDOR=FORNECEDOR SEM DATA;[^\n]*FORMA_PAGAMENTO=31; IR1=00; NUMERO_TITULO=2905;")
+# Unibanco and Safra set neither the caption nor the kind of file.
+retorno(unibanco retorno_unibanco.ret 0 "" 0 habilitado 5
+    "Linha: ID=1; SITUACAO=OK; FORNECEDOR=FORNECEDOR CONFIRMADO; BANCO=409; AGENCIA=0745; CONTA_CORRENTE=54321; DIGITO_CONTA_CORRENTE=2; CAMPO_TOTAL=409/0745/54321-2/FORNECEDOR CONFIRMADO; NUMERO_PAGAMENTO=0000002901; VALOR_DOCUMENTO=100; VALOR_PAGAMENTO=100; TIPO_DOCUMENTO=0; DATA_VENCIMENTO=25/03/2026; DATA_PAGAMENTO=25/03/2026; NUMERO_TITULO=2901; TIPO=D; CODIGO_BANCO=409; ID_TITULO_PAGAR_MODALIDADE=2901; PROCESSAR=1\n"
+    "Linha: ID=2; SITUACAO=REJEITADO; FORNECEDOR=FORNECEDOR REJEITADO; BANCO=341; AGENCIA=0745; DIGITO_AGENCIA=0; CONTA_CORRENTE=54321; DIGITO_CONTA_CORRENTE=2; CAMPO_TOTAL=341/0745-0/54321-2;[^\n]*IR1=AB; NUMERO_TITULO=2902;"
+    "Linha: ID=3; SITUACAO=OK; FORNECEDOR=CEDENTE DO TITULO; BANCO=104; CAMPO_TOTAL=104/CEDENTE DO TITULO; NUMERO_PAGAMENTO=000000000002903; VALOR_DOCUMENTO=89,9;"
+    "Linha: ID=4; SITUACAO=OK; FORNECEDOR=CONTRIBUINTE DARF; BANCO=409; AGENCIA=0745; CONTA_CORRENTE=54321; DIGITO_CONTA_CORRENTE=2; CAMPO_TOTAL=409/DARF/CONTRIBUINTE DARF; NUMERO_PAGAMENTO=00000002905; VALOR_DOCUMENTO=45; VALOR_PAGAMENTO=45; TIPO_DOCUMENTO=0; DATA_VENCIMENTO=25/03/2026; DATA_PAGAMENTO=25/03/2026;"
+    "Linha: ID=5; SITUACAO=OK; FORNECEDOR=CONTRIBUINTE GPS;[^\n]*CAMPO_TOTAL=409/GPS/CONTRIBUINTE GPS;[^\n]*NUMERO_TITULO=2906;")
+retorno(safra retorno_safra.ret 0 "" 0 habilitado 5
+    "Linha: ID=1; SITUACAO=OK; CGC=12345678000195; FORNECEDOR=FORNECEDOR CONFIRMADO; BANCO=237; AGENCIA=0002345; CONTA_CORRENTE=98765; CAMPO_TOTAL=237/0002345/98765; NUMERO_PAGAMENTO=2901; VALOR_DOCUMENTO=100; VALOR_PAGAMENTO=100; TIPO_DOCUMENTO=0; FORMA_PAGAMENTO=0; DATA_VENCIMENTO=25/03/2026; DATA_PAGAMENTO=25/03/2026; IR1=00; IR2=00; IR3=00; IR4=00; IR5=00; NUMERO_TITULO=NF 2901; TIPO=D; ID_TITULO_PAGAR_MODALIDADE=2901\n"
+    "Linha: ID=2; SITUACAO=REJEITADO; CGC=12345678000195; FORNECEDOR=CONCESSIONARIA REJEITADA; CAMPO_TOTAL=/CONCESSIONARIA REJEITADA;[^\n]*IR1=12; IR2=AB; IR3=C01; IR4=C02; IR5=C03; NUMERO_TITULO=NF 2902;"
+    "Linha: ID=3; CGC=12345678000195; FORNECEDOR=FORNECEDOR CHEQUE; BANCO=237;[^\n]*CAMPO_TOTAL=237/0002345/98765;[^\n]*NUMERO_TITULO=NF 2903;"
+    "Linha: ID=6; SITUACAO=OK;[^\n]*NUMERO_PAGAMENTO=0;[^\n]*NUMERO_TITULO=TR 2911; TIPO=X; ID_TITULO_PAGAR_MODALIDADE=0\n"
+    "Linha: ID=7; SITUACAO=OK; CGC=12345678000195; FORNECEDOR=CONCESSIONARIA CONFIRMADA;[^\n]*NUMERO_TITULO=NF 2905; TIPO=D; ID_TITULO_PAGAR_MODALIDADE=2905\n")
+retorno(safra remessa_safra.rem 3 "" 0 desabilitado 0
+    "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"
+    "Retorno recusado.")
+# The PAGFOR remittance that kovra-host send writes carries "0" at 106 and is refused.
+execute_process(COMMAND ${HOST} --db ${WORK}/demo.db send RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCH "Arquivo: ([^\n]*\\.REM)" found "${out}")
+if(NOT status EQUAL 0 OR NOT EXISTS "${CMAKE_MATCH_1}")
+    message(FATAL_ERROR "kovra-host send wrote no remittance:\n${out}${err}")
+endif()
+retorno(bradesco "${CMAKE_MATCH_1}" 3 "" 0 desabilitado 0
     "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"
     "Retorno recusado.")

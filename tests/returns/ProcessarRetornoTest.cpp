@@ -2,7 +2,7 @@
 // (from the statement log), the item's return mark, a database error, a file that cannot be opened,
 // the refusal's dialog and the repaint of the host's form.
 
-#include "RetornoTesting.h"
+#include "RetornoBancos.h"
 
 #include "forms/U_Processar_Retorno.h"
 #include "host/HostDatabase.h"
@@ -16,12 +16,16 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StdCtrls.h"
+#include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoBrasil.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoHSBC.h"
 #include "returns/U_ProcessarRetornoItau.h"
 #include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSafra.h"
 #include "returns/U_ProcessarRetornoSantander.h"
+#include "returns/U_ProcessarRetornoUnibanco.h"
 #include "support/UiTesting.h"
 
 #include <QTemporaryDir>
@@ -211,6 +215,136 @@ TEST_F(ProcessarRetornoTest, KindAndCaptionReachTheHostForm) {
     EXPECT_EQ(form->TipoRetorno, 0);
     EXPECT_EQ(form->Label8->Caption(), QStringLiteral("Confirmação de Pagamentos"));
     EXPECT_TRUE(form->BotaoProcessar->Enabled());
+}
+
+// The lookups of the PAGFOR, HSBC, Unibanco and Safra readers, as their Parts write them.
+const QString kPagforTitulo = QStringLiteral(
+    "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
+    " where sequencial_item_pagamento = :sequencial \n"
+    "   and (retorno <> 'O' or retorno is null) \n");
+const QString kPagforTransferencia = QStringLiteral(
+    "Select /*PRG# 7327*/ rownum from kovra_fin.item_pagamento_transferencia \n"
+    " where id_item_pagamento_transf = :sequencial \n"
+    "   and (retorno <> 'O' or retorno is null) \n");
+const QString kPagforRastreio = QStringLiteral(
+    "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.titulo_pagar_modalidade \n"
+    " where codigo_rastreamento = :codigo_rastreamento \n");
+const QString kHsbcTitulo = QStringLiteral(
+    "Select /*PRG# 7328*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
+    " where sequencial_item_pagamento = :sequencial \n"
+    "   and (retorno <> 'O' or retorno is null) \n");
+const QString kHsbcTransferencia = QStringLiteral(
+    "Select /*PRG# 7328*/ rownum, id_item_pagamento_transf  from kovra_fin.item_pagamento_transferencia \n"
+    " where id_item_pagamento_transf = :sequencial \n"
+    "   and (retorno <> 'O' or retorno is null) \n");
+const QString kUnibanco = QStringLiteral(
+    "Select /*PRG #7973*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
+    " where sequencial_item_pagamento = :sequencial \n"
+    "   and (retorno <> 'O' or retorno is null) \n");
+
+TEST_F(ProcessarRetornoTest, PagforHsbcUnibancoAndSafraSendTheirLookupsWithTheirParameters) {
+    struct Enviada {
+        const QString *sql; // nullptr: the host's Q_LocalizaPagamento
+        const char *parametro;
+        QVariant valor;
+    };
+    struct Caso {
+        const char *nome;
+        void (*leitor)(TF_Processar_Retorno **);
+        QList<QByteArray> arquivo;
+        QList<Enviada> enviadas;
+        QStringList modalidades; // ID_TITULO_PAGAR_MODALIDADE of the rows
+    };
+    const QString rastreio = QString::fromLatin1(host::demo::kRastreioRetorno);
+    const Caso casos[] = {
+        {"PAGFOR",
+         &ProcessarRetornoBradesco,
+         ArquivoPagfor({PagforD().em(120, "D000000000002901"), PagforD().em(120, "T000000000002911"),
+                        PagforD().em(120, "0000000000002903"), PagforD().em(120, "D" + rastreio).em(264, "30"),
+                        PagforD().em(120, "D000000000002904")}),
+         {{&kPagforTitulo, "sequencial", 2901.0},
+          {&kPagforTransferencia, "sequencial", 2911.0},
+          {&kPagforTitulo, "sequencial", 2903.0},
+          {&kPagforRastreio, "codigo_rastreamento", rastreio},
+          {nullptr, "id_titulo_pagar_modalidade", 2906},
+          {&kPagforTitulo, "sequencial", 2904.0}},
+         {"2901", "0", "2903", "2906"}},
+        {"HSBC",
+         &ProcessarRetornoHSBC,
+         {HeaderHsbc(), HeaderLoteHsbc("20"), HsbcA().em(74, "0000000000002901"), HeaderLoteHsbc("50"),
+          HsbcJ().em(74, "0000000000002912"), HsbcA().em(74, "0000000000002911"), TrailerArquivo("399")},
+         {{&kHsbcTitulo, "sequencial", 2901.0},
+          {&kHsbcTransferencia, "sequencial", 2912.0},
+          {&kHsbcTransferencia, "sequencial", 2911.0}},
+         {"2901", "0"}},
+        {"Unibanco",
+         &ProcessarRetornoUnibanco,
+         ArquivoUnibanco({UnibancoG().em(79, "000000000002901"), UnibancoG().em(65, "5")}),
+         {{&kUnibanco, "sequencial", 2901.0}},
+         {"2901"}},
+        {"Safra",
+         &ProcessarRetornoSafra,
+         ArquivoSafra({SafraL().em(39, "000000000000000000002901"), SafraL().em(38, "T").em(121, "000000000002911"),
+                       SafraL().em(108, "A")}),
+         {{&kPagforTitulo, "sequencial", 2901.0}, {&kPagforTransferencia, "sequencial", 2911.0}},
+         {"2901", "0"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        db::StatementLogScope log;
+        le(c.leitor, c.arquivo);
+        QList<db::LoggedStatement> enviadas;
+        for (const db::LoggedStatement &s : log.log().Entries())
+            if (!s.sql.startsWith(QLatin1String(host::kSqlQ_Retorno))) enviadas << s;
+        ASSERT_EQ(enviadas.size(), c.enviadas.size()) << log.log().Dump().toStdString();
+        for (qsizetype i = 0; i < enviadas.size(); ++i) {
+            const Enviada &e = c.enviadas[i];
+            SCOPED_TRACE(enviadas[i].ToString().toStdString());
+            if (e.sql) EXPECT_EQ(enviadas[i].sql, *e.sql);
+            else EXPECT_TRUE(enviadas[i].sql.startsWith(QLatin1String(host::kSqlQ_LocalizaPagamento)));
+            ASSERT_EQ(enviadas[i].params.size(), 1);
+            EXPECT_EQ(enviadas[i].params[0].name, QLatin1String(e.parametro));
+            EXPECT_EQ(enviadas[i].params[0].value, e.valor);
+            const bool texto = e.valor.metaType().id() == QMetaType::QString;
+            EXPECT_EQ(enviadas[i].params[0].type == db::FieldType::String, texto);
+        }
+        QStringList modalidades;
+        for (form->Q_Retorno->First(); !form->Q_Retorno->Eof(); form->Q_Retorno->Next())
+            modalidades << form->Q_Retorno->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString();
+        EXPECT_EQ(modalidades, c.modalidades);
+    }
+}
+
+TEST_F(ProcessarRetornoTest, AnErrorOfQ_LocalizaPagamentoReachesTheHost) {
+    // The tracked title is found, then the host's query of its item fails.
+    db::oracle::Run(host, QStringLiteral("DROP TABLE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO"));
+    const QString rastreio = QString::fromLatin1(host::demo::kRastreioRetorno);
+    EXPECT_THROW(le(&ProcessarRetornoBradesco, ArquivoPagfor({PagforD().em(120, "D" + rastreio).em(264, "30")})),
+                 rtl::EDatabaseError);
+    EXPECT_TRUE(form->Q_Retorno->IsEmpty());
+    EXPECT_FALSE(form->BotaoProcessar->Enabled());
+}
+
+TEST_F(ProcessarRetornoTest, TheMissingTrailerMessageNamesTheFile) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("incompleto"));
+    QList<QByteArray> linhas = ArquivoSafra({SafraL().em(39, "000000000000000000002901")});
+    linhas.removeLast();
+    EXPECT_THROW(le(&ProcessarRetornoSafra, linhas), rtl::EAbort);
+    ASSERT_EQ(dialogs->Records().size(), 1u);
+    EXPECT_EQ(dialogs->Records()[0].text, QStringLiteral("Atenção! O arquivo %1 está incompleto: a última linha não é "
+                                                         "o registro trailer. Nenhum pagamento foi lido.")
+                                              .arg(form->Edit2->Text()));
+    EXPECT_EQ(dialogs->Records()[0].icon, QStringLiteral("Warning"));
+    EXPECT_TRUE(form->Q_Retorno->IsEmpty());
+    EXPECT_FALSE(form->BotaoProcessar->Enabled());
+}
+
+TEST_F(ProcessarRetornoTest, ASecondReadingOnTheScreenStartsFromAnEmptyTable) {
+    le(&ProcessarRetornoCNAB240, Arquivo({J("00000000000000002801"), J("00000000000000002802")}));
+    ASSERT_EQ(titulos(), (QStringList{"2801", "2802"}));
+    le(&ProcessarRetornoUnibanco, ArquivoUnibanco({UnibancoG().em(79, "000000000002903")}));
+    EXPECT_EQ(titulos(), QStringList{"2903"});
 }
 
 } // namespace

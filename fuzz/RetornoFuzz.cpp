@@ -1,0 +1,128 @@
+// libFuzzer target: return files through one reader (the build names it with KF_FUZZ_LEITOR). The
+// first byte picks a header template of the reader, or none, whether every line is padded or cut to
+// the layout's width, and whether a trailer closes the file; the rest are the lines that follow the
+// header. Items whose number is a multiple of three are found, so rows are filled. Any failure other
+// than a conversion error or the silent abort after a refusal is a finding.
+
+#include "platform/db/MemoryDataset.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/TextFile.h"
+#include "returns/U_ProcessarRetornoBradesco.h"
+#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoHSBC.h"
+#include "returns/U_ProcessarRetornoItau.h"
+#include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSafra.h"
+#include "returns/U_ProcessarRetornoSantander.h"
+#include "returns/U_ProcessarRetornoUnibanco.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using namespace kf::returns;
+
+const DescricaoRetorno &kLeitor = KF_FUZZ_LEITOR;
+const QByteArray kNome(kLeitor.nome);
+
+int largura() {
+    if (kNome == "bradesco" || kNome == "unibanco") return 500;
+    if (kNome == "safra") return 400;
+    return 240;
+}
+
+QByteArray linha(std::initializer_list<std::pair<int, const char *>> campos) {
+    QByteArray l(largura(), ' ');
+    for (const auto &[pos, texto] : campos) l.replace(pos - 1, qsizetype(strlen(texto)), texto);
+    return l;
+}
+
+// The reader's header templates; past the last one, no header at all.
+QList<QList<QByteArray>> modelos() {
+    if (kNome == "bradesco")
+        return {{linha({{1, "0"}, {68, "0"}, {106, "1"}})},
+                {linha({{1, "0"}, {68, "1"}, {106, "1"}})},
+                {linha({{1, "0"}, {68, "1"}, {106, "0"}})}}; // a remittance: refused
+    if (kNome == "hsbc")
+        return {{linha({{1, "39900000"}, {181, "0"}}), linha({{1, "39900011"}, {10, "20"}, {12, "03"}})},
+                {linha({{1, "39900000"}, {181, "1"}}), linha({{1, "39900011"}, {10, "50"}, {12, "41"}})},
+                {linha({{1, "39900000"}, {181, "0"}})}};
+    if (kNome == "unibanco") return {{linha({{1, "0"}})}};
+    if (kNome == "safra")
+        return {{linha({{1, "02"}})}, {linha({{1, "01"}})}}; // "1" at 2: a remittance, refused
+    return {{linha({{1, "34100000"}, {143, "2"}}), linha({{1, "34100011"}, {12, "03"}})},
+            {linha({{1, "03300000"}, {143, "1"}})}, // a remittance: Santander refuses it
+            {linha({{1, "34100011"}, {12, "41"}})}};
+}
+
+QByteArray trailer() { return largura() == 240 ? linha({{1, "34199999"}}) : linha({{1, "9"}}); }
+
+class Arquivo : public ArquivoRetorno {
+public:
+    QList<QByteArray> linhas;
+    QList<QByteArray> Le() override { return linhas; }
+};
+
+class Itens : public ItensPagamento {
+public:
+    std::optional<ItemPagamento> Localiza(const QStringList &, const QString &, const QVariant &valor) override {
+        const double n = valor.toDouble();
+        if (!(n >= 0 && n < 1e15) || std::fmod(n, 3) != 0) return std::nullopt;
+        return ItemPagamento{qint64(n), qint64(n) + 1, qint64(n) + 2};
+    }
+    // Every modality but those whose id is a multiple of five has an item.
+    std::optional<qint64> LocalizaPagamento(qint64 id) override {
+        if (id % 5 == 0) return std::nullopt;
+        return id * 10;
+    }
+};
+
+class Tela : public TelaRetorno {
+public:
+    void SetLegenda(const QString &caption) override { legenda = caption; }
+    int Tipo() const override { return tipo; }
+    void SetTipo(int t) override { tipo = t; }
+    void SetBotao(bool) override {}
+    void Repinta() override {}
+    void Aviso(const QString &) override {}
+    QString legenda;
+    int tipo = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size < 1) return 0;
+    static const QList<QList<QByteArray>> cabecalhos = modelos();
+    const int modelo = data[0] % 4;      // a template, or none past the last
+    const bool ajustar = data[0] & 0x10; // pad or cut every line to the layout's width
+    const bool fecha = data[0] & 0x20;   // a trailer closes the file
+    Arquivo arquivo;
+    if (modelo < cabecalhos.size()) arquivo.linhas = cabecalhos[modelo];
+    const QByteArray resto(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    for (QByteArray l : resto.split('\n')) {
+        if (ajustar) l = l.leftJustified(largura(), ' ', true);
+        arquivo.linhas << l;
+    }
+    if (fecha) arquivo.linhas << trailer();
+    static kf::db::MemoryDataset &tabela = *[] {
+        auto *t = new kf::db::MemoryDataset; // lives as long as the process
+        for (const ColunaRetorno &c : kColunasRetorno) t->AddFieldDef(QLatin1String(c.nome), c.tipo, c.tamanho);
+        t->SetCachedUpdates(true);
+        return t;
+    }();
+    Itens itens;
+    Tela tela;
+    try {
+        LeRetorno(kLeitor, tabela, arquivo, itens, tela);
+        for (tabela.First(); !tabela.Eof(); tabela.Next())
+            (void)tabela.FieldByName(QStringLiteral("CAMPO_TOTAL")).AsString();
+    } catch (const kf::rtl::EConvertError &) {
+    } catch (const kf::rtl::EAbort &) {
+    }
+    return 0;
+}
