@@ -181,8 +181,7 @@ int main(int argc, char **argv) {
         qsizetype tamanho = 0;
         for (const QByteArray &l : linhas)
             for (Posicao p : {j.item, j.fornecedor, j.banco, j.valorDocumento, j.valorPagamento, j.vencimento,
-                              j.pagamento, kRetornoCNAB240.codigos[0], kRetornoCNAB240.codigos[1],
-                              kRetornoCNAB240.codigos[2], kRetornoCNAB240.codigos[3], kRetornoCNAB240.codigos[4],
+                              j.pagamento, j.codigos[0], j.codigos[1], j.codigos[2], j.codigos[3], j.codigos[4],
                               kRetornoCNAB240.codigoBanco})
                 tamanho += Campo(l, p).size();
         const double campos = seconds(t0);
@@ -207,9 +206,10 @@ int main(int argc, char **argv) {
     // 4. Plain end to end: QFile lines and the lookup as a plain QSqlQuery prepared per detail line.
     double base = 0;
     {
-        const QString sql = db::oracle::ToSqlite(QString::fromUtf8(kRetornoCNAB240.consulta[0]) +
-                                                 QLatin1Char('\n') + QString::fromUtf8(kRetornoCNAB240.consulta[1]) +
-                                                 QLatin1Char('\n') + QString::fromUtf8(kRetornoCNAB240.consulta[2]))
+        const auto &consulta = kRetornoCNAB240.consultas[kConsultaTitulo].sql;
+        const QString sql = db::oracle::ToSqlite(QString::fromUtf8(consulta[0]) + QLatin1Char('\n') +
+                                                 QString::fromUtf8(consulta[1]) + QLatin1Char('\n') +
+                                                 QString::fromUtf8(consulta[2]))
                                 .front()
                                 .text;
         const auto t0 = std::chrono::steady_clock::now();
