@@ -1,5 +1,6 @@
 #include "host/schema/DemoData.h"
 #include "host/schema/Payables.h"
+#include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 
 namespace kf::host {
@@ -460,6 +461,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                  .arg(key == demo::kTransferenciaRetornoMarcada ? QStringLiteral("'O'") : QStringLiteral("NULL"));
     s << ReceivablesDemoStatements();
     s << PayablesDemoStatements();
+    s << BankRegisterDemoStatements();
     return s;
 }
 

@@ -336,7 +336,8 @@ TEST_F(OneFile, ElevenSchemasAndAStoredViewAcrossFourLiveInOneFile)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("view"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'KOVRA%.REGISTRO'")), 11);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list")), 1); // main alone: nothing attached
+    // main alone: nothing attached (temp holds only the connection's own dictionary view)
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name <> 'temp'")), 1);
 }
 
 TEST_F(OneFile, ATransactionAcrossThreeSchemasRolledBackLeavesNothing)
@@ -524,4 +525,33 @@ TEST_F(Dialect, ListaggJoinsTheDistinctValuesOfEachGroup)
     EXPECT_FALSE(q.next());
     const QString translated = ToSqlite(QStringLiteral("SELECT LISTAGG(A, ',') WITHIN GROUP (ORDER BY A) FROM DUAL")).first().text;
     EXPECT_EQ(translated, QStringLiteral("SELECT group_concat(A, ',') FROM DUAL"));
+}
+
+// The field-name check of the bar-code layouts asks the server's dictionary with a bound name.
+TEST_F(Dialect, AllTabColumnsListsEachSchemasColumnsInUpperCase)
+{
+    exec("CREATE TABLE KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE NUMBER, nosso_numero VARCHAR2(20))");
+    exec("CREATE VIEW KOVRA_FIN.V_T AS SELECT K FROM KOVRA_FIN.T");
+    const char *sql = "SELECT 1 FROM ALL_TAB_COLUMNS WHERE OWNER = 'KOVRA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'"
+                      " AND COLUMN_NAME = :campo";
+    struct Case {
+        const char *name;
+        const char *campo;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a column", "ID_TITULO_PAGAR_MODALIDADE", true},
+        {"a column declared in lower case is kept in upper case", "NOSSO_NUMERO", true},
+        {"lower case finds nothing", "id_titulo_pagar_modalidade", false},
+        {"a column of another table", "S", false},
+        {"a quote is only a name", "X' OR '1' = '1", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSqlQuery q = exec(sql, {{QStringLiteral("campo"), QString::fromUtf8(c.campo)}});
+        EXPECT_EQ(q.next(), c.found);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'KOVRA_FIN' AND TABLE_NAME = 'T'").toInt(), 3);
+    EXPECT_EQ(value("SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = 'V_T'").toString(), QStringLiteral("K"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'main' OR OWNER = ''").toInt(), 0);
 }

@@ -385,6 +385,62 @@ void TcxGridDBTableView::SetDataSource(kf::db::DataSource *source) {
     if (source)
         m_footerLink = QObject::connect(source, &kf::db::DataSource::dataSetChanged, this, [this] { refreshFooter(); });
     refreshFooter();
+    QObject::disconnect(m_groupLink);
+    if (source)
+        m_groupLink = QObject::connect(source, &kf::db::DataSource::dataSetChanged, this, [this] { refreshGroups(); });
+    refreshGroups();
+}
+
+void TcxGridDBTableView::SetGroupingField(const QString &fieldName) {
+    m_groupField = fieldName;
+    m_expanded = false;
+    refreshGroups();
+}
+
+void TcxGridDBTableView::FullExpand() {
+    m_expanded = true;
+    refreshGroups();
+}
+
+void TcxGridDBTableView::FullCollapse() {
+    m_expanded = false;
+    refreshGroups();
+}
+
+QList<TcxGridDBTableView::Group> TcxGridDBTableView::Groups() const {
+    QList<Group> groups;
+    kf::db::DataSet *ds = m_source ? m_source->DataSet() : nullptr;
+    kf::db::Field *field = ds && ds->Active() && !m_groupField.isEmpty() ? ds->FindField(m_groupField) : nullptr;
+    if (!field)
+        return groups;
+    const int rows = ds->RecordCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString caption = ds->displayTextAt(row, field->Index());
+        if (groups.isEmpty() || groups.last().caption != caption)
+            groups.append(Group{caption, row, 0, m_expanded});
+        ++groups.last().rowCount;
+    }
+    return groups;
+}
+
+void TcxGridDBTableView::refreshGroups() {
+    if (!m_site)
+        return;
+    QTableView *view = m_site->engine().view();
+    view->clearSpans();
+    const int rows = view->model() ? view->model()->rowCount() : 0;
+    for (int row = 0; row < rows; ++row)
+        view->setRowHidden(row, false);
+    int column = -1;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i]->m_settings.FieldName.compare(m_groupField, Qt::CaseInsensitive) == 0)
+            column = m_site->engine().sectionOfColumn(int(i));
+    for (const Group &g : Groups()) {
+        if (column >= 0 && g.expanded && g.rowCount > 1 && g.firstRow + g.rowCount <= rows)
+            view->setSpan(g.firstRow, column, g.rowCount, 1);
+        for (int row = g.firstRow + 1; !g.expanded && row < g.firstRow + g.rowCount && row < rows; ++row)
+            view->setRowHidden(row, true);
+    }
 }
 
 void TcxGridDBTableView::AddFooterCount(const QString &fieldName, const QString &format) {
@@ -491,6 +547,15 @@ void TcxGridDBTableView::attach(TcxGridSite *site) {
     ApplyColumns();
     e.SetColumnSizing(m_sizing);
     refreshFooter();
+    // The groups follow the rows the view shows, once its model has them.
+    if (QAbstractItemModel *model = e.view()->model()) {
+        QObject::connect(model, &QAbstractItemModel::modelReset, this, [this] { refreshGroups(); });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, this, [this] { refreshGroups(); });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, this, [this] { refreshGroups(); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { refreshGroups(); });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, this, [this] { refreshGroups(); });
+    }
+    refreshGroups();
 }
 
 // TcxGridSite

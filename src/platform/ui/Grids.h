@@ -191,6 +191,22 @@ public:
     // The text of a footer summary over the dataset as it stands now.
     QString FooterText(int index) const;
 
+    // Grouping by one column: the rows of a group follow one another in the dataset's order, and the
+    // group's value heads them in one cell spanning the group. A collapsed group shows its first row
+    // only; every group starts collapsed until FullExpand.
+    void SetGroupingField(const QString &fieldName);
+    QString GroupingField() const { return m_groupField; }
+    void FullExpand();
+    void FullCollapse();
+    struct Group {
+        QString caption;
+        int firstRow = 0; // 0-based row of the dataset
+        int rowCount = 0;
+        bool expanded = false;
+    };
+    // The groups over the dataset as it stands now; none without a grouping field.
+    QList<Group> Groups() const;
+
     std::function<void(TcxGridDBColumn &Column)> OnColumnHeaderClick;
     TNotifyEvent OnDblClick;
     RowColorFunction RowColor;
@@ -204,12 +220,16 @@ private:
     friend class TcxGridDBColumn;
     void attach(TcxGridSite *site);
     void refreshFooter();
+    void refreshGroups();
     struct FooterSummary {
         QString fieldName;
         QString format;
     };
     std::vector<FooterSummary> m_footer;
     QMetaObject::Connection m_footerLink;
+    QMetaObject::Connection m_groupLink;
+    QString m_groupField;
+    bool m_expanded = false;
     std::vector<TcxGridDBColumn *> m_columns;
     QPointer<kf::db::DataSource> m_source;
     TcxGridSite *m_site = nullptr;

@@ -519,6 +519,14 @@ void Install(QSqlDatabase &db)
                        "INCREMENT_BY INTEGER NOT NULL, PRIMARY KEY (SEQUENCE_OWNER, SEQUENCE_NAME))"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS main.DUAL (DUMMY VARCHAR2(1))"),
         QStringLiteral("INSERT INTO main.DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.DUAL)"),
+        // The server's dictionary of columns, names in upper case as the server keeps them. Temporary: it
+        // belongs to this connection and is never written into the host's file.
+        QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS "
+                       "SELECT substr(m.name, 1, instr(m.name, '.') - 1) AS OWNER, "
+                       "substr(m.name, instr(m.name, '.') + 1) AS TABLE_NAME, upper(p.name) AS COLUMN_NAME, "
+                       "p.cid + 1 AS COLUMN_ID "
+                       "FROM main.sqlite_master m, pragma_table_info(m.name, 'main') p "
+                       "WHERE m.type IN ('table', 'view') AND instr(m.name, '.') > 0"),
     };
     for (const QString &sql : setup)
         if (!exec(h, sql))
