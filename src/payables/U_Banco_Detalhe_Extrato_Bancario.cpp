@@ -52,7 +52,7 @@ QString SqlPesquisaHistorico(QChar Tipo) {
                           " WHERE H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO\n"
                           "   AND E.TIPO = '%1'\n"
                           "   AND H.DESCRICAO LIKE :wordsearch")
-        .arg(Tipo == u'C' ? u'C' : u'D');
+        .arg(Tipo == u'C' ? QStringLiteral("C") : QStringLiteral("D"));
 }
 
 TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(ui::Component *owner, db::DataSource *dsExtrato,
