@@ -168,7 +168,9 @@ TEST_F(DialogosCheque, EachDialogShowsItsCaptionColumnsAndFocus) {
         EXPECT_EQ(d.DBLC_Caracteres != nullptr, c.caracteres);
         EXPECT_EQ(d.SE_Linha->EditValue(), banco().FieldByName(QLatin1String(c.linha)).AsVariant());
         modal.Then([&](ui::Form &form) {
-            if (c.focaLinha) EXPECT_EQ(form.ActiveControl(), d.SE_Linha); // the due date's is the form's own
+            if (c.focaLinha) { // the due date's focus is the form's own
+                EXPECT_EQ(form.ActiveControl(), d.SE_Linha);
+            }
             d.B_Sair->Click();
         });
         d.ShowModal();

@@ -1,0 +1,124 @@
+// The bank list's own actions: the register opened as the modality editor opens it, the listing of
+// the bank grid, the detail buttons that store a new bank first, the types grid's colours and the
+// return to the remembered field row.
+
+#include "payables/BancoEditorFixture.h"
+
+#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/U_Config_Boleto.h"
+#include "payables/U_Detalhe_Banco_Cheque.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QLineEdit>
+
+using namespace kf;
+using namespace kf::payables;
+using kf::payables::testing::BancoEditorTest;
+
+namespace {
+
+class BancoLista : public BancoEditorTest {};
+
+TEST_F(BancoLista, TheRegisterOpensModallyOwnedByTheApplicationAndIsReleased) {
+    modal.Then([](ui::Form &f) {
+        EXPECT_EQ(&f, F_Banco);
+        EXPECT_EQ(F_Banco->Owner(), &ui::app());
+        EXPECT_EQ(F_Banco->Caption(), QStringLiteral("Banco"));
+        EXPECT_TRUE(F_Banco->Q_Banco->Active());
+        EXPECT_EQ(F_Banco->DBGrid1->Columns().size(), 3u);
+        f.SetModalResult(ui::mrCancel);
+    });
+    MostraCadastroBancos();
+    EXPECT_EQ(F_Banco, nullptr);
+}
+
+TEST_F(BancoLista, ThePrintButtonListsTheBankGrid) {
+    std::vector<QStringList> previas;
+    report::setPreviewHandler([&](report::Report &, const report::PreparedReport &p) { previas.push_back(p.texts()); });
+    struct Restaura {
+        ~Restaura() { report::setPreviewHandler({}); }
+    } restaura;
+    lista->B_Print->Click();
+    ASSERT_EQ(previas.size(), 1u);
+    EXPECT_TRUE(previas[0].contains(QStringLiteral("Listagem Banco")));
+    EXPECT_TRUE(previas[0].contains(QStringLiteral("CITIBANK")));
+    EXPECT_TRUE(previas[0].contains(QStringLiteral("www.bradesco.com.br")));
+}
+
+TEST_F(BancoLista, ADetailButtonStoresANewBankFirstAndPutsItBackInEditMode) {
+    banco().Insert();
+    banco().FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(756);
+    banco().FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("SICOOB"));
+    editor->MainTable = &banco();
+    editor->FormShow(nullptr);
+    modal.Then([&](ui::Form &f) {
+        EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 756")), QStringLiteral("SICOOB"));
+        EXPECT_EQ(banco().State(), db::DataSetState::Edit);
+        EXPECT_EQ(editor->Q_Extrato->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger(), 756);
+        f.SetModalResult(ui::mrCancel);
+    });
+    dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+    editor->B_AdicionaExtratoClick(nullptr);
+    EXPECT_EQ(banco().State(), db::DataSetState::Edit);
+    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 756")), 0);
+    banco().Cancel();
+}
+
+TEST_F(BancoLista, TheDefaultTypeIsWrittenInBlue) {
+    abre(237);
+    QColor fundo, fonte;
+    editor->DBG_TipoCodBar->RowColor()(0, tipos(), fundo, fonte);
+    EXPECT_EQ(fonte, QColor(Qt::blue));
+    EXPECT_FALSE(fundo.isValid());
+    editor->DBG_TipoCodBar->RowColor()(1, tipos(), fundo, fonte);
+    EXPECT_EQ(fonte, QColor(Qt::black));
+    banco().Cancel();
+}
+
+TEST_F(BancoLista, AChangedFieldRowIsCurrentAgainAfterTheRowsAreRead) {
+    abre(237);
+    ASSERT_TRUE(tipos().Locate(QStringLiteral("ID_TIPO_CODBAR"), host::demo::kTipoPadrao237));
+    TF_TipoCodBar &tipo = *editor->F_TipoCodBar;
+    modal.Then([&](ui::Form &) {
+        ASSERT_TRUE(tipo.Q_ConfigBoleto->Locate(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"), 4));
+        modal.Then([&](ui::Form &c) {
+            auto &campo = static_cast<TF_Config_Boleto &>(c);
+            EXPECT_EQ(c.ActiveControl(), campo.DBE_Campo);
+            campo.DS_ConfigBoleto->DataSet()->FieldByName(QStringLiteral("TAMANHO")).SetAsInteger(5);
+            campo.B_Grava->Click();
+        });
+        tipo.B_Modifica->Click();
+        EXPECT_EQ(tipo.Q_ConfigBoleto->FieldByName(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO")).AsInteger(), 4);
+        EXPECT_EQ(tipo.Q_ConfigBoleto->FieldByName(QStringLiteral("TAMANHO")).AsInteger(), 5);
+        EXPECT_EQ(tipos().State(), db::DataSetState::Edit);
+        tipo.B_Sair->Click();
+    });
+    editor->B_ModificaTipoClick(nullptr);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TAMANHO FROM KOVRA_FIN.CONFIG_BOLETO WHERE SEQUENCIAL_CONFIG_BOLETO = 4")),
+              QStringLiteral("5"));
+    banco().Cancel();
+}
+
+TEST_F(BancoLista, CancellingTheEditorAfterAChequeDialogRestoresTheStoredLayout) {
+    ASSERT_TRUE(banco().Locate(QStringLiteral("CODIGO_BANCO"), host::demo::kBancoCheque));
+    modal.Then([&](ui::Form &) {
+        modal.Then([&](ui::Form &d) {
+            auto &dialogo = static_cast<TF_Detalhe_Banco_Cheque &>(d);
+            d.FocusControl(dialogo.SE_Coluna);
+            qobject_cast<QLineEdit *>(dialogo.SE_Coluna->editor())->selectAll();
+            kf::testsupport::pressKey(d, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+            dialogo.B_Sair->Click();
+        });
+        editor->B_Data->Click();
+        EXPECT_EQ(banco().FieldByName(QStringLiteral("COLUNA_DATA")).AsInteger(), 4);
+        dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        editor->B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(banco().FieldByName(QStringLiteral("COLUNA_DATA")).AsInteger(), 36);
+    EXPECT_EQ(contagem(QStringLiteral("SELECT COLUNA_DATA FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 237")), 36);
+    EXPECT_TRUE(enviados(QStringLiteral("UPDATE KOVRA_FIN.BANCO")).isEmpty());
+}
+
+} // namespace
