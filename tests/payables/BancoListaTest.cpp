@@ -121,4 +121,55 @@ TEST_F(BancoLista, CancellingTheEditorAfterAChequeDialogRestoresTheStoredLayout)
     EXPECT_TRUE(enviados(QStringLiteral("UPDATE KOVRA_FIN.BANCO")).isEmpty());
 }
 
+TEST_F(BancoLista, TheChequePageHoldsTheMockUpsItemsAndTheFormsSize) {
+    struct Item {
+        ui::TButton *botao;
+        QString caption;
+    };
+    const Item itens[] = {
+        {editor->B_Valor, QStringLiteral("&R$ 1.234,78")},
+        {editor->B_Extenso, QStringLiteral("(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ")},
+        {editor->B_Nominal, QStringLiteral("No&me da Empresa")},
+        {editor->B_Data, QStringLiteral("C&idade, Dia de Mês ")},
+        {editor->B_Ano, QStringLiteral("&Ano")},
+        {editor->B_Vencimento, QStringLiteral("&Vencimento")},
+    };
+    for (const Item &i : itens) EXPECT_EQ(i.botao->Caption(), i.caption);
+    EXPECT_TRUE(editor->B_Extenso2->Caption().startsWith(QStringLiteral("&Oito Centavos)***")));
+    struct Edit {
+        ui::TDBEdit *edit;
+        const char *campo;
+    };
+    const Edit edits[] = {{editor->DBE_QuantidadeCheques, "QUANTIDADE_CHEQUES"},
+                          {editor->DBE_QuantidadeLinhas, "QUANTIDADE_LINHAS"},
+                          {editor->DBE_Largura, "LARGURA"},
+                          {editor->DBE_DigitoImpressora, "DIGITO_IMPRESSORA_CHEQUE"}};
+    abre(host::demo::kBancoCheque);
+    for (const Edit &e : edits) {
+        SCOPED_TRACE(e.campo);
+        EXPECT_EQ(e.edit->DataField(), QLatin1String(e.campo));
+        EXPECT_EQ(e.edit->Text(), banco().FieldByName(QLatin1String(e.campo)).AsString());
+    }
+    EXPECT_EQ(editor->DBE_Largura->Text(), QStringLiteral("80"));
+    banco().Cancel();
+}
+
+TEST_F(BancoLista, ATitleClickSortsAPagesGridAndKeepsItsBank) {
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+                        " VALUES (500, 237, 'AGUA E ESGOTO', 0)"));
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+                        " VALUES (501, 341, 'AAA OUTRO BANCO', 0)"));
+    abre(237);
+    auto descricoes = [this] {
+        QStringList out;
+        for (tipos().First(); !tipos().Eof(); tipos().Next()) out << tipos().FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        return out;
+    };
+    EXPECT_EQ(descricoes(), (QStringList{"BOLETO DE COBRANCA", "CONTAS DE CONSUMO", "AGUA E ESGOTO"}));
+    editor->DBG_TipoCodBar->OnTitleClick(editor->DBG_TipoCodBar->Columns()[1]);
+    EXPECT_TRUE(tipos().SQL.Text().contains(QStringLiteral("ORDER BY \"DESCRICAO\"")));
+    EXPECT_EQ(descricoes(), (QStringList{"AGUA E ESGOTO", "BOLETO DE COBRANCA", "CONTAS DE CONSUMO"}));
+    banco().Cancel();
+}
+
 } // namespace

@@ -193,5 +193,58 @@ TEST_F(GridTest, FooterCountFollowsTheDatasetAndSkipsNulls) {
     Free(view);
 }
 
+// Grouping by one column: the rows of equal values that follow one another form a group, headed by one
+// cell spanning them while expanded; collapsed, a group shows its first row only. Rows that come
+// back to an earlier value start a group of their own, as the dataset's order gives them.
+TEST_F(GridTest, TableViewGroupsRowsByOneColumnAndExpandsEveryGroup) {
+    titles->Append();
+    titles->FieldByName("NUMERO_TITULO").SetAsString("NF-004");
+    titles->FieldByName("PAGFOR").SetAsString("S");
+    titles->Post();
+    auto *grid = make<TcxGrid>(form, form, "cxGrid1");
+    grid->SetBounds(0, 0, 300, 200);
+    auto *view = new TcxGridDBTableView(form);
+    view->SetDataSource(source);
+    view->CreateColumn("cxGrid1DBTableView1PAGFOR", "PAGFOR", "PagFor");
+    view->CreateColumn("cxGrid1DBTableView1NUMERO", "NUMERO_TITULO", "Número");
+    grid->SetView(view);
+    QTableView *table = grid->Site()->engine().view();
+    EXPECT_TRUE(view->Groups().isEmpty()) << "no grouping field, no groups";
+
+    view->SetGroupingField("PAGFOR");
+    struct Expected {
+        const char *caption;
+        int first, count;
+    };
+    const Expected expected[] = {{"S", 0, 1}, {"N", 1, 1}, {"S", 2, 2}};
+    auto groups = view->Groups();
+    ASSERT_EQ(groups.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(groups[i].caption, QString(expected[i].caption));
+        EXPECT_EQ(groups[i].firstRow, expected[i].first);
+        EXPECT_EQ(groups[i].rowCount, expected[i].count);
+        EXPECT_FALSE(groups[i].expanded);
+    }
+    EXPECT_TRUE(table->isRowHidden(3)) << "a collapsed group shows its first row";
+
+    view->FullExpand();
+    for (const auto &g : view->Groups()) EXPECT_TRUE(g.expanded);
+    EXPECT_FALSE(table->isRowHidden(3));
+    EXPECT_EQ(table->rowSpan(2, 0), 2) << "the group's value heads its rows";
+    EXPECT_EQ(table->rowSpan(0, 0), 1);
+
+    titles->Append();
+    titles->FieldByName("NUMERO_TITULO").SetAsString("NF-005");
+    titles->FieldByName("PAGFOR").SetAsString("S");
+    titles->Post();
+    EXPECT_EQ(view->Groups().last().rowCount, 3) << "the groups follow the rows";
+    EXPECT_EQ(table->rowSpan(2, 0), 3);
+    titles->Close();
+    EXPECT_TRUE(view->Groups().isEmpty());
+    Free(grid);
+    Free(view);
+}
+
 } // namespace
 } // namespace kf::ui::testing
