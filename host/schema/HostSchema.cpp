@@ -105,6 +105,10 @@ const char *const kTables[] = {
     R"(CREATE TABLE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO NUMBER(10) PRIMARY KEY,
         SEQUENCIAL_PAGAMENTO NUMBER(10) NOT NULL, SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,
         ID_TITULO_PAGAR_MODALIDADE NUMBER(10), RETORNO VARCHAR2(1)))",
+    // A CNAB 240 batch reads the items of one modality and service type: from the title's modality
+    // to its item, instead of every item of every payment for each batch.
+    "CREATE INDEX KOVRA_FIN.IX_MODALIDADE_SERVICO ON KOVRA_FIN.TITULO_PAGAR_MODALIDADE (MODALIDADE_PAGAMENTO, FINALIDADE_DOC)",
+    "CREATE INDEX KOVRA_FIN.IX_ITEM_MODALIDADE ON KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_TITULO_PAGAR_MODALIDADE)",
     R"(CREATE TABLE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF NUMBER(10) PRIMARY KEY,
         SEQUENCIAL_PAGAMENTO NUMBER(10) NOT NULL, SEQUENCIAL_CONTA_DESTINO NUMBER(10) NOT NULL, VALOR NUMBER(15,2) NOT NULL,
         MODALIDADE_PAGAMENTO VARCHAR2(3), DESCRICAO_MODALIDADE VARCHAR2(60), FINALIDADE_DOC VARCHAR2(5),
@@ -346,6 +350,9 @@ const char *const kCnab240Names[] = {
     "CODIGO_MUNICIPIO", "DIAS_ATRASO", "MORA_DIARIA",
 };
 
+// What the batch query reads of the items: their payment and the two columns a batch is made of.
+const char *const kLoteNames[] = {"SEQUENCIAL_PAGAMENTO", "MODALIDADE_PAGAMENTO", "FINALIDADE_DOC"};
+
 bool listed(std::span<const char *const> names, const char *name)
 {
     for (const char *n : names)
@@ -419,6 +426,9 @@ QStringList viewStatements()
         // Without the payment's totals: a window over the payment would keep each batch's item
         // query from reaching the item tables with its modality, so every batch would read them all.
         itemView("V_ITEM_PAGAMENTO_CNAB240", kCnab240Columns, kCnab240Names),
+        // The batches of a payment: the items' rows with only the columns a batch is made of, so
+        // that reading them computes no other column (nor the payment's totals) of every item.
+        itemView("V_ITEM_PAGAMENTO_LOTE", {}, kLoteNames),
         // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
         itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
         itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
@@ -509,7 +519,7 @@ const char *const kSqlQ_Remessa = "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO,
                                   "   AND NOME_ARQUIVO IS NOT NULL";
 const char *const kSqlQ_Lote = "SELECT ROWNUM NUMERO_LOTE, L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC,\n"
                                "       COUNT(*) OVER () QTDE_LOTES\n"
-                               "  FROM (SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM V_ITEM_PAGAMENTO_REMESSA\n"
+                               "  FROM (SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM V_ITEM_PAGAMENTO_LOTE\n"
                                "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                "         ORDER BY MODALIDADE_PAGAMENTO, FINALIDADE_DOC) L";
 

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <optional>
 
@@ -28,17 +29,24 @@ std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
     return q;
 }
 
+// Titles asked at once by the settled-title rule: a full list binds as one statement text.
+constexpr int kTitulosPorConsulta = 100;
+
 // The rules' questions answered from the database and the host's check components.
 class AmbienteBanco : public AmbienteRegras {
 public:
     AmbienteBanco(TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha, const QString &tela)
-        : m_senha(senha), m_parametro(*envio.Q_Parametro),
+        : m_senha(senha), m_arquivo(*envio.Q_Arquivo), m_parametro(*envio.Q_Parametro), m_tela(tela),
           m_liquidado(consulta({QStringLiteral("SELECT /*PRG #") + tela +
                                     QStringLiteral("*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar "),
                                 QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
                                 QStringLiteral("    and data_baixa is not null")})) {}
 
     bool TituloLiquidado(double sequencial) override {
+        // The items' titles are asked a list at a time on the first question; a title outside
+        // the items is asked alone.
+        if (!m_previstos) preveLiquidados();
+        if (m_previstos->contains(sequencial)) return m_liquidados.contains(sequencial);
         m_liquidado->Close();
         m_liquidado->ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencial);
         m_liquidado->Open();
@@ -78,8 +86,45 @@ public:
     const ItemRow &Parametro() override { return m_parametro; }
 
 private:
+    void preveLiquidados() {
+        m_previstos.emplace();
+        const db::Field *campo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
+        const db::FieldType tipo = campo ? campo->DataType() : db::FieldType::Unknown;
+        if (tipo != db::FieldType::Integer && tipo != db::FieldType::Float && tipo != db::FieldType::BCD) return;
+        QList<double> titulos;
+        for (int linha = 0; linha < m_arquivo.RecordCount(); ++linha) {
+            const QVariant &v = m_arquivo.valueAt(linha, campo->Index());
+            const double titulo = v.isNull() ? 0 : v.toDouble();
+            if (!m_previstos->contains(titulo)) {
+                m_previstos->insert(titulo);
+                titulos.append(titulo);
+            }
+        }
+        if (titulos.isEmpty()) return;
+        QString lista;
+        for (int i = 0; i < kTitulosPorConsulta; ++i)
+            lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
+        auto q = consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
+                               QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
+                           QStringLiteral("  where data_baixa is not null"),
+                           QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+        for (qsizetype de = 0; de < titulos.size(); de += kTitulosPorConsulta) {
+            q->Close();
+            // A short last list repeats its last title, so that every list is the same text.
+            for (int i = 0; i < kTitulosPorConsulta; ++i)
+                q->Params().Items(i).SetAsFloat(titulos[std::min(de + i, titulos.size() - 1)]);
+            q->Open();
+            const db::Field &liquidado = q->Fields(0);
+            for (q->First(); !q->Eof(); q->Next()) m_liquidados.insert(liquidado.AsFloat());
+        }
+    }
+
     TF_Enviar_Pagamento_Banco_Senha &m_senha;
+    const db::Query &m_arquivo;
     LinhaConsulta m_parametro;
+    QString m_tela;
+    std::optional<QSet<double>> m_previstos; // the items' titles, once asked
+    QSet<double> m_liquidados;               // those of them settled
     std::unique_ptr<db::Query> m_liquidado;
     std::unique_ptr<db::Query> m_fornecedor;
     QHash<double, QString> m_tipoPessoa;
@@ -89,8 +134,20 @@ private:
 } // namespace
 
 const db::Field *LinhaConsulta::campo(const QString &column) const {
-    // The place is checked against the field's name as found there: a reopened query may hold
-    // other fields.
+    // Two places per text, the one found last first.
+    const std::size_t lugar = std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> 58) * 2;
+    const quint64 versao = m_query.FieldsVersion();
+    for (std::size_t i = lugar; i < lugar + 2; ++i) {
+        const Atalho &a = m_atalhos[i];
+        if (a.chave == column.constData() && a.versao == versao && a.coluna == column) return a.campo;
+    }
+    const db::Field *f = campoPorNome(column);
+    m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
+    m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f};
+    return f;
+}
+
+const db::Field *LinhaConsulta::campoPorNome(const QString &column) const {
     const auto it = m_indices.constFind(column);
     if (it != m_indices.cend() && it->index < m_query.FieldCount()) {
         const db::Field &f = m_query.Fields(it->index);
@@ -272,7 +329,7 @@ void FrameRemessa::GravaLinha(const QString &linha) {
     m_pendente += QLatin1String("\r\n");
     if (m_pendente.size() >= 128 * 1024) {
         m_arquivo->Write(m_pendente);
-        m_pendente.clear();
+        m_pendente.resize(0); // keeps its room for the next block
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace kf::remittance {
@@ -39,12 +40,23 @@ public:
 
 private:
     const db::Field *campo(const QString &column) const;
+    const db::Field *campoPorNome(const QString &column) const;
     struct Lugar {
         int index;
         QString name;
     };
+    // The same column text asked again while the query keeps its fields: found by where its
+    // characters are, so that a layout's literal column names are not hashed on every read. The
+    // text is compared all the same, since another string may come to live where a freed one was.
+    struct Atalho {
+        const QChar *chave = nullptr;
+        QString coluna; // its own copy
+        quint64 versao = 0;
+        const db::Field *campo = nullptr; // null: the query has no such column
+    };
     const db::Query &m_query;
     mutable QHash<QString, Lugar> m_indices;
+    mutable std::array<Atalho, 128> m_atalhos;
 };
 
 class FrameRemessa {

@@ -102,7 +102,16 @@ QString Centavos(double valor) {
 
 QString Data(const ItemRow &linha, const QString &coluna) {
     if (linha.isNull(coluna)) return {};
-    return rtl::FormatDateTime(u"ddmmyyyy"_s, linha.date(coluna));
+    // Every item writes a date or two: the digits are laid out here instead of reading a pattern.
+    const rtl::TDateTime dia = linha.date(coluna);
+    int ano = 0, mes = 0, d = 0;
+    rtl::DecodeDate(dia, ano, mes, d);
+    if (ano < 0 || ano > 9999) return rtl::FormatDateTime(u"ddmmyyyy"_s, dia);
+    QString texto(8, Qt::Uninitialized);
+    QChar *p = texto.data();
+    const int digitos[] = {d / 10, d % 10, mes / 10, mes % 10, ano / 1000, ano / 100 % 10, ano / 10 % 10, ano % 10};
+    for (int i = 0; i < 8; ++i) p[i] = QChar(u'0' + digitos[i]);
+    return texto;
 }
 
 QString ChaveItem(const ItemRow &item) {

@@ -4,13 +4,24 @@
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Text.h"
 
+#include <unordered_map>
+
 namespace kf::remittance {
 
 namespace {
 
 using rtl::Trim;
 
-QString col(const ItemRow &item, const char *coluna) { return item.text(QLatin1String(coluna)); }
+// The rules name their columns by literal: each name becomes a QString once, so that the row finds
+// its column again by where the name lives instead of hashing it on every read.
+const QString &nomeColuna(const char *coluna) {
+    thread_local std::unordered_map<const char *, QString> nomes;
+    QString &nome = nomes[coluna];
+    if (nome != QLatin1String(coluna)) nome = QString::fromLatin1(coluna);
+    return nome;
+}
+
+QString col(const ItemRow &item, const char *coluna) { return item.text(nomeColuna(coluna)); }
 // Empty: nothing left once leading and trailing blanks are gone.
 bool vazio(const ItemRow &item, const char *coluna) { return Trim(col(item, coluna)).isEmpty(); }
 // The empty text, blanks not removed.

@@ -39,6 +39,29 @@ QString lines(std::initializer_list<const char *> parts, const char *separator =
     return out.join(QString::fromUtf8(separator));
 }
 
+// The settled-title question for a list of the items' titles: the titles, then the last one again
+// to fill the list's 100 places.
+QString titulosLiquidados()
+{
+    QString lista;
+    for (int i = 0; i < 100; ++i)
+        lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
+    return QStringLiteral("SELECT /*PRG #7326*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar \n"
+                          "  where data_baixa is not null\n"
+                          "    and sequencial_titulo_pagar in (")
+        + lista + QStringLiteral(")");
+}
+QVariantMap listaTitulos(std::initializer_list<double> titulos)
+{
+    QVariantMap params;
+    int i = 0;
+    for (const double t : titulos)
+        params.insert(QStringLiteral("t%1").arg(i++), t);
+    while (i < 100)
+        params.insert(QStringLiteral("t%1").arg(i++), *(titulos.end() - 1));
+    return params;
+}
+
 class HostStatements : public ::testing::Test {
 public:
     void SetUp() override
@@ -296,6 +319,12 @@ TEST_P(EveryStatement, OfTheLibrary)
          lines({"SELECT /*PRG #7326*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar ",
                 "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"}),
          {{"sequencial", 1.0}}, {}, [](HostStatements &, const Rows &r) { EXPECT_TRUE(r.isEmpty()); }},
+        {"settled titles among a list of titles", titulosLiquidados(),
+         listaTitulos({1.0, double(kf::host::demo::kTituloLiquidado), 2.0}), {},
+         [](HostStatements &, const Rows &r) {
+             ASSERT_EQ(r.size(), 1);
+             EXPECT_EQ(r[0]["SEQUENCIAL_TITULO_PAGAR"].toInt(), kf::host::demo::kTituloLiquidado);
+         }},
         {"remittance log insert commits the session's open work",
          lines({"Begin ", "INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) ",
                 " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "}),

@@ -164,6 +164,27 @@ TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
     EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
 }
 
+// The settled-title rule asks for the items' titles a list at a time: a settled title is found
+// in the first list, in a later one and in a short last one, and only those are logged.
+TEST_F(GeraBradesco, SettledTitlesAreFoundInEveryListOfTitles) {
+    for (int i = 0; i < 205; ++i) item({});
+    for (const int titulo : {101, 250, 305})
+        exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (%1, 7, 'NF-%1', 46000)").arg(titulo));
+    exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (102, 7, 'NF-102', NULL)"); // open
+    auto &log = db::StatementLog::instance();
+    log.Clear();
+    log.SetEnabled(true);
+    EXPECT_THROW(gera(), rtl::EAbort);
+    log.SetEnabled(false);
+    EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE OBSERVACAO = 'Título já está liquidado!' "
+                    "AND SEQUENCIAL_TITULO_PAGAR IN (101, 250, 305) AND CODIGO_FORNECEDOR = 7"),
+              3);
+    const QStringList sql = log.Statements();
+    EXPECT_EQ(sql.filter(QStringLiteral("data_baixa is not null")).size(), 3) << "three lists for 205 titles";
+}
+
 TEST_F(GeraBradesco, AReportThatFailsStillRefusesTheRunSilently) {
     item({{"modalidade_pagamento", ""}});
     report::setPreviewHandler([](report::Report &, const report::PreparedReport &) {
@@ -374,6 +395,27 @@ TEST_F(RemessaFixture, QueryRowFollowsItsQueryAcrossReopening) {
     EXPECT_EQ(linha.text("data_pagamento"), "14/03/2026");
     EXPECT_TRUE(linha.isNull("nome_arquivo"));
     EXPECT_EQ(linha.text("sequencial_pagamento"), "1");
+}
+
+// The layouts keep their column names: the same name read again after a reopening finds its column
+// in the new place, and a column the first query lacked is found once the query has it.
+TEST_F(RemessaFixture, QueryRowFindsAKeptColumnNameAfterReopening) {
+    const QString tipo = QStringLiteral("tipo"), extra = QStringLiteral("EXTRA");
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL.SetText("SELECT 'a' TIPO FROM DUAL");
+    q->Open();
+    const LinhaConsulta linha(*q);
+    EXPECT_EQ(linha.text(tipo), "a");
+    EXPECT_TRUE(linha.isNull(extra));
+    EXPECT_EQ(linha.text(tipo), "a") << "read twice";
+    q->Close();
+    q->SQL.SetText("SELECT 'z' EXTRA, 'b' TIPO FROM DUAL");
+    q->Open();
+    EXPECT_EQ(linha.text(tipo), "b");
+    EXPECT_EQ(linha.text(extra), "z");
+    q->Close();
+    EXPECT_TRUE(linha.isNull(tipo)) << "a closed query has no columns";
 }
 
 } // namespace

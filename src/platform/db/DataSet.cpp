@@ -37,6 +37,7 @@ void DataSet::Open() {
         throw;
     }
     m_fields.resize(m_fieldCursor);
+    ++m_fieldsVersion;
     m_state = DataSetState::Browse;
     rebuildView();
     resetPosition();
@@ -63,6 +64,7 @@ void DataSet::Close() {
 void DataSet::clearFields() {
     m_fields.clear();
     m_fieldCursor = 0;
+    ++m_fieldsVersion;
 }
 
 // A refresh defines the same fields again: the objects are kept, so references taken by callers and
@@ -73,6 +75,7 @@ Field &DataSet::addField(const QString &name, FieldType type, int size) {
         return *m_fields[at];
     m_fields.resize(at);
     m_fields.push_back(CreateField(this, int(at), name, type, size));
+    ++m_fieldsVersion;
     return *m_fields.back();
 }
 

@@ -58,6 +58,9 @@ public:
     Field &FieldByName(const QString &name) const;
     Field *FindField(const QString &name) const;
     QStringList FieldNames() const;
+    // Changes whenever the field objects may have changed (opening, closing, new definitions): a
+    // caller that keeps a field's place knows it still holds while this stays the same.
+    quint64 FieldsVersion() const { return m_fieldsVersion; }
 
     // Navigation.
     bool IsEmpty() const { return m_view.empty() && m_state != DataSetState::Insert; }
@@ -210,6 +213,7 @@ private:
     std::unique_ptr<FilterExpression> m_filter;
     int m_disableCount = 0;
     std::size_t m_fieldCursor = 0;
+    quint64 m_fieldsVersion = 0;
     bool m_changedWhileDisabled = false;
     std::vector<QPointer<DataSource>> m_sources;
 };

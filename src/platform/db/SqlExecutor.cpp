@@ -16,6 +16,8 @@
 #include <QSqlResult>
 #include <sqlite3.h>
 
+#include <optional>
+
 namespace kf::db {
 namespace {
 
@@ -80,6 +82,58 @@ sqlite3_stmt *sqliteStatement(const QSqlQuery &q) {
     if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) return *static_cast<sqlite3_stmt *const *>(h.constData());
     return nullptr;
 }
+
+// The rows of a result, in order. On SQLite they are read straight from the statement, as the driver
+// would give them (64-bit integers, doubles, text, bytes, Null as a null text): the driver's own
+// fetch keeps a copy of every row and has SQLite convert each text to UTF-16 first.
+class Filas {
+public:
+    explicit Filas(QSqlQuery &q, bool sqlite) : m_q(q) {
+        const QSql::NumericalPrecisionPolicy p = q.numericalPrecisionPolicy();
+        if (sqlite && (p == QSql::LowPrecisionDouble || p == QSql::HighPrecision)) m_stmt = sqliteStatement(q);
+    }
+    // The driver has already stepped onto the first row when the statement ran; a result without
+    // rows is reset there and must not be stepped again.
+    bool next() {
+        if (!m_stmt) return m_q.next();
+        if (m_primeira) {
+            m_primeira = false;
+            return sqlite3_data_count(m_stmt) > 0;
+        }
+        m_rc = sqlite3_step(m_stmt);
+        return m_rc == SQLITE_ROW;
+    }
+    QVariant value(int c) const {
+        if (!m_stmt) return m_q.value(c);
+        switch (sqlite3_column_type(m_stmt, c)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, c));
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB: {
+            const char *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, c));
+            return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, c)));
+        }
+        default: {
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, c)));
+        }
+        }
+    }
+    // After the last row: the driver's error, as it would report a failed fetch.
+    std::optional<QSqlError> error() const {
+        if (!m_stmt) return m_q.lastError().isValid() ? std::optional<QSqlError>(m_q.lastError()) : std::nullopt;
+        if (m_rc == SQLITE_DONE || m_rc == SQLITE_ROW) return std::nullopt;
+        sqlite3 *db = sqlite3_db_handle(m_stmt);
+        return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(db)),
+                         QSqlError::ConnectionError, QString::number(m_rc));
+    }
+
+private:
+    QSqlQuery &m_q;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_primeira = true;
+    int m_rc = SQLITE_DONE;
+};
 
 // Columns with the classes of their declared types; expressions take the type of their first value.
 std::vector<RowSink::Column> columnsOf(QSqlQuery &q, bool sqlite) {
@@ -199,10 +253,11 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                     for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
                     std::vector<QList<QVariant>> pendingRows;
                     bool begun = false;
-                    while (q.next()) {
+                    Filas filas(q, sqlite);
+                    while (filas.next()) {
                         QList<QVariant> row(n);
                         for (int c = 0; c < n; ++c) {
-                            QVariant v = q.value(c);
+                            QVariant v = filas.value(c);
                             if (cols[std::size_t(c)].type == FieldType::Unknown && !v.isNull())
                                 cols[std::size_t(c)].type = typeOfValue(v);
                             row[c] = std::move(v);
@@ -229,7 +284,7 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                             options.sink->addRow(std::move(row));
                         }
                     }
-                    if (q.lastError().isValid()) raise(q.lastError(), sql, options.secret);
+                    if (const std::optional<QSqlError> error = filas.error()) raise(*error, sql, options.secret);
                     if (!begun) {
                         for (auto &c : cols)
                             if (c.type == FieldType::Unknown) c.type = FieldType::String;

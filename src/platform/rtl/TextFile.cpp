@@ -33,18 +33,22 @@ const Tabelas &tabelas() {
 
 QByteArray EncodeAnsi(const QString &text) {
     // A character the code page lacks becomes "?" (the converter itself would write 0x1A).
+    // One byte a character at most: laid out in place, the pair of a surrogate giving one.
     const Tabelas &t = tabelas();
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *destino = out.data();
+    const char16_t *origem = reinterpret_cast<const char16_t *>(text.constData());
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+        const char16_t u = origem[i];
         if (u < 0x80) {
-            out.append(char(u));
+            destino[n++] = char(u);
             continue;
         }
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        out.append(t.encode.value(u, '?'));
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(origem[i + 1])) ++i;
+        destino[n++] = t.encode.value(u, '?');
     }
+    out.truncate(n);
     return out;
 }
 

@@ -144,6 +144,42 @@ TEST_F(QueryTest, FailedStatementRaisesTheDriversTextWithTheStatementApart) {
     EXPECT_THROW(bad->ExecSQL(), EDBEngineError);
 }
 
+// Rows are read as the driver gives them: whole numbers, decimals, text beyond ASCII, bytes and Null,
+// and an expression takes the kind of its first value.
+TEST_F(QueryTest, RowsKeepEveryKindOfValue) {
+    hostExec("create table k (i NUMBER(10), d NUMBER(12,2), s VARCHAR2(20), b BLOB, n VARCHAR2(5))");
+    hostExec("insert into k values (7, 2.25, 'Ação ñ €', x'00ff41', null)");
+    auto q = query({"select i, d, s, b, n, i * 3 vezes, replace(s, '€', 'E') troca from k"});
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("i").DataType(), FieldType::Integer);
+    EXPECT_EQ(q->FieldByName("i").AsInteger(), 7);
+    EXPECT_DOUBLE_EQ(q->FieldByName("d").AsFloat(), 2.25);
+    EXPECT_EQ(q->FieldByName("s").AsString(), QString::fromUtf8("Ação ñ €"));
+    EXPECT_EQ(q->FieldByName("b").AsVariant().toByteArray(), QByteArray("\x00\xff\x41", 3));
+    EXPECT_TRUE(q->FieldByName("n").IsNull());
+    EXPECT_EQ(q->FieldByName("vezes").DataType(), FieldType::Float);
+    EXPECT_EQ(q->FieldByName("vezes").AsInteger(), 21);
+    EXPECT_EQ(q->FieldByName("troca").AsString(), QString::fromUtf8("Ação ñ E"));
+}
+
+// A row that fails while the result is read (the third, after two good ones) raises the driver's
+// text and leaves the query closed.
+TEST_F(QueryTest, RowFailingWhileReadRaisesTheDriversText) {
+    hostExec("create table n (id NUMBER(10), v NUMBER(20))");
+    hostExec("insert into n values (1, 1), (2, -2), (3, -9223372036854775808)");
+    auto q = query({"select abs(v) a from n order by id"});
+    try {
+        q->Open();
+        FAIL() << "opened a result whose third row fails";
+    } catch (const EDBEngineError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("integer overflow"));
+        EXPECT_EQ(e.NativeCode(), 1);
+        EXPECT_EQ(e.Statement(), QStringLiteral("select abs(v) a from n order by id\n"));
+    }
+    EXPECT_FALSE(q->Active());
+}
+
 TEST_F(QueryTest, ParameterOutsideTheListRaisesTheLayersIndexError) {
     auto q = query({"select a from t where a = :a and b = :b"});
     ASSERT_EQ(q->Params().Count(), 2);

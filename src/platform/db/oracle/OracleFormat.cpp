@@ -3,6 +3,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -74,7 +75,7 @@ struct MaskPart {
     QString text;    // as written
 };
 
-QList<MaskPart> splitDateMask(const QString &mask)
+QList<MaskPart> splitMask(const QString &mask)
 {
     QList<MaskPart> parts;
     qsizetype i = 0;
@@ -88,7 +89,7 @@ QList<MaskPart> splitDateMask(const QString &mask)
         }
         bool found = false;
         for (const QString &e : dateElements()) {
-            if (mask.mid(i, e.size()).compare(e, Qt::CaseInsensitive) == 0) {
+            if (QStringView(mask).mid(i, e.size()).compare(e, Qt::CaseInsensitive) == 0) {
                 parts.append({e, mask.mid(i, e.size())});
                 i += e.size();
                 found = true;
@@ -99,6 +100,18 @@ QList<MaskPart> splitDateMask(const QString &mask)
             parts.append({QString(), mask.mid(i++, 1)});
     }
     return parts;
+}
+
+// A statement formats every row with the same few masks: each is split once per thread.
+QList<MaskPart> splitDateMask(const QString &mask)
+{
+    thread_local QHash<QString, QList<MaskPart>> known;
+    const auto it = known.constFind(mask);
+    if (it != known.cend())
+        return *it;
+    if (known.size() >= 256)
+        known.clear();
+    return *known.insert(mask, splitMask(mask));
 }
 
 } // namespace
