@@ -12,8 +12,9 @@
 //   its own table cannot write.
 // - Policies, as data or small functions: the per-item amounts, the record number per segment or
 //   per item, where the file header and the batch header are written, what an item adds to the
-//   batch total and to ValorGravado, which batch trailer form a batch takes, and the lines the
-//   batch item query gains.
+//   batch total, to ValorGravado and to the batch sums a trailer writes, where ValorTotal comes
+//   from, which batch trailer form a batch takes (from the last item's routing row and its mark,
+//   kept across batches), and the lines the batch item query gains.
 // - The counters are one struct of the run; the engine hands the form's share back to the host's
 //   confirmation form and to the frame before the closing step.
 

@@ -266,6 +266,16 @@ TEST_F(GeraItau, EdgeCases) {
              t.nadaRegistrado();
          },
          false},
+        {"a QR code of 78 characters lengthens segment J-52 and the check refuses the file",
+         [](GeraItau &t) { t.de("47", {{"pix_qrcode", QString(78, QLatin1Char('Q'))}}); },
+         [](GeraItau &t, const QList<QByteArray> &l) {
+             ASSERT_EQ(l.size(), 8);
+             EXPECT_EQ(l[5].size(), 241);
+             EXPECT_EQ(t.mensagens.textos,
+                       QStringList{QStringLiteral("Arquivo com erro na linha 6 (Tamanho inválido).\rTente gerá-lo novamente!")});
+             t.nadaRegistrado();
+         },
+         false},
         {"a DARF Simples percentage rounds halves to even: 2.5 ten-thousandths is 2",
          [](GeraItau &t) { t.de("18", {{"valor_bruto", 0.25}, {"valor_receita_bruta_acumulada", 1000.0}}); },
          [](GeraItau &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[2], 47, 59), "000100000" "0002"); }},

@@ -179,7 +179,9 @@ TEST(RecordOverrides, BankTablesAtTheLayoutsPositions) {
         ASSERT_NE(campo, nullptr);
         EXPECT_EQ(campo->tamanho, c.tamanho);
         EXPECT_EQ(campo->nome, c.nome);
-        if (c.literal) EXPECT_EQ(campo->literal, c.literal);
+        if (c.literal) {
+            EXPECT_EQ(campo->literal, c.literal);
+        }
     }
     // Santander's boleto takes the reference J-52 as it stands.
     const RotaSegmentos *boleto = RotaDaModalidade(LeiauteSantander(), QStringLiteral("31"));
