@@ -11,6 +11,8 @@
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
@@ -89,6 +91,16 @@ void ex_gera_pagamento_eletronico_brasil(kovrafin::TF_Enviar_Pagamento_Banco **F
 void ex_gera_pagamento_eletronico_real(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                        kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoReal(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_hsbc(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                       kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoHSBC(F_Enviar, F_Senha);
+}
+
+void ex_gera_pagamento_eletronico_bradescocnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                                  kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
+    kf::remittance::GeraPagamentoEletronicoBradescoCNAB240(F_Enviar, F_Senha);
 }
 
 void ex_gera_pagamento_eletronico_cnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,

@@ -26,6 +26,9 @@ const Registro &SegmentoNDarfSimples();
 const Registro &SegmentoNDarj();
 const Registro &SegmentoNGare();
 const Registro &SegmentoO();
+// The DARJ and GARE blocks of segment N (111-240), which Bradesco CNAB 240 writes too.
+std::span<const Campo> BlocoDarj();
+std::span<const Campo> BlocoGare();
 // Segment W with the bank code at 001-003: "001", "356" or "237".
 const Registro &SegmentoW(std::string_view banco);
 // The batch trailer of a credit or tax batch (spaces from 060) and of a boleto batch (30, 31).

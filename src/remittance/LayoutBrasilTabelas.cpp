@@ -203,6 +203,9 @@ TABELA(TrailerArquivo, "Banco do Brasil trailer de arquivo", cnab240::kTrailerAr
 
 #undef TABELA
 
+std::span<const Campo> BlocoDarj() { return kBlocoDarj; }
+std::span<const Campo> BlocoGare() { return kBlocoGare; }
+
 const Registro &SegmentoW(std::string_view banco) {
     static const Registro w001{"Banco do Brasil segmento W", 240, kSegmentoW};
     static const RegistroDerivado w356("Real segmento W", w001, kBanco356);

@@ -1,6 +1,7 @@
 #include "remittance/PerfisGeradores.h"
 
 // this subsystem
+#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoItau.h"
@@ -88,7 +89,8 @@ const PerfilGerador kPerfilUnibanco{"Unibanco", "7968", true, Depois, Repete, Se
 const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, NaoTestada,
                                      ".TXT", " gerado!", kLog7990, kRegrasItau, RecusasSantander};
 const PerfilGerador kPerfilBradescoCNAB240{"Bradesco CNAB 240", "7863", false, Antes, Repete, NaoTestada,
-                                           ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240};
+                                           ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240,
+                                           RecusasBradescoCNAB240};
 const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863", false, Antes, Repete, NaoTestada,
                                    ".REM", kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
 

@@ -1,6 +1,8 @@
+#include "remittance/LayoutBradescoCnab240.h"
 #include "remittance/LayoutBrasil.h"
 #include "remittance/LayoutCitiBank.h"
 #include "remittance/LayoutCnab240.h"
+#include "remittance/LayoutHSBC.h"
 #include "remittance/LayoutItau.h"
 #include "remittance/LayoutPagfor500.h"
 #include "remittance/LayoutReal.h"
@@ -104,6 +106,33 @@ std::span<const Registro *const> TodosRegistros() {
         &real::SegmentoO(),
         &real::TrailerLote(),
         &real::TrailerArquivo(),
+        &hsbc::HeaderArquivo(),
+        &hsbc::HeaderLote(),
+        &hsbc::SegmentoA(),
+        &hsbc::SegmentoB(),
+        &hsbc::kSegmentoD,
+        &hsbc::SegmentoJ(),
+        &hsbc::TrailerLote(),
+        &hsbc::TrailerLoteBoleto(),
+        &hsbc::TrailerArquivo(),
+        &bradesco240::HeaderArquivo(),
+        &bradesco240::HeaderLote(),
+        &bradesco240::SegmentoA(),
+        &bradesco240::SegmentoB(),
+        &bradesco240::SegmentoJ(),
+        &bradesco240::SegmentoJ52(),
+        &bradesco240::SegmentoAPix(),
+        &bradesco240::kSegmentoBPix,
+        &bradesco240::SegmentoJPix(),
+        &bradesco240::SegmentoJ52Pix(),
+        &bradesco240::SegmentoNDarf(),
+        &bradesco240::SegmentoNGps(),
+        &bradesco240::SegmentoNDarfSimples(),
+        &bradesco240::SegmentoNDarj(),
+        &bradesco240::SegmentoNGare(),
+        &bradesco240::SegmentoO(),
+        &bradesco240::TrailerLote(),
+        &bradesco240::TrailerArquivo(),
         &unibanco::kHeader,
         &unibanco::kDetalhe01,
         &unibanco::kDetalhe02,

@@ -1,8 +1,10 @@
 #pragma once
-// The CNAB 240 fixture with the paying account and the payment of Banco do Brasil (bank 1) or Real
-// (bank 356), their generators, and the pre-check's log as a list.
+// The CNAB 240 fixture with the paying account and the payment of Banco do Brasil (bank 1), Real
+// (356), HSBC (399) or Bradesco CNAB 240 (237), their generators, and the pre-check's log as a list.
 
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
 
 #include "Cnab240Fixture.h"
@@ -37,6 +39,8 @@ protected:
 public:
     void geraBrasil() { geraCom(GeraPagamentoEletronicoBrasil); }
     void geraReal() { geraCom(GeraPagamentoEletronicoReal); }
+    void geraHSBC() { geraCom(GeraPagamentoEletronicoHSBC); }
+    void geraBradesco240() { geraCom(GeraPagamentoEletronicoBradescoCNAB240); }
 
     QStringList log() {
         QStringList r;

@@ -144,25 +144,26 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
          {{"cgc_fornecedor", "11.111.111/1111-11"}, {"modalidade_pagamento", "05"}, {"finalidade_doc", "10"},
           {"valor_receita_bruta_acumulada", 1000.0}},
          {{&kPerfilBradesco, {R2}}, {&kPerfilSafra, {R2}}, {&kPerfilCitiBank, {R2}}, {&kPerfilHSBC, {R2}},
-          {&kPerfilItau, {R2}}, {&kPerfilReal, {R2}}, {&kPerfilUnibanco, {R2}}, {&kPerfilSantander, {R2}}}},
-        {"tax item 05 without its gross revenue: Unibanco's own refusal", {}, {{&kPerfilUnibanco, {kReceita}}}},
+          {&kPerfilItau, {R2}}, {&kPerfilReal, {R2}}, {&kPerfilUnibanco, {R2}}, {&kPerfilSantander, {R2}}, {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
+        {"tax item 05 without its gross revenue: Unibanco's own refusal; Bradesco CNAB 240 writes no 05", {},
+         {{&kPerfilUnibanco, {kReceita}}, {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
         {"administrative cheque without its destination branch",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
          {{&kPerfilCitiBank, {R20}}, {&kPerfilBrasil, {semLeiaute("073")}}, {&kPerfilCNAB240, {semLeiaute("073")}},
-          {&kPerfilItau, {semLeiaute("073")}}, {&kPerfilSantander, {semLeiaute("073")}}}},
+          {&kPerfilItau, {semLeiaute("073")}}, {&kPerfilSantander, {semLeiaute("073")}}, {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         {"administrative cheque whose branch is one space: not empty", {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
          {{&kPerfilBrasil, {semLeiaute("073")}}, {&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
-          {&kPerfilSantander, {semLeiaute("073")}}}},
+          {&kPerfilSantander, {semLeiaute("073")}}, {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         {"transfer paid by administrative cheque without a branch: R20 is for titles",
          {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
          {{&kPerfilBrasil, {semLeiaute("073")}}, {&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
-          {&kPerfilSantander, {semLeiaute("073")}}}},
+          {&kPerfilSantander, {semLeiaute("073")}}, {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         // Banco do Brasil writes nothing for 13, Real has no block for 19.
         {"transfer of modality 13", {{"modalidade_pagamento", "13"}, {"tipo", "T"}},
-         {{&kPerfilBrasil, {semLeiaute("13")}}, {&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}}},
+         {{&kPerfilBrasil, {semLeiaute("13")}}, {&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}, {&kPerfilBradescoCNAB240, {semLeiaute("13")}}}},
         {"transfer of modality 19", {{"modalidade_pagamento", "19"}, {"tipo", "T"}},
          {{&kPerfilBrasil, {semLeiaute("19")}}, {&kPerfilReal, {semLeiaute("19")}}, {&kPerfilCNAB240, {semLeiaute("19")}},
-          {&kPerfilSantander, {semLeiaute("19")}}}},
+          {&kPerfilSantander, {semLeiaute("19")}}, {&kPerfilBradescoCNAB240, {semLeiaute("19")}}}},
         // The generic CNAB 240 layout refuses what its routing table cannot write.
         // So do Itaú's and Santander's, each from its own table.
         {"title of modality 02", {{"modalidade_pagamento", "02"}},
@@ -170,18 +171,18 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
         {"transfer of modality 45", {{"modalidade_pagamento", "45"}, {"tipo", "T"}},
          {{&kPerfilBrasil, {semLeiaute("45")}}, {&kPerfilCNAB240, {semLeiaute("45")}}, {&kPerfilSantander, {semLeiaute("45")}}}},
         {"title of modality 35: Santander's identified credit order", {{"modalidade_pagamento", "35"}},
-         {{&kPerfilBrasil, {semLeiaute("35")}}, {&kPerfilCNAB240, {semLeiaute("35")}}, {&kPerfilItau, {semLeiaute("35")}}}},
+         {{&kPerfilBrasil, {semLeiaute("35")}}, {&kPerfilCNAB240, {semLeiaute("35")}}, {&kPerfilItau, {semLeiaute("35")}}, {&kPerfilBradescoCNAB240, {semLeiaute("35")}}}},
         {"title of modality 26: Santander's licensing, Real's vehicle tax", {{"modalidade_pagamento", "26"}},
-         {{&kPerfilBrasil, {semLeiaute("26")}}, {&kPerfilCNAB240, {semLeiaute("26")}}, {&kPerfilItau, {semLeiaute("26")}}}},
+         {{&kPerfilBrasil, {semLeiaute("26")}}, {&kPerfilCNAB240, {semLeiaute("26")}}, {&kPerfilItau, {semLeiaute("26")}}, {&kPerfilBradescoCNAB240, {semLeiaute("26")}}}},
         {"title of modality 13 with its typeable line: Itaú's bill", {{"modalidade_pagamento", "13"},
                                                                       {"linha_digitavel_boleto", "8"}},
-         {{&kPerfilBrasil, {semLeiaute("13")}}, {&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}}},
+         {{&kPerfilBrasil, {semLeiaute("13")}}, {&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}, {&kPerfilBradescoCNAB240, {semLeiaute("13")}}}},
         {"DARF Simples without accumulated gross revenue", {{"modalidade_pagamento", "18"}},
          {{&kPerfilBrasil, {kReceita}}, {&kPerfilReal, {kReceita}}, {&kPerfilCNAB240, {kReceita}}, {&kPerfilItau, {kReceita}},
-          {&kPerfilSantander, {kReceita}}}},
+          {&kPerfilSantander, {kReceita}}, {&kPerfilBradescoCNAB240, {kReceita}}}},
         {"DARF Simples with revenue 0", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}},
          {{&kPerfilBrasil, {kReceita}}, {&kPerfilReal, {kReceita}}, {&kPerfilCNAB240, {kReceita}}, {&kPerfilItau, {kReceita}},
-          {&kPerfilSantander, {kReceita}}}},
+          {&kPerfilSantander, {kReceita}}, {&kPerfilBradescoCNAB240, {kReceita}}}},
         {"DARF Simples with its revenue", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 1000.0}},
          {}},
     };
@@ -302,6 +303,7 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
         {"R33", {boleto341, {{"valor_documento", ""}}}, {}},
         {"R34", {}, [](FakeAmbiente &a) { a.parametro.set("DENSIDADE_GRAVACAO_PAGFOR", ""); }},
         {"layout 13", {{{"modalidade_pagamento", "13"}}}, {}},
+        {"layout 05", {{{"modalidade_pagamento", "05"}}}, {}},
         {"layout 19", {{{"modalidade_pagamento", "19"}}}, {}},
         {"layout 18 without revenue", {{{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}}}, {}},
     };
@@ -323,6 +325,7 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
     struct Coluna {
         const PerfilGerador *perfil;
         std::vector<Linha> linhas;
+        Campos base = {}; // over the shared base item, for a layout that cannot write it
     };
     const Coluna colunas[] = {
         {&kPerfilBradesco,
@@ -353,7 +356,8 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
         {&kPerfilBradescoCNAB240,
          {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}}, {"R8", 'A', {R8}},
           {"R9", 'A', {R9}}, {"R10", 'A', {R10}}, {"R12", 'A', {R12, R14}}, {"R13", 'T', {R13}},
-          {"R14", 'A', {R14}}, {"R15", 'A', {R15}}}},
+          {"R14", 'A', {R14}}, {"R15", 'A', {R15}}, {"layout 05", 'A', {semLeiaute("05")}}},
+         {{"modalidade_pagamento", "01"}}},
         {&kPerfilCNAB240,
          {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}},
           {"R8", 'A', {R8, semLeiaute("02")}}, {"R10", 'A', {R10}}, {"R13", 'T', {R13}}, {"R14", 'A', {R14}},
@@ -376,12 +380,13 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
     ASSERT_EQ(std::size(colunas), PerfisGeradores().size());
     for (const Coluna &c : colunas) {
         SCOPED_TRACE(std::string(c.perfil->gerador));
-        auto base = [] {
+        auto base = [&c] {
             MapItemRow item = titulo();
             item.set("modalidade_pagamento", "05").set("finalidade_doc", "10");
             item.set("codigo_compensacao", "5").set("codigo_banco_fornecedor", "409");
             item.set("numero_titulo_banco", "OC-1").set("linha_digitavel_boleto", "1");
             item.set("valor_receita_bruta_acumulada", 1000.0);
+            for (const auto &[k, v] : c.base) item.set(k, v);
             return item;
         };
         {

@@ -34,7 +34,8 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
          "CODIGO_CONVENIO_PAGAMENTO VARCHAR2(20), CODIGO_AGENCIA VARCHAR2(10), DIGITO_AGENCIA VARCHAR2(2), "
          "NUMERO_CONTA VARCHAR2(20), DIGITO_CONTA VARCHAR2(2), ENDERECO VARCHAR2(60), CIDADE VARCHAR2(40), "
          "CEP VARCHAR2(5), COMPLEMENTO_CEP VARCHAR2(3), UF VARCHAR2(2), VERSAO_LEIAUTE_ARQUIVO_PAGFOR VARCHAR2(3), "
-         "DENSIDADE_GRAVACAO_PAGFOR VARCHAR2(5), CODIGO_CONVENIO_SANTANDER VARCHAR2(30))");
+         "DENSIDADE_GRAVACAO_PAGFOR VARCHAR2(5), CODIGO_CONVENIO_SANTANDER VARCHAR2(30), "
+         "NUMERO_CONTA_HSBC VARCHAR2(20), DIGITO_CONTA_HSBC VARCHAR2(2))");
     exec(db, "CREATE TABLE KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO NUMBER, SEQUENCIAL_CONTA_CORRENTE "
          "NUMBER, DATA_PAGAMENTO DATE, NUMERO_PAGAMENTO VARCHAR2(5), DATA_PAGAMENTO_ARQUIVO VARCHAR2(8), "
          "NOME_ARQUIVO VARCHAR2(60), SITUACAO VARCHAR2(1), CODIGO_BANCO NUMBER, LEIAUTE_PAGFOR VARCHAR2(10), "
@@ -58,6 +59,8 @@ inline void criaEsquemaRemessa(QSqlDatabase &db) {
                          "razao_social_pagador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "razao_social_sacador",
                          // Banco do Brasil and Real
                          "id_fgts",
+                         // HSBC and Bradesco CNAB 240
+                         "conta_corrente_hsbc", "digito_conta_corrente_hsbc", "informacao_pix",
                          // Safra and Citibank
                          "cpf_favorecido", "indicativo_forma_pagamento", "codigo_ispb",
                          // Unibanco
