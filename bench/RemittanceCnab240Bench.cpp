@@ -1,10 +1,12 @@
-// For each CNAB 240 generator (generic, Banco do Brasil, Real, Itaú, Santander): a 100,000-item payment
-// in 20 batches (five credit modalities its layout writes by four service types) sent end to end on the host
-// database through the host's own forms, then its steps one by one (item query, pre-check, writing,
+// For each CNAB 240 generator (generic, Banco do Brasil, Real, Itaú, Santander, HSBC, Bradesco): a
+// 100,000-item payment in 20 batches (five credit modalities its layout writes by four service types)
+// sent end to end on the host database through the host's own forms, then its steps one by one (item query, pre-check, writing,
 // check), then the same records built, written through the remittance text file and checked against
 // plain QFile writing of the same bytes. Prints figures; fails nothing.
 
+#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoItau.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
@@ -67,6 +69,10 @@ const Banco kBancos[] = {
      {"01", "03", "05", "41", "43"}},
     {"Santander", 33, host::demo::kContaSantander, 904, kPerfilSantander, LeiauteSantander,
      GeraPagamentoEletronicoSantander, {"01", "03", "05", "10", "20"}},
+    {"HSBC", 399, host::demo::kContaHsbc, 905, kPerfilHSBC, LeiauteHSBC, GeraPagamentoEletronicoHSBC,
+     {"01", "02", "03", "05", "07"}},
+    {"Bradesco CNAB 240", 237, host::demo::kContaBradescoCnab240, 906, kPerfilBradescoCNAB240, LeiauteBradescoCNAB240,
+     GeraPagamentoEletronicoBradescoCNAB240, {"01", "02", "03", "41", "43"}},
 };
 
 QSqlQuery preparada(QSqlDatabase &db, const char *sql) {
@@ -156,12 +162,15 @@ QStringList constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &lei
         }
         ++n;
         valores = leiaute.valores(item, dataPagamento, hoje);
+        bool primeiro = true;
         for (const Segmento &s : rota->segmentos) {
-            c.sequenciaItem += 1;
+            if (s.condicao && !s.condicao(ctx())) continue;
+            if (primeiro || leiaute.numeracao == Numeracao::PorSegmento) c.sequenciaItem += 1;
+            primeiro = false;
             linhas << montaRegistro(*s.registro, ctx());
         }
         c.registrosLote += 2;
-        c.totalLote += valores.valor;
+        c.totalLote += leiaute.valorLote(ctx());
     }
     linhas << trailer() << montaRegistro(*leiaute.trailerArquivo, ctx());
     return linhas;
