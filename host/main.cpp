@@ -96,6 +96,8 @@ const Generator kGenerators[] = {
     {33, "CNAB 240", "ex_gera_pagamento_eletronico_santander", ".TXT"},
     {1, nullptr, "ex_gera_pagamento_eletronico_brasil", ".REM"},
     {356, nullptr, "ex_gera_pagamento_eletronico_real", ".REM"},
+    {399, nullptr, "ex_gera_pagamento_eletronico_hsbc", ".REM"},
+    {237, "CNAB 240", "ex_gera_pagamento_eletronico_bradescocnab240", ".REM"},
     {0, "CNAB 240", "ex_gera_pagamento_eletronico_cnab240", ".REM"},
 };
 

@@ -15,6 +15,7 @@ const char *textoItens(const db::Query &pagamento) {
     if (banco == 422) return host::kSqlBaseArquivoSafra;
     if (banco == 745) return host::kSqlBaseArquivoCitibank;
     if (banco == 409) return host::kSqlBaseArquivoUnibanco;
+    if (banco == 399) return host::kSqlBaseArquivoHsbc;
     const QString leiaute = pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
     if (leiaute == QLatin1String("CNAB 240")) return host::kSqlBaseArquivoCnab240;
     const bool pagfor = banco == 237 && leiaute == QLatin1String("CNAB 500");

@@ -394,6 +394,69 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     for (int key = 351; key <= 354; ++key)
         item(key, demo::kPagamentoReal, key, key);
 
+    // The HSBC batch: credits to a payee at HSBC and at Itaú, an INSS payment (34) and a boleto
+    title(391, 10, "H-391", "1500.00", "16/03/2026", nullptr);
+    title(392, 11, "H-392", "250.50", "10/03/2026", nullptr);
+    title(393, 10, "H-393", "430.00", "20/03/2026", nullptr);
+    title(394, 10, "H-394", "610.00", "20/03/2026", nullptr);
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET DESPESAS = 10, MULTA = 2 WHERE SEQUENCIAL_TITULO_PAGAR = 392";
+    modalityOf(391, 391, 399, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "000"}, {"CODIGO_BANCO_FORNECEDOR", "399"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0987"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                               {"CONTA_CORRENTE", "0011223"}, {"DIGITO_CONTA_CORRENTE", "5"}});
+    modalityOf(392, 392, 399, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+    modalityOf(393, 393, 399, {{"MODALIDADE_PAGAMENTO", "34"}, {"DESCRICAO_MODALIDADE", "INSS"}, {"FINALIDADE_DOC", "01"},
+                               {"CODIGO_COMPENSACAO", "000"}, {"CODIGO_BANCO_FORNECEDOR", "399"},
+                               {"CODIGO_PARAMETRO_PAG_INSS", "2100"}});
+    modalityOf(394, 394, 399, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", boletoLivre},
+                               {"DIGITO_CODIGO_BARRA", "7"}, {"FATOR_VENCIMENTO", "1391"}, {"VALOR_DOCUMENTO", "610"}});
+    // HSBC writes the company's code whole in six positions.
+    s << QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET IDENTIFICACAO_EMPRESA = '123456'"
+                        " WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+             .arg(demo::kContaHsbc);
+    payment(demo::kPagamentoHsbc, demo::kContaHsbc, "14/03/2026");
+    for (int key = 391; key <= 394; ++key)
+        item(key, demo::kPagamentoHsbc, key, key);
+
+    // The Bradesco CNAB 240 batch, a PIX remittance: a TED to Itaú, a PIX payment to a CNPJ key, a
+    // Bradesco boleto and an FGTS bill with its segment W
+    title(371, 10, "P-371", "1200.00", "16/03/2026", nullptr);
+    title(372, 10, "P-372", "345.60", "16/03/2026", nullptr);
+    title(373, 11, "P-373", "980.40", "20/03/2026", nullptr);
+    title(374, 10, "P-374", "830.25", "20/03/2026", nullptr);
+    modalityOf(371, 371, 237, {{"MODALIDADE_PAGAMENTO", "41"}, {"DESCRICAO_MODALIDADE", "TED OUTRA TITULARIDADE"},
+                               {"FINALIDADE_DOC", "10"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}, {"TIPO_CONTA", "CC"}});
+    modalityOf(372, 372, 237, {{"MODALIDADE_PAGAMENTO", "45"}, {"DESCRICAO_MODALIDADE", "PIX TRANSFERENCIA"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"TIPO_CONTA", "CC"},
+                               {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "11222333000181"}});
+    modalityOf(373, 373, 237, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"DIGITO_AGENCIA_FORNECEDOR", "6"},
+                               {"CONTA_CORRENTE", "0098765"}, {"DIGITO_CONTA_CORRENTE", "4"}, {"CARTEIRA", "09"},
+                               {"NOSSO_NUMERO", "00000123456"}, {"CAMPO_LIVRE", "2345090000012345600987650"},
+                               {"DIGITO_CODIGO_BARRA", "5"}, {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1391"},
+                               {"VALOR_DOCUMENTO", "980.4"}, {"RAZAO_SOCIAL_PAGADOR", "Kovra Demonstração Indústria e Comércio Ltda"},
+                               {"CNPJ_CPF_PAGADOR", "11444777000161"}, {"TIPO_PESSOA_PAGADOR", "J"}});
+    modalityOf(374, 374, 237, {{"MODALIDADE_PAGAMENTO", "11"}, {"DESCRICAO_MODALIDADE", "PAGAMENTO DE FGTS"},
+                               {"FINALIDADE_DOC", "01"}, {"CODIGO_BARRA_BOLETO", "85890000008302501790000000000000000000000000"},
+                               {"NOSSO_NUMERO", "2026030007"}, {"PAGAMENTO_FGTS", "1"}, {"CODIGO_RECEITA_TRIBUTO", "0115"},
+                               {"TIPO_CONTRIBUINTE", "1"}, {"ID_CONTRIBUINTE", "11.444.777/0001-61"},
+                               {"ID_FGTS", "1234567890123456"}, {"NUMERO_LACRE_CONECT_SOCIAL", "123456789"},
+                               {"DIGITO_LACRE_CONECT_SOCIAL", "07"}});
+    s << "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET DATA_VENCIMENTO_BOLETO = TO_DATE('20/03/2026')"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 374";
+    payment(demo::kPagamentoBradescoCnab240, demo::kContaBradescoCnab240, "14/03/2026");
+    s << QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET REMESSA_PIX = 1 WHERE SEQUENCIAL_PAGAMENTO = %1")
+             .arg(demo::kPagamentoBradescoCnab240);
+    for (int key = 371; key <= 374; ++key)
+        item(key, demo::kPagamentoBradescoCnab240, key, key);
+
     // A settled title, in no batch
     title(5, 10, "999", "10.00", "01/03/2026", "02/03/2026");
 

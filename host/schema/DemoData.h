@@ -35,6 +35,9 @@ inline constexpr int kPagamentoItau = 26, kPagamentoSantander = 29;
 // The Banco do Brasil batch (credits to payees at bank 1 and elsewhere, a boleto with service 98, an
 // FGTS bill) and the Real one (credits with additions and discounts, a boleto, a vehicle tax).
 inline constexpr int kPagamentoBrasil = 30, kPagamentoReal = 35;
+// The HSBC batch (credits to payees at 399 and elsewhere, an INSS item, a boleto) and the Bradesco
+// CNAB 240 one, a PIX remittance (a TED, a PIX payment to a key, a boleto to 237, an FGTS bill).
+inline constexpr int kPagamentoHsbc = 39, kPagamentoBradescoCnab240 = 37;
 // The generic CNAB 240 batch of account 11: a credit, a boleto and an FGTS bill.
 inline constexpr int kPagamentoCnab240 = 3;
 // Payment n + 100 is the one-title batch of account n, for n from 2 to 11.

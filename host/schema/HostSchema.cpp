@@ -323,6 +323,18 @@ const char *const kCitibankNames[] = {
 const ItemColumn kCnab240Columns[] = {
     {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
     {"DATA_PAGAMENTO_SEM_FORMATO", "P.DATA_PAGAMENTO", "P.DATA_PAGAMENTO"},
+    // Bradesco's PIX account information: the payee's CPF or CNPJ in 14 digits, its bank's ISPB
+    // code and the account kind.
+    {"INFORMACAO_PIX",
+     "SUBSTR('00000000000000' || F.CGC_FORNECEDOR, -14) || NVL(B.CODIGO_ISPB, '') || NVL(M.TIPO_CONTA, '')",
+     "SUBSTR('00000000000000' || E.CNPJ, -14) || NVL(B.CODIGO_ISPB, '') || '01'"},
+};
+
+// HSBC reads the title's due date as the eight-digit text DDMMYYYY and the one without format as a
+// date.
+const ItemColumn kHsbcColumns[] = {
+    {"DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'DDMMYYYY')", "TO_CHAR(P.DATA_PAGAMENTO, 'DDMMYYYY')"},
+    {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
 };
 
 // The columns the CNAB 240 generators read, their pre-check and their records, and those the item
@@ -429,6 +441,7 @@ QStringList viewStatements()
         // The batches of a payment: the items' rows with only the columns a batch is made of, so
         // that reading them computes no other column (nor the payment's totals) of every item.
         itemView("V_ITEM_PAGAMENTO_LOTE", {}, kLoteNames),
+        itemView("V_ITEM_PAGAMENTO_HSBC", kHsbcColumns),
         // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
         itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
         itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
@@ -505,6 +518,15 @@ const char *const kSqlBaseArquivoCnab240 =
     "                 + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
     "                     WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento) VALOR_TOTAL\n"
     "          FROM V_ITEM_PAGAMENTO_CNAB240 U\n"
+    "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+    "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
+    "         ORDER BY U.TIPO, U.SEQUENCIAL_ITEM_PAGAMENTO) V\n";
+const char *const kSqlBaseArquivoHsbc =
+    "SELECT V.*\n"
+    "  FROM (SELECT U.*, (SELECT SUM(S.VALOR_BRUTO) FROM V_ITEM_PAGAMENTO_HSBC S\n"
+    "                      WHERE S.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+    "                        AND TRUNC(S.DATA_PAGAMENTO) = TRUNC(:data_pagamento)) VALOR_TOTAL\n"
+    "          FROM V_ITEM_PAGAMENTO_HSBC U\n"
     "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
     "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
     "         ORDER BY U.TIPO, U.SEQUENCIAL_ITEM_PAGAMENTO) V\n";

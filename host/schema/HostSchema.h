@@ -20,6 +20,7 @@ extern const char *const kSqlBaseArquivoPagfor; // the same, with the columns as
 extern const char *const kSqlBaseArquivoSafra;    // the same, as the Safra 400 layout reads them
 extern const char *const kSqlBaseArquivoCitibank; // the same, as the Citibank PAY/TRL layout reads them
 extern const char *const kSqlBaseArquivoUnibanco; // the same, as the Unibanco 320 layout reads them
+extern const char *const kSqlBaseArquivoHsbc;    // the same, as the HSBC CNAB 240 layout reads them, with the payment's total
 extern const char *const kSqlBaseArquivoCnab240; // the same, with the columns as the CNAB 240 layouts read them
 extern const char *const kSqlQ_Remessa;      // parameter data
 extern const char *const kSqlQ_Lote;         // parameter sequencial_pagamento

@@ -100,6 +100,10 @@ void ex_gera_pagamento_eletronico_brasil(kovrafin::TF_Enviar_Pagamento_Banco **F
                                          kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 void ex_gera_pagamento_eletronico_real(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                        kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
+void ex_gera_pagamento_eletronico_hsbc(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                       kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
+void ex_gera_pagamento_eletronico_bradescocnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
+                                                  kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 // The generic CNAB 240 layout, for a bank whose row carries a layout version and a density.
 void ex_gera_pagamento_eletronico_cnab240(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha);

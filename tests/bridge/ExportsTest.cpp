@@ -18,6 +18,8 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_gera_pagamento_eletronico_unibanco",
                                  "ex_gera_pagamento_eletronico_brasil",
                                  "ex_gera_pagamento_eletronico_real",
+                                 "ex_gera_pagamento_eletronico_hsbc",
+                                 "ex_gera_pagamento_eletronico_bradescocnab240",
                                  "ex_gera_pagamento_eletronico_cnab240",
                                  "ex_gera_pagamento_eletronico_itau",
                                  "ex_gera_pagamento_eletronico_santander",

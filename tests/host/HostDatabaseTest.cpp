@@ -188,7 +188,8 @@ TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed)
         {"the inconsistent batch holds the invalid CNPJ",
          "SELECT COUNT(*) FROM V_ITEM_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 2 AND CODIGO_FORNECEDOR = 12", 1},
         {"the Bradesco CNAB 240 account has its own layout",
-         "SELECT COUNT(*) FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_CONTA_CORRENTE = 10 AND LEIAUTE_PAGFOR = 'CNAB 240'", 1},
+         "SELECT COUNT(DISTINCT SEQUENCIAL_CONTA_CORRENTE) FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_CONTA_CORRENTE = 10"
+         " AND LEIAUTE_PAGFOR = 'CNAB 240'", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 # kovra-host send on a new demo database: the clean Bradesco batch is written and its file shown,
 # sent again it takes the next day sequence, and the inconsistent batch is refused with its report
-# written as a PDF; the Safra, Citibank, generic CNAB 240, Unibanco, Itaú, Santander, Banco do Brasil
-# and Real batches are written as the golden files of the same demo batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
+# written as a PDF; the Safra, Citibank, generic CNAB 240, Unibanco, Itaú, Santander, Banco do Brasil,
+# Real, HSBC and Bradesco CNAB 240 batches are written as the golden files of the same demo batches say. Run with -DHOST=<kovra-host> -DWORK=<folder> -DGOLDEN=<folder of the golden files>.
 cmake_policy(SET CMP0007 NEW) # the lines of a file keep their empty last one
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -81,7 +81,8 @@ endfunction()
 # 85-90 and its details' at 83-88.
 foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6;0;0" "24;CITIBANK_HOST_DEMO.REM;0;0;0;0"
         "3;CNAB240_HOST_DEMO_CAIXA.REM;143;14;0;0" "27;UNIBANCO_HOST_DEMO.REM;84;6;82;6"
-        "26;ITAU_HOST_DEMO.REM;143;14;0;0" "30;BRASIL_HOST_DEMO.REM;143;14;0;0" "35;REAL_HOST_DEMO.REM;143;14;0;0")
+        "26;ITAU_HOST_DEMO.REM;143;14;0;0" "30;BRASIL_HOST_DEMO.REM;143;14;0;0" "35;REAL_HOST_DEMO.REM;143;14;0;0"
+        "39;HSBC_HOST_DEMO.REM;143;14;0;0" "37;BRADESCO240_HOST_DEMO.REM;143;14;0;0")
     list(GET batch 0 payment)
     list(GET batch 1 golden)
     list(GET batch 2 from)
@@ -110,7 +111,7 @@ if(NOT err MATCHES "kovra-host: ")
 endif()
 file(REMOVE ${WORK}/remessa)
 file(RENAME ${WORK}/remessa.guardada ${WORK}/remessa)
-send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]10\\.REM\n" 1)
+send(0 "Arquivo: [^\n]*PG[0-9][0-9][0-9][0-9]12\\.REM\n" 1)
 
 # A file the written-file check refuses: nothing is recorded, and kovra-host says so with status 4.
 send(4 "Tamanho inv.*Nenhum arquivo registrado: " 4)
