@@ -1,8 +1,8 @@
 // For each CNAB 240 generator (generic, Banco do Brasil, Real, Itaú, Santander, HSBC, Bradesco): a
 // 100,000-item payment in 20 batches (five credit modalities its layout writes by four service types)
-// sent end to end on the host database through the host's own forms, then its steps one by one (item query, pre-check, writing,
-// check), then the same records built, written through the remittance text file and checked against
-// plain QFile writing of the same bytes. Prints figures; fails nothing.
+// sent end to end on the host database through the host's own forms, then its steps one by one (item
+// query, pre-check, writing, check), then the same records built, written through the remittance
+// text file and checked against plain QFile writing of the same bytes. Prints figures; fails nothing.
 
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"

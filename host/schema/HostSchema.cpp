@@ -523,9 +523,11 @@ const char *const kSqlBaseArquivoCnab240 =
     "         ORDER BY U.TIPO, U.SEQUENCIAL_ITEM_PAGAMENTO) V\n";
 const char *const kSqlBaseArquivoHsbc =
     "SELECT V.*\n"
-    "  FROM (SELECT U.*, (SELECT SUM(S.VALOR_BRUTO) FROM V_ITEM_PAGAMENTO_HSBC S\n"
-    "                      WHERE S.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
-    "                        AND TRUNC(S.DATA_PAGAMENTO) = TRUNC(:data_pagamento)) VALOR_TOTAL\n"
+    "  FROM (SELECT U.*, (SELECT NVL(SUM(T.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+    "                       JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+    "                      WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento)\n"
+    "                 + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
+    "                     WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento) VALOR_TOTAL\n"
     "          FROM V_ITEM_PAGAMENTO_HSBC U\n"
     "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
     "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
