@@ -337,6 +337,9 @@ const ItemColumn kHsbcColumns[] = {
     {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
 };
 
+// HSBC reads the CNAB 240 columns and these.
+const char *const kHsbcNames[] = {"CONTA_CORRENTE_HSBC", "DIGITO_CONTA_CORRENTE_HSBC", "DATA_VENCIMENTO"};
+
 // The columns the CNAB 240 generators read, their pre-check and their records, and those the item
 // text selects and orders by.
 const char *const kCnab240Names[] = {
@@ -383,11 +386,12 @@ const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *
 
 // The items of every payment, titles and transfers, with the columns the overrides name replaced;
 // only the columns named when names are given.
-QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {})
+QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {},
+                 std::span<const char *const> moreNames = {})
 {
     QStringList title, transfer;
     for (const ItemColumn &column : kItemColumns) {
-        if (!names.empty() && !listed(names, column.name))
+        if (!names.empty() && !listed(names, column.name) && !listed(moreNames, column.name))
             continue;
         const ItemColumn *o = overrideOf(overrides, column.name);
         const ItemColumn &c = o ? *o : column;
@@ -441,7 +445,7 @@ QStringList viewStatements()
         // The batches of a payment: the items' rows with only the columns a batch is made of, so
         // that reading them computes no other column (nor the payment's totals) of every item.
         itemView("V_ITEM_PAGAMENTO_LOTE", {}, kLoteNames),
-        itemView("V_ITEM_PAGAMENTO_HSBC", kHsbcColumns),
+        itemView("V_ITEM_PAGAMENTO_HSBC", kHsbcColumns, kCnab240Names, kHsbcNames),
         // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
         itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
         itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
