@@ -29,8 +29,9 @@ std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
     return q;
 }
 
-// Titles asked at once by the settled-title rule: a full list binds as one statement text.
-constexpr int kTitulosPorConsulta = 100;
+// Titles asked at once by the settled-title rule (the most an Oracle IN list takes): a full list
+// binds as one statement text.
+constexpr int kTitulosPorConsulta = 1000;
 
 // The rules' questions answered from the database and the host's check components.
 class AmbienteBanco : public AmbienteRegras {

@@ -4,6 +4,8 @@
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace kf::remittance {
@@ -204,6 +206,13 @@ const RegraRemessa kRegras[] = {
 std::span<const RegraRemessa> RegrasRemessa() { return kRegras; }
 
 const RegraRemessa *BuscaRegra(std::string_view id) {
+    // Asked for every rule of every item: R<n> sits at place n - 1.
+    std::size_t n = 0;
+    if (id.size() >= 2 && id.size() <= 3 && id[0] == 'R' &&
+        std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        for (const char c : id.substr(1)) n = n * 10 + std::size_t(c - '0');
+        if (n >= 1 && n <= std::size(kRegras) && kRegras[n - 1].id == id) return &kRegras[n - 1];
+    }
     for (const RegraRemessa &r : kRegras)
         if (r.id == id) return &r;
     return nullptr;

@@ -40,11 +40,11 @@ QString lines(std::initializer_list<const char *> parts, const char *separator =
 }
 
 // The settled-title question for a list of the items' titles: the titles, then the last one again
-// to fill the list's 100 places.
+// to fill the list's 1000 places.
 QString titulosLiquidados()
 {
     QString lista;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 1000; ++i)
         lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
     return QStringLiteral("SELECT /*PRG #7326*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar \n"
                           "  where data_baixa is not null\n"
@@ -57,7 +57,7 @@ QVariantMap listaTitulos(std::initializer_list<double> titulos)
     int i = 0;
     for (const double t : titulos)
         params.insert(QStringLiteral("t%1").arg(i++), t);
-    while (i < 100)
+    while (i < 1000)
         params.insert(QStringLiteral("t%1").arg(i++), *(titulos.end() - 1));
     return params;
 }

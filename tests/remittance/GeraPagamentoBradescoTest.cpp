@@ -167,8 +167,8 @@ TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
 // The settled-title rule asks for the items' titles a list at a time: a settled title is found
 // in the first list, in a later one and in a short last one, and only those are logged.
 TEST_F(GeraBradesco, SettledTitlesAreFoundInEveryListOfTitles) {
-    for (int i = 0; i < 205; ++i) item({});
-    for (const int titulo : {101, 250, 305})
+    for (int i = 0; i < 2005; ++i) item({});
+    for (const int titulo : {101, 1250, 2105})
         exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (%1, 7, 'NF-%1', 46000)").arg(titulo));
     exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (102, 7, 'NF-102', NULL)"); // open
     auto &log = db::StatementLog::instance();
@@ -179,10 +179,10 @@ TEST_F(GeraBradesco, SettledTitlesAreFoundInEveryListOfTitles) {
     EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 3);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR WHERE OBSERVACAO = 'Título já está liquidado!' "
-                    "AND SEQUENCIAL_TITULO_PAGAR IN (101, 250, 305) AND CODIGO_FORNECEDOR = 7"),
+                    "AND SEQUENCIAL_TITULO_PAGAR IN (101, 1250, 2105) AND CODIGO_FORNECEDOR = 7"),
               3);
     const QStringList sql = log.Statements();
-    EXPECT_EQ(sql.filter(QStringLiteral("data_baixa is not null")).size(), 3) << "three lists for 205 titles";
+    EXPECT_EQ(sql.filter(QStringLiteral("data_baixa is not null")).size(), 3) << "three lists for 2005 titles";
 }
 
 TEST_F(GeraBradesco, AReportThatFailsStillRefusesTheRunSilently) {

@@ -238,8 +238,13 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
             QSqlQuery q(conn);
             q.setForwardOnly(true);
             if (!q.prepare(positional.text)) raise(q.lastError(), sql, options.secret);
+            // The parameters are listed in the order the text names them: the next one is tried
+            // first, so that a long list is not searched from its start for every name.
+            int proximo = 0;
             for (const QString &name : positional.names) {
-                const Param *p = params.FindParam(name);
+                const bool emOrdem = proximo < params.Count() &&
+                                     params.Items(proximo).Name().compare(name, Qt::CaseInsensitive) == 0;
+                const Param *p = emOrdem ? &params.Items(proximo++) : params.FindParam(name);
                 if (!p) DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
                 q.addBindValue(bindValue(*p, sqlite));
             }
