@@ -1,5 +1,6 @@
 #include "host/schema/HostSchema.h"
 #include "host/schema/Payables.h"
+#include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 
@@ -484,6 +485,7 @@ QStringList SchemaStatements()
         out << QString::fromUtf8(sql);
     out << ReceivablesSchemaStatements();
     out << PayablesSchemaStatements();
+    out << PayablesEditorSchemaStatements();
     out << BankRegisterSchemaStatements();
     return out + viewStatements();
 }
