@@ -3,6 +3,7 @@
 // the agreement, the DARJ and GARE-SP blocks, segment W and the layout's refusal of modality 05.
 
 #include "BrasilRealFixture.h"
+#include "CamposEsperados.h"
 
 #include "remittance/LayoutBradescoCnab240.h"
 
@@ -220,14 +221,7 @@ TEST_F(GeraBradesco240, ModalityWithoutSegmentsIsRefusedAndNothingWritten) {
 // Bradesco's tables are the reference ones with Bradesco's rows, the PIX forms Bradesco's with
 // theirs, and the tribute blocks Banco do Brasil's with the revenue space-filled.
 TEST(TabelasBradescoCnab240, OverridesOfTheReferenceTables) {
-    struct Caso {
-        const char *name;
-        const Registro &registro;
-        int inicio;
-        int tamanho;
-        Regra regra;
-        std::string_view literal;
-    } casos[] = {
+    VerificaCampos({
         {"A 001: Bradesco's bank", bradesco240::SegmentoA(), 1, 3, Regra::Literal, "237"},
         {"A 021: the reference's payee bank", bradesco240::SegmentoA(), 21, 3, Regra::Zeros, {}},
         {"A 218: the DOC purpose or spaces", bradesco240::SegmentoA(), 218, 2, Regra::Calculado, {}},
@@ -247,17 +241,7 @@ TEST(TabelasBradescoCnab240, OverridesOfTheReferenceTables) {
         {"GARE 133: Banco do Brasil's tribute", bradesco240::SegmentoNGare(), 133, 2, Regra::Zeros, {}},
         {"header 164: 089", bradesco240::HeaderArquivo(), 164, 3, Regra::Literal, "089"},
         {"header 033: the reference's agreement, not cut", bradesco240::HeaderArquivo(), 33, 20, Regra::Direita, {}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
-        const Campo *campo = nullptr;
-        for (const Campo &x : c.registro.campos)
-            if (x.inicio == c.inicio) campo = &x;
-        ASSERT_NE(campo, nullptr);
-        EXPECT_EQ(campo->tamanho, c.tamanho);
-        EXPECT_EQ(campo->regra, c.regra);
-        EXPECT_EQ(campo->literal, c.literal);
-    }
+    });
     for (const Registro *r : {&bradesco240::SegmentoJ(), &bradesco240::SegmentoJ52(), &bradesco240::SegmentoO(),
                               &bradesco240::SegmentoNDarf(), &bradesco240::TrailerLote(), &bradesco240::TrailerArquivo()}) {
         SCOPED_TRACE(std::string(r->nome));

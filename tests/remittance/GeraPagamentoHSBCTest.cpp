@@ -3,6 +3,7 @@
 // amounts in the HSBC form, the company's inscription, the batch query and the existing-file prompt.
 
 #include "BrasilRealFixture.h"
+#include "CamposEsperados.h"
 
 #include "remittance/LayoutHSBC.h"
 
@@ -254,14 +255,7 @@ TEST_F(GeraHSBC, BatchQueryPutsTheServiceFirst) {
 // HSBC's tables are the reference ones with HSBC's rows: a position takes HSBC's field, else the
 // reference's.
 TEST(TabelasHSBC, OverridesOfTheReferenceTables) {
-    struct Caso {
-        const char *name;
-        const Registro &registro;
-        int inicio;
-        int tamanho;
-        Regra regra;
-        std::string_view literal;
-    } casos[] = {
+    VerificaCampos({
         {"A 001: HSBC's bank", hsbc::SegmentoA(), 1, 3, Regra::Literal, "399"},
         {"A 018: the clearing code under T1", hsbc::SegmentoA(), 18, 3, Regra::CortarMaiusculas, {}},
         {"A 044: the reference's payee name", hsbc::SegmentoA(), 44, 30, Regra::CortarMaiusculas, {}},
@@ -275,17 +269,7 @@ TEST(TabelasHSBC, OverridesOfTheReferenceTables) {
         {"batch header 223: N", hsbc::HeaderLote(), 223, 1, Regra::Literal, "N"},
         {"credit trailer 042: blanks", hsbc::TrailerLote(), 42, 199, Regra::Brancos, {}},
         {"boleto trailer 043: zeros", hsbc::TrailerLoteBoleto(), 43, 15, Regra::Literal, "000000000000000"},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
-        const Campo *campo = nullptr;
-        for (const Campo &x : c.registro.campos)
-            if (x.inicio == c.inicio) campo = &x;
-        ASSERT_NE(campo, nullptr);
-        EXPECT_EQ(campo->tamanho, c.tamanho);
-        EXPECT_EQ(campo->regra, c.regra);
-        EXPECT_EQ(campo->literal, c.literal);
-    }
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // routing, versions, the vehicle-tax block, the batch query and the pre-check.
 
 #include "BrasilRealFixture.h"
+#include "CamposEsperados.h"
 
 #include "remittance/LayoutBrasil.h"
 #include "remittance/LayoutReal.h"
@@ -347,24 +348,10 @@ TEST_F(GeraReal, PreCheck) {
     }
 }
 
-const Campo &campoEm(const Registro &r, int inicio) {
-    for (const Campo &c : r.campos)
-        if (c.inicio == inicio) return c;
-    static const Campo nenhum{"nenhum", 0, 0, Tipo::Constante, Regra::Brancos, {}};
-    return nenhum;
-}
-
 // Real's tables are Banco do Brasil's resolved ones with Real's rows: a position takes Real's
 // field, else Banco do Brasil's, else the reference's.
 TEST(TabelasReal, OverridesOfBancoDoBrasilsResolvedTables) {
-    struct Caso {
-        const char *name;
-        const Registro &registro;
-        int inicio;
-        int tamanho;
-        Regra regra;
-        std::string_view literal;
-    } casos[] = {
+    VerificaCampos({
         {"A 001: Real's bank", real::SegmentoA(), 1, 3, Regra::Literal, "356"},
         {"A 018: Real's clearing code", real::SegmentoA(), 18, 3, Regra::Zeros, {}},
         {"A 074: Banco do Brasil's trimmed reference", real::SegmentoA(), 74, 20, Regra::ApararDireita, {}},
@@ -378,14 +365,7 @@ TEST(TabelasReal, OverridesOfBancoDoBrasilsResolvedTables) {
         {"DARF 143: Banco do Brasil's zero-filled reference", real::SegmentoNDarf(), 143, 17, Regra::Zeros, {}},
         {"trailer 060: the boleto form's zeros", real::TrailerLote(), 60, 6, Regra::Literal, "000000"},
         {"Banco do Brasil's trailer 060: blanks", brasil::TrailerLote(), 60, 171, Regra::Brancos, {}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
-        const Campo &campo = campoEm(c.registro, c.inicio);
-        EXPECT_EQ(campo.tamanho, c.tamanho);
-        EXPECT_EQ(campo.regra, c.regra);
-        EXPECT_EQ(campo.literal, c.literal);
-    }
+    });
 }
 
 } // namespace
