@@ -23,6 +23,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace kf::rtl {
 class TextFileWriter;
 }
@@ -133,6 +135,15 @@ void ex_impressao_boleto_morquel(kovrafin::TDataSetVariable *Dados, kovrafin::TR
 void ex_impressao_duplicata_fandrowick(kovrafin::TF_Duplicata **F_Duplicata);
 void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata);
 
+// The payable-title list. The first argument carries nothing; Modal shows the list modal after the
+// server-clock check and frees it on return, else leaves it open, owned by the library.
+void ex_titulo_pagar(void *Ignorado, bool Modal);
+
+// Hosts without a display: each modal form of the library goes to driver instead of an event loop of
+// its own; driver gets the form's window and answers the modal result that closes it (1 OK, 2
+// Cancel). Null goes back to the library's own modal loop.
+void kovrafin_SetModalDriver(int (*driver)(QWidget *window));
+
 // Hosts without a display: the library shows its dialogs through this service instead of real
 // windows. Takes ownership of service.
 void kovrafin_SetDialogService(kf::ui::DialogService *service);
@@ -146,6 +157,9 @@ using LibExitProc = void (*)();
 using GeraPagamentoProc = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
 using ProcessarRetornoProc = void (*)(TF_Processar_Retorno **);
 using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
+using ModalDriver = int (*)(QWidget *window);
+using SetModalDriverProc = void (*)(ModalDriver);
+using TituloPagarProc = void (*)(void *, bool);
 using ImprimeBoletosProc = void (*)(TDataSetVariable *, TRDprintVariable *);
 using ImpressaoDuplicataProc = void (*)(TF_Duplicata **);
 } // namespace kovrafin

@@ -7,6 +7,7 @@
 // platform
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
@@ -42,6 +43,10 @@
 #include "returns/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "returns/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
 #include "returns/U_Imprime_Boletos_Nota_Saida_Real.h"
+#endif
+
+#ifdef KOVRAFIN_HAS_PAYABLES
+#include "bridge/TituloPagar.h"
 #endif
 
 #include <memory>
@@ -153,6 +158,18 @@ void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata) {
     kf::returns::Impressao_Duplicata_Tolvereth(F_Duplicata);
 }
 #endif
+
+#ifdef KOVRAFIN_HAS_PAYABLES
+void ex_titulo_pagar(void *, bool Modal) { kf::bridge::TituloPagar(Modal); }
+#endif
+
+void kovrafin_SetModalDriver(int (*driver)(QWidget *window)) {
+    if (!driver) {
+        kf::ui::app().SetModalDriver({});
+        return;
+    }
+    kf::ui::app().SetModalDriver([driver](kf::ui::Form &form) { form.SetModalResult(driver(form.widget())); });
+}
 
 void kovrafin_SetDialogService(kf::ui::DialogService *service) {
     kf::ui::app().SetDialogs(std::unique_ptr<kf::ui::DialogService>(service));

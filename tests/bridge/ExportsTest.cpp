@@ -10,7 +10,7 @@ namespace {
 
 const QString kLibrary = QStringLiteral(KF_BINARY_DIR "/src/bridge/libkovrafin.so");
 
-const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService",
+const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService", "kovrafin_SetModalDriver",
 #ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
                                  "ex_gera_pagamento_eletronico_bradesco",
                                  "ex_gera_pagamento_eletronico_safra",
@@ -31,6 +31,9 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_processar_retorno_bradesco", "ex_processar_retorno_hsbc",
                                  "ex_processar_retorno_unibanco", "ex_processar_retorno_safra",
 #endif
+#ifdef KOVRAFIN_HAS_PAYABLES
+                                 "ex_titulo_pagar",
+#endif
 #ifdef KOVRAFIN_HAS_SLIP_PRINTS
                                  "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
                                  "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
@@ -40,7 +43,11 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
 };
 
 // Entry points whose workers are not part of the library yet: no stub may stand in for them.
-const char *const kNotYet[] = {"ex_titulo_pagar", "ex_impressao_cheque_pelvora",
+const char *const kNotYet[] = {
+#ifndef KOVRAFIN_HAS_PAYABLES
+                               "ex_titulo_pagar",
+#endif
+                               "ex_impressao_cheque_pelvora",
 #ifndef KOVRAFIN_HAS_SLIP_PRINTS
                                "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth",
 #endif
@@ -82,7 +89,7 @@ TEST(Exports, DynamicSymbolsHoldNoInternals) {
     ASSERT_FALSE(lines.isEmpty());
     // Allowed: the entry points and the classes a host object's members or a caught exception need.
     const QRegularExpression allowed(QStringLiteral(
-        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|"
+        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|kovrafin_SetModalDriver|"
         "(typeinfo for |typeinfo name for |vtable for )?"
         "kf::(rtl::(Exception|EAbort|EConvertError|EDatabaseError|EInOutError|Abort)|"
         "db::(Query|DataSet|Field|Param|Params|StringList)|foundation::(TCheckCPF|TCheckCGC|TExtenso)|"

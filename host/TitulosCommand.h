@@ -1,0 +1,20 @@
+#pragma once
+// kovra-host's payable-title list:
+//   titulos [NUMBER]   the list through ex_titulo_pagar, not modal. With a display it is the real
+//                      window and the host returns when the user closes it. Without one the host
+//                      works the window as a user would: it prints the rows the grid shows at start,
+//                      chooses the first company, checks "Liquidados" and "Vencidos", searches NUMBER
+//                      (default "L-340") on "Numero_Titulo" with "Contendo", printing the rows after
+//                      each step; then presses "&Imprime" (the listing becomes a PDF whose path is
+//                      printed), saves a picture of the window beside the reports and closes it.
+
+#include <QString>
+#include <QStringList>
+
+namespace kf::hostapp {
+
+// Exit status 0; a failure raises (the library's exception, or std::runtime_error when the window
+// does not show what a user would work).
+int Titulos(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless);
+
+} // namespace kf::hostapp

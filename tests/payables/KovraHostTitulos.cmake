@@ -1,0 +1,67 @@
+# kovra-host titulos headless on a new demo database: the rows printed at each step, the hidden
+# company's title absent, the listing's PDF and the window's picture. Run with -DHOST=<kovra-host>
+# -DWORK=<folder>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "kovra-host titulos L-340:\n${out}${err}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}, expected 0")
+endif()
+
+# must(PATTERN ...): each pattern matches the output.
+function(must)
+    foreach(pattern ${ARGN})
+        if(NOT out MATCHES "${pattern}")
+            message(FATAL_ERROR "the output does not match ${pattern}")
+        endif()
+    endforeach()
+endfunction()
+
+# At start the open titles not yet due of companies 1 and 2 (3401, 3402, 3405 to 3407, 3409, 3412, 3413).
+must("== Início: 8 títulos\nEmpresa \\| Chave \\| Espécie \\| Número \\| Fornecedor \\| Favorecido \\| Vencimento \\| Moeda \\| Valor \\| Situação\n"
+     "\n1 \\| 3401 \\| DUP \\| L-3401 \\| 10 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| R\\$ \\| 1.500,00 \\| Pendente\n"
+     "\n2 \\| 3405 \\| DUP \\| L-3405 \\| 10 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| R\\$ \\| 420,00 \\| Vistado\n"
+     "\n1 \\| 3402 \\| TIT \\| L-3402 \\| 10 \\| [^\n]* \\| US\\$ \\| 1.000,00 \\| Pendente\n")
+# Company 1 alone; then the two boxes change nothing until the search.
+must("\nEmpresa: \\(01\\) Kovra Demonstração Indústria e Comércio Ltda\n== Empresa: 7 títulos\n"
+     "== Liquidados e Vencidos: 7 títulos\n")
+# Every status of company 1 whose number holds L-340: 3401 to 3404, 3406 to 3409.
+must("== Pesquisa L-340: 8 títulos\n"
+     "\n1 \\| 3403 \\| DUP \\| L-3403 \\| 11 \\| João da Silva Conceição \\|"
+     "\n1 \\| 3404 \\| NF \\| L-3404 \\| 11 \\|"
+     "\n1 \\| 3408 \\| DUP \\| L-3408 \\|")
+string(REGEX MATCH "== Pesquisa L-340[^=]*" pesquisa "${out}")
+if(pesquisa MATCHES "\\| 3405 \\|")
+    message(FATAL_ERROR "company 2's title after choosing company 1")
+endif()
+if(out MATCHES "L-3410" OR out MATCHES "L-3411")
+    message(FATAL_ERROR "the hidden company's title or a kind not allowed was shown")
+endif()
+
+# The listing's PDF
+string(REGEX MATCH "\\[Relatório\\] [^\n]*: ([^\n]*\\.pdf)" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "no listing was written")
+endif()
+set(pdf "${CMAKE_MATCH_1}")
+execute_process(COMMAND pdftotext -layout ${pdf} - OUTPUT_VARIABLE texto RESULT_VARIABLE pdfstatus)
+message(STATUS "listing:\n${texto}")
+if(NOT pdfstatus EQUAL 0)
+    message(FATAL_ERROR "pdftotext failed on ${pdf}")
+endif()
+foreach(pattern "Listagem de Títulos a Pagar" "Empresa: *\\(01\\) Kovra Demonstração" "Vr. Atualizado" "L-3408"
+        "Total +[0-9.]+,[0-9][0-9]" "KOVRA - Sistemas Corporativos" "Usuário: KOVRA" "Página 1 de 1")
+    if(NOT texto MATCHES "${pattern}")
+        message(FATAL_ERROR "the listing does not show ${pattern}")
+    endif()
+endforeach()
+if(texto MATCHES "L-3405")
+    message(FATAL_ERROR "the listing shows a row the list does not")
+endif()
+
+if(NOT EXISTS ${WORK}/relatorios/F_Titulo_Pagar.png)
+    message(FATAL_ERROR "no picture of the window")
+endif()

@@ -1,0 +1,170 @@
+// The title list on the demo rows: what it shows at start, the derived columns, the form's rules.
+
+#include "payables/ListaFixture.h"
+
+#include "payables/U_Titulo_Pagar_Pesquisa.h"
+#include "platform/rtl/Format.h"
+
+namespace kf::payables::testing {
+namespace {
+
+TEST_F(ListaTest, AtStartTheOpenTitlesNotYetDueOfThePermittedCompaniesAndAllowedKinds)
+{
+    TF_Titulo_Pagar &f = abre();
+    EXPECT_EQ(f.Combo_Empresa->Text(), QStringLiteral("<Todas>"));
+    EXPECT_TRUE(f.CheckBox1->Checked());
+    EXPECT_FALSE(f.CheckBox2->Checked());
+    EXPECT_FALSE(f.CheckBox3->Checked());
+    EXPECT_FALSE(f.CheckBox4->Checked());
+    EXPECT_TRUE(f.Word_Search->Text().isEmpty());
+    EXPECT_EQ(chavesOrdenadas(), abertosAVencer());
+    EXPECT_FALSE(chaves().contains(demo::kTituloEmpresaOculta));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Título a Pagar"));
+    EXPECT_TRUE(f.B_Recibo->Visible()) << "Recibo_Titulo_Pagar is 1 in the demo";
+    EXPECT_EQ(f.v_origem, QStringLiteral("T"));
+}
+
+TEST_F(ListaTest, DerivedColumnsOfTheDemoRows)
+{
+    abre();
+    todos();
+    const QString hoje = rtl::DateToStr(rtl::Date());
+    struct Caso {
+        const char *nome;
+        int chave;
+        const char *campo;
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {"two modalities", demo::kTituloAberto, "DESCRICAO_MODALIDADE_PAGAMENTO", QStringLiteral("DIVERSAS")},
+        {"one modality", demo::kTituloPagfor, "DESCRICAO_MODALIDADE_PAGAMENTO", QStringLiteral("CREDITO EM CONTA CORRENTE")},
+        {"seen", demo::kTituloEmpresa2, "SITUACAO", QStringLiteral("Vistado")},
+        {"approved", demo::kTituloAprovado, "SITUACAO", QStringLiteral("Aprovado")},
+        {"rejected", demo::kTituloReprovado, "SITUACAO", QStringLiteral("Não Aprovado")},
+        {"pending", demo::kTituloAberto, "SITUACAO", QStringLiteral("Pendente")},
+        {"no electronic item", demo::kTituloAberto, "RETORNO", 0},
+        {"dollar title at today's quote: 1000 x 5.123", demo::kTituloDolar, "VALOR_TITULO", 5123.0},
+        {"national title", demo::kTituloAberto, "VALOR_TITULO", 1500.0},
+        {"euro title at its contract's rate: 200 x 6.1", demo::kTituloEuro, "VALOR_TITULO", 1220.0},
+        {"dollar quote of the day", demo::kTituloDolar, "COTACAO_DIA", hoje + QStringLiteral(" - 5,123")},
+        {"dollar open in dollars: 1000 - 100", demo::kTituloDolar, "VALOR_ATUALIZADO_DOLAR", 900.0},
+        {"dollar open in reais: 900 x 5.123", demo::kTituloDolar, "VALOR_ATUALIZADO", 4610.7},
+        {"sales order of the export invoice", demo::kTituloDolar, "NUMERO_REFERENCIA_CLIENTE", QStringLiteral("CLI-9001")},
+        {"customer's title named by the customer", demo::kTituloCliente, "RAZAO_SOCIAL_FORNECEDOR",
+         QStringLiteral("Comercial Andorinha Ltda")},
+        {"exchange contracts", demo::kTituloEuro, "CONTRATO_CAMBIO", 1},
+        {"approvals counted", demo::kTituloAprovado, "EXISTE_APROVACAO", 1},
+        {"seen counted", demo::kTituloAprovado, "EXISTE_VISTO", 1},
+        {"discount kind shown", demo::kTituloAberto, "DESC_TIPO_DESCONTO", QStringLiteral("%")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QVariant v = linha(c.chave).FieldByName(QLatin1String(c.campo)).Value();
+        if (c.esperado.typeId() == QMetaType::Double)
+            EXPECT_NEAR(v.toDouble(), c.esperado.toDouble(), 1e-6);
+        else
+            EXPECT_EQ(v.toString(), c.esperado.toString());
+    }
+    // The sales orders of the export invoice, in no order the list promises
+    QStringList ordens = linha(demo::kTituloDolar).FieldByName(QStringLiteral("NUMERO_ORDEM_VENDA")).AsString().split(QStringLiteral(", "));
+    ordens.sort();
+    EXPECT_EQ(ordens, (QStringList{QStringLiteral("501"), QStringLiteral("502")}));
+    EXPECT_EQ(linha(demo::kTituloDolar).FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(linha(demo::kTituloDolar).FieldByName(QStringLiteral("COTACAO_HOJE")).DisplayText(), QStringLiteral("5,1230"));
+}
+
+} // namespace
+} // namespace kf::payables::testing
+
+namespace kf::payables::testing {
+namespace {
+
+TEST(CorTituloPagar, RowColours)
+{
+    const double hoje = 46100;
+    struct Caso {
+        const char *nome;
+        QVariant vencimento, baixa;
+        bool selecionada;
+        bool padrao;
+        QColor texto;
+    };
+    const Caso casos[] = {
+        {"settled yesterday, due last week: the default colour", hoje - 7, hoje - 1, false, true, {}},
+        {"open, due yesterday: red", hoje - 1, QVariant(), false, false, Qt::red},
+        {"open, due today: blue", hoje, QVariant(), false, false, Qt::blue},
+        {"open, due tomorrow: blue", hoje + 1, QVariant(), false, false, Qt::blue},
+        {"open, no due date: blue", QVariant(), QVariant(), false, false, Qt::blue},
+        {"selected in the focused grid: white", hoje - 1, QVariant(), true, false, Qt::white},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const CorLinha cor = CorTitulo(c.vencimento, c.baixa, hoje, c.selecionada);
+        EXPECT_EQ(cor.padrao, c.padrao);
+        if (!c.padrao)
+            EXPECT_EQ(cor.texto, c.texto);
+    }
+}
+
+TEST_F(ListaTest, CheckBoxesAreCoupled)
+{
+    TF_Titulo_Pagar &f = abre();
+    f.CheckBox2->SetChecked(true);
+    f.CheckBox4->SetChecked(true);
+    EXPECT_TRUE(f.CheckBox1->Checked());
+    EXPECT_FALSE(f.CheckBox2->Checked());
+    EXPECT_TRUE(f.CheckBox3->Checked());
+    EXPECT_TRUE(f.CheckBox4->Checked()) << "PagFor stays checked";
+    f.CheckBox2->SetChecked(true);
+    EXPECT_FALSE(f.CheckBox4->Checked()) << "a click on Liquidados clears PagFor";
+    f.CheckBox4->SetChecked(true);
+    f.CheckBox2->SetChecked(false);
+    f.CheckBox2->SetChecked(true);
+    f.CheckBox2->SetChecked(false);
+    EXPECT_FALSE(f.CheckBox4->Checked()) << "unchecking it as well";
+}
+
+TEST_F(ListaTest, TheOperatorListFollowsTheFieldAndF9Searches)
+{
+    TF_Titulo_Pagar &f = abre();
+    for (int campo : {1, 6, 7, 8, 9, 0, 10, 13}) {
+        f.ComboBox1->SetItemIndex(campo);
+        f.ComboBox1->OnChange(f.ComboBox1); // as the user's pick runs it
+        EXPECT_EQ(f.ComboBox2->Items(), ListaOperadores(campo)) << campo;
+        EXPECT_EQ(f.ComboBox2->ItemIndex(), 0);
+    }
+    f.ComboBox1->SetItemIndex(0);
+    f.ComboBox1->OnChange(f.ComboBox1);
+    f.ComboBox2->SetItemIndex(3); // "="
+    f.Word_Search->SetText(QStringLiteral("L-3401"));
+    f.Word_Search->SetFocus();
+    kf::testsupport::pressKey(f, Qt::Key_F9);
+    EXPECT_EQ(chaves(), QList<int>{demo::kTituloAberto});
+}
+
+TEST_F(ListaTest, EnterMovesToTheNextControlAlsoFromTheGrid)
+{
+    TF_Titulo_Pagar &f = abre();
+    f.Word_Search->SetFocus();
+    kf::testsupport::pressKey(f, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_NE(f.ActiveControl(), f.Word_Search);
+    f.DBGrid1->SetFocus();
+    ASSERT_EQ(f.ActiveControl(), f.DBGrid1);
+    kf::testsupport::pressKey(f, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_NE(f.ActiveControl(), f.DBGrid1);
+}
+
+TEST_F(ListaTest, TheReceiptButtonShowsOnlyWhenTheConfigurationAsksForIt)
+{
+    exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET RECIBO_TITULO_PAGAR = 0"));
+    TF_Titulo_Pagar &f = abre();
+    EXPECT_FALSE(f.B_Recibo->Visible());
+    EXPECT_FALSE(f.titulo);
+    EXPECT_EQ(f.utiliza_devolucao, 0);
+    EXPECT_FALSE(f.vCapitalGiro);
+    EXPECT_EQ(f.v_EmpresaDevolucao, 0);
+    EXPECT_EQ(f.sql_titulo_pagar.count(QStringLiteral("(I)*/")), 63) << "the text as loaded, every block on";
+}
+
+} // namespace
+} // namespace kf::payables::testing
