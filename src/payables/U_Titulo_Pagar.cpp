@@ -9,6 +9,10 @@
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
 
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
 #include <utility>
 
 // foundation
@@ -225,8 +229,31 @@ void TF_Titulo_Pagar::createControls()
     MainTable = Q_TituloPagar;
 }
 
+namespace {
+
+// A mouse button released over the grid, its cells or its titles (where a column is resized).
+class SoltarMouse : public QObject {
+public:
+    SoltarMouse(QObject *parent, std::function<void()> aoSoltar) : QObject(parent), m_aoSoltar(std::move(aoSoltar)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            m_aoSoltar();
+        return false;
+    }
+
+private:
+    std::function<void()> m_aoSoltar;
+};
+
+} // namespace
+
 void TF_Titulo_Pagar::wireEvents()
 {
+    QTableView *vista = DBGrid1->engine().view();
+    auto *soltar = new SoltarMouse(vista, [this] { DBGrid1MouseUp(DBGrid1); }); // the view frees it
+    vista->viewport()->installEventFilter(soltar);
+    vista->horizontalHeader()->viewport()->installEventFilter(soltar);
     B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
     Combo_Empresa->OnClick = [this](ui::TObject *s) { Combo_EmpresaCloseUp(s); };
     CheckBox2->OnClick = [this](ui::TObject *s) { CheckBox2Click(s); };
@@ -340,8 +367,10 @@ void TF_Titulo_Pagar::FormKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState)
 
 void TF_Titulo_Pagar::DBGrid1MouseUp(ui::TObject *)
 {
-    DBGrid1->Columns()[kColunaPagFor].Width = kLarguraPagFor;
-    DBGrid1->ApplyColumns();
+    ui::GridEngine &grade = DBGrid1->engine();
+    const int secao = grade.sectionOfColumn(kColunaPagFor);
+    if (secao >= 0)
+        grade.view()->setColumnWidth(secao, kLarguraPagFor);
 }
 
 bool TF_Titulo_Pagar::somenteTitulosProprios()

@@ -5,6 +5,11 @@
 #include "payables/U_Titulo_Pagar_Pesquisa.h"
 #include "platform/rtl/Format.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
+
 namespace kf::payables::testing {
 namespace {
 
@@ -101,8 +106,9 @@ TEST(CorTituloPagar, RowColours)
         SCOPED_TRACE(c.nome);
         const CorLinha cor = CorTitulo(c.vencimento, c.baixa, hoje, c.selecionada);
         EXPECT_EQ(cor.padrao, c.padrao);
-        if (!c.padrao)
+        if (!c.padrao) {
             EXPECT_EQ(cor.texto, c.texto);
+        }
     }
 }
 
@@ -152,6 +158,20 @@ TEST_F(ListaTest, EnterMovesToTheNextControlAlsoFromTheGrid)
     ASSERT_EQ(f.ActiveControl(), f.DBGrid1);
     kf::testsupport::pressKey(f, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_NE(f.ActiveControl(), f.DBGrid1);
+}
+
+TEST_F(ListaTest, ReleasingTheMouseOverTheGridPutsThePagForColumnBackTo40)
+{
+    TF_Titulo_Pagar &f = abre();
+    QTableView *vista = f.DBGrid1->engine().view();
+    const int secao = f.DBGrid1->engine().sectionOfColumn(10);
+    vista->setColumnWidth(secao, 120); // widened by the user
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vista->horizontalHeader()->viewport(), &solta); // where a resize ends
+    EXPECT_EQ(vista->columnWidth(secao), 40);
+    EXPECT_EQ(f.DBGrid1->Columns()[10].Caption, QStringLiteral("PagFor"));
+    EXPECT_TRUE(f.DBGrid1->Columns()[10].CheckBox) << "ticked when RETORNO is not 0";
+    EXPECT_EQ(f.DBGrid1->Columns()[10].ValueChecked, QStringLiteral("1"));
 }
 
 TEST_F(ListaTest, TheReceiptButtonShowsOnlyWhenTheConfigurationAsksForIt)

@@ -205,8 +205,9 @@ TEST_F(RegistroTest, SaveRulesRefuseWithTheirMessages)
         EXPECT_EQ(r.text, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(r.icon, QLatin1String(c.icone));
         EXPECT_EQ(r.buttons, QStringList{QStringLiteral("OK")});
-        if (c.caixa)
+        if (c.caixa) {
             EXPECT_EQ(r.caption, QStringLiteral("Atenção"));
+        }
         EXPECT_EQ(lista->Q_TituloPagar->State(), kf::db::DataSetState::Insert) << "the row stays as typed";
         EXPECT_EQ(campo("NUMERO_TITULO").Value(), numero);
         EXPECT_FALSE(gravouNoBanco(log.log())) << log.log().Dump().toStdString();

@@ -50,6 +50,7 @@ TEST_F(RelatorioTest, TheListingShowsTheListsRowsTotalsAndFooter)
     // Value 800 + 10 of title 5, open 0, updated 0, paid 800 (title 5 has no amount paid)
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Total\\s+810,00\\s+0,00\\s+0,00\\s+800,00")))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Emissão:")));
+    EXPECT_EQ(lista->ppRelatorio().ppImage1->Tag, 1) << "the logo is loaded once, at the first print";
 }
 
 TEST_F(RelatorioTest, TheCheckBoxesPrintAsTheyStandAtPrintTimeAndAnEmptyListPrintsZeros)
