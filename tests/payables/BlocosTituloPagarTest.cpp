@@ -92,17 +92,6 @@ Blocos ligadosNoLog()
     return {};
 }
 
-// The list's own demo titles among the rows shown (the remittance titles are left aside).
-QList<int> daLista(const QList<int> &chaves)
-{
-    QList<int> out;
-    for (int k : chaves)
-        if (k >= demo::kTituloAberto && k <= demo::kTituloEuro)
-            out << k;
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 QList<int> uniao(std::initializer_list<QList<int>> partes)
 {
     QList<int> out;
@@ -179,7 +168,7 @@ TEST_F(ListaTest, EachOpeningSwitchesTheChosenBlocksAndShowsTheirRows)
         TF_Titulo_Pagar &f = abre();
         c.prepara(f);
         EXPECT_EQ(ligadosNoLog(), c.esperados);
-        EXPECT_EQ(daLista(chaves()), c.mostrados);
+        EXPECT_EQ(daLista(), c.mostrados);
     }
 }
 

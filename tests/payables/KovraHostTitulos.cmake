@@ -20,14 +20,21 @@ function(must)
     endforeach()
 endfunction()
 
-# At start the open titles not yet due of companies 1 and 2 (3401, 3402, 3405 to 3407, 3409, 3412, 3413).
-must("== Início: 8 títulos\nEmpresa \\| Chave \\| Espécie \\| Número \\| Fornecedor \\| Favorecido \\| Vencimento \\| Moeda \\| Valor \\| Situação\n"
+# At start the open titles not yet due of companies 1 and 2 (of the list's own, 3401, 3402, 3405 to
+# 3407, 3409, 3412, 3413).
+must("== Início: [0-9]+ títulos\nEmpresa \\| Chave \\| Espécie \\| Número \\| Fornecedor \\| Favorecido \\| Vencimento \\| Moeda \\| Valor \\| Situação\n"
      "\n1 \\| 3401 \\| DUP \\| L-3401 \\| 10 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| R\\$ \\| 1.500,00 \\| Pendente\n"
      "\n2 \\| 3405 \\| DUP \\| L-3405 \\| 10 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| R\\$ \\| 420,00 \\| Vistado\n"
      "\n1 \\| 3402 \\| TIT \\| L-3402 \\| 10 \\| [^\n]* \\| US\\$ \\| 1.000,00 \\| Pendente\n")
 # Company 1 alone; then the two boxes change nothing until the search.
-must("\nEmpresa: \\(01\\) Kovra Demonstração Indústria e Comércio Ltda\n== Empresa: 7 títulos\n"
-     "== Liquidados e Vencidos: 7 títulos\n")
+must("\nEmpresa: \\(01\\) Kovra Demonstração Indústria e Comércio Ltda\n== Empresa: [0-9]+ títulos\n")
+string(REGEX MATCH "== Empresa: ([0-9]+)" empresa "${out}")
+set(empresa ${CMAKE_MATCH_1})
+must("== Liquidados e Vencidos: ${empresa} títulos\n")
+string(REGEX MATCH "== Empresa: [^=]*" passo "${out}")
+if(passo MATCHES "\n2 \\|")
+    message(FATAL_ERROR "company 2's title after choosing company 1")
+endif()
 # Every status of company 1 whose number holds L-340: 3401 to 3404, 3406 to 3409.
 must("== Pesquisa L-340: 8 títulos\n"
      "\n1 \\| 3403 \\| DUP \\| L-3403 \\| 11 \\| João da Silva Conceição \\|"

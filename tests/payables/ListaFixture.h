@@ -82,6 +82,16 @@ protected:
         std::sort(c.begin(), c.end());
         return c;
     }
+    // The list's own demo titles among the rows shown, sorted (the other screens' demo titles aside).
+    QList<int> daLista()
+    {
+        QList<int> out;
+        for (int k : chaves())
+            if (k >= demo::kTituloAberto && k <= demo::kTituloEuro)
+                out << k;
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     void exec(const QString &sql, const QVariantMap &params = {}) { kf::db::oracle::Run(host, sql, params); }
     QVariant valor(const QString &sql, const QVariantMap &params = {})
     {

@@ -22,7 +22,7 @@ TEST_F(ListaTest, AtStartTheOpenTitlesNotYetDueOfThePermittedCompaniesAndAllowed
     EXPECT_FALSE(f.CheckBox3->Checked());
     EXPECT_FALSE(f.CheckBox4->Checked());
     EXPECT_TRUE(f.Word_Search->Text().isEmpty());
-    EXPECT_EQ(chavesOrdenadas(), abertosAVencer());
+    EXPECT_EQ(daLista(), abertosAVencer());
     EXPECT_FALSE(chaves().contains(demo::kTituloEmpresaOculta));
     EXPECT_EQ(f.Caption(), QStringLiteral("Título a Pagar"));
     EXPECT_TRUE(f.B_Recibo->Visible()) << "Recibo_Titulo_Pagar is 1 in the demo";

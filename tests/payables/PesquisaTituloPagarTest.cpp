@@ -129,17 +129,17 @@ TEST_F(ListaTest, ReopeningAfterALessOrEqualSearchKeepsTheOperator)
     EXPECT_TRUE(linhaValor().contains(QLatin1String("AND T.VALOR <= :VALOR"))) << linhaValor().toStdString();
     QList<int> esperados{demo::kTituloEmpresa2, demo::kTituloAprovado, demo::kTituloReprovado, demo::kTituloOutroUsuario,
                          demo::kTituloCliente, demo::kTituloEuro};
-    EXPECT_EQ(chavesOrdenadas(), esperados);
+    EXPECT_EQ(daLista(), esperados);
 
     f.Combo_Empresa->SetKeyValue(demo::kEmpresa2);
     f.Combo_Empresa->OnClick(f.Combo_Empresa);
     EXPECT_TRUE(linhaValor().contains(QLatin1String("AND T.VALOR <= :VALOR"))) << linhaValor().toStdString();
     EXPECT_FALSE(ultimaLista().sql.contains(QLatin1String("<<="))) << "the fault this guards against";
-    EXPECT_EQ(chaves(), QList<int>{demo::kTituloEmpresa2});
+    EXPECT_EQ(daLista(), QList<int>{demo::kTituloEmpresa2});
 
     f.OnCliqueTitulo(*f.DBGrid1, f.DBGrid1->Columns()[8]);
     EXPECT_TRUE(linhaValor().contains(QLatin1String("AND T.VALOR <= :VALOR"))) << linhaValor().toStdString();
-    EXPECT_EQ(chaves(), QList<int>{demo::kTituloEmpresa2});
+    EXPECT_EQ(daLista(), QList<int>{demo::kTituloEmpresa2});
 }
 
 TEST_F(ListaTest, TypedOperatorTextNeverReachesTheStatement)
