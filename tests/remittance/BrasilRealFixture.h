@@ -23,6 +23,7 @@ public:
     using Cnab240Fixture::boleto;
     using Cnab240Fixture::credito;
     using Cnab240Fixture::itemDe;
+    using Cnab240Fixture::log;
     using RemessaBancoFixture::nadaRegistrado;
     using RemessaFixture::exec;
     using RemessaFixture::mensagens;
@@ -42,13 +43,6 @@ public:
     void geraHSBC() { geraCom(GeraPagamentoEletronicoHSBC); }
     void geraBradesco240() { geraCom(GeraPagamentoEletronicoBradescoCNAB240); }
 
-    QStringList log() {
-        QStringList r;
-        QSqlQuery q(host);
-        EXPECT_TRUE(q.exec(db::oracle::MapSchemaNames("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")));
-        while (q.next()) r << q.value(0).toString();
-        return r;
-    }
     QList<QByteArray> linhas() { return linhasCrLf(arquivo()); }
 };
 

@@ -90,6 +90,42 @@ protected:
     }
 
     QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) { return leArquivo(diretorio + nome); }
+
+    // The log rows, in order.
+    QStringList log() {
+        QStringList r;
+        QSqlQuery q(host);
+        EXPECT_TRUE(q.exec(db::oracle::MapSchemaNames("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")));
+        while (q.next()) r << q.value(0).toString();
+        return r;
+    }
+
+    struct OpcoesCasos {
+        QString arquivo = QStringLiteral("PG150300.REM");
+        OpcoesEstruturaCnab240 estrutura{};
+    };
+    // Each case on a fixture set up afresh: the case's items, the generator, the structure check of a
+    // file the run records (a case may say it is not recorded), then the case's own look at the lines.
+    template <class Fixture, class Casos, class Gera>
+    void geraCasos(Fixture &t, const Casos &casos, Gera gera, const OpcoesCasos &opcoes = {}) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.name);
+            TearDown();
+            SetUp();
+            c.prepara(t);
+            ASSERT_NO_THROW(gera()) << mensagens.textos.join(" | ").toStdString() << " log: "
+                                    << log().join(" | ").toStdString();
+            const QByteArray bytes = leArquivo(diretorio + opcoes.arquivo);
+            ASSERT_FALSE(bytes.isEmpty());
+            bool gravado = true;
+            if constexpr (requires { c.gravado; }) gravado = c.gravado;
+            if (gravado) {
+                EXPECT_TRUE(EstruturaCnab240(bytes, opcoes.estrutura));
+                EXPECT_EQ(situacao(), "E");
+            }
+            c.verifica(t, linhasCrLf(bytes));
+        }
+    }
     int sequencia() { return RemessaBancoFixture::sequencia(10); }
 };
 

@@ -186,21 +186,7 @@ TEST_F(GeraBradesco240, LayoutCases) {
          },
          false},
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.prepara(*this);
-        ASSERT_NO_THROW(geraBradesco240()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                           << log().join(" | ").toStdString();
-        const QByteArray bytes = arquivo();
-        ASSERT_FALSE(bytes.isEmpty());
-        if (c.gravado) {
-            EXPECT_TRUE(EstruturaCnab240(bytes));
-            EXPECT_EQ(situacao(), "E");
-        }
-        c.verifica(*this, linhasCrLf(bytes));
-    }
+    geraCasos(*this, casos, [this] { geraBradesco240(); });
 }
 
 TEST_F(GeraBradesco240, ModalityWithoutSegmentsIsRefusedAndNothingWritten) {

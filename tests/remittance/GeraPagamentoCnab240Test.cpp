@@ -231,21 +231,7 @@ TEST_F(GeraCnab240, EdgeCases) {
          },
          false},
     };
-    for (const CasoBorda &c : casos) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.prepara(*this);
-        ASSERT_NO_THROW(geraCnab240()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                       << valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString().toStdString();
-        const QByteArray bytes = arquivo();
-        ASSERT_FALSE(bytes.isEmpty());
-        if (c.gravado) {
-            EXPECT_TRUE(EstruturaCnab240(bytes));
-            EXPECT_EQ(situacao(), "E");
-        }
-        c.verifica(*this, linhasCrLf(bytes));
-    }
+    geraCasos(*this, casos, [this] { geraCnab240(); });
 }
 
 TEST_F(GeraCnab240, DueDateFactorAndRecomputedCheckDigit) {

@@ -204,21 +204,7 @@ TEST_F(GeraHSBC, LayoutCases) {
          },
          false},
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.prepara(*this);
-        ASSERT_NO_THROW(geraHSBC()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                    << log().join(" | ").toStdString();
-        const QByteArray bytes = arquivo();
-        ASSERT_FALSE(bytes.isEmpty());
-        if (c.gravado) {
-            EXPECT_TRUE(EstruturaCnab240(bytes, {.numeroPorItem = true}));
-            EXPECT_EQ(situacao(), "E");
-        }
-        c.verifica(*this, linhasCrLf(bytes));
-    }
+    geraCasos(*this, casos, [this] { geraHSBC(); }, {.estrutura = {.numeroPorItem = true}});
 }
 
 TEST_F(GeraHSBC, ExistingFileIsOfferedOnceAndThePickedFileReplaced) {

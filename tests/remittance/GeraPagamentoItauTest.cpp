@@ -283,21 +283,7 @@ TEST_F(GeraItau, EdgeCases) {
          [](GeraItau &t) { t.de("18", {{"valor_bruto", 3.5}, {"valor_receita_bruta_acumulada", 10000.0}}); },
          [](GeraItau &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[2], 56, 59), "0004"); }},
     };
-    for (const CasoItau &c : casos) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.prepara(*this);
-        ASSERT_NO_THROW(geraItau()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                    << log().join(" | ").toStdString();
-        const QByteArray bytes = arquivo();
-        ASSERT_FALSE(bytes.isEmpty());
-        if (c.gravado) {
-            EXPECT_TRUE(EstruturaCnab240(bytes));
-            EXPECT_EQ(situacao(), "E");
-        }
-        c.verifica(*this, linhasCrLf(bytes));
-    }
+    geraCasos(*this, casos, [this] { geraItau(); });
 }
 
 TEST_F(GeraItau, PreCheckRefusesWhatTheLayoutCannotWrite) {

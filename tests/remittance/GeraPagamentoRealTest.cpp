@@ -248,19 +248,7 @@ TEST_F(GeraReal, LayoutCases) {
              EXPECT_EQ(faixa(l[2], 158, 179), "0000024" "000000000120000");
          }},
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.prepara(*this);
-        ASSERT_NO_THROW(geraReal()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                    << log().join(" | ").toStdString();
-        const QByteArray bytes = arquivo();
-        ASSERT_FALSE(bytes.isEmpty());
-        EXPECT_TRUE(EstruturaCnab240(bytes));
-        EXPECT_EQ(situacao(), "E");
-        c.verifica(*this, linhasCrLf(bytes));
-    }
+    geraCasos(*this, casos, [this] { geraReal(); });
 }
 
 TEST_F(GeraReal, BatchQueryPutsTheServiceFirstAndAnEmptyOneSelectsNothing) {

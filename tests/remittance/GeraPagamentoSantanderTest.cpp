@@ -157,19 +157,7 @@ TEST_F(GeraSantander, EdgeCases) {
              EXPECT_EQ(faixa(l[3], 18, 29), "000001000004");
          }},
     };
-    for (const CasoSantander &c : casos) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.prepara(*this);
-        ASSERT_NO_THROW(geraSantander()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                         << log().join(" | ").toStdString();
-        const QByteArray bytes = arquivo();
-        ASSERT_FALSE(bytes.isEmpty());
-        EXPECT_TRUE(EstruturaCnab240(bytes));
-        EXPECT_EQ(situacao(), "E");
-        c.verifica(*this, linhasCrLf(bytes));
-    }
+    geraCasos(*this, casos, [this] { geraSantander(); }, {.arquivo = QStringLiteral("PG150300.TXT")});
 }
 
 TEST_F(GeraSantander, ANameChosenInTheDialogIsTakenAsChosen) {

@@ -41,14 +41,6 @@ protected:
                  .arg(codigo));
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1").arg(codigo));
     }
-    // The log rows, in order.
-    QStringList log() {
-        QStringList l;
-        QSqlQuery q(host);
-        if (q.exec(db::oracle::MapSchemaNames("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")))
-            while (q.next()) l << q.value(0).toString();
-        return l;
-    }
 };
 
 } // namespace kf::remittance::testing
