@@ -1,0 +1,134 @@
+// The payable-title list opened over 20,000 titles of the demo's shape (their joins, the sales-order
+// view and the host functions per row), through the list's own opening, against a plain SELECT of
+// the same titles into the same kind of dataset, in one run. Prints figures; fails nothing.
+
+#include "host/HostDatabase.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <cstdio>
+
+using namespace kf;
+
+namespace {
+
+constexpr int kTitulos = 20000;
+constexpr int kPrimeiro = 100000;
+
+double seconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Open titles due ahead, as the demo's: two companies, the national currency and the dollar, the
+// kinds DUP and TIT; every tenth with two modalities, every twentieth with a payment and an
+// electronic-payment item without a return.
+void preenche(QSqlDatabase &db)
+{
+    db.transaction();
+    QSqlQuery titulo(db), modalidade(db), pagamento(db), item(db);
+    titulo.prepare(db::oracle::MapSchemaNames(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+        " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+        " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO,"
+        " MODALIDADE_PAGAMENTO, TIPO_DESCONTO) VALUES (?, ?, ?, ?, ?, ?, '.', ?, ?, ?, ?, 'D', 'KOVRA', ?, 'N', '00', 'P')")));
+    modalidade.prepare(db::oracle::MapSchemaNames(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
+        " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE) VALUES (?, ?, 237, ?, ?)")));
+    pagamento.prepare(db::oracle::MapSchemaNames(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, ID_MOVIMENTO_BANCARIO,"
+        " DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (?, ?, 1, ?, 10, 10, 1)")));
+    item.prepare(db::oracle::MapSchemaNames(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
+        " SEQUENCIAL_TITULO_PAGAR) VALUES (?, 3408, ?)")));
+    QSqlQuery dia = db::oracle::Run(db, QStringLiteral("SELECT TRUNC(SYSDATE) FROM DUAL"));
+    const double hoje = dia.next() ? dia.value(0).toDouble() : 0;
+    for (int i = 0; i < kTitulos; ++i) {
+        const int chave = kPrimeiro + i;
+        const int empresa = 1 + i % 2;
+        titulo.addBindValue(chave);
+        titulo.addBindValue(empresa);
+        titulo.addBindValue(10 + i % 2);
+        titulo.addBindValue(1 + i % 2);
+        titulo.addBindValue(i % 7 == 0 ? 2 : 1);
+        titulo.addBindValue(QStringLiteral("B-%1").arg(chave));
+        titulo.addBindValue(100.0 + i % 500);
+        titulo.addBindValue(hoje - 10);
+        titulo.addBindValue(hoje + 1 + i % 60);
+        titulo.addBindValue(hoje + 1 + i % 60);
+        titulo.addBindValue(empresa);
+        if (!titulo.exec())
+            std::printf("insert failed\n");
+        if (i % 10 == 0)
+            for (int m = 0; m < 2; ++m) {
+                modalidade.addBindValue(chave * 2 + m);
+                modalidade.addBindValue(chave);
+                modalidade.addBindValue(m ? QStringLiteral("31") : QStringLiteral("01"));
+                modalidade.addBindValue(m ? QStringLiteral("TITULOS DE TERCEIROS") : QStringLiteral("CREDITO EM CONTA"));
+                modalidade.exec();
+            }
+        if (i % 20 == 0) {
+            pagamento.addBindValue(chave);
+            pagamento.addBindValue(chave);
+            pagamento.addBindValue(hoje - 1);
+            pagamento.exec();
+            item.addBindValue(chave);
+            item.addBindValue(chave);
+            item.exec();
+        }
+    }
+    db.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    host::HostDatabaseOptions opcoes;
+    QSqlDatabase host = host::CreateHostDatabase(opcoes);
+    db::Database base;
+    base.SetDatabaseName(QStringLiteral("Data_Base"));
+    base.AttachHandle(host);
+    auto inicio = std::chrono::steady_clock::now();
+    preenche(host);
+    std::printf("%d titles inserted in %.2f s\n", kTitulos, seconds(inicio));
+
+    payables::TF_Titulo_Pagar *lista = ui::app().CreateForm(payables::F_Titulo_Pagar);
+    // The list's opening as the show and the search button run it: the blocks, the parameters, the
+    // statement with its joins, the sales-order view and the host functions, the rows into the dataset.
+    inicio = std::chrono::steady_clock::now();
+    lista->Show();
+    const double tLista = seconds(inicio);
+    const int linhas = lista->Q_TituloPagar->RecordCount();
+    inicio = std::chrono::steady_clock::now();
+    lista->B_Pesquisa->Click();
+    const double tPesquisa = seconds(inicio);
+
+    // Baseline: the same titles' stored columns, plainly, into the same kind of dataset.
+    db::Query simples;
+    simples.SetDatabaseName(QStringLiteral("Data_Base"));
+    simples.SQL.SetText(QStringLiteral("SELECT T.* FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.DATA_BAIXA IS NULL"
+                                       " AND T.DATA_VENCIMENTO >= TRUNC(SYSDATE)"));
+    inicio = std::chrono::steady_clock::now();
+    simples.Open();
+    const double tSimples = seconds(inicio);
+
+    std::printf("list opened at show:        %6d rows in %.3f s, %9.0f rows/s\n", linhas, tLista, linhas / tLista);
+    std::printf("list reopened by the search: %6d rows in %.3f s, %9.0f rows/s\n", lista->Q_TituloPagar->RecordCount(),
+                tPesquisa, lista->Q_TituloPagar->RecordCount() / tPesquisa);
+    std::printf("plain SELECT (baseline):     %6d rows in %.3f s, %9.0f rows/s\n", simples.RecordCount(), tSimples,
+                simples.RecordCount() / tSimples);
+    std::printf("the list takes %.1fx the plain select\n", tPesquisa / tSimples);
+    delete lista;
+    base.Detach();
+    return 0;
+}
