@@ -6,6 +6,7 @@
 
 // host
 #include "host/packages/HostPackages.h"
+#include "host/packages/ReceiptPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
 
@@ -70,6 +71,7 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
         throw rtl::EDatabaseError(db.lastError().text());
     db::oracle::Install(db);
     RegisterPackages(db);
+    RegisterReceiptPackages(db);
     if (!hasSchema(db)) {
         // one transaction: a new database is complete or absent, and a file is written once
         if (!db.transaction())

@@ -2,6 +2,7 @@
 #include "host/schema/Payables.h"
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
+#include "host/schema/Receipts.h"
 
 namespace kf::host {
 
@@ -524,6 +525,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                  .arg(key == demo::kTransferenciaRetornoMarcada ? QStringLiteral("'O'") : QStringLiteral("NULL"));
     s << ReceivablesDemoStatements();
     s << PayablesDemoStatements();
+    s << ReceiptsDemoStatements();
     s << BankRegisterDemoStatements();
     return s;
 }

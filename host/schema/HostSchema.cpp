@@ -3,6 +3,7 @@
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
+#include "host/schema/Receipts.h"
 
 #include <span>
 
@@ -486,6 +487,7 @@ QStringList SchemaStatements()
     out << ReceivablesSchemaStatements();
     out << PayablesSchemaStatements();
     out << PayablesEditorSchemaStatements();
+    out << ReceiptsSchemaStatements();
     out << BankRegisterSchemaStatements();
     return out + viewStatements();
 }
