@@ -1,18 +1,31 @@
 #pragma once
-// The payable title editor: the net value of a title and its charge and discount exits.
+// The payable title editor: the modal record form on the title list's query, its openings (new,
+// change, view-only, delete), which controls are editable in which situation, save and close; and
+// the net value of a title with its charge and discount exits.
 // The net value is a pure function of the title's fields and the day, so the payment-modality rules
 // and the tests reach it without the form; the exits work on the edited title row and the few
 // controls of the discount they enable, disable and focus.
 
 // platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
+
+// foundation
+#include "foundation/C_DetailGrid2.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace kf::db {
 class DataSet;
@@ -101,5 +114,188 @@ private:
     db::Query &m_valorAtualizado;
     db::Query &m_cotacao;
 };
+
+// ---------------------------------------------------------------------------------------------------
+// The editor
+
+// The controls whose state the openings set, by name in the state tables.
+enum class CtlTitulo : std::uint8_t {
+    Origem, Local, b_Local, Empresa, b_Empresa, Especie, b_Especie, Numero, Fornecedor, b_Fornecedor,
+    Emissao, VencimentoOriginal, Vencimento, Moeda, b_Moeda, Valor, JurosMulta, Multa, JurosMora, MoraDiaria,
+    ValorJuros, TaxaBoleto, Desconto, TipoDesconto, DataDesconto, DescontoDiario, Banco, b_Banco, NumeroBanco,
+    Despesas, Observacao, ObservacaoPagfor, Matricula, b_Matricula, CustoAdiciona, CustoModifica, CustoExclui,
+    ModalidadeModifica, ModalidadeExclui, OcorrenciaAdiciona, OcorrenciaExclui, Anexos, Parcela, Novo,
+};
+enum class Tri : std::int8_t { Mantem, Sim, Nao };
+enum class CorCtl : std::uint8_t { Mantem, Window, BtnFace, Menu };
+// One control's state in one situation; Mantem leaves that side as it was.
+struct EstadoCtl {
+    CtlTitulo controle;
+    Tri habilitado = Tri::Mantem;
+    Tri somenteLeitura = Tri::Mantem;
+    CorCtl cor = CorCtl::Mantem;
+};
+
+// What the editor reads of the title list that opens it.
+struct ListaDoEditor {
+    std::function<bool()> Visivel;             // whether the list is showing
+    std::function<void()> PesquisaDeNovo;      // filters back to the start and searched again
+    // Whether the emission date may be typed (a new title of origin 'D' with an emission window).
+    std::function<bool(const db::DataSet &)> habilitarDataEmissao;
+};
+
+// What later parts of the editor hand in; until they do, the editor behaves as for a title without
+// those rows.
+struct GanchosEditor {
+    std::function<void()> ReabreQ_Total;                  // the advance totals
+    std::function<void()> MostraPaineisMoeda;             // payment-history currency captions and panels
+    std::function<bool()> HistoricoPagamentoTemLinhas;    // reopens the payment history
+    std::function<void()> AbreConsultasTitulo;            // summaries, cost, modalities, occurrences, attachments
+    std::function<bool()> CancelamentosPagforTemLinhas;
+    std::function<double()> QtdeAprovacaoFinanceira;
+    std::function<void()> PreparaConversaoEAdiantamentos;
+    std::function<void()> ReabreCancelamentoBaixa;
+    std::function<bool()> ConversaoVazia;                 // not the destination of a currency conversion
+    std::function<void()> RestauraLegendasBaixa;
+    std::function<void()> ReabreModalidades;
+    std::function<void()> AjustaFavorecido;               // payee caption and mask
+    std::function<void()> GeraCustoTituloPagar;
+    std::function<bool()> Verifica_Rateio;                // false: the split does not match the title
+    std::function<void()> AplicaLocalCobrancaUsuario;
+    std::function<void()> AjustaFechamentoCambio;
+    std::function<void()> MostraOrdemVenda;
+    std::function<void()> desabilita_origem_avulso;
+    std::function<void()> habilita_origem_previsao;
+};
+
+class TF_Titulo_Pagar_Detalhe : public foundation::TF_DetailGrid2 {
+public:
+    explicit TF_Titulo_Pagar_Detalhe(ui::Component *owner);
+    const char *ClassName() const override { return "TF_Titulo_Pagar_Detalhe"; }
+
+    ListaDoEditor Lista;
+    GanchosEditor Ganchos;
+
+    // State kept from one opening to the next.
+    bool AtivaOuDesativa = true;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    int gerou_parcela = 0;
+    int oldOrigem = 0;
+    QString sql_baixa;
+    bool v_nota_entrada_fechado = false;
+    bool AdiantamentoFornecedorDetalhe = false;
+    QString tela_aprovacao_titulo_chamou;
+
+    db::DataSource *DS_TituloPagar;
+    db::Query *Q_ValorAtualizado, *Q_Cotacao;
+    ui::TSpeedButton *b_parcela;
+
+    // header
+    ui::TPanel *Panel_Cabecalho;
+    ui::TcxDBRadioGroup *RG_Origem;
+    ui::TDBEdit *DBEdit19, *DBEdit20, *DBEdit15, *DBEdit1, *DBEdit3, *DBEdit18, *dbdtDocumento;
+    ui::TSpeedButton *b_Local, *b_Empresa, *b_Especie, *b_Fornecedor, *B_Contrato, *b_Matricula;
+    ui::TLabel *Label_Contrato, *Label_Documento;
+    ui::TDBText *DBText_Local, *DBText_Empresa, *DBText_Especie, *DBText_Fornecedor, *DBText_CGC, *DBText_Chave;
+
+    ui::TPageControl *PageControl1;
+    ui::TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet4, *TabSheet3, *TabSheet5, *tabAnexos, *TabSheet6,
+        *TabSheet7, *tbs_Conversao, *tabTitulosAdiantamento, *tbHistoricoCancelamentoBaixa, *tbsHistoricoAprovacao;
+
+    // "Documento"
+    ui::TLabel *Label_Emissao, *Label_CotacaoDia;
+    ui::TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4;
+    ui::TDBEdit *DBEdit5, *DBEdit7, *dbMultaPerc, *DBEdit8, *dbMoraPerc, *DBEdit9, *DBEdit12, *dbEdtTaxaBoleto,
+        *DBEdit16, *DBEdit10, *DBEdit11, *DBEdit13, *DBEdit_Abatimento, *DBEdit_ValorAtualizado, *DBEdit_CotacaoDia,
+        *DBEdit_ValorFechamento, *DBEdit_OrdemVenda;
+    ui::TcxDBCalcEdit *QuarnoDBCalcEdit4;
+    ui::TDBComboBox *DBComboBox1;
+    ui::TSpeedButton *b_Moeda, *b_Banco, *b_OrdemVenda;
+    ui::TPanel *Panel_FechamentoCambio, *Panel_OrdemVenda;
+    ui::TDBDateEdit *DBDateEdit_Fechamento;
+    ui::TLabel *lblOrdemVenda;
+    ui::TPageControl *PageControl2;
+    ui::TTabSheet *tsObservacao, *tsObservacaoPagfor;
+    ui::TDBMemo *DBMemo1, *DBMemo2;
+
+    // sub-record tabs
+    ui::TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    ui::TPanel *Panel_TabelaRateio;
+    ui::TDBGrid *DBGrid2;
+    ui::TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    ui::TSpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
+    ui::TDBGrid *DBGrid_Anexos;
+    ui::TSpeedButton *b_imprimir;
+
+    // The origin items: seven, or eight with the academic module.
+    static std::vector<ui::TcxRadioGroupItem> ItensOrigem(bool academico);
+
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
+    void FormDestroy(ui::TObject *Sender);
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_NovoClick(ui::TObject *Sender) override;
+    void PageControl1Change(ui::TObject *Sender);
+    void AtivaDesativaControle();
+    // Saves the title without closing: post, apply, commit, back in edit; on error back in edit and
+    // the error raised again.
+    void Gravar(db::Query *Titulo);
+
+    // The net value and the charge exits (on MainTable).
+    std::unique_ptr<EncargosTitulo> Encargos;
+    double ValorLiquidoAberto() const { return Encargos->ValorLiquidoAberto(); }
+    void Calcula_Valor_Liquido() { Encargos->Calcula_Valor_Liquido(); }
+
+    // Applies a state table; exposed so the list's record events reach the same controls.
+    void Aplica(std::initializer_list<EstadoCtl> estados);
+    void Aplica(const std::vector<EstadoCtl> &estados);
+    ui::Control *Controle(CtlTitulo c) const;
+    // The company edit and search as the replication setting wants them.
+    void EmpresaPorReplicacao();
+
+private:
+    void createControls();
+    void createCabecalho();
+    void createDocumento();
+    void createAbas();
+    void wireEvents();
+    void aplicaEstado(const EstadoCtl &e);
+    bool emEdicao() const;
+    bool minimoVencimentoRecusa();
+};
+
+// The editor of the title list (created with the list, freed with it).
+extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
+
+// The state tables of the openings, for the show and for a reviewer to hold against the rules.
+namespace estados_titulo {
+const std::vector<EstadoCtl> &NovoTitulo();              // a title being inserted
+const std::vector<EstadoCtl> &AprovacaoAberta();         // approval in use, state neither 'A' nor 'V'
+const std::vector<EstadoCtl> &AprovadoOuVistado();       // 'A' or 'V', origin not 'P'
+const std::vector<EstadoCtl> &PrevisaoAprovada();        // 'A' or 'V', origin 'P'
+const std::vector<EstadoCtl> &Editavel();                // editable opening
+const std::vector<EstadoCtl> &SomenteLeitura();          // view-only opening
+const std::vector<EstadoCtl> &SomenteLeituraTravado();   // view-only, ALTERA_TITULO_PAGAR 0
+const std::vector<EstadoCtl> &SomenteLeituraLiberado();  // view-only, ALTERA_TITULO_PAGAR not 0
+const std::vector<EstadoCtl> &OrigemFolha();             // origin 'L'
+const std::vector<EstadoCtl> &OrigemAdiantamento();      // origin 'A'
+const std::vector<EstadoCtl> &Alteracao();               // change while the list shows
+const std::vector<EstadoCtl> &Tributacao();              // after every control was locked
+const std::vector<EstadoCtl> &NotaFechada();             // with a closed purchase invoice
+const std::vector<EstadoCtl> &TributacaoSemNota();       // incoming taxation, invoice not closed
+const std::vector<EstadoCtl> &OrigemNotaEntrada();       // origin 'M'
+const std::vector<EstadoCtl> &Reabilitados();            // at close: ready for the next opening
+} // namespace estados_titulo
+
+// The list's actions on the editor. The change opens editable when the title has no approval or
+// check, or when its company's ALTERA_TITULO_PAGAR is not 0; otherwise view-only.
+bool AbreTituloParaAlteracao(double EXISTE_APROVACAO, double EXISTE_VISTO, double ALTERA_TITULO_PAGAR);
+// ALTERA_TITULO_PAGAR of a company's parameters (0 without a row).
+double AlteraTituloPagarDaEmpresa(const QVariant &Empresa);
+void NovoTitulo(TF_Titulo_Pagar_Detalhe &Editor, db::Query *&Titulos);
+void AlteraTitulo(TF_Titulo_Pagar_Detalhe &Editor, db::Query *&Titulos);
+void ExcluiTitulo(TF_Titulo_Pagar_Detalhe &Editor, db::Query *&Titulos);
 
 } // namespace kf::payables

@@ -73,10 +73,11 @@ rtl::TDateTime Field::AsDateTime() const {
     return v.toDouble();
 }
 
-QVariant Field::AsVariant() const {
-    const QVariant &v = raw();
+namespace {
+// A stored value as the field gives it, so the old and the new value of a date compare alike.
+QVariant variantOf(FieldType type, const QVariant &v) {
     if (nullish(v)) return QVariant();
-    switch (m_type) {
+    switch (type) {
     case FieldType::Integer: {
         const qint64 n = v.toLongLong();
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return QVariant(int(n));
@@ -90,6 +91,9 @@ QVariant Field::AsVariant() const {
     default: return QVariant(v.toString());
     }
 }
+} // namespace
+
+QVariant Field::AsVariant() const { return variantOf(m_type, raw()); }
 
 QString Field::DisplayText() const { return DisplayTextOf(raw()); }
 
@@ -164,11 +168,7 @@ void Field::SetAsDateTime(rtl::TDateTime value) {
 void Field::SetAsVariant(const QVariant &value) { write(normalize(value)); }
 void Field::Clear() { write(QVariant()); }
 
-QVariant Field::OldValue() const {
-    const QVariant &v = m_dataSet->oldFieldValue(m_index);
-    if (nullish(v)) return QVariant();
-    return v;
-}
+QVariant Field::OldValue() const { return variantOf(m_type, m_dataSet->oldFieldValue(m_index)); }
 
 QVariant Field::NewValue() const { return AsVariant(); }
 
