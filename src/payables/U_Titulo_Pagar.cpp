@@ -19,6 +19,7 @@
 #include "foundation/RotinasBancoDados.h"
 
 // this subsystem
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Blocos.h"
 #include "payables/U_Titulo_Pagar_Gravacao.h"
 #include "payables/U_Titulo_Pagar_Pesquisa.h"
@@ -255,6 +256,7 @@ void TF_Titulo_Pagar::wireEvents()
     vista->viewport()->installEventFilter(soltar);
     vista->horizontalHeader()->viewport()->installEventFilter(soltar);
     B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
+    B_Recibo->OnClick = [this](ui::TObject *s) { B_ReciboClick(s); };
     Combo_Empresa->OnClick = [this](ui::TObject *s) { Combo_EmpresaCloseUp(s); };
     CheckBox2->OnClick = [this](ui::TObject *s) { CheckBox2Click(s); };
     CheckBox4->OnClick = [this](ui::TObject *s) { CheckBox4Click(s); };
@@ -283,6 +285,7 @@ void TF_Titulo_Pagar::FormCreate(ui::TObject *Sender)
 {
     foundation::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_TituloPagar;
+    F_Titulo_Pagar_DataPagamento = ui::CreateForm<TF_Titulo_Pagar_DataPagamento>(this); // the list frees it
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar->SQL.Text();

@@ -69,6 +69,7 @@ public:
     void FormShow(ui::TObject *Sender) override;
     void B_PrintClick(ui::TObject *Sender) override;
     void B_PesquisaClick(ui::TObject *Sender);
+    void B_ReciboClick(ui::TObject *Sender);
     void Combo_EmpresaCloseUp(ui::TObject *Sender);
     void CheckBox2Click(ui::TObject *Sender);
     void CheckBox4Click(ui::TObject *Sender);

@@ -2,6 +2,7 @@
 
 #include "payables/ListaFixture.h"
 
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Pesquisa.h"
 #include "platform/rtl/Format.h"
 
@@ -185,6 +186,18 @@ TEST_F(ListaTest, TheReceiptButtonShowsOnlyWhenTheConfigurationAsksForIt)
     EXPECT_EQ(f.v_EmpresaDevolucao, 0);
     EXPECT_EQ(f.sql_titulo_pagar.count(QStringLiteral("(I)*/")), 63) << "the text as loaded, every block on";
 }
+
+// The receipt button: the list owns its date dialog, and a press without a selection asks for one.
+TEST_F(ListaTest, TheReceiptButtonAsksForASelection)
+{
+    TF_Titulo_Pagar &f = abre();
+    ASSERT_NE(F_Titulo_Pagar_DataPagamento, nullptr);
+    EXPECT_EQ(F_Titulo_Pagar_DataPagamento->Owner(), &f);
+    (*dialogs)->AnswerMessage(kf::ui::mrOk, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
+    kf::ui::app().Dispatch(nullptr, [&] { f.B_Recibo->Click(); });
+    EXPECT_EQ((*dialogs)->Records().size(), 1u);
+}
+
 
 } // namespace
 } // namespace kf::payables::testing
