@@ -1,4 +1,5 @@
 #include "TitulosCommand.h"
+#include "WindowTexts.h"
 
 // library
 #include "kovrafin/kovrafin.h"
@@ -19,83 +20,6 @@
 #include <stdexcept>
 
 namespace kf::hostapp {
-
-namespace {
-
-const QString kCaption = QStringLiteral("Título a Pagar");
-
-QWidget *listWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == kCaption)
-            return w;
-    return nullptr;
-}
-
-[[noreturn]] void missing(const char *what) { throw std::runtime_error(std::string("titulos: the list shows no ") + what); }
-
-// The combo whose items hold that text.
-QComboBox *comboWith(QWidget *window, const QString &item)
-{
-    for (QComboBox *c : window->findChildren<QComboBox *>())
-        if (c->findText(item) >= 0)
-            return c;
-    missing("combo box with that item");
-}
-
-template <class T> T *withText(QWidget *window, const QString &text)
-{
-    for (T *b : window->findChildren<T *>())
-        if (b->text() == text)
-            return b;
-    missing("button with that caption");
-}
-
-// The search text: the one line edit that is no combo box's own.
-QLineEdit *searchEdit(QWidget *window)
-{
-    for (QLineEdit *e : window->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(e->parentWidget()))
-            return e;
-    missing("search text");
-}
-
-// A user's pick in a combo box: the item shown and the activation it sends.
-void pick(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void click(QAbstractButton *button)
-{
-    button->click();
-    QCoreApplication::processEvents();
-}
-
-// The grid's rows as it shows them: its first ten columns, one line per row.
-void printRows(QWidget *window, const QString &step)
-{
-    QTextStream out(stdout);
-    QTableView *grid = window->findChild<QTableView *>();
-    if (!grid)
-        missing("grid");
-    QAbstractItemModel *m = grid->model();
-    const int columns = qMin(10, m->columnCount());
-    out << "== " << step << ": " << m->rowCount() << " títulos" << Qt::endl;
-    QStringList header;
-    for (int c = 0; c < columns; ++c)
-        header << m->headerData(c, Qt::Horizontal).toString();
-    out << header.join(QLatin1String(" | ")) << Qt::endl;
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columns; ++c)
-            cells << m->data(m->index(r, c)).toString();
-        out << cells.join(QLatin1String(" | ")) << Qt::endl;
-    }
-}
-
-} // namespace
 
 int Titulos(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless)
 {

@@ -5,6 +5,7 @@
 //   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | retorno BANCO ARQUIVO ...]
 //   kovra-host [--db FILE] boletos FORM [FIRST] | duplicatas fandrowick|tolvereth   (PrintCommands.h)
 //   kovra-host [--db FILE] [--reports DIR] titulos [NUMBER]                        (TitulosCommand.h)
+//   kovra-host [--db FILE] [--reports DIR] recibos [LAYOUT]                        (RecibosCommand.h)
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
@@ -20,7 +21,9 @@
 // without recording a file (the written-file check refused it, or there was nothing to write).
 // host
 #include "PrintCommands.h"
+#include "RecibosCommand.h"
 #include "TitulosCommand.h"
+#include "WindowTexts.h"
 #include "forms/PdfPreviewDialogs.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
@@ -35,8 +38,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -110,20 +111,6 @@ const Generator *generatorOf(qint64 bank, const QString &layout) {
         if ((g.bank == bank || g.bank == 0) && (!g.layout || layout == QLatin1String(g.layout)))
             return &g;
     return nullptr;
-}
-
-// Without a display a modal form of the library (its error form, say) cannot wait for a user: it is
-// printed, its title and texts, and closed with OK.
-int closeModalForm(QWidget *window) {
-    QStringList texts;
-    for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->isVisibleTo(window) && !label->text().isEmpty())
-            texts << label->text();
-    for (QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
-        if (memo->isVisibleTo(window) && !memo->toPlainText().isEmpty())
-            texts << memo->toPlainText();
-    QTextStream(stdout) << "[Janela] " << window->windowTitle() << ": " << texts.join(QLatin1String(" | ")) << Qt::endl;
-    return 1;
 }
 
 // The database component the host's forms run their queries on.
@@ -299,7 +286,7 @@ int run(const Options &options, bool headless) {
             dialogs->SetConfirmPrint(kf::hostapp::PrintsOnTextPrinter(options.command));
             // The library takes ownership.
             entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(dialogs);
-            entry<kovrafin::SetModalDriverProc>(lib, "kovrafin_SetModalDriver")(closeModalForm);
+            entry<kovrafin::SetModalDriverProc>(lib, "kovrafin_SetModalDriver")(kf::hostapp::closeModalForm);
         }
         entry<kovrafin::DBSyncProc>(lib, "DBSync")(nullptr, &db, nullptr);
         if (options.command == QLatin1String("sync")) {
@@ -314,6 +301,8 @@ int run(const Options &options, bool headless) {
             status = kf::hostapp::Duplicatas(lib, db, options.database, options.arguments);
         } else if (options.command == QLatin1String("titulos")) {
             status = kf::hostapp::Titulos(lib, reports, options.arguments, headless);
+        } else if (options.command == QLatin1String("recibos")) {
+            status = kf::hostapp::Recibos(lib, db, reports, options.arguments, headless);
         } else {
             // Subcommands that build the host's return-processing and trade-bill forms join here
             // with the entry points they call.
@@ -362,7 +351,7 @@ int main(int argc, char **argv) {
         else {
             QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | "
                                    "retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | boletos FORM [FIRST] | "
-                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER]]"
+                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER] | recibos [LAYOUT]]"
                                 << Qt::endl;
             return 1;
         }
