@@ -1,5 +1,6 @@
 #include "host/schema/DemoData.h"
 #include "host/schema/Payables.h"
+#include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/Receipts.h"
@@ -525,6 +526,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                  .arg(key == demo::kTransferenciaRetornoMarcada ? QStringLiteral("'O'") : QStringLiteral("NULL"));
     s << ReceivablesDemoStatements();
     s << PayablesDemoStatements();
+    s << PayablesEditorDemoStatements();
     s << ReceiptsDemoStatements();
     s << BankRegisterDemoStatements();
     return s;

@@ -24,7 +24,7 @@ inline constexpr int kEmpenhoPrazo = 901;            // that commitment: 10 days
 } // namespace demo
 
 QStringList PayablesEditorSchemaStatements();
-// After the list's demo rows.
+// After the list's demo rows; part of the demo database.
 QStringList PayablesEditorDemoStatements();
 
 } // namespace kf::host

@@ -255,6 +255,8 @@ void TF_Titulo_Pagar::wireEvents()
     auto *soltar = new SoltarMouse(vista, [this] { DBGrid1MouseUp(DBGrid1); }); // the view frees it
     vista->viewport()->installEventFilter(soltar);
     vista->horizontalHeader()->viewport()->installEventFilter(soltar);
+    B_Novo->OnClick = [this](ui::TObject *s) { B_NovoClick(s); };
+    DBGrid1->OnDblClick = [this](ui::TObject *s) { B_AlteraClick(s); };
     B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
     B_Recibo->OnClick = [this](ui::TObject *s) { B_ReciboClick(s); };
     Combo_Empresa->OnClick = [this](ui::TObject *s) { Combo_EmpresaCloseUp(s); };
@@ -285,6 +287,7 @@ void TF_Titulo_Pagar::FormCreate(ui::TObject *Sender)
 {
     foundation::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_TituloPagar;
+    criaEditor();
     F_Titulo_Pagar_DataPagamento = ui::CreateForm<TF_Titulo_Pagar_DataPagamento>(this); // the list frees it
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;

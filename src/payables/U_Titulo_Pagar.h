@@ -68,6 +68,10 @@ public:
     void FormCreate(ui::TObject *Sender) override;
     void FormShow(ui::TObject *Sender) override;
     void B_PrintClick(ui::TObject *Sender) override;
+    // The title editor's openings: new, change (or view-only) and delete.
+    void B_NovoClick(ui::TObject *Sender);
+    void B_AlteraClick(ui::TObject *Sender) override;
+    void B_ExcluiClick(ui::TObject *Sender) override;
     void B_PesquisaClick(ui::TObject *Sender);
     void B_ReciboClick(ui::TObject *Sender);
     void Combo_EmpresaCloseUp(ui::TObject *Sender);
@@ -87,7 +91,7 @@ public:
     void Q_TituloPagarAfterScroll(db::DataSet *DataSet);
     void Q_TituloPagarBeforeDelete(db::DataSet *DataSet);
 
-    bool habilitarDataEmissao(db::DataSet &DataSet);
+    bool habilitarDataEmissao(const db::DataSet &DataSet);
     bool ValidarDataEmissao(db::DataSet &DataSet);
     void AjustarTipoDesconto(db::DataSet &DataSet);
     void MontaOperadorPesquisa(const QString &Bloco);
@@ -102,10 +106,14 @@ public:
     // Where the preview of the listing goes: the preview form by default.
     std::function<void(RelatorioTitulos &)> MostraRelatorio;
 
+    // After instalments: the filters back to how the list starts, searched again.
+    void PesquisaDeNovo();
+
 private:
     void createControls();
     void createQueries();
     void wireEvents();
+    void criaEditor();
     void ajustaParametrosStatus();
     bool somenteTitulosProprios();
     std::unique_ptr<RelatorioTitulos> m_relatorio;

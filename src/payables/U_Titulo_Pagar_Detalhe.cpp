@@ -340,7 +340,6 @@ void NovoTitulo(TF_Titulo_Pagar_Detalhe &Editor, db::Query *&Titulos) {
     Editor.AtivaOuDesativa = true;
     Editor.b_parcela->SetEnabled(true);
     Editor.NovoRegistro(Titulos);
-    Editor.Ganchos.ReabreQ_Total();
 }
 
 void AlteraTitulo(TF_Titulo_Pagar_Detalhe &Editor, db::Query *&Titulos) {

@@ -9,11 +9,13 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
 
 // foundation
 #include "foundation/RotinasBancoDados.h"
 
 // this subsystem
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Regras.h"
 
 namespace kf::payables {
@@ -43,6 +45,21 @@ const char *const kZeradosNaInclusao[] = {
     "VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA",
     "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_FECHAMENTO_CAMBIO",
 };
+
+// The editor's origin choice after a save and when a change starts. The choice holds seven items, or
+// eight with "Acadêmico" before the last two, so "Conversão" and "Folha Pagamento" are always the
+// last two.
+void ajustaOrigemDoEditor(TF_Titulo_Pagar_Detalhe &editor, const db::DataSet &t)
+{
+    ui::TcxDBRadioGroup &origem = *editor.RG_Origem;
+    if (t.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("O"))
+        origem.SetEnabled(false);
+    const int itens = origem.ItemCount();
+    origem.SetItemEnabled(itens - 2, false); // "Conversão"
+    origem.SetItemEnabled(itens - 1, false); // "Folha Pagamento"
+    origem.SetItemEnabled(2, editor.AdiantamentoFornecedorDetalhe);
+    editor.Ganchos.desabilita_origem_avulso();
+}
 
 } // namespace
 
@@ -113,16 +130,27 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::DataSet *DataSet)
     AplicaRegras(RegrasGravacao(), contexto);
 }
 
-void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::DataSet *)
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::DataSet *DataSet)
 {
-    // The editor's cost generation; its controls' states after a save come with the editor.
     GeraCustoTituloPagar();
+    TF_Titulo_Pagar_Detalhe *editor = F_Titulo_Pagar_Detalhe;
+    if (!editor)
+        return;
+    // Under replication a stored title keeps its company.
+    if (foundation::ValorConfiguracao(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1 && !campo(*DataSet, "CODIGO_EMPRESA").IsNull()) {
+        editor->DBEdit20->SetReadOnly(true);
+        editor->DBEdit20->SetColor(ui::clBtnFace);
+        editor->b_Empresa->SetEnabled(false);
+    }
+    ajustaOrigemDoEditor(*editor, *DataSet);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::DataSet *DataSet)
 {
     db::DataSet &t = *DataSet;
     campo(t, "VALOR_LIQUIDO").SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    if (F_Titulo_Pagar_Detalhe)
+        ajustaOrigemDoEditor(*F_Titulo_Pagar_Detalhe, t);
     db::Query armazenado;
     armazenado.SetDatabaseName(QStringLiteral("Data_Base"));
     armazenado.SQL.SetText(QStringList{QStringLiteral("SELECT /*PRG #4043*/ T.SITUACAO_APROVACAO, T.DATA_VENCIMENTO,"),
@@ -134,15 +162,23 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::DataSet *DataSet)
     armazenado.Open();
     if (armazenado.IsEmpty())
         return;
-    campo(t, "SITUACAO_APROVACAO").SetAsVariant(armazenado.Fields(0).Value());
-    campo(t, "SITUACAO").SetAsVariant(armazenado.Fields(2).Value());
-    if (armazenado.Fields(1).Value() != campo(t, "DATA_VENCIMENTO").Value())
-        campo(t, "DATA_VENCIMENTO").SetAsVariant(armazenado.Fields(1).Value());
+    // Only what differs is written, so a change opening left untouched has nothing to save.
+    for (const auto &[coluna, nome] : {std::pair{0, "SITUACAO_APROVACAO"}, {2, "SITUACAO"}, {1, "DATA_VENCIMENTO"}}) {
+        const QVariant guardado = armazenado.Fields(coluna).Value();
+        if (guardado != campo(t, nome).Value())
+            campo(t, nome).SetAsVariant(guardado);
+    }
 }
 
-void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::DataSet *)
+void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::DataSet *DataSet)
 {
-    // The editor's sales-order label follows the row once the editor exists.
+    if (!F_Titulo_Pagar_Detalhe)
+        return;
+    const QVariant ordem = campo(*DataSet, "ID_ORDEM_VENDA").Value();
+    const QVariant descricao = ordem.isNull() ? QVariant()
+                                              : foundation::BuscarValor(QStringLiteral("KOVRA_VEN.ordem_venda"), QStringLiteral("Descricao"),
+                                                                        QStringLiteral("ID_ORDEM_VENDA"), QString(), ordem);
+    F_Titulo_Pagar_Detalhe->lblOrdemVenda->SetCaption(descricao.toString());
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::DataSet *DataSet)
@@ -151,9 +187,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::DataSet *DataSet)
     AplicaRegras(RegrasExclusao(), contexto);
 }
 
-bool TF_Titulo_Pagar::habilitarDataEmissao(db::DataSet &DataSet)
+bool TF_Titulo_Pagar::habilitarDataEmissao(const db::DataSet &DataSet)
 {
-    return DataSet.State() == db::DataSetState::Insert && campo(DataSet, "ORIGEM").AsString() == QLatin1String("D")
+    return DataSet.State() == db::DataSetState::Insert && DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("D")
            && DiasEmissaoTituloAvulso() > 0;
 }
 

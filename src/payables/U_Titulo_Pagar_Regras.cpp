@@ -14,6 +14,7 @@
 
 // this subsystem
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <memory>
 
@@ -258,8 +259,8 @@ const RegraTitulo kGravacao[] = {
     {13, localDoUsuario, "Local de Cobrança não permitido para este usuário! ", Dialogo::Erro, ""},
     {14, descontoComData,
      "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!",
-     Dialogo::Erro, ""},
-    {15, especieDoUsuario, "Espécie de título não permitida para o usuário! Por favor, verifique!", Dialogo::Erro, ""},
+     Dialogo::Erro, "DBDateEdit4"},
+    {15, especieDoUsuario, "Espécie de título não permitida para o usuário! Por favor, verifique!", Dialogo::Erro, "DBEdit15"},
     {16, tipoDesconto, "", Dialogo::Nenhum, ""},
     {17, dataEmissao, "", Dialogo::Proprio, ""},
     {18, contaDoFavorecido, "", Dialogo::Nenhum, ""},
@@ -288,6 +289,16 @@ ui::TMsgDlgType tipoDialogo(Dialogo d)
     }
 }
 
+// The editor's field named by a rule takes the focus when it can (a locked field stays as it is).
+void focaNoEditor(const char *nome)
+{
+    if (!*nome || !F_Titulo_Pagar_Detalhe)
+        return;
+    auto *c = dynamic_cast<ui::Control *>(F_Titulo_Pagar_Detalhe->FindComponent(QLatin1String(nome)));
+    if (c && c->CanFocus())
+        c->SetFocus();
+}
+
 } // namespace
 
 std::span<const RegraTitulo> RegrasGravacao() { return kGravacao; }
@@ -305,6 +316,7 @@ void AplicaRegras(std::span<const RegraTitulo> regras, ContextoRegra &contexto)
                 mensagem = mensagem.arg(contexto.detalhe);
             ui::MessageDlg(mensagem, tipoDialogo(r.dialogo), ui::mbOK);
         }
+        focaNoEditor(r.foco);
         rtl::Abort();
     }
 }

@@ -25,7 +25,6 @@ class TituloDetalheTest : public testing::BancoTest {
 protected:
     void SetUp() override {
         BancoTest::SetUp();
-        for (const QString &sql : kf::host::PayablesEditorDemoStatements()) db::oracle::Run(host, sql);
         dono = std::make_unique<ui::Component>(nullptr);
         titulos = CriaConsultaEditavel(
             dono.get(), "Q_TituloPagar",
@@ -90,6 +89,7 @@ struct Esperado {
     C controle;
     bool habilitado;
     int somenteLeitura = -1; // -1: not checked
+    QColor cor = {};         // invalid: not checked
 };
 
 
@@ -101,6 +101,14 @@ TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
         std::vector<Esperado> esperado;
         std::function<void()> antes;
         std::function<void()> depois;
+        std::function<void()> dentro = {}; // more checks while the editor is open
+    };
+    auto sql = [this](const char *texto) { return [this, texto] { db::oracle::Run(host, QString::fromUtf8(texto)); }; };
+    auto listaOculta = [this] { editor->Lista.Visivel = [] { return false; }; };
+    auto listaVisivel = [this] { editor->Lista.Visivel = [] { return true; }; };
+    auto reabre = [this] {
+        lista->Close();
+        lista->Open();
     };
     const std::vector<Caso> casos = {
         {"alteração de um título aberto", demo::kTituloDespesa, true,
@@ -108,14 +116,50 @@ TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
           {C::VencimentoOriginal, false}, {C::Vencimento, false}, {C::Moeda, false}, {C::Valor, false},
           {C::NumeroBanco, false}, {C::Origem, false}, {C::Desconto, false}, {C::DataDesconto, false},
           {C::Emissao, false}, {C::JurosMulta, true}, {C::Multa, true}, {C::MoraDiaria, true}, {C::Banco, true},
-          {C::TaxaBoleto, true}, {C::Observacao, true, 0}, {C::ObservacaoPagfor, true, 0}, {C::Parcela, true}},
+          {C::TaxaBoleto, true}, {C::Observacao, true, 0}, {C::ObservacaoPagfor, true, 0}, {C::Parcela, true},
+          {C::TipoDesconto, true, -1, ui::clWindow}},
          {}, {}},
         {"somente leitura, empresa com ALTERA_TITULO_PAGAR 0", demo::kTituloAprovadoFixo, false,
          {{C::Local, false}, {C::Especie, false}, {C::Fornecedor, false}, {C::Emissao, false},
           {C::VencimentoOriginal, false}, {C::Valor, false}, {C::Desconto, false}, {C::TipoDesconto, false},
           {C::Numero, false}, {C::JurosMulta, false}, {C::TaxaBoleto, false}, {C::Novo, false},
-          {C::Observacao, true, 1}, {C::ObservacaoPagfor, true, 1}, {C::Parcela, true}, {C::CustoAdiciona, true}},
+          {C::Observacao, true, 1}, {C::ObservacaoPagfor, true, 1}, {C::Parcela, true}, {C::CustoAdiciona, true},
+          {C::CustoModifica, true}, {C::CustoExclui, true}, {C::TipoDesconto, false, -1, ui::clMenu}},
          {}, {}},
+        // Step 16 left out: the discount type keeps the colour the view-only opening before gave it.
+        {"APROVACAO_PAGAMENTO 0 deixa o passo 16 de fora", demo::kTituloDespesa, true,
+         {{C::TipoDesconto, true, -1, ui::clMenu}},
+         sql("UPDATE KOVRA.CONFIG_KOVRA SET APROVACAO_PAGAMENTO = 0"),
+         sql("UPDATE KOVRA.CONFIG_KOVRA SET APROVACAO_PAGAMENTO = 1")},
+        {"somente leitura sem altera_distribuicao: rateio travado", demo::kTituloAprovadoFixo, false,
+         {{C::CustoAdiciona, false}, {C::CustoModifica, false}, {C::CustoExclui, false}, {C::Valor, false},
+          {C::Observacao, true, 1}},
+         sql("UPDATE KOVRA_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = 0 WHERE USERNAME = 'KOVRA'"),
+         sql("UPDATE KOVRA_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = 1 WHERE USERNAME = 'KOVRA'"),
+         [this] { EXPECT_FALSE(editor->altera_distribuicao); }},
+        {"origem M com a lista oculta: empresa e fornecedor travados", demo::kTituloDespesa, true,
+         {{C::Empresa, false, -1, ui::clBtnFace}, {C::b_Empresa, false}, {C::Fornecedor, false, -1, ui::clBtnFace},
+          {C::b_Fornecedor, false}, {C::Especie, true, -1, ui::clWindow}},
+         [=] {
+             sql("UPDATE KOVRA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE SEQUENCIAL_TITULO_PAGAR = 3501")();
+             reabre();
+             listaOculta();
+         },
+         [=] {
+             sql("UPDATE KOVRA_FIN.TITULO_PAGAR SET ORIGEM = 'D' WHERE SEQUENCIAL_TITULO_PAGAR = 3501")();
+             reabre();
+             listaVisivel();
+         },
+         [this] { EXPECT_TRUE(editor->TabSheet6->TabVisible()); }},
+        {"origem D com a lista oculta: empresa e fornecedor livres", demo::kTituloDespesa, true,
+         {{C::Empresa, true, 0, ui::clWindow}, {C::b_Empresa, true}, {C::Fornecedor, true, -1, ui::clWindow}},
+         listaOculta, listaVisivel},
+        {"origem O: o grupo inteiro desabilitado, a conversão liberada", demo::kTituloConversao, true,
+         {{C::Origem, false}}, listaOculta, listaVisivel,
+         [this] {
+             EXPECT_TRUE(editor->RG_Origem->ItemEnabled(5)); // "Conversão"
+             EXPECT_FALSE(editor->RG_Origem->ItemEnabled(6)); // "Folha Pagamento"
+         }},
         {"origem L: só a observação do pagamento eletrônico", demo::kTituloFolha, true,
          {{C::Valor, false}, {C::Observacao, false}, {C::JurosMulta, false}, {C::b_Banco, false},
           {C::Origem, false}, {C::ObservacaoPagfor, true, 0}},
@@ -144,7 +188,11 @@ TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
                 if (e.somenteLeitura >= 0) {
                     EXPECT_EQ(somenteLeitura, e.somenteLeitura == 1);
                 }
+                if (e.cor.isValid()) {
+                    EXPECT_EQ(editor->Controle(e.controle)->Color(), e.cor);
+                }
             }
+            if (c.dentro) c.dentro();
             EXPECT_EQ(editor->PageControl1->ActivePage(), editor->TabSheet1);
             f.SetModalResult(ui::mrCancel);
         });
@@ -354,16 +402,31 @@ TEST_F(TituloDetalheTest, Figuras) {
         const char *nome;
         int chave;
     };
-    for (const Abertura &a : {Abertura{"alteracao", demo::kTituloDespesa}, Abertura{"consulta", demo::kTituloAprovadoFixo}}) {
-        posiciona(a.chave);
+    lista->OnNewRecord = [](db::DataSet *d) {
+        d->FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("D"));
+        d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    };
+    for (const Abertura &a : {Abertura{"novo", 0}, Abertura{"alteracao", demo::kTituloDespesa},
+                              Abertura{"consulta", demo::kTituloAprovadoFixo}}) {
+        SCOPED_TRACE(a.nome);
+        const QString caminho = pasta + u'/' + QLatin1String(a.nome) + QStringLiteral(".png");
+        QFile::remove(caminho);
         modal.Then([&](ui::Form &f) {
-            const QString png = kf::testsupport::SaveFormPng(f, pasta + u'/' + QLatin1String(a.nome) + QStringLiteral(".png"));
+            const QString png = kf::testsupport::SaveFormPng(f, caminho);
             const QImage img(png);
-            EXPECT_GE(img.width(), 1000);
-            EXPECT_GE(img.height(), 570);
+            // The client area is 1008 x 574.
+            EXPECT_GE(img.width(), 1008);
+            EXPECT_GE(img.height(), 574);
             f.SetModalResult(ui::mrCancel);
         });
-        AlteraTitulo(*editor, lista);
+        if (a.chave == 0) {
+            dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            NovoTitulo(*editor, lista);
+        } else {
+            posiciona(a.chave);
+            AlteraTitulo(*editor, lista);
+        }
+        EXPECT_TRUE(QFileInfo::exists(caminho));
     }
 }
 

@@ -157,7 +157,6 @@ class TituloEncargosTest : public foundation::testing::HostDbTest {
 protected:
     void SetUp() override {
         HostDbTest::SetUp();
-        for (const QString &sql : kf::host::PayablesEditorDemoStatements()) exec(sql);
         MontaQ_ValorAtualizado(valorAtualizado);
         MontaQ_Cotacao(cotacao);
         titulo.SetDatabaseName(QStringLiteral("Data_Base"));

@@ -1,0 +1,52 @@
+// The list's title editor: created with the list and freed with it, opened on the list's query by
+// the new, change and delete actions; after instalments it puts the list's filters back and searches.
+#include "payables/U_Titulo_Pagar.h"
+
+// platform
+#include "platform/db/Param.h"
+#include "platform/db/Query.h"
+
+// this subsystem
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+
+namespace kf::payables {
+
+void TF_Titulo_Pagar::criaEditor()
+{
+    TF_Titulo_Pagar_Detalhe *editor = ui::CreateForm<TF_Titulo_Pagar_Detalhe>(this); // the list frees it
+    F_Titulo_Pagar_Detalhe = editor;
+    editor->MainTable = Q_TituloPagar;
+    editor->Lista.Visivel = [this] { return Visible(); };
+    editor->Lista.PesquisaDeNovo = [this] { PesquisaDeNovo(); };
+    editor->Lista.habilitarDataEmissao = [this](const db::DataSet &d) { return habilitarDataEmissao(d); };
+}
+
+void TF_Titulo_Pagar::B_NovoClick(ui::TObject *) { NovoTitulo(*F_Titulo_Pagar_Detalhe, Q_TituloPagar); }
+
+void TF_Titulo_Pagar::B_AlteraClick(ui::TObject *Sender)
+{
+    foundation::TF_EntryGrid2::B_AlteraClick(Sender);
+    AlteraTitulo(*F_Titulo_Pagar_Detalhe, Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar::B_ExcluiClick(ui::TObject *Sender)
+{
+    foundation::TF_EntryGrid2::B_ExcluiClick(Sender);
+    ExcluiTitulo(*F_Titulo_Pagar_Detalhe, Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar::PesquisaDeNovo()
+{
+    Q_TituloPagar->Close();
+    Q_TituloPagar->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(0);
+    Combo_Empresa->SetKeyValue(0);
+    CheckBox1->SetChecked(true);
+    CheckBox2->SetChecked(false);
+    CheckBox3->SetChecked(false);
+    ComboBox1->SetItemIndex(0);
+    ComboBox2->SetItemIndex(0);
+    Word_Search->SetText(QString());
+    B_Pesquisa->Click();
+}
+
+} // namespace kf::payables
