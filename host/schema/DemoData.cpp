@@ -4,6 +4,7 @@
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/Receipts.h"
+#include "host/schema/PayablesOrigins.h"
 
 namespace kf::host {
 
@@ -528,6 +529,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << PayablesDemoStatements();
     s << PayablesEditorDemoStatements();
     s << ReceiptsDemoStatements();
+    s << PayablesOriginsDemoStatements();
     s << BankRegisterDemoStatements();
     return s;
 }

@@ -4,6 +4,7 @@
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/Receipts.h"
+#include "host/schema/PayablesOrigins.h"
 
 #include <span>
 
@@ -488,6 +489,7 @@ QStringList SchemaStatements()
     out << PayablesSchemaStatements();
     out << PayablesEditorSchemaStatements();
     out << ReceiptsSchemaStatements();
+    out << PayablesOriginsSchemaStatements();
     out << BankRegisterSchemaStatements();
     return out + viewStatements();
 }

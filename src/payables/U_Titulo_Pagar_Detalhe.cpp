@@ -260,6 +260,7 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
 void TF_Titulo_Pagar_Detalhe::wireEvents() {
     OnDestroy = [this](ui::TObject *s) { FormDestroy(s); };
     PageControl1->OnChange = [this](ui::TObject *s) { PageControl1Change(s); };
+    wireOrigem();
     struct Saida {
         ui::Control *controle;
         void (EncargosTitulo::*saida)();

@@ -166,6 +166,8 @@ struct GanchosEditor {
     std::function<void()> MostraOrdemVenda;
     std::function<void()> desabilita_origem_avulso;
     std::function<void()> habilita_origem_previsao;
+    std::function<bool()> NotasEntradaTemLinhas;          // the linked purchase invoices of the invoice tab
+    std::function<void()> ReabreNotasEntrada;
 };
 
 class TF_Titulo_Pagar_Detalhe : public foundation::TF_DetailGrid2 {
@@ -248,6 +250,22 @@ public:
     double ValorLiquidoAberto() const { return Encargos->ValorLiquidoAberto(); }
     void Calcula_Valor_Liquido() { Encargos->Calcula_Valor_Liquido(); }
 
+    // The origin group and the contract and enrolment fields that only some origins show.
+    void RG_OrigemEnter(ui::TObject *Sender);
+    void RG_OrigemClick(ui::TObject *Sender);
+    void RG_OrigemChange(ui::TObject *Sender);
+    void RG_OrigemExit(ui::TObject *Sender);
+    // While the list shows a 'D' or 'P' title, only "Outras Despesas" may be picked (items by position).
+    void desabilita_origem_avulso();
+    // A forecast under change, pending or seen, gets its dates, value, number, kind, remarks, cost
+    // split and origin back.
+    void habilita_origem_previsao();
+    void B_ContratoClick(ui::TObject *Sender);
+    void DBEdit18Exit(ui::TObject *Sender);
+    void DBEdit18KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void b_MatriculaClick(ui::TObject *Sender);
+    void dbdtDocumentoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+
     // Applies a state table; exposed so the list's record events reach the same controls.
     void Aplica(std::initializer_list<EstadoCtl> estados);
     void Aplica(const std::vector<EstadoCtl> &estados);
@@ -261,10 +279,20 @@ private:
     void createDocumento();
     void createAbas();
     void wireEvents();
+    void wireOrigem();
+    QString valorOrigem() const;
+    bool mostraContrato() const;
+    void desvinculaNotasEntrada();
     void aplicaEstado(const EstadoCtl &e);
     bool emEdicao() const;
     bool minimoVencimentoRecusa();
 };
+
+// The contract search of a title's supplier and the enrolment search of its company. The search
+// form takes only SQL text, so the numbers are written in as whole-number literals from the
+// title's numeric fields (NULL for none).
+QString SqlPesquisaContrato(const QVariant &Fornecedor);
+QString SqlPesquisaMatricula(const QVariant &Empresa);
 
 // The editor of the title list (created with the list, freed with it).
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
@@ -287,6 +315,7 @@ const std::vector<EstadoCtl> &NotaFechada();             // with a closed purcha
 const std::vector<EstadoCtl> &TributacaoSemNota();       // incoming taxation, invoice not closed
 const std::vector<EstadoCtl> &OrigemNotaEntrada();       // origin 'M'
 const std::vector<EstadoCtl> &Reabilitados();            // at close: ready for the next opening
+const std::vector<EstadoCtl> &PrevisaoEmAlteracao();     // a forecast under change, pending or seen
 } // namespace estados_titulo
 
 // The list's actions on the editor. The change opens editable when the title has no approval or

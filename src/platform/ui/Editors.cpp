@@ -280,6 +280,9 @@ void TcxCustomEdit::userChanged(const QVariant &value) {
     }
     m_value = value;
     changed(true);
+    // A radio group's click is the user picking an item, after the value changed.
+    if (m_kind == TcxEditKind::RadioGroup)
+        dispatch([this] { Click(); });
 }
 
 void TcxCustomEdit::SetEditValue(const QVariant &value) {

@@ -5,7 +5,8 @@
 //
 // The grid pack's editors are not TCustomEdits: they keep an edit value, read-only and change
 // events in their Properties. Properties.OnChange runs when the value changes by the user or by
-// code, not when a bound field's value is shown.
+// code, not when a bound field's value is shown. A radio group's OnClick runs when the user picks
+// an item, after its change events.
 
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/DBCtrls.h"

@@ -134,16 +134,20 @@ void collectTabList(const WinControl *parent, std::vector<Control *> &out) {
 } // namespace
 
 bool Form::changeActive(Control *next) {
-    if (m_changingFocus)
-        return false;
+    if (m_changingFocus) {
+        // An exit handler gives the focus to another control: it goes there instead.
+        m_redirect = next;
+        return true;
+    }
     Control *old = m_active;
     if (next == old) {
         placeQtFocus();
         return true;
     }
     m_changingFocus = true;
+    m_redirect = nullptr;
     const std::vector<Control *> oldChain = chainOf(old);
-    const std::vector<Control *> newChain = chainOf(next);
+    std::vector<Control *> newChain = chainOf(next);
     auto inNew = [&](Control *c) { return std::find(newChain.begin(), newChain.end(), c) != newChain.end(); };
     std::size_t common = 0;
     while (common < oldChain.size() && !inNew(oldChain[common]))
@@ -152,17 +156,41 @@ bool Form::changeActive(Control *next) {
         QPointer<Control> leaving = oldChain[i];
         if (!app().Dispatch(leaving, [&] { leaving->DoExit(); })) {
             m_changingFocus = false;
+            m_redirect = nullptr;
             placeQtFocus();
             return false;
         }
     }
+    if (m_redirect && m_redirect->CanFocus()) {
+        next = m_redirect;
+        newChain = chainOf(next);
+        // Containers the first target shared with the old control, but the new one does not, are
+        // left too.
+        std::size_t shared = common;
+        while (shared < oldChain.size() && !inNew(oldChain[shared]))
+            ++shared;
+        for (; common < shared; ++common) {
+            QPointer<Control> leaving = oldChain[common];
+            if (!app().Dispatch(leaving, [&] { leaving->DoExit(); })) {
+                m_changingFocus = false;
+                m_redirect = nullptr;
+                placeQtFocus();
+                return false;
+            }
+        }
+    }
+    m_redirect = nullptr;
     m_active = next;
     m_initial = nullptr;
     placeQtFocus();
-    const Control *shared = common < oldChain.size() ? oldChain[common] : nullptr;
+    // Entered: the new chain below the first control that stayed (the controls left above are
+    // entered again when the focus was given back to where it came from).
+    const auto stayed = [&](const Control *c) {
+        return std::find(oldChain.begin() + std::ptrdiff_t(common), oldChain.end(), c) != oldChain.end();
+    };
     std::vector<Control *> entering;
     for (Control *c : newChain) {
-        if (c == shared)
+        if (stayed(c))
             break;
         entering.push_back(c);
     }

@@ -97,6 +97,7 @@ private:
 
     QPointer<Control> m_active;
     QPointer<Control> m_initial;
+    QPointer<Control> m_redirect; // asked for by an exit handler while the focus was leaving
     bool m_visible = false;
     QEventLoop *m_loop = nullptr;
     TPosition m_position = TPosition::poDesigned;

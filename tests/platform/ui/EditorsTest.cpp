@@ -84,6 +84,25 @@ TEST_F(EditorsTest, RadioGroupWithItemValuesFollowsAndWritesItsField) {
     EXPECT_EQ(row->FieldByName("TIPO_CHAVE").AsString(), QString("04")) << "read-only keeps the value";
 }
 
+TEST_F(EditorsTest, RadioGroupClickIsTheUsersPickAfterTheChange) {
+    auto *group = make<TcxDBRadioGroup>(form, form, "RG_Origem");
+    group->SetItems(std::vector<TcxRadioGroupItem>{{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}});
+    group->SetDataSource(source);
+    group->SetDataField("TIPO_CHAVE");
+    QStringList log;
+    group->Properties.OnChange = [&](TObject *) { log << "change " + group->EditValue().toString(); };
+    group->OnClick = [&](TObject *) { log << "click " + row->FieldByName("TIPO_CHAVE").AsString(); };
+    group->editor()->findChildren<QRadioButton *>().at(2)->click();
+    EXPECT_EQ(log, (QStringList{"change 03", "click 03"}));
+    log.clear();
+    group->SetItemIndex(0);
+    EXPECT_EQ(log, (QStringList{"change 01"})) << "a pick by code is no click";
+    log.clear();
+    group->SetItemEnabled(1, false);
+    group->editor()->findChildren<QRadioButton *>().at(1)->click();
+    EXPECT_TRUE(log.isEmpty()) << "a disabled item cannot be picked";
+}
+
 TEST_F(EditorsTest, CheckBoxWritesItsCheckedValue) {
     auto *box = make<TcxDBCheckBox>(form, form, "ckPagFGTSBB");
     box->SetDataSource(source);

@@ -132,6 +132,40 @@ TEST_F(FocusTest, ExitRunsWhenTheFocusLeavesAndAbortKeepsIt) {
     }
 }
 
+TEST_F(FocusTest, AnExitHandlerThatGivesTheFocusAwaySendsItThere) {
+    struct Case {
+        const char *name;
+        Control *target;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"to a control outside the panel", edit3, {"Edit1 exit", "Panel1 exit", "Edit3 enter"}},
+        {"back to itself", edit1, {"Edit1 exit", "Edit1 enter"}},
+        {"to the memo beside it", memo, {"Edit1 exit", "Memo1 enter"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit1->SetFocus();
+        QStringList log;
+        edit1->OnExit = [&](TObject *) {
+            log << "Edit1 exit";
+            c.target->SetFocus();
+        };
+        panel->OnExit = [&](TObject *) { log << "Panel1 exit"; };
+        for (Control *e : {static_cast<Control *>(edit1), static_cast<Control *>(edit2), static_cast<Control *>(edit3),
+                           static_cast<Control *>(memo)})
+            e->OnEnter = [&log, e](TObject *) { log << e->Name() + " enter"; };
+        pressKey(*form, Qt::Key_Return); // towards Edit2
+        EXPECT_EQ(form->ActiveControl(), c.target);
+        EXPECT_EQ(log, c.log);
+        edit1->OnExit = nullptr;
+        panel->OnExit = nullptr;
+        for (Control *e : {static_cast<Control *>(edit1), static_cast<Control *>(edit2), static_cast<Control *>(edit3),
+                           static_cast<Control *>(memo)})
+            e->OnEnter = nullptr;
+    }
+}
+
 TEST_F(FocusTest, ClearingActiveControlRunsTheExitEvent) {
     int exits = 0;
     edit2->SetFocus();

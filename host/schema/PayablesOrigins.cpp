@@ -1,0 +1,105 @@
+#include "host/schema/PayablesOrigins.h"
+
+#include <QString>
+
+namespace kf::host {
+
+namespace {
+
+const char *const kTables[] = {
+    "ALTER TABLE KOVRA_FIN.CONTRATO ADD CODIGO_EMPRESA NUMBER(5)",
+    "ALTER TABLE KOVRA_FIN.CONTRATO ADD DATA DATE",
+    "ALTER TABLE KOVRA_FIN.CONTRATO ADD DATA_VENCIMENTO DATE",
+    "ALTER TABLE KOVRA_FIN.CONTRATO ADD VALOR NUMBER(15,2)",
+    // The supplier a contract's titles go to when the contract names none
+    "ALTER TABLE KOVRA_FIN.TIPO_CONTRATO ADD CODIGO_FORNECEDOR_TIT NUMBER(10)",
+    "ALTER TABLE KOVRA_ACAD.MATRICULA ADD ANO NUMBER(4)",
+    "ALTER TABLE KOVRA_ACAD.MATRICULA ADD ID_PESSOA_MATRICULADA NUMBER(10)",
+    "ALTER TABLE KOVRA_ACAD.MATRICULA ADD SITUACAO VARCHAR2(1)",
+};
+
+// Key, origin, number, value, days from today to the due date.
+struct OriginTitle {
+    int key;
+    const char *origem, *numero, *valor;
+    int diasVencimento;
+};
+
+const OriginTitle kTitles[] = {
+    {demo::kTituloPrevisao, "P", "PREV-3771", "2500.00", 30},
+    {demo::kTituloNotaEntrada, "M", "NF-9671", "1800.00", 15},
+    {demo::kTituloComContrato, "T", "CT-3773", "950.00", 20},
+};
+
+QString insertTitle(const OriginTitle &t)
+{
+    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
+                          " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, 1, 10, 1, 1,"
+                          " '%2', '.', %3, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + %4, TRUNC(SYSDATE) + %4, '%5', 'KOVRA', 1,"
+                          " 'N', '00', 'P', TRUNC(SYSDATE) - 5)")
+        .arg(t.key)
+        .arg(QLatin1String(t.numero), QLatin1String(t.valor))
+        .arg(t.diasVencimento)
+        .arg(QLatin1String(t.origem));
+}
+
+const char *const kDemo[] = {
+    // Contract kinds: the list's FO (its titles without a contract supplier go to supplier 11) and LO,
+    // and DP and CG
+    "UPDATE KOVRA_FIN.TIPO_CONTRATO SET CODIGO_FORNECEDOR_TIT = 11 WHERE ID_TIPO_CONTRATO = 1",
+    "INSERT INTO KOVRA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO) VALUES (3, 'DP', 'DESPESAS')",
+    "INSERT INTO KOVRA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO) VALUES (4, 'CG', 'COMPRA DE GADO')",
+    "UPDATE KOVRA_FIN.CONTRATO SET CODIGO_EMPRESA = 1, DATA = TRUNC(SYSDATE) - 60, DATA_VENCIMENTO = TRUNC(SYSDATE) + 300,"
+    " VALOR = 12000 WHERE ID_CONTRATO = 1",
+    "UPDATE KOVRA_FIN.CONTRATO SET CODIGO_EMPRESA = 1, DATA = TRUNC(SYSDATE) - 40, DATA_VENCIMENTO = TRUNC(SYSDATE) + 320,"
+    " VALOR = 8000 WHERE ID_CONTRATO = 2",
+    "UPDATE KOVRA_FIN.CONTRATO SET CODIGO_EMPRESA = 1, DATA = TRUNC(SYSDATE) - 30, DATA_VENCIMENTO = TRUNC(SYSDATE) + 330,"
+    " VALOR = 3600 WHERE ID_CONTRATO = 3",
+    "INSERT INTO KOVRA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR, DESCRICAO, CODIGO_EMPRESA, DATA,"
+    " DATA_VENCIMENTO, VALOR) VALUES (4, 3, 11, 'DESPESAS DE VIAGEM', 1, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + 100, 1500)",
+    "INSERT INTO KOVRA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR, DESCRICAO, CODIGO_EMPRESA, DATA,"
+    " DATA_VENCIMENTO, VALOR) VALUES (5, 4, 10, 'COMPRA DE GADO 2026', 2, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + 200, 45000)",
+    // Students and their enrolments: two in company 1's course, one in company 2's
+    "INSERT INTO KOVRA_ACAD.PESSOA (ID_PESSOA, NOME) VALUES (2, 'Bruno Teixeira')",
+    "INSERT INTO KOVRA_ACAD.PESSOA (ID_PESSOA, NOME) VALUES (3, 'Ana Luísa Prado')",
+    "INSERT INTO KOVRA_ACAD.PESSOA (ID_PESSOA, NOME) VALUES (4, 'Carla Mendes')",
+    "UPDATE KOVRA_ACAD.MATRICULA SET ANO = 2026, ID_PESSOA_MATRICULADA = 3, SITUACAO = 'A' WHERE ID_MATRICULA = 7001",
+    "UPDATE KOVRA_ACAD.MATRICULA SET ANO = 2025, ID_PESSOA_MATRICULADA = 2, SITUACAO = 'C' WHERE ID_MATRICULA = 7002",
+    "INSERT INTO KOVRA_ACAD.CURSO (ID_CURSO, CODIGO_EMPRESA, DESCRICAO) VALUES (2, 2, 'DIREITO')",
+    "INSERT INTO KOVRA_ACAD.SERIE (ID_SERIE, ID_CURSO, DESCRICAO) VALUES (2, 2, '1A SERIE')",
+    "INSERT INTO KOVRA_ACAD.MATRICULA (ID_MATRICULA, ID_SERIE, ID_PESSOA_CONTRATANTE, ANO, ID_PESSOA_MATRICULADA, SITUACAO)"
+    " VALUES (7003, 2, 1, 2026, 4, 'A')",
+    // The invoice title's purchase invoice and its two instalments
+    "INSERT INTO KOVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_NOTA,"
+    " DATA_EMISSAO) VALUES (671, 1, 10, 9671, TRUNC(SYSDATE) - 5)",
+    "UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 671 WHERE SEQUENCIAL_TITULO_PAGAR = 3772",
+    "INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO, VALOR)"
+    " VALUES (671, 3772, TRUNC(SYSDATE) + 15, 900)",
+    "INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO, VALOR)"
+    " VALUES (671, 3772, TRUNC(SYSDATE) + 45, 900)",
+    "UPDATE KOVRA_FIN.TITULO_PAGAR SET ID_CONTRATO = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 3773",
+};
+
+} // namespace
+
+QStringList PayablesOriginsSchemaStatements()
+{
+    QStringList out;
+    for (const char *sql : kTables)
+        out << QString::fromUtf8(sql);
+    return out;
+}
+
+QStringList PayablesOriginsDemoStatements()
+{
+    QStringList out;
+    for (const OriginTitle &t : kTitles)
+        out << insertTitle(t);
+    for (const char *sql : kDemo)
+        out << QString::fromUtf8(sql);
+    return out;
+}
+
+} // namespace kf::host

@@ -1,0 +1,252 @@
+// The title's origin in the editor: which items may be picked, what a pick shows, hides or undoes
+// (the contract and enrolment fields, the invoice tab, the link to the purchase invoices), and the
+// contract and enrolment searches and the contract check.
+
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+
+// platform
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
+
+// foundation
+#include "foundation/C_PesquisaGlobal5.h"
+
+#include <cmath>
+
+namespace kf::payables {
+
+namespace {
+
+bool notaContratoOuAdiantamento(const QString &origem) {
+    return origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
+}
+
+// A number written into a statement from a numeric field, so no typed text reaches the SQL.
+QString literalInteiro(const QVariant &valor) {
+    bool ok = false;
+    const double v = valor.isNull() ? 0 : valor.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::abs(v) > 1e15) return QStringLiteral("NULL");
+    return QString::number(static_cast<qint64>(v));
+}
+
+// Only "Outras Despesas" among the first seven items, by position.
+void soOutrasDespesas(ui::TcxDBRadioGroup &grupo) {
+    for (int i : {0, 1, 2, 4, 5, 6}) grupo.SetItemEnabled(i, false);
+    grupo.SetItemEnabled(3, true);
+}
+
+// Focuses the edit and opens the search: the chosen row's result column, or Null.
+QVariant pesquisa(ui::Control *edit, const QString &sql, int coluna) {
+    if (edit->CanFocus()) edit->SetFocus();
+    return foundation::F_PesquisaGlobal5->Open(sql, coluna, coluna, 1, foundation::pgStyle::pgWordSearch, QString());
+}
+
+} // namespace
+
+namespace estados_titulo {
+const std::vector<EstadoCtl> &PrevisaoEmAlteracao() {
+    using C = CtlTitulo;
+    constexpr Tri S = Tri::Sim, M = Tri::Mantem;
+    static const std::vector<EstadoCtl> t = {
+        {C::VencimentoOriginal, S, M, CorCtl::Window}, {C::Vencimento, S, M, CorCtl::Window},
+        {C::Valor, S, M, CorCtl::Window},              {C::Numero, S, M, CorCtl::Window},
+        {C::Especie, S, M, CorCtl::Window},            {C::b_Especie, S},
+        {C::Observacao, S},                            {C::ObservacaoPagfor, S},
+        {C::CustoAdiciona, S},                         {C::CustoModifica, S},
+        {C::CustoExclui, S},                           {C::Origem, S},
+    };
+    return t;
+}
+} // namespace estados_titulo
+
+QString SqlPesquisaContrato(const QVariant &Fornecedor) {
+    const QString fornecedor = literalInteiro(Fornecedor);
+    return QStringLiteral("SELECT /*PRG #4044*/ C.codigo_empresa \"Empresa\", C.id_contrato \"Contrato\","
+                          " F.razao_social \"Fornecedor\", C.data \"Emissão\", C.data_vencimento \"Vencimento\","
+                          " C.valor \"Valor\"\n"
+                          "  FROM kovra_fin.contrato C, kovra_fin.tipo_contrato T, kovra_mat.fornecedor F\n"
+                          " WHERE C.id_tipo_contrato = T.id_tipo_contrato\n"
+                          "   AND NVL(C.codigo_fornecedor, T.CODIGO_FORNECEDOR_TIT) = F.codigo_fornecedor\n"
+                          "   AND T.tipo IN ('FO','DP','CG')\n"
+                          "   AND NVL(C.codigo_fornecedor, %1) = %1\n"
+                          " ORDER BY C.id_contrato")
+        .arg(fornecedor);
+}
+
+QString SqlPesquisaMatricula(const QVariant &Empresa) {
+    return QStringLiteral("SELECT /*PRG #4044*/ M.Id_Matricula \"Matricula\", M.ano \"Ano\","
+                          " M.id_pessoa_matriculada \"Código\", P.Nome \"Aluno\", M.Situacao \"Situação\"\n"
+                          "  FROM kovra_acad.matricula M, kovra_acad.pessoa P, kovra_acad.serie S, kovra_acad.curso C\n"
+                          " WHERE P.id_pessoa = M.id_pessoa_matriculada\n"
+                          "   AND S.id_serie = M.id_serie\n"
+                          "   AND C.id_curso = S.id_curso\n"
+                          "   AND C.Codigo_Empresa = %1\n"
+                          "ORDER BY P.nome,M.ano ")
+        .arg(literalInteiro(Empresa));
+}
+
+void TF_Titulo_Pagar_Detalhe::wireOrigem() {
+    RG_Origem->OnEnter = [this](ui::TObject *s) { RG_OrigemEnter(s); };
+    RG_Origem->OnClick = [this](ui::TObject *s) { RG_OrigemClick(s); };
+    RG_Origem->Properties.OnChange = [this](ui::TObject *s) { RG_OrigemChange(s); };
+    RG_Origem->OnExit = [this](ui::TObject *s) { RG_OrigemExit(s); };
+    B_Contrato->OnClick = [this](ui::TObject *s) { B_ContratoClick(s); };
+    DBEdit18->OnExit = [this](ui::TObject *s) { DBEdit18Exit(s); };
+    DBEdit18->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBEdit18KeyDown(s, k, sh); };
+    b_Matricula->OnClick = [this](ui::TObject *s) { b_MatriculaClick(s); };
+    dbdtDocumento->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { dbdtDocumentoKeyDown(s, k, sh); };
+    Ganchos.desabilita_origem_avulso = [this] { desabilita_origem_avulso(); };
+    Ganchos.habilita_origem_previsao = [this] { habilita_origem_previsao(); };
+    Ganchos.NotasEntradaTemLinhas = [] { return false; };
+    Ganchos.ReabreNotasEntrada = [] {};
+    // The group's value shown from another title row is a change of the value too.
+    auto mudou = [this](db::Field *f) {
+        if (!f || f->FieldName().compare(QLatin1String("ORIGEM"), Qt::CaseInsensitive) == 0) RG_OrigemChange(RG_Origem);
+    };
+    QObject::connect(DS_TituloPagar, &db::DataSource::recordChanged, DS_TituloPagar, mudou);
+    QObject::connect(DS_TituloPagar, &db::DataSource::scrolled, DS_TituloPagar, [mudou] { mudou(nullptr); });
+    QObject::connect(DS_TituloPagar, &db::DataSource::dataSetChanged, DS_TituloPagar, [mudou] { mudou(nullptr); });
+}
+
+QString TF_Titulo_Pagar_Detalhe::valorOrigem() const {
+    if (db::Field *f = RG_Origem->Field()) return f->AsString();
+    return RG_Origem->EditValue().toString();
+}
+
+// A contract title that is not of an exchange contract. Openers whose query counts no exchange
+// contracts read 0.
+bool TF_Titulo_Pagar_Detalhe::mostraContrato() const {
+    if (valorOrigem() != QLatin1String("T")) return false;
+    const db::Field *cambio = MainTable && MainTable->Active() ? MainTable->FindField(QStringLiteral("CONTRATO_CAMBIO"))
+                                                                : nullptr;
+    return !cambio || cambio->AsFloat() == 0;
+}
+
+void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
+    if (!MainTable || !MainTable->Active() || !Lista.Visivel()) return;
+    const QString origem = MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString();
+    if (origem == QLatin1String("D") || origem == QLatin1String("P")) soOutrasDespesas(*RG_Origem);
+}
+
+void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {
+    if (!MainTable || MainTable->State() != db::DataSetState::Edit || valorOrigem() != QLatin1String("P")) return;
+    const QString situacao = MainTable->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (situacao != QLatin1String("N") && situacao != QLatin1String("V")) return;
+    Aplica(estados_titulo::PrevisaoEmAlteracao());
+    soOutrasDespesas(*RG_Origem);
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter(ui::TObject *) { oldOrigem = RG_Origem->ItemIndex(); }
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::TObject *) {
+    const QString origem = valorOrigem();
+    const bool comNota = notaContratoOuAdiantamento(origem);
+    TabSheet6->SetTabVisible(comNota);
+    Controle(CtlTitulo::Empresa)->SetEnabled(!comNota);
+    if (origem == QLatin1String("M") && emEdicao()) MainTable->FieldByName(QStringLiteral("ORIGEM")).SetAsString(origem);
+    if (MainTable && MainTable->State() == db::DataSetState::Edit) EmpresaPorReplicacao();
+    for (CtlTitulo c : {CtlTitulo::Fornecedor, CtlTitulo::Empresa}) {
+        ui::Control *ctl = Controle(c);
+        ctl->SetColor(ctl->Enabled() ? ui::clWindow : ui::clBtnFace);
+    }
+    Ganchos.AplicaLocalCobrancaUsuario();
+    if (comNota || !Ganchos.NotasEntradaTemLinhas()) return;
+    const QString pergunta = QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
+    if (ui::MessageDlg(pergunta, ui::TMsgDlgType::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes) {
+        desvinculaNotasEntrada();
+        return;
+    }
+    RG_Origem->SetItemIndex(oldOrigem);
+    RG_Origem->Repaint();
+    if (RG_Origem->CanFocus()) RG_Origem->SetFocus();
+}
+
+// The title leaves its purchase invoices at once, whatever becomes of the title: its link and the
+// invoices' instalments go in one transaction of their own, so a failure leaves both.
+void TF_Titulo_Pagar_Detalhe::desvinculaNotasEntrada() {
+    const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    db::Query q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    db::Database &base = *q.database();
+    auto executa = [&](const QStringList &sql) {
+        q.SQL.Assign(sql);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
+        q.ExecSQL();
+    };
+    base.StartTransaction();
+    try {
+        executa({QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR"), QStringLiteral("   SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
+                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+        executa({QStringLiteral("DELETE FROM KOVRA_MAT.VENCIMENTOS_NOTA"),
+                 QStringLiteral("WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        RG_Origem->SetItemIndex(oldOrigem);
+        RG_Origem->Repaint();
+        throw;
+    }
+    Ganchos.ReabreNotasEntrada();
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(ui::TObject *) {
+    const QString origem = valorOrigem();
+    TabSheet6->SetTabVisible(notaContratoOuAdiantamento(origem));
+    const bool contrato = mostraContrato();
+    for (ui::Control *c : std::initializer_list<ui::Control *>{Label_Contrato, DBEdit18, B_Contrato}) c->SetVisible(contrato);
+    const bool matricula = origem == QLatin1String("C");
+    for (ui::Control *c : std::initializer_list<ui::Control *>{Label_Documento, dbdtDocumento, b_Matricula})
+        c->SetVisible(matricula);
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(ui::TObject *) {
+    if (mostraContrato() && DBEdit18->CanFocus()) DBEdit18->SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick(ui::TObject *Sender) {
+    const QVariant contrato =
+        pesquisa(DBEdit18, SqlPesquisaContrato(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()), 2);
+    if (contrato.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).SetAsVariant(contrato);
+    DBEdit18Exit(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(ui::TObject *) {
+    if (valorOrigem() != QLatin1String("T") || DBEdit18->Text().isEmpty()) return;
+    db::Query q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL.Assign({QStringLiteral(" select /*PRG #4044*/ id_contrato"),
+                  QStringLiteral(" from   kovra_fin.contrato      C,"),
+                  QStringLiteral("        kovra_fin.tipo_contrato T"),
+                  QStringLiteral(" where  C.id_tipo_contrato  = T.id_tipo_contrato"),
+                  QStringLiteral(" and    T.tipo              IN ('FO','DP','CG')"),
+                  QStringLiteral(" and    C.id_contrato       = :p_id_contrato"),
+                  QStringLiteral(" and    NVL(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor")});
+    q.ParamByName(QStringLiteral("p_id_contrato")).SetValue(MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).Value());
+    q.ParamByName(QStringLiteral("p_fornecedor")).SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    q.Open();
+    if (!q.IsEmpty()) return;
+    ui::MessageDlg(QString::fromUtf8("Este contrato não pertence a este fornecedor !"), ui::TMsgDlgType::mtWarning, ui::mbOK);
+    if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+    rtl::Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit18KeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) {
+    if (Key == ui::VK_F3) B_Contrato->Click();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(ui::TObject *) {
+    const QVariant matricula =
+        pesquisa(dbdtDocumento, SqlPesquisaMatricula(MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()), 1);
+    if (matricula.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(matricula.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::dbdtDocumentoKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) {
+    if (Key == ui::VK_F3 && b_Matricula->Enabled()) b_Matricula->Click();
+}
+
+} // namespace kf::payables
