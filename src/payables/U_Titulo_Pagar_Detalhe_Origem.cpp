@@ -38,6 +38,13 @@ void soOutrasDespesas(ui::TcxDBRadioGroup &grupo) {
     grupo.SetItemEnabled(3, true);
 }
 
+// The group back on the item it had when it took the focus.
+void voltaAoItem(ui::TcxDBRadioGroup &grupo, int item) {
+    grupo.SetItemIndex(item);
+    grupo.Repaint();
+    if (grupo.CanFocus()) grupo.SetFocus();
+}
+
 // Focuses the edit and opens the search: the chosen row's result column, or Null.
 QVariant pesquisa(ui::Control *edit, const QString &sql, int coluna) {
     if (edit->CanFocus()) edit->SetFocus();
@@ -159,9 +166,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::TObject *) {
         desvinculaNotasEntrada();
         return;
     }
-    RG_Origem->SetItemIndex(oldOrigem);
-    RG_Origem->Repaint();
-    if (RG_Origem->CanFocus()) RG_Origem->SetFocus();
+    voltaAoItem(*RG_Origem, oldOrigem);
 }
 
 // The title leaves its purchase invoices at once, whatever becomes of the title: its link and the
@@ -185,8 +190,7 @@ void TF_Titulo_Pagar_Detalhe::desvinculaNotasEntrada() {
         base.Commit();
     } catch (...) {
         if (base.InTransaction()) base.Rollback();
-        RG_Origem->SetItemIndex(oldOrigem);
-        RG_Origem->Repaint();
+        voltaAoItem(*RG_Origem, oldOrigem);
         throw;
     }
     Ganchos.ReabreNotasEntrada();

@@ -558,6 +558,7 @@ TEST_F(DesvinculoNotasTest, ExclusaoRecusadaNaoMudaNada) {
         paraOutrasDespesas();
         EXPECT_EQ(origem(), QStringLiteral("M"));
         EXPECT_EQ(editor->RG_Origem->ItemIndex(), 0);
+        EXPECT_EQ(editor->ActiveControl(), editor->RG_Origem);
         EXPECT_TRUE(editor->TabSheet6->TabVisible());
     });
     ASSERT_EQ(errors.size(), 1);
