@@ -21,6 +21,108 @@
 
 namespace kf::hostapp {
 
+namespace {
+
+// The list searched for one title number on the field and operator the list's steps chose.
+void searchNumber(QWidget *list, const QString &numero)
+{
+    searchEdit(list)->setText(numero);
+    click(withText<QPushButton>(list, QStringLiteral("&Pesquisa")));
+}
+
+// The rows the grid shows, in the columns with these titles.
+void printColumns(QWidget *list, const QString &step, const QStringList &titles)
+{
+    QTextStream out(stdout);
+    QTableView *grid = list->findChild<QTableView *>();
+    if (!grid)
+        missing("grid");
+    QAbstractItemModel *m = grid->model();
+    QList<int> columns;
+    for (const QString &t : titles)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == t)
+                columns << c;
+    out << "== " << step << ": " << m->rowCount() << " títulos" << Qt::endl << titles.join(QLatin1String(" | ")) << Qt::endl;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << m->data(m->index(r, c)).toString();
+        out << cells.join(QLatin1String(" | ")) << Qt::endl;
+    }
+}
+
+const QStringList kRowColumns = {QStringLiteral("Chave"), QStringLiteral("Número"), QStringLiteral("Vencimento"),
+                                 QStringLiteral("Valor"), QStringLiteral("Situação"), QStringLiteral("Valor Atualizado")};
+
+// Which of the editor's labelled fields (header and the tab shown) a user may work.
+void printFields(QWidget *editor, const QString &step)
+{
+    QStringList enabled, disabled;
+    for (const auto &[label, on] : labelledFields(editor))
+        (on ? enabled : disabled) << label;
+    QTextStream out(stdout);
+    out << "== " << step << Qt::endl;
+    out << "Habilitados: " << enabled.join(QLatin1String(", ")) << Qt::endl;
+    out << "Desabilitados: " << disabled.join(QLatin1String(", ")) << Qt::endl;
+}
+
+// The open expense title changed: a fine percent typed and left, the fine and the updated value as
+// the editor shows them, "&Grava"; the list's row read again.
+void changeExpense(void *library, QWidget *list, const QString &reportsFolder)
+{
+    QTextStream out(stdout);
+    searchNumber(list, QStringLiteral("E-3501"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            printFields(editor, QStringLiteral("Alteração E-3501"));
+            savePicture(editor, reportsFolder, QStringLiteral("F_Titulo_Pagar_Detalhe_alteracao"));
+            typeInto(editUnder(editor, QStringLiteral("Multa %")), QStringLiteral("3"));
+            out << "Multa %: " << editUnder(editor, QStringLiteral("Multa %"))->text() << Qt::endl;
+            out << "MULTA: " << editUnder(editor, QStringLiteral("Multa"))->text() << Qt::endl;
+            out << "Valor Atualizado: " << editUnder(editor, QStringLiteral("Valor Atualizado"))->text() << Qt::endl;
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    searchNumber(list, QStringLiteral("E-3501"));
+    printColumns(list, QStringLiteral("Gravado E-3501"), kRowColumns);
+}
+
+// A title opened to be looked at, or with its notice: the fields, a picture, closed without a change.
+void viewTitle(void *library, QWidget *list, const QString &reportsFolder, const QString &numero, const QString &name)
+{
+    searchNumber(list, numero);
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            printFields(editor, QStringLiteral("Abertura ") + numero);
+            savePicture(editor, reportsFolder, QStringLiteral("F_Titulo_Pagar_Detalhe_") + name);
+            return 2;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
+// "&Exclui" on the approved title: the confirmation and the refusal are printed; the row stays.
+void deleteApproved(QWidget *list)
+{
+    searchNumber(list, QStringLiteral("E-3502"));
+    click(withText<QToolButton>(list, QStringLiteral("&Exclui")));
+    printColumns(list, QStringLiteral("Exclusão E-3502"), kRowColumns);
+}
+
+// The title editor's openings from the list, after the list's own steps.
+void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
+{
+    changeExpense(library, list, reportsFolder);
+    viewTitle(library, list, reportsFolder, QStringLiteral("E-3502"), QStringLiteral("consulta")); // approved
+    viewTitle(library, list, reportsFolder, QStringLiteral("E-3504"), QStringLiteral("pedido_cheque"));
+    deleteApproved(list);
+}
+
+} // namespace
+
 int Titulos(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless)
 {
     auto *entry = reinterpret_cast<kovrafin::TituloPagarProc>(dlsym(library, "ex_titulo_pagar"));
@@ -66,6 +168,8 @@ int Titulos(void *library, const QString &reportsFolder, const QStringList &argu
     if (!window->grab().save(picture))
         throw std::runtime_error("titulos: the picture cannot be written: " + picture.toStdString());
     out << "Imagem: " << picture << Qt::endl;
+
+    editorSteps(library, window, reportsFolder);
     window->close();
     QCoreApplication::processEvents();
     return 0;

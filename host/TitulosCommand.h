@@ -6,7 +6,14 @@
 //                      chooses the first company, checks "Liquidados" and "Vencidos", searches NUMBER
 //                      (default "L-340") on "Numero_Titulo" with "Contendo", printing the rows after
 //                      each step; then presses "&Imprime" (the listing becomes a PDF whose path is
-//                      printed), saves a picture of the window beside the reports and closes it.
+//                      printed) and saves a picture of the window beside the reports. Then it works
+//                      the title editor from the list: "&Altera" on the open expense E-3501 prints
+//                      which labelled fields are enabled, types a fine of 3 % and leaves the field,
+//                      prints the fine and the updated value, presses "&Grava" and prints the row read
+//                      again; it opens the approved E-3502 (view-only) and E-3504 (its cheque-request
+//                      notice is printed), each with its fields, and presses "&Exclui" on E-3502 (the
+//                      refusal is printed). A picture of the editor is saved for each opening; then the
+//                      list closes.
 
 #include <QString>
 #include <QStringList>

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kf::hostapp {
 
@@ -44,5 +47,25 @@ void printRows(QWidget *window, const QString &step);
 // A modal form of the library (its error form, say), which cannot wait for a user: printed, its
 // title and texts, and answered OK (1).
 int closeModalForm(QWidget *window);
+
+// Runs action, a user's click that opens one modal form of the library, with step working that form
+// as the user would; step answers the modal result that closes it (1 OK, 2 Cancel). Modal forms that
+// open inside step, and every one after, go to closeModalForm again.
+void withModalForm(void *library, const std::function<int(QWidget *)> &step, const std::function<void()> &action);
+
+// The input a label names: the control beside the label in the same panel that starts where the
+// label starts and lies just below it. Null when there is none (a label that shows a value).
+QWidget *fieldUnder(QWidget *label);
+// The inputs of a window that a label names, as the user sees them, with whether each is enabled.
+QList<std::pair<QString, bool>> labelledFields(QWidget *window);
+// The line edit under that label.
+QLineEdit *editUnder(QWidget *window, const QString &label);
+
+// A user's typing in a line edit: the edit takes the focus, its text is selected, the keys are
+// pressed one by one, and Tab leaves the field for the next.
+void typeInto(QLineEdit *edit, const QString &text);
+
+// A picture of the window in folder, named name.png; the path is printed.
+QString savePicture(QWidget *window, const QString &folder, const QString &name);
 
 } // namespace kf::hostapp

@@ -65,9 +65,10 @@ QString insertTitle(const EditorTitle &t)
 
 const char *const kDemo[] = {
     "UPDATE KOVRA.CONFIG_KOVRA SET PLANO_CONTAS_UNIFICADO = 0, MOEDA_ESTRANGEIRA1 = 2",
-    // The open expense: a fine of 2 %, a daily interest of 1 % a day and 5 off until 3 days from now
+    // The open expense: a fine of 2 %, a daily interest of 0.1 % a day and 5 off until its due date (the
+    // editor refuses a discount date after the due date), gone by now
     "UPDATE KOVRA_FIN.TITULO_PAGAR SET JUROS_MULTA = 2, MULTA = 20, JUROS_MORA = 0.1, MORA_DIARIA = 1, DESCONTO = 5,"
-    " DATA_DESCONTO = TRUNC(SYSDATE) + 3, TIPO_DESCONTO = 'V' WHERE SEQUENCIAL_TITULO_PAGAR = 3501",
+    " DATA_DESCONTO = TRUNC(SYSDATE) - 7, TIPO_DESCONTO = 'V' WHERE SEQUENCIAL_TITULO_PAGAR = 3501",
     "UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR IN (3502, 3503)",
     "INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA) VALUES"
     " (3502, 'A', 'MARIA', TRUNC(SYSDATE) - 2)",

@@ -1,6 +1,8 @@
 # kovra-host titulos headless on a new demo database: the rows printed at each step, the hidden
-# company's title absent, the listing's PDF and the window's picture. Run with -DHOST=<kovra-host>
-# -DWORK=<folder>.
+# company's title absent, the listing's PDF and the window's picture; then the title editor's
+# openings from the list: the change of the open expense title with its fine, the saved row, the
+# approved title to be looked at, the cheque request's notice, the refused delete and the editor's
+# pictures. Run with -DHOST=<kovra-host> -DWORK=<folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -72,3 +74,64 @@ endif()
 if(NOT EXISTS ${WORK}/relatorios/F_Titulo_Pagar.png)
     message(FATAL_ERROR "no picture of the window")
 endif()
+
+# The open expense title E-3501 (due 7 days ago, value 1000, fine 20, 1 a day): a change locks the
+# header and the amounts, and leaves the charges, bank and expenses.
+string(REGEX MATCH "== Alteração E-3501\nHabilitados: ([^\n]*)\nDesabilitados: ([^\n]*)\n" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "no change opening of E-3501")
+endif()
+set(habilitados "${CMAKE_MATCH_1}")
+set(desabilitados "${CMAKE_MATCH_2}")
+foreach(campo "Multa %" "Multa" "Mora Diária %" "Mora Diária" "Valor Juros" "Taxa de Boleto" "Banco Portador" "Despesas")
+    if(NOT habilitados MATCHES "(^|, )${campo}(,|$)")
+        message(FATAL_ERROR "the change leaves ${campo} disabled")
+    endif()
+endforeach()
+foreach(campo "Empresa" "Espécie" "Número" "Fornecedor" "Emissão" "Vencimento Original" "Vencimento" "Moeda" "Valor"
+        "Desconto" "Nº Título Banco")
+    if(NOT desabilitados MATCHES "(^|, )${campo}(,|$)")
+        message(FATAL_ERROR "the change leaves ${campo} enabled")
+    endif()
+endforeach()
+# 3 % of 1000; the stored title until saved: 1000 + 20 + 7 days at 1
+must("\nMulta %: 3,00\nMULTA: 30\nValor Atualizado: 1.027,00\n")
+# Saved and read again: 1000 + 30 + 7
+must("\n== Gravado E-3501: 1 títulos\nChave \\| Número \\| Vencimento \\| Valor \\| Situação \\| Valor Atualizado\n"
+     "3501 \\| E-3501 \\| [0-9/]+ \\| 1.000,00 \\| Pendente \\| 1.037,00\n")
+
+# The approved title of company 1 (whose parameters forbid changing it) opens to be looked at: every
+# amount locked.
+string(REGEX MATCH "== Abertura E-3502\nHabilitados: ([^\n]*)\n" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "no view-only opening of E-3502")
+endif()
+set(habilitados "${CMAKE_MATCH_1}")
+foreach(campo "Valor" "Multa %" "Multa" "Mora Diária" "Valor Juros" "Taxa de Boleto" "Desconto" "Despesas" "Moeda"
+        "Vencimento")
+    if(habilitados MATCHES "(^|, )${campo}(,|$)")
+        message(FATAL_ERROR "the view-only opening leaves ${campo} enabled")
+    endif()
+endforeach()
+# The cheque request's notice on opening; the approved title's delete refused, the row kept.
+must("\n\\[Informação\\] ATENÇÃO: Já foi efetuado um pedido de cheque para este título !\n== Abertura E-3504\n")
+must("\n\\[Confirmação\\] Deseja excluir registro\\?\n"
+     "\\[Informação\\] Atenção! Não é permitido excluir um título já aprovado!\n"
+     "== Exclusão E-3502: 1 títulos\n[^\n]*\n3502 \\| E-3502 \\| [0-9/]+ \\| 640,00 \\| Aprovado \\|")
+
+# A picture of the editor for each opening, at least its client area of 1008 x 574 (read from the
+# PNG header: width and height at bytes 16 and 20).
+foreach(abertura alteracao consulta pedido_cheque)
+    set(png ${WORK}/relatorios/F_Titulo_Pagar_Detalhe_${abertura}.png)
+    if(NOT EXISTS ${png})
+        message(FATAL_ERROR "no picture of the editor's ${abertura} opening")
+    endif()
+    file(READ ${png} cabecalho OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${cabecalho}" 0 8 largura)
+    string(SUBSTRING "${cabecalho}" 8 8 altura)
+    math(EXPR largura "0x${largura}")
+    math(EXPR altura "0x${altura}")
+    if(largura LESS 1008 OR altura LESS 574)
+        message(FATAL_ERROR "the ${abertura} picture is ${largura} x ${altura}")
+    endif()
+endforeach()

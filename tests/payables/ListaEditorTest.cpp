@@ -109,6 +109,9 @@ TEST_F(ListaEditorTest, ChangeAndViewFromTheListReopenTheTotalsOnceClosed)
         totais = 0; // the show reopens them too
         campo("JUROS_MULTA").SetAsFloat(3);
         editor().Encargos->dbMultaPercExit();
+        // 1000 + the fine of 3 % + 7 days late at 1 a day; its discount ran until the due date.
+        EXPECT_DOUBLE_EQ(campo("MULTA").AsFloat(), 30);
+        EXPECT_DOUBLE_EQ(campo("VALOR_LIQUIDO").AsFloat(), 1037);
         usuario([&] { editor().B_Grava->Click(); });
     });
     usuario([&] { lista->B_Altera->Click(); });

@@ -212,9 +212,9 @@ TEST_F(TituloEncargosTest, MultaPercentualRecalculaLiquidoEAtualizado) {
     f("JUROS_MULTA").SetAsFloat(3);
     encargos.dbMultaPercExit();
     EXPECT_DOUBLE_EQ(v("MULTA"), 30);
-    // Stored: 1000 + fine 20 + 7 days at 1. Edited: 1000 + 30 + 7 - discount 5 until 3 days from now.
+    // Stored: 1000 + fine 20 + 7 days at 1. Edited: 1000 + 30 + 7; the discount ran until the due date.
     EXPECT_DOUBLE_EQ(v("VALOR_ATUALIZADO"), 1027);
-    EXPECT_DOUBLE_EQ(v("VALOR_LIQUIDO"), 1032);
+    EXPECT_DOUBLE_EQ(v("VALOR_LIQUIDO"), 1037);
     EXPECT_EQ(enviados(QStringLiteral("KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR")), 1);
 }
 
@@ -251,10 +251,10 @@ TEST_F(TituloEncargosTest, SaidasMantemEncargosExclusivos) {
          &EncargosTitulo::QuarnoDBCalcEdit4Exit, {{"DESCONTO", 0}, {"DATA_DESCONTO", -1}}},
         {"mora em valor so recalcula",
          [](db::Query &t) { t.FieldByName(QStringLiteral("MORA_DIARIA")).SetAsFloat(2); },
-         &EncargosTitulo::DBEdit9Exit, {{"MORA_DIARIA", 2}, {"VALOR_LIQUIDO", 1000 + 20 + 14 - 5}}},
+         &EncargosTitulo::DBEdit9Exit, {{"MORA_DIARIA", 2}, {"VALOR_LIQUIDO", 1000 + 20 + 14}}},
         {"taxa de boleto recalcula",
          [](db::Query &t) { t.FieldByName(QStringLiteral("TAXA_BOLETO")).SetAsFloat(4); },
-         &EncargosTitulo::dbEdtTaxaBoletoExit, {{"VALOR_LIQUIDO", 1000 + 20 + 7 - 5 + 4}}},
+         &EncargosTitulo::dbEdtTaxaBoletoExit, {{"VALOR_LIQUIDO", 1000 + 20 + 7 + 4}}},
         {"taxa de boleto devolvida a 0 nao recalcula",
          [](db::Query &t) {
              t.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsFloat(123);
