@@ -356,7 +356,7 @@ TEST_F(TituloOrigemTest, VerificaOContratoDoFornecedor) {
         {"contrato inexistente", 10, 99, false},
     };
     const QString aviso = QString::fromUtf8("Este contrato não pertence a este fornecedor !");
-    abre(demo::kTituloComContrato, [&](ui::Form &) {
+    abre(demo::kTituloComContrato, [&](ui::Form &f) {
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.nome);
             lista->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsInteger(c.fornecedor);
@@ -374,6 +374,16 @@ TEST_F(TituloOrigemTest, VerificaOContratoDoFornecedor) {
             EXPECT_EQ(s.params[0].value.toInt(), c.contrato);
             EXPECT_EQ(s.params[1].value.toInt(), c.fornecedor);
         }
+        // Enter leaves the edit as well: refused, the focus stays.
+        lista->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsInteger(10);
+        editor->DBEdit18->SetFocus();
+        editor->DBEdit18->SetText(QString::number(demo::kContratoOutroFornecedor));
+        dialogs->AnswerMessage(ui::mrOk, aviso);
+        pressKey(f, Qt::Key_Return);
+        EXPECT_EQ(editor->ActiveControl(), editor->DBEdit18);
+        editor->DBEdit18->SetText(QString::number(demo::kContratoFornecedor));
+        pressKey(f, Qt::Key_Return);
+        EXPECT_NE(editor->ActiveControl(), editor->DBEdit18);
         // Only a contract title with a contract is checked.
         db::StatementLog::instance().Clear();
         editor->DBEdit18->SetFocus();
