@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTextStream>
 #include <QToolButton>
@@ -112,6 +114,34 @@ void deleteApproved(QWidget *list)
     printColumns(list, QStringLiteral("Exclusão E-3502"), kRowColumns);
 }
 
+// The forecast title changed: the origins a user may pick are printed (only "Outras Despesas"), it is
+// picked and the title saved.
+void moveForecast(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    searchNumber(list, QStringLiteral("PREV-3771"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            QGroupBox *origens = nullptr;
+            for (QGroupBox *g : editor->findChildren<QGroupBox *>())
+                if (g->title() == QLatin1String("Origem"))
+                    origens = g;
+            if (!origens)
+                missing("origin group");
+            QStringList habilitadas, desabilitadas;
+            for (QRadioButton *b : origens->findChildren<QRadioButton *>())
+                (b->isEnabled() ? habilitadas : desabilitadas) << b->text();
+            out << "== Origens PREV-3771" << Qt::endl;
+            out << "Habilitadas: " << habilitadas.join(QLatin1String(", ")) << Qt::endl;
+            out << "Desabilitadas: " << desabilitadas.join(QLatin1String(", ")) << Qt::endl;
+            click(withText<QRadioButton>(origens, QStringLiteral("Outras Despesas")));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
 // The title editor's openings from the list, after the list's own steps.
 void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
 {
@@ -119,6 +149,7 @@ void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3502"), QStringLiteral("consulta")); // approved
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3504"), QStringLiteral("pedido_cheque"));
     deleteApproved(list);
+    moveForecast(library, list);
 }
 
 } // namespace

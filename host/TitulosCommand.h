@@ -12,8 +12,9 @@
 //                      prints the fine and the updated value, presses "&Grava" and prints the row read
 //                      again; it opens the approved E-3502 (view-only) and E-3504 (its cheque-request
 //                      notice is printed), each with its fields, and presses "&Exclui" on E-3502 (the
-//                      refusal is printed). A picture of the editor is saved for each opening; then the
-//                      list closes.
+//                      refusal is printed). A picture of the editor is saved for each opening. Last it
+//                      changes the forecast PREV-3771, prints the origins it may take (only "Outras
+//                      Despesas"), moves it there and presses "&Grava"; then the list closes.
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 KF_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils
-    python3)
+    python3 sqlite3)
 
 kf_install_missing() {
     local missing=()

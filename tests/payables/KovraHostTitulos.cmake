@@ -135,3 +135,16 @@ foreach(abertura alteracao consulta pedido_cheque)
         message(FATAL_ERROR "the ${abertura} picture is ${largura} x ${altura}")
     endif()
 endforeach()
+
+# The forecast PREV-3771 changed from the list: only "Outras Despesas" among the origins; moved
+# there and saved, the database holds it as 'D'.
+set(origens "\n== Origens PREV-3771\nHabilitadas: Outras Despesas\n")
+string(APPEND origens "Desabilitadas: Notas de Entradas, Contratos, Adiantamento, Previsões, Conversão, Folha Pagamento\n")
+must("${origens}")
+execute_process(COMMAND sqlite3 ${WORK}/demo.db
+    "SELECT ORIGEM FROM \"KOVRA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = 3771"
+    RESULT_VARIABLE status OUTPUT_VARIABLE origem ERROR_VARIABLE err)
+string(STRIP "${origem}" origem)
+if(NOT status EQUAL 0 OR NOT origem STREQUAL "D")
+    message(FATAL_ERROR "the forecast's stored origin is '${origem}' (${err}), expected 'D'")
+endif()
