@@ -7,6 +7,7 @@
 // host
 #include "host/packages/HostPackages.h"
 #include "host/packages/ReceiptPackages.h"
+#include "host/packages/SupplierPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
 
@@ -72,6 +73,7 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
     db::oracle::Install(db);
     RegisterPackages(db);
     RegisterReceiptPackages(db);
+    RegisterSupplierPackages(db);
     if (!hasSchema(db)) {
         // one transaction: a new database is complete or absent, and a file is written once
         if (!db.transaction())

@@ -3,6 +3,7 @@
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
+#include "host/schema/PayablesHeader.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
 
@@ -530,6 +531,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << PayablesEditorDemoStatements();
     s << ReceiptsDemoStatements();
     s << PayablesOriginsDemoStatements();
+    s << PayablesHeaderDemoStatements();
     s << BankRegisterDemoStatements();
     return s;
 }

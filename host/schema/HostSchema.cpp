@@ -3,6 +3,7 @@
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
+#include "host/schema/PayablesHeader.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
 
@@ -490,6 +491,7 @@ QStringList SchemaStatements()
     out << PayablesEditorSchemaStatements();
     out << ReceiptsSchemaStatements();
     out << PayablesOriginsSchemaStatements();
+    out << PayablesHeaderSchemaStatements();
     out << BankRegisterSchemaStatements();
     return out + viewStatements();
 }

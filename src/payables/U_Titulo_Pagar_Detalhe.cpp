@@ -48,6 +48,7 @@ std::vector<ui::TcxRadioGroupItem> TF_Titulo_Pagar_Detalhe::ItensOrigem(bool aca
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component *owner) : foundation::TF_DetailGrid2(owner) {
     createControls();
     wireEvents();
+    wireCampos();
 }
 
 void TF_Titulo_Pagar_Detalhe::createControls() {
@@ -69,6 +70,7 @@ void TF_Titulo_Pagar_Detalhe::createControls() {
     createCabecalho();
     createAbas();
     createDocumento();
+    createFavorecido();
     Encargos->Controles = {DBDateEdit4, DBComboBox1, DBEdit16};
     Encargos->Origem = [this] { return RG_Origem->EditValue(); };
     Encargos->GeraCustoTituloPagar = [this] { Ganchos.GeraCustoTituloPagar(); };
@@ -79,8 +81,8 @@ void TF_Titulo_Pagar_Detalhe::createCabecalho() {
     Panel_Cabecalho->SetAlign(ui::TAlign::alTop);
     ui::TPanel *p = Panel_Cabecalho;
     Rotulo(this, p, "Label_Local", QStringLiteral("Local"), 8, 4);
-    DBEdit19 = EditDados(this, p, "DBEdit19", DS_TituloPagar, "CODIGO_EMPRESA_LOCAL", 8, 20, 50);
-    b_Local = Botao(this, p, "b_Local", QStringLiteral("..."), 60, 18, 23);
+    DBEdit13 = EditDados(this, p, "DBEdit13", DS_TituloPagar, "CODIGO_EMPRESA_LOCAL", 8, 20, 50);
+    B_Local = Botao(this, p, "B_Local", QStringLiteral("..."), 60, 18, 23);
     DBText_Local = TextoDados(this, p, "DBText_Local", DS_TituloPagar, "RAZAO_SOCIAL_LOCAL", 88, 22, 250);
     Rotulo(this, p, "Label_Empresa", QStringLiteral("Empresa"), 8, 44);
     DBEdit20 = EditDados(this, p, "DBEdit20", DS_TituloPagar, "CODIGO_EMPRESA", 8, 60, 50);
@@ -88,12 +90,12 @@ void TF_Titulo_Pagar_Detalhe::createCabecalho() {
     DBText_Empresa = TextoDados(this, p, "DBText_Empresa", DS_TituloPagar, "RAZAO_SOCIAL_EMPRESA", 88, 62, 250);
     Rotulo(this, p, "Label_Especie", QString::fromUtf8("Espécie"), 8, 84);
     DBEdit15 = EditDados(this, p, "DBEdit15", DS_TituloPagar, "CODIGO_ESPECIE", 8, 98, 50);
-    b_Especie = Botao(this, p, "b_Especie", QStringLiteral("..."), 60, 96, 23);
+    B_Especie = Botao(this, p, "B_Especie", QStringLiteral("..."), 60, 96, 23);
     DBText_Especie = TextoDados(this, p, "DBText_Especie", DS_TituloPagar, "DESCRICAO_ESPECIE_TITULO", 88, 100, 200);
     Rotulo(this, p, "Label_Numero", QString::fromUtf8("Número"), 350, 4);
     DBEdit1 = EditDados(this, p, "DBEdit1", DS_TituloPagar, "NUMERO_TITULO", 350, 20, 120);
     Rotulo(this, p, "Label_Fornecedor", QStringLiteral("Fornecedor"), 350, 44);
-    DBEdit3 = EditDados(this, p, "DBEdit3", DS_TituloPagar, "CODIGO_FORNECEDOR", 350, 60, 60);
+    DBEdit2 = EditDados(this, p, "DBEdit2", DS_TituloPagar, "CODIGO_FORNECEDOR", 350, 60, 60);
     b_Fornecedor = Botao(this, p, "b_Fornecedor", QStringLiteral("..."), 412, 58, 23);
     DBText_Fornecedor = TextoDados(this, p, "DBText_Fornecedor", DS_TituloPagar, "RAZAO_SOCIAL_FORNECEDOR", 440, 62, 250);
     Rotulo(this, p, "Label_CGC", QStringLiteral("CNPJ"), 350, 84);
@@ -160,6 +162,28 @@ void TF_Titulo_Pagar_Detalhe::createAbas() {
     DBGrid_Anexos = Coloca<ui::TDBGrid>(this, tabAnexos, "DBGrid_Anexos", 8, 8, 620, 300);
 }
 
+void TF_Titulo_Pagar_Detalhe::createFavorecido() {
+    ui::TTabSheet *p = tbFavorecido;
+    Rotulo(this, p, "Label_Favorecido", QStringLiteral("Favorecido"), 8, 8);
+    edtFavorecido = EditDados(this, p, "edtFavorecido", DS_TituloPagar, "CODIGO_FAVORECIDO", 8, 24, 60);
+    btnFavorecido = Botao(this, p, "btnFavorecido", QStringLiteral("..."), 70, 22, 23);
+    TextoDados(this, p, "DBText_RazaoFavorecido", DS_TituloPagar, "RAZAO_FAVORECIDO", 98, 26, 300);
+    lblCgcFavorecido = Rotulo(this, p, "lblCgcFavorecido", QStringLiteral("CNPJ"), 8, 52);
+    edtCgcFavorecido = EditDados(this, p, "edtCgcFavorecido", DS_TituloPagar, "CGC_FAVORECIDO", 8, 68, 150);
+    edtCgcFavorecido->SetReadOnly(true);
+    Rotulo(this, p, "Label_BancoFavorecido", QStringLiteral("Banco"), 170, 52);
+    TextoDados(this, p, "DBText_BancoFavorecido", DS_TituloPagar, "BANCO_FAV", 170, 70, 220);
+    Rotulo(this, p, "Label_AgenciaFavorecido", QString::fromUtf8("Agência"), 400, 52);
+    TextoDados(this, p, "DBText_AgenciaFavorecido", DS_TituloPagar, "CODIGO_AGENCIA_FAV", 400, 70, 90);
+    Rotulo(this, p, "Label_ContaFavorecido", QStringLiteral("Conta"), 500, 52);
+    TextoDados(this, p, "DBText_ContaFavorecido", DS_TituloPagar, "CONTA_CORRENTE_FAV", 500, 70, 120);
+    Q_Aux = new db::Query(this); // the form frees it
+    Q_Aux->SetName(QStringLiteral("Q_Aux"));
+    Q_Aux->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Aux->SQL.Assign({QStringLiteral("SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA"),
+                       QStringLiteral("  FROM KOVRA.CONFIG_KOVRA C")});
+}
+
 void TF_Titulo_Pagar_Detalhe::createDocumento() {
     ui::TTabSheet *p = TabSheet1;
     auto dado = [&](ui::TDBEdit *&e, const char *nome, const char *campo, const char *rotulo, int left, int top,
@@ -173,8 +197,8 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
     DBDateEdit2 = DataDados(this, p, "DBDateEdit2", DS_TituloPagar, "DATA_VENCIMENTO_ORIGINAL", 108, 24);
     Rotulo(this, p, "Label_Vencimento", QStringLiteral("Vencimento"), 208, 8);
     DBDateEdit3 = DataDados(this, p, "DBDateEdit3", DS_TituloPagar, "DATA_VENCIMENTO", 208, 24);
-    dado(DBEdit5, "DBEdit5", "CODIGO_INDICE", "Moeda", 308, 8, 40);
-    b_Moeda = Botao(this, p, "b_Moeda", QStringLiteral("..."), 350, 22, 23);
+    dado(DBEdit4, "DBEdit4", "CODIGO_INDICE", "Moeda", 308, 8, 40);
+    b_indice = Botao(this, p, "b_indice", QStringLiteral("..."), 350, 22, 23);
     TextoDados(this, p, "DBText_Moeda", DS_TituloPagar, "DESCRICAO_INDICE", 378, 26, 150);
     dado(DBEdit7, "DBEdit7", "VALOR", "Valor", 540, 8);
     dado(dbMultaPerc, "dbMultaPerc", "JUROS_MULTA", "Multa %", 8, 52, 50);
@@ -198,7 +222,7 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
     b_Banco = Botao(this, p, "b_Banco", QStringLiteral("..."), 50, 154, 23);
     TextoDados(this, p, "DBText_Banco", DS_TituloPagar, "NOME_BANCO", 78, 158, 150);
     dado(DBEdit11, "DBEdit11", "NUMERO_TITULO_BANCO", "Nº Título Banco", 240, 140, 120);
-    dado(DBEdit13, "DBEdit13", "DESPESAS", "Despesas", 370, 140);
+    dado(DBEdit14, "DBEdit14", "DESPESAS", "Despesas", 370, 140);
     dado(DBEdit_Abatimento, "DBEdit_Abatimento", "ABATIMENTO", "Abatimento", 640, 52);
     dado(DBEdit_ValorAtualizado, "DBEdit_ValorAtualizado", "VALOR_ATUALIZADO", "Valor Atualizado", 640, 96);
     DBEdit_CotacaoDia = EditDados(this, p, "DBEdit_CotacaoDia", DS_TituloPagar, "COTACAO_DIA", 640, 156, 150);
@@ -227,8 +251,8 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
                                        "VALOR_FECHAMENTO_CAMBIO", 100, 20, 90);
     Panel_OrdemVenda = Coloca<ui::TPanel>(this, p, "Panel_OrdemVenda", 500, 240, 300, 40);
     Panel_OrdemVenda->SetCaption(QStringLiteral("Ordem de Venda"));
-    DBEdit_OrdemVenda = EditDados(this, Panel_OrdemVenda, "DBEdit_OrdemVenda", DS_TituloPagar, "ID_ORDEM_VENDA", 4, 16, 60);
-    b_OrdemVenda = Botao(this, Panel_OrdemVenda, "b_OrdemVenda", QStringLiteral("..."), 66, 14, 23);
+    edtOrdemExp = EditDados(this, Panel_OrdemVenda, "edtOrdemExp", DS_TituloPagar, "ID_ORDEM_VENDA", 4, 16, 60);
+    btnOrdemVenda = Botao(this, Panel_OrdemVenda, "btnOrdemVenda", QStringLiteral("..."), 66, 14, 23);
     lblOrdemVenda = Rotulo(this, Panel_OrdemVenda, "lblOrdemVenda", QString(), 94, 18);
     Panel_OrdemVenda->SetVisible(false);
 
@@ -282,6 +306,15 @@ void TF_Titulo_Pagar_Detalhe::wireEvents() {
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    // The header's own routines, unless an opener handed in others.
+    if (!Ganchos.AplicaLocalCobrancaUsuario) Ganchos.AplicaLocalCobrancaUsuario = [this] { AplicaLocalCobrancaUsuario(); };
+    if (!Ganchos.AjustaFechamentoCambio) Ganchos.AjustaFechamentoCambio = [this] { AjustaFechamentoCambio(); };
+    if (!Ganchos.MostraOrdemVenda) Ganchos.MostraOrdemVenda = [this] { MostraOrdemVenda(); };
+    if (!Ganchos.AjustaFavorecido)
+        Ganchos.AjustaFavorecido = [this] {
+            if (MainTable) AplicaTipoFavorecido(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
+        };
+    if (!Ganchos.MoedaDoHistorico) Ganchos.MoedaDoHistorico = [](bool, const QString &) {};
     auto vazio = [] {};
     for (std::function<void()> *g :
          {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.AbreConsultasTitulo,

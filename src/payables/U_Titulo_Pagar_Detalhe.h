@@ -116,6 +116,42 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------
+// The header's field checks, over the title row and the dialogs
+
+// The title number with the characters the banks refuse mapped one for one; the length never changes.
+QString MapeiaNumeroTitulo(const QString &numero);
+
+// Whether the database user may see the company.
+bool EmpresaPermitida(const QVariant &Empresa);
+
+// The collection company the user's parameter gives for a company, if any.
+struct LocalCobranca {
+    QVariant codigo;
+    QString razaoSocial;
+};
+std::optional<LocalCobranca> LocalCobrancaDoUsuario(const QVariant &Empresa);
+
+// The supplier exit on the title row: the name, document and type of an active supplier; an unknown
+// or inactive one only clears the name. False when the supplier is refused (inactive entity,
+// blocked), after its message.
+bool ConfereFornecedor(db::DataSet &Titulo);
+
+// The kind exit: false (after the message, the kind cleared) when the user may not use the kind.
+bool ConfereEspecie(db::DataSet &Titulo);
+
+// The payee exit: the payee's texts and account from the title supplier's bank accounts. False,
+// after the warning and with the texts cleared, when the payee has no account there.
+bool ConfereFavorecido(db::DataSet &Titulo);
+
+// "CNPJ" for a legal person ('J'), "CPF" otherwise.
+QString LegendaDocumento(const QString &TipoPessoa);
+
+// The description of a sales order (empty when there is none).
+QString DescricaoOrdemVenda(const QString &IdOrdemVenda);
+// The title's payment transactions compensated by receipts of its supplier as customer.
+int QtdeTitulosCompensados(const QVariant &Chave);
+
+// ---------------------------------------------------------------------------------------------------
 // The editor
 
 // The controls whose state the openings set, by name in the state tables.
@@ -149,6 +185,8 @@ struct ListaDoEditor {
 struct GanchosEditor {
     std::function<void()> ReabreQ_Total;                  // the advance totals
     std::function<void()> MostraPaineisMoeda;             // payment-history currency captions and panels
+    // The currency exit: the history's panels for a foreign currency or not, and its foreign caption.
+    std::function<void(bool estrangeira, const QString &cifra)> MoedaDoHistorico;
     std::function<bool()> HistoricoPagamentoTemLinhas;    // reopens the payment history
     std::function<void()> AbreConsultasTitulo;            // summaries, cost, modalities, occurrences, attachments
     std::function<bool()> CancelamentosPagforTemLinhas;
@@ -169,6 +207,8 @@ struct GanchosEditor {
     std::function<bool()> NotasEntradaTemLinhas;          // the linked purchase invoices of the invoice tab
     std::function<void()> ReabreNotasEntrada;
 };
+
+struct LinhaPesquisa;
 
 class TF_Titulo_Pagar_Detalhe : public foundation::TF_DetailGrid2 {
 public:
@@ -196,8 +236,8 @@ public:
     // header
     ui::TPanel *Panel_Cabecalho;
     ui::TcxDBRadioGroup *RG_Origem;
-    ui::TDBEdit *DBEdit19, *DBEdit20, *DBEdit15, *DBEdit1, *DBEdit3, *DBEdit18, *dbdtDocumento;
-    ui::TSpeedButton *b_Local, *b_Empresa, *b_Especie, *b_Fornecedor, *B_Contrato, *b_Matricula;
+    ui::TDBEdit *DBEdit13, *DBEdit20, *DBEdit15, *DBEdit1, *DBEdit2, *DBEdit18, *dbdtDocumento;
+    ui::TSpeedButton *B_Local, *b_Empresa, *B_Especie, *b_Fornecedor, *B_Contrato, *b_Matricula;
     ui::TLabel *Label_Contrato, *Label_Documento;
     ui::TDBText *DBText_Local, *DBText_Empresa, *DBText_Especie, *DBText_Fornecedor, *DBText_CGC, *DBText_Chave;
 
@@ -208,18 +248,24 @@ public:
     // "Documento"
     ui::TLabel *Label_Emissao, *Label_CotacaoDia;
     ui::TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4;
-    ui::TDBEdit *DBEdit5, *DBEdit7, *dbMultaPerc, *DBEdit8, *dbMoraPerc, *DBEdit9, *DBEdit12, *dbEdtTaxaBoleto,
-        *DBEdit16, *DBEdit10, *DBEdit11, *DBEdit13, *DBEdit_Abatimento, *DBEdit_ValorAtualizado, *DBEdit_CotacaoDia,
-        *DBEdit_ValorFechamento, *DBEdit_OrdemVenda;
+    ui::TDBEdit *DBEdit4, *DBEdit7, *dbMultaPerc, *DBEdit8, *dbMoraPerc, *DBEdit9, *DBEdit12, *dbEdtTaxaBoleto,
+        *DBEdit16, *DBEdit10, *DBEdit11, *DBEdit14, *DBEdit_Abatimento, *DBEdit_ValorAtualizado, *DBEdit_CotacaoDia,
+        *DBEdit_ValorFechamento, *edtOrdemExp;
     ui::TcxDBCalcEdit *QuarnoDBCalcEdit4;
     ui::TDBComboBox *DBComboBox1;
-    ui::TSpeedButton *b_Moeda, *b_Banco, *b_OrdemVenda;
+    ui::TSpeedButton *b_indice, *b_Banco, *btnOrdemVenda;
     ui::TPanel *Panel_FechamentoCambio, *Panel_OrdemVenda;
     ui::TDBDateEdit *DBDateEdit_Fechamento;
     ui::TLabel *lblOrdemVenda;
     ui::TPageControl *PageControl2;
     ui::TTabSheet *tsObservacao, *tsObservacaoPagfor;
     ui::TDBMemo *DBMemo1, *DBMemo2;
+
+    // "Favorecido"
+    ui::TDBEdit *edtFavorecido, *edtCgcFavorecido;
+    ui::TSpeedButton *btnFavorecido;
+    ui::TLabel *lblCgcFavorecido;
+    db::Query *Q_Aux;
 
     // sub-record tabs
     ui::TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
@@ -265,6 +311,49 @@ public:
     void DBEdit18KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
     void b_MatriculaClick(ui::TObject *Sender);
     void dbdtDocumentoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    // The header's exits, searches and F3 keys.
+    void DBEdit13Exit(ui::TObject *Sender);
+    void DBEdit20Exit(ui::TObject *Sender);
+    void DBEdit15Exit(ui::TObject *Sender);
+    void DBEdit1Exit(ui::TObject *Sender);
+    void DBEdit2Exit(ui::TObject *Sender);
+    void DBEdit10Exit(ui::TObject *Sender);
+    void DBEdit4Exit(ui::TObject *Sender);
+    void DBDateEdit2Exit(ui::TObject *Sender);
+    void DBDateEdit3Exit(ui::TObject *Sender);
+    void edtFavorecidoExit(ui::TObject *Sender);
+    void edtOrdemExpExit(ui::TObject *Sender);
+    void B_LocalClick(ui::TObject *Sender);
+    void b_EmpresaClick(ui::TObject *Sender);
+    void B_EspecieClick(ui::TObject *Sender);
+    void b_FornecedorClick(ui::TObject *Sender);
+    void b_BancoClick(ui::TObject *Sender);
+    void b_indiceClick(ui::TObject *Sender);
+    void btnFavorecidoClick(ui::TObject *Sender);
+    void btnOrdemVendaClick(ui::TObject *Sender);
+    void DBEdit13KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBEdit20KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBEdit15KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBEdit2KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBEdit10KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBEdit4KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void edtFavorecidoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void edtOrdemExpKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+
+    // No row: the focus back on Campo and "Empresa não permitida!" raised.
+    void ValidaEmpresaPermitida(const QVariant &Empresa, ui::Control *Campo);
+    void AplicaLocalCobrancaUsuario();
+    void AjustaFechamentoCambio();
+    static QString CifraMoeda(const QVariant &CODIGO_MOEDA);
+    void MostraOrdemVenda();
+    // The payee's document caption and mask for its type.
+    void AplicaTipoFavorecido(const QString &TipoPessoa);
+
+    // What every search does: the edit takes the focus, the search opens and a chosen row writes
+    // the value and runs the edit's exit; a cancel changes nothing.
+    void Pesquisa(const LinhaPesquisa &Linha);
+    // F3 in the row's edit presses its button (only while enabled, where the row says so).
+    void TeclaPesquisa(const LinhaPesquisa &Linha, ui::Word &Key);
 
     // Applies a state table; exposed so the list's record events reach the same controls.
     void Aplica(std::initializer_list<EstadoCtl> estados);
@@ -278,11 +367,13 @@ private:
     void createCabecalho();
     void createDocumento();
     void createAbas();
+    void createFavorecido();
     void wireEvents();
     void wireOrigem();
     QString valorOrigem() const;
     bool mostraContrato() const;
     void desvinculaNotasEntrada();
+    void wireCampos();
     void aplicaEstado(const EstadoCtl &e);
     bool emEdicao() const;
     bool minimoVencimentoRecusa();
@@ -293,6 +384,26 @@ private:
 // title's numeric fields (NULL for none).
 QString SqlPesquisaContrato(const QVariant &Fornecedor);
 QString SqlPesquisaMatricula(const QVariant &Empresa);
+// One search of the editor, as data.
+enum class FormaPesquisa : std::uint8_t { Global, Global5 };
+struct LinhaPesquisa {
+    const char *nome;
+    ui::TDBEdit *TF_Titulo_Pagar_Detalhe::*edit;
+    ui::TSpeedButton *TF_Titulo_Pagar_Detalhe::*botao;
+    FormaPesquisa forma;
+    // The statement; a number it needs is written from the title's numeric field, never an edit's text.
+    QString (*sql)(const db::DataSet &Titulo);
+    int coluna;          // result column, from 1
+    bool palavra;        // word search
+    bool f3SoHabilitado; // F3 presses the button only while it is enabled
+    const char *campo;   // the field that takes the value; nullptr: the edit's text
+    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::TObject *);
+    void (*parametros)(db::Query &Pesquisa) = nullptr; // TF_PesquisaGlobal: binds the statement
+    int campoPadrao = 1;                               // TF_PesquisaGlobal5: the column searched at first
+};
+// The header's searches: local, company, kind, supplier, bank, currency, payee and sales order.
+const std::vector<LinhaPesquisa> &PesquisasCabecalho();
+const LinhaPesquisa &PesquisaCabecalho(const char *nome);
 
 // The editor of the title list (created with the list, freed with it).
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

@@ -186,10 +186,10 @@ bool configuracaoUm(const char *coluna) { return foundation::ValorConfiguracao(Q
 
 ui::Control *TF_Titulo_Pagar_Detalhe::Controle(CtlTitulo c) const {
     ui::Control *const controles[] = {
-        RG_Origem, DBEdit19, b_Local, DBEdit20, b_Empresa, DBEdit15, b_Especie, DBEdit1, DBEdit3, b_Fornecedor,
-        DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit5, b_Moeda, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc, DBEdit9,
+        RG_Origem, DBEdit13, B_Local, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor,
+        DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc, DBEdit9,
         DBEdit12, dbEdtTaxaBoleto, QuarnoDBCalcEdit4, DBComboBox1, DBDateEdit4, DBEdit16, DBEdit10, b_Banco, DBEdit11,
-        DBEdit13, DBMemo1, DBMemo2, dbdtDocumento, b_Matricula, b_adiciona, b_modifica, b_exclui,
+        DBEdit14, DBMemo1, DBMemo2, dbdtDocumento, b_Matricula, b_adiciona, b_modifica, b_exclui,
         SpeedButton2, SpeedButton3, b_AdicionaOcorrencia, b_ExcluiOcorrencia, DBGrid_Anexos, b_parcela, B_Novo,
     };
     static_assert(std::size(controles) == std::size_t(CtlTitulo::Novo) + 1);
@@ -261,7 +261,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     // 4: sql_baixa comes with the payment history.
     if (metodoC) Label_Emissao->SetCaption(QStringLiteral("Movimento"));                         // 5
     FirstTabField = RG_Origem->Enabled() ? static_cast<ui::Control *>(RG_Origem)                 // 6
-                    : DBEdit19->Enabled() ? static_cast<ui::Control *>(DBEdit19)
+                    : DBEdit13->Enabled() ? static_cast<ui::Control *>(DBEdit13)
                     : DBEdit20->Enabled() ? static_cast<ui::Control *>(DBEdit20)
                                           : static_cast<ui::Control *>(DBEdit15);
     TF_DetailGrid2::FormShow(Sender);
@@ -350,10 +350,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
                 if (!d.IsEmpty() && d.FieldByName(QStringLiteral("situacao_aprovacao")).AsString() == QLatin1String("N"))
                     local = true;
             }
-            if (integrado || t.State() == db::DataSetState::Edit) DBEdit19->SetEnabled(local);
+            if (integrado || t.State() == db::DataSetState::Edit) DBEdit13->SetEnabled(local);
         }
     }
-    if (DBEdit5->Enabled()) {                                                                    // 21
+    if (DBEdit4->Enabled()) {                                                                    // 21
         const CorCtl c = temBaixas ? CorCtl::BtnFace : CorCtl::Window;
         const Tri h = temBaixas ? Tri::Nao : Tri::Sim;
         Aplica({{CtlTitulo::Moeda, h, Tri::Mantem, c}, {CtlTitulo::b_Moeda, h}});
@@ -402,7 +402,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     }
     if (origemLista == QLatin1String("M")) Aplica(e::OrigemNotaEntrada());                       // 31
     for (ui::Control *c : std::initializer_list<ui::Control *>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2, // 32
-                                                               DBDateEdit3, DBEdit7, DBEdit3, DBEdit5})
+                                                               DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
         c->SetColor(c->Enabled() ? ui::clWindow : ui::clBtnFace);
     const bool emissao = Lista.habilitarDataEmissao(t);                                         // 33
     DBDateEdit1->SetEnabled(emissao);

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(RelatorioTest, TheListingShowsTheListsRowsTotalsAndFooter)
 {
-    // the receipts' settled demo titles aside
-    exec(QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (3803, 3804)"));
+    // the receipts' and the editor header's settled demo titles aside
+    exec(QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (3803, 3804, 3601)"));
     abre();
     lista->CheckBox1->SetChecked(false);
     lista->CheckBox2->SetChecked(true);
