@@ -271,6 +271,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                           "DESCONTO_DIARIO"})
         if (db::Field *f = t.FindField(QLatin1String(c))) f->SetDisplayFormat(formato);
+    // The controls show the row again with the formats: a list reopened while the editor was linked to
+    // it has shown its first row before the list set its own formats.
+    DS_TituloPagar->notify(db::DataSource::Event::DataSetChanged, nullptr);
     Ganchos.MostraPaineisMoeda();                                                                // 9
     const QVariant indice = campo("CODIGO_INDICE").Value();                                      // 10
     const bool cotacaoDia = !indice.isNull() &&

@@ -346,5 +346,26 @@ TEST_F(ListaEditorTest, TheCloseAfterInstalmentsPutsTheFiltersBackAndSearches)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
+// Guards a past fault: once the editor had been open, the list reopened by a search showed the
+// editor's fields without their display formats, set after the controls had shown the row.
+TEST_F(ListaEditorTest, TheEditorShowsTheAmountsWithTheirFormatAfterTheListIsSearchedAgain)
+{
+    abre();
+    todos();
+    linha(demo::kTituloAprovadoFixo);
+    modal->ThenClose(kf::ui::mrCancel); // the editor's controls now follow the list's query
+    usuario([&] { lista->B_Altera->Click(); });
+    lista->Word_Search->SetText(QStringLiteral("E-3502"));
+    lista->B_Pesquisa->Click();
+    ASSERT_EQ(chaves(), QList<int>{demo::kTituloAprovadoFixo});
+    modal->Then([&](kf::ui::Form &f) {
+        EXPECT_FALSE(editor().AtivaOuDesativa);
+        EXPECT_EQ(editor().DBEdit7->Text(), QStringLiteral("640,00"));
+        EXPECT_EQ(editor().DBEdit8->Text(), QStringLiteral("0,00"));
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+}
+
 } // namespace
 } // namespace kf::payables::testing
