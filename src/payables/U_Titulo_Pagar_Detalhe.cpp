@@ -113,6 +113,7 @@ void TF_Titulo_Pagar_Detalhe::createCabecalho() {
         c->SetVisible(false);
     RG_Origem = Coloca<ui::TcxDBRadioGroup>(this, p, "RG_Origem", 700, 2, 300, 114);
     RG_Origem->SetCaption(QStringLiteral("Origem"));
+    RG_Origem->Properties.Columns = 2;
     RG_Origem->SetDataSource(DS_TituloPagar);
     RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
 }

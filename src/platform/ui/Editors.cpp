@@ -3,6 +3,7 @@
 // Qt
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -165,7 +166,7 @@ void TcxCustomEdit::buildEditor() {
     }
     case TcxEditKind::RadioGroup: {
         auto *group = new QGroupBox(widget());
-        new QVBoxLayout(group); // owned by the group
+        new QGridLayout(group); // owned by the group
         m_editor = group;
         break;
     }
@@ -352,10 +353,14 @@ void TcxCustomEdit::SetItems(const std::vector<TcxRadioGroupItem> &items) {
         delete b;
     m_buttons.clear();
     auto *group = static_cast<QGroupBox *>(m_editor);
+    auto *grid = static_cast<QGridLayout *>(group->layout());
+    // Items run down the first column, then the next.
+    const int columns = std::max(1, Properties.Columns);
+    const int rows = int((items.size() + std::size_t(columns) - 1) / std::size_t(columns));
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items[i].Caption, group); // the group owns it
         b->setEnabled(items[i].Enabled);
-        group->layout()->addWidget(b);
+        grid->addWidget(b, int(i) % std::max(1, rows), int(i) / std::max(1, rows));
         QObject::connect(b, &QRadioButton::toggled, widget(), [this, i](bool on) {
             if (on && !m_syncing)
                 userChanged(m_items[i].Value);

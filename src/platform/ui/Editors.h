@@ -72,6 +72,7 @@ public:
         QVariant ValueChecked = QStringLiteral("S");        // check boxes
         QVariant ValueUnchecked = QStringLiteral("N");
         int MaxLength = 0;
+        int Columns = 1; // radio groups: the columns their items run down, set before the items
     } Properties;
 
     TcxEditKind Kind() const { return m_kind; }

@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QRadioButton>
 
 namespace kf::ui::testing {
@@ -101,6 +102,22 @@ TEST_F(EditorsTest, RadioGroupClickIsTheUsersPickAfterTheChange) {
     group->SetItemEnabled(1, false);
     group->editor()->findChildren<QRadioButton *>().at(1)->click();
     EXPECT_TRUE(log.isEmpty()) << "a disabled item cannot be picked";
+}
+
+TEST_F(EditorsTest, RadioGroupItemsRunDownTheColumns) {
+    auto *group = make<TcxRadioGroup>(form, form, "RG_Colunas");
+    group->SetBounds(0, 0, 300, 120);
+    group->Properties.Columns = 2;
+    group->SetItems(QStringList{"M", "T", "A", "D", "P"});
+    auto *grid = qobject_cast<QGridLayout *>(group->editor()->layout());
+    ASSERT_NE(grid, nullptr);
+    QStringList cells; // row,column of each item
+    for (QRadioButton *b : group->editor()->findChildren<QRadioButton *>()) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(b), &row, &column, &rows, &columns);
+        cells << QString("%1,%2").arg(row).arg(column);
+    }
+    EXPECT_EQ(cells, (QStringList{"0,0", "1,0", "2,0", "0,1", "1,1"}));
 }
 
 TEST_F(EditorsTest, CheckBoxWritesItsCheckedValue) {
