@@ -397,11 +397,12 @@ struct LinhaPesquisa {
     bool palavra;        // word search
     bool f3SoHabilitado; // F3 presses the button only while it is enabled
     const char *campo;   // the field that takes the value; nullptr: the edit's text
-    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::TObject *);
+    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::TObject *); // nullptr: the edit has no exit
     void (*parametros)(db::Query &Pesquisa) = nullptr; // TF_PesquisaGlobal: binds the statement
     int campoPadrao = 1;                               // TF_PesquisaGlobal5: the column searched at first
 };
-// The header's searches: local, company, kind, supplier, bank, currency, payee and sales order.
+// The header's searches: local, company, kind, supplier, bank, currency, payee, sales order, contract
+// and enrolment.
 const std::vector<LinhaPesquisa> &PesquisasCabecalho();
 const LinhaPesquisa &PesquisaCabecalho(const char *nome);
 

@@ -11,25 +11,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
 
-// foundation
-#include "foundation/C_PesquisaGlobal5.h"
-
-#include <cmath>
-
 namespace kf::payables {
 
 namespace {
 
 bool notaContratoOuAdiantamento(const QString &origem) {
     return origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
-}
-
-// A number written into a statement from a numeric field, so no typed text reaches the SQL.
-QString literalInteiro(const QVariant &valor) {
-    bool ok = false;
-    const double v = valor.isNull() ? 0 : valor.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::abs(v) > 1e15) return QStringLiteral("NULL");
-    return QString::number(static_cast<qint64>(v));
 }
 
 // Only "Outras Despesas" among the first seven items, by position.
@@ -43,12 +30,6 @@ void voltaAoItem(ui::TcxDBRadioGroup &grupo, int item) {
     grupo.SetItemIndex(item);
     grupo.Repaint();
     if (grupo.CanFocus()) grupo.SetFocus();
-}
-
-// Focuses the edit and opens the search: the chosen row's result column, or Null.
-QVariant pesquisa(ui::Control *edit, const QString &sql, int coluna) {
-    if (edit->CanFocus()) edit->SetFocus();
-    return foundation::F_PesquisaGlobal5->Open(sql, coluna, coluna, 1, foundation::pgStyle::pgWordSearch, QString());
 }
 
 } // namespace
@@ -69,32 +50,6 @@ const std::vector<EstadoCtl> &PrevisaoEmAlteracao() {
 }
 } // namespace estados_titulo
 
-QString SqlPesquisaContrato(const QVariant &Fornecedor) {
-    const QString fornecedor = literalInteiro(Fornecedor);
-    return QStringLiteral("SELECT /*PRG #4044*/ C.codigo_empresa \"Empresa\", C.id_contrato \"Contrato\","
-                          " F.razao_social \"Fornecedor\", C.data \"Emissão\", C.data_vencimento \"Vencimento\","
-                          " C.valor \"Valor\"\n"
-                          "  FROM kovra_fin.contrato C, kovra_fin.tipo_contrato T, kovra_mat.fornecedor F\n"
-                          " WHERE C.id_tipo_contrato = T.id_tipo_contrato\n"
-                          "   AND NVL(C.codigo_fornecedor, T.CODIGO_FORNECEDOR_TIT) = F.codigo_fornecedor\n"
-                          "   AND T.tipo IN ('FO','DP','CG')\n"
-                          "   AND NVL(C.codigo_fornecedor, %1) = %1\n"
-                          " ORDER BY C.id_contrato")
-        .arg(fornecedor);
-}
-
-QString SqlPesquisaMatricula(const QVariant &Empresa) {
-    return QStringLiteral("SELECT /*PRG #4044*/ M.Id_Matricula \"Matricula\", M.ano \"Ano\","
-                          " M.id_pessoa_matriculada \"Código\", P.Nome \"Aluno\", M.Situacao \"Situação\"\n"
-                          "  FROM kovra_acad.matricula M, kovra_acad.pessoa P, kovra_acad.serie S, kovra_acad.curso C\n"
-                          " WHERE P.id_pessoa = M.id_pessoa_matriculada\n"
-                          "   AND S.id_serie = M.id_serie\n"
-                          "   AND C.id_curso = S.id_curso\n"
-                          "   AND C.Codigo_Empresa = %1\n"
-                          "ORDER BY P.nome,M.ano ")
-        .arg(literalInteiro(Empresa));
-}
-
 void TF_Titulo_Pagar_Detalhe::wireOrigem() {
     RG_Origem->OnEnter = [this](ui::TObject *s) { RG_OrigemEnter(s); };
     RG_Origem->OnClick = [this](ui::TObject *s) { RG_OrigemClick(s); };
@@ -102,9 +57,7 @@ void TF_Titulo_Pagar_Detalhe::wireOrigem() {
     RG_Origem->OnExit = [this](ui::TObject *s) { RG_OrigemExit(s); };
     B_Contrato->OnClick = [this](ui::TObject *s) { B_ContratoClick(s); };
     DBEdit18->OnExit = [this](ui::TObject *s) { DBEdit18Exit(s); };
-    DBEdit18->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBEdit18KeyDown(s, k, sh); };
     b_Matricula->OnClick = [this](ui::TObject *s) { b_MatriculaClick(s); };
-    dbdtDocumento->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { dbdtDocumentoKeyDown(s, k, sh); };
     Ganchos.desabilita_origem_avulso = [this] { desabilita_origem_avulso(); };
     Ganchos.habilita_origem_previsao = [this] { habilita_origem_previsao(); };
     Ganchos.NotasEntradaTemLinhas = [] { return false; };
@@ -210,13 +163,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(ui::TObject *) {
     if (mostraContrato() && DBEdit18->CanFocus()) DBEdit18->SetFocus();
 }
 
-void TF_Titulo_Pagar_Detalhe::B_ContratoClick(ui::TObject *Sender) {
-    const QVariant contrato =
-        pesquisa(DBEdit18, SqlPesquisaContrato(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()), 2);
-    if (contrato.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).SetAsVariant(contrato);
-    DBEdit18Exit(Sender);
-}
+// The contract and enrolment searches are rows of the header's search table (F3 comes with it).
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick(ui::TObject *) { Pesquisa(PesquisaCabecalho("contrato")); }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(ui::TObject *) {
     if (valorOrigem() != QLatin1String("T") || DBEdit18->Text().isEmpty()) return;
@@ -239,18 +187,13 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(ui::TObject *) {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit18KeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) {
-    if (Key == ui::VK_F3) B_Contrato->Click();
+    TeclaPesquisa(PesquisaCabecalho("contrato"), Key);
 }
 
-void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(ui::TObject *) {
-    const QVariant matricula =
-        pesquisa(dbdtDocumento, SqlPesquisaMatricula(MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()), 1);
-    if (matricula.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(matricula.toString());
-}
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(ui::TObject *) { Pesquisa(PesquisaCabecalho("matricula")); }
 
 void TF_Titulo_Pagar_Detalhe::dbdtDocumentoKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) {
-    if (Key == ui::VK_F3 && b_Matricula->Enabled()) b_Matricula->Click();
+    TeclaPesquisa(PesquisaCabecalho("matricula"), Key);
 }
 
 } // namespace kf::payables

@@ -18,6 +18,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -34,10 +35,12 @@ QString linhas(std::initializer_list<const char *> l) {
 }
 
 // A number of the title written into SQL text: a whole-number literal from the numeric field, or
-// NULL (which matches nothing) when the field is empty.
+// NULL (which matches nothing) when the field is empty or holds no number.
 QString literalInteiro(const QVariant &v) {
-    if (v.isNull() || !v.isValid()) return QStringLiteral("NULL");
-    return QString::number(qint64(v.toDouble()));
+    bool ok = false;
+    const double n = v.isNull() || !v.isValid() ? 0 : v.toDouble(&ok);
+    if (!ok || !std::isfinite(n) || std::abs(n) > 1e15) return QStringLiteral("NULL");
+    return QString::number(static_cast<qint64>(n));
 }
 
 QString sqlEmpresas(const db::DataSet &) {
@@ -94,9 +97,38 @@ QString sqlOrdensVenda(const db::DataSet &) {
                              "\"N° Ref. Cliente\" FROM kovra_ven.ordem_venda O ");
 }
 
+QString sqlContratos(const db::DataSet &t) { return SqlPesquisaContrato(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()); }
+
+QString sqlMatriculas(const db::DataSet &t) { return SqlPesquisaMatricula(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()); }
+
 constexpr FormaPesquisa G = FormaPesquisa::Global, G5 = FormaPesquisa::Global5;
 
 } // namespace
+
+QString SqlPesquisaContrato(const QVariant &Fornecedor) {
+    return QStringLiteral("SELECT /*PRG #4044*/ C.codigo_empresa \"Empresa\", C.id_contrato \"Contrato\","
+                          " F.razao_social \"Fornecedor\", C.data \"Emissão\", C.data_vencimento \"Vencimento\","
+                          " C.valor \"Valor\"\n"
+                          "  FROM kovra_fin.contrato C, kovra_fin.tipo_contrato T, kovra_mat.fornecedor F\n"
+                          " WHERE C.id_tipo_contrato = T.id_tipo_contrato\n"
+                          "   AND NVL(C.codigo_fornecedor, T.CODIGO_FORNECEDOR_TIT) = F.codigo_fornecedor\n"
+                          "   AND T.tipo IN ('FO','DP','CG')\n"
+                          "   AND NVL(C.codigo_fornecedor, %1) = %1\n"
+                          " ORDER BY C.id_contrato")
+        .arg(literalInteiro(Fornecedor));
+}
+
+QString SqlPesquisaMatricula(const QVariant &Empresa) {
+    return QStringLiteral("SELECT /*PRG #4044*/ M.Id_Matricula \"Matricula\", M.ano \"Ano\","
+                          " M.id_pessoa_matriculada \"Código\", P.Nome \"Aluno\", M.Situacao \"Situação\"\n"
+                          "  FROM kovra_acad.matricula M, kovra_acad.pessoa P, kovra_acad.serie S, kovra_acad.curso C\n"
+                          " WHERE P.id_pessoa = M.id_pessoa_matriculada\n"
+                          "   AND S.id_serie = M.id_serie\n"
+                          "   AND C.id_curso = S.id_curso\n"
+                          "   AND C.Codigo_Empresa = %1\n"
+                          "ORDER BY P.nome,M.ano ")
+        .arg(literalInteiro(Empresa));
+}
 
 const std::vector<LinhaPesquisa> &PesquisasCabecalho() {
     // name, edit, button, form, SQL, result column, word search, F3 only while enabled, field, exit
@@ -115,6 +147,10 @@ const std::vector<LinhaPesquisa> &PesquisasCabecalho() {
          &T::edtFavorecidoExit, nullptr, 2},
         {"ordem_venda", &T::edtOrdemExp, &T::btnOrdemVenda, G5, sqlOrdensVenda, 2, true, true, nullptr,
          &T::edtOrdemExpExit, nullptr, 1},
+        {"contrato", &T::DBEdit18, &T::B_Contrato, G5, sqlContratos, 2, true, false, "ID_CONTRATO", &T::DBEdit18Exit,
+         nullptr, 2},
+        {"matricula", &T::dbdtDocumento, &T::b_Matricula, G5, sqlMatriculas, 1, true, true, "DOCUMENTO", nullptr,
+         nullptr, 1},
     };
     return tabela;
 }
@@ -151,7 +187,7 @@ void TF_Titulo_Pagar_Detalhe::Pesquisa(const LinhaPesquisa &l) {
     } else {
         edit->SetText(valor.toString());
     }
-    (this->*l.saida)(edit);
+    if (l.saida) (this->*l.saida)(edit);
 }
 
 void TF_Titulo_Pagar_Detalhe::TeclaPesquisa(const LinhaPesquisa &l, ui::Word &Key) {

@@ -451,7 +451,8 @@ TEST_F(TituloCamposTest, PesquisasComoTabela) {
         {"moeda", 3, "CODIGO_INDICE", "DESCRICAO_INDICE", "EURO", false},
         {"ordem_venda", demo::kOrdemVendaCompensacao, nullptr, nullptr, "OV COMPENSACAO COUROS", true},
     };
-    ASSERT_EQ(PesquisasCabecalho().size(), std::size(casos));
+    // The contract and enrolment rows, shown only for their origins, are run in TituloOrigemTest.
+    ASSERT_EQ(PesquisasCabecalho().size(), std::size(casos) + 2);
     ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), demo::kTituloAberto));
     modal.Then([&](ui::Form &f) {
         editor->Panel_OrdemVenda->SetVisible(true);
