@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -142,6 +143,97 @@ void moveForecast(void *library, QWidget *list)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+// The rows a search form offers, every column, under "== step".
+void printSearch(QWidget *search, const QString &step)
+{
+    QTextStream out(stdout);
+    QTableView *grid = search->findChild<QTableView *>();
+    if (!grid)
+        missing("search grid");
+    QAbstractItemModel *m = grid->model();
+    QStringList header;
+    for (int c = 0; c < m->columnCount(); ++c)
+        header << m->headerData(c, Qt::Horizontal).toString();
+    out << "== " << step << ": " << m->rowCount() << " linhas" << Qt::endl << header.join(QLatin1String(" | ")) << Qt::endl;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->data(m->index(r, c)).toString();
+        out << cells.join(QLatin1String(" | ")) << Qt::endl;
+    }
+}
+
+// F3 in an edit of the editor: the search it opens is printed and the row whose column holds the
+// value is picked with OK.
+void searchWithF3(void *library, QLineEdit *edit, const QString &step, int column, const QString &value)
+{
+    withModalForm(
+        library,
+        [&](QWidget *search) {
+            printSearch(search, step);
+            QTableView *grid = search->findChild<QTableView *>();
+            QAbstractItemModel *m = grid->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->data(m->index(r, column)).toString() == value)
+                    grid->setCurrentIndex(m->index(r, column));
+            return 1;
+        },
+        [&] {
+            edit->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            pressKey(edit, Qt::Key_F3);
+        });
+}
+
+// A new title typed from nothing: a blocked supplier refused, the demo supplier picked from its
+// search, a number with characters the banks refuse, the kind cleared and picked again, the dates and
+// the value; "&Grava" stores it and the list shows it with its key. A field is entered as a user
+// tabs into it from the one before, so leaving it runs its check.
+void newTitle(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    const QString vencimento = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            out << "== Novo título" << Qt::endl;
+            QLineEdit *especie = editUnder(editor, QString::fromUtf8("Espécie"));
+            QLineEdit *numero = editUnder(editor, QString::fromUtf8("Número"));
+            QLineEdit *fornecedor = editUnder(editor, QStringLiteral("Fornecedor"));
+
+            pressKey(numero, Qt::Key_Tab);
+            typeInto(fornecedor, QStringLiteral("21"));
+            pressKey(fornecedor, Qt::Key_Tab); // refused again: the focus stayed
+            out << "Fornecedor: " << fornecedor->text() << Qt::endl;
+            searchWithF3(library, fornecedor, QStringLiteral("Pesquisa Fornecedor"), 1, QStringLiteral("10"));
+            out << "Fornecedor: " << fornecedor->text() << Qt::endl;
+
+            pressKey(especie, Qt::Key_Tab);
+            typeInto(numero, QString::fromUtf8("NF-º12$ã"));
+            out << "NUMERO_TITULO: " << numero->text() << Qt::endl;
+
+            out << "Espécie: " << especie->text() << Qt::endl;
+            pressKey(editUnder(editor, QStringLiteral("Empresa")), Qt::Key_Tab);
+            especie->selectAll();
+            pressKey(especie, Qt::Key_Delete);
+            pressKey(especie, Qt::Key_Tab);
+            searchWithF3(library, especie, QString::fromUtf8("Pesquisa Espécie"), 1, QStringLiteral("NF"));
+            out << "Espécie: " << especie->text() << Qt::endl;
+
+            pressKey(editUnder(editor, QString::fromUtf8("Emissão")), Qt::Key_Tab);
+            typeInto(editUnder(editor, QStringLiteral("Vencimento Original")), vencimento);
+            typeInto(editUnder(editor, QStringLiteral("Vencimento")), vencimento);
+            QLineEdit *valor = editUnder(editor, QStringLiteral("Valor"));
+            pressKey(editUnder(editor, QStringLiteral("Moeda")), Qt::Key_Tab);
+            typeInto(valor, QStringLiteral("150"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Novo"))); });
+    searchNumber(list, QStringLiteral("NF-.12"));
+    printColumns(list, QStringLiteral("Gravado NF-.12.a"), kRowColumns);
+}
+
 // The title editor's openings from the list, after the list's own steps.
 void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
 {
@@ -149,6 +241,7 @@ void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3502"), QStringLiteral("consulta")); // approved
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3504"), QStringLiteral("pedido_cheque"));
     deleteApproved(list);
+    newTitle(library, list);
     moveForecast(library, list);
 }
 

@@ -193,6 +193,12 @@ void typeInto(QLineEdit *edit, const QString &text)
     QCoreApplication::processEvents();
 }
 
+void pressKey(QWidget *receiver, int key)
+{
+    sendKey(receiver, key);
+    QCoreApplication::processEvents();
+}
+
 QString savePicture(QWidget *window, const QString &folder, const QString &name)
 {
     QDir().mkpath(folder);

@@ -65,6 +65,9 @@ QLineEdit *editUnder(QWidget *window, const QString &label);
 // pressed one by one, and Tab leaves the field for the next.
 void typeInto(QLineEdit *edit, const QString &text);
 
+// A key a user presses in a control (F3, Delete), routed as the window system's keys are.
+void pressKey(QWidget *receiver, int key);
+
 // A picture of the window in folder, named name.png; the path is printed.
 QString savePicture(QWidget *window, const QString &folder, const QString &name);
 

@@ -7,6 +7,7 @@
 // platform
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
@@ -87,6 +88,12 @@ std::optional<LocalCobranca> LocalCobrancaDoUsuario(const QVariant &Empresa) {
 }
 
 bool ConfereFornecedor(db::DataSet &t) {
+    // A routine of a two-part name: the dialect takes it for one once told so, here as in the host.
+    static const bool registrada = [] {
+        db::oracle::RegisterRoutine(QStringLiteral("KOVRA_MAT.SITUACAO_FORNECEDOR"));
+        return true;
+    }();
+    (void)registrada;
     auto q = consulta({"SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc, ",
                        "       KOVRA_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade ",
                        "  FROM kovra_mat.fornecedor ",

@@ -136,6 +136,31 @@ foreach(abertura alteracao consulta pedido_cheque)
     endif()
 endforeach()
 
+# A new title typed from nothing: the blocked supplier refused with its warning box, twice, as the
+# focus stays in the supplier; the supplier search offers the active suppliers of the entity
+# register and the demo supplier is picked; the number's characters mapped; the emptied kind
+# refused with its message and NF picked from the kind search; saved and shown with its key.
+set(bloqueado "\\[Mensagem: Fornecedor bloqueado\\] Não é possível realizar esta operação com um fornecedor bloqueado\n")
+must("\n== Novo título\n${bloqueado}${bloqueado}Fornecedor: 21\n"
+     "== Pesquisa Fornecedor: 2 linhas\nNome \\| Código \\| CNPJ \\| Nome Fantasia\n"
+     "Metalúrgica Açoforte Ltda \\| 10 \\| 11222333000181 \\| \n"
+     "Distribuidora Sem Cadastro Ltda \\| 22 \\| 44555666000120 \\| SEM CADASTRO\n"
+     "Fornecedor: 10\nNUMERO_TITULO: NF-\\.12\\.a\n"
+     "Espécie: DUP\n\\[Informação\\] Espécie de título não permitida para o usuário! Por favor, verifique!\n"
+     "== Pesquisa Espécie: 3 linhas\n[^\n]*\nDUPLICATA \\| DUP\nNOTA FISCAL \\| NF\nTITULO \\| TIT\nEspécie: NF\n")
+string(REGEX MATCH "\n== Gravado NF-\\.12\\.a: 1 títulos\n[^\n]*\n([0-9]+) \\| NF-\\.12\\.a \\| [0-9/]+ \\| 150,00 \\| Pendente \\|" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "the new title is not in the list with its key")
+endif()
+set(chave ${CMAKE_MATCH_1})
+execute_process(COMMAND sqlite3 ${WORK}/demo.db
+    "SELECT NUMERO_TITULO || '|' || CODIGO_FORNECEDOR || '|' || SEQUENCIAL_ESPECIE_TITULO || '|' || VALOR FROM \"KOVRA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ${chave}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE novo ERROR_VARIABLE err)
+string(STRIP "${novo}" novo)
+if(NOT status EQUAL 0 OR NOT novo STREQUAL "NF-.12.a|10|3|150")
+    message(FATAL_ERROR "the new title ${chave} is stored as '${novo}' (${err}), expected NF-.12.a of supplier 10, kind NF, 150")
+endif()
+
 # The forecast PREV-3771 changed from the list: only "Outras Despesas" among the origins; moved
 # there and saved, the database holds it as 'D'.
 set(origens "\n== Origens PREV-3771\nHabilitadas: Outras Despesas\n")
