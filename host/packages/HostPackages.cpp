@@ -8,7 +8,6 @@
 #include <QList>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <sqlite3.h>
 #include <cmath>
 #include <functional>
@@ -38,21 +37,11 @@ Sessions &sessions()
     return s;
 }
 
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 Session &sessionOf(const QSqlDatabase &db)
 {
     Sessions &s = sessions();
     QMutexLocker lock(&s.mutex);
-    const auto it = s.byHandle.find(handleOf(db));
+    const auto it = s.byHandle.find(db::oracle::SqliteHandle(db));
     if (it == s.byHandle.end())
         throw rtl::EDatabaseError(QStringLiteral("The host packages are not registered on this connection"));
     return *it->second;
@@ -465,7 +454,7 @@ const Routine kRoutines[] = {
 
 void RegisterPackages(QSqlDatabase &db)
 {
-    sqlite3 *h = handleOf(db);
+    sqlite3 *h = db::oracle::SqliteHandle(db);
     if (!h)
         throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
     auto *s = new Session;

@@ -5,7 +5,6 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <QSqlDriver>
 #include <QStringList>
 #include <sqlite3.h>
 #include <cmath>
@@ -13,16 +12,6 @@
 namespace kf::host {
 
 namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 QString text(sqlite3_value *v)
 {
@@ -196,7 +185,7 @@ const Routine kRoutines[] = {
 
 void RegisterReceiptPackages(QSqlDatabase &db)
 {
-    sqlite3 *h = handleOf(db);
+    sqlite3 *h = db::oracle::SqliteHandle(db);
     if (!h)
         throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
     for (const Routine &r : kRoutines) {

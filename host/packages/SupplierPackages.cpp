@@ -4,22 +4,11 @@
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace kf::host {
 
 namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // KOVRA_MAT.SITUACAO_FORNECEDOR(supplier): 'B' for a supplier the purchasing department blocked,
 // otherwise its SITUACAO; NULL for an unknown supplier.
@@ -49,7 +38,7 @@ void situacaoFornecedor(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void RegisterSupplierPackages(QSqlDatabase &db)
 {
-    sqlite3 *h = handleOf(db);
+    sqlite3 *h = db::oracle::SqliteHandle(db);
     if (!h)
         throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
     const QString dotted = QStringLiteral("KOVRA_MAT.SITUACAO_FORNECEDOR");

@@ -1,13 +1,17 @@
 // The title list with its editor, worked through the list's buttons: new, change, view-only and
 // delete; what the title record's events do to the editor (rules 14 and 15, after a save, when a
-// change starts, on moving in the list); continuous entry and the close after instalments.
+// change starts, on moving in the list); continuous entry, the close after instalments, and a
+// forecast moved to "Outras Despesas".
 
 #include "payables/ListaFixture.h"
 
 #include "host/schema/PayablesEditor.h"
+#include "host/schema/PayablesOrigins.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Graphics.h"
+
+#include <QRadioButton>
 
 #include <functional>
 #include <vector>
@@ -365,6 +369,33 @@ TEST_F(ListaEditorTest, TheEditorShowsTheAmountsWithTheirFormatAfterTheListIsSea
         f.SetModalResult(kf::ui::mrCancel);
     });
     usuario([&] { lista->B_Altera->Click(); });
+}
+
+// A forecast changed from the list: among the origins only "Outras Despesas" can be picked, and the
+// pick is saved with the title through the list's own update.
+TEST_F(ListaEditorTest, PrevisaoSoVaiParaOutrasDespesasEGrava)
+{
+    abre();
+    todos();
+    linha(demo::kTituloPrevisao);
+    modal->Then([&](kf::ui::Form &) {
+        TF_Titulo_Pagar_Detalhe &editor = *F_Titulo_Pagar_Detalhe;
+        ASSERT_TRUE(editor.RG_Origem->Enabled());
+        QString habilitados;
+        for (int i = 0; i < editor.RG_Origem->ItemCount(); ++i)
+            habilitados += editor.RG_Origem->ItemEnabled(i) ? u'1' : u'0';
+        EXPECT_EQ(habilitados, QStringLiteral("0001000"));
+        const auto botoes = editor.RG_Origem->editor()->findChildren<QRadioButton *>();
+        botoes[0]->click(); // disabled: nothing happens
+        EXPECT_EQ(lista->Q_TituloPagar->FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("P"));
+        botoes[3]->click();
+        EXPECT_EQ(lista->Q_TituloPagar->FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("D"));
+        kf::ui::app().Dispatch(nullptr, [&] { editor.B_Grava->Click(); });
+    });
+    kf::ui::app().Dispatch(nullptr, [&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ORIGEM FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3771")).toString(),
+              QStringLiteral("D"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 namespace kf::db::oracle {
 
 struct Statement {
@@ -48,6 +50,9 @@ void RegisterRoutine(const QString &dottedName);
 // empty text binds as NULL. Returns the query of the last SQL part. Raises kf::rtl::EDatabaseError.
 QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
 bool InTransaction(const QSqlDatabase &db);
+// The SQLite connection under a Qt connection (null for any other driver): where the host adds its
+// routines as SQL functions.
+sqlite3 *SqliteHandle(const QSqlDatabase &db);
 
 // The server's clock is the local clock (kf::rtl::Now) plus this offset, in days.
 void SetSysdateOffset(double days);

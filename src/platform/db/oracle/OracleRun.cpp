@@ -19,16 +19,6 @@ namespace kf::db::oracle {
 
 namespace {
 
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    if (!db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // Values travel typed: dates as day numbers, an empty text as NULL.
 QVariant bindable(const QVariant &value)
 {
@@ -89,9 +79,19 @@ void endTransaction(QSqlDatabase &db, const char *verb)
 
 } // namespace
 
+sqlite3 *SqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 bool InTransaction(const QSqlDatabase &db)
 {
-    sqlite3 *h = sqliteHandle(db);
+    sqlite3 *h = SqliteHandle(db);
     return h && sqlite3_get_autocommit(h) == 0;
 }
 
