@@ -92,9 +92,14 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
             throw rtl::EDatabaseError(db.lastError().text());
     }
     if (options.demo == DemoData::Yes)
-        db::oracle::Run(db, QStringLiteral("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(:empresa); END;"),
-                        {{QStringLiteral("empresa"), double(demo::kEmpresa)}});
+        SetSessionCompany(db, demo::kEmpresa);
     return db;
+}
+
+void SetSessionCompany(QSqlDatabase &db, double company)
+{
+    db::oracle::Run(db, QStringLiteral("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(:empresa); END;"),
+                    {{QStringLiteral("empresa"), company}});
 }
 
 void WriteSessionParameters(QSqlDatabase &db, const QList<QPair<QString, QString>> &parameters)

@@ -30,6 +30,9 @@ QStringList EarlierLayoutFiles(const QString &path);
 // Touches no file.
 void RefuseEarlierLayout(const QString &path);
 
+// The session's current company (KOVRA.PKG_KOVRA.SET_EMPRESA), as the host's login sets it.
+void SetSessionCompany(QSqlDatabase &db, double company);
+
 // The session rows the host writes before handing its connection over ("*BDE*" + name, value, position).
 void WriteSessionParameters(QSqlDatabase &db, const QList<QPair<QString, QString>> &parameters);
 

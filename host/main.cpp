@@ -268,7 +268,9 @@ int run(const Options &options, bool headless) {
     kf::host::WriteSessionParameters(db, {{QStringLiteral("SERVER NAME"), options.database},
                                           {QStringLiteral("USER NAME"), QStringLiteral("KOVRA")},
                                           {QStringLiteral("LANGUAGE"), QStringLiteral("1")},
-                                          {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")}});
+                                          {QStringLiteral("DEFAULT COMPANY"), QString::number(kf::host::demo::kEmpresa)}});
+    // Every run logs in to the default company, on a database made now or by an earlier run.
+    kf::host::SetSessionCompany(db, kf::host::demo::kEmpresa);
 
     const QString libraryPath = options.library.isEmpty() ? defaultLibrary() : options.library;
     void *lib = dlopen(libraryPath.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);

@@ -1,10 +1,16 @@
-# kovra-host titulos headless on a new demo database: the rows printed at each step, the hidden
-# company's title absent, the listing's PDF and the window's picture; then the title editor's
-# openings from the list: the change of the open expense title with its fine, the saved row, the
-# approved title to be looked at, the cheque request's notice, the refused delete and the editor's
+# kovra-host titulos headless on a demo database made by the run before: the rows printed at each
+# step, the hidden company's title absent, the listing's PDF and the window's picture; then the title
+# editor's openings from the list: the change of the open expense title with its fine, the saved row,
+# the approved title to be looked at, the cheque request's notice, the refused delete and the editor's
 # pictures. Run with -DHOST=<kovra-host> -DWORK=<folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+
+# The database is made by an earlier run, as the demo's is: the session still logs in to its company.
+execute_process(COMMAND ${HOST} --db ${WORK}/demo.db sync RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "kovra-host sync: exit status ${status}\n${out}${err}")
+endif()
 
 execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
