@@ -225,19 +225,47 @@ void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 // One row of a statement of the host's tables, its two-part names mapped; false when there is none or
 // the statement fails (the error is then the context's result).
+//
+// The statement is kept at the routine's call site as SQLite's auxiliary data of one argument (the
+// date the list binds once): SQLite keeps it while that argument stays the same and finalises it
+// when the calling statement is reset or finalised, so a list calls each routine per row without
+// preparing its statement again, and nothing outlives the calling statement (a connection closes
+// only once its statements are gone). Where the argument changes per call, SQLite drops the
+// statement after the call, as a statement prepared per call was.
 struct Row {
-    sqlite3_stmt *stmt = nullptr;
-    bool failed = false; // the error is the context's result already
-    ~Row() { sqlite3_finalize(stmt); }
+    Row(sqlite3_context *context, int keptOnArgument) : ctx(context), argument(keptOnArgument) {}
+    ~Row()
+    {
+        if (!stmt)
+            return;
+        sqlite3_reset(stmt);
+        if (!kept)
+            sqlite3_set_auxdata(ctx, argument, stmt, finalizeStatement); // may finalise it at once
+    }
+    Row(const Row &) = delete;
+    Row &operator=(const Row &) = delete;
+
     double number(int column) const { return sqlite3_column_double(stmt, column); }
     bool isNull(int column) const { return sqlite3_column_type(stmt, column) == SQLITE_NULL; }
+
+    static void finalizeStatement(void *p) { sqlite3_finalize(static_cast<sqlite3_stmt *>(p)); }
+
+    sqlite3_context *ctx;
+    int argument;
+    sqlite3_stmt *stmt = nullptr;
+    bool kept = false;   // the call site's statement from an earlier call
+    bool failed = false; // the error is the context's result already
 };
 
 bool firstRow(sqlite3_context *ctx, const QByteArray &sql, Row &row, const std::function<void(sqlite3_stmt *)> &bind)
 {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &row.stmt, nullptr) != SQLITE_OK) {
+    row.stmt = static_cast<sqlite3_stmt *>(sqlite3_get_auxdata(ctx, row.argument));
+    row.kept = row.stmt != nullptr;
+    if (!row.kept && sqlite3_prepare_v2(db, sql.constData(), -1, &row.stmt, nullptr) != SQLITE_OK) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        sqlite3_finalize(row.stmt);
+        row.stmt = nullptr;
         row.failed = true;
         return false;
     }
@@ -259,18 +287,10 @@ double dayAfter(sqlite3_value *date) { return std::floor(sqlite3_value_double(da
 void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     static const QByteArray sql = hostSql("SELECT 1 FROM KOVRA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = ?1");
-    Row row;
-    sqlite3 *db = sqlite3_context_db_handle(ctx);
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &row.stmt, nullptr) != SQLITE_OK) {
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        return;
-    }
-    sqlite3_bind_value(row.stmt, 1, argv[0]);
-    const int rc = sqlite3_step(row.stmt);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
-        sqlite3_result_int(ctx, rc == SQLITE_ROW ? 1 : 0);
-    else
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    Row row(ctx, 0);
+    const bool found = firstRow(ctx, sql, row, [&](sqlite3_stmt *st) { sqlite3_bind_value(st, 1, argv[0]); });
+    if (!row.failed)
+        sqlite3_result_int(ctx, found ? 1 : 0);
 }
 
 // KOVRA_FIN.VALOR_INDICE(index, date): 1 for the national currency (MOEDA_NACIONAL), else the index's
@@ -284,7 +304,7 @@ void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
     static const QByteArray sql = hostSql(
         "SELECT CASE WHEN ?1 = (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1 ELSE"
         " (SELECT VALOR FROM KOVRA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = ?1 AND DATA < ?2 ORDER BY DATA DESC LIMIT 1) END");
-    Row row;
+    Row row(ctx, 1);
     if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
             sqlite3_bind_value(st, 1, argv[0]);
             sqlite3_bind_double(st, 2, dayAfter(argv[1]));
@@ -304,7 +324,7 @@ void descricaoTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
         " LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
         " LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
         " WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
-    Row row;
+    Row row(ctx, 0);
     const bool found = firstRow(ctx, sql, row, [&](sqlite3_stmt *st) { sqlite3_bind_value(st, 1, argv[0]); });
     if (row.failed)
         return;
@@ -333,7 +353,7 @@ TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date)
         "       ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
         "  FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
     TitleAt t;
-    Row row;
+    Row row(ctx, 1);
     if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
             sqlite3_bind_value(st, 1, key);
             sqlite3_bind_double(st, 2, dayAfter(date));

@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -87,6 +89,67 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
                            {{QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today}})
                          .toDouble(),
                      100.0);
+}
+
+// The statements the host's connection holds: a connection closes only once none is left.
+int openStatements(const QSqlDatabase &db)
+{
+    sqlite3 *h = kf::db::oracle::SqliteHandle(db);
+    int n = 0;
+    for (sqlite3_stmt *s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+        ++n;
+    return n;
+}
+
+// A list calls the routines once per row with the date bound once: each row gets its own title's
+// amounts, also with a date that changes per row, and no statement of theirs outlives the list's,
+// whether it was read to the end or left after its first row.
+TEST_F(PayablesHost, RoutinesPerRowAnswerEachRowAndLeaveNoStatement)
+{
+    const QString sql = QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR, KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :d),"
+        " KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :d), KOVRA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :d),"
+        " KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, T.DATA_VENCIMENTO)"
+        " FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR IN (:a, :b, :c, :e)"
+        " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
+    const QVariantMap params{{QStringLiteral("d"), today},
+                             {QStringLiteral("a"), demo::kTituloDolar},
+                             {QStringLiteral("b"), demo::kTituloVencido},
+                             {QStringLiteral("c"), demo::kTituloLiquidado2},
+                             {QStringLiteral("e"), demo::kTituloEuro}};
+    struct Expected {
+        double aberto, atualizado, indice, atualizadoNoVencimento;
+    };
+    const std::map<int, Expected> expected{
+        {demo::kTituloDolar, {900.0, 900.0, 5.123, 900.0}},
+        {demo::kTituloVencido, {250.0, 267.5, 1.0, 250.0}},
+        {demo::kTituloLiquidado2, {0.0, 0.0, 1.0, 800.0}}, // on its due day, before both payments
+        {demo::kTituloEuro, {200.0, 200.0, 6.25, 200.0}},
+    };
+    const int before = openStatements(db);
+    {
+        QSqlQuery q = kf::db::oracle::Run(db, sql, params);
+        int rows = 0;
+        while (q.next()) {
+            ++rows;
+            const int key = q.value(0).toInt();
+            SCOPED_TRACE(key);
+            ASSERT_EQ(expected.count(key), 1u);
+            const Expected &e = expected.at(key);
+            EXPECT_NEAR(q.value(1).toDouble(), e.aberto, 1e-9);
+            EXPECT_NEAR(q.value(2).toDouble(), e.atualizado, 1e-9);
+            EXPECT_NEAR(q.value(3).toDouble(), e.indice, 1e-9);
+            EXPECT_NEAR(q.value(4).toDouble(), e.atualizadoNoVencimento, 1e-9);
+        }
+        EXPECT_EQ(rows, 4);
+    }
+    EXPECT_EQ(openStatements(db), before) << "read to the end";
+    {
+        QSqlQuery q = kf::db::oracle::Run(db, sql, params);
+        ASSERT_TRUE(q.next());
+        EXPECT_GT(openStatements(db), before);
+    }
+    EXPECT_EQ(openStatements(db), before) << "left after its first row";
 }
 
 TEST_F(PayablesHost, CompaniesAndNamesOfTheDemoUser)
