@@ -99,9 +99,10 @@ QString paddedNumber(const QString &texto, int width) {
 
 QString SomenteNumeros(const QString &Texto) {
     QString r;
+    r.reserve(Texto.size());
     for (QChar c : Texto)
         if (isDigit(c)) r += c;
-    return r;
+    return r.isEmpty() ? QString() : r;
 }
 
 QString AparaDireita(const QString &Texto) {

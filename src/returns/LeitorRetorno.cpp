@@ -452,13 +452,29 @@ const Segmento *DescricaoRetorno::segmentoDe(char codigo) const {
     return outros;
 }
 
-QString CampoBruto(const QByteArray &linha, Posicao posicao) {
-    if (!posicao.existe() || posicao.primeira > linha.size()) return QString();
+namespace {
+
+QByteArrayView bytesDe(const QByteArray &linha, Posicao posicao) {
+    if (!posicao.existe() || posicao.primeira > linha.size()) return {};
     const qsizetype tamanho = std::min<qsizetype>(posicao.ultima, linha.size()) - (posicao.primeira - 1);
-    return rtl::DecodeAnsi(linha.mid(posicao.primeira - 1, tamanho));
+    return QByteArrayView(linha).sliced(posicao.primeira - 1, tamanho);
 }
 
-QString Campo(const QByteArray &linha, Posicao posicao) { return rtl::Trim(CampoBruto(linha, posicao)); }
+} // namespace
+
+QString CampoBruto(const QByteArray &linha, Posicao posicao) {
+    const QByteArrayView campo = bytesDe(linha, posicao);
+    return campo.isEmpty() ? QString() : rtl::DecodeAnsi(campo);
+}
+
+// Trimmed before decoding, without a copy per step: the code page keeps every byte up to the blank
+// as the same character, and every byte above it above it.
+QString Campo(const QByteArray &linha, Posicao posicao) {
+    QByteArrayView campo = bytesDe(linha, posicao);
+    while (!campo.isEmpty() && uchar(campo.front()) <= ' ') campo = campo.sliced(1);
+    while (!campo.isEmpty() && uchar(campo.back()) <= ' ') campo.chop(1);
+    return campo.isEmpty() ? QString() : rtl::DecodeAnsi(campo);
+}
 
 void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela) {

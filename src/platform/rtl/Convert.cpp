@@ -2,7 +2,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 
-#include <QRegularExpression>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -45,17 +44,39 @@ bool parseInt64(const QString &text, qint64 &value) {
     return true;
 }
 
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 // Digits with the decimal comma, optional sign and exponent, blanks around allowed; no thousands.
+// A hand scan rather than a pattern: numbers are converted per field of every row read.
 bool parseFloat(const QString &text, double &value) {
-    QString t = text.trimmed();
+    const QString t = text.trimmed();
     const QChar sep = formatSettings().DecimalSeparator;
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^[+-]?(\d+(\x{FFFF}\d*)?|\x{FFFF}\d+)([eE][+-]?\d+)?$)"));
-    QString normal = t;
-    normal.replace(sep, QChar(0xFFFF));
-    if (!shape.match(normal).hasMatch()) return false;
-    normal.replace(QChar(0xFFFF), QLatin1Char('.'));
-    QByteArray latin = normal.toLatin1();
+    // U+FFFF stands in for the separator as well, as it did when the separator was swapped for it.
+    const auto isSep = [sep](QChar c) { return c == sep || c == QChar(0xFFFF); };
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(t[i])) ++i, ++digits;
+    if (i < n && isSep(t[i])) {
+        ++i;
+        qsizetype decimals = 0;
+        while (i < n && isDigit(t[i])) ++i, ++decimals;
+        if (digits == 0 && decimals == 0) return false;
+    } else if (digits == 0) {
+        return false;
+    }
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
+        qsizetype exponent = 0;
+        while (i < n && isDigit(t[i])) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    if (i != n) return false;
+    // Only ASCII remains: signs, digits, the point, the exponent letter.
+    QByteArray latin(n, Qt::Uninitialized);
+    for (qsizetype k = 0; k < n; ++k) latin[k] = isSep(t[k]) ? '.' : char(t[k].unicode());
     errno = 0;
     char *end = nullptr;
     double v = std::strtod(latin.constData(), &end);
@@ -78,15 +99,18 @@ bool parseDate(const QString &text, TDateTime &value) {
         numbers[i] = p.toInt();
     }
     int day = numbers[0], month = numbers[1];
-    int year;
-    int nowYear, nowMonth, nowDay;
-    DecodeDate(Date(), nowYear, nowMonth, nowDay);
+    int year = numbers[2];
+    // Today is asked only when the year needs it: reading the clock looks the time zone up.
+    const auto thisYear = [] {
+        int nowYear, nowMonth, nowDay;
+        DecodeDate(Date(), nowYear, nowMonth, nowDay);
+        return nowYear;
+    };
     if (parts.size() == 2) {
-        year = nowYear;
+        year = thisYear();
     } else {
-        year = numbers[2];
         if (parts[2].size() <= 2) {
-            int pivot = nowYear - 50;
+            int pivot = thisYear() - 50;
             year += pivot / 100 * 100;
             if (year < pivot) year += 100;
         }

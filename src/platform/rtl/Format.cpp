@@ -240,6 +240,8 @@ QString FloatToStr(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0.0) return QStringLiteral("0");
+    // A whole number of up to 15 digits is its own 15 significant digits; it needs no decimal pass.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) return QString::number(qint64(value));
     Decimal d = toDecimal(value);
     while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
     QString sign = d.negative ? QStringLiteral("-") : QString();

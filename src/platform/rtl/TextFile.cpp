@@ -52,11 +52,11 @@ QByteArray EncodeAnsi(const QString &text) {
     return out;
 }
 
-QString DecodeAnsi(const QByteArray &bytes) {
+QString DecodeAnsi(QByteArrayView bytes) {
     const Tabelas &t = tabelas();
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *dst = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) dst[i] = t.decode[uchar(bytes.constData()[i])];
+    for (qsizetype i = 0; i < bytes.size(); ++i) dst[i] = t.decode[uchar(bytes[i])];
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace kf::rtl {
 
 // A character the code page lacks becomes "?".
 QByteArray EncodeAnsi(const QString &text);
-QString DecodeAnsi(const QByteArray &bytes);
+QString DecodeAnsi(QByteArrayView bytes);
 
 // Owns the open file; closing (or destruction) flushes. Failures raise EInOutError naming the path.
 class TextFileWriter {
