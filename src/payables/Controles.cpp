@@ -15,6 +15,22 @@ ui::TLabel *Rotulo(ui::Component *owner, ui::WinControl *parent, const char *nam
     return l;
 }
 
+ui::TPageControl *Paginas(ui::Component *owner, ui::WinControl *parent, const char *name) {
+    auto *p = new ui::TPageControl(owner); // the owner frees it
+    p->SetName(QLatin1String(name));
+    p->SetParent(parent);
+    p->SetAlign(ui::TAlign::alClient);
+    return p;
+}
+
+ui::TTabSheet *Pagina(ui::Component *owner, ui::TPageControl *paginas, const char *name, const char *caption) {
+    auto *p = new ui::TTabSheet(owner); // the owner frees it
+    p->SetName(QLatin1String(name));
+    p->SetPageControl(paginas);
+    p->SetCaption(QString::fromUtf8(caption));
+    return p;
+}
+
 ui::TDBEdit *EditDados(ui::Component *owner, ui::WinControl *parent, const char *name, db::DataSource *source,
                        const char *field, int left, int top, int width) {
     auto *e = Coloca<ui::TDBEdit>(owner, parent, name, left, top, width, 21);

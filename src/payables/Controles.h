@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -30,6 +31,9 @@ ui::TLabel *Rotulo(ui::Component *owner, ui::WinControl *parent, const char *nam
                    int top);
 ui::TDBEdit *EditDados(ui::Component *owner, ui::WinControl *parent, const char *name, db::DataSource *source,
                        const char *field, int left, int top, int width);
+// A page control owned by owner on parent, filling it; and a tab sheet of it with its caption.
+ui::TPageControl *Paginas(ui::Component *owner, ui::WinControl *parent, const char *name);
+ui::TTabSheet *Pagina(ui::Component *owner, ui::TPageControl *paginas, const char *name, const char *caption);
 ui::TSpeedButton *Botao(ui::Component *owner, ui::WinControl *parent, const char *name, const QString &caption,
                         int left, int top, int width = 75);
 

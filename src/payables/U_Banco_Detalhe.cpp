@@ -80,21 +80,12 @@ void TF_Banco_Detalhe::createControls() {
     DBCB_BancoCorrespondente->ValueUnchecked = QStringLiteral("0");
     FirstTabField = DBE_CodigoBanco;
 
-    PageControl1 = new ui::TPageControl(this); // the form frees its components
-    PageControl1->SetName(QStringLiteral("PageControl1"));
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(ui::TAlign::alClient);
-    auto pagina = [this](ui::TTabSheet *&p, const char *nome, const char *titulo) {
-        p = new ui::TTabSheet(this);
-        p->SetName(QLatin1String(nome));
-        p->SetPageControl(PageControl1);
-        p->SetCaption(QString::fromUtf8(titulo));
-    };
-    pagina(TS_PagamentoEletronico, "TS_PagamentoEletronico", "Pagamento Eletrônico");
-    pagina(TS_Cheque, "TS_Cheque", "Cheque");
-    pagina(TS_TiposCodBar, "TS_TiposCodBar", "Tipos de Códigos de Barra");
-    pagina(TS_ExtratoBancario, "TS_ExtratoBancario", "Extrato Bancário");
-    pagina(TS_ProdutosFinanceiros, "TS_ProdutosFinanceiros", "Produtos Financeiros");
+    PageControl1 = Paginas(this, this, "PageControl1");
+    TS_PagamentoEletronico = Pagina(this, PageControl1, "TS_PagamentoEletronico", "Pagamento Eletrônico");
+    TS_Cheque = Pagina(this, PageControl1, "TS_Cheque", "Cheque");
+    TS_TiposCodBar = Pagina(this, PageControl1, "TS_TiposCodBar", "Tipos de Códigos de Barra");
+    TS_ExtratoBancario = Pagina(this, PageControl1, "TS_ExtratoBancario", "Extrato Bancário");
+    TS_ProdutosFinanceiros = Pagina(this, PageControl1, "TS_ProdutosFinanceiros", "Produtos Financeiros");
     PageControl1->SetActivePage(TS_PagamentoEletronico);
     createPagamentoEletronico();
     createCheque();

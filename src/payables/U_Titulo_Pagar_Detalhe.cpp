@@ -119,29 +119,20 @@ void TF_Titulo_Pagar_Detalhe::createCabecalho() {
 }
 
 void TF_Titulo_Pagar_Detalhe::createAbas() {
-    PageControl1 = new ui::TPageControl(this); // the form frees its components
-    PageControl1->SetName(QStringLiteral("PageControl1"));
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(ui::TAlign::alClient);
-    auto pagina = [this](ui::TTabSheet *&p, const char *nome, const char *titulo) {
-        p = new ui::TTabSheet(this);
-        p->SetName(QLatin1String(nome));
-        p->SetPageControl(PageControl1);
-        p->SetCaption(QString::fromUtf8(titulo));
-    };
-    pagina(TabSheet1, "TabSheet1", "Documento");
-    pagina(TabSheet2, "TabSheet2", "Distribuição Financeira");
-    pagina(tbFavorecido, "tbFavorecido", "Favorecido");
-    pagina(TabSheet4, "TabSheet4", "Modalidade Pagamento");
-    pagina(TabSheet3, "TabSheet3", "Histórico Pagamento");
-    pagina(TabSheet5, "TabSheet5", "Ocorrências");
-    pagina(tabAnexos, "tabAnexos", "Anexos");
-    pagina(TabSheet6, "TabSheet6", "Nota Entrada");
-    pagina(TabSheet7, "TabSheet7", "Histórico Cancelamento PagFor");
-    pagina(tbs_Conversao, "tbs_Conversao", "Conversão");
-    pagina(tabTitulosAdiantamento, "tabTitulosAdiantamento", "Títulos de Adiantamento");
-    pagina(tbHistoricoCancelamentoBaixa, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
-    pagina(tbsHistoricoAprovacao, "tbsHistoricoAprovacao", "Histórico Aprovação");
+    PageControl1 = Paginas(this, this, "PageControl1");
+    TabSheet1 = Pagina(this, PageControl1, "TabSheet1", "Documento");
+    TabSheet2 = Pagina(this, PageControl1, "TabSheet2", "Distribuição Financeira");
+    tbFavorecido = Pagina(this, PageControl1, "tbFavorecido", "Favorecido");
+    TabSheet4 = Pagina(this, PageControl1, "TabSheet4", "Modalidade Pagamento");
+    TabSheet3 = Pagina(this, PageControl1, "TabSheet3", "Histórico Pagamento");
+    TabSheet5 = Pagina(this, PageControl1, "TabSheet5", "Ocorrências");
+    tabAnexos = Pagina(this, PageControl1, "tabAnexos", "Anexos");
+    TabSheet6 = Pagina(this, PageControl1, "TabSheet6", "Nota Entrada");
+    TabSheet7 = Pagina(this, PageControl1, "TabSheet7", "Histórico Cancelamento PagFor");
+    tbs_Conversao = Pagina(this, PageControl1, "tbs_Conversao", "Conversão");
+    tabTitulosAdiantamento = Pagina(this, PageControl1, "tabTitulosAdiantamento", "Títulos de Adiantamento");
+    tbHistoricoCancelamentoBaixa = Pagina(this, PageControl1, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
+    tbsHistoricoAprovacao = Pagina(this, PageControl1, "tbsHistoricoAprovacao", "Histórico Aprovação");
     for (ui::TTabSheet *t : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento, tbsHistoricoAprovacao})
         t->SetTabVisible(false);
     PageControl1->SetActivePage(TabSheet1);
@@ -261,14 +252,8 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
     PageControl2->SetName(QStringLiteral("PageControl2"));
     PageControl2->SetParent(p);
     PageControl2->SetBounds(8, 290, 980, 100);
-    tsObservacao = new ui::TTabSheet(this);
-    tsObservacao->SetName(QStringLiteral("tsObservacao"));
-    tsObservacao->SetPageControl(PageControl2);
-    tsObservacao->SetCaption(QString::fromUtf8("Observação"));
-    tsObservacaoPagfor = new ui::TTabSheet(this);
-    tsObservacaoPagfor->SetName(QStringLiteral("tsObservacaoPagfor"));
-    tsObservacaoPagfor->SetPageControl(PageControl2);
-    tsObservacaoPagfor->SetCaption(QString::fromUtf8("Observação Pagamento Eletrônico"));
+    tsObservacao = Pagina(this, PageControl2, "tsObservacao", "Observação");
+    tsObservacaoPagfor = Pagina(this, PageControl2, "tsObservacaoPagfor", "Observação Pagamento Eletrônico");
     DBMemo1 = Coloca<ui::TDBMemo>(this, tsObservacao, "DBMemo1", 0, 0, 970, 70);
     DBMemo1->SetAlign(ui::TAlign::alClient);
     DBMemo1->SetDataSource(DS_TituloPagar);
