@@ -20,3 +20,9 @@ kf_install_missing() {
 
 # KF_JOBS caps the parallel jobs (several builds sharing one machine).
 kf_jobs() { echo "${KF_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
+
+# ccache takes the precompiled Qt headers only with these sloppiness settings; the base folder lets
+# clones and worktrees of the project share one cache. The scripts set root before sourcing this file.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-${root:-$PWD}}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
