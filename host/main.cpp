@@ -9,8 +9,9 @@
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
-// Without a display the library's dialogs are printed on standard output and its report previews
-// are written as PDF files into the reports folder (default: "relatorios" beside the database).
+// Without a display, or on the offscreen or minimal platform that nobody sees, the library's dialogs
+// are printed on standard output and its report previews are written as PDF files into the reports
+// folder (default: "relatorios" beside the database).
 //
 // retorno: reads each return file in turn on one return screen over the host database, through the
 // reader of its bank (cnab240, brasil, bradescocnab240, real, itau, santander), and prints after each
@@ -59,9 +60,17 @@ struct Options {
     QStringList arguments;
 };
 
+// A platform is named, or a display is there to show the windows on.
 bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The offscreen and minimal platforms draw where nobody sees: there a modal dialog would wait for an
+// answer no one can give, so the host answers it as it does without a display.
+bool headlessPlatform() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 QString defaultLibrary() {
@@ -330,10 +339,10 @@ int run(const Options &options, bool headless) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const bool headless = !hasDisplay();
-    if (headless)
+    if (!hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // before the library loads, so it builds its forms at once
+    const bool headless = headlessPlatform();
 
     Options options;
     const QStringList args = QCoreApplication::arguments().mid(1);
