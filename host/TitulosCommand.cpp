@@ -273,8 +273,10 @@ int Titulos(void *library, const QString &reportsFolder, const QStringList &argu
     pick(empresa, primeira);
     printRows(window, QStringLiteral("Empresa"));
 
+    // The list applies its check boxes when "&Pesquisa" is pressed, as a user does after checking them.
     click(withText<QCheckBox>(window, QStringLiteral("Liquidados")));
     click(withText<QCheckBox>(window, QStringLiteral("Vencidos")));
+    click(withText<QPushButton>(window, QStringLiteral("&Pesquisa")));
     printRows(window, QStringLiteral("Liquidados e Vencidos"));
 
     QComboBox *campo = comboWith(window, QStringLiteral("Numero_Titulo"));

@@ -3,9 +3,9 @@
 //   titulos [NUMBER]   the list through ex_titulo_pagar, not modal. With a display it is the real
 //                      window and the host returns when the user closes it. Without one the host
 //                      works the window as a user would: it prints the rows the grid shows at start,
-//                      chooses the first company, checks "Liquidados" and "Vencidos", searches NUMBER
-//                      (default "L-340") on "Numero_Titulo" with "Contendo", printing the rows after
-//                      each step; then presses "&Imprime" (the listing becomes a PDF whose path is
+//                      chooses the first company, checks "Liquidados" and "Vencidos" and presses
+//                      "&Pesquisa", searches NUMBER (default "L-340") on "Numero_Titulo" with
+//                      "Contendo", printing the rows after each step; then presses "&Imprime" (the listing becomes a PDF whose path is
 //                      printed) and saves a picture of the window beside the reports. Then it works
 //                      the title editor from the list: "&Altera" on the open expense E-3501 prints
 //                      which labelled fields are enabled, types a fine of 3 % and leaves the field,

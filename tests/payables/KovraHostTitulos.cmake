@@ -34,14 +34,28 @@ must("== Início: [0-9]+ títulos\nEmpresa \\| Chave \\| Espécie \\| Número \\
      "\n1 \\| 3401 \\| DUP \\| L-3401 \\| 10 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| R\\$ \\| 1.500,00 \\| Pendente\n"
      "\n2 \\| 3405 \\| DUP \\| L-3405 \\| 10 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| R\\$ \\| 420,00 \\| Vistado\n"
      "\n1 \\| 3402 \\| TIT \\| L-3402 \\| 10 \\| [^\n]* \\| US\\$ \\| 1.000,00 \\| Pendente\n")
-# Company 1 alone; then the two boxes change nothing until the search.
+# Company 1 alone; then the two boxes, applied by "Pesquisa", add its settled and overdue titles:
+# the overdue L-3403 and the settled L-3404, neither shown before.
 must("\nEmpresa: \\(01\\) Kovra Demonstração Indústria e Comércio Ltda\n== Empresa: [0-9]+ títulos\n")
 string(REGEX MATCH "== Empresa: ([0-9]+)" empresa "${out}")
 set(empresa ${CMAKE_MATCH_1})
-must("== Liquidados e Vencidos: ${empresa} títulos\n")
+string(REGEX MATCH "== Liquidados e Vencidos: ([0-9]+)" liquidados "${out}")
+set(liquidados ${CMAKE_MATCH_1})
+if(NOT liquidados GREATER empresa)
+    message(FATAL_ERROR "checking Liquidados and Vencidos added no title (${empresa} before, ${liquidados} after)")
+endif()
 string(REGEX MATCH "== Empresa: [^=]*" passo "${out}")
+if(passo MATCHES "\n2 \\|" OR passo MATCHES "L-3403" OR passo MATCHES "L-3404")
+    message(FATAL_ERROR "company 2's title, or a settled or overdue one, after choosing company 1")
+endif()
+string(REGEX MATCH "== Liquidados e Vencidos: [^=]*" passo "${out}")
+foreach(pattern "\n1 \\| 3403 \\| DUP \\| L-3403 \\|" "\n1 \\| 3404 \\| NF \\| L-3404 \\|")
+    if(NOT passo MATCHES "${pattern}")
+        message(FATAL_ERROR "after checking Liquidados and Vencidos the rows do not match ${pattern}")
+    endif()
+endforeach()
 if(passo MATCHES "\n2 \\|")
-    message(FATAL_ERROR "company 2's title after choosing company 1")
+    message(FATAL_ERROR "company 2's title after checking Liquidados and Vencidos")
 endif()
 # Every status of company 1 whose number holds L-340: 3401 to 3404, 3406 to 3409.
 must("== Pesquisa L-340: 8 títulos\n"
