@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -344,10 +345,11 @@ struct TitleAt {
     double aberto() const { return liquidado ? 0 : valor - pago; }
 };
 
-TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date)
+// before: the day the payments and the settlement must come before.
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before)
 {
     static const QByteArray sql = hostSql(
-        "SELECT T.VALOR, (SELECT TOTAL(P.VALOR) FROM KOVRA_FIN.PAGAMENTO_TITULO P"
+        "SELECT T.VALOR, (SELECT TOTAL(P.VALOR_BRUTO) FROM KOVRA_FIN.PAGAMENTO_TITULO P"
         "                  WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND P.DATA_PAGAMENTO < ?2),"
         "       T.DATA_BAIXA IS NOT NULL AND T.DATA_BAIXA < ?2, COALESCE(T.MULTA, 0), COALESCE(T.MORA_DIARIA, 0),"
         "       ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
@@ -356,7 +358,7 @@ TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date)
     Row row(ctx, 1);
     if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
             sqlite3_bind_value(st, 1, key);
-            sqlite3_bind_double(st, 2, dayAfter(date));
+            sqlite3_bind_double(st, 2, before);
         })) {
         t.failed = row.failed;
         return t;
@@ -371,6 +373,8 @@ TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date)
     return t;
 }
 
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date) { return titleAt(ctx, key, dayAfter(date)); }
+
 bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     for (int i = 0; i < qMin(argc, 2); ++i)
@@ -382,11 +386,12 @@ bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 // KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(title, date): VALOR less the payments up to the date; 0 once settled.
+// VALOR_ABERTO(title): the same over every payment recorded, whatever its date.
 void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (hasNullArgument(ctx, argc, argv))
         return;
-    const TitleAt t = titleAt(ctx, argv[0], argv[1]);
+    const TitleAt t = argc == 1 ? titleAt(ctx, argv[0], std::numeric_limits<double>::max()) : titleAt(ctx, argv[0], argv[1]);
     if (t.failed)
         return;
     if (t.found)
@@ -464,6 +469,7 @@ const Routine kRoutines[] = {
     {"KOVRA.PERMISSAO_EMPRESA", 1, permissaoEmpresa},
     {"KOVRA_FIN.VALOR_INDICE", 2, valorIndice},
     {"KOVRA_FIN.DESCRICAO_TITULO", 1, descricaoTitulo},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 1, valorAberto},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 2, valorAberto},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 2, valorLiquidado},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3, valorLiquidado},

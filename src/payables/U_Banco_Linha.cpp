@@ -107,7 +107,7 @@ std::span<const ColunaBanco> ColunasBanco() { return kColunas; }
 QString SqlListaBancos() {
     QStringList colunas;
     for (const ColunaBanco &c : kColunas) colunas << QStringLiteral("       B.") + QLatin1String(c.nome);
-    colunas << QStringLiteral("       C.NUMERO_CONTA") << QStringLiteral("       C.NOME_CONTA_CORRENTE");
+    colunas << QStringLiteral("       C.NUMERO_CONTA") << QStringLiteral("       C.NOME NOME_CONTA_CORRENTE");
     return QStringLiteral("SELECT /*PRG# 3466*/ *\n  FROM (SELECT\n") + colunas.join(QStringLiteral(",\n")) +
            QStringLiteral("\n          FROM KOVRA_FIN.BANCO B\n"
                           "          LEFT OUTER JOIN KOVRA_FIN.CONTA_CORRENTE C\n"

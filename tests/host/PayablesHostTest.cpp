@@ -89,6 +89,27 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
                            {{QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today}})
                          .toDouble(),
                      100.0);
+    // The one-argument form: the open value over every payment recorded
+    struct Aberto {
+        const char *name;
+        int key;
+        QVariant expected;
+    };
+    const Aberto abertos[] = {
+        {"open less a payment", demo::kTituloDolar, 900.0},
+        {"settled: nothing open", demo::kTituloLiquidado2, 0.0},
+        {"no payment: its value", demo::kTituloAberto, 1500.0},
+        {"no such title", 999999, QVariant()},
+    };
+    for (const Aberto &c : abertos) {
+        SCOPED_TRACE(c.name);
+        const QVariant v = value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:k) FROM DUAL"),
+                                 {{QStringLiteral("k"), c.key}});
+        if (!c.expected.isValid())
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        else
+            EXPECT_NEAR(v.toDouble(), c.expected.toDouble(), 1e-9);
+    }
 }
 
 // The statements the host's connection holds: a connection closes only once none is left.
@@ -182,3 +203,27 @@ TEST_F(PayablesHost, EveryDemoTitleHasWhatTheListJoins)
 }
 
 } // namespace
+
+// An occurrence's complement is text: a date complement keeps its leading zero, whether it is bound as
+// text or written as a literal, and a numeric complement still adds up.
+TEST_F(PayablesHost, OccurrenceComplementIsKeptAsText)
+{
+    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
+                                           " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO)"
+                                           " VALUES (91, :t, 2, :c, TRUNC(SYSDATE), 'KOVRA')"),
+                        {{QStringLiteral("t"), demo::kTituloAberto}, {QStringLiteral("c"), QStringLiteral("01032027")}});
+    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
+                                           " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO)"
+                                           " VALUES (92, :t, 2, '01032027', TRUNC(SYSDATE), 'KOVRA')"),
+                        {{QStringLiteral("t"), demo::kTituloAberto}});
+    for (int id : {91, 92}) {
+        const QVariant v = value(QStringLiteral("SELECT COMPLEMENTO FROM KOVRA_FIN.HISTORICO_OCORRENCIA"
+                                                " WHERE ID_HISTORICO_OCORRENCIA = :i"),
+                                 {{QStringLiteral("i"), id}});
+        EXPECT_EQ(v.toString(), QStringLiteral("01032027")) << id;
+    }
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT SUM(TO_NUMBER(COMPLEMENTO)) FROM KOVRA_FIN.HISTORICO_OCORRENCIA"
+                                          " WHERE ID_HISTORICO_OCORRENCIA IN (1, 3801)"))
+                         .toDouble(),
+                     15.0 + 15.0);
+}

@@ -375,12 +375,12 @@ TEST_F(TituloEncargosTest, ValorDeTituloEmAlteracaoNaoMexeNaMoeda) {
 
 TEST_F(TituloEncargosTest, ValorBrutoPagoSubtraiEstornosEMantemAPosicao) {
     exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
-                        " DATA_PAGAMENTO, VALOR, ID_TITULO_PAGAR_MODALIDADE) VALUES (91, 3404, TRUNC(SYSDATE) - 1,"
+                        " DATA_PAGAMENTO, VALOR_BRUTO, ID_TITULO_PAGAR_MODALIDADE) VALUES (91, 3404, TRUNC(SYSDATE) - 1,"
                         " 1000, 3401)"));
     exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
-                        " DATA_PAGAMENTO, VALOR, OBSERVACAO) VALUES (92, 3404, TRUNC(SYSDATE) - 1, 100, 'ESTORNO')"));
+                        " DATA_PAGAMENTO, VALOR_BRUTO, OBSERVACAO) VALUES (92, 3404, TRUNC(SYSDATE) - 1, 100, 'ESTORNO')"));
     const QString sql = QStringLiteral(
-        "SELECT pagamento_titulo.ID_PAGAMENTO_TITULO, pagamento_titulo.VALOR VALOR_BRUTO,\n"
+        "SELECT pagamento_titulo.ID_PAGAMENTO_TITULO, pagamento_titulo.VALOR_BRUTO,\n"
         " DECODE(pagamento_titulo.OBSERVACAO, 'ESTORNO', 1, 0) ESTORNO\n"
         "FROM KOVRA_FIN.PAGAMENTO_TITULO pagamento_titulo\n"
         "WHERE pagamento_titulo.SEQUENCIAL_TITULO_PAGAR = :sequencial AND pagamento_titulo.DATA_PAGAMENTO <= :HOJE\n"
