@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
+#include <sqlite3.h>
+#include <map>
 
 namespace kf::host {
 
@@ -28,8 +31,84 @@ void runAll(QSqlDatabase &db, const QStringList &statements)
 
 bool hasSchema(QSqlDatabase &db)
 {
-    QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KOVRA.KOVRA_SESSION'"));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KOVRA.KOVRA_SESSION'")))
+        throw rtl::EDatabaseError(q.lastError().text());
     return q.next() && q.value(0).toInt() > 0;
+}
+
+// The tables of a database with their columns and declared types, and its sequences (no columns).
+using Layout = std::map<QString, std::map<QString, QString>>;
+
+Layout layoutOf(sqlite3 *h)
+{
+    static const char *const sql[] = {
+        "SELECT m.name, upper(p.name), upper(p.type) FROM main.sqlite_master m, pragma_table_info(m.name, 'main') p"
+        " WHERE m.type = 'table' AND instr(m.name, '.') > 0",
+        "SELECT SEQUENCE_OWNER || '.' || SEQUENCE_NAME, NULL, NULL FROM main.KF_SEQUENCE"
+        " WHERE EXISTS (SELECT 1 FROM main.sqlite_master WHERE name = 'KF_SEQUENCE')",
+    };
+    Layout out;
+    for (const char *text : sql) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h, text, -1, &st, nullptr) != SQLITE_OK) {
+            // a file without the sequence table has no sequences
+            sqlite3_finalize(st);
+            continue;
+        }
+        auto column = [st](int i) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            auto &columns = out[column(0)];
+            if (sqlite3_column_type(st, 1) != SQLITE_NULL)
+                columns[column(1)] = column(2);
+        }
+        sqlite3_finalize(st);
+    }
+    return out;
+}
+
+// What this build's schema has: made once in a private in-memory database.
+const Layout &currentLayout()
+{
+    static const Layout layout = [] {
+        const QString name = QStringLiteral("kovra_host_layout_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        Layout l;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            if (!db.open())
+                throw rtl::EDatabaseError(db.lastError().text());
+            db::oracle::Install(db);
+            runAll(db, SchemaStatements());
+            l = layoutOf(db::oracle::SqliteHandle(db));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return l;
+    }();
+    return layout;
+}
+
+// The tables, columns (with the type they now have when it changed) and sequences of this build that
+// the database lacks.
+QStringList missingFrom(const Layout &file)
+{
+    QStringList missing;
+    for (const auto &[table, columns] : currentLayout()) {
+        const auto found = file.find(table);
+        if (found == file.end()) {
+            missing << table;
+            continue;
+        }
+        for (const auto &[column, type] : columns) {
+            const auto has = found->second.find(column);
+            if (has == found->second.end())
+                missing << table + u'.' + column;
+            else if (has->second != type)
+                missing << QStringLiteral("%1.%2 as %3").arg(table, column, type);
+        }
+    }
+    return missing;
 }
 
 } // namespace
@@ -70,6 +149,23 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
     db.setDatabaseName(options.path.isEmpty() ? QStringLiteral(":memory:") : options.path);
     if (!db.open())
         throw rtl::EDatabaseError(db.lastError().text());
+    // A file an earlier build made is read before anything is written into it.
+    if (!options.path.isEmpty() && hasSchema(db)) {
+        const QStringList missing = missingFrom(layoutOf(db::oracle::SqliteHandle(db)));
+        if (!missing.isEmpty()) {
+            constexpr int kNamed = 12;
+            QString lacks = missing.mid(0, kNamed).join(QLatin1String(", "));
+            if (missing.size() > kNamed)
+                lacks += QStringLiteral(" and %1 more").arg(missing.size() - kNamed);
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(options.connectionName);
+            throw rtl::EDatabaseError(
+                QStringLiteral("The database layout changed: %1 was made by an earlier build and lacks %2. Nothing was "
+                               "opened. Remove %1 to start a new database there, or name another file.")
+                    .arg(options.path, lacks));
+        }
+    }
     db::oracle::Install(db);
     RegisterPackages(db);
     RegisterReceiptPackages(db);

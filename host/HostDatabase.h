@@ -18,7 +18,9 @@ struct HostDatabaseOptions {
 
 // Opens the database under the connection name (replacing a connection of that name), creating the
 // schema when it is new and loading the demo data into a new database when asked; the session's company
-// is the demo company. Refuses a path of the earlier layout as RefuseEarlierLayout does. Raises
+// is the demo company. Refuses a path of the earlier layout as RefuseEarlierLayout does, and a file an
+// earlier build made that lacks a table, column or sequence of this build's schema (or has a column of
+// another type), saying what it lacks and which file to remove; such a file is closed unwritten. Raises
 // kf::rtl::EDatabaseError.
 QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options = {});
 

@@ -401,12 +401,12 @@ void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 // KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(title, date[, index]): the payments up to the date, in the
-// title's currency.
+// title's currency. VALOR_PAGO(title): every payment recorded, whatever its date.
 void valorLiquidado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (hasNullArgument(ctx, argc, argv))
         return;
-    const TitleAt t = titleAt(ctx, argv[0], argv[1]);
+    const TitleAt t = argc == 1 ? titleAt(ctx, argv[0], std::numeric_limits<double>::max()) : titleAt(ctx, argv[0], argv[1]);
     if (t.failed)
         return;
     if (t.found)
@@ -473,6 +473,7 @@ const Routine kRoutines[] = {
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 2, valorAberto},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 2, valorLiquidado},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3, valorLiquidado},
+    {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", 1, valorLiquidado},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", 2, valorAtualizado},
 };
 

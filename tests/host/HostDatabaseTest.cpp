@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -292,6 +293,92 @@ TEST(HostDatabaseFile, TheEarlierLayoutIsRefusedAndLeftAsItWas)
     QFile f(main);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("earlier layout"));
+}
+
+// A file an earlier build made, without this build's names: a column under its earlier name, a table
+// the earlier build did not have, a column of another type and a sequence it lacked. It is refused with
+// what it lacks and the file to remove, and left byte for byte as it was, with no file beside it.
+TEST(HostDatabaseFile, AFileOfAnEarlierBuildIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("host.db");
+    {
+        kf::host::HostDatabaseOptions options;
+        options.connectionName = QUuid::createUuid().toString();
+        options.path = path;
+        QSqlDatabase db = kf::host::CreateHostDatabase(options);
+        QSqlQuery q(db);
+        for (const char *sql : {
+                 "ALTER TABLE \"KOVRA_FIN.MOVIMENTO_BANCARIO\" RENAME COLUMN SEQUENCIAL_MOVIMENTO_BANCARIO"
+                 " TO ID_MOVIMENTO_BANCARIO",
+                 "DROP TABLE \"KOVRA_FIN.ESTORNO_PAGAMENTO\"",
+                 "DROP TABLE \"KOVRA_FIN.HISTORICO_OCORRENCIA\"",
+                 "CREATE TABLE \"KOVRA_FIN.HISTORICO_OCORRENCIA\" (ID_HISTORICO_OCORRENCIA NUMBER(10) PRIMARY KEY,"
+                 " SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL, ID_OCORRENCIA_PAGAR NUMBER(10) NOT NULL,"
+                 " COMPLEMENTO NUMBER(15,2), DATA DATE, USUARIO VARCHAR2(30), OBSERVACAO VARCHAR2(1024),"
+                 " DATA_CRIACAO DATE, SEQUENCIAL_NOTA_ENTRADA NUMBER(10), ORIGEM VARCHAR2(1))",
+                 "DELETE FROM KF_SEQUENCE WHERE SEQUENCE_NAME = 'SQ_TITULO_PAGAR_APROVACAO'",
+             })
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql << q.lastError().text().toStdString();
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(options.connectionName);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(filesBefore, QStringList{"host.db"});
+
+    kf::host::HostDatabaseOptions options;
+    options.connectionName = QUuid::createUuid().toString();
+    options.path = path;
+    try {
+        kf::host::CreateHostDatabase(options);
+        ADD_FAILURE() << "opened a database of an earlier build";
+    } catch (const kf::rtl::EDatabaseError &e) {
+        const QString m = e.Message();
+        for (const QString &expected :
+             {QStringLiteral("The database layout changed: ") + path + QStringLiteral(" was made by an earlier build"),
+              QStringLiteral("KOVRA_FIN.MOVIMENTO_BANCARIO.SEQUENCIAL_MOVIMENTO_BANCARIO"),
+              QStringLiteral("KOVRA_FIN.ESTORNO_PAGAMENTO, "), QStringLiteral("KOVRA_FIN.HISTORICO_OCORRENCIA.COMPLEMENTO as"),
+              QStringLiteral("KOVRA_FIN.SQ_TITULO_PAGAR_APROVACAO"), QStringLiteral("Remove ") + path})
+            EXPECT_TRUE(m.contains(expected)) << expected.toStdString() << " in: " << m.toStdString();
+        EXPECT_FALSE(m.contains(QLatin1String("KOVRA_FIN.ESTORNO_PAGAMENTO_TITULO"))) << "a table it has";
+    }
+    EXPECT_FALSE(QSqlDatabase::contains(options.connectionName)) << "the refused connection is left open";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// A file this build made opens again, and keeps what was written into it.
+TEST(HostDatabaseFile, AFileOfThisBuildOpensAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    kf::host::HostDatabaseOptions options;
+    options.connectionName = QUuid::createUuid().toString();
+    options.path = dir.filePath("host.db");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QSqlDatabase db;
+        ASSERT_NO_THROW(db = kf::host::CreateHostDatabase(options));
+        QSqlQuery q = run == 0 ? kf::db::oracle::Run(db, QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET NOMINAL"
+                                                                        " = 'PAGO A' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1"))
+                               : kf::db::oracle::Run(db, QStringLiteral("SELECT NOMINAL FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
+                                                                        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1"));
+        if (run == 1) {
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toString(), QStringLiteral("PAGO A"));
+        }
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(options.connectionName);
+    }
 }
 
 } // namespace

@@ -89,21 +89,24 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
                            {{QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today}})
                          .toDouble(),
                      100.0);
-    // The one-argument form: the open value over every payment recorded
+    // The one-argument forms: the open and the paid value over every payment recorded
     struct Aberto {
-        const char *name;
+        const char *name, *routine;
         int key;
         QVariant expected;
     };
     const Aberto abertos[] = {
-        {"open less a payment", demo::kTituloDolar, 900.0},
-        {"settled: nothing open", demo::kTituloLiquidado2, 0.0},
-        {"no payment: its value", demo::kTituloAberto, 1500.0},
-        {"no such title", 999999, QVariant()},
+        {"open less a payment", "VALOR_ABERTO", demo::kTituloDolar, 900.0},
+        {"settled: nothing open", "VALOR_ABERTO", demo::kTituloLiquidado2, 0.0},
+        {"no payment: its value", "VALOR_ABERTO", demo::kTituloAberto, 1500.0},
+        {"no such title", "VALOR_ABERTO", 999999, QVariant()},
+        {"paid by two payments", "VALOR_PAGO", demo::kTituloLiquidado2, 800.0},
+        {"paid in part", "VALOR_PAGO", demo::kTituloDolar, 100.0},
+        {"nothing paid", "VALOR_PAGO", demo::kTituloAberto, 0.0},
     };
     for (const Aberto &c : abertos) {
         SCOPED_TRACE(c.name);
-        const QVariant v = value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:k) FROM DUAL"),
+        const QVariant v = value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.%1(:k) FROM DUAL").arg(QLatin1String(c.routine)),
                                  {{QStringLiteral("k"), c.key}});
         if (!c.expected.isValid())
             EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
