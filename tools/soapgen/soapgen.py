@@ -9,11 +9,14 @@ declaration above them.
 
     unit WSCargas                 the unit that declares and registers everything below
     namespace cargo               the C++ namespace, under kf::soap
+    import ../cargo/WSCargas.schema   a schema whose definitions this one uses (path from this schema's
+                                  folder; its generated files are in generated/ beside it)
 
     enum NAME [xml XMLNAME] @NS
         MEMBER MEMBER IDENT=WIRETEXT ...     members in ordinal order; IDENT=WIRETEXT where the
                                              wire text cannot be an identifier
     array NAME [xml XMLNAME] @NS of ITEMTYPE item ITEMNAME
+    array NAME [xml XMLNAME] @NS of byte noitem         an array of bytes with no item name
     type CLASS [element ELEMENTCLASS] xml XMLNAME @NS [base BASECLASS] [tableorder]
         ELEMENT TYPE FLAG... [items ITEMNAME]
     shape NAME
@@ -27,8 +30,16 @@ declaration above them.
         NAME NAME CLASS.items ...            the registration list, in order
 
 NS is a data-contract path (@Dominio.ObjetosDeValor.WebService.Carga), a path followed by the
-customer segment (@Dominio.ObjetosDeValor.WebService.Rest+customer) or @arrays (the serialization
-arrays namespace).
+customer segment (@Dominio.ObjetosDeValor.WebService.Rest+customer), @arrays (the serialization
+arrays namespace) or @message (the message namespace).
+
+One (namespace, XML name) has one definition in the whole project. A schema that declares an enum,
+array or type whose pair an imported schema defines declares it as a check: the declaration must
+agree with the definition (members with their wire texts; item type and item name; elements with
+their names, order, flags, item names and the pairs their types stand for) and nothing is generated
+for it. The declared names are the unit's own: the unit registers the definition under them, and its
+C++ names them as aliases of the defining schema's classes. Two imported schemas that define one pair
+fail.
 
 Element types: string, WideString, Integer, SmallInt, Byte, Int64, Double, Boolean, TXSDecimal,
 TXSDateTime, Variant, and the unit's enumerations, arrays and type classes. Flags: optional,
@@ -42,9 +53,14 @@ owned when the payload holds objects, and an array payload's items carry the arr
 A port registers its namespace (@default: the default namespace), encoding and default SOAP action
 (after the namespace), document style when given, then per operation its result name (OPERATION
 followed by "Result", flags 5), its parameters in order and its result (flags 4, in the namespace of
-the result's type). Parameter types: int, string, boolean, decimal and the unit's records, arrays
-and enumerations; a parameter is registered with flags 4 in the namespace of its type (arrays add
-their item name), except :plain ones (not registered) and :notnillable ones (flags 0).
+the result's type). Parameter types: int, string, boolean, decimal, dateTime and the unit's records,
+arrays and enumerations; a parameter is registered with flags 4 in the namespace of its type (arrays
+add their item name when they have one; built-ins have no namespace), except :plain ones (not
+registered) and :notnillable ones (flags 0). Decimals and date-times are passed by reference.
+
+A type class, element class, enumeration or array is registered under its name, with the XML name as
+external name where the two differ. The registration list is closed: every type that a registered
+contract's element, a parameter or a result names is in it.
 
 Kept for the clients that will need them, and refused until then: XMLDocument elements, ports
 without document style or operation information, and in-out and out parameters (PARAM:TYPE:inout,
@@ -77,6 +93,7 @@ ARRAY_BUILTINS = {
     'string': ('String', 'QString'),
     'int': ('Integer', 'qint32'),
     'anyType': ('Variant', '::kf::soap::TVariant'),
+    'byte': ('Byte', 'quint8'),
 }
 FLAG_BITS = {'optional': 0x01, 'unbounded': 0x02, 'nillable': 0x04, 'unqualified': 0x08, 'reference': 0x80}
 FLAG_WORDS = set(FLAG_BITS) | {'required', 'owned'}
@@ -100,6 +117,7 @@ class Decl:
         self.kind, self.name, self.line = kind, name, line
         self.xml = None
         self.ns = None
+        self.imported = None  # (schema, declaration) of the imported definition this one checks
         self.body = []  # (line number, tokens)
 
 
@@ -121,6 +139,9 @@ class Schema:
         self.names = {}
         self.shapes = {}
         self.complete = False
+        self.imports = []   # (line, path) of the imported schemas, in order
+        self.direct_imports = []
+        self.defs = {}      # (namespace, XML name) -> (schema, declaration) of every imported definition
 
     def fail(self, line, message):
         raise SchemaError('%s:%d: %s' % (self.path, line, message))
@@ -153,7 +174,7 @@ def parse_header(schema, decl, toks, line, keys):
     return opts
 
 
-def parse(path):
+def parse(path, seen=None):
     schema = Schema(path)
     current = None
     with open(path, encoding='utf-8') as f:
@@ -173,6 +194,11 @@ def parse(path):
             elif head == 'namespace':
                 schema.cpp_namespace = rest[0]
                 current = None
+            elif head == 'import':
+                if len(rest) != 1:
+                    schema.fail(number, 'import needs one schema path')
+                schema.imports.append((number, rest[0]))
+                current = None
             elif head == 'complete':
                 schema.complete = True
                 current = None
@@ -184,7 +210,7 @@ def parse(path):
                     schema.fail(number, '%s without a name' % head)
                 current = Decl(head, rest[0], number)
                 keys = {'enum': {'xml': True},
-                        'array': {'xml': True, 'of': True, 'item': True},
+                        'array': {'xml': True, 'of': True, 'item': True, 'noitem': False},
                         'type': {'xml': True, 'element': True, 'base': True, 'tableorder': False,
                                  'shape': True, 'payload': True},
                         'port': {'guid': True, 'encoding': True, 'action': True, 'style': True},
@@ -202,8 +228,51 @@ def parse(path):
                 schema.fail(number, 'unknown declaration "%s"' % head)
     if not schema.unit or not schema.cpp_namespace:
         schema.fail(1, 'the schema needs a unit and a namespace')
+    load_imports(schema, seen or {})
     resolve(schema)
     return schema
+
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def load_imports(schema, seen):
+    """Parses the imported schemas (once each) and gathers every definition they hold, theirs and
+    their imports'."""
+    here = os.path.dirname(os.path.abspath(schema.path))
+    for line, rel in schema.imports:
+        path = os.path.normpath(os.path.join(here, rel))
+        if not os.path.exists(path):
+            schema.fail(line, 'import %s: no such schema' % rel)
+        if path not in seen:
+            seen[path] = None
+            seen[path] = parse(path, seen)
+        elif seen[path] is None:
+            schema.fail(line, 'import %s: the schemas import each other' % rel)
+        imported = seen[path]
+        rel_dir = os.path.relpath(os.path.join(os.path.dirname(path), 'generated'), ROOT)
+        imported.include_prefix = (rel_dir.split('/', 1)[1] if rel_dir.startswith(('src/', 'tests/')) else rel_dir) + '/'
+        schema.direct_imports.append(imported)
+        for key, (owner, d) in imported.all_defs().items():
+            if key in schema.defs and schema.defs[key][0] is not owner:
+                other = schema.defs[key]
+                schema.fail(line, '%s %s: "%s" in @%s is defined both by %s (%s) and by %s (%s)'
+                            % (d.kind, d.name, key[1], key[0], other[0].unit, other[1].name, owner.unit, d.name))
+            schema.defs[key] = (owner, d)
+
+
+def own_defs(self):
+    return {(d.ns, d.xml): (self, d) for d in self.enums + self.arrays + self.types if not d.imported}
+
+
+def all_defs(self):
+    out = dict(self.defs)
+    out.update(own_defs(self))
+    return out
+
+
+Schema.own_defs = own_defs
+Schema.all_defs = all_defs
 
 
 def check_identifier(schema, line, what, name):
@@ -240,7 +309,10 @@ def resolve(schema):
         a.xml = a.xml or a.name
         a.item_type = a.opts.get('of')
         a.item_name = a.opts.get('item')
-        if not a.item_type or not a.item_name:
+        if a.opts.get('noitem'):
+            if a.item_name or a.item_type not in ARRAY_BUILTINS:
+                schema.fail(a.line, 'array %s: only an array of a built-in type may have no item name' % a.name)
+        elif not a.item_type or not a.item_name:
             schema.fail(a.line, 'array %s: needs "of ITEMTYPE item ITEMNAME"' % a.name)
     for t in schema.types:
         declare(t.name, 'type', t, t.line)
@@ -250,6 +322,12 @@ def resolve(schema):
         t.base = t.opts.get('base')
         if t.element:
             declare(t.element, 'element class', t, t.line)
+
+    for d in schema.enums + schema.arrays + schema.types:
+        d.imported = schema.defs.get((d.ns, d.xml))
+        if d.imported and d.imported[1].kind != d.kind:
+            schema.fail(d.line, '%s %s: "%s" in @%s is a %s of %s' % (d.kind, d.name, d.xml, d.ns, d.imported[1].kind,
+                                                                   d.imported[0].unit))
 
     type_by_name = {t.name: t for t in schema.types}
     enum_by_name = {e.name: e for e in schema.enums}
@@ -341,6 +419,10 @@ def resolve(schema):
             schema.fail(d.line, '%s %s: "%s" in @%s is already defined by %s' % (d.kind, d.name, d.xml, d.ns, other.name))
         pairs[key] = d
 
+    for d in schema.enums + schema.arrays + schema.types:
+        if d.imported:
+            check_transcription(schema, d)
+
     if schema.complete:
         for a in schema.arrays:
             if a.item_kind == 'forward':
@@ -351,7 +433,64 @@ def resolve(schema):
 
 
 PARAM_BUILTINS = {'int': ('Integer', 'qint32'), 'string': ('String', 'const QString &'),
-                  'boolean': ('Boolean', 'bool'), 'decimal': ('Decimal', 'const ::kf::soap::TXSDecimal &')}
+                  'boolean': ('Boolean', 'bool'), 'decimal': ('Decimal', 'const ::kf::soap::TXSDecimal &'),
+                  'dateTime': ('DateTime', 'const ::kf::soap::TXSDateTime &')}
+
+
+def type_key(schema, name):
+    """What a type name of the schema stands for: a built-in word, or the kind and pair it names."""
+    if name in BUILTINS or name in ARRAY_BUILTINS:
+        return name
+    kind, d = schema.names.get(name, (None, None))
+    if d is None:
+        return name
+    return (kind, d.ns, d.xml)
+
+
+def key_text(key):
+    return key if isinstance(key, str) else '"%s" in @%s' % (key[2], key[1])
+
+
+def check_transcription(schema, d):
+    """A declaration whose pair an imported schema defines must say what the definition says."""
+    owner, od = d.imported
+    where = '%s %s' % (d.kind, d.name)
+    def differs(what):
+        schema.fail(d.line, '%s: %s; "%s" in @%s is defined by %s (%s)' % (where, what, d.xml, d.ns, owner.unit, od.name))
+    if d.kind == 'enum':
+        mine, theirs = [w for _, w in d.members], [w for _, w in od.members]
+        for i, (a, b) in enumerate(zip(mine, theirs)):
+            if a != b:
+                differs('member %d is %s, not %s' % (i, a, b))
+        if len(mine) != len(theirs):
+            differs('%d members, not %d' % (len(mine), len(theirs)))
+    elif d.kind == 'array':
+        a, b = type_key(schema, d.item_type), type_key(owner, od.item_type)
+        if a != b:
+            differs('item type %s, not %s' % (key_text(a), key_text(b)))
+        if d.item_name != od.item_name:
+            differs('item name %s, not %s' % (d.item_name, od.item_name))
+    else:
+        if bool(d.element) != bool(od.element):
+            differs('an element class %s' % ('where the definition has none' if d.element else 'is missing'))
+        mine = [(el, type_key(schema, el.type)) for el in all_elements(schema, d)]
+        theirs = [(el, type_key(owner, el.type)) for el in all_elements(owner, od)]
+        for (x, xk), (y, yk) in zip(mine, theirs):
+            w = 'type %s, element %s' % (d.name, x.name)
+            if x.name != y.name:
+                schema.fail(x.line, '%s: the definition has %s here; "%s" in @%s is defined by %s (%s)'
+                            % (w, y.name, d.xml, d.ns, owner.unit, od.name))
+            for what, a, b in (('type', key_text(xk), key_text(yk)),
+                               ('flags', ' '.join(sorted(x.flags)), ' '.join(sorted(y.flags))),
+                               ('item name', x.items, y.items)):
+                if a != b:
+                    schema.fail(x.line, '%s: %s %s, not %s; "%s" in @%s is defined by %s (%s)'
+                                % (w, what, a, b, d.xml, d.ns, owner.unit, od.name))
+        if len(mine) != len(theirs):
+            extra = mine[len(theirs)][0].name if len(mine) > len(theirs) else theirs[len(mine)][0].name
+            schema.fail(d.line, 'type %s, element %s: %s; "%s" in @%s is defined by %s (%s)'
+                        % (d.name, extra, 'not in the definition' if len(mine) > len(theirs) else 'missing',
+                           d.xml, d.ns, owner.unit, od.name))
 
 
 def resolve_port(schema, p):
@@ -516,6 +655,23 @@ def check_register(schema):
             if has_arrays and not later:
                 done[entry]['auto_items'] = True
                 order.append(name + '.items')
+    def closed(line, where, name):
+        if name in schema.names and schema.names[name][0] in ('enum', 'array', 'type') and name not in done:
+            schema.fail(line, '%s: its type %s is not in the unit\'s registration list' % (where, name))
+    for entry in order:
+        kind, d = schema.names[entry.partition('.')[0]]
+        if kind == 'type' and '.' not in entry:
+            for el in d.elements:
+                closed(el.line, 'type %s, element %s' % (d.name, el.name), el.type)
+            if d.base:
+                closed(d.line, 'type %s, base' % d.name, d.base)
+        elif kind == 'array' and d.item_kind in ('class', 'enum'):
+            closed(d.line, 'array %s, item type' % d.name, d.item_type)
+    for p in schema.ports:
+        for op in p.operations:
+            closed(op['line'], 'port %s, operation %s, result' % (p.name, op['name']), op['result'])
+            for a in op['params']:
+                closed(op['line'], 'port %s, operation %s, parameter %s' % (p.name, op['name'], a['name']), a['type'])
     for d in schema.enums + schema.arrays + schema.types:
         if d.name not in done:
             schema.fail(d.line, '%s %s: not in the registration list' % (d.kind, d.name))
@@ -526,8 +682,34 @@ def check_register(schema):
 
 # ---------------------------------------------------------------------------------------- output
 
+def target(schema, name):
+    """The schema that defines what the name stands for, and its name there."""
+    kind, d = schema.names.get(name, (None, None))
+    if d is None or not getattr(d, 'imported', None):
+        return schema, name
+    owner, od = d.imported
+    return owner, (od.element if kind == 'element class' else od.name)
+
+
 def q(schema, name):
-    return '::kf::soap::%s::%s' % (schema.cpp_namespace, name)
+    owner, n = target(schema, name)
+    return '::kf::soap::%s::%s' % (owner.cpp_namespace, n)
+
+
+def ref(schema, name):
+    """The name as the unit's generated code writes it: its own definitions bare, imported ones
+    qualified by the defining schema's namespace."""
+    owner, n = target(schema, name)
+    return n if owner is schema else '::kf::soap::%s::%s' % (owner.cpp_namespace, n)
+
+
+def cname(schema, name):
+    """The client name a description carries: the defining schema's."""
+    return target(schema, name)[1]
+
+
+def local(schema, decls):
+    return [d for d in decls if not d.imported]
 
 
 def ns_expr(ns):
@@ -535,6 +717,8 @@ def ns_expr(ns):
         return 'QString::fromLatin1(::kf::soap::kDefaultNamespace)'
     if ns == 'arrays':
         return 'QString::fromLatin1(::kf::soap::kSerializationArrays)'
+    if ns == 'message':
+        return 'QString::fromLatin1(::kf::soap::kMessageNamespace)'
     if ns.endswith('+customer'):
         return '::kf::soap::CustomerNamespace("%s")' % ns[:-len('+customer')]
     return '::kf::soap::ContractNamespace("%s")' % ns
@@ -574,7 +758,7 @@ def flag_value(el):
 def gen_enums_h(schema):
     out = [banner(schema), '#pragma once\n', '#include "platform/soap/TypeInfo.h"\n', '',
            'namespace kf::soap::%s {\n' % schema.cpp_namespace]
-    for e in schema.enums:
+    for e in local(schema, schema.enums):
         out.append('enum class %s : int { %s };' % (e.name, ', '.join(i for i, _ in e.members)))
         out.append('const ::kf::soap::EnumInfo &%s_Info();\n' % e.name)
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
@@ -584,7 +768,7 @@ def gen_enums_h(schema):
 def gen_enums_cpp(schema, base):
     out = [banner(schema), '#include "%s"\n' % base.replace('Enums', 'Enums.h'),
            'namespace kf::soap::%s {\n' % schema.cpp_namespace]
-    for e in schema.enums:
+    for e in local(schema, schema.enums):
         out.append('const ::kf::soap::EnumInfo &%s_Info() {' % e.name)
         out.append('    static const ::kf::soap::EnumMember members[] = {')
         for ident, wire in e.members:
@@ -605,16 +789,28 @@ def array_cpp(schema, a):
     return '::kf::soap::TObjectArray<%s>' % q(schema, a.item_type)
 
 
+
 def gen_arrays_h(schema, prefix):
     out = [banner(schema), '#pragma once\n', '#include "platform/soap/Remotable.h"',
-           '#include "%sEnums.h"\n' % prefix, 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
-    items = sorted({a.item_type for a in schema.arrays if a.item_kind in ('class', 'forward')})
+           '#include "%sEnums.h"' % prefix]
+    for imported in schema.direct_imports:
+        out.append('#include "%sTypes.h"' % (imported.include_prefix + imported.unit))
+    out[-1] += '\n'
+    out.append('namespace kf::soap::%s {\n' % schema.cpp_namespace)
+    aliases = [d for d in schema.enums + schema.arrays if d.imported]
+    if aliases:
+        out.append('// The enumerations and arrays the unit shares with the schemas it imports, by its own names.')
+        for d in aliases:
+            out.append('using %s = %s;' % (d.name, q(schema, d.name)))
+        out.append('')
+    items = sorted({a.item_type for a in local(schema, schema.arrays) if a.item_kind in ('class', 'forward')
+                    and target(schema, a.item_type)[0] is schema})
     if items:
         out.append('// The item types, declared with their own records.')
         for name in items:
             out.append('class %s;' % name)
         out.append('')
-    for a in schema.arrays:
+    for a in local(schema, schema.arrays):
         out.append('using %s = %s;' % (a.name, array_cpp(schema, a)))
         out.append('const ::kf::soap::ArrayInfo &%s_Info();\n' % a.name)
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
@@ -623,7 +819,7 @@ def gen_arrays_h(schema, prefix):
 
 def gen_arrays_cpp(schema, prefix):
     out = [banner(schema), '#include "%sArrays.h"\n' % prefix, 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
-    for a in schema.arrays:
+    for a in local(schema, schema.arrays):
         if a.item_kind == 'builtin':
             kind, item_ns = ARRAY_BUILTINS[a.item_type][0], ''
         elif a.item_kind == 'enum':
@@ -632,7 +828,8 @@ def gen_arrays_cpp(schema, prefix):
             kind, item_ns = 'Object', a.ns
         out.append('const ::kf::soap::ArrayInfo &%s_Info() {' % a.name)
         out.append('    static const ::kf::soap::ArrayInfo info{{::kf::soap::TypeKind::Array, "%s"}, '
-                   '::kf::soap::ValueKind::%s, "%s", "%s", "%s"};' % (a.name, kind, a.item_type, a.item_name, item_ns))
+                   '::kf::soap::ValueKind::%s, "%s", "%s", "%s"};' % (a.name, kind, cname(schema, a.item_type),
+                                                                     a.item_name or '', item_ns))
         out.append('    return info;')
         out.append('}\n')
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
@@ -648,7 +845,7 @@ def ordered_types(schema):
             visit(schema.type_by_name[t.base])
         done.add(t.name)
         out.append(t)
-    for t in schema.types:
+    for t in local(schema, schema.types):
         visit(t)
     return out
 
@@ -657,9 +854,17 @@ def gen_types_h(schema, prefix):
     out = [banner(schema), '#pragma once\n', '#include "platform/soap/Remotable.h"',
            '#include "%sArrays.h"' % prefix, '#include "%sEnums.h"\n' % prefix,
            '#include <memory>\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
-    for t in schema.types:
+    for t in local(schema, schema.types):
         out.append('class %s;' % t.name)
     out.append('')
+    aliases = [t for t in schema.types if t.imported]
+    if aliases:
+        out.append('// The contracts the unit shares with the schemas it imports, by its own class names.')
+        for t in aliases:
+            out.append('using %s = %s;' % (t.name, q(schema, t.name)))
+            if t.element:
+                out.append('using %s = %s;' % (t.element, q(schema, t.element)))
+        out.append('')
     for t in ordered_types(schema):
         base = q(schema, t.base) if t.base else '::kf::soap::TRemotable'
         out.append('class %s : public %s {' % (t.name, base))
@@ -737,14 +942,14 @@ def gen_types_cpp(schema, prefix):
             out.append('    static const ::kf::soap::PropertyInfo properties[] = {')
             for el in t.elements:
                 kind = element_kind(schema, el.type)
-                type_info = '&%s_Info()' % el.type if kind in ('Enumeration', 'Array') else 'nullptr'
+                type_info = '&%s_Info()' % ref(schema, el.type) if kind in ('Enumeration', 'Array') else 'nullptr'
                 obj = ('[]() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }' % q(schema, el.type)
                        if kind == 'Object' else 'nullptr')
                 stored = ('[](const ::kf::soap::TRemotable &o) { return static_cast<const %s &>(o).%s_Specified(); }'
                           % (t.name, el.name)) if 'optional' in el.flags else '&alwaysStored'
                 items = '"%s"' % el.items if el.items else 'nullptr'
                 out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s, %d, %s, %s},'
-                           % (el.name, kind, el.type, type_info, obj, flag_value(el), items, stored))
+                           % (el.name, kind, cname(schema, el.type), type_info, obj, flag_value(el), items, stored))
             out.append('    };')
             props = 'properties'
         else:
@@ -798,24 +1003,28 @@ def gen_register_cpp(schema, prefix):
             out.append('        &%s,' % i)
         out.append('    };')
         out.append('}\n')
-    listing('UnitEnumerations', 'EnumInfo', ['%s_Info()' % d.name for d in ordered if d.kind == 'enum'])
-    listing('UnitArrays', 'ArrayInfo', ['%s_Info()' % d.name for d in ordered if d.kind == 'array'])
-    listing('UnitTypeClasses', 'ClassInfo', ['%s::staticClassInfo()' % d.name for d in ordered if d.kind == 'type'])
-    listing('UnitElementClasses', 'ClassInfo', ['%s::staticClassInfo()' % e for e in schema.order
+    listing('UnitEnumerations', 'EnumInfo', ['%s_Info()' % ref(schema, d.name) for d in ordered if d.kind == 'enum'])
+    listing('UnitArrays', 'ArrayInfo', ['%s_Info()' % ref(schema, d.name) for d in ordered if d.kind == 'array'])
+    listing('UnitTypeClasses', 'ClassInfo', ['%s::staticClassInfo()' % ref(schema, d.name) for d in ordered if d.kind == 'type'])
+    listing('UnitElementClasses', 'ClassInfo', ['%s::staticClassInfo()' % ref(schema, e) for e in schema.order
                                                 if '.' not in e and schema.names[e][0] == 'element class'])
     out.append('QString UnitNamespace(const char *name) {')
     out.append('    struct Row { const char *name; const char *path; int root; };')
     out.append('    static const Row rows[] = {')
     for d in schema.enums + schema.arrays + schema.types:
-        root = 2 if d.ns == 'arrays' else 1 if d.ns.endswith('+customer') else 0
-        path = '' if d.ns == 'arrays' else d.ns.replace('+customer', '')
+        root = 2 if d.ns == 'arrays' else 3 if d.ns == 'message' else 1 if d.ns.endswith('+customer') else 0
+        path = '' if d.ns in ('arrays', 'message') else d.ns.replace('+customer', '')
         out.append('        {"%s", "%s", %d},' % (d.name, path, root))
         if d.kind == 'type' and d.element:
             out.append('        {"%s", "%s", %d},' % (d.element, path, root))
     out.append('    };')
     out.append('    for (const Row &r : rows)')
     out.append('        if (std::strcmp(r.name, name) == 0)')
-    out.append('            return r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
+    if any(d.ns == 'message' for d in schema.enums + schema.arrays + schema.types):
+        out.append('            return r.root == 3 ? QString::fromLatin1(::kf::soap::kMessageNamespace)')
+        out.append('                 : r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
+    else:
+        out.append('            return r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
     out.append('                 : r.root == 1 ? ::kf::soap::CustomerNamespace(r.path) : ::kf::soap::ContractNamespace(r.path);')
     out.append('    return {};')
     out.append('}\n')
@@ -829,17 +1038,15 @@ def gen_register_cpp(schema, prefix):
                 if element_kind(schema, el.type) == 'Array':
                     out.append('    registry.RegisterExternalPropName(unit, %s::staticClassInfo(), QStringLiteral("%s"), '
                                '::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("%s")}}));'
-                               % (d.name, el.name, el.items))
+                               % (ref(schema, d.name), el.name, el.items))
         elif kind in ('enum', 'array'):
             ext = ', QStringLiteral("%s")' % d.xml if d.xml != d.name else ''
-            out.append('    registry.RegisterXSInfo(unit, %s_Info(), %s, QStringLiteral("%s")%s);' % (d.name, ns_expr(d.ns), d.name, ext))
-        elif kind == 'type':
-            out.append('    registry.RegisterXSClass(unit, %s::staticClassInfo(), %s, QStringLiteral("%s"), QStringLiteral("%s"), '
-                       'false, ::kf::soap::ocDefault);' % (d.name, ns_expr(d.ns), d.name, d.xml))
+            out.append('    registry.RegisterXSInfo(unit, %s_Info(), %s, QStringLiteral("%s")%s);'
+                       % (ref(schema, d.name), ns_expr(d.ns), d.name, ext))
         else:
             ext = 'QStringLiteral("%s")' % d.xml if d.xml != name else 'QString()'
             out.append('    registry.RegisterXSClass(unit, %s::staticClassInfo(), %s, QStringLiteral("%s"), %s, '
-                       'false, ::kf::soap::ocDefault);' % (name, ns_expr(d.ns), name, ext))
+                       'false, ::kf::soap::ocDefault);' % (ref(schema, name), ns_expr(d.ns), name, ext))
     out.append('}\n')
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
     return '\n'.join(out) + '\n'
@@ -888,15 +1095,16 @@ def gen_ports_cpp(schema, prefix):
             out.append('    static const ::kf::soap::ParamInfo params%d[] = {' % i)
             for a in op['params']:
                 kind = param_kind(schema, a['type'])
-                info = '&%s_Info()' % a['type'] if kind in ('Enumeration', 'Array') else 'nullptr'
+                info = '&%s_Info()' % ref(schema, a['type']) if kind in ('Enumeration', 'Array') else 'nullptr'
                 obj = ('[]() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }' % q(schema, a['type'])
                        if kind == 'Object' else 'nullptr')
-                out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s},' % (a['name'], kind, a['type'], info, obj))
+                out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s},'
+                           % (a['name'], kind, cname(schema, a['type']), info, obj))
             out.append('    };')
         out.append('    static const ::kf::soap::OperationInfo operations[] = {')
         for i, op in enumerate(p.operations):
             out.append('        {"%s", %s, "%s", []() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }},'
-                       % (op['name'], 'params%d' % i if op['params'] else '{}', op['result'], q(schema, op['result'])))
+                       % (op['name'], 'params%d' % i if op['params'] else '{}', cname(schema, op['result']), q(schema, op['result'])))
         out.append('    };')
         out.append('    static const ::kf::soap::InterfaceInfo info{"%s", "%s", operations};' % (p.name, p.opts['guid']))
         out.append('    return info;')
@@ -926,7 +1134,7 @@ def gen_ports_cpp(schema, prefix):
                 else:
                     d = schema.names[t][1]
                     pairs = '{QStringLiteral("Namespace"), %s}' % ns_expr(d.ns)
-                    if schema.names[t][0] == 'array':
+                    if schema.names[t][0] == 'array' and d.item_name:
                         pairs += ', {QStringLiteral("ArrayItemName"), QStringLiteral("%s")}' % d.item_name
                     attr = '::kf::soap::AttributeText({%s})' % pairs
                 out.append('        registry.RegisterParamInfo(unit, info, QStringLiteral("%s"), QStringLiteral("%s"), QString(), %s, %d);'

@@ -10,6 +10,8 @@ namespace kf::soap {
 inline constexpr char kDataContractBase[] = "http://schemas.datacontract.org/2004/07/";
 // The serialization arrays namespace (texts, integers and variants).
 inline constexpr char kSerializationArrays[] = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
+// The message namespace of streamed bodies: the path "Message" under the serialization arrays' host.
+inline constexpr char kMessageNamespace[] = "http://schemas.microsoft.com/Message";
 // The default namespace of a port, a host and the path "/".
 inline constexpr char kDefaultNamespace[] = "http://tempuri.org/";
 // The customer segment that ends one REST namespace path of the cargo-integration service.

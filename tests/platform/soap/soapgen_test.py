@@ -2,7 +2,9 @@
 """The schema generator: faulty schemas fail with a message that names the type and the element;
 regenerating the committed schemas into a fresh folder gives the committed files byte for byte."""
 
+import contextlib
 import filecmp
+import io
 import os
 import subprocess
 import sys
@@ -82,15 +84,118 @@ CASES = [
      'array ArrayOfNota @T.A of Nota2 item Nota\ncomplete\n',
      'ArrayOfItem ArrayOfNota Item2 Item',
      ['array ArrayOfNota', 'item type Nota2 is not defined']),
+    ('a register entry that nothing declares',
+     '', 'ArrayOfItem Item2 Item Nada2',
+     ['register Nada2', 'unknown type']),
+    ('an array of records with no item name',
+     'array ArrayOfPedido @T.A of Item2 noitem\n',
+     'ArrayOfItem ArrayOfPedido Item2 Item',
+     ['array ArrayOfPedido', 'only an array of a built-in type may have no item name']),
+    ('a type a registered contract names, missing from the list',
+     'enum Cor @T.E\n    Azul Verde\ntype Pedido2 element Pedido xml Pedido @T.A\n    Cor Cor optional\n',
+     'ArrayOfItem Item2 Item Pedido2 Pedido',
+     ['type Pedido2', 'element Cor', 'its type Cor is not in the unit\'s registration list']),
+    ('a parameter\'s type missing from the list',
+     'enum Cor @T.E\n    Azul Verde\ntype Retorno2 element Retorno xml Retorno @T.A\n    Status Boolean optional\n'
+     'port IPorto guid {1} @default\n    Pintar -> Retorno2 cor:Cor:notnillable\n',
+     'ArrayOfItem Item2 Item Retorno2 Retorno',
+     ['port IPorto', 'operation Pintar', 'parameter cor', 'its type Cor is not in the unit\'s registration list']),
+]
+
+# A schema that another imports: its definitions are the only ones of their pairs.
+BASE = '''unit Base
+namespace base
+enum Cor @T.E
+    Azul Verde
+array ArrayOfItem @T.A of Item2 item Item
+array ArrayOfstring @arrays of string item string
+type Item2 element Item xml Item @T.A
+    Codigo Integer optional
+    Cor    Cor     optional
+    Nome   string  optional nillable
+register
+    Cor ArrayOfItem ArrayOfstring Item2 Item
+'''
+# A second schema that defines one of Base's pairs again.
+OTHER = '''unit Other
+namespace other
+type Coisa2 element Coisa xml Item @T.A
+    Codigo Integer optional
+register
+    Coisa2 Coisa
+'''
+IMPORTING = '''unit Probe
+namespace probe
+import Base.schema
+'''
+# The transcription of Base's definitions under the unit's own names, and one record of its own.
+SOUND_IMPORT = '''enum Cores xml Cor @T.E
+    Azul Verde
+array ArrayOfItem @T.A of Item3 item Item
+array ArrayOfstring @arrays of string item string
+type Item3 element Item4 xml Item @T.A
+    Codigo Integer optional
+    Cor    Cores   optional
+    Nome   string  optional nillable
+type Pedido2 element Pedido xml Pedido @T.A
+    Itens ArrayOfItem optional nillable owned items Item
+register
+    Cores ArrayOfItem ArrayOfstring Item3 Item4 Pedido2 Pedido
+'''
+
+IMPORT_CASES = [
+    # (name, replacements in SOUND_IMPORT or a whole schema after IMPORTING, words the message must hold)
+    ('an element whose flags differ', [('Nome   string  optional nillable', 'Nome   string  optional')],
+     ['type Item3', 'element Nome', 'flags optional, not nillable optional', '"Item" in @T.A', 'Base (Item2)']),
+    ('an element of another type', [('Codigo Integer optional', 'Codigo string optional nillable')],
+     ['type Item3', 'element Codigo', 'type string, not Integer']),
+    ('an element in another place', [('@T.A\n    Codigo Integer optional\n    Cor    Cores   optional\n',
+                                      '@T.A tableorder\n    Cor    Cores   optional\n    Codigo Integer optional\n')],
+     ['type Item3', 'element Cor', 'the definition has Codigo here']),
+    ('an element the definition lacks', [('    Nome   string  optional nillable\n',
+                                          '    Nome   string  optional nillable\n    Valor  Integer optional\n')],
+     ['type Item3', 'element Valor', 'not in the definition']),
+    ('a member that differs', [('    Azul Verde\narray', '    Azul Vermelho\narray')],
+     ['enum Cores', 'member 1 is Vermelho, not Verde', 'Base (Cor)']),
+    ('an item name that differs', [('item string\n', 'item texto\n')],
+     ['array ArrayOfstring', 'item name texto, not string']),
+    ('an item type that differs', [('of string item string\n', 'of int item string\n')],
+     ['array ArrayOfstring', 'item type int, not string']),
+    ('a type a registered contract names, missing from the list', [('Cores ArrayOfItem ArrayOfstring', 'ArrayOfItem ArrayOfstring')],
+     ['type Item3', 'element Cor', 'its type Cores is not in the unit\'s registration list']),
+    ('an imported pair declared as another kind', [('enum Cores xml Cor @T.E\n    Azul Verde\n', 'enum Cores xml Item @T.A\n    Azul Verde\n')],
+     ['enum Cores', '"Item" in @T.A is a type of Base']),
 ]
 
 
+def run_importing(body, outdir, extra=None):
+    with open(os.path.join(outdir, 'Base.schema'), 'w', encoding='utf-8') as f:
+        f.write(BASE)
+    with open(os.path.join(outdir, 'Other.schema'), 'w', encoding='utf-8') as f:
+        f.write(OTHER)
+    return run(IMPORTING + (extra or '') + body, outdir)
+
+
+class Result:
+    def __init__(self, returncode, stderr):
+        self.returncode, self.stderr = returncode, stderr
+
+
 def run(schema_text, outdir):
+    """Runs the generator in this process: the cases are many, and a process each is slow."""
     path = os.path.join(outdir, 'Probe.schema')
     with open(path, 'w', encoding='utf-8') as f:
         f.write(schema_text)
-    return subprocess.run([sys.executable, GENERATOR, path, os.path.join(outdir, 'out')],
-                          capture_output=True, text=True)
+    err = io.StringIO()
+    with contextlib.redirect_stderr(err):
+        code = generator().main([path, os.path.join(outdir, 'out')])
+    return Result(code, err.getvalue())
+
+
+def generator():
+    sys.path.insert(0, os.path.dirname(os.path.abspath(GENERATOR)))
+    import soapgen
+    return soapgen
 
 
 class Faults(unittest.TestCase):
@@ -99,6 +204,68 @@ class Faults(unittest.TestCase):
             r = run(HEADER + 'register\n    ArrayOfItem Item2 Item\n', d)
             self.assertEqual(r.returncode, 0, r.stderr)
             self.assertTrue(os.path.exists(os.path.join(d, 'out', 'ProbeTypes.h')))
+
+    def test_a_sound_import_generates_only_what_the_unit_adds(self):
+        with tempfile.TemporaryDirectory() as d:
+            r = run_importing(SOUND_IMPORT, d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, 'out', 'ProbeTypes.h'), encoding='utf-8') as f:
+                types = f.read()
+            self.assertIn('class Pedido2 :', types)
+            self.assertNotIn('class Item3 :', types)
+            self.assertIn('using Item3 = ::kf::soap::base::Item2;', types)
+            with open(os.path.join(d, 'out', 'ProbeRegister.cpp'), encoding='utf-8') as f:
+                register = f.read()
+            # the unit's own names, the XML name as external name where they differ
+            self.assertIn('RegisterXSClass(unit, ::kf::soap::base::Item2::staticClassInfo(), '
+                          '::kf::soap::ContractNamespace("T.A"), QStringLiteral("Item3"), QStringLiteral("Item")', register)
+            self.assertIn('RegisterXSClass(unit, ::kf::soap::base::Item::staticClassInfo(), '
+                          '::kf::soap::ContractNamespace("T.A"), QStringLiteral("Item4"), QStringLiteral("Item")', register)
+            self.assertIn('RegisterXSInfo(unit, ::kf::soap::base::Cor_Info(), ::kf::soap::ContractNamespace("T.E"), '
+                          'QStringLiteral("Cores"), QStringLiteral("Cor"));', register)
+
+    def test_streamed_bodies_and_date_time_parameters(self):
+        body = ('array StreamBody @message of byte noitem\ntype Retorno2 element Retorno xml Retorno @T.A\n'
+                '    Status Boolean optional\n'
+                'type Nota element Nota2 xml Nota @T.A\n    Codigo Integer optional\n'
+                'port IPorto guid {1} @default\n    Enviar -> Retorno2 arquivo:StreamBody:notnillable '
+                'data:dateTime evento:dateTime:plain\n')
+        with tempfile.TemporaryDirectory() as d:
+            r = run(HEADER + body + 'register\n    ArrayOfItem StreamBody Item2 Item Retorno2 Retorno Nota Nota2\n', d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, 'out', 'ProbePorts.cpp'), encoding='utf-8') as f:
+                ports = f.read()
+            self.assertIn('QStringLiteral("arquivo"), QString(), ::kf::soap::AttributeText({{QStringLiteral("Namespace"), '
+                          'QString::fromLatin1(::kf::soap::kMessageNamespace)}}), 0);', ports)
+            self.assertIn('QStringLiteral("data"), QString(), QString(), 4);', ports)
+            self.assertNotIn('"evento"), QString()', ports)
+            with open(os.path.join(d, 'out', 'ProbePorts.h'), encoding='utf-8') as f:
+                self.assertIn('const ::kf::soap::TXSDateTime &data, const ::kf::soap::TXSDateTime &evento', f.read())
+            with open(os.path.join(d, 'out', 'ProbeRegister.cpp'), encoding='utf-8') as f:
+                register = f.read()
+            # a type class named as its XML name has no external name
+            self.assertIn('QStringLiteral("Nota"), QString(), false', register)
+            self.assertIn('QStringLiteral("Nota2"), QStringLiteral("Nota"), false', register)
+
+    def test_each_import_fault_fails_naming_what_differs(self):
+        for name, replacements, words in IMPORT_CASES:
+            body = SOUND_IMPORT
+            for old, new in replacements:
+                self.assertIn(old, body, name)
+                body = body.replace(old, new)
+            with self.subTest(name), tempfile.TemporaryDirectory() as d:
+                r = run_importing(body, d)
+                self.assertNotEqual(r.returncode, 0, name)
+                for w in words:
+                    self.assertIn(w, r.stderr, name)
+                self.assertFalse(os.path.exists(os.path.join(d, 'out')), name)
+
+    def test_a_pair_defined_in_two_schemas_fails(self):
+        with tempfile.TemporaryDirectory() as d:
+            r = run_importing(SOUND_IMPORT, d, extra='import Other.schema\n')
+            self.assertNotEqual(r.returncode, 0)
+            for w in ('"Item" in @T.A', 'defined both by Base (Item2) and by Other (Coisa2)'):
+                self.assertIn(w, r.stderr)
 
     def test_each_fault_fails_naming_type_and_element(self):
         for name, body, register, words in CASES:
@@ -117,6 +284,28 @@ SCHEMAS = [
 
 
 class Regenerates(unittest.TestCase):
+    def test_every_committed_file_is_made_by_a_listed_schema(self):
+        made = {}
+        for schema, committed in SCHEMAS:
+            with tempfile.TemporaryDirectory() as d:
+                out = os.path.join(d, 'generated')
+                r = subprocess.run([sys.executable, GENERATOR, os.path.join(ROOT, schema), out],
+                                   capture_output=True, text=True)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                made.setdefault(committed, set()).update(os.listdir(out))
+        for committed, names in made.items():
+            self.assertEqual(sorted(names), sorted(os.listdir(os.path.join(ROOT, committed))), committed)
+
+    def test_one_definition_per_pair_across_the_schemas(self):
+        soapgen = generator()
+        owners = {}
+        for schema, _ in SCHEMAS:
+            if not schema.startswith('src/'):
+                continue  # the layer's own test fixture stands apart
+            for key, (owner, d) in soapgen.parse(os.path.join(ROOT, schema)).own_defs().items():
+                self.assertFalse(key in owners, '%s: %s also defines %s' % (schema, owners.get(key), key))
+                owners[key] = schema
+
     def test_committed_files_are_what_the_schema_gives(self):
         for schema, committed in SCHEMAS:
             with self.subTest(schema), tempfile.TemporaryDirectory() as d:
@@ -126,7 +315,7 @@ class Regenerates(unittest.TestCase):
                                    capture_output=True, text=True)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 fresh = sorted(os.listdir(out))
-                self.assertEqual(fresh, sorted(os.listdir(os.path.join(ROOT, committed))))
+                self.assertTrue(set(fresh) <= set(os.listdir(os.path.join(ROOT, committed))), schema)
                 for name in fresh:
                     self.assertTrue(filecmp.cmp(os.path.join(out, name), os.path.join(ROOT, committed, name),
                                                 shallow=False), '%s/%s differs' % (committed, name))
