@@ -14,6 +14,9 @@
 // subsystems
 #include "boleto/vxCobrancaPlugin.h"
 #include "soap/cargo/WSCargas.h"
+#include "soap/transport/WSCTe.h"
+#include "soap/transport/WSMDFe.h"
+#include "soap/transport/WSNFe.h"
 // foundation
 #include "foundation/C_PesquisaGlobal.h"
 #include "foundation/C_PesquisaGlobal2.h"
@@ -55,6 +58,9 @@ const QSqlDatabase &hostConnection(void *Handle) {
 void CarregaUnidades() {
     boleto::RegisterBancos();
     soap::cargo::InitializeWSCargas();
+    soap::mdfe::InitializeWSMDFe();
+    soap::nfe::InitializeWSNFe();
+    soap::cte::InitializeWSCTe();
     foundation::CarregarCamposJSON();
 }
 

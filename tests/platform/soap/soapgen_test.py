@@ -279,6 +279,9 @@ class Faults(unittest.TestCase):
 
 SCHEMAS = [
     ('src/soap/cargo/WSCargas.schema', 'src/soap/cargo/generated'),
+    ('src/soap/transport/WSMDFe.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WSNFe.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WSCTe.schema', 'src/soap/transport/generated'),
     ('tests/platform/soap/fixture/Fixture.schema', 'tests/platform/soap/fixture/generated'),
 ]
 

@@ -1,0 +1,18 @@
+#pragma once
+// The invoice port client of the transport-document service family: the unit's registration with the
+// SOAP registries.
+
+namespace kf::soap {
+class TRemotableTypeRegistry;
+class TInvokableClassRegistry;
+} // namespace kf::soap
+
+namespace kf::soap::nfe {
+
+// Registers the unit with the registries given, in the unit's order. A second run adds nothing.
+void RegisterWSNFe(TRemotableTypeRegistry &types, TInvokableClassRegistry &interfaces);
+// The unit's initialisation, once per load, into the process-wide registries; entering it again
+// registers nothing. Nothing is unregistered at unload.
+void InitializeWSNFe();
+
+} // namespace kf::soap::nfe
