@@ -288,7 +288,8 @@ void TF_Titulo_Pagar::FormCreate(ui::TObject *Sender)
     foundation::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_TituloPagar;
     criaEditor();
-    F_Titulo_Pagar_DataPagamento = ui::CreateForm<TF_Titulo_Pagar_DataPagamento>(this); // the list frees it
+    m_dataPagamento = ui::CreateForm<TF_Titulo_Pagar_DataPagamento>(this); // the list frees it
+    F_Titulo_Pagar_DataPagamento = m_dataPagamento;
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar->SQL.Text();

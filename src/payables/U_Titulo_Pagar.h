@@ -12,6 +12,8 @@
 // foundation
 #include "foundation/C_EntryGrid2.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -25,6 +27,8 @@ class UpdateSQL;
 namespace kf::payables {
 
 class RelatorioTitulos;
+class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 class TF_Titulo_Pagar : public foundation::TF_EntryGrid2 {
 public:
@@ -109,6 +113,11 @@ public:
     // After instalments: the filters back to how the list starts, searched again.
     void PesquisaDeNovo();
 
+    // The title editor and the payment-date dialog this list created and owns. The units' globals
+    // name the latest ones made, for the callers that read them; a list only ever drives its own.
+    TF_Titulo_Pagar_Detalhe *Editor() const;
+    TF_Titulo_Pagar_DataPagamento *DataPagamento() const;
+
 private:
     void createControls();
     void createQueries();
@@ -117,6 +126,8 @@ private:
     void ajustaParametrosStatus();
     bool somenteTitulosProprios();
     std::unique_ptr<RelatorioTitulos> m_relatorio;
+    QPointer<TF_Titulo_Pagar_Detalhe> m_editor;
+    QPointer<TF_Titulo_Pagar_DataPagamento> m_dataPagamento;
 };
 
 extern TF_Titulo_Pagar *F_Titulo_Pagar;

@@ -93,6 +93,8 @@ public:
 
     double ValorLiquidoAberto() const;
     void Calcula_Valor_Liquido();
+    // The exchange rate of the title: its own for a contract title, else the index's at the emission date.
+    void ReabreCotacao();
 
     void dbMultaPercExit();        // JUROS_MULTA
     void DBEdit8Exit();            // MULTA and DATA_DESCONTO
@@ -159,7 +161,8 @@ enum class CtlTitulo : std::uint8_t {
     Origem, Local, b_Local, Empresa, b_Empresa, Especie, b_Especie, Numero, Fornecedor, b_Fornecedor,
     Emissao, VencimentoOriginal, Vencimento, Moeda, b_Moeda, Valor, JurosMulta, Multa, JurosMora, MoraDiaria,
     ValorJuros, TaxaBoleto, Desconto, TipoDesconto, DataDesconto, DescontoDiario, Banco, b_Banco, NumeroBanco,
-    Despesas, Observacao, ObservacaoPagfor, Matricula, b_Matricula, CustoAdiciona, CustoModifica, CustoExclui,
+    Despesas, Observacao, ObservacaoPagfor, Matricula, b_Matricula, Contrato, b_Contrato, DataFechamento,
+    ValorFechamento, OrdemVenda, b_OrdemVenda, CustoAdiciona, CustoModifica, CustoExclui,
     ModalidadeModifica, ModalidadeExclui, OcorrenciaAdiciona, OcorrenciaExclui, Anexos, Parcela, Novo,
 };
 enum class Tri : std::int8_t { Mantem, Sim, Nao };

@@ -155,8 +155,13 @@ const std::vector<EstadoCtl> &OrigemNotaEntrada() {
     return t;
 }
 
+// What the close gives back besides: the contract, the exchange closing and the sales order, which a
+// locked header (a title of a taxation entry) leaves read-only or disabled.
 const std::vector<EstadoCtl> &Reabilitados() {
-    static const auto t = todos(kCabecalhoEDocumento, S, N) + todos({C::ObservacaoPagfor}, S, N);
+    static const auto t = todos(kCabecalhoEDocumento, S, N) +
+                          todos({C::ObservacaoPagfor, C::Contrato, C::b_Contrato, C::DataFechamento,
+                                 C::ValorFechamento, C::OrdemVenda, C::b_OrdemVenda},
+                                S, N);
     return t;
 }
 
@@ -189,7 +194,8 @@ ui::Control *TF_Titulo_Pagar_Detalhe::Controle(CtlTitulo c) const {
         RG_Origem, DBEdit13, B_Local, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor,
         DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc, DBEdit9,
         DBEdit12, dbEdtTaxaBoleto, QuarnoDBCalcEdit4, DBComboBox1, DBDateEdit4, DBEdit16, DBEdit10, b_Banco, DBEdit11,
-        DBEdit14, DBMemo1, DBMemo2, dbdtDocumento, b_Matricula, b_adiciona, b_modifica, b_exclui,
+        DBEdit14, DBMemo1, DBMemo2, dbdtDocumento, b_Matricula, DBEdit18, B_Contrato, DBDateEdit_Fechamento,
+        DBEdit_ValorFechamento, edtOrdemExp, btnOrdemVenda, b_adiciona, b_modifica, b_exclui,
         SpeedButton2, SpeedButton3, b_AdicionaOcorrencia, b_ExcluiOcorrencia, DBGrid_Anexos, b_parcela, B_Novo,
     };
     static_assert(std::size(controles) == std::size_t(CtlTitulo::Novo) + 1);
@@ -229,9 +235,16 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     Aplica(editavel ? e::Editavel() : e::SomenteLeitura());
     EmpresaPorReplicacao();
     Novo1->SetEnabled(editavel);
-    if (editavel) B_Novo->SetVisible(true);
+    // The new-record button and menu item come back together (a contract title hid both).
+    if (editavel) {
+        B_Novo->SetVisible(true);
+        Novo1->SetVisible(true);
+    }
     for (ui::TMenuItem *m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(editavel);
     if (editavel) return;
+    // A view-only title is only looked at: whatever the replication rule says, its company is not typed.
+    DBEdit20->SetReadOnly(true);
+    b_Empresa->SetEnabled(false);
     for (ui::Control *c : {static_cast<ui::Control *>(b_adiciona), static_cast<ui::Control *>(b_modifica),
                            static_cast<ui::Control *>(b_exclui)})
         c->SetEnabled(altera_distribuicao);
@@ -284,6 +297,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     const bool temBaixas = Ganchos.HistoricoPagamentoTemLinhas();                                // 11
     b_imprimir->SetEnabled(temBaixas);
     Ganchos.AbreConsultasTitulo();                                                               // 12
+    Encargos->ReabreCotacao();
     TabSheet7->SetTabVisible(Ganchos.CancelamentosPagforTemLinhas());
     tbsHistoricoAprovacao->SetTabVisible(Ganchos.QtdeAprovacaoFinanceira() > 1);
     if (emEdicao() && campo("ORIGEM").IsNull()) campo("ORIGEM").SetAsString(QStringLiteral("M")); // 13
@@ -398,6 +412,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     if (contrato) {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);
+        Novo1->SetVisible(false);
         Novo1->SetEnabled(false);
         Novo1->SetShortCut(0);
     } else {

@@ -153,6 +153,18 @@ EncargosTitulo::EncargosTitulo(std::function<db::DataSet *()> Titulo, db::Query 
 
 db::DataSet &EncargosTitulo::titulo() const { return *m_titulo(); }
 
+void EncargosTitulo::ReabreCotacao() {
+    db::DataSet &t = titulo();
+    m_cotacao.Close();
+    m_cotacao.ParamByName(QStringLiteral("ORIGEM")).SetValue(Origem ? Origem() : campo(t, "ORIGEM").Value());
+    m_cotacao.ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor(t, "VALOR_CAMBIO"));
+    m_cotacao.ParamByName(QStringLiteral("HOJE")).SetAsDate(campo(t, "DATA_EMISSAO").AsDateTime());
+    m_cotacao.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(campo(t, "CODIGO_INDICE").Value());
+    m_cotacao.Open();
+    for (const char *coluna : {"VALOR_CAMBIO", "COTACAO_HOJE"})
+        m_cotacao.FieldByName(QLatin1String(coluna)).SetDisplayFormat(QStringLiteral(",0.00"));
+}
+
 bool EncargosTitulo::editando() const {
     const db::DataSetState s = titulo().State();
     return s == db::DataSetState::Insert || s == db::DataSetState::Edit;
@@ -266,14 +278,7 @@ void EncargosTitulo::DBEdit7Exit() {
     db::DataSet &t = titulo();
     if (t.State() != db::DataSetState::Insert) return;
 
-    m_cotacao.Close();
-    m_cotacao.ParamByName(QStringLiteral("ORIGEM")).SetValue(Origem ? Origem() : campo(t, "ORIGEM").Value());
-    m_cotacao.ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor(t, "VALOR_CAMBIO"));
-    m_cotacao.ParamByName(QStringLiteral("HOJE")).SetAsDate(campo(t, "DATA_EMISSAO").AsDateTime());
-    m_cotacao.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(campo(t, "CODIGO_INDICE").Value());
-    m_cotacao.Open();
-    for (const char *coluna : {"VALOR_CAMBIO", "COTACAO_HOJE"})
-        m_cotacao.FieldByName(QLatin1String(coluna)).SetDisplayFormat(QStringLiteral(",0.00"));
+    ReabreCotacao();
 
     const double cotacao = CotacaoIndiceHoje(campo(t, "CODIGO_INDICE").Value());
     const double v = valor(t, "VALOR");

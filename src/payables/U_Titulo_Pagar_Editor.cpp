@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 
 // this subsystem
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 namespace kf::payables {
@@ -14,6 +15,7 @@ namespace kf::payables {
 void TF_Titulo_Pagar::criaEditor()
 {
     TF_Titulo_Pagar_Detalhe *editor = ui::CreateForm<TF_Titulo_Pagar_Detalhe>(this); // the list frees it
+    m_editor = editor;
     F_Titulo_Pagar_Detalhe = editor;
     editor->MainTable = Q_TituloPagar;
     editor->Lista.Visivel = [this] { return Visible(); };
@@ -21,18 +23,22 @@ void TF_Titulo_Pagar::criaEditor()
     editor->Lista.habilitarDataEmissao = [this](const db::DataSet &d) { return habilitarDataEmissao(d); };
 }
 
-void TF_Titulo_Pagar::B_NovoClick(ui::TObject *) { NovoTitulo(*F_Titulo_Pagar_Detalhe, Q_TituloPagar); }
+TF_Titulo_Pagar_Detalhe *TF_Titulo_Pagar::Editor() const { return m_editor; }
+
+TF_Titulo_Pagar_DataPagamento *TF_Titulo_Pagar::DataPagamento() const { return m_dataPagamento; }
+
+void TF_Titulo_Pagar::B_NovoClick(ui::TObject *) { NovoTitulo(*m_editor, Q_TituloPagar); }
 
 void TF_Titulo_Pagar::B_AlteraClick(ui::TObject *Sender)
 {
     foundation::TF_EntryGrid2::B_AlteraClick(Sender);
-    AlteraTitulo(*F_Titulo_Pagar_Detalhe, Q_TituloPagar);
+    AlteraTitulo(*m_editor, Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick(ui::TObject *Sender)
 {
     foundation::TF_EntryGrid2::B_ExcluiClick(Sender);
-    ExcluiTitulo(*F_Titulo_Pagar_Detalhe, Q_TituloPagar);
+    ExcluiTitulo(*m_editor, Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::PesquisaDeNovo()

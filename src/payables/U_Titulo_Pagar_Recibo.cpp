@@ -7,7 +7,7 @@ namespace kf::payables {
 
 // The payment receipt of the grid's selected titles, in the configured layout.
 void TF_Titulo_Pagar::B_ReciboClick(ui::TObject *) {
-    F_Titulo_Pagar_DataPagamento->ImprimeRecibo({*Q_TituloPagar, *DBGrid1, this});
+    m_dataPagamento->ImprimeRecibo({*Q_TituloPagar, *DBGrid1, this});
 }
 
 } // namespace kf::payables

@@ -133,7 +133,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::DataSet *DataSet)
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::DataSet *DataSet)
 {
     GeraCustoTituloPagar();
-    TF_Titulo_Pagar_Detalhe *editor = F_Titulo_Pagar_Detalhe;
+    TF_Titulo_Pagar_Detalhe *editor = Editor();
     if (!editor)
         return;
     // Under replication a stored title keeps its company.
@@ -149,8 +149,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::DataSet *DataSet)
 {
     db::DataSet &t = *DataSet;
     campo(t, "VALOR_LIQUIDO").SetDisplayFormat(QStringLiteral("##,###,##0.00"));
-    if (F_Titulo_Pagar_Detalhe)
-        ajustaOrigemDoEditor(*F_Titulo_Pagar_Detalhe, t);
+    if (TF_Titulo_Pagar_Detalhe *editor = Editor())
+        ajustaOrigemDoEditor(*editor, t);
     db::Query armazenado;
     armazenado.SetDatabaseName(QStringLiteral("Data_Base"));
     armazenado.SQL.SetText(QStringList{QStringLiteral("SELECT /*PRG #4043*/ T.SITUACAO_APROVACAO, T.DATA_VENCIMENTO,"),
@@ -172,13 +172,14 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::DataSet *DataSet)
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::DataSet *DataSet)
 {
-    if (!F_Titulo_Pagar_Detalhe)
+    TF_Titulo_Pagar_Detalhe *editor = Editor();
+    if (!editor)
         return;
     const QVariant ordem = campo(*DataSet, "ID_ORDEM_VENDA").Value();
     const QVariant descricao = ordem.isNull() ? QVariant()
                                               : foundation::BuscarValor(QStringLiteral("KOVRA_VEN.ordem_venda"), QStringLiteral("Descricao"),
                                                                         QStringLiteral("ID_ORDEM_VENDA"), QString(), ordem);
-    F_Titulo_Pagar_Detalhe->lblOrdemVenda->SetCaption(descricao.toString());
+    editor->lblOrdemVenda->SetCaption(descricao.toString());
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::DataSet *DataSet)
@@ -200,8 +201,14 @@ bool TF_Titulo_Pagar::ValidarDataEmissao(db::DataSet &DataSet)
     const int dias = DiasEmissaoTituloAvulso();
     const double hoje = rtl::Date();
     const double emissao = campo(DataSet, "DATA_EMISSAO").AsFloat();
-    if (!campo(DataSet, "DATA_EMISSAO").IsNull() && emissao >= hoje - dias && emissao <= hoje)
+    if (!campo(DataSet, "DATA_EMISSAO").IsNull() && emissao >= hoje - dias && emissao <= hoje) {
+        // A date inside the window is kept: the editor's emission date can no longer be typed.
+        if (TF_Titulo_Pagar_Detalhe *editor = Editor()) {
+            editor->DBDateEdit1->SetEnabled(false);
+            editor->DBDateEdit1->SetColor(ui::clBtnFace);
+        }
         return true;
+    }
     ui::MessageBox(QStringLiteral("Data de Emissão não permitida!") + u'\r' + QStringLiteral(" Informe uma data entre ")
                        + rtl::DateToStr(hoje - dias) + QStringLiteral(" e ") + rtl::DateToStr(hoje),
                    QStringLiteral("Atenção"), ui::MB_ICONWARNING);

@@ -289,12 +289,13 @@ ui::TMsgDlgType tipoDialogo(Dialogo d)
     }
 }
 
-// The editor's field named by a rule takes the focus when it can (a locked field stays as it is).
-void focaNoEditor(const char *nome)
+// The list's editor's field named by a rule takes the focus when it can (a locked field stays as it is).
+void focaNoEditor(TF_Titulo_Pagar &lista, const char *nome)
 {
-    if (!*nome || !F_Titulo_Pagar_Detalhe)
+    TF_Titulo_Pagar_Detalhe *editor = lista.Editor();
+    if (!*nome || !editor)
         return;
-    auto *c = dynamic_cast<ui::Control *>(F_Titulo_Pagar_Detalhe->FindComponent(QLatin1String(nome)));
+    auto *c = dynamic_cast<ui::Control *>(editor->FindComponent(QLatin1String(nome)));
     if (c && c->CanFocus())
         c->SetFocus();
 }
@@ -316,7 +317,7 @@ void AplicaRegras(std::span<const RegraTitulo> regras, ContextoRegra &contexto)
                 mensagem = mensagem.arg(contexto.detalhe);
             ui::MessageDlg(mensagem, tipoDialogo(r.dialogo), ui::mbOK);
         }
-        focaNoEditor(r.foco);
+        focaNoEditor(contexto.lista, r.foco);
         rtl::Abort();
     }
 }

@@ -80,6 +80,84 @@ TEST_F(ListaEditorTest, TheListCreatesItsEditorOnItsQueryAndFreesItWithIt)
     EXPECT_EQ(F_Titulo_Pagar_Detalhe, nullptr);
 }
 
+// Guards a crash: two lists open (the host calls the entry point twice), the second closed; the
+// first list's new, change, delete and receipt buttons still reach the editor and the dialog it owns.
+TEST_F(ListaEditorTest, WithASecondListClosedTheFirstKeepsItsOwnEditorAndReceiptDialog)
+{
+    abre();
+    todos();
+    TF_Titulo_Pagar_Detalhe *doPrimeiro = lista->Editor();
+    ASSERT_NE(doPrimeiro, nullptr);
+    ASSERT_NE(lista->DataPagamento(), nullptr);
+    TF_Titulo_Pagar *segunda = kf::ui::app().CreateForm(F_Titulo_Pagar);
+    segunda->Show();
+    EXPECT_EQ(F_Titulo_Pagar_Detalhe, segunda->Editor()) << "the global names the latest editor";
+    EXPECT_NE(segunda->Editor(), doPrimeiro);
+
+    // While both are open the first list opens its own editor, on its own query.
+    modal->Then([&](kf::ui::Form &f) {
+        EXPECT_EQ(&f, static_cast<kf::ui::Form *>(doPrimeiro));
+        EXPECT_EQ(doPrimeiro->MainTable, lista->Q_TituloPagar);
+        EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Insert);
+        EXPECT_EQ(segunda->Q_TituloPagar->State(), DataSetState::Browse);
+        (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Novo->Click(); });
+
+    delete segunda;
+    EXPECT_EQ(F_Titulo_Pagar_Detalhe, nullptr) << "the freed editor is named by no global";
+    ASSERT_EQ(lista->Editor(), doPrimeiro);
+
+    modal->Then([&](kf::ui::Form &f) {
+        EXPECT_EQ(&f, static_cast<kf::ui::Form *>(doPrimeiro));
+        EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Insert);
+        (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Novo->Click(); });
+
+    linha(demo::kTituloDespesa);
+    modal->Then([&](kf::ui::Form &f) {
+        EXPECT_EQ(&f, static_cast<kf::ui::Form *>(doPrimeiro));
+        EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Edit);
+        EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), demo::kTituloDespesa);
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+
+    linha(demo::kTituloDespesa);
+    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Deseja excluir registro?"));
+    usuario([&] { lista->B_Exclui->Click(); });
+    EXPECT_EQ(naBase(demo::kTituloDespesa), 1);
+
+    // No row selected: the first list's receipt dialog asks for one.
+    (*dialogs)->AnswerMessage(kf::ui::mrOk, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
+    usuario([&] { lista->B_Recibo->Click(); });
+
+    EXPECT_EQ(modal->StepsLeft(), 0);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
+// Inside the emission window the save rule lets the date through and the editor's emission date can
+// no longer be typed.
+TEST_F(ListaEditorTest, AnEmissionDateInsideTheWindowLocksTheEditorsField)
+{
+    abre();
+    modal->Then([&](kf::ui::Form &f) {
+        EXPECT_TRUE(editor().DBDateEdit1->Enabled()) << "a new title of origin 'D' with a window of days";
+        campo("DATA_EMISSAO").SetAsDateTime(rtl::Date() - 2);
+        EXPECT_TRUE(lista->ValidarDataEmissao(*lista->Q_TituloPagar));
+        EXPECT_FALSE(editor().DBDateEdit1->Enabled());
+        EXPECT_EQ(editor().DBDateEdit1->Color(), kf::ui::clBtnFace);
+        (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Novo->Click(); });
+    EXPECT_EQ(modal->StepsLeft(), 0);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
 TEST_F(ListaEditorTest, NewFromTheListInsertsWithTheDefaultsAndSaves)
 {
     abre();

@@ -11,9 +11,9 @@
 #include "platform/ui/Graphics.h"
 #include "support/FormSnapshot.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace kf::payables {
@@ -124,7 +124,9 @@ TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
           {C::VencimentoOriginal, false}, {C::Valor, false}, {C::Desconto, false}, {C::TipoDesconto, false},
           {C::Numero, false}, {C::JurosMulta, false}, {C::TaxaBoleto, false}, {C::Novo, false},
           {C::Observacao, true, 1}, {C::ObservacaoPagfor, true, 1}, {C::Parcela, true}, {C::CustoAdiciona, true},
-          {C::CustoModifica, true}, {C::CustoExclui, true}, {C::TipoDesconto, false, -1, ui::clMenu}},
+          {C::CustoModifica, true}, {C::CustoExclui, true}, {C::TipoDesconto, false, -1, ui::clMenu},
+          // guards a view-only opening that let the company be typed (without replication)
+          {C::Empresa, true, 1}, {C::b_Empresa, false}},
          {}, {}},
         // Step 16 left out: the discount type keeps the colour the view-only opening before gave it.
         {"APROVACAO_PAGAMENTO 0 deixa o passo 16 de fora", demo::kTituloDespesa, true,
@@ -229,7 +231,77 @@ TEST_F(TituloDetalheTest, OrigemContratoEscondeONovo) {
     posiciona(demo::kTituloContrato);
     modal.Then([&](ui::Form &f) {
         EXPECT_FALSE(editor->B_Novo->Visible());
+        EXPECT_FALSE(editor->B_Novo->Enabled());
+        EXPECT_FALSE(editor->Novo1->Visible());
         EXPECT_FALSE(editor->Novo1->Enabled());
+        EXPECT_EQ(editor->Novo1->ShortCut(), 0);
+        f.SetModalResult(ui::mrCancel);
+    });
+    AlteraTitulo(*editor, lista);
+    // The next editable opening of another origin has both back.
+    posiciona(demo::kTituloDespesa);
+    modal.Then([&](ui::Form &f) {
+        EXPECT_TRUE(editor->B_Novo->Visible());
+        EXPECT_TRUE(editor->Novo1->Visible());
+        EXPECT_TRUE(editor->Novo1->Enabled());
+        f.SetModalResult(ui::mrCancel);
+    });
+    AlteraTitulo(*editor, lista);
+}
+
+// Guards the close that left them locked: a title of a taxation entry locks the whole header, and the
+// close gives back the contract, the exchange closing and the sales order with the rest, so the next
+// change and the next new title have them enabled and writable.
+TEST_F(TituloDetalheTest, OFechamentoDevolveContratoCambioEOrdemDeVenda) {
+    const C devolvidos[] = {C::Contrato, C::b_Contrato, C::DataFechamento, C::ValorFechamento, C::OrdemVenda,
+                            C::b_OrdemVenda};
+    auto confere = [&](bool livres) {
+        for (C c : devolvidos) {
+            SCOPED_TRACE(int(c));
+            const auto [habilitado, somenteLeitura] = visto(c);
+            if (livres) {
+                EXPECT_TRUE(habilitado);
+                EXPECT_FALSE(somenteLeitura);
+            } else {
+                EXPECT_TRUE(!habilitado || somenteLeitura);
+            }
+        }
+    };
+    posiciona(demo::kTituloTributacao);
+    modal.Then([&](ui::Form &f) {
+        confere(false);
+        f.SetModalResult(ui::mrCancel);
+    });
+    AlteraTitulo(*editor, lista);
+    confere(true);
+
+    posiciona(demo::kTituloDespesa);
+    modal.Then([&](ui::Form &f) {
+        confere(true);
+        f.SetModalResult(ui::mrCancel);
+    });
+    AlteraTitulo(*editor, lista);
+
+    lista->OnNewRecord = [](db::DataSet *d) {
+        d->FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("D"));
+        d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    };
+    dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+    modal.Then([&](ui::Form &f) {
+        confere(true);
+        f.SetModalResult(ui::mrCancel);
+    });
+    NovoTitulo(*editor, lista);
+    EXPECT_EQ(escritas(), 0);
+}
+
+// The show reopens the exchange rate of the title: the index's at the emission date.
+TEST_F(TituloDetalheTest, AAberturaReabreACotacao) {
+    posiciona(demo::kTituloDespesa);
+    editor->Q_Cotacao->Close();
+    modal.Then([&](ui::Form &f) {
+        EXPECT_TRUE(editor->Q_Cotacao->Active());
+        EXPECT_EQ(editor->Q_Cotacao->FieldByName(QStringLiteral("COTACAO_HOJE")).DisplayFormat(), QStringLiteral(",0.00"));
         f.SetModalResult(ui::mrCancel);
     });
     AlteraTitulo(*editor, lista);
@@ -397,7 +469,10 @@ TEST_F(TituloDetalheTest, ExcluiPelaConfirmacao) {
 }
 
 TEST_F(TituloDetalheTest, Figuras) {
-    const QString pasta = QDir::temp().filePath(QStringLiteral("kf-titulo-detalhe"));
+    // A folder of this run's own: two runs at once never write over each other's pictures.
+    QTemporaryDir temporaria;
+    ASSERT_TRUE(temporaria.isValid());
+    const QString pasta = temporaria.path();
     struct Abertura {
         const char *nome;
         int chave;

@@ -15,7 +15,7 @@
 #include "platform/ui/Graphics.h"
 #include "support/FormSnapshot.h"
 
-#include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QRadioButton>
 #include <memory>
@@ -478,7 +478,9 @@ TEST_F(TituloOrigemTest, SairDoGrupoEmContratosFocaOContrato) {
 }
 
 TEST_F(TituloOrigemTest, FiguraComOCampoDeContrato) {
-    const QString png = QDir::temp().filePath(QStringLiteral("kf-titulo-origem/contrato.png"));
+    QTemporaryDir temporaria; // this run's own folder
+    ASSERT_TRUE(temporaria.isValid());
+    const QString png = temporaria.filePath(QStringLiteral("contrato.png"));
     abre(demo::kTituloComContrato, [&](ui::Form &f) {
         ASSERT_TRUE(editor->DBEdit18->Visible());
         EXPECT_EQ(editor->DBEdit18->Text(), QStringLiteral("1"));
