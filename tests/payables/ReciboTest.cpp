@@ -220,6 +220,35 @@ TEST_F(Recibo, HostRoutinesFormatAndJoin) {
               dia(-3) + QStringLiteral(", ") + dia(-1));
 }
 
+// Guards the mask of a company of no known person type: only a legal person gets the CNPJ mask.
+TEST_F(Recibo, CompanyDocumentMaskByPersonType) {
+    struct Case {
+        const char *nome, *tipo, *cgc, *formatado;
+    } cases[] = {
+        {"legal person", "'J'", "11444777000161", "11.444.777/0001-61"},
+        {"natural person", "'F'", "52998224725", "529.982.247-25"},
+        {"no type", "NULL", "52998224725", "529.982.247-25"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE KOVRA_FIS.EMPRESA SET TIPO_PESSOA = %1, CGC = '%2' WHERE CODIGO_EMPRESA = 1")
+                 .arg(QLatin1String(c.tipo), QLatin1String(c.cgc)));
+        db::Query &q = *dialogo->Q_Empresa_Report;
+        q.Close();
+        q.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(1);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CGC_FORMATADO")).AsString(), QLatin1String(c.formatado));
+    }
+}
+
+// The receipt reads the supplier's document from the one column the title list reads too.
+TEST_F(Recibo, SupplierDocumentFromTheSupplierColumn) {
+    exec("UPDATE KOVRA_MAT.FORNECEDOR SET CGC = '99888777000166' WHERE CODIGO_FORNECEDOR = 10");
+    leiaute("LAYOUT_B");
+    seleciona({1}, 1);
+    emOrdem(imprime(), {"Metalúrgica Açoforte Ltda", "CPF/CNPJ:", "99.888.777/0001-66"});
+}
+
 TEST_F(Recibo, EmptyListDoesNothing) {
     titulos->Close();
     titulos->SQL.SetText(titulos->SQL.Text().replace(QStringLiteral("(3801, 3803, 3804)"), QStringLiteral("(-1)")));
