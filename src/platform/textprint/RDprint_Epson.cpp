@@ -86,11 +86,13 @@ QByteArray RenderEpson(const std::vector<PrintedPage> &pages, const PageSettings
     QByteArray out;
     out += ESC;
     out += '@';
+    // The printer measures a page length given in lines at the spacing then in force: the spacing
+    // goes first, so ESC C counts lines of this job's own height.
+    out += ESC;
+    out += settings.lpi == Oito ? '0' : '2';
     out += ESC;
     out += 'C';
     out += char(settings.lines & 0xFF);
-    out += ESC;
-    out += settings.lpi == Oito ? '0' : '2';
     out += switchPitch(S10cpp, settings.pitch);
 
     for (const PrintedPage &page : pages) {

@@ -70,8 +70,9 @@ TEST(Epson, TwoPagesAtTwelvePitchSixLinesAnInch) {
     const QByteArray bytes = printToFolder(twoPagesAtTwelvePitch);
     compareWithGolden(bytes, QStringLiteral("duas_paginas_12cpp_6lpp.prn"));
 
-    // ESC @ reset, ESC C 24 lines a page, ESC 2 one sixth of an inch, ESC M 12 characters an inch.
-    EXPECT_EQ(bytes.left(9), QByteArray("\x1b@\x1b" "C\x18\x1b" "2\x1bM"));
+    // ESC @ reset, ESC 2 one sixth of an inch, then ESC C 24 lines a page at that spacing (4 inches),
+    // ESC M 12 characters an inch.
+    EXPECT_EQ(bytes.left(9), QByteArray("\x1b@\x1b" "2\x1b" "C\x18\x1bM"));
     const auto pages = pagesOf(bytes, 9);
     ASSERT_EQ(pages.size(), 2);
     ASSERT_EQ(pages[0].size(), 5);
@@ -104,9 +105,11 @@ TEST(Epson, OnePageAtTenPitchEightLinesAnInch) {
     });
     compareWithGolden(bytes, QStringLiteral("uma_pagina_10cpp_8lpp.prn"));
 
-    // The whole job, written out: ESC C 32, ESC 0 one eighth of an inch, ESC P 10 a inch; column 5 at
-    // 10 a inch is 4 x 6 = 24 sixtieths, column 71 is 70 x 6 = 420 (0x1A4).
-    QByteArray expected("\x1b@\x1b" "C\x20\x1b" "0\x1bP", 9);
+    // The whole job, written out: ESC 0 one eighth of an inch first, so that ESC C 32 is a page of 32
+    // eighths (4 inches; at the reset's sixths it would be 5 1/3), then ESC P 10 a inch; column 5 at
+    // 10 a inch is 4 x 6 = 24 sixtieths, column 71 is 70 x 6 = 420 (0x1A4). Guards the page length
+    // sent before the spacing.
+    QByteArray expected("\x1b@\x1b" "0\x1b" "C\x20\x1bP", 9);
     expected += QByteArray("\x1b$\x00\x00" "INICIO\r\n", 12);
     for (int line = 2; line <= 15; ++line)
         expected += "\r\n";
