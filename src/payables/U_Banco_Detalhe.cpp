@@ -2,6 +2,8 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/db/Param.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 
 // foundation
@@ -100,6 +102,14 @@ void TF_Banco_Detalhe::FormCreate(ui::TObject *Sender) {
     F_Extrato_Bancario = ui::CreateForm<TF_Banco_Detalhe_Extrato_Bancario>(this, DS_Extrato, &Banco());
     Q_Extrato->AfterInsert = [this](db::DataSet *d) { F_Extrato_Bancario->Q_ExtratoAfterInsert(d); };
     Q_Extrato->BeforePost = [this](db::DataSet *d) { F_Extrato_Bancario->Q_ExtratoBeforePost(d); };
+    // Every opening of a page's list reads the bank's code as it is then, not as it was at the show:
+    // a bank created with "Novo" has its code only once typed and saved, and a copy or a title click
+    // reopens the lists afterwards.
+    for (db::Query *detalhe : {Q_TipoCodBar, Q_Produto, Q_Extrato})
+        detalhe->BeforeOpen = [this](db::DataSet *d) {
+            static_cast<db::Query *>(d)->ParamByName(QStringLiteral("CODIGO_BANCO"))
+                .SetValue(Banco().FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
+        };
 }
 
 void TF_Banco_Detalhe::FormShow(ui::TObject *Sender) {

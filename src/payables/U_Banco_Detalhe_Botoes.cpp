@@ -100,17 +100,18 @@ void TF_Banco_Detalhe::B_ExcluiTipoClick(ui::TObject *) {
                                     QStringLiteral(".:: Confirmação ::."),
                                     ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         rtl::Abort();
-    // The field rows go in the type's own delete transaction, once its confirmation is answered Yes:
-    // a No there, or a failing delete, keeps the type and every row.
-    const std::function<void(std::uint8_t)> anterior = F_TipoCodBar->OnCommit;
+    // The field rows go in the type's own delete transaction, once its confirmation is answered Yes,
+    // and before the type: a server whose rows keep a key to their type refuses the type while it has
+    // rows. A No there, or a failing delete, keeps the type and every row.
+    const db::DataSetEvent anterior = Q_TipoCodBar->BeforeDelete;
     struct Devolve {
-        TF_TipoCodBar *form;
-        const std::function<void(std::uint8_t)> &anterior;
-        ~Devolve() { form->OnCommit = anterior; }
-    } devolve{F_TipoCodBar, anterior};
-    F_TipoCodBar->OnCommit = [anterior, temCampos, tipo](std::uint8_t operacao) {
-        if (operacao == 1 && temCampos) ExcluiCamposTipo(tipo);
-        if (anterior) anterior(operacao);
+        db::Query *tipos;
+        const db::DataSetEvent &anterior;
+        ~Devolve() { tipos->BeforeDelete = anterior; }
+    } devolve{Q_TipoCodBar, anterior};
+    Q_TipoCodBar->BeforeDelete = [anterior, temCampos, tipo](db::DataSet *d) {
+        if (anterior) anterior(d);
+        if (temCampos) ExcluiCamposTipo(tipo);
     };
     F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
     if (Banco().State() == db::DataSetState::Browse) Banco().Edit();

@@ -7,6 +7,7 @@
 #include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/U_Detalhe_Banco_Cheque.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -66,6 +67,9 @@ TEST_F(BancoDetalhe, HomologationLocksCodeAndNameButNotANewBank) {
             EXPECT_EQ(editor->DBE_CodigoBanco->ReadOnly(), !c.editavel);
             EXPECT_EQ(editor->DBE_Nome->ReadOnly(), !c.editavel);
             EXPECT_EQ(editor->DBCB_BancoCorrespondente->Enabled(), c.editavel);
+            // Editable in the window colour, locked in the menu colour.
+            EXPECT_EQ(editor->DBE_CodigoBanco->Color(), c.editavel ? ui::clWindow : ui::clMenu);
+            EXPECT_EQ(editor->DBE_Nome->Color(), c.editavel ? ui::clWindow : ui::clMenu);
             f.SetModalResult(ui::mrCancel);
         });
         editor->AlteraRegistro(lista->Q_Banco);
@@ -75,6 +79,8 @@ TEST_F(BancoDetalhe, HomologationLocksCodeAndNameButNotANewBank) {
         EXPECT_FALSE(editor->DBE_CodigoBanco->ReadOnly());
         EXPECT_FALSE(editor->DBE_Nome->ReadOnly());
         EXPECT_TRUE(editor->DBCB_BancoCorrespondente->Enabled());
+        EXPECT_EQ(editor->DBE_CodigoBanco->Color(), ui::clWindow);
+        EXPECT_EQ(editor->DBE_Nome->Color(), ui::clWindow);
         f.SetModalResult(ui::mrCancel);
     });
     dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
@@ -108,6 +114,9 @@ TEST_F(Produtos, AnAddAndARemovalReachTheDatabaseAtOnce) {
     abre(237);
     modal.Then([](ui::Form &f) {
         auto &pesquisa = static_cast<foundation::TF_PesquisaGlobal5 &>(f);
+        // The search starts on "Descrição" with "Contendo".
+        EXPECT_EQ(pesquisa.ComboBox1->Text(), QStringLiteral("Descrição"));
+        EXPECT_EQ(pesquisa.ComboBox2->Text(), QStringLiteral("Contendo"));
         ASSERT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), 4));
         pesquisa.B_OK->Click();
     });
@@ -261,10 +270,13 @@ TEST_F(Extrato, ANewRowShowsItsDefaultsAndTheExitsRefuseWrongHistories) {
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetAsInteger(host::demo::kHistoricoDebito);
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Histórico Bancário não é do tipo 'Crédito'."));
         EXPECT_FALSE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
+        EXPECT_EQ(f.ActiveControl(), dialogo().DBE_HistoricoCredito) << "the focus is back on the refused history";
+        dialogo().DBE_Descricao->SetFocus();
         EXPECT_EQ(linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsInteger(), host::demo::kHistoricoDebito);
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetAsInteger(99);
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Histórico Bancário Inexistente."));
         EXPECT_FALSE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
+        EXPECT_EQ(f.ActiveControl(), dialogo().DBE_HistoricoCredito);
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).Clear();
         EXPECT_TRUE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO_DEB")).SetAsInteger(host::demo::kHistoricoDebito);

@@ -135,7 +135,9 @@ TEST_F(BancoLista, TheChequePageHoldsTheMockUpsItemsAndTheFormsSize) {
         {editor->B_Vencimento, QStringLiteral("&Vencimento")},
     };
     for (const Item &i : itens) EXPECT_EQ(i.botao->Caption(), i.caption);
-    EXPECT_TRUE(editor->B_Extenso2->Caption().startsWith(QStringLiteral("&Oito Centavos)***")));
+    // The whole caption: the words and their run of asterisks, 48 of them.
+    EXPECT_EQ(editor->B_Extenso2->Caption(),
+              QStringLiteral("&Oito Centavos)************************************************"));
     struct Edit {
         ui::TDBEdit *edit;
         const char *campo;

@@ -3,6 +3,7 @@
 
 #include "payables/BancoEditorFixture.h"
 
+#include "foundation/C_PesquisaGlobal5.h"
 #include "payables/U_Config_Boleto.h"
 #include "payables/U_Copia_Config_Boleto.h"
 #include "platform/ui/Dialogs.h"
@@ -197,6 +198,75 @@ TEST_F(ExclusaoTipo, AFailingDeleteKeepsTheTypeAndEveryRow) {
     EXPECT_TRUE(tipoExiste());
     EXPECT_EQ(campos(host::demo::kTipoPadrao237), 11);
     EXPECT_FALSE(database.InTransaction());
+}
+
+// Guards the order of the deletes: with a key from the field rows to their type (a trigger stands in
+// for the server's), the rows go first and the type after them, in the one transaction; a type's
+// delete that fails all the same keeps the type and gives its rows back.
+TEST_F(ExclusaoTipo, WithAKeyFromTheRowsToTheirTypeTheRowsGoFirst) {
+    exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TIPO_CODBAR_COM_CAMPOS BEFORE DELETE ON KOVRA_FIN.TIPO_CODBAR"
+                        " WHEN EXISTS (SELECT 1 FROM KOVRA_FIN.CONFIG_BOLETO C WHERE C.ID_TIPO_CODBAR = OLD.ID_TIPO_CODBAR)"
+                        " BEGIN SELECT RAISE(ABORT, 'child record found'); END"));
+    struct Caso {
+        const char *nome;
+        bool tipoPreso;
+    };
+    for (const Caso &c : {Caso{"the type fails: both stay", true}, Caso{"both go", false}}) {
+        SCOPED_TRACE(c.nome);
+        errors.clear();
+        if (c.tipoPreso)
+            exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TIPO_CODBAR_PRESO BEFORE DELETE ON KOVRA_FIN.TIPO_CODBAR"
+                                " BEGIN SELECT RAISE(ABORT, 'tipo preso'); END"));
+        else
+            exec(QStringLiteral("DROP TRIGGER KOVRA_FIN.TIPO_CODBAR_PRESO"));
+        ASSERT_TRUE(tipos().Locate(QStringLiteral("ID_TIPO_CODBAR"), host::demo::kTipoPadrao237));
+        perguntaCampos(ui::IDYES);
+        dialogs->AnswerMessage(ui::mrYes, QStringLiteral("Deseja excluir registro?"));
+        EXPECT_EQ(exclui(), !c.tipoPreso) << errors.join(u'|').toStdString();
+        EXPECT_EQ(tipoExiste(), c.tipoPreso);
+        EXPECT_EQ(campos(host::demo::kTipoPadrao237), c.tipoPreso ? 11 : 0);
+        EXPECT_FALSE(database.InTransaction());
+        if (c.tipoPreso) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors.first().contains(QStringLiteral("tipo preso"))) << errors.first().toStdString();
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        }
+    }
+}
+
+// Guards the lists of a bank created with "Novo": shown before the bank had its code, they used to
+// reopen for no code after a copy (even cancelled) or a title click, and a type just saved vanished.
+TEST_F(TipoCodBar, ANewBanksListsKeepTheirRowsThroughACancelledCopyAndATitleClick) {
+    banco().Insert();
+    editor->MainTable = &banco();
+    editor->FormShow(nullptr);
+    banco().FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(990);
+    banco().FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("BANCO NOVO"));
+    modal.Then([&](ui::Form &) {
+        tipos().FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("TIPO NOVO"));
+        user([&] { editor->F_TipoCodBar->B_Grava->Click(); });
+    });
+    EXPECT_TRUE(user([&] { editor->B_AdicionaTipoClick(nullptr); })) << errors.join(u'|').toStdString();
+    modal.Then([](ui::Form &f) {
+        auto &pesquisa = static_cast<foundation::TF_PesquisaGlobal5 &>(f);
+        ASSERT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), 4));
+        pesquisa.B_OK->Click();
+    });
+    EXPECT_TRUE(user([&] { editor->B_AdicionaProdutoClick(nullptr); })) << errors.join(u'|').toStdString();
+    ASSERT_EQ(tiposDoBanco(990), 1);
+    ASSERT_EQ(tipos().RecordCount(), 1);
+    ASSERT_EQ(editor->Q_Produto->RecordCount(), 1);
+
+    modal.ThenClose(ui::mrCancel);
+    EXPECT_TRUE(user([&] { editor->B_CopiaTipoClick(nullptr); })) << errors.join(u'|').toStdString();
+    EXPECT_EQ(tipos().RecordCount(), 1) << "after the copy was cancelled";
+    editor->DBG_TipoCodBar->OnTitleClick(editor->DBG_TipoCodBar->Columns()[0]);
+    EXPECT_EQ(tipos().RecordCount(), 1) << "after a title click";
+    editor->DBG_Produto->OnTitleClick(editor->DBG_Produto->Columns()[0]);
+    EXPECT_EQ(editor->Q_Produto->RecordCount(), 1) << "after a title click";
+    EXPECT_EQ(tipos().FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("TIPO NOVO"));
+    EXPECT_EQ(modal.StepsLeft(), 0);
 }
 
 TEST_F(TipoCodBar, DeletingOrCopyingWithoutATypeOnlySaysSo) {
