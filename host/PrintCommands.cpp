@@ -87,18 +87,20 @@ int Boletos(void *library, QSqlDatabase &db, const QString &databasePath, const 
     const qsizetype form = arguments.isEmpty() ? -1 : forms.indexOf(arguments.front());
     if (form < 0)
         throw std::runtime_error("boletos: FORM is one of brasil, bradesco, credinosp, real, morquel");
-    double first = 1;
+    // The first slip number is a whole number from 1 up: "inf", "1.5" or "-5" would print as Inf or be
+    // rounded or go below the first slip, and nothing is printed or recorded for them.
+    qlonglong first = 1;
     if (arguments.size() > 1) {
         bool ok = false;
-        first = arguments[1].toDouble(&ok);
-        if (!ok)
-            throw std::runtime_error("boletos: FIRST is the first slip number");
+        first = arguments[1].toLongLong(&ok, 10);
+        if (!ok || first < 1)
+            throw std::runtime_error("usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up");
     }
     const QString folder = printerFolder(databasePath);
     const QStringList before = filesIn(folder);
 
     HostBase host(db);
-    BoletosNotaSaida boletos(kHostBase, first);
+    BoletosNotaSaida boletos(kHostBase, double(first));
     kovrafin::TDataSetVariable dados = &boletos.dados();
     kovrafin::TRDprintVariable rdprint = &boletos.rdprint();
     entryPoint<kovrafin::ImprimeBoletosProc>(library, entries[form])(&dados, &rdprint);

@@ -126,6 +126,23 @@ TEST(KovraHostPrints, SlipsOfEveryForm) {
     }
 }
 
+// Guards FIRST taken as any number: anything but a whole number from 1 up is refused with the usage
+// line, before a slip is printed or a number recorded.
+TEST(KovraHostPrints, TheFirstSlipNumberIsAWholeNumberFromOne) {
+    QTemporaryDir dir;
+    const QString usage = QStringLiteral(
+        "kovra-host: usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up\n");
+    for (const char *first : {"inf", "nan", "1e20", "1.5", "-5", "0", "7x"}) {
+        SCOPED_TRACE(first);
+        const HostRun r = kovraHost(dir.path(), {QStringLiteral("boletos"), QStringLiteral("brasil"), QLatin1String(first)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.printed.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.out.endsWith(usage)) << r.out.toStdString();
+        for (const QString &numero : titles(dir.filePath(QStringLiteral("demo.db")), "NUMERO_TITULO_BANCO"))
+            EXPECT_TRUE(numero.isEmpty()) << numero.toStdString();
+    }
+}
+
 TEST(KovraHostPrints, FandrowicksTradeBills) {
     QTemporaryDir dir;
     const HostRun r = kovraHost(dir.path(), {QStringLiteral("duplicatas"), QStringLiteral("fandrowick")});
