@@ -157,7 +157,9 @@ void EncargosTitulo::ReabreCotacao() {
     db::DataSet &t = titulo();
     m_cotacao.Close();
     m_cotacao.ParamByName(QStringLiteral("ORIGEM")).SetValue(Origem ? Origem() : campo(t, "ORIGEM").Value());
-    m_cotacao.ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor(t, "VALOR_CAMBIO"));
+    // An opener whose query has no exchange value (not the list) gives 0.
+    const db::Field *cambio = t.FindField(QStringLiteral("VALOR_CAMBIO"));
+    m_cotacao.ParamByName(QStringLiteral("VALOR")).SetAsFloat(cambio ? cambio->AsFloat() : 0);
     m_cotacao.ParamByName(QStringLiteral("HOJE")).SetAsDate(campo(t, "DATA_EMISSAO").AsDateTime());
     m_cotacao.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(campo(t, "CODIGO_INDICE").Value());
     m_cotacao.Open();
