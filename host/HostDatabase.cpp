@@ -8,6 +8,7 @@
 #include "host/packages/HostPackages.h"
 #include "host/packages/ReceiptPackages.h"
 #include "host/packages/SupplierPackages.h"
+#include "host/packages/CostPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
 
@@ -170,6 +171,7 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
     RegisterPackages(db);
     RegisterReceiptPackages(db);
     RegisterSupplierPackages(db);
+    RegisterCostPackages(db);
     if (!hasSchema(db)) {
         // one transaction: a new database is complete or absent, and a file is written once
         if (!db.transaction())

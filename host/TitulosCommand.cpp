@@ -24,8 +24,6 @@
 
 namespace kf::hostapp {
 
-namespace {
-
 // The list searched for one title number on the field and operator the list's steps chose.
 void searchNumber(QWidget *list, const QString &numero)
 {
@@ -54,6 +52,8 @@ void printColumns(QWidget *list, const QString &step, const QStringList &titles)
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
 }
+
+namespace {
 
 const QStringList kRowColumns = {QStringLiteral("Chave"), QStringLiteral("Número"), QStringLiteral("Vencimento"),
                                  QStringLiteral("Valor"), QStringLiteral("Situação"), QStringLiteral("Valor Atualizado")};
@@ -143,6 +143,8 @@ void moveForecast(void *library, QWidget *list)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+} // namespace
+
 // The rows a search form offers, every column, under "== step".
 void printSearch(QWidget *search, const QString &step)
 {
@@ -184,6 +186,8 @@ void searchWithF3(void *library, QLineEdit *edit, const QString &step, int colum
             pressKey(edit, Qt::Key_F3);
         });
 }
+
+namespace {
 
 // A new title typed from nothing: a blocked supplier refused, the demo supplier picked from its
 // search, a number with characters the banks refuse, the kind cleared and picked again, the dates and
@@ -235,7 +239,7 @@ void newTitle(void *library, QWidget *list)
 }
 
 // The title editor's openings from the list, after the list's own steps.
-void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
+void editorSteps(void *library, QSqlDatabase &db, QWidget *list, const QString &reportsFolder)
 {
     changeExpense(library, list, reportsFolder);
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3502"), QStringLiteral("consulta")); // approved
@@ -243,11 +247,12 @@ void editorSteps(void *library, QWidget *list, const QString &reportsFolder)
     deleteApproved(list);
     newTitle(library, list);
     moveForecast(library, list);
+    subRecordSteps(library, db, list);
 }
 
 } // namespace
 
-int Titulos(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless)
+int Titulos(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments, bool headless)
 {
     auto *entry = reinterpret_cast<kovrafin::TituloPagarProc>(dlsym(library, "ex_titulo_pagar"));
     if (!entry)
@@ -295,7 +300,7 @@ int Titulos(void *library, const QString &reportsFolder, const QStringList &argu
         throw std::runtime_error("titulos: the picture cannot be written: " + picture.toStdString());
     out << "Imagem: " << picture << Qt::endl;
 
-    editorSteps(library, window, reportsFolder);
+    editorSteps(library, db, window, reportsFolder);
     window->close();
     QCoreApplication::processEvents();
     return 0;

@@ -14,15 +14,34 @@
 //                      notice is printed), each with its fields, and presses "&Exclui" on E-3502 (the
 //                      refusal is printed). A picture of the editor is saved for each opening. Last it
 //                      changes the forecast PREV-3771, prints the origins it may take (only "Outras
-//                      Despesas"), moves it there and presses "&Grava"; then the list closes.
+//                      Despesas"), moves it there and presses "&Grava". Then the title's sub-records:
+//                      "&Altera" on R-4701 (a kind that must be split), tab "Distribuição Financeira",
+//                      "A&diciona": the ledger code 904 refused, F3 on "Empenho" and on "Objeto Custo"
+//                      (the searches' rows printed), the proposed value kept, "&Grava", the grid and
+//                      its totals; tab "Ocorrências": the prorogation added with F3 and its date, the
+//                      due date after the reload, "Exclui" and the due date back, an occurrence whose
+//                      complement was emptied refused and then saved; the editor's "&Grava". Last
+//                      O-4703 is opened with PLANO_CONTAS_UNIFICADO 1 for that opening only: F3 on
+//                      "Tabela", the rate table applied and its rows printed; then the list closes.
 
+#include <QLineEdit>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 namespace kf::hostapp {
 
 // Exit status 0; a failure raises (the library's exception, or std::runtime_error when the window
 // does not show what a user would work).
-int Titulos(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless);
+int Titulos(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments, bool headless);
+
+// The steps the editor's commands share: the list searched for a title number; the rows of a
+// search form; F3 in an edit with the search's rows printed and the row whose column holds value
+// picked; the title's sub-records worked from the list (TitulosSubregistros.cpp).
+void searchNumber(QWidget *list, const QString &numero);
+void printSearch(QWidget *search, const QString &step);
+void searchWithF3(void *library, QLineEdit *edit, const QString &step, int column, const QString &value);
+void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list);
 
 } // namespace kf::hostapp

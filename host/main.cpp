@@ -311,7 +311,7 @@ int run(const Options &options, bool headless) {
         } else if (options.command == QLatin1String("duplicatas")) {
             status = kf::hostapp::Duplicatas(lib, db, options.database, options.arguments);
         } else if (options.command == QLatin1String("titulos")) {
-            status = kf::hostapp::Titulos(lib, reports, options.arguments, headless);
+            status = kf::hostapp::Titulos(lib, db, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("recibos")) {
             status = kf::hostapp::Recibos(lib, db, reports, options.arguments, headless);
         } else {

@@ -6,6 +6,7 @@
 #include "host/schema/PayablesHeader.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
+#include "host/schema/PayablesCost.h"
 
 namespace kf::host {
 
@@ -533,6 +534,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << PayablesOriginsDemoStatements();
     s << PayablesHeaderDemoStatements();
     s << BankRegisterDemoStatements();
+    s << PayablesCostDemoStatements();
     return s;
 }
 

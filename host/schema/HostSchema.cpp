@@ -6,6 +6,7 @@
 #include "host/schema/PayablesHeader.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
+#include "host/schema/PayablesCost.h"
 
 #include <span>
 
@@ -496,6 +497,7 @@ QStringList SchemaStatements()
     out << PayablesOriginsSchemaStatements();
     out << PayablesHeaderSchemaStatements();
     out << BankRegisterSchemaStatements();
+    out << PayablesCostSchemaStatements();
     return out + viewStatements();
 }
 

@@ -8,6 +8,9 @@
 
 // this subsystem
 #include "payables/Controles.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/U_Titulo_Pagar_Ocorrencia.h"
 
 namespace kf::payables {
 
@@ -69,6 +72,8 @@ void TF_Titulo_Pagar_Detalhe::createControls() {
     Encargos = std::make_unique<EncargosTitulo>([this] { return MainTable; }, *Q_ValorAtualizado, *Q_Cotacao);
     createCabecalho();
     createAbas();
+    createCusto();
+    createOcorrencias();
     createDocumento();
     createFavorecido();
     Encargos->Controles = {DBDateEdit4, DBComboBox1, DBEdit16};
@@ -271,6 +276,8 @@ void TF_Titulo_Pagar_Detalhe::wireEvents() {
     OnDestroy = [this](ui::TObject *s) { FormDestroy(s); };
     PageControl1->OnChange = [this](ui::TObject *s) { PageControl1Change(s); };
     wireOrigem();
+    wireCusto();
+    wireOcorrencias();
     struct Saida {
         ui::Control *controle;
         void (EncargosTitulo::*saida)();
@@ -286,7 +293,19 @@ void TF_Titulo_Pagar_Detalhe::wireEvents() {
     };
     for (const Saida &s : saidas) {
         auto saida = s.saida;
-        s.controle->OnExit = [this, saida](ui::TObject *) { ((*Encargos).*saida)(); };
+        const bool valor = s.controle == DBEdit7;
+        s.controle->OnExit = [this, saida, valor](ui::TObject *) {
+            // Leaving the value edit the focus is already on its way elsewhere: the split's
+            // regeneration does not pull it to the fine edit.
+            const bool antes = saindoDoValor;
+            saindoDoValor = valor;
+            struct Volta {
+                bool &flag;
+                bool antes;
+                ~Volta() { flag = antes; }
+            } volta{saindoDoValor, antes};
+            ((*Encargos).*saida)();
+        };
     }
 }
 
@@ -301,6 +320,16 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
             if (MainTable) AplicaTipoFavorecido(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
         };
     if (!Ganchos.MoedaDoHistorico) Ganchos.MoedaDoHistorico = [](bool, const QString &) {};
+    if (!Ganchos.GeraCustoTituloPagar) Ganchos.GeraCustoTituloPagar = [this] { GeraCustoTituloPagar(); };
+    if (!Ganchos.Verifica_Rateio) Ganchos.Verifica_Rateio = [this] { return Verifica_Rateio(); };
+    if (!Ganchos.AbreConsultasTitulo) Ganchos.AbreConsultasTitulo = [this] { AbreConsultasTitulo(); };
+    // The sub-record dialogs, created once and reused for every row; the editor frees them.
+    F_Custo = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(this, *this, DS_Custo_Titulo_Pagar, DS_Total_Custo);
+    F_Titulo_Pagar_Detalhe_Custo = F_Custo;
+    F_Ocorrencia = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this, *this, DS_HistoricoOcorrencia);
+    F_Titulo_Pagar_Detalhe_Ocorrencia = F_Ocorrencia;
+    F_Observacao = ui::CreateForm<TF_Titulo_Pagar_Ocorrencia>(this);
+    F_Titulo_Pagar_Ocorrencia = F_Observacao;
     auto vazio = [] {};
     for (std::function<void()> *g :
          {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.AbreConsultasTitulo,
@@ -331,8 +360,16 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(ui::TObject *) {
-    // The satellite forms of the sub-records are released here once they are created.
+    // The sub-record dialogs go with the editor; their globals no longer name them.
+    if (F_Titulo_Pagar_Detalhe_Custo == F_Custo) F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    if (F_Titulo_Pagar_Detalhe_Ocorrencia == F_Ocorrencia) F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    if (F_Titulo_Pagar_Ocorrencia == F_Observacao) F_Titulo_Pagar_Ocorrencia = nullptr;
     if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreConsultasTitulo() {
+    // The show's queries of the sub-records, in their order: cost split and occurrences first.
+    AbreConsultasCustoOcorrencias();
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject *) {

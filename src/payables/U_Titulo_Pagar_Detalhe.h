@@ -31,9 +31,15 @@ namespace kf::db {
 class DataSet;
 class Query;
 } // namespace kf::db
+namespace kf::db {
+class UpdateSQL;
+}
 namespace kf::ui {
 class Control;
-}
+class TEdit;
+class TMenuItem;
+class TPopupMenu;
+} // namespace kf::ui
 
 namespace kf::payables {
 
@@ -211,6 +217,41 @@ struct GanchosEditor {
     std::function<void()> ReabreNotasEntrada;
 };
 
+// ---------------------------------------------------------------------------------------------------
+// Who may touch a title's cost split
+
+// The action words of the refusals: 0 add, 1 change, 2 delete.
+QString AcaoDistribuicao(int Acao);
+// What the decision reads: the user's rights row (none: nullopt), the approval setting and the title.
+struct DireitosDistribuicao {
+    std::optional<double> PERMITE_EXCLUIR_DISTRIB_FIN;
+    double APROVACAO_PAGAMENTO = 0;
+    QString SITUACAO_APROVACAO, ORIGEM;
+    // ALTERAR_DISTRIBUICAO of the user's row, read only when the decision gets there: nullopt without a
+    // row, a null value counting as 0.
+    std::function<std::optional<double>()> ALTERAR_DISTRIBUICAO;
+};
+DireitosDistribuicao LeDireitosDistribuicao(const db::DataSet &Titulo);
+// The information that refuses the action, or nothing when it is allowed.
+std::optional<QString> RecusaDistribuicao(const DireitosDistribuicao &d, int Acao);
+
+// The complement of an occurrence by its type, as the dialog sets its edit.
+struct ComplementoOcorrencia {
+    std::optional<QString> mascara;     // the edit's new mask ("" none); nullopt: kept
+    std::optional<QString> texto;       // the edit's text prefilled; nullopt: kept
+    std::optional<QString> complemento; // written straight into COMPLEMENTO
+    bool habilitado = true;
+    enum class Cor : std::uint8_t { Window, BtnFace, Menu } cor = Cor::Window;
+};
+// TIPO_COMPLEMENTO and CAMPO_MODIFICACAO of a type that takes a complement (comComplemento) or not.
+ComplementoOcorrencia ComplementoDoTipo(bool comComplemento, const QString &TIPO_COMPLEMENTO,
+                                        const QString &CAMPO_MODIFICACAO, const QString &numeroTitulo,
+                                        const QString &numeroBanco);
+
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Ocorrencia;
+
 struct LinhaPesquisa;
 
 class TF_Titulo_Pagar_Detalhe : public foundation::TF_DetailGrid2 {
@@ -276,6 +317,28 @@ public:
     ui::TDBGrid *DBGrid2;
     ui::TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
     ui::TSpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
+
+    // cost split: the rows, their totals, the rate-table selector and the row dialog
+    db::Query *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
+    db::UpdateSQL *Upd_Custo_Titulo_Pagar;
+    db::DataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
+    ui::TDBText *DBText_ValorTitulo, *DBText_Distribuido;
+    ui::TLabel *Label_ADistribuir_Valor;
+    ui::TEdit *Edit2;
+    ui::TSpeedButton *SpeedButton4, *SpeedButton5;
+    ui::TLabel *Label_DescricaoTabela;
+    TF_Titulo_Pagar_Detalhe_Custo *F_Custo = nullptr;
+    // occurrences: the rows, their grid and menu, the occurrence dialog and the remark viewer
+    db::Query *Q_HistoricoOcorrencia;
+    db::UpdateSQL *Upd_HistoricoOcorrencia;
+    db::DataSource *DS_HistoricoOcorrencia;
+    ui::TDBGrid *DBGrid4;
+    ui::TPopupMenu *PopupMenu_Ocorrencia;
+    ui::TMenuItem *Adiciona2, *Exclui2;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia *F_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Ocorrencia *F_Observacao = nullptr;
+    // The instalment generator's remembered new key, reset by a failed split check.
+    double v_new_sequencial = 0;
     ui::TDBGrid *DBGrid_Anexos;
     ui::TSpeedButton *b_imprimir;
 
@@ -289,6 +352,47 @@ public:
     void B_GravaClick(ui::TObject *Sender) override;
     void B_NovoClick(ui::TObject *Sender) override;
     void PageControl1Change(ui::TObject *Sender);
+
+    // The title row brought back in line with the database after an occurrence changed it, without
+    // saving it again.
+    void RecarregaTitulo();
+    // True, or a silent abort after the refusal's information.
+    bool PermiteAlterarDistribuicao(int Acao);
+    void SpeedButton4Click(ui::TObject *Sender);
+    void Edit2KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void SpeedButton5Click(ui::TObject *Sender);
+    // The description of the rate table whose id the edit holds (empty for none).
+    void MostraDescricaoTabela();
+
+    void b_adicionaClick(ui::TObject *Sender);
+    void b_modificaClick(ui::TObject *Sender);
+    void b_excluiClick(ui::TObject *Sender);
+    void Q_Custo_Titulo_PagarAfterOpen(db::DataSet *DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::DataSet *DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::DataSet *DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(db::DataSet *DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::DataSet *DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::DataSet *DataSet);
+    void Q_Total_CustoAfterOpen(db::DataSet *DataSet);
+    void ReabreCusto();
+    void ReabreTotalCusto();
+    // False, after the error and with the title in edit state, when the split does not add up.
+    bool Verifica_Rateio();
+    void GeraCustoTituloPagar();
+
+    void b_add_ocorrenciaClick(ui::TObject *Sender);
+    void b_del_ocorrenciaClick(ui::TObject *Sender);
+    void Adiciona2Click(ui::TObject *Sender);
+    void Exclui2Click(ui::TObject *Sender);
+    void Q_HistoricoOcorrenciaAfterInsert(db::DataSet *DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(db::DataSet *DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::DataSet *DataSet);
+    static void Q_HistoricoCancelamentoAfterOpen(db::DataSet *DataSet);
+    void ReabreOcorrencias();
+    // The show's step-12 queries of the cost split and the occurrences, in their order.
+    void AbreConsultasCustoOcorrencias();
+    // Every query of the show's step 12, in its order (Ganchos.AbreConsultasTitulo by default).
+    void AbreConsultasTitulo();
     void AtivaDesativaControle();
     // Saves the title without closing: post, apply, commit, back in edit; on error back in edit and
     // the error raised again.
@@ -371,6 +475,12 @@ private:
     void createDocumento();
     void createAbas();
     void createFavorecido();
+    void createCusto();
+    void createOcorrencias();
+    void wireCusto();
+    void wireOcorrencias();
+    bool valorMudou() const;
+    bool saindoDoValor = false; // inside the value edit's exit
     void wireEvents();
     void wireOrigem();
     QString valorOrigem() const;

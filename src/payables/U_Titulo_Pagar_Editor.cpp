@@ -21,6 +21,12 @@ void TF_Titulo_Pagar::criaEditor()
     editor->Lista.Visivel = [this] { return Visible(); };
     editor->Lista.PesquisaDeNovo = [this] { PesquisaDeNovo(); };
     editor->Lista.habilitarDataEmissao = [this](const db::DataSet &d) { return habilitarDataEmissao(d); };
+    // The record rules reach the editor's cost split: rule 6 counts its rows, the post regenerates it.
+    LinhasRateio = [editor] {
+        const db::Query &custo = *editor->Q_Custo_Titulo_Pagar;
+        return custo.Active() ? custo.RecordCount() : 0;
+    };
+    GeraCustoTituloPagar = [editor] { editor->Ganchos.GeraCustoTituloPagar(); };
 }
 
 TF_Titulo_Pagar_Detalhe *TF_Titulo_Pagar::Editor() const { return m_editor; }

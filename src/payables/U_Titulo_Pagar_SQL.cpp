@@ -318,7 +318,8 @@ QStringList SqlTituloPagar()
 
 void RegistraRotinasHost()
 {
-    for (const char *rotina : {"KOVRA.PERMISSAO_EMPRESA", "KOVRA_FIN.VALOR_INDICE", "KOVRA_FIN.DESCRICAO_TITULO"})
+    for (const char *rotina : {"KOVRA.PERMISSAO_EMPRESA", "KOVRA_FIN.VALOR_INDICE", "KOVRA_FIN.DESCRICAO_TITULO",
+                                "KOVRA_FIN.PROCURA_CONTA_EMPENHO"})
         db::oracle::RegisterRoutine(QLatin1String(rotina));
 }
 

@@ -167,7 +167,8 @@ must("\n== Novo título\n${bloqueado}${bloqueado}Fornecedor: 21\n"
      "Distribuidora Sem Cadastro Ltda \\| 22 \\| 44555666000120 \\| SEM CADASTRO\n"
      "Fornecedor: 10\nNUMERO_TITULO: NF-\\.12\\.a\n"
      "Espécie: DUP\n\\[Informação\\] Espécie de título não permitida para o usuário! Por favor, verifique!\n"
-     "== Pesquisa Espécie: 3 linhas\n[^\n]*\nDUPLICATA \\| DUP\nNOTA FISCAL \\| NF\nTITULO \\| TIT\nEspécie: NF\n")
+     "== Pesquisa Espécie: 4 linhas\n[^\n]*\nDUPLICATA \\| DUP\nNOTA FISCAL \\| NF\nRATEIO OBRIGATORIO \\| RAT\n"
+     "TITULO \\| TIT\nEspécie: NF\n")
 string(REGEX MATCH "\n== Gravado NF-\\.12\\.a: 1 títulos\n[^\n]*\n([0-9]+) \\| NF-\\.12\\.a \\| [0-9/]+ \\| 150,00 \\| Pendente \\|" found "${out}")
 if(NOT found)
     message(FATAL_ERROR "the new title is not in the list with its key")
@@ -192,4 +193,51 @@ execute_process(COMMAND sqlite3 ${WORK}/demo.db
 string(STRIP "${origem}" origem)
 if(NOT status EQUAL 0 OR NOT origem STREQUAL "D")
     message(FATAL_ERROR "the forecast's stored origin is '${origem}' (${err}), expected 'D'")
+endif()
+
+# The title's sub-records on R-4701 (a kind that must be split, 1.000,00): a ledger code of another
+# user's cost object refused; the ledger-code search lists the user's expense and non-operating codes
+# (not the revenue one), the cost-object search the user's two objects; the whole value proposed and
+# kept; the totals after the save.
+must("\n== Distribuição Financeira: nova linha\nValor proposto: 1000\n"
+     "\\[Aviso\\] Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!\n"
+     "Empenho: 904\n== Pesquisa Empenho: 2 linhas\nDescrição \\| Código Empenho\nMATERIAL DE ESCRITORIO \\| 901\n"
+     "MULTAS E DOACOES \\| 902\nEmpenho: 901\n== Pesquisa Objeto Custo: 2 linhas\nDescrição \\| Código\n"
+     "ADMINISTRATIVO \\| 11\nCOMERCIAL \\| 12\nObjeto Custo: 11\n"
+     "== Distribuição Financeira: 1 linhas\nValor \\| Objeto Custo \\| Empenho\n"
+     "1.000,00 \\| ADMINISTRATIVO \\| \\(901\\) MATERIAL DE ESCRITORIO\nDistribuído: 1.000,00\nA Distribuir: 0,00\n")
+# The prorogation moves the due date (the reload shows what the database made of it) and its delete
+# gives the original back; an emptied complement is refused before the occurrence is saved.
+must("\nVencimento: [0-9/]+\n== Ocorrências após a prorrogação: 1 linhas\n"
+     "[^\n]*\n[0-9]+ \\| [0-9/]+ \\| KOVRA \\| 4701 \\| PRORROGACAO DE VENCIMENTO \\| [0-9]+ \\| \n"
+     "\\[Confirmação\\] Deseja excluir registro\\?\nVencimento: [0-9/]+\n")
+string(REGEX MATCHALL "\nVencimento: ([0-9/]+)\n" vencimentos "${out}")
+list(LENGTH vencimentos n)
+if(n LESS 2)
+    message(FATAL_ERROR "the due dates of the occurrence steps are missing")
+endif()
+list(GET vencimentos -2 prorrogado)
+list(GET vencimentos -1 devolvido)
+if(prorrogado STREQUAL devolvido)
+    message(FATAL_ERROR "the prorogation did not move the due date (${prorrogado})")
+endif()
+execute_process(COMMAND sqlite3 ${WORK}/demo.db
+    "SELECT O.ID_OCORRENCIA_PAGAR || '|' || O.COMPLEMENTO FROM \"KOVRA_FIN.HISTORICO_OCORRENCIA\" O WHERE O.SEQUENCIAL_TITULO_PAGAR = 4701; SELECT CAST(DATA_VENCIMENTO - DATA_VENCIMENTO_ORIGINAL AS INTEGER) || '|' || (SELECT COUNT(*) || '|' || printf('%.2f', SUM(VALOR)) || '|' || MAX(CODIGO_EMPENHO) || '|' || MAX(CODIGO_OBJETO_CUSTO) FROM \"KOVRA_FIN.CUSTO_TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = 4701) FROM \"KOVRA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = 4701"
+    RESULT_VARIABLE status OUTPUT_VARIABLE guardado ERROR_VARIABLE err)
+string(STRIP "${guardado}" guardado)
+if(NOT status EQUAL 0 OR NOT guardado STREQUAL "4702|NF 4701\n0|1|1000.00|901|11")
+    message(FATAL_ERROR "R-4701 is stored as '${guardado}' (${err}), expected the document occurrence only, the original due date and one cost row of 1000 on 901/11")
+endif()
+# Under the unified chart for one opening: the rate table picked with F3, its description named in
+# the question, its three items over O-4703's 350,00; the setting given back afterwards.
+must("\n== Tabela de rateio O-4703\n== Pesquisa Tabela: 2 linhas\nTabela \\| Descrição\n1 \\| RATEIO ADMINISTRATIVO\n"
+     "2 \\| RATEIO COMERCIAL\nTabela: 1 RATEIO ADMINISTRATIVO\n"
+     "\\[Confirmação\\] Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADMINISTRATIVO\\?\n"
+     "== Distribuição Financeira O-4703: 3 linhas\n")
+execute_process(COMMAND sqlite3 ${WORK}/demo.db
+    "SELECT (SELECT GROUP_CONCAT(printf('%.2f', VALOR), ' ') FROM (SELECT VALOR FROM \"KOVRA_FIN.CUSTO_TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = 4703 ORDER BY VALOR)) || '|' || PLANO_CONTAS_UNIFICADO FROM \"KOVRA.CONFIG_KOVRA\""
+    RESULT_VARIABLE status OUTPUT_VARIABLE rateio ERROR_VARIABLE err)
+string(STRIP "${rateio}" rateio)
+if(NOT status EQUAL 0 OR NOT rateio STREQUAL "58.33 116.67 175.00|0")
+    message(FATAL_ERROR "O-4703's split is stored as '${rateio}' (${err}), expected 58.33 116.67 175.00 with the chart setting back at 0")
 endif()

@@ -1,0 +1,252 @@
+// kovra-host titulos, the title's sub-records: a cost row added through its dialog with the searches,
+// an occurrence added and deleted with the title reloaded after each, and the rate table applied
+// under the unified chart of accounts; bad input on the way prints the library's refusals.
+
+#include "TitulosCommand.h"
+#include "WindowTexts.h"
+
+// platform
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextStream>
+#include <QToolButton>
+
+namespace kf::hostapp {
+
+namespace {
+
+// A user's click on the tab with that caption.
+void openTab(QWidget *editor, const QString &caption)
+{
+    for (QTabWidget *tabs : editor->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == caption) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                return;
+            }
+    missing("tab with that caption");
+}
+
+// The text a value label shows under its caption.
+QString valueUnder(QWidget *window, const QString &caption)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text() != caption || !label->isVisibleTo(window))
+            continue;
+        for (QLabel *v : label->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const int below = v->y() - label->y();
+            if (v != label && qAbs(v->x() - label->x()) <= 2 && below > 0 && below <= 24)
+                return v->text();
+        }
+    }
+    missing("value under that caption");
+}
+
+// The rows of the grid on the tab shown, every column, under "== step".
+void printGrid(QTableView *grid, const QString &step)
+{
+    QTextStream out(stdout);
+    QAbstractItemModel *m = grid->model();
+    QStringList header;
+    for (int c = 0; c < m->columnCount(); ++c)
+        header << m->headerData(c, Qt::Horizontal).toString();
+    out << "== " << step << ": " << m->rowCount() << " linhas" << Qt::endl << header.join(QLatin1String(" | ")) << Qt::endl;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->data(m->index(r, c)).toString();
+        out << cells.join(QLatin1String(" | ")) << Qt::endl;
+    }
+}
+
+// The grid of the tab shown (the one visible grid of the editor).
+QTableView *visibleGrid(QWidget *editor)
+{
+    for (QTableView *g : editor->findChildren<QTableView *>())
+        if (g->isVisibleTo(editor))
+            return g;
+    missing("grid");
+}
+
+void clearEdit(QLineEdit *edit)
+{
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    pressKey(edit, Qt::Key_Delete);
+}
+
+// "A&diciona" on the cost tab: a ledger code the user may not use is refused, then the search picks
+// one and a cost object; the proposed value is kept and the row saved.
+void addCostRow(void *library, QWidget *editor)
+{
+    QTextStream out(stdout);
+    openTab(editor, QString::fromUtf8("Distribuição Financeira"));
+    withModalForm(
+        library,
+        [&](QWidget *dialogo) {
+            QLineEdit *empenho = editUnder(dialogo, QStringLiteral("Empenho"));
+            QLineEdit *objeto = editUnder(dialogo, QStringLiteral("Objeto Custo"));
+            out << "== Distribuição Financeira: nova linha" << Qt::endl;
+            out << "Valor proposto: " << editUnder(dialogo, QStringLiteral("Valor"))->text() << Qt::endl;
+            typeInto(empenho, QStringLiteral("904")); // only another user's cost object: refused
+            out << "Empenho: " << empenho->text() << Qt::endl;
+            clearEdit(empenho);
+            searchWithF3(library, empenho, QStringLiteral("Pesquisa Empenho"), 1, QStringLiteral("901"));
+            out << "Empenho: " << empenho->text() << Qt::endl;
+            searchWithF3(library, objeto, QStringLiteral("Pesquisa Objeto Custo"), 1, QStringLiteral("11"));
+            out << "Objeto Custo: " << objeto->text() << Qt::endl;
+            click(withText<QToolButton>(dialogo, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(editor, QStringLiteral("A&diciona"))); });
+    printGrid(visibleGrid(editor), QString::fromUtf8("Distribuição Financeira"));
+    out << "Distribuído: " << valueUnder(editor, QString::fromUtf8("Distribuído")) << Qt::endl;
+    out << "A Distribuir: " << valueUnder(editor, QStringLiteral("A Distribuir")) << Qt::endl;
+}
+
+// One occurrence through its dialog: the type picked with F3, its complement typed and saved. A
+// complement left empty is refused first when refuseEmpty.
+void addOccurrence(void *library, QWidget *editor, const QString &tipo, const QString &complemento, bool refuseEmpty)
+{
+    QTextStream out(stdout);
+    withModalForm(
+        library,
+        [&](QWidget *dialogo) {
+            QLineEdit *ocorrencia = editUnder(dialogo, QString::fromUtf8("Ocorrência"));
+            searchWithF3(library, ocorrencia, QString::fromUtf8("Pesquisa Ocorrência ") + tipo, 1, tipo);
+            QLineEdit *comp = editUnder(dialogo, QStringLiteral("Complemento"));
+            if (refuseEmpty) {
+                out << "Complemento proposto: " << comp->text() << Qt::endl;
+                clearEdit(comp);
+                click(withText<QToolButton>(dialogo, QStringLiteral("&Grava")));
+            }
+            typeInto(comp, complemento);
+            click(withText<QToolButton>(dialogo, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(editor, QStringLiteral("Adiciona"))); });
+}
+
+// The due date the editor shows on its "Documento" tab.
+void printDueDate(QWidget *editor)
+{
+    openTab(editor, QStringLiteral("Documento"));
+    QTextStream(stdout) << "Vencimento: " << editUnder(editor, QStringLiteral("Vencimento"))->text() << Qt::endl;
+    openTab(editor, QString::fromUtf8("Ocorrências"));
+}
+
+void occurrenceSteps(void *library, QWidget *editor)
+{
+    QTextStream out(stdout);
+    openTab(editor, QString::fromUtf8("Ocorrências"));
+    out << "== Ocorrências" << Qt::endl;
+    // 15 days more: within the company's 90 days from emission that a split title may run.
+    const QString prorrogado = QDate::currentDate().addDays(75).toString(QStringLiteral("ddMMyyyy"));
+    addOccurrence(library, editor, QStringLiteral("4701"), prorrogado, false);
+    printDueDate(editor);
+    QTableView *grid = visibleGrid(editor);
+    printGrid(grid, QString::fromUtf8("Ocorrências após a prorrogação"));
+    grid->setFocus(Qt::MouseFocusReason);
+    click(withText<QToolButton>(editor, QStringLiteral("Exclui"))); // Yes to the confirmation
+    printDueDate(editor);
+    addOccurrence(library, editor, QStringLiteral("4702"), QStringLiteral("NF 4701"), false);
+    printGrid(grid, QString::fromUtf8("Ocorrências"));
+}
+
+// PLANO_CONTAS_UNIFICADO = 1 for one opening: the value it had goes back afterwards, also on failure.
+class PlanoUnificado {
+public:
+    explicit PlanoUnificado(QSqlDatabase &db) : m_db(db)
+    {
+        QSqlQuery q = db::oracle::Run(m_db, QStringLiteral("SELECT PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA"));
+        if (q.next())
+            m_anterior = q.value(0);
+        grava(1);
+    }
+    ~PlanoUnificado()
+    {
+        try {
+            grava(m_anterior);
+        } catch (const rtl::Exception &e) {
+            QTextStream(stderr) << "kovra-host: PLANO_CONTAS_UNIFICADO keeps this run's value: " << e.Message() << Qt::endl;
+        }
+    }
+    PlanoUnificado(const PlanoUnificado &) = delete;
+    PlanoUnificado &operator=(const PlanoUnificado &) = delete;
+
+private:
+    void grava(const QVariant &valor)
+    {
+        db::oracle::Run(m_db, QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET PLANO_CONTAS_UNIFICADO = :valor"),
+                        {{QStringLiteral("valor"), valor}});
+    }
+    QSqlDatabase &m_db;
+    QVariant m_anterior;
+};
+
+// The line edit beside a caption in the same panel, and the texts of the other labels there.
+QLineEdit *editBeside(QWidget *window, const QString &caption)
+{
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->text() == caption && label->isVisibleTo(window))
+            if (QLineEdit *e = label->parentWidget()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+                return e;
+    missing("edit beside that caption");
+}
+QString labelsBeside(QLineEdit *edit, const QString &caption)
+{
+    QStringList texts;
+    for (QLabel *l : edit->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->text() != caption) texts << l->text();
+    return texts.join(u' ');
+}
+
+void rateTableStep(void *library, QSqlDatabase &db, QWidget *list)
+{
+    QTextStream out(stdout);
+    PlanoUnificado plano(db);
+    searchNumber(list, QStringLiteral("O-4703"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            openTab(editor, QString::fromUtf8("Distribuição Financeira"));
+            out << "== Tabela de rateio O-4703" << Qt::endl;
+            QLineEdit *tabela = editBeside(editor, QStringLiteral("Tabela"));
+            searchWithF3(library, tabela, QStringLiteral("Pesquisa Tabela"), 0, QStringLiteral("1"));
+            out << "Tabela: " << tabela->text() << " " << labelsBeside(tabela, QStringLiteral("Tabela")) << Qt::endl;
+            click(withText<QToolButton>(editor, QStringLiteral("Aplicar"))); // Yes to the question
+            printGrid(visibleGrid(editor), QString::fromUtf8("Distribuição Financeira O-4703"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
+} // namespace
+
+void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list)
+{
+    searchNumber(list, QStringLiteral("R-4701"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            addCostRow(library, editor);
+            occurrenceSteps(library, editor);
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    rateTableStep(library, db, list);
+}
+
+} // namespace kf::hostapp
