@@ -3,12 +3,12 @@
 # report, a picture), and the demo must end with its summary, one line per file with its path, each
 # once, in the order the steps wrote them. Run with -DSCRIPTS=<the project's scripts> -DWORK=<folder>.
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/root/scripts ${WORK}/bin ${WORK}/root/build-release/host)
-file(COPY ${SCRIPTS}/demo DESTINATION ${WORK}/root/scripts)
-file(WRITE ${WORK}/root/scripts/deps.sh "kf_install_missing() { :; }\nkf_jobs() { echo 1; }\n")
+file(MAKE_DIRECTORY ${WORK}/clone/scripts ${WORK}/bin ${WORK}/clone/build-release/host)
+file(COPY ${SCRIPTS}/demo DESTINATION ${WORK}/clone/scripts)
+file(WRITE ${WORK}/clone/scripts/deps.sh "kf_install_missing() { :; }\nkf_jobs() { echo 1; }\n")
 file(WRITE ${WORK}/bin/cmake "#!/bin/sh\nexit 0\n")
-set(demo ${WORK}/root/build-release/demo)
-file(WRITE ${WORK}/root/build-release/host/kovra-host [=[#!/usr/bin/env bash
+set(demo ${WORK}/clone/build-release/demo)
+file(WRITE ${WORK}/clone/build-release/host/kovra-host [=[#!/usr/bin/env bash
 # kovra-host's stand-in: --db FILE COMMAND [ARGUMENT]
 db=$2; dir=$(dirname "$db"); shift 2
 touch "$db"
@@ -33,11 +33,11 @@ recibos)
 *) exit 1 ;;
 esac
 ]=])
-foreach(f ${WORK}/bin/cmake ${WORK}/root/build-release/host/kovra-host ${WORK}/root/scripts/demo)
+foreach(f ${WORK}/bin/cmake ${WORK}/clone/build-release/host/kovra-host ${WORK}/clone/scripts/demo)
     file(CHMOD ${f} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${WORK}/bin:$ENV{PATH} bash ${WORK}/root/scripts/demo
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${WORK}/bin:$ENV{PATH} bash ${WORK}/clone/scripts/demo
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "scripts/demo:\n${out}${err}")
 if(NOT status EQUAL 0)
