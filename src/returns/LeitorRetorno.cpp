@@ -9,6 +9,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "returns/ConfereRetorno.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 
 #include <QStringList>
@@ -201,8 +202,8 @@ QStringList linhasDe(const Consulta &c) {
 
 class Leitura {
 public:
-    Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela)
-        : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno) {
+    Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela, QString nome)
+        : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno), nome(std::move(nome)) {
         for (std::size_t i = 0; i < d.consultas.size(); ++i) sql[i] = linhasDe(d.consultas[i]);
     }
 
@@ -244,6 +245,9 @@ public:
             }
             try {
                 preenche(linha, *segmento, contadas, numero.numeroPagamento, lote, codigos, *item, transferencia);
+            } catch (const rtl::EConvertError &e) {
+                if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
+                throw ErroDeCampo(nome, proxima, QLatin1String(kColunasRetorno[std::size_t(campoAtual)].nome), e);
             } catch (...) {
                 // The half-filled row goes; the rows posted before stay.
                 if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
@@ -337,6 +341,7 @@ private:
         if (s.cgc.existe()) colunas[CGC].SetAsString(Campo(linha, s.cgc));
         colunas[FORNECEDOR].SetAsString(Campo(linha, s.fornecedor));
         const QString banco = s.bancoFixo ? QString::fromLatin1(s.bancoFixo) : Campo(linha, s.banco);
+        campoAtual = BANCO;
         colunas[BANCO].SetAsString(banco);
         Posicao agencia = s.agencia, conta = s.conta;
         FormaTotal forma = s.total;
@@ -347,6 +352,7 @@ private:
         }
         colunas[AGENCIA].SetAsString(Campo(linha, agencia));
         colunas[DIGITO_AGENCIA].SetAsString(Campo(linha, s.digitoAgencia));
+        campoAtual = CONTA_CORRENTE;
         colunas[CONTA_CORRENTE].SetAsString(Campo(linha, conta));
         colunas[DIGITO_CONTA_CORRENTE].SetAsString(Campo(linha, s.digitoConta));
         if (forma != FormaTotal::Nenhuma) {
@@ -355,13 +361,17 @@ private:
         }
         colunas[NUMERO_PAGAMENTO].SetAsString(numeroPagamento);
         colunas[TIPO].SetAsString(tipo(linha, s, lote, item));
+        campoAtual = TIPO_DOCUMENTO;
         colunas[TIPO_DOCUMENTO].SetAsString(s.tipoDocumento.existe() ? Campo(linha, s.tipoDocumento)
                                             : d.lotesPorServico    ? lote.servico
                                                                    : QString::fromLatin1(d.tipoDocumentoFixo));
+        campoAtual = FORMA_PAGAMENTO;
         colunas[FORMA_PAGAMENTO].SetAsString(s.formaPagamento.existe() ? Campo(linha, s.formaPagamento)
                                              : d.formaPagamentoFixa    ? QString::fromLatin1(d.formaPagamentoFixa)
                                                                        : lote.forma);
+        campoAtual = VALOR_DOCUMENTO;
         colunas[VALOR_DOCUMENTO].SetAsFloat(valor(linha, s.valorDocumento, s.decimaisDocumento));
+        campoAtual = VALOR_PAGAMENTO;
         colunas[VALOR_PAGAMENTO].SetAsFloat(valor(linha, s.valorPagamento, s.decimaisPagamento));
         for (std::size_t i = 0; i < codigos.ir.size(); ++i)
             colunas[Coluna(IR1 + int(i))].SetAsString(codigos.ir[i]);
@@ -380,7 +390,9 @@ private:
                                     [&](const char *p) { return p && codigo == QLatin1String(p); });
             colunas[PROCESSAR].SetAsInteger(*processar ? 1 : 0);
         }
+        campoAtual = DATA_PAGAMENTO;
         situacao(linha, s, codigos, processar.value_or(false));
+        campoAtual = CODIGO_BANCO;
         if (d.codigoBancoFixo) colunas[CODIGO_BANCO].SetAsString(QString::fromLatin1(d.codigoBancoFixo));
         else if (d.codigoBanco.existe()) colunas[CODIGO_BANCO].SetAsInteger(rtl::StrToInt(Campo(linha, d.codigoBanco)));
         retorno.Post();
@@ -435,6 +447,8 @@ private:
     ItensPagamento &itens;
     TelaRetorno &tela;
     Colunas colunas;
+    QString nome; // the file, as the messages name it
+    Coluna campoAtual = ID; // the column being written, for a conversion error's message
     std::array<QStringList, 3> sql;
     bool confirmado = false;
     bool rejeitado = false;
@@ -482,15 +496,24 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     retorno.Close();
     retorno.Open();
     if (!retorno.IsEmpty()) retorno.Delete();
-    Leitura leitura(d, retorno, itens, tela);
+    Leitura leitura(d, retorno, itens, tela, arquivo.Nome());
 
-    const qsizetype n = arquivo.Le().size();
+    QList<QByteArray> contagem = arquivo.Le();
+    SemFinalVazio(contagem);
+    const qsizetype n = contagem.size();
+    contagem = {};
     tela.Repinta();
     if (d.releFormulario) {
         arquivo.Le();
         tela.Repinta();
     }
-    const QList<QByteArray> linhas = arquivo.Le();
+    QList<QByteArray> linhas = arquivo.Le();
+    SemFinalVazio(linhas);
+    if (const QString recusa = RecusaDoArquivo(d, linhas, arquivo.Nome()); !recusa.isEmpty()) {
+        tela.Aviso(recusa);
+        tela.SetBotao(false);
+        rtl::Abort();
+    }
     qsizetype proxima = 0;
     if (d.primeiraLinha == PrimeiraLinha::Lida) {
         // At the end of the file the line read is empty.
@@ -506,7 +529,12 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
             rtl::Abort();
         }
         if (d.tipoEm.existe()) {
-            const int tipo = rtl::StrToInt(Campo(primeira, d.tipoEm));
+            int tipo = 0;
+            try {
+                tipo = rtl::StrToInt(Campo(primeira, d.tipoEm));
+            } catch (const rtl::EConvertError &e) {
+                throw ErroDeCampo(arquivo.Nome(), 1, QStringLiteral("TipoArquivoRetorno"), e);
+            }
             tela.SetTipo(tipo);
             tela.SetLegenda(tipo == 1 ? QString::fromUtf8(d.legendaTipo1) : kPagamentos);
         }

@@ -191,6 +191,12 @@ struct DescricaoRetorno {
     bool releFormulario = false;
     Legenda legenda = Legenda::NoInicio;
 
+    // Every line's width, and where a line's record type is with the types the layout knows: a file
+    // with a line of another width, or with no line of a known type, is refused before it is read.
+    int largura = 240;
+    Posicao registro{8, 8};
+    const char *registros = "0123459";
+
     // Record structure: CNAB 240, unless seleciona picks the segment.
     Seletor seleciona = nullptr;
     Posicao tipoRegistro{8, 8};
@@ -279,8 +285,10 @@ public:
 // ---- the engine ------------------------------------------------------------------------------------
 
 // Reads one return file into retorno (the host's Q_Retorno, in cached-updates mode). Failures leave as
-// exceptions: EInOutError (file), EConvertError (a field a column cannot take), EDatabaseError
-// (a lookup), and the silent abort after a refused remittance. Rows posted before a failure stay.
+// exceptions: EInOutError (file), EConvertError (a field a column cannot take, named with the file and
+// the line), EDatabaseError (a lookup), and the silent abort after a refused remittance or a file the
+// layout cannot read (a line of another width, no line it knows), shown and with the button disabled.
+// Rows posted before a failure stay.
 void LeRetorno(const DescricaoRetorno &descricao, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela);
 

@@ -27,6 +27,9 @@ inline constexpr DescricaoRetorno kRetornoBradesco = [] {
     d.trailer = {{1, 1}, "9"};
     d.seleciona = &SegmentoPagfor;
     d.tipoLote = 0;
+    d.largura = 500;
+    d.registro = {1, 1};
+    d.registros = "019";
     Segmento s;
     s.cgc = {3, 17};
     s.fornecedor = {18, 47};

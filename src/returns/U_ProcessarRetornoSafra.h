@@ -25,6 +25,9 @@ inline constexpr DescricaoRetorno kRetornoSafra = [] {
     d.legenda = Legenda::Nenhuma;
     d.seleciona = &SegmentoSafra;
     d.tipoLote = 0;
+    d.largura = 400;
+    d.registro = {1, 1};
+    d.registros = "019";
     Segmento s;
     s.item = {39, 62};
     s.cgc = {63, 76};

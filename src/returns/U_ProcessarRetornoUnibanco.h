@@ -28,6 +28,9 @@ inline constexpr DescricaoRetorno kRetornoUnibanco = [] {
     d.legenda = Legenda::Nenhuma;
     d.seleciona = &SegmentoUnibanco;
     d.tipoLote = 0;
+    d.largura = 500;
+    d.registro = {1, 1};
+    d.registros = "0129";
     const std::array<Posicao, 5> codigos{{{384, 385}, {386, 387}, {388, 389}, {400, 401}, {402, 403}}};
     Segmento um, g, nove, seis, outro;
     um.codigo = '1';

@@ -304,7 +304,7 @@ struct Ruim {
     const char *nome;
     const DescricaoRetorno *leitor;
     QList<QByteArray> arquivo; // a good line of item 123, then the bad one
-    enum { Conversao, Segue } resposta;
+    enum { Conversao, Segue, Recusa } resposta; // Recusa: refused before any line is read
 };
 
 TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
@@ -323,9 +323,9 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
         {"PAGFOR: an impossible payment date on a rejected line", &kRetornoBradesco,
          ArquivoPagfor({PagforD(), PagforD("XX", "20260231").em(120, "D000000000000124")}), Ruim::Segue},
         {"PAGFOR: a line cut inside its codes", &kRetornoBradesco, ArquivoPagfor({PagforD(), Linha(pagfor124).corta(279)}),
-         Ruim::Segue},
+         Ruim::Recusa},
         {"PAGFOR: a line cut before its amounts", &kRetornoBradesco,
-         ArquivoPagfor({PagforD(), Linha(pagfor124).corta(140)}), Ruim::Conversao},
+         ArquivoPagfor({PagforD(), Linha(pagfor124).corta(140)}), Ruim::Recusa},
         {"HSBC: a bad amount", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ(), Linha(hsbc124).em(160, "ABC")}),
          Ruim::Conversao},
         {"HSBC: a blank payment date on an OK line", &kRetornoHSBC,
@@ -339,7 +339,7 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
         {"Unibanco: kind 6 OK with a due date of zeros", &kRetornoUnibanco,
          ArquivoUnibanco({UnibancoG(), Unibanco6().em(357, "00000000124").em(351, "000000")}), Ruim::Conversao},
         {"Unibanco: a line cut short", &kRetornoUnibanco,
-         ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124").corta(120)}), Ruim::Segue},
+         ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124").corta(120)}), Ruim::Recusa},
         {"Safra: an impossible payment date on an OK line", &kRetornoSafra,
          ArquivoSafra({SafraL(), Linha(safra124).em(385, "310224")}), Ruim::Conversao},
         {"Safra: a bad amount is 0", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).em(153, "ABC")}), Ruim::Segue},
@@ -347,12 +347,20 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
          ArquivoSafra({SafraL(), SafraL().em(39, "ABC"), Linha(safra124)}), Ruim::Segue},
         {"Safra: an impossible due date", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).em(147, "310224")}),
          Ruim::Segue},
-        {"Safra: a line cut short", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).corta(100)}), Ruim::Segue},
+        {"Safra: a line cut short", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).corta(100)}), Ruim::Recusa},
     };
     for (const Ruim &c : casos) {
         SCOPED_TRACE(c.nome);
         Leitura l;
         l.tela.botao = false;
+        if (c.resposta == Ruim::Recusa) {
+            l.tela.botao = true;
+            EXPECT_THROW(l.le(*c.leitor, c.arquivo), rtl::EAbort);
+            EXPECT_EQ(l.tela.avisos.size(), 1);
+            EXPECT_TRUE(l.tabela.IsEmpty());
+            EXPECT_FALSE(l.tela.botao);
+            continue;
+        }
         if (c.resposta == Ruim::Conversao) {
             EXPECT_THROW(l.le(*c.leitor, c.arquivo), rtl::EConvertError);
             EXPECT_EQ(l.tabela.State(), db::DataSetState::Browse);

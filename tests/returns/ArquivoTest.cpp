@@ -252,12 +252,13 @@ struct Ruim {
     QByteArray linha; // the second of three J lines (items 123, 124, 125)
     bool erro;        // a conversion error after the first row
     const char *coluna = nullptr, *valor = nullptr; // else: the bad line's row holds this
+    bool recusado = false; // the file is refused before any line is read
 };
 
 TEST(EntradaRuim, EachCaseGetsItsAnswerAndNeverACrash) {
     const Ruim casos[] = {
-        {"a line cut inside its codes", &kRetornoCNAB240, J(124, "00XY").corta(233), false, "IR2", "X"},
-        {"a line cut before its codes", &kRetornoCNAB240, J(124).corta(205), false, "SITUACAO", "REJEITADO"},
+        {"a line cut inside its codes", &kRetornoCNAB240, J(124, "00XY").corta(233), false, nullptr, nullptr, true},
+        {"a line cut before its codes", &kRetornoCNAB240, J(124).corta(205), false, nullptr, nullptr, true},
         {"an impossible due date", &kRetornoCNAB240, J(124).em(92, "31022026"), false, "DATA_VENCIMENTO", ""},
         {"a due date of zeros", &kRetornoCNAB240, J(124).em(92, "00000000"), false, "DATA_VENCIMENTO", ""},
         {"letters in the amount", &kRetornoCNAB240, J(124).em(153, "0000000000ABCDE"), true},
@@ -272,6 +273,14 @@ TEST(EntradaRuim, EachCaseGetsItsAnswerAndNeverACrash) {
         SCOPED_TRACE(c.nome);
         Leitura l;
         l.tela.botao = false;
+        if (c.recusado) {
+            l.tela.botao = true;
+            EXPECT_THROW(l.le(*c.leitor, Arquivo({J(123), c.linha, J(125)})), rtl::EAbort);
+            EXPECT_EQ(l.tela.avisos.size(), 1);
+            EXPECT_TRUE(l.tabela.IsEmpty());
+            EXPECT_FALSE(l.tela.botao);
+            continue;
+        }
         if (c.erro) {
             EXPECT_THROW(l.le(*c.leitor, Arquivo({J(123), c.linha, J(125)})), rtl::EConvertError);
             EXPECT_EQ(l.tabela.State(), db::DataSetState::Browse);

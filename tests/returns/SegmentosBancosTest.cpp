@@ -326,8 +326,8 @@ std::vector<Caso> Casos() {
     c.push_back({"Safra: listed 12, nine positions and no 00: REJEITADO", &kRetornoSafra,
                  safra(SafraK("12").em(166, "AB").em(169, "C01C02C03")),
                  ComCodigos(kSafraK, "12", "AB", "C01", "C02", "C03", {{"SITUACAO", "REJEITADO"}, {"DATA_PAGAMENTO", ""}})});
-    c.push_back({"Safra: a line that ends before 109 has an empty code, never listed", &kRetornoSafra,
-                 safra(SafraC().corta(108)),
+    c.push_back({"Safra: a line blank from 109 has an empty code, never listed", &kRetornoSafra,
+                 safra(SafraC().em(109, QString(292, QLatin1Char(' ')))),
                  ComCodigos({{"VALOR_DOCUMENTO", "0"}, {"VALOR_PAGAMENTO", "0"}, {"CAMPO_TOTAL", "//"}}, "00", "00", "00",
                             "00", "00", {{"FORNECEDOR", ""}, {"DATA_VENCIMENTO", ""}})});
     return c;

@@ -1,0 +1,195 @@
+// Damaged return files through every reader, read from the disk as the host's screen reads them: a file
+// cut inside a detail line, a line one character too long, an empty file, noise, a file re-saved as
+// UTF-8 with accents and a file of NUL bytes are each refused with one warning, before any lookup and
+// with nothing in the table; the end marks of a whole file are no lines; a field a column refuses
+// names the file, the line and the field.
+
+#include "RetornoBancos.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "returns/ProcessarRetorno.h"
+#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "returns/U_ProcessarRetornoCNAB240.h"
+#include "returns/U_ProcessarRetornoItau.h"
+#include "returns/U_ProcessarRetornoREAL.h"
+#include "returns/U_ProcessarRetornoSantander.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kf::returns::testing {
+namespace {
+
+Linha J(int item) {
+    return Detalhe('J')
+        .em(18, "001")
+        .em(62, "CEDENTE")
+        .em(92, "10042026")
+        .em(100, "000000000000100")
+        .em(145, "11042026")
+        .em(153, "000000000000100")
+        .em(183, QStringLiteral("%1").arg(item, 20, 10, QLatin1Char('0')))
+        .em(231, "00");
+}
+
+struct Leitor {
+    const char *nome;
+    const DescricaoRetorno *descricao;
+    QList<QByteArray> arquivo; // a whole file whose detail lines match items
+    int largura;
+    int detalhe; // the 1-based line of its first detail
+};
+
+QList<Leitor> Leitores() {
+    const QList<QByteArray> cnab = Arquivo({J(123), J(124)});
+    return {
+        {"cnab240 and brasil", &kRetornoCNAB240, cnab, 240, 3},
+        {"bradescocnab240", &kRetornoBradescoCNAB240, cnab, 240, 3},
+        {"real", &kRetornoREAL, cnab, 240, 3},
+        {"itau", &kRetornoItau, cnab, 240, 3},
+        {"santander", &kRetornoSantander, cnab, 240, 3},
+        {"hsbc", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ(), HsbcJ().em(183, "00000000000000000124")}), 240, 3},
+        {"bradesco", &kRetornoBradesco, ArquivoPagfor({PagforD(), PagforD().em(120, "D000000000000124")}), 500, 2},
+        {"unibanco", &kRetornoUnibanco, ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124")}), 500, 2},
+        {"safra", &kRetornoSafra, ArquivoSafra({SafraL(), SafraL().em(39, "000000000000000000000124")}), 400, 2},
+    };
+}
+
+QByteArray Bytes(const QList<QByteArray> &linhas) {
+    QByteArray out;
+    for (const QByteArray &l : linhas) out += l + "\r\n";
+    return out;
+}
+
+// A reading of a file on the disk through the host's file seam.
+struct NoDisco {
+    QTemporaryDir pasta;
+    QString caminho = pasta.filePath(QStringLiteral("RET0316.TXT"));
+    TabelaRetorno tabela;
+    ItensFixos itens;
+    TelaGravada tela;
+    void le(const DescricaoRetorno &d, const QByteArray &conteudo) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(conteudo), conteudo.size());
+        f.close();
+        tela.botao = true; // as an earlier reading left it
+        ArquivoTexto arquivo(caminho);
+        LeRetorno(d, tabela, arquivo, itens, tela);
+    }
+};
+
+QString Largura(const QString &caminho, int linha, qsizetype tem, int leiaute) {
+    return QStringLiteral("Atenção! O arquivo %1 está danificado ou foi convertido: a linha %2 tem %3 caracteres e o "
+                          "leiaute do banco tem %4. Nenhum pagamento foi lido.")
+        .arg(caminho)
+        .arg(linha)
+        .arg(tem)
+        .arg(leiaute);
+}
+
+QString Desconhecido(const QString &caminho) {
+    return QStringLiteral("Atenção! O arquivo %1 não tem nenhuma linha do leiaute de retorno deste banco. Nenhum "
+                          "pagamento foi lido.")
+        .arg(caminho);
+}
+
+// Guards a fault: a file cut in transfer read as far as it went (a confirmed payment shown as
+// "REJEITADO", the button enabled), or stopped on an empty amount naming neither file nor line; noise
+// or a converted file gave an empty table and no word.
+TEST(ArquivoDanificado, EveryReaderRefusesEachDamagedFileWithOneWarning) {
+    QByteArray ruido(1024 * 1024, Qt::Uninitialized);
+    quint32 semente = 46;
+    for (char &b : ruido) {
+        semente = semente * 1103515245u + 12345u;
+        b = char(semente >> 24);
+        if (b == '\r' || b == '\n') b = ' '; // one line of 1 MB
+    }
+    for (const Leitor &r : Leitores()) {
+        SCOPED_TRACE(r.nome);
+        const int w = r.largura, d = r.detalhe;
+        QList<QByteArray> cortado = r.arquivo.mid(0, d);
+        cortado.last().truncate(w / 2);
+        QList<QByteArray> longo = r.arquivo;
+        longo[d - 1] += 'X';
+        QList<QByteArray> utf8 = r.arquivo;
+        utf8[d - 1].replace(61, 4, "JOS\xC3\x89"); // four characters, five bytes
+        const QList<QByteArray> nulos(3, QByteArray(w, '\0'));
+        struct Caso {
+            const char *nome;
+            QByteArray conteudo;
+            int linha;        // of the warning on the width; 0: the warning on a file of no known line
+            qsizetype tem = 0;
+        };
+        const Caso casos[] = {
+            {"cut inside a detail line", Bytes(cortado).chopped(2), d, w / 2},
+            {"a line one character too long", Bytes(longo), d, w + 1},
+            {"an empty file", QByteArray(), 0},
+            {"1 MB of noise", ruido, 1, 1024 * 1024},
+            {"re-saved as UTF-8 with accents", Bytes(utf8), d, w + 1},
+            {"NUL bytes the width of a line", Bytes(nulos), 0},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            NoDisco l;
+            EXPECT_THROW(l.le(*r.descricao, c.conteudo), rtl::EAbort);
+            const QString esperado = c.linha ? Largura(l.caminho, c.linha, c.tem, w) : Desconhecido(l.caminho);
+            EXPECT_EQ(l.tela.avisos, QStringList{esperado});
+            EXPECT_TRUE(l.tabela.Active());
+            EXPECT_TRUE(l.tabela.IsEmpty());
+            EXPECT_TRUE(l.itens.consultas.isEmpty());
+            EXPECT_FALSE(l.tela.botao);
+        }
+    }
+}
+
+TEST(ArquivoDanificado, AFinalEmptyLineAndALoneEndOfFileMarkAreNoLines) {
+    for (const Leitor &r : Leitores()) {
+        SCOPED_TRACE(r.nome);
+        NoDisco inteiro;
+        inteiro.le(*r.descricao, Bytes(r.arquivo));
+        EXPECT_EQ(inteiro.tabela.RecordCount(), 2);
+        for (const QByteArray &fim : {QByteArray("\r\n"), QByteArray("\x1A"), QByteArray("\r\n\x1A")}) {
+            NoDisco l;
+            ASSERT_NO_THROW(l.le(*r.descricao, Bytes(r.arquivo) + fim));
+            EXPECT_TRUE(l.tela.avisos.isEmpty());
+            EXPECT_EQ(l.tabela.RecordCount(), 2);
+            EXPECT_EQ(l.itens.consultas.size(), inteiro.itens.consultas.size());
+        }
+    }
+}
+
+// Guards a fault: "'' is not a valid floating point value", naming neither the file nor the line.
+TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
+    struct Caso {
+        const char *nome;
+        const DescricaoRetorno *leitor;
+        QList<QByteArray> arquivo;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"CNAB 240 amount", &kRetornoCNAB240, Arquivo({J(123), J(124).em(153, "0000000000ABCDE")}),
+         "Arquivo RET0316.TXT, linha 4, campo VALOR_DOCUMENTO: '0000000000ABCDE' is not a valid floating point value"},
+        {"CNAB 240 bank code", &kRetornoCNAB240, Arquivo({J(124).em(1, "X41")}),
+         "Arquivo RET0316.TXT, linha 3, campo CODIGO_BANCO: 'X41' is not a valid integer value"},
+        {"Real: a blank payment date on a 00 line", &kRetornoREAL, Arquivo({J(123).em(145, "        ")}),
+         "Arquivo RET0316.TXT, linha 3, campo DATA_PAGAMENTO: '//' is not a valid date"},
+        {"PAGFOR paid amount", &kRetornoBradesco, ArquivoPagfor({PagforD().em(205, "00000000000X5")}),
+         "Arquivo RET0316.TXT, linha 2, campo VALOR_PAGAMENTO: '00000000000X5,50' is not a valid floating point value"},
+        {"PAGFOR kind of file", &kRetornoBradesco, ArquivoPagfor({PagforD()}, "X"),
+         "Arquivo RET0316.TXT, linha 1, campo TipoArquivoRetorno: 'X' is not a valid integer value"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Leitura l;
+        try {
+            l.le(*c.leitor, c.arquivo);
+            ADD_FAILURE() << "no conversion error";
+        } catch (const rtl::EConvertError &e) {
+            EXPECT_EQ(e.Message(), c.mensagem);
+        }
+    }
+}
+
+} // namespace
+} // namespace kf::returns::testing
