@@ -141,6 +141,13 @@ void printFirstLines(const QString &path, int count) {
     }
 }
 
+// A folder setting and a file name joined as paths, whether or not the setting ends with "/".
+QString joinPath(const QString &folder, const QString &name) {
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
 // Sends one payment as the host's send-payment screen does: empties the remittance log, builds its
 // two forms over the host database and calls the generator of the paying bank.
 int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
@@ -192,8 +199,8 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     }
     // The name as built, unless the user picked another file in the dialog.
     const QString path = senha.dialogo().Escolhido.isEmpty()
-                             ? envio.Q_Parametro->FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString() +
-                                   name + QLatin1String(generator->extension)
+                             ? joinPath(envio.Q_Parametro->FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString(),
+                                        name + QLatin1String(generator->extension))
                              : senha.dialogo().Escolhido;
     out << "Arquivo: " << path << Qt::endl;
     printFirstLines(path, 3);

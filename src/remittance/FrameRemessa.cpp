@@ -1,9 +1,11 @@
 #include "remittance/FrameRemessa.h"
 
 // platform
+#include "platform/db/Database.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
+#include "platform/rtl/TextFile.h"
 // foundation
 #include "foundation/RotinasBancoDados.h"
 // this subsystem
@@ -196,13 +198,10 @@ FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banc
     if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
 }
 
-// A file still open here was left by a failure while it was being written (a write error, a conversion
-// error in a record): nothing was recorded, and no partial file stays under the name the bank would read.
-FrameRemessa::~FrameRemessa() {
-    if (!m_arquivo) return;
-    m_arquivo.reset();
-    QFile::remove(m_caminho);
-}
+// A file still held here that was not recorded was left by a failure while it was being written (a
+// write error, a conversion error in a record): its temporary file goes with it, and no file was ever
+// under the name the bank would read.
+FrameRemessa::~FrameRemessa() = default;
 
 QString FrameRemessa::tag(const QString &sql) const {
     return QString(sql).replace(QStringLiteral("#TELA"),
@@ -306,7 +305,19 @@ bool FrameRemessa::F5NomeArquivo() {
         mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
         rtl::Abort();
     }
-    m_caminho = dir + m_nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size()));
+    m_caminho = JuntaCaminho(dir, m_nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size())));
+
+    // What runs killed in this folder left: completed when the database recorded it, else removed.
+    const QString pasta = QFileInfo(m_caminho).path();
+    auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
+                                QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    RecuperaSobras(pasta, [&](qint64 pagamento, const QString &nome) {
+        registrado->Close();
+        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(pagamento));
+        registrado->Open();
+        return !registrado->IsEmpty() && registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+               registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
+    });
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
     // system another case is another file.
@@ -321,24 +332,34 @@ bool FrameRemessa::F5NomeArquivo() {
     }
     if (m_perfil.consultaVazia == ConsultaVazia::SemArquivo && arquivo.IsEmpty()) return false;
 
-    m_arquivo = std::make_unique<rtl::TextFileWriter>(m_caminho);
+    m_arquivo = std::make_unique<ArquivoRemessa>(
+        m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()), m_servicos.abreArquivo);
+    m_gravando = false;
+    etapa(EtapaArquivo::Criado);
     return true;
 }
 
 void FrameRemessa::GravaLinha(const QString &linha) {
+    if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
     m_pendente += linha;
     m_pendente += QLatin1String("\r\n");
-    if (m_pendente.size() >= 128 * 1024) {
-        m_arquivo->Write(m_pendente);
+    // The first line goes at once, the others in blocks.
+    if (!m_gravando || m_pendente.size() >= 128 * 1024) {
+        m_arquivo->Escreve(rtl::EncodeAnsi(m_pendente));
         m_pendente.resize(0); // keeps its room for the next block
+        if (!m_gravando) {
+            m_gravando = true;
+            etapa(EtapaArquivo::Gravando);
+        }
     }
 }
 
 void FrameRemessa::F7Fechamento() {
-    m_arquivo->Write(m_pendente);
+    if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
+    m_arquivo->Escreve(rtl::EncodeAnsi(m_pendente));
     m_pendente.clear();
-    m_arquivo->Close();
-    m_arquivo.reset();
+    m_arquivo->Descarrega();
+    etapa(EtapaArquivo::Escrito);
 
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     ContextoValidacao ctx;
@@ -349,9 +370,48 @@ void FrameRemessa::F7Fechamento() {
     ctx.QtdeRegistros = m_senha.QtdeRegistros;
     ctx.QtdeRegistrosControle = m_senha.QtdeRegistrosControle;
     ctx.QtdeTitulosGerados = QtdeTitulosGerados;
-    if (ValidaArquivoRemessa(m_caminho, ctx, mensagens()) != 0) ErroRemessa = 1;
-    if (ErroRemessa != 0) return;
+    if (ValidaArquivoRemessa(m_arquivo->temporario(), ctx, mensagens()) != 0) ErroRemessa = 1;
+    if (ErroRemessa != 0) {
+        // The refused file stays on the disk, unrecorded, to be looked at.
+        m_arquivo->PoeNoNome();
+        m_arquivo.reset();
+        return;
+    }
+    etapa(EtapaArquivo::Conferido);
+    registra();
+    m_arquivo->Mantem();
+    etapa(EtapaArquivo::Confirmado);
+    m_arquivo->PoeNoNome();
+    m_arquivo.reset();
+    etapa(EtapaArquivo::NoNome);
 
+    mensagens().Mostra(TipoMensagem::Informacao,
+                       QStringLiteral("Arquivo ") + m_caminho +
+                           QString::fromUtf8(m_perfil.sufixoGerado.data(), qsizetype(m_perfil.sufixoGerado.size())));
+}
+
+void FrameRemessa::registra() {
+    db::Database *base = db::Database::Find(kDataBase);
+    const bool propria = base && !base->InTransaction();
+    if (propria) base->StartTransaction();
+    try {
+        gravaRegistro();
+        etapa(EtapaArquivo::Registrado);
+        if (propria) base->Commit();
+    } catch (...) {
+        if (propria) {
+            try {
+                base->Rollback();
+            } catch (const std::exception &) {
+                // The first error is the one to tell.
+            }
+        }
+        throw;
+    }
+}
+
+void FrameRemessa::gravaRegistro() {
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
     const double pagamentoChave = pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat();
     // Only the paying account's remittance sequence moves on.
     auto sequencia = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ")),
@@ -373,10 +433,6 @@ void FrameRemessa::F7Fechamento() {
                               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
     situacao->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamentoChave);
     situacao->ExecSQL();
-
-    mensagens().Mostra(TipoMensagem::Informacao,
-                       QStringLiteral("Arquivo ") + m_caminho +
-                           QString::fromUtf8(m_perfil.sufixoGerado.data(), qsizetype(m_perfil.sufixoGerado.size())));
 }
 
 } // namespace kf::remittance

@@ -3,9 +3,8 @@
 // writing (the generator's own records) and closing. One run context holds what the generators and
 // the written-file check share during a run; the host's confirmation form keeps its work fields.
 
-// platform
-#include "platform/rtl/TextFile.h"
 // this subsystem
+#include "remittance/ArquivoRemessa.h"
 #include "remittance/HostForms.h"
 #include "remittance/ItemRow.h"
 #include "remittance/Mensagens.h"
@@ -14,14 +13,24 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace kf::remittance {
+
+// The steps of the file of a run, in their order: created, its first line written, whole on the disk,
+// passed by the written-file check, recorded in the database before the commit, committed, under its
+// name.
+enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Confirmado, NoNome };
 
 // The services a run shows its messages through. The inconsistency report goes to the report
 // layer's preview, which the library installs at start-up.
 struct ServicosRemessa {
     Mensagens *mensagens = nullptr;
+    // How the file is opened; unset, as a new file in its folder.
+    AbreArquivo abreArquivo;
+    // Told each step the file reaches; unset, nothing is told.
+    std::function<void(EtapaArquivo)> etapa;
 };
 // The installed services: the library's message dialogs until the host side installs others.
 ServicosRemessa &servicosRemessa();
@@ -74,11 +83,13 @@ public:
     // message and aborts silently.
     void F4PortaoLog();
     // False when the run ends silently (an empty item query, for the generators that say so).
-    // Creates the empty file; a cancelled dialog or a missing directory aborts silently.
+    // Creates the empty file under its temporary name, after completing or removing what killed runs
+    // left in the folder; a cancelled dialog or a missing directory aborts silently.
     bool F5NomeArquivo();
     // F6: the generator writes its records through these.
     void GravaLinha(const QString &linha);
-    // Closes the file, checks it and records it when the check passes.
+    // Closes the file, checks it and records it when the check passes; only then does the file go
+    // under its name.
     void F7Fechamento();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
@@ -103,8 +114,15 @@ private:
     LinhaConsulta m_parametro, m_pagamento, m_item;
     QString m_caminho;
     QString m_nome;
-    std::unique_ptr<rtl::TextFileWriter> m_arquivo;
+    void etapa(EtapaArquivo e) const {
+        if (m_servicos.etapa) m_servicos.etapa(e);
+    }
+    // Records the payment's file in one transaction of "Data_Base" (unless the caller holds one).
+    void registra();
+    void gravaRegistro();
+    std::unique_ptr<ArquivoRemessa> m_arquivo;
     QString m_pendente; // lines not yet handed to the file, written in blocks
+    bool m_gravando = false; // the first line is in the file
 };
 
 } // namespace kf::remittance

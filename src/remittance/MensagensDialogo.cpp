@@ -23,7 +23,11 @@ public:
 
 ServicosRemessa &servicosRemessa() {
     static MensagensDialogo dialogo;
-    static ServicosRemessa servicos{&dialogo};
+    static ServicosRemessa servicos = [] {
+        ServicosRemessa s;
+        s.mensagens = &dialogo;
+        return s;
+    }();
     return servicos;
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "DispositivoCheio.h"
 #include "support/FileSizeLimit.h"
 
 namespace kf::remittance::testing {
@@ -20,6 +21,7 @@ void RemessaFixture::gera() {
     envio.Q_Parametro->Open();
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
+    servicos.abreArquivo = abreArquivo;
     TF_Enviar_Pagamento_Banco *variavel = &envio;
     GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
 }
@@ -341,12 +343,21 @@ TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
     }
     {
         SCOPED_TRACE("full device");
+        abreArquivo = AbreNoDispositivoCheio;
+        mensagens.textos.clear();
+        EXPECT_THROW(gera(), rtl::EInOutError);
+        abreArquivo = {};
+        nadaRegistrado();
+        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty()) << "the failed file is taken away";
+    }
+    {
+        SCOPED_TRACE("a link to the full device at the picked name is replaced, never followed");
         ASSERT_TRUE(QFile::link("/dev/full", diretorio + "PG150300.REM"));
         dialogo.respostas << diretorio + "PG150300.REM";
         mensagens.textos.clear();
-        EXPECT_THROW(gera(), rtl::EInOutError);
-        nadaRegistrado();
-        EXPECT_FALSE(QFileInfo(diretorio + "PG150300.REM").isSymLink()) << "the failed file is taken away";
+        gera();
+        EXPECT_FALSE(QFileInfo(diretorio + "PG150300.REM").isSymLink());
+        EXPECT_EQ(leArquivo(diretorio + "PG150300.REM").size(), 3 * 502);
     }
 }
 

@@ -140,6 +140,8 @@ protected:
 
     // Runs the generator through the host's form variable and confirmation form.
     void gera();
+    // How the run opens its file; unset, as the frame does.
+    AbreArquivo abreArquivo;
 
     QSqlDatabase host;
     std::unique_ptr<db::Database> database;

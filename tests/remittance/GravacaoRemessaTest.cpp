@@ -1,0 +1,236 @@
+// How a remittance file reaches the disk: a run killed at each step of its file leaves either a
+// recorded payment with its checked file (under its name, or put there by the next run) or an
+// unrecorded payment and no file under its name, and the next run works; a full device says why and
+// leaves no file; a folder setting without "/" still writes into the folder.
+
+#include "DispositivoCheio.h"
+#include "RemessaHostFixture.h"
+#include "support/FileSizeLimit.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace kf::remittance::testing {
+namespace {
+
+QStringList Arquivos(const QString &pasta) {
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray Le(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The clean demo Bradesco batch's file: header, two titles, the transfer and the trailer, 500
+// positions and CR LF each, the sequence at 495-500.
+void ConfereArquivoInteiro(const QByteArray &bytes) {
+    const QList<QByteArray> linhas = bytes.split('\n');
+    ASSERT_EQ(linhas.size(), 6);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(linhas[i].size(), 501);
+        EXPECT_EQ(linhas[i].mid(494, 6), QByteArray::number(i + 1).rightJustified(6, '0'));
+    }
+    EXPECT_EQ(linhas[0].left(1), "0");
+    EXPECT_EQ(linhas[4].left(24), "900000500000000000275050");
+}
+
+// A run of the child program on the database file, stopped and killed at a step (or run to its end
+// with -1); the child's exit status, or -SIGKILL when it was killed at the step.
+int Envia(const QString &base, int etapa) {
+    const QByteArray programa = KF_REMESSA_INTERROMPIDA, arquivo = QFile::encodeName(base),
+                     passo = QByteArray::number(etapa);
+    char *argv[] = {const_cast<char *>(programa.constData()), const_cast<char *>(arquivo.constData()),
+                    const_cast<char *>(passo.constData()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programa.constData(), nullptr, nullptr, argv, environ) != 0) return -1000;
+    int st = 0;
+    if (waitpid(pid, &st, WUNTRACED) != pid) return -1001;
+    if (WIFSTOPPED(st)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &st, 0);
+        return WIFSIGNALED(st) ? -WTERMSIG(st) : -1002;
+    }
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1003;
+}
+
+class GravacaoInterrompida : public ::testing::Test {
+protected:
+    // A new demo database file with its remittance folder beside it.
+    void novaBase() {
+        dir = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(dir->isValid());
+        base = dir->filePath(QStringLiteral("kovra.db"));
+        pasta = dir->filePath(QStringLiteral("remessa"));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        kf::host::HostDatabaseOptions o;
+        o.connectionName = QStringLiteral("kill_%1").arg(++serial);
+        o.path = base;
+        o.remittanceDirectory = pasta + QLatin1Char('/');
+        {
+            QSqlDatabase db = kf::host::CreateHostDatabase(o);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(o.connectionName);
+    }
+    // One value of the database file, on a connection of its own.
+    QString valor(const QString &sql) {
+        const QString nome = QStringLiteral("kill_read_%1").arg(++serial);
+        QString out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(base);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(db::oracle::MapSchemaNames(sql)) && q.next()) out = q.value(0).toString();
+                else out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+        return out;
+    }
+    QString nomeArquivo() {
+        return valor(QStringLiteral("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %1")
+                         .arg(demo::kPagamentoBradesco));
+    }
+    std::unique_ptr<QTemporaryDir> dir;
+    QString base, pasta;
+    inline static int serial = 0;
+};
+
+// Guards a fault: a send killed while its file grew left the partial file under the bank's name,
+// unrecorded, and the next send was refused ("já existe"); killed after the file was whole but before
+// it was recorded, a valid file sat under its name that the database called unsent.
+TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndTheNextSendWorks) {
+    struct Caso {
+        const char *nome;
+        EtapaArquivo etapa;
+        bool registrado; // the database recorded the killed run's file
+    };
+    const Caso casos[] = {
+        {"file created", EtapaArquivo::Criado, false},
+        {"file growing", EtapaArquivo::Gravando, false},
+        {"file whole", EtapaArquivo::Escrito, false},
+        {"file checked", EtapaArquivo::Conferido, false},
+        {"recorded, not committed", EtapaArquivo::Registrado, false},
+        {"committed, not under its name", EtapaArquivo::Confirmado, true},
+        {"under its name, not told", EtapaArquivo::NoNome, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaBase();
+        ASSERT_EQ(Envia(base, int(c.etapa)), -SIGKILL);
+        const QString primeiro = pasta + QStringLiteral("/PG150300.REM");
+        if (c.registrado) {
+            EXPECT_EQ(nomeArquivo(), "PG150300");
+            EXPECT_EQ(valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"), "E");
+            // Under its name, or whole under the temporary one for the next run to complete.
+            ConfereArquivoInteiro(Le(QFileInfo::exists(primeiro) ? primeiro : primeiro + ".pagamento-1.tmp"));
+        } else {
+            EXPECT_EQ(nomeArquivo(), "");
+            EXPECT_FALSE(QFileInfo::exists(primeiro)) << Arquivos(pasta).join(' ').toStdString();
+        }
+        EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
+
+        ASSERT_EQ(Envia(base, -1), 0) << "the next send works";
+        EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
+        ConfereArquivoInteiro(Le(primeiro));
+        if (c.registrado) {
+            EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150301.REM"}));
+            ConfereArquivoInteiro(Le(pasta + "/PG150301.REM"));
+            EXPECT_EQ(nomeArquivo(), "PG150301");
+            EXPECT_EQ(valor("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                            "WHERE SEQUENCIAL_CONTA_CORRENTE = " + QString::number(demo::kContaBradesco)),
+                      "2");
+        } else {
+            EXPECT_EQ(Arquivos(pasta), QStringList{"PG150300.REM"}) << "the killed run's file is gone";
+            EXPECT_EQ(nomeArquivo(), "PG150300");
+            EXPECT_EQ(valor("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                            "WHERE SEQUENCIAL_CONTA_CORRENTE = " + QString::number(demo::kContaBradesco)),
+                      "1");
+        }
+    }
+}
+
+using GravacaoRemessa = RemessaHostFixture;
+
+// Guards a fault: a full disk was told as "Unknown error".
+TEST_F(GravacaoRemessa, AFullDeviceSaysWhyAndLeavesNoFile) {
+    servicos.abreArquivo = AbreNoDispositivoCheio;
+    try {
+        envia(demo::kPagamentoBradesco);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::EInOutError &e) {
+        EXPECT_EQ(e.Message(), "Cannot write to file \"" + diretorio + "PG150300.REM\". No space left on device");
+    }
+    EXPECT_TRUE(Arquivos(diretorio).isEmpty()) << Arquivos(diretorio).join(' ').toStdString();
+    EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+
+    servicos.abreArquivo = {};
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM"});
+}
+
+TEST_F(GravacaoRemessa, AFileTooLargeForTheLimitLeavesNoFile) {
+    {
+        FileSizeLimit limite(600);
+        ASSERT_TRUE(limite.active());
+        EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EInOutError);
+    }
+    EXPECT_TRUE(Arquivos(diretorio).isEmpty()) << Arquivos(diretorio).join(' ').toStdString();
+    EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+}
+
+// Guards a fault: a folder setting without a trailing "/" wrote remessaPG150300.REM beside the folder.
+TEST_F(GravacaoRemessa, AFolderSettingWithoutTheSeparatorStillWritesIntoTheFolder) {
+    const QString semBarra = diretorio + QStringLiteral("remessa");
+    ASSERT_TRUE(QDir().mkpath(semBarra));
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '") +
+                              semBarra + QStringLiteral("'"));
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + semBarra + "/PG150300.REM gerado !"});
+    EXPECT_EQ(Arquivos(semBarra), QStringList{"PG150300.REM"});
+    EXPECT_EQ(Arquivos(diretorio), QStringList{}) << "nothing beside the folder";
+    ConfereArquivoInteiro(Le(semBarra + "/PG150300.REM"));
+}
+
+// A leftover of a killed run in the folder: removed when the database does not record it, put under
+// its name when it does; one that a live run holds is left alone.
+TEST_F(GravacaoRemessa, LeftoversOfKilledRunsAreCompletedOrRemovedByWhatTheDatabaseRecorded) {
+    const auto escreve = [](const QString &caminho, const QByteArray &bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    escreve(diretorio + "PG140300.REM.pagamento-1.tmp", "nao registrado");
+    escreve(diretorio + "PG140301.REM.pagamento-3.tmp", "registrado");
+    escreve(diretorio + "OUTRO.tmp", "de outro programa");
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG140301', "
+                                         "SITUACAO = 'E' WHERE SEQUENCIAL_PAGAMENTO = 3"));
+    ArquivoRemessa vivo(diretorio + "PG140302.REM", 4, {}); // a run still writing
+    envia(demo::kPagamentoBradesco);
+    QStringList arquivos = Arquivos(diretorio);
+    EXPECT_EQ(arquivos.removeIf([](const QString &a) { return a.startsWith("PG1503") && a.endsWith(".REM"); }), 1)
+        << "the run's own file";
+    EXPECT_EQ(arquivos, (QStringList{"OUTRO.tmp", "PG140301.REM", "PG140302.REM.pagamento-4.tmp"}));
+    EXPECT_EQ(Le(diretorio + "PG140301.REM"), "registrado");
+}
+
+} // namespace
+} // namespace kf::remittance::testing
