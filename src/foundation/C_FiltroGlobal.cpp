@@ -13,6 +13,7 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kf::foundation {
 
@@ -233,6 +234,20 @@ QString TF_FiltroGlobal::formataValor(const QString &valor) const {
         }
         return QStringLiteral("TO_DATE('") + rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), date) +
                QStringLiteral("', 'DD-MM-YYYY')");
+    }
+    // A number field takes a number only, written back from the number read, so that no text typed
+    // for it reaches the statement.
+    const db::FieldType tipo = field ? field->DataType() : db::FieldType::Unknown;
+    if (tipo == db::FieldType::Integer || tipo == db::FieldType::Float || tipo == db::FieldType::BCD) {
+        double numero = 0;
+        if (!rtl::TryStrToFloat(rtl::Trim(valor), numero) || !std::isfinite(numero)) {
+            ui::MessageDlg(QStringLiteral("Número Inválido!\n\rEstilo válido : 1234,56"), ui::TMsgDlgType::mtError,
+                           ui::mbOK);
+            rtl::Abort();
+        }
+        if (numero == std::trunc(numero) && std::fabs(numero) < 9007199254740992.0)
+            return QString::number(qint64(numero));
+        return QString::number(numero, 'g', 17);
     }
     return valor;
 }

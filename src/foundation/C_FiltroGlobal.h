@@ -5,8 +5,8 @@
 //
 // The criterion text is the user's own SQL and stays as typed; it only ever runs inside the wrapping
 // SELECT, one statement at a time. Values the buttons write go in as literals: text with its single
-// quotes doubled, dates checked and rewritten, other values as typed (the validation run reports
-// those the column refuses).
+// quotes doubled, dates and numbers checked and written back from the value read, other values as
+// typed (the validation run reports those the column refuses).
 
 // platform
 #include "platform/db/Types.h"

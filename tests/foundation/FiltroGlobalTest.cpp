@@ -171,6 +171,10 @@ TEST_F(FiltroGlobal, ButtonsWriteLiterals) {
          " \"NOME\" = 'D''AVILA'", {2}},
         {"number as typed", "CODIGO", [](TF_FiltroGlobal &f) { return f.SpeedButton15; }, {"2"},
          " \"CODIGO\" >= 2", {2, 3}},
+        {"number with decimals, written from the number read", "CODIGO",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton14; }, {" 2,5 "}, " \"CODIGO\" < 2.5", {1, 2}},
+        {"range of numbers", "CODIGO", [](TF_FiltroGlobal &f) { return f.SpeedButton12; }, {"2", "003"},
+         " \"CODIGO\" BETWEEN 2 AND 3", {2, 3}},
         {"starts with a quote", "NOME", [](TF_FiltroGlobal &f) { return f.SpeedButton7; }, {" D' "},
          " \"NOME\" like 'D''%'", {2}},
         {"contains cannot close the literal", "NOME", [](TF_FiltroGlobal &f) { return f.SpeedButton11; },
@@ -215,6 +219,26 @@ TEST_F(FiltroGlobal, InvalidDateIsRefused) {
     db::Query *table = list.get();
     filtro->Filtro(table, false);
     EXPECT_EQ(dialogs->Records().back().icon, "Error");
+}
+
+// Guards a fault: the text typed for a number field went into the statement as typed, so that a
+// condition or a whole query could be added to the list's.
+TEST_F(FiltroGlobal, ANumberFieldTakesANumberOnly) {
+    for (const char *typed : {"99 OR 1=1", "0) UNION SELECT 99, name, 0 FROM sqlite_master WHERE (1=1", "1e999", "2,5x"}) {
+        SCOPED_TRACE(typed);
+        modal.Then([&](ui::Form &f) {
+            filtro->MemoWhere->SetText(QString());
+            selectField("CODIGO");
+            dialogs->AnswerInput(typed);
+            dialogs->AnswerMessage(ui::mrOk, "Número Inválido!\n\rEstilo válido : 1234,56");
+            EXPECT_FALSE(user([&] { filtro->SpeedButton3->Click(); }));
+            EXPECT_TRUE(filtro->MemoWhere->Text().isEmpty());
+            f.SetModalResult(ui::mrCancel);
+        });
+        db::Query *table = list.get();
+        EXPECT_EQ(filtro->Filtro(table, false), list->SQL.Text());
+        EXPECT_EQ(dialogs->Records().back().icon, "Error");
+    }
 }
 
 TEST_F(FiltroGlobal, NoFieldSelected) {
