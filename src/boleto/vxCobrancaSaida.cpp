@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 // platform
 #include "platform/report/Output.h"
@@ -52,6 +53,24 @@ constexpr Escolha kEscolhas[] = {
     {nullptr, -1, Modelo::Padrao},
 };
 
+
+// The name cut to what the folder's file system takes in one name, its extension kept, with room
+// left for the suffix of the temporary file it is written under first (".XXXXXX").
+QString cabeNaPasta(const QString &pasta, const QString &nome) {
+    constexpr qsizetype kSufixoTemporario = 7;
+    long maximo = ::pathconf(QFile::encodeName(pasta).constData(), _PC_NAME_MAX);
+    if (maximo <= 0) maximo = 255;
+    const qsizetype limite = qsizetype(maximo) - kSufixoTemporario;
+    if (QFile::encodeName(nome).size() <= limite) return nome;
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    const QString extensao = ponto > 0 ? nome.mid(ponto) : QString();
+    QString base = ponto > 0 ? nome.left(ponto) : nome;
+    while (!base.isEmpty() && QFile::encodeName(base + extensao).size() > limite) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate()) base.chop(1);
+    }
+    return base + extensao;
+}
 
 // A path character or a control character of a text that goes into a file name.
 QString paraNomeDeArquivo(QString texto) {
@@ -123,7 +142,8 @@ void TvxTitulo::Imprimir() {
 }
 
 QString TvxTitulo::GerarPDF(const QString &Operacao, const QString &OrigemGeracao, QStringList &MensagemInstrucao) {
-    const QString caminho = QDir(QDir::tempPath()).filePath(NomeArquivoPDF());
+    const QString pasta = QDir::tempPath();
+    const QString caminho = QDir(pasta).filePath(cabeNaPasta(pasta, NomeArquivoPDF()));
     const std::unique_ptr<TBoleto> b = AcessoBoleto::CriarBoleto(*this);
     MensagemInstrucao.clear();
     if (auto *memo = b->find<report::Memo>(QStringLiteral("txtInstrucoes"))) MensagemInstrucao << memo->Lines;

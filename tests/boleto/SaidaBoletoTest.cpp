@@ -173,6 +173,33 @@ TEST_F(SaidaBoletoTest, PathCharactersOfTheTextsBecomeUnderscores) {
     EXPECT_TRUE(QFileInfo(path).isFile());
 }
 
+// Guards a fault: a name longer than the file system takes failed with "No such file or directory".
+TEST_F(SaidaBoletoTest, ANameTooLongForTheFileSystemIsCutKeepingItsExtension) {
+    struct Caso {
+        const char *nome;
+        QString numeroDocumento;
+        QString esperado; // the name's start
+    };
+    const Caso casos[] = {
+        {"one byte a character", QString(300, QLatin1Char('A')), "Tit12345" + QString(236, QLatin1Char('A')) + ".pdf"},
+        // 8 + 2 x 118 + 4 bytes: the cut never splits a character.
+        {"two bytes a character", QString(200, QChar(0xC9)), "Tit12345" + QString(118, QChar(0xC9)) + ".pdf"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TvxTitulo t;
+        PreencherTituloBoleto(t, "341");
+        t.NossoNumero = "12345";
+        t.NumeroDocumento = c.numeroDocumento;
+        QStringList mensagem;
+        const QString path = t.GerarPDF("", "", mensagem);
+        // 255 bytes a name, less the 7 of the temporary file it is written under first.
+        EXPECT_EQ(QFileInfo(path).fileName(), c.esperado);
+        EXPECT_EQ(QFile::encodeName(QFileInfo(path).fileName()).size(), 248);
+        EXPECT_EQ(infoPdf(path, "Pages"), "1");
+    }
+}
+
 // Guards a fault: a link planted at the predictable name used to be followed.
 TEST_F(SaidaBoletoTest, LinkAtTheNameIsReplacedNotFollowed) {
     QTemporaryDir outra;
