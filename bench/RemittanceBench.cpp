@@ -1,7 +1,9 @@
 // A 10,000-item Bradesco PAGFOR batch sent end to end (item query, pre-check, log gate, name,
 // writing, check, closing updates) on the host database through the host's own forms, and the
 // writing of the same lines through the remittance text file against plain QFile writing of the
-// same bytes. Prints figures; fails nothing.
+// same bytes, and the run's peak resident memory beside the file's size. Prints figures; fails nothing.
+//
+//   bench_remittance [ITEMS]   the batch's items (default 10,000)
 
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 
@@ -17,6 +19,8 @@
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace kf;
 using namespace kf::remittance;
@@ -32,7 +37,7 @@ using kf::bench::seconds;
 
 namespace {
 
-constexpr int kItens = 10000;
+int kItens = 10000;
 constexpr int kPagamento = 900; // a payment of the demo Bradesco account, beside the demo batches
 const QString kBaseHost = QStringLiteral("Kovra_Host");
 
@@ -86,10 +91,18 @@ void preenche(QSqlDatabase &db) {
     db.commit();
 }
 
+// The process's peak resident memory so far, in MB.
+double picoResidente() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]).toInt() > 0) kItens = QByteArray(argv[1]).toInt();
     QTemporaryDir dir;
     const QString diretorio = dir.path() + QStringLiteral("/");
 
@@ -113,10 +126,17 @@ int main(int argc, char **argv) {
 
     std::printf("PAGFOR 500, %d items, end to end on the host database (SQLite file):\n", kItens);
     TF_Enviar_Pagamento_Banco *variavel = &envio;
+    const double antes = picoResidente();
     auto t0 = std::chrono::steady_clock::now();
     GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
     const double total = seconds(t0);
+    const double pico = picoResidente();
     std::printf("  %.3f s, %.0f items/s (target: under 0.5 s)\n", total, kItens / total);
+    const QFileInfoList gerados = QDir(diretorio).entryInfoList({QStringLiteral("*.REM")}, QDir::Files);
+    const double arquivoMb = gerados.isEmpty() ? 0 : double(gerados.first().size()) / (1024 * 1024);
+    std::printf("  peak resident memory %.1f MB, %.1f MB before the send (the database filled, the libraries "
+                "loaded): the send added %.1f MB beside the file's %.1f MB, %.2f times its size (target: within 2)\n",
+                pico, antes, pico - antes, arquivoMb, arquivoMb > 0 ? (pico - antes) / arquivoMb : 0.0);
 
     // The steps one by one, on the same batch (its next day sequence), through the frame itself: the
     // item query, the pre-check, the records built, the frame's own writer, the closing with its check.
