@@ -4,6 +4,7 @@
 // leaves no file; a folder setting without "/" still writes into the folder.
 
 #include "DispositivoCheio.h"
+#include "EnvioDemo.h"
 #include "RemessaHostFixture.h"
 #include "support/FileSizeLimit.h"
 
@@ -48,11 +49,11 @@ void ConfereArquivoInteiro(const QByteArray &bytes) {
     EXPECT_EQ(linhas[4].left(24), "900000500000000000275050");
 }
 
-// A run of the child program on the database file, stopped and killed at a step (or run to its end
-// with -1); the child's exit status, or -SIGKILL when it was killed at the step.
-int Envia(const QString &base, int etapa) {
+// A run of the child program on the database file, stopped and killed at a step; -SIGKILL when it
+// was killed there, else its exit status.
+int EnviaEMata(const QString &base, EtapaArquivo etapa) {
     const QByteArray programa = KF_REMESSA_INTERROMPIDA, arquivo = QFile::encodeName(base),
-                     passo = QByteArray::number(etapa);
+                     passo = QByteArray::number(int(etapa));
     char *argv[] = {const_cast<char *>(programa.constData()), const_cast<char *>(arquivo.constData()),
                     const_cast<char *>(passo.constData()), nullptr};
     pid_t pid = 0;
@@ -69,22 +70,34 @@ int Envia(const QString &base, int etapa) {
 
 class GravacaoInterrompida : public ::testing::Test {
 protected:
-    // A new demo database file with its remittance folder beside it.
+    void SetUp() override {
+        testsupport::ensureApplication();
+        ui::Application::EnsureQtApplication();
+    }
+    // A new demo database file (a copy of one made once) with its remittance folder beside it.
     void novaBase() {
+        static QTemporaryDir modelos;
+        static const QString modelo = [] {
+            const QString arquivo = modelos.filePath(QStringLiteral("modelo.db"));
+            kf::host::HostDatabaseOptions o;
+            o.connectionName = QStringLiteral("kill_modelo");
+            o.path = arquivo;
+            {
+                QSqlDatabase db = kf::host::CreateHostDatabase(o);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(o.connectionName);
+            return arquivo;
+        }();
         dir = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(dir->isValid());
         base = dir->filePath(QStringLiteral("kovra.db"));
         pasta = dir->filePath(QStringLiteral("remessa"));
         ASSERT_TRUE(QDir().mkpath(pasta));
-        kf::host::HostDatabaseOptions o;
-        o.connectionName = QStringLiteral("kill_%1").arg(++serial);
-        o.path = base;
-        o.remittanceDirectory = pasta + QLatin1Char('/');
-        {
-            QSqlDatabase db = kf::host::CreateHostDatabase(o);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(o.connectionName);
+        ASSERT_TRUE(QFile::copy(modelo, base));
+        EXPECT_EQ(valor("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + pasta +
+                        "/'"),
+                  "");
     }
     // One value of the database file, on a connection of its own.
     QString valor(const QString &sql) {
@@ -95,8 +108,8 @@ protected:
             db.setDatabaseName(base);
             if (db.open()) {
                 QSqlQuery q(db);
-                if (q.exec(db::oracle::MapSchemaNames(sql)) && q.next()) out = q.value(0).toString();
-                else out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
+                if (!q.exec(db::oracle::MapSchemaNames(sql))) out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
+                else if (q.next()) out = q.value(0).toString();
             }
             db.close();
         }
@@ -133,7 +146,7 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         novaBase();
-        ASSERT_EQ(Envia(base, int(c.etapa)), -SIGKILL);
+        ASSERT_EQ(EnviaEMata(base, c.etapa), -SIGKILL);
         const QString primeiro = pasta + QStringLiteral("/PG150300.REM");
         if (c.registrado) {
             EXPECT_EQ(nomeArquivo(), "PG150300");
@@ -146,7 +159,8 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
         }
         EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
 
-        ASSERT_EQ(Envia(base, -1), 0) << "the next send works";
+        QStringList saida;
+        ASSERT_TRUE(EnviaDemoBradesco(base, {}, saida)) << "the next send works: " << saida.join('\n').toStdString();
         EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
         ConfereArquivoInteiro(Le(primeiro));
         if (c.registrado) {
