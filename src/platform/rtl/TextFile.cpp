@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <utility>
+
 namespace kf::rtl {
 
 namespace {
@@ -94,18 +96,36 @@ TextFileReader::TextFileReader(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray all = file.readAll();
-    const char *data = all.constData();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            m_lines.append(all.mid(start, i - start));
-            if (c == '\r' && i + 1 < all.size() && data[i + 1] == '\n') ++i;
+    // Read in blocks, each line copied out as its end is found: the file is held once, as its lines,
+    // never whole beside them. A line may run over from one block into the next, and so may a CR LF.
+    QByteArray bloco(kBlocoLeitura, Qt::Uninitialized);
+    QByteArray inicio; // the start of a line an earlier block ended inside
+    bool aposCR = false; // the last byte read ended a line with CR: an LF right after it is the same end
+    for (;;) {
+        const qint64 lidos = file.read(bloco.data(), bloco.size());
+        if (lidos <= 0) break;
+        const char *data = bloco.constData();
+        qsizetype start = 0;
+        if (aposCR && data[0] == '\n') start = 1;
+        aposCR = false;
+        for (qsizetype i = start; i < lidos; ++i) {
+            const char c = data[i];
+            if (c != '\r' && c != '\n') continue;
+            if (inicio.isEmpty()) {
+                m_lines.append(QByteArray(data + start, i - start));
+            } else {
+                inicio.append(data + start, i - start);
+                m_lines.append(std::exchange(inicio, QByteArray()));
+            }
+            if (c == '\r') {
+                if (i + 1 < lidos && data[i + 1] == '\n') ++i;
+                else if (i + 1 == lidos) aposCR = true;
+            }
             start = i + 1;
         }
+        if (start < lidos) inicio.append(data + start, lidos - start);
     }
-    if (start < all.size()) m_lines.append(all.mid(start));
+    if (!inicio.isEmpty()) m_lines.append(inicio);
 }
 
 QString TextFileReader::ReadLn() {

@@ -32,6 +32,9 @@ private:
     QFile m_file;
 };
 
+// The size of the blocks a reader reads its file in.
+inline constexpr qsizetype kBlocoLeitura = 64 * 1024;
+
 // Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
 class TextFileReader {
 public:

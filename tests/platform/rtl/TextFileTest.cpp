@@ -38,6 +38,40 @@ TEST(TextFile, ReaderSplitsAnyLineEnd) {
     EXPECT_EQ(lines, QStringList({"one", "two", "three", "four"}));
 }
 
+// The reader reads in blocks of kBlocoLeitura bytes: lines and line ends that cross from one block
+// into the next read as any other.
+TEST(TextFile, ReaderJoinsLinesAcrossItsBlocks) {
+    const QByteArray a(kBlocoLeitura - 1, 'a'); // a line whose end falls at the end of the first block
+    const QByteArray b(kBlocoLeitura + 10, 'b'); // a line longer than a block
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        QList<QByteArray> linhas;
+    };
+    const Caso casos[] = {
+        {"CR LF cut by the block's end", a + "\r\nx\r\n", {a, "x"}},
+        {"CR alone at the block's end", a + "\rx", {a, "x"}},
+        {"CR at the block's end, then an empty line", a + "\r\r\nx", {a, "", "x"}},
+        {"LF at the block's end", a + "\nx\n", {a, "x"}},
+        {"a line over three blocks", "1\r\n" + b + b + "\r\n2", {"1", b + b, "2"}},
+        {"the last line over a block, without its end", "1\n" + b, {"1", b}},
+        {"an empty file", "", {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("c.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(caso.conteudo);
+        f.close();
+        const TextFileReader leitor(path);
+        const QList<QByteArray> &linhas = leitor.rawLines();
+        ASSERT_EQ(linhas.size(), caso.linhas.size());
+        for (qsizetype i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], caso.linhas[i]) << "line " << i + 1;
+    }
+}
+
 TEST(TextFile, FailuresNameThePath) {
     EXPECT_THROW(TextFileWriter("/nonexistent-dir/x.txt"), EInOutError);
     EXPECT_THROW(TextFileReader("/nonexistent-dir/x.txt"), EInOutError);
