@@ -139,6 +139,10 @@ void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata);
 // server-clock check and frees it on return, else leaves it open, owned by the library.
 void ex_titulo_pagar(void *Ignorado, bool Modal);
 
+// The customer cheque print. The first argument carries nothing; Modal shows it modal after the
+// server-clock check and frees it on return, else leaves it open, owned by the library.
+void ex_impressao_cheque_pelvora(void *Ignorado, bool Modal);
+
 // Hosts without a display: each modal form of the library goes to driver instead of an event loop of
 // its own; driver gets the form's window and answers the modal result that closes it (1 OK, 2
 // Cancel). Null goes back to the library's own modal loop.
@@ -160,6 +164,7 @@ using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
 using ModalDriver = int (*)(QWidget *window);
 using SetModalDriverProc = void (*)(ModalDriver);
 using TituloPagarProc = void (*)(void *, bool);
+using ImpressaoChequePelvoraProc = void (*)(void *, bool);
 using ImprimeBoletosProc = void (*)(TDataSetVariable *, TRDprintVariable *);
 using ImpressaoDuplicataProc = void (*)(TF_Duplicata **);
 } // namespace kovrafin

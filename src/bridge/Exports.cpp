@@ -47,6 +47,7 @@
 
 #ifdef KOVRAFIN_HAS_PAYABLES
 #include "bridge/TituloPagar.h"
+#include "bridge/ImpressaoChequePelvora.h"
 #endif
 
 #include <memory>
@@ -161,6 +162,7 @@ void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata) {
 
 #ifdef KOVRAFIN_HAS_PAYABLES
 void ex_titulo_pagar(void *, bool Modal) { kf::bridge::TituloPagar(Modal); }
+void ex_impressao_cheque_pelvora(void *, bool Modal) { kf::bridge::ImpressaoChequePelvora(Modal); }
 #endif
 
 void kovrafin_SetModalDriver(int (*driver)(QWidget *window)) {

@@ -33,6 +33,7 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
 #endif
 #ifdef KOVRAFIN_HAS_PAYABLES
                                  "ex_titulo_pagar",
+                                 "ex_impressao_cheque_pelvora",
 #endif
 #ifdef KOVRAFIN_HAS_SLIP_PRINTS
                                  "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
@@ -46,8 +47,8 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
 const char *const kNotYet[] = {
 #ifndef KOVRAFIN_HAS_PAYABLES
                                "ex_titulo_pagar",
-#endif
                                "ex_impressao_cheque_pelvora",
+#endif
 #ifndef KOVRAFIN_HAS_SLIP_PRINTS
                                "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth",
 #endif

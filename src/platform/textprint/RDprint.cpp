@@ -65,4 +65,9 @@ void TRDprint::Fechar() {
     m_sent = m_copies;
 }
 
+void TRDprint::Descartar() {
+    m_open = false;
+    m_sent = 0;
+}
+
 } // namespace kf::textprint

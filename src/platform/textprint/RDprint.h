@@ -78,6 +78,8 @@ public:
     // Renders the job and sends it once per copy, unless nothing was written or Setup was cancelled.
     // A send that fails raises EInOutError; the job is closed all the same.
     void Fechar();
+    // Closes the job without sending it: a job given up before it was complete.
+    void Descartar();
 
     bool isOpen() const { return m_open; }
     int copies() const { return m_copies; }
