@@ -114,14 +114,14 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
         e->SetShowSeparator(false);
     }
 
-    GB_Numeracao = Coloca<ui::TGroupBox>(this, Panel_Conta, "GB_Numeracao", 8, 140, 400, 52);
+    GB_Numeracao = Coloca<ui::TGroupBox>(this, Panel_Conta, "GB_Numeracao", 8, 138, 400, 64);
     GB_Numeracao->SetCaption(QStringLiteral("Numeração de Cheques"));
-    Label_Inicial = Rotulo(this, GB_Numeracao, "Label_Inicial", QStringLiteral("Inicial"), 10, 22);
-    Label_Inicial->SetWidth(50);
-    ED_Inicial = Coloca<foundation::TNumEdit>(this, GB_Numeracao, "ED_Inicial", 60, 18, 90, 21);
-    Label_Final = Rotulo(this, GB_Numeracao, "Label_Final", QStringLiteral("Final"), 180, 22);
-    Label_Final->SetWidth(40);
-    ED_Final = Coloca<foundation::TNumEdit>(this, GB_Numeracao, "ED_Final", 220, 18, 90, 21);
+    Label_Inicial = Rotulo(this, GB_Numeracao, "Label_Inicial", QStringLiteral("Inicial"), 10, 18);
+    Label_Inicial->SetWidth(90);
+    ED_Inicial = Coloca<foundation::TNumEdit>(this, GB_Numeracao, "ED_Inicial", 10, 34, 90, 21);
+    Label_Final = Rotulo(this, GB_Numeracao, "Label_Final", QStringLiteral("Final"), 120, 18);
+    Label_Final->SetWidth(90);
+    ED_Final = Coloca<foundation::TNumEdit>(this, GB_Numeracao, "ED_Final", 120, 34, 90, 21);
     for (foundation::TNumEdit *e : {ED_Inicial, ED_Final}) {
         e->SetDecimals(0);
         e->SetShowSeparator(false);
@@ -137,7 +137,7 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
     DS_Work_Cheque = new db::DataSource(this); // the form frees it
     DS_Work_Cheque->SetDataSet(TB_Work_Cheque);
 
-    DBGrid1 = Coloca<ui::TDBGrid>(this, Panel_Conta, "DBGrid1", 8, 200, 520, 190);
+    DBGrid1 = Coloca<ui::TDBGrid>(this, Panel_Conta, "DBGrid1", 8, 210, 520, 180);
     DBGrid1->SetDataSource(DS_Work_Cheque);
     DBGrid1->SetOptions(ui::dgTitles | ui::dgIndicator | ui::dgColumnResize | ui::dgColLines | ui::dgRowLines |
                         ui::dgTabs | ui::dgRowSelect | ui::dgAlwaysShowSelection | ui::dgMultiSelect);
@@ -146,9 +146,9 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
     DBGrid1->AddColumn(QStringLiteral("NOMINAL"), QStringLiteral("Nominal"), 290);
     DBGrid1->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100).DisplayFormat = QStringLiteral("###,###,##0.00");
     DBGrid1->ApplyColumns();
-    B_Adiciona = Botao(this, Panel_Conta, "B_Adiciona", QStringLiteral("&Adiciona"), 536, 200, 90);
-    B_Modifica = Botao(this, Panel_Conta, "B_Modifica", QStringLiteral("&Modifica"), 536, 230, 90);
-    B_Exclui = Botao(this, Panel_Conta, "B_Exclui", QStringLiteral("&Exclui"), 536, 260, 90);
+    B_Adiciona = Botao(this, Panel_Conta, "B_Adiciona", QStringLiteral("&Adiciona"), 536, 210, 90);
+    B_Modifica = Botao(this, Panel_Conta, "B_Modifica", QStringLiteral("&Modifica"), 536, 240, 90);
+    B_Exclui = Botao(this, Panel_Conta, "B_Exclui", QStringLiteral("&Exclui"), 536, 270, 90);
     Label_Total = Rotulo(this, Panel_Conta, "Label_Total", QStringLiteral("Valor Total"), 300, 400);
     Label_Total->SetWidth(80);
     ED_Total = Coloca<ui::TEdit>(this, Panel_Conta, "ED_Total", 400, 396, 128, 21);
