@@ -31,35 +31,6 @@ template <class T> T entryPoint(void *library, const char *name) {
     return reinterpret_cast<T>(p);
 }
 
-// The printer's folder beside the database, unless the environment names an output (set but empty:
-// the spooler).
-QString printerFolder(const QString &databasePath) {
-    if (qEnvironmentVariableIsSet(textprint::kOutputVariable)) {
-        const textprint::PrinterOutput output = textprint::CurrentOutput();
-        return output.kind == textprint::PrinterOutput::Kind::Folder ? output.path : QString();
-    }
-    const QString folder = QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("impressao"));
-    QDir().mkpath(folder);
-    qputenv(textprint::kOutputVariable, folder.toLocal8Bit());
-    return folder;
-}
-
-QStringList filesIn(const QString &folder) {
-    QStringList out;
-    if (folder.isEmpty())
-        return out;
-    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        out << QDir(folder).filePath(name);
-    return out;
-}
-
-void printNewFiles(const QStringList &before, const QString &folder) {
-    QTextStream out(stdout);
-    for (const QString &f : filesIn(folder))
-        if (!before.contains(f))
-            out << "Impresso: " << f << Qt::endl;
-}
-
 // The host's database component its forms run on, for the length of one command.
 struct HostBase {
     explicit HostBase(QSqlDatabase &db) {
@@ -75,8 +46,39 @@ const char *const kDemoTitles = "SELECT SEQUENCIAL_TITULO_RECEBER FROM KOVRA_FIN
 } // namespace
 
 bool PrintsOnTextPrinter(const QString &command) {
-    return command == QLatin1String("boletos") || command == QLatin1String("duplicatas");
+    return command == QLatin1String("boletos") || command == QLatin1String("duplicatas") ||
+           command == QLatin1String("cheques");
 }
+
+// The printer's folder beside the database, unless the environment names an output (set but empty:
+// the spooler).
+QString PrinterFolder(const QString &databasePath) {
+    if (qEnvironmentVariableIsSet(textprint::kOutputVariable)) {
+        const textprint::PrinterOutput output = textprint::CurrentOutput();
+        return output.kind == textprint::PrinterOutput::Kind::Folder ? output.path : QString();
+    }
+    const QString folder = QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("impressao"));
+    QDir().mkpath(folder);
+    qputenv(textprint::kOutputVariable, folder.toLocal8Bit());
+    return folder;
+}
+
+QStringList PrinterFiles(const QString &folder) {
+    QStringList out;
+    if (folder.isEmpty())
+        return out;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        out << QDir(folder).filePath(name);
+    return out;
+}
+
+void PrintNewFiles(const QStringList &before, const QString &folder) {
+    QTextStream out(stdout);
+    for (const QString &f : PrinterFiles(folder))
+        if (!before.contains(f))
+            out << "Impresso: " << f << Qt::endl;
+}
+
 
 int Boletos(void *library, QSqlDatabase &db, const QString &databasePath, const QStringList &arguments) {
     static const QStringList forms = {QStringLiteral("brasil"), QStringLiteral("bradesco"), QStringLiteral("credinosp"),
@@ -96,8 +98,8 @@ int Boletos(void *library, QSqlDatabase &db, const QString &databasePath, const 
         if (!ok || first < 1)
             throw std::runtime_error("usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up");
     }
-    const QString folder = printerFolder(databasePath);
-    const QStringList before = filesIn(folder);
+    const QString folder = PrinterFolder(databasePath);
+    const QStringList before = PrinterFiles(folder);
 
     HostBase host(db);
     BoletosNotaSaida boletos(kHostBase, double(first));
@@ -106,7 +108,7 @@ int Boletos(void *library, QSqlDatabase &db, const QString &databasePath, const 
     entryPoint<kovrafin::ImprimeBoletosProc>(library, entries[form])(&dados, &rdprint);
 
     QTextStream out(stdout);
-    printNewFiles(before, folder);
+    PrintNewFiles(before, folder);
     QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT NUMERO_TITULO, NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_RECEBER"
                                                      " WHERE SEQUENCIAL_TITULO_RECEBER IN (%1) AND NUMERO_TITULO_BANCO IS NOT NULL"
                                                      " ORDER BY SEQUENCIAL_TITULO_RECEBER")
@@ -120,8 +122,8 @@ int Duplicatas(void *library, QSqlDatabase &db, const QString &databasePath, con
     const QString variant = arguments.value(0);
     if (variant != QLatin1String("fandrowick") && variant != QLatin1String("tolvereth"))
         throw std::runtime_error("duplicatas: fandrowick or tolvereth");
-    const QString folder = printerFolder(databasePath);
-    const QStringList before = filesIn(folder);
+    const QString folder = PrinterFolder(databasePath);
+    const QStringList before = PrinterFiles(folder);
 
     // The host's invoice screen: the demo invoices selected, and their titles.
     db::oracle::Run(db, QStringLiteral("DELETE FROM KOVRA.CLAUSULA_IN WHERE CHAVE IN (0, 2)"));
@@ -140,7 +142,7 @@ int Duplicatas(void *library, QSqlDatabase &db, const QString &databasePath, con
     QTextStream out(stdout);
     if (variant == QLatin1String("fandrowick"))
         out << "Arquivo: " << textprint::RawFilePath(QStringLiteral("Dup.txt")) << Qt::endl;
-    printNewFiles(before, folder);
+    PrintNewFiles(before, folder);
     QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT NUMERO_TITULO FROM KOVRA_FIN.TITULO_RECEBER"
                                                      " WHERE SEQUENCIAL_TITULO_RECEBER IN (%1) AND SITUACAO_DUPLICATA = 'I'"
                                                      " ORDER BY SEQUENCIAL_TITULO_RECEBER")

@@ -6,6 +6,7 @@
 //   kovra-host [--db FILE] boletos FORM [FIRST] | duplicatas fandrowick|tolvereth   (PrintCommands.h)
 //   kovra-host [--db FILE] [--reports DIR] titulos [NUMBER]                        (TitulosCommand.h)
 //   kovra-host [--db FILE] [--reports DIR] recibos [LAYOUT]                        (RecibosCommand.h)
+//   kovra-host [--db FILE] [--reports DIR] cheques                                 (ChequesCommand.h)
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
@@ -21,6 +22,7 @@
 // Exit status: 0 done, 1 an error, 3 the library refused the run after showing why, 4 the run ended
 // without recording a file (the written-file check refused it, or there was nothing to write).
 // host
+#include "ChequesCommand.h"
 #include "PrintCommands.h"
 #include "RecibosCommand.h"
 #include "TitulosCommand.h"
@@ -321,6 +323,8 @@ int run(const Options &options, bool headless) {
             status = kf::hostapp::Titulos(lib, db, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("recibos")) {
             status = kf::hostapp::Recibos(lib, db, reports, options.arguments, headless);
+        } else if (options.command == QLatin1String("cheques")) {
+            status = kf::hostapp::Cheques(lib, db, options.database, headless);
         } else {
             // Subcommands that build the host's return-processing and trade-bill forms join here
             // with the entry points they call.
@@ -369,7 +373,7 @@ int main(int argc, char **argv) {
         else {
             QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | "
                                    "retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | boletos FORM [FIRST] | "
-                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER] | recibos [LAYOUT]]"
+                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER] | recibos [LAYOUT] | cheques]"
                                 << Qt::endl;
             return 1;
         }

@@ -164,6 +164,32 @@ void concatenaEmissao(sqlite3_context *ctx, int, sqlite3_value **argv) { concate
 void concatenaVencimento(sqlite3_context *ctx, int, sqlite3_value **argv) { concatena(ctx, argv, Column::Vencimento); }
 void concatenaObservacao(sqlite3_context *ctx, int, sqlite3_value **argv) { concatena(ctx, argv, Column::Observacao); }
 
+// KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE(movement): the kind, "-" and the number of each title the movement
+// pays, joined by ", " in the titles' order; NULL when it pays none.
+void titulosPagosCheque(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Statement st;
+    if (!prepare(ctx,
+                 "SELECT E.CODIGO_ESPECIE || '-' || T.NUMERO_TITULO"
+                 "  FROM KOVRA_FIN.PAGAMENTO_TITULO P"
+                 "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"
+                 "  JOIN KOVRA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+                 " WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = ?1"
+                 " ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+                 st))
+        return;
+    sqlite3_bind_value(st.stmt, 1, argv[0]);
+    QStringList parts;
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
+        parts << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
+    if (rc != SQLITE_DONE)
+        return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
+    if (parts.isEmpty())
+        return sqlite3_result_null(ctx);
+    resultText(ctx, parts.join(QStringLiteral(", ")));
+}
+
 struct Routine {
     const char *dotted;
     int argc;
@@ -179,6 +205,7 @@ const Routine kRoutines[] = {
     {"KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO", 2, concatenaEmissao},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO", 2, concatenaVencimento},
     {"KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO", 2, concatenaObservacao},
+    {"KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE", 1, titulosPagosCheque},
 };
 
 } // namespace

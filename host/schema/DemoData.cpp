@@ -4,6 +4,7 @@
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/PayablesHeader.h"
+#include "host/schema/Cheques.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
 #include "host/schema/PayablesCost.h"
@@ -531,6 +532,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << PayablesDemoStatements();
     s << PayablesEditorDemoStatements();
     s << ReceiptsDemoStatements();
+    s << ChequesDemoStatements();
     s << PayablesOriginsDemoStatements();
     s << PayablesHeaderDemoStatements();
     s << BankRegisterDemoStatements();

@@ -4,6 +4,7 @@
 #include "host/schema/BankRegister.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/PayablesHeader.h"
+#include "host/schema/Cheques.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
 #include "host/schema/PayablesCost.h"
@@ -494,6 +495,7 @@ QStringList SchemaStatements()
     out << PayablesSchemaStatements();
     out << PayablesEditorSchemaStatements();
     out << ReceiptsSchemaStatements();
+    out << ChequesSchemaStatements();
     out << PayablesOriginsSchemaStatements();
     out << PayablesHeaderSchemaStatements();
     out << BankRegisterSchemaStatements();

@@ -15,7 +15,9 @@ void TF_Impressao_Cheque_Modifica_Pelvora::createControls() {
     SetName(QStringLiteral("F_Impressao_Cheque_Modifica_Pelvora"));
     SetCaption(QStringLiteral("Modificar Cheque"));
     SetClientSize(461, 170);
-    db::DataSource *fonte = F_Impressao_Cheque_Pelvora ? F_Impressao_Cheque_Pelvora->DS_Work_Cheque : nullptr;
+    // The cheque print that owns the dialog: its work table's row is the record edited.
+    auto *cheques = dynamic_cast<TF_Impressao_Cheque_Pelvora *>(Owner());
+    db::DataSource *fonte = cheques ? cheques->DS_Work_Cheque : nullptr;
     Panel_Cheque = Coloca<ui::TPanel>(this, this, "Panel_Cheque", 0, 37, 461, 133);
     Panel_Cheque->SetAlign(ui::TAlign::alClient);
     Panel_Cheque->SetCaption(QString());

@@ -57,8 +57,9 @@ QString SqlRelacaoCheques(int Movimentos) {
     const QString lista = TF_Impressao_Cheque_Pelvora::ClausulaIn(QStringLiteral("M.SEQUENCIAL_MOVIMENTO_BANCARIO"), chaves);
     return QStringLiteral(
                "SELECT /*PRG #4165*/ M.documento,\n"
-               "       DECODE(T.codigo_cliente, NULL, F.Codigo_conta_contabil, C.Codigo_conta_contabil) Codigo_conta_contabil,\n"
-               "       DECODE(T.Codigo_Fornecedor, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,\n"
+               "       CASE WHEN T.codigo_cliente IS NULL THEN F.Codigo_conta_contabil ELSE C.Codigo_conta_contabil END\n"
+               "           Codigo_conta_contabil,\n"
+               "       CASE WHEN T.Codigo_Fornecedor IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END RAZAO_SOCIAL_FORNECEDOR,\n"
                "       NVL(T.Codigo_Fornecedor, T.codigo_cliente) Codigo_Fornecedor, M.nominal, P.Valor_Liquido valor,\n"
                "       T.Sequencial_Titulo_Pagar, T.Numero_Titulo, T.Numero_Titulo_Banco, T.Data_Vencimento, M.Data\n"
                "  FROM KOVRA_FIN.Movimento_Bancario M, KOVRA_FIN.Pagamento_Titulo P, KOVRA_FIN.Titulo_Pagar T,\n"

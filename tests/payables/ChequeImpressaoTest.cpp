@@ -1,0 +1,398 @@
+// The customer cheque print on the demo cheques of the host database: the proposed number, the run
+// with its numbering and queue, the faces and backs from the text printer's pages, the copy file,
+// and what stays as it was when a print is not handed over.
+#include "payables/ChequeFixture.h"
+
+#include "host/schema/Cheques.h"
+#include "payables/U_Impressao_Cheque_Modifica_Pelvora.h"
+#include "payables/U_Impressao_Cheque_Pelvora_Numero.h"
+#include "platform/rtl/TextFile.h"
+
+#include <QFile>
+
+namespace kf::payables::testing {
+namespace {
+
+using host::demo::kChequeAdiantamento;
+using host::demo::kChequeDuasNotas;
+using host::demo::kChequeEmpenho;
+using host::demo::kChequeTraco;
+using host::demo::kChequeTrintaTitulos;
+
+const QString kNaoZero = QStringLiteral("Número inicial e/ou final não pode ser ZERO !");
+const QString kInvertido = QStringLiteral("Número inicial não pode ser maior que o final !");
+const QString kFaces = QStringLiteral("Deseja imprimir o(s) cheque(s) ?");
+const QString kVersos = QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?");
+const QString kCopias = QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?");
+const QString kRelacao = QStringLiteral("Deseja imprimir a relação de cheques emitidos ?");
+
+// The queue of account 3 as the form fills it: every unprinted cheque, none numbered.
+QStringList filaInicial() {
+    return {QStringLiteral("7001:-:1"), QStringLiteral("7002:-:1"), QStringLiteral("7003:-:1"),
+            QStringLiteral("7004:-:1"), QStringLiteral("7005:-:1"), QStringLiteral("7006:-:1")};
+}
+QStringList movimentosIniciais() {
+    return {QStringLiteral("6999:999"), QStringLiteral("7000:1000"), QStringLiteral("7001:-"), QStringLiteral("7002:-"),
+            QStringLiteral("7003:-"), QStringLiteral("7004:-"), QStringLiteral("7005:-")};
+}
+
+TEST_F(ChequeTest, TheNextNumberAfterTheAccountsPrintedCheques) {
+    struct Caso {
+        const char *nome;
+        int banco;
+        const char *agencia, *conta;
+        int inicial;
+    };
+    // Account 3 printed 999 and 1000: as text "999" is the greatest, as numbers 1000.
+    const Caso casos[] = {{"printed 999 and 1000", 1, "3064", "45678", 1001}, {"none printed", 237, "1234", "12345", 1}};
+    abre();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolhe(c.banco);
+        EXPECT_EQ(form().ED_Agencia->Text(), QLatin1String(c.agencia));
+        EXPECT_EQ(form().ED_Conta->Text(), QLatin1String(c.conta));
+        EXPECT_EQ(int(form().ED_Inicial->Value()), c.inicial);
+        EXPECT_EQ(int(form().ED_Final->Value()), 999999);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ChequeTest, AnUnknownBankAgencyOrAccountIsRefusedAndKeepsTheFocus) {
+    abre();
+    form().Show();
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Banco Inexistente !"));
+    form().ED_Banco->SetValue(999);
+    EXPECT_FALSE(user([&] { form().ED_BancoExit(nullptr); }));
+    escolhe(1);
+    dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8("Agência Inexistente !"));
+    form().ED_Agencia->SetText(QStringLiteral("9999"));
+    EXPECT_FALSE(user([&] { form().ED_AgenciaExit(nullptr); }));
+    EXPECT_EQ(form().seq_agencia, 0);
+    form().ED_Agencia->SetText(QStringLiteral("3064"));
+    ASSERT_TRUE(user([&] { form().ED_AgenciaExit(nullptr); }));
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Conta Inexistente !"));
+    form().ED_Conta->SetValue(1);
+    EXPECT_FALSE(user([&] { form().ED_ContaExit(nullptr); }));
+    EXPECT_EQ(form().seq_conta, 0);
+}
+
+TEST_F(ChequeTest, AnEmptyOrReversedRangePrintsAndNumbersNothing) {
+    struct Caso {
+        const char *nome;
+        int inicial, final;
+        const QString &mensagem;
+    };
+    const Caso casos[] = {{"initial 0", 0, 5, kNaoZero}, {"final 0", 5, 0, kNaoZero}, {"reversed", 10, 5, kInvertido}};
+    abre();
+    escolhe(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        faixa(c.inicial, c.final);
+        dialogs->AnswerMessage(ui::mrOk, c.mensagem);
+        ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+        EXPECT_EQ(fila(), filaInicial());
+        EXPECT_EQ(movimentos(), movimentosIniciais());
+        EXPECT_TRUE(impressos().isEmpty());
+    }
+}
+
+TEST_F(ChequeTest, ARangeOfThreeTakesTheFirstThreeOfTheOrdering) {
+    abre();
+    escolhe(1);
+    faixa(100, 102);
+    dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+    ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    // By document (all "-"), payee, movement: Adiantamento, João, Metalúrgica.
+    EXPECT_EQ(documento(kChequeAdiantamento), QStringLiteral("100"));
+    EXPECT_EQ(documento(kChequeTrintaTitulos), QStringLiteral("101"));
+    EXPECT_EQ(documento(kChequeDuasNotas), QStringLiteral("102"));
+    EXPECT_EQ(documento(kChequeEmpenho), QStringLiteral("-"));
+    EXPECT_EQ(documento(kChequeTraco), QStringLiteral("-"));
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:102:0"), QStringLiteral("7002:101:0"), QStringLiteral("7003:-:1"),
+                                   QStringLiteral("7004:-:1"), QStringLiteral("7005:100:0"), QStringLiteral("7006:-:1")}));
+    EXPECT_EQ(form().clausula_in_movimento, QStringLiteral("7005,7002,7001"));
+    EXPECT_EQ(form().TB_Work_Cheque->RecordCount(), 2) << "the printed cheques left the grid";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ChequeTest, NoToEveryPrintStillNumbersAndDequeues) {
+    abre();
+    escolhe(1);
+    faixa(1001, 1003);
+    dialogs->AnswerMessage(ui::mrNo, kFaces).AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias);
+    dialogs->AnswerMessage(ui::mrNo, kRelacao);
+    ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    EXPECT_EQ(movimentos(), movimentosIniciais());
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:1003:0"), QStringLiteral("7002:1002:0"), QStringLiteral("7003:-:1"),
+                                   QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
+    EXPECT_TRUE(impressos().isEmpty());
+}
+
+TEST_F(ChequeTest, APayeeChangedInTheModifyDialogReachesTheMovement) {
+    abre();
+    escolhe(1);
+    ASSERT_TRUE(form().TB_Work_Cheque->Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), kChequeAdiantamento));
+    const QString novo = QStringLiteral("Agência de Viagens Rota Sul");
+    modal.Then([&](ui::Form &f) {
+        auto &d = static_cast<TF_Impressao_Cheque_Modifica_Pelvora &>(f);
+        EXPECT_EQ(d.Caption(), QStringLiteral("Modificar Cheque"));
+        EXPECT_FALSE(d.DBE_Documento->Enabled());
+        EXPECT_FALSE(d.DBE_Valor->Enabled());
+        EXPECT_EQ(d.DBE_Nominal->MaxLength(), 40);
+        d.DBE_Nominal->SetText(novo);
+        d.B_OK->Click();
+    });
+    ASSERT_TRUE(user([&] { form().B_ModificaClick(nullptr); }));
+    EXPECT_EQ(nominal(kChequeAdiantamento), QStringLiteral("Adiantamento de Viagem")) << "the movement waits for the print";
+    faixa(1001, 1001);
+    dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+    ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    EXPECT_EQ(nominal(kChequeAdiantamento), novo);
+    EXPECT_EQ(documento(kChequeAdiantamento), QStringLiteral("1001"));
+}
+
+// ---- faces and backs ----
+
+TEST_F(ChequeTest, FacesOnTheTwoAPageBank) {
+    abre();
+    escolhe(1);
+    // A payee of the work table's full 40 characters.
+    exec(QStringLiteral("UPDATE work_cheque SET NOMINAL = 'Fornecedor Com Nome De Quarenta Letras.' || 'X'"
+                        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7002"));
+    ASSERT_TRUE(user([&] { form().B_ConsultaClick(nullptr); }));
+    faixa(1001, 1003);
+    form().numero_cheque = 0;
+    dialogs->AnswerPrint(true);
+    bool entregue = false;
+    ASSERT_TRUE(user([&] { entregue = form().Imprime_Cheque(); }));
+    ASSERT_TRUE(entregue);
+    const auto &paginas = form().RDprint.pages();
+    ASSERT_EQ(paginas.size(), 2u) << "a new page before the third cheque";
+    const auto &p1 = paginas[0].texts;
+    const auto &p2 = paginas[1].texts;
+    ASSERT_EQ(p1.size(), 12u);
+    ASSERT_EQ(p2.size(), 6u);
+    // Bank 1: value at 2/60, words at 5/14 and 6/2, payee at 8/6, city and date at 10/36, year at 10/68;
+    // cheques 85 columns wide, two a page.
+    EXPECT_EQ(p1[0], (textprint::PlacedText{2, 60, QStringLiteral("(150,00)"), {}}));
+    EXPECT_EQ(p1[3], (textprint::PlacedText{8, 6, QStringLiteral("Adiantamento de Viagem") + QString(33, QLatin1Char('*')), {}}));
+    EXPECT_EQ(p1[4], (textprint::PlacedText{10, 36, QString::fromUtf8("São Paulo, 05    Março"), {}}));
+    EXPECT_EQ(p1[5], (textprint::PlacedText{10, 68, QStringLiteral("2024"), {}})) << "four digits with ANO_QUANTIDADE_CASAS 2";
+    EXPECT_EQ(p1[6], (textprint::PlacedText{2, 145, QStringLiteral("(750,00)"), {}}));
+    EXPECT_EQ(p1[9], (textprint::PlacedText{8, 91, QStringLiteral("Fornecedor Com Nome De Quarenta Letras.X") + QString(15, QLatin1Char('*')), {}}));
+    EXPECT_EQ(p2[0], (textprint::PlacedText{2, 60, QStringLiteral("(1.234,78)"), {}}));
+    // IMPRIMIR_VALOR_EXTENSO 1: the value in front of the words, 44 characters of them on line 1.
+    EXPECT_EQ(p2[1].line, 5);
+    EXPECT_EQ(p2[1].column, 14);
+    EXPECT_EQ(p2[1].text, QStringLiteral("(1.234,78)(UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E S"));
+    EXPECT_EQ(p2[2].text, QStringLiteral("ETENTA E OITO CENTAVOS*******************************)"));
+    EXPECT_EQ(form().RDprint.TamanhoQteLPP, textprint::Oito);
+    EXPECT_EQ(form().RDprint.TamanhoQteColunas, 170);
+    EXPECT_EQ(form().RDprint.TamanhoQteLinhas, 24);
+    // The write-backs are kept.
+    EXPECT_EQ(documento(kChequeAdiantamento), QStringLiteral("1001"));
+    EXPECT_EQ(nominal(kChequeTrintaTitulos), QStringLiteral("Fornecedor Com Nome De Quarenta Letras.X"));
+}
+
+TEST_F(ChequeTest, NoQueuedChequeOpensNoJob) {
+    abre();
+    escolhe(237);
+    exec(QStringLiteral("DELETE FROM work_cheque"));
+    faixa(1, 10);
+    bool entregue = false;
+    ASSERT_TRUE(user([&] { entregue = form().Imprime_Cheque(); }));
+    EXPECT_TRUE(entregue);
+    EXPECT_FALSE(form().RDprint.isOpen());
+    EXPECT_TRUE(form().RDprint.pages().empty());
+    EXPECT_TRUE(impressos().isEmpty());
+}
+
+TEST_F(ChequeTest, BacksListTheTitlesAndSkipAChequeWithout) {
+    abre();
+    escolhe(1);
+    dialogs->AnswerPrint(true);
+    ASSERT_TRUE(user([&] { form().Impressao_Verso(); }));
+    // The queue by document and movement: 7001 (2 titles), 7002 (30), 7003 (the "-" bank number),
+    // 7004 and 7005 without titles.
+    const auto &paginas = form().RDprint.pages();
+    ASSERT_EQ(paginas.size(), 2u);
+    const auto &p1 = paginas[0].texts;
+    ASSERT_EQ(p1.size(), 7u + 7u);
+    EXPECT_EQ(p1[0], (textprint::PlacedText{5, 5, QStringLiteral("Este cheque destina-se ao pagamento de: "), {}}));
+    EXPECT_EQ(p1[1], (textprint::PlacedText{5, 46, QStringLiteral("DUP-00088101, DUP-00"), {}}));
+    EXPECT_EQ(p1[2], (textprint::PlacedText{6, 5, QStringLiteral("088102"), {}}));
+    EXPECT_EQ(p1[7].column, 90) << "the second cheque LARGURA + 5";
+    EXPECT_EQ(p1[8].column, 131);
+    EXPECT_EQ(p1[8].text.size(), 20);
+    EXPECT_EQ(p1[13].line, 10);
+    EXPECT_EQ(p1[13].text.size(), 60) << "cut at 320 characters";
+    const auto &p2 = paginas[1].texts;
+    ASSERT_EQ(p2.size(), 2u);
+    EXPECT_EQ(p2[1], (textprint::PlacedText{5, 46, QStringLiteral("NF-C-5003"), {}})) << "its own number for a '-'";
+}
+
+// ---- the copies ----
+
+TEST_F(ChequeTest, ACancelledCopyNumberWritesNoFile) {
+    abre();
+    escolhe(1);
+    modal.ThenClose(ui::mrCancel);
+    ASSERT_TRUE(user([&] { form().B_CopiaClick(nullptr); }));
+    EXPECT_FALSE(QFile::exists(chequeTxt()));
+    EXPECT_TRUE(impressos().isEmpty());
+}
+
+TEST_F(ChequeTest, TheCopyGoesToTheSpoolerAsOneArgument) {
+    kf::testsupport::ScopedEnv spooler(textprint::kOutputVariable, std::optional<QByteArray>());
+    kf::testsupport::FakeSpooler lp;
+    abre();
+    escolhe(1);
+    modal.Then([](ui::Form &f) {
+        auto &d = static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f);
+        EXPECT_EQ(d.Caption(), QStringLiteral("Informe o número da cópia cheque..."));
+        d.ED_Copia->SetValue(10);
+        d.B_OK->Click();
+    });
+    ASSERT_TRUE(user([&] { form().B_CopiaClick(nullptr); }));
+    ASSERT_EQ(lp.calls(), 1);
+    EXPECT_EQ(lp.arguments(), (QStringList{QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("--"), chequeTxt()}));
+    // Windows-1252 with CR LF: the first copy's first line.
+    const QByteArray bytes = kf::testsupport::readAll(chequeTxt());
+    EXPECT_TRUE(bytes.startsWith(QByteArray(46, ' ') + "Copia: 10/1\r\n"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- a print that is not handed over ----
+
+TEST_F(ChequeTest, AFailedOrCancelledFacesJobLeavesEverythingAsItWas) {
+    kf::testsupport::ScopedEnv spooler(textprint::kOutputVariable, std::optional<QByteArray>());
+    {
+        SCOPED_TRACE("spooler failure");
+        kf::testsupport::FakeSpooler lp(1, QStringLiteral("impressora fora de linha"));
+        abre();
+        escolhe(1);
+        faixa(1001, 1003);
+        dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
+        EXPECT_FALSE(user([&] { form().B_ChequeClick(nullptr); }));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.front().contains(QStringLiteral("impressora fora de linha"))) << errors.front().toStdString();
+        EXPECT_EQ(movimentos(), movimentosIniciais());
+        EXPECT_EQ(fila(), filaInicial());
+        EXPECT_EQ(form().TB_Work_Cheque->RecordCount(), 5);
+    }
+    {
+        SCOPED_TRACE("set-up cancelled");
+        errors.clear();
+        kf::testsupport::FakeSpooler lp;
+        dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(false);
+        EXPECT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(lp.calls(), 0);
+        EXPECT_EQ(form().RDprint.sentCount(), 0);
+        EXPECT_EQ(movimentos(), movimentosIniciais());
+        EXPECT_EQ(fila(), filaInicial());
+    }
+}
+
+TEST_F(ChequeTest, ACopyThatCannotBeSentKeepsTheFacesAndDequeues) {
+    abre();
+    escolhe(1);
+    faixa(1001, 1003);
+    dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrYes, kCopias);
+    std::unique_ptr<kf::testsupport::ScopedEnv> cheio;
+    modal.Then([&](ui::Form &f) {
+        auto &d = static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f);
+        d.ED_Copia->SetValue(10);
+        // The printer port is full from here on (ENOSPC, for root too).
+        cheio = std::make_unique<kf::testsupport::ScopedEnv>(textprint::kOutputVariable, QStringLiteral("/dev/full"));
+        d.B_OK->Click();
+    });
+    EXPECT_FALSE(user([&] { form().B_ChequeClick(nullptr); }));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("/dev/full"))) << errors.front().toStdString();
+    EXPECT_EQ(documento(kChequeAdiantamento), QStringLiteral("1001"));
+    EXPECT_EQ(documento(kChequeDuasNotas), QStringLiteral("1003"));
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:1003:0"), QStringLiteral("7002:1002:0"), QStringLiteral("7003:-:1"),
+                                   QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
+}
+
+// ---- golden files of the demo run: faces, backs and copy ----
+
+QByteArray fixture(const char *nome) {
+    return kf::testsupport::readAll(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/") + QLatin1String(nome));
+}
+
+TEST_F(ChequeTest, TheDemoRunsFilesByteForByte) {
+    abre();
+    escolhe(1);
+    ASSERT_EQ(int(form().ED_Inicial->Value()), 1001);
+    form().ED_Final->SetValue(1003);
+    dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrYes, kVersos).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrYes, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+    modal.Then([](ui::Form &f) {
+        static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f).ED_Copia->SetValue(10);
+        static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f).B_OK->Click();
+    });
+    ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    ASSERT_EQ(impressos(), (QStringList{QStringLiteral("0001.prn"), QStringLiteral("0002.prn"), QStringLiteral("0003-Cheque.txt")}));
+    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
+        for (const char *n : {"faces.prn", "versos.prn"}) {
+            QFile f(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/") + QLatin1String(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(impresso(QLatin1String(n) == QLatin1String("faces.prn") ? QStringLiteral("0001.prn") : QStringLiteral("0002.prn")));
+        }
+        QFile f(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/Cheque.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kf::testsupport::readAll(chequeTxt()));
+    }
+    EXPECT_EQ(impresso(QStringLiteral("0001.prn")), fixture("faces.prn"));
+    EXPECT_EQ(impresso(QStringLiteral("0002.prn")), fixture("versos.prn"));
+    EXPECT_EQ(kf::testsupport::readAll(chequeTxt()), fixture("Cheque.txt"));
+    EXPECT_EQ(impresso(QStringLiteral("0003-Cheque.txt")), fixture("Cheque.txt"));
+}
+
+// The golden files read back at the places the layouts give.
+TEST(ChequeGolden, FacesAndBacksAtTheirPlaces) {
+    const kf::testsupport::ReadJob faces = kf::testsupport::readJob(fixture("faces.prn"));
+    EXPECT_EQ(faces.lines, 24);
+    EXPECT_EQ(faces.linesPerInch, 8);
+    EXPECT_EQ(faces.pages, 2);
+    EXPECT_EQ(faces.find("(150,00)").line, 2);
+    EXPECT_EQ(faces.find("(150,00)").column, 60);
+    EXPECT_EQ(faces.find("(750,00)").column, 145);
+    EXPECT_EQ(faces.find("(1.234,78)", 2).column, 60);
+    EXPECT_EQ(faces.find("Sao Paulo, 05    Marco").line, 10);
+    EXPECT_EQ(faces.find("Adiantamento de Viagem*").column, 6);
+    const kf::testsupport::ReadJob versos = kf::testsupport::readJob(fixture("versos.prn"));
+    EXPECT_EQ(versos.pages, 2);
+    EXPECT_EQ(versos.find("Este cheque destina-se").column, 5);
+    EXPECT_EQ(versos.find("Este cheque destina-se").line, 5);
+}
+
+TEST(ChequeGolden, CopyLinesAtTheirPlaces) {
+    QStringList linhas;
+    {
+        rtl::TextFileReader r(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/Cheque.txt"));
+        while (!r.Eof())
+            linhas << r.ReadLn();
+    }
+    // Copies 10 (the "-" bank number title), 11 (the commitment), 12 (30 titles, three pages), 13.
+    ASSERT_EQ(linhas.size(), 34 + 34 + (34 + 35 + 34) + 34);
+    EXPECT_EQ(linhas[0].mid(46), QStringLiteral("Copia: 10/1"));
+    EXPECT_EQ(linhas[34].mid(46), QStringLiteral("Copia: 11/1"));
+    EXPECT_EQ(linhas[34 + 12].mid(3, 5), QStringLiteral("    -"));
+    EXPECT_EQ(linhas[34 + 12].mid(9, 10), QStringLiteral(" -        "));
+    EXPECT_EQ(linhas[68].mid(46), QStringLiteral("Copia: 12/1"));
+    EXPECT_EQ(linhas[68 + 34], QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: 12/2"));
+    EXPECT_EQ(linhas[68 + 69], QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: 12/3"));
+    EXPECT_EQ(linhas[171].mid(46), QStringLiteral("Copia: 13/1"));
+    EXPECT_EQ(linhas[171 + 5].mid(8, 10), QStringLiteral("      1003"));
+    EXPECT_EQ(linhas[171 + 5].mid(48), QStringLiteral("1.234,78"));
+}
+
+} // namespace
+} // namespace kf::payables::testing
