@@ -182,7 +182,12 @@ QLineEdit *editUnder(QWidget *window, const QString &label)
 
 void typeInto(QLineEdit *edit, const QString &text)
 {
-    edit->window()->activateWindow();
+    // A window left inactive by a closed dialog takes the focus only once it is active again: the
+    // focus set before would not enter the edit, and leaving it would run no exit.
+    if (!edit->window()->isActiveWindow()) {
+        edit->window()->activateWindow();
+        QCoreApplication::processEvents();
+    }
     edit->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     edit->selectAll();

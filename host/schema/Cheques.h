@@ -1,7 +1,7 @@
 #pragma once
 // What the customer cheque print reads beyond the title list: the movements' commitment, the
-// accounting accounts, the words-with-value parameter, the bank requirement of the receipts, the
-// commitments; and the demo cheques: queued on Banco do Brasil's account 3 (two cheques a page at eight
+// accounting accounts, the words-with-value parameter, the bank requirement of the receipts; and the
+// demo cheques: queued on Banco do Brasil's account 3 (two cheques a page at eight
 // lines per inch), printed 999 and 1000 there, and one queued on Bradesco's account 1.
 
 #include <QStringList>
@@ -22,7 +22,7 @@ inline constexpr int kCheque999 = 6999, kCheque1000 = 7000;
 
 // Columns and tables; run after the receipts' ones.
 QStringList ChequesSchemaStatements();
-// The demo rows, after the receipts' ones.
+// The demo rows, after every other one (the bank register's rows reset the banks' cheque layouts).
 QStringList ChequesDemoStatements();
 
 } // namespace kf::host

@@ -532,11 +532,12 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << PayablesDemoStatements();
     s << PayablesEditorDemoStatements();
     s << ReceiptsDemoStatements();
-    s << ChequesDemoStatements();
     s << PayablesOriginsDemoStatements();
     s << PayablesHeaderDemoStatements();
     s << BankRegisterDemoStatements();
     s << PayablesCostDemoStatements();
+    // After the bank register's rows: bank 1's cheque layout is the cheque print's own.
+    s << ChequesDemoStatements();
     return s;
 }
 

@@ -64,12 +64,15 @@ TEST_F(ChequeTest, AnUnknownBankAgencyOrAccountIsRefusedAndKeepsTheFocus) {
     form().ED_Banco->SetValue(999);
     EXPECT_FALSE(user([&] { form().ED_BancoExit(nullptr); }));
     escolhe(1);
+    // As a user does: into the edit (leaving "Banco" runs its exit), then the typing.
+    ASSERT_TRUE(user([&] { form().ED_Agencia->SetFocus(); }));
     dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8("Agência Inexistente !"));
     form().ED_Agencia->SetText(QStringLiteral("9999"));
     EXPECT_FALSE(user([&] { form().ED_AgenciaExit(nullptr); }));
     EXPECT_EQ(form().seq_agencia, 0);
     form().ED_Agencia->SetText(QStringLiteral("3064"));
     ASSERT_TRUE(user([&] { form().ED_AgenciaExit(nullptr); }));
+    ASSERT_TRUE(user([&] { form().ED_Conta->SetFocus(); }));
     dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Conta Inexistente !"));
     form().ED_Conta->SetValue(1);
     EXPECT_FALSE(user([&] { form().ED_ContaExit(nullptr); }));
@@ -367,10 +370,34 @@ TEST(ChequeGolden, FacesAndBacksAtTheirPlaces) {
     EXPECT_EQ(faces.find("(1.234,78)", 2).column, 60);
     EXPECT_EQ(faces.find("Sao Paulo, 05    Marco").line, 10);
     EXPECT_EQ(faces.find("Adiantamento de Viagem*").column, 6);
+    // The second cheque of page 1, 85 columns to the right: payee at 8/91, year at 10/153.
+    EXPECT_EQ(faces.find("Joao da Silva Conceicao*").line, 8);
+    EXPECT_EQ(faces.find("Joao da Silva Conceicao*").column, 91);
+    ASSERT_EQ(faces.on(1, 10).size(), 4);
+    EXPECT_EQ(faces.on(1, 10)[3].column, 153);
+    EXPECT_EQ(faces.on(1, 10)[3].text, QByteArray("2024"));
+    // The third cheque on page 2 at the first place: payee of 25 characters and 30 "*".
+    EXPECT_EQ(faces.find("Metalurgica Acoforte Ltda", 2).column, 6);
+    EXPECT_EQ(faces.find("Metalurgica Acoforte Ltda", 2).text, QByteArray("Metalurgica Acoforte Ltda") + QByteArray(30, '*'));
+    EXPECT_EQ(faces.find("ETENTA E OITO", 2).line, 6);
+    EXPECT_EQ(faces.find("ETENTA E OITO", 2).column, 2);
     const kf::testsupport::ReadJob versos = kf::testsupport::readJob(fixture("versos.prn"));
     EXPECT_EQ(versos.pages, 2);
+    EXPECT_EQ(versos.linesPerInch, 8) << "the backs keep the faces' spacing";
     EXPECT_EQ(versos.find("Este cheque destina-se").column, 5);
     EXPECT_EQ(versos.find("Este cheque destina-se").line, 5);
+    // Page 1: the title with the bank number "-" at 5/46; the cheque without titles moves nothing,
+    // so the 30-title cheque is the second on the page: caption at 90, list at 131, pieces at 90.
+    EXPECT_EQ(versos.find("NF-C-5003").column, 46);
+    ASSERT_EQ(versos.on(1, 5).size(), 4);
+    EXPECT_EQ(versos.on(1, 5)[2].column, 90);
+    EXPECT_EQ(versos.on(1, 5)[3].column, 131);
+    EXPECT_EQ(versos.on(1, 5)[3].text, QByteArray("DUP-00089011, DUP-00"));
+    ASSERT_EQ(versos.on(1, 10).size(), 1);
+    EXPECT_EQ(versos.on(1, 10)[0].column, 90);
+    EXPECT_EQ(versos.on(1, 10)[0].text.size(), 60);
+    EXPECT_EQ(versos.find("DUP-00088101", 2).line, 5);
+    EXPECT_EQ(versos.find("DUP-00088101", 2).column, 46);
 }
 
 TEST(ChequeGolden, CopyLinesAtTheirPlaces) {

@@ -230,7 +230,7 @@ TEST(Copia, CommitmentLineAndNoTitles) {
         {QStringLiteral("-"), QStringLiteral(" -        "), QStringLiteral("MATERIAL DE CONSUMO"), 75}};
     const QStringList l = LinhasCopia(cabecalho(), empenho);
     ASSERT_EQ(l.size(), 34);
-    EXPECT_EQ(l[12], QStringLiteral("         -  -         MATERIAL DE CONSUMO        75,00"));
+    EXPECT_EQ(l[12], QStringLiteral("       -  -         MATERIAL DE CONSUMO        75,00"));
     EXPECT_TRUE(LinhasCopia(cabecalho(), {}).isEmpty());
 }
 

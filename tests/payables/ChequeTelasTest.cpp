@@ -216,8 +216,9 @@ TEST_F(ChequeTest, ReceiptsOfTheSelectionPreviewOrPrint) {
                     preview.SetModalResult(ui::mrCancel);
                 });
             (c.imprime ? d.B_Imprime : d.B_Visualiza)->Click();
-            if (c.imprime)
+            if (c.imprime) {
                 EXPECT_TRUE(QFile::exists(pdf));
+            }
             d.SetModalResult(ui::mrCancel);
         });
         ASSERT_TRUE(user([&] { form().B_ReciboClick(nullptr); }));

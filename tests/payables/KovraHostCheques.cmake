@@ -44,6 +44,11 @@ must("Movimento 6999: 999 | Metalúrgica Açoforte Ltda\nMovimento 7000: 1000 | 
      "Movimento 7005: 1001 | Adiantamento de Viagem\n")
 must("== Fila após a impressão: 2 cheques\n")
 must("Arquivo: ${WORK}/Cheque.txt\n")
+must("== Fila após a impressão: 2 cheques\n- | Transportes Erro Cadastral Ltda | 480,00\n"
+     "- | Prefeitura Municipal de Campinas | 75,00\n")
+# Bank 237 fills its own account, which has no printed cheque and one queued.
+must("Agência: 1234\nConta: 12345\nInicial: 1\n== Banco 237: 1 cheques\n- | Metalúrgica Açoforte Ltda | 500,00\n"
+     "[Janela] Impressão de Recibos\n")
 
 # The printer files: faces, backs and the copy, byte for byte.
 string(REGEX MATCHALL "Impresso: [^\n]*" impressos "${out}")
