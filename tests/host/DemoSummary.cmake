@@ -30,6 +30,12 @@ titulos)
     echo "Imagem: $dir/relatorios/F_Titulo_Pagar_Detalhe_alteracao.png" ;;
 recibos)
     echo "[Relatório] Recibo: $dir/relatorios/recibo${2:-_A}.pdf" ;;
+cheques)
+    echo "[Relatório] Relação Cheques Emitidos: $dir/relatorios/relacao.pdf"
+    echo "Impresso: $dir/impressao/0001.prn"
+    echo "Impresso: $dir/impressao/0002.prn"
+    echo "Arquivo: $dir/Cheque.txt"
+    echo "[Relatório] Recibo de Cheque: $dir/relatorios/recibos.pdf" ;;
 *) exit 1 ;;
 esac
 ]=])
@@ -59,6 +65,11 @@ string(APPEND summary "report: ${demo}/relatorios/listagem.pdf\n"
 foreach(layout _A LAYOUT_B LAYOUT_C LAYOUT_D LAYOUT_E LAYOUT_F)
     string(APPEND summary "report: ${demo}/relatorios/recibo${layout}.pdf\n")
 endforeach()
+string(APPEND summary "report: ${demo}/relatorios/relacao.pdf\n"
+    "printer file: ${demo}/impressao/0001.prn\n"
+    "printer file: ${demo}/impressao/0002.prn\n"
+    "file: ${demo}/Cheque.txt\n"
+    "report: ${demo}/relatorios/recibos.pdf\n")
 string(FIND "${out}" "\n\n${summary}" at REVERSE)
 string(LENGTH "${out}" length)
 string(LENGTH "\n\n${summary}" tail)

@@ -3,6 +3,7 @@
 // and what stays as it was when a print is not handed over.
 #include "payables/ChequeFixture.h"
 
+#include "foundation/U_Preview.h"
 #include "host/schema/Cheques.h"
 #include "payables/U_Impressao_Cheque_Modifica_Pelvora.h"
 #include "payables/U_Impressao_Cheque_Pelvora_Numero.h"
@@ -104,8 +105,20 @@ TEST_F(ChequeTest, ARangeOfThreeTakesTheFirstThreeOfTheOrdering) {
     escolhe(1);
     faixa(100, 102);
     dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
-    dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+    dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrYes, kRelacao);
+    QStringList lista;
+    modal.Then([&](ui::Form &f) {
+        auto &preview = dynamic_cast<foundation::TF_Preview &>(f);
+        preview.ppViewer1->Render();
+        lista = preview.ppViewer1->Prepared()->texts();
+        preview.SetModalResult(ui::mrCancel);
+    });
     ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    // The list: those three cheques with their numbers, none of the two left.
+    for (const char *t : {"100", "101", "102", "Adiantamento de Viagem", "1.234,78", "750,00", "150,00", "2.134,78"})
+        EXPECT_TRUE(lista.contains(QString::fromUtf8(t))) << t;
+    for (const char *t : {"Transportes Erro Cadastral Ltda", "Prefeitura Municipal de Campinas", "480,00", "75,00"})
+        EXPECT_FALSE(lista.contains(QString::fromUtf8(t))) << t;
     // By document (all "-"), payee, movement: Adiantamento, João, Metalúrgica.
     EXPECT_EQ(documento(kChequeAdiantamento), QStringLiteral("100"));
     EXPECT_EQ(documento(kChequeTrintaTitulos), QStringLiteral("101"));

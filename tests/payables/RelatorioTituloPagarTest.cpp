@@ -37,8 +37,9 @@ protected:
 
 TEST_F(RelatorioTest, TheListingShowsTheListsRowsTotalsAndFooter)
 {
-    // the receipts' and the editor header's settled demo titles aside
-    exec(QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (3803, 3804, 3601)"));
+    // the receipts', the editor header's and the cheques' settled demo titles aside
+    exec(QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (3803, 3804, 3601)"
+                        " OR SEQUENCIAL_TITULO_PAGAR BETWEEN 5001 AND 5040"));
     abre();
     lista->CheckBox1->SetChecked(false);
     lista->CheckBox2->SetChecked(true);
