@@ -14,7 +14,16 @@
 // subsystems
 #include "boleto/vxCobrancaPlugin.h"
 #include "soap/cargo/WSCargas.h"
+#include "soap/transport/ApisulLog.h"
+#include "soap/transport/ApisulLogProd.h"
+#include "soap/transport/InvoiceCareServices1.h"
+#include "soap/transport/U_AverbacaoSeguroATM.h"
+#include "soap/transport/U_RoterizacaoVisilogWS.h"
+#include "soap/transport/WS_CEP.h"
+#include "soap/transport/WS_MDE.h"
+#include "soap/transport/WS_PamCard.h"
 #include "soap/transport/WSCTe.h"
+#include "soap/transport/WSIntegracaoSafeTrace.h"
 #include "soap/transport/WSMDFe.h"
 #include "soap/transport/WSNFe.h"
 // foundation
@@ -61,7 +70,18 @@ void CarregaUnidades() {
     soap::mdfe::InitializeWSMDFe();
     soap::nfe::InitializeWSNFe();
     soap::cte::InitializeWSCTe();
+    soap::pamcard::InitializeWS_PamCard();
+    soap::mde::InitializeWS_MDE();
+    soap::cep::InitializeWS_CEP();
+    soap::safetrace::InitializeWSIntegracaoSafeTrace();
+    soap::invoicecare::InitializeInvoiceCareServices1();
+    soap::visilog::InitializeU_RoterizacaoVisilogWS();
+    soap::atm::InitializeU_AverbacaoSeguroATM();
+    soap::apisulprod::InitializeApisulLogProd();
     foundation::CarregarCamposJSON();
+    // ApisulLog is the last unit the library initialises: its call stays the last one here when
+    // other units join, after ApisulLogProd's, so the registries hold ApisulLogProd's ISMP first.
+    soap::apisul::InitializeApisulLog();
 }
 
 void InicializaBiblioteca() {

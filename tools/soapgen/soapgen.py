@@ -17,21 +17,29 @@ declaration above them.
                                              wire text cannot be an identifier
     array NAME [xml XMLNAME] @NS of ITEMTYPE item ITEMNAME
     array NAME [xml XMLNAME] @NS of byte noitem         an array of bytes with no item name
+    array NAME [xml XMLNAME] @NS of ITEMTYPE item ITEMNAME renamed
+                                  items named otherwise than their type's XML name
+    text NAME [xml XMLNAME] @NS of string|WideString    a text type of its own, registered as an XML type
     type CLASS [element ELEMENTCLASS] xml XMLNAME @NS [base BASECLASS] [tableorder]
         ELEMENT TYPE FLAG... [items ITEMNAME]
     shape NAME
         ELEMENT TYPE FLAG...                 a record shape that several types share; the element
                                              typed * takes each type's payload
     type CLASS [element ELEMENTCLASS] xml XMLNAME @NS shape SHAPE payload TYPE
-    port NAME guid {GUID} @NS [encoding E] [action A] [style document]
-        OPERATION -> RESULT PARAM:TYPE[:plain|:notnillable] ...
+    port NAME guid {GUID} @NS [encoding E] [action A|empty] [style document] [info default|none|unqualified]
+        OPERATION -> RESULT PARAM:TYPE[:plain|:notnillable|:inout|:out] ...
     complete                                 every array's item type is a record of this schema
     register
         NAME NAME CLASS.items ...            the registration list, in order
 
 NS is a data-contract path (@Dominio.ObjetosDeValor.WebService.Carga), a path followed by the
 customer segment (@Dominio.ObjetosDeValor.WebService.Rest+customer), @arrays (the serialization
-arrays namespace) or @message (the message namespace).
+arrays namespace), @message (the message namespace), @default (the default namespace), a URN given
+whole (@urn:U_SDM-ISDM), or an outside service's own address, whose host Namespaces.h fixes:
+@tripmonitoring, @traceability, @card.
+
+A comment's '#' stands at the start of a line or after a blank and is followed by one, so that
+"#%operationName%" is a value.
 
 One (namespace, XML name) has one definition in the whole project. A schema that declares an enum,
 array or type whose pair an imported schema defines declares it as a check: the declaration must
@@ -45,26 +53,33 @@ Element types: string, WideString, Integer, SmallInt, Byte, Int64, Double, Boole
 TXSDateTime, Variant, and the unit's enumerations, arrays and type classes. Flags: optional,
 nillable, unbounded, unqualified, reference, required (no flag: neither optional nor nillable),
 owned (checked against the type: objects, decimals, date-times and arrays of objects are owned).
-Unless a type says tableorder, its elements stand in ordinal order of their names.
+Unless a type says tableorder, its elements stand in ordinal order of their names. An array element
+names its items (items ITEMNAME) or says it registers none (items none); saying nothing fails.
 
 A shape's payload element is nillable unless the payload is Integer, Boolean or an enumeration,
 owned when the payload holds objects, and an array payload's items carry the array's item name.
 
-A port registers its namespace (@default: the default namespace), encoding and default SOAP action
-(after the namespace), document style when given, then per operation its result name (OPERATION
-followed by "Result", flags 5), its parameters in order and its result (flags 4, in the namespace of
-the result's type). Parameter types: int, string, boolean, decimal, dateTime and the unit's records,
-arrays and enumerations; a parameter is registered with flags 4 in the namespace of its type (arrays
-add their item name when they have one; built-ins have no namespace), except :plain ones (not
-registered) and :notnillable ones (flags 0). Decimals and date-times are passed by reference.
+A port registers its namespace, encoding (utf-8, UTF-8, ISO-8859-1, or none: no encoding) and default
+SOAP action (after the namespace; 'empty' registers an empty one, and without 'action' none is
+registered), document style when given, then its operation information. 'info default' (the
+default): per operation its result name (OPERATION followed by "Result", flags 5), its parameters in
+order and its result (flags 4, in the namespace of the result's type, which must be a record). 'info
+none': nothing. 'info unqualified': per operation the return element "return" (flags 9), each
+parameter with no namespace (flags 8) and the result "return" with its array's item name (flags 8).
+Parameter types: int, string, WideString, boolean, SmallInt, Byte, Int64, Double, Variant, decimal,
+dateTime and the unit's records, arrays and enumerations; a parameter is registered with flags 4 in
+the namespace of its type (arrays add their item name when they have one; built-ins have no
+namespace), except :plain ones (not registered) and :notnillable ones (flags 0). Decimals and
+date-times are passed by reference; :inout and :out parameters are references of the interface, and
+the run-time description gives their direction. Results: none, a built-in (string, WideString, int,
+boolean, SmallInt, Byte, Int64, Double, Variant), a text type, an array (handed to the caller with its
+objects) or a record.
 
 A type class, element class, enumeration or array is registered under its name, with the XML name as
 external name where the two differ. The registration list is closed: every type that a registered
 contract's element, a parameter or a result names is in it.
 
-Kept for the clients that will need them, and refused until then: XMLDocument elements, ports
-without document style or operation information, and in-out and out parameters (PARAM:TYPE:inout,
-PARAM:TYPE:out).
+Kept for the clients that will need them, and refused until then: XMLDocument elements.
 
 A type class with array elements has its item names registered directly after it, unless the list
 names CLASS.items later. An element class comes after its type class and that class's item names.
@@ -95,6 +110,8 @@ ARRAY_BUILTINS = {
     'anyType': ('Variant', '::kf::soap::TVariant'),
     'byte': ('Byte', 'quint8'),
 }
+# Text types: schema word -> value kind underneath
+TEXT_BASES = {'string': 'String', 'WideString': 'WideString'}
 FLAG_BITS = {'optional': 0x01, 'unbounded': 0x02, 'nillable': 0x04, 'unqualified': 0x08, 'reference': 0x80}
 FLAG_WORDS = set(FLAG_BITS) | {'required', 'owned'}
 CPP_KEYWORDS = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
@@ -134,6 +151,7 @@ class Schema:
         self.enums = []
         self.arrays = []
         self.types = []
+        self.texts = []
         self.ports = []
         self.register = []  # (line, token)
         self.names = {}
@@ -148,7 +166,7 @@ class Schema:
 
 
 def tokens_of(text):
-    return text.split('#', 1)[0].split()
+    return re.split(r'(?:^|\s)#(?=\s|$)', text, maxsplit=1)[0].split()
 
 
 def parse_header(schema, decl, toks, line, keys):
@@ -205,15 +223,16 @@ def parse(path, seen=None):
             elif head == 'register':
                 current = Decl('register', 'register', number)
                 schema.register_decl = current
-            elif head in ('enum', 'array', 'type', 'port', 'shape'):
+            elif head in ('enum', 'array', 'type', 'port', 'shape', 'text'):
                 if not rest:
                     schema.fail(number, '%s without a name' % head)
                 current = Decl(head, rest[0], number)
                 keys = {'enum': {'xml': True},
-                        'array': {'xml': True, 'of': True, 'item': True, 'noitem': False},
+                        'array': {'xml': True, 'of': True, 'item': True, 'noitem': False, 'renamed': False},
+                        'text': {'xml': True, 'of': True},
                         'type': {'xml': True, 'element': True, 'base': True, 'tableorder': False,
                                  'shape': True, 'payload': True},
-                        'port': {'guid': True, 'encoding': True, 'action': True, 'style': True},
+                        'port': {'guid': True, 'encoding': True, 'action': True, 'style': True, 'info': True},
                         'shape': {}}[head]
                 if head == 'shape':
                     current.opts = {}
@@ -223,7 +242,8 @@ def parse(path, seen=None):
                     continue
                 current.opts = parse_header(schema, current, rest[1:], number, keys)
                 current.xml = current.opts.get('xml')
-                {'enum': schema.enums, 'array': schema.arrays, 'type': schema.types, 'port': schema.ports}[head].append(current)
+                {'enum': schema.enums, 'array': schema.arrays, 'type': schema.types, 'port': schema.ports,
+                 'text': schema.texts}[head].append(current)
             else:
                 schema.fail(number, 'unknown declaration "%s"' % head)
     if not schema.unit or not schema.cpp_namespace:
@@ -262,7 +282,7 @@ def load_imports(schema, seen):
 
 
 def own_defs(self):
-    return {(d.ns, d.xml): (self, d) for d in self.enums + self.arrays + self.types if not d.imported}
+    return {(d.ns, d.xml): (self, d) for d in self.enums + self.arrays + self.types + self.texts if not d.imported}
 
 
 def all_defs(self):
@@ -314,6 +334,12 @@ def resolve(schema):
                 schema.fail(a.line, 'array %s: only an array of a built-in type may have no item name' % a.name)
         elif not a.item_type or not a.item_name:
             schema.fail(a.line, 'array %s: needs "of ITEMTYPE item ITEMNAME"' % a.name)
+    for x in schema.texts:
+        declare(x.name, 'text', x, x.line)
+        x.xml = x.xml or x.name
+        x.imported = None
+        if x.opts.get('of') not in TEXT_BASES or x.body:
+            schema.fail(x.line, 'text %s: needs "of string" or "of WideString" and no body' % x.name)
     for t in schema.types:
         declare(t.name, 'type', t, t.line)
         if not t.xml:
@@ -344,7 +370,7 @@ def resolve(schema):
         elif it in type_by_name:
             a.item_kind = 'class'
             t = type_by_name[it]
-            if t.ns != a.ns or t.xml != a.item_name:
+            if t.ns != a.ns or (t.xml != a.item_name and not a.opts.get('renamed')):
                 schema.fail(a.line, 'array %s: item type %s is "%s" in @%s, not "%s" in @%s'
                             % (a.name, it, t.xml, t.ns, a.item_name, a.ns))
         elif it in names:
@@ -409,7 +435,7 @@ def resolve(schema):
 
     # one (namespace, XML name), one definition
     pairs = {}
-    for d in schema.enums + schema.arrays + schema.types:
+    for d in schema.enums + schema.arrays + schema.types + schema.texts:
         key = (d.ns, d.xml)
         if key in pairs:
             other = pairs[key]
@@ -434,7 +460,21 @@ def resolve(schema):
 
 PARAM_BUILTINS = {'int': ('Integer', 'qint32'), 'string': ('String', 'const QString &'),
                   'boolean': ('Boolean', 'bool'), 'decimal': ('Decimal', 'const ::kf::soap::TXSDecimal &'),
-                  'dateTime': ('DateTime', 'const ::kf::soap::TXSDateTime &')}
+                  'dateTime': ('DateTime', 'const ::kf::soap::TXSDateTime &'),
+                  'WideString': ('WideString', 'const QString &'), 'SmallInt': ('SmallInt', 'qint16'),
+                  'Byte': ('Byte', 'quint8'), 'Int64': ('Int64', 'qint64'), 'Double': ('Double', 'double'),
+                  'Variant': ('Variant', 'const ::kf::soap::TVariant &')}
+# Results that are no record: the word 'none' (the operation returns nothing) or a built-in value
+RESULT_BUILTINS = {'none': 'void', 'string': 'QString', 'WideString': 'QString', 'int': 'qint32',
+                   'boolean': 'bool', 'SmallInt': 'qint16', 'Byte': 'quint8', 'Int64': 'qint64',
+                   'Double': 'double', 'Variant': '::kf::soap::TVariant'}
+# Parameter marks: how the parameter is registered, or its direction (in-out and out parameters are
+# references of the interface)
+PARAM_MARKS = ('plain', 'notnillable', 'inout', 'out')
+ENCODINGS = ('utf-8', 'UTF-8', 'ISO-8859-1', 'none')
+# Operation information a port registers: each operation's result name and parameters ('default'),
+# nothing ('none'), or the return element "return" with unqualified parameters ('unqualified')
+INFO_FORMS = ('default', 'none', 'unqualified')
 
 
 def type_key(schema, name):
@@ -502,6 +542,12 @@ def resolve_port(schema, p):
         schema.fail(p.line, 'port %s: no guid' % p.name)
     if p.opts.get('style', 'document') != 'document':
         schema.fail(p.line, 'port %s: unknown style %s' % (p.name, p.opts['style']))
+    if p.opts.get('encoding', 'utf-8') not in ENCODINGS:
+        schema.fail(p.line, 'port %s: unknown encoding "%s" (one of %s)' % (p.name, p.opts['encoding'], ', '.join(ENCODINGS)))
+    if p.opts.get('info', 'default') not in INFO_FORMS:
+        schema.fail(p.line, 'port %s: unknown operation information "%s" (one of %s)'
+                    % (p.name, p.opts['info'], ', '.join(INFO_FORMS)))
+    p.info = p.opts.get('info', 'default')
     p.operations = []
     for line, toks in p.body:
         if len(toks) >= 3 and toks[1] == '->':
@@ -509,8 +555,12 @@ def resolve_port(schema, p):
             check_identifier(schema, line, 'port %s, operation' % p.name, op['name'])
             if any(o['name'] == op['name'] for o in p.operations):
                 schema.fail(line, 'port %s, operation %s: declared twice' % (p.name, op['name']))
-            if schema.names.get(op['result'], (None,))[0] != 'type':
-                schema.fail(line, 'port %s, operation %s: unknown result type %s' % (p.name, op['name'], op['result']))
+            result_kind = schema.names.get(op['result'], (None,))[0]
+            if op['result'] not in RESULT_BUILTINS and result_kind not in ('type', 'array', 'text'):
+                schema.fail(line, 'port %s, operation %s: unknown result kind %s' % (p.name, op['name'], op['result']))
+            if p.info == 'default' and result_kind != 'type':
+                schema.fail(line, 'port %s, operation %s: a result %s has no registered result element; '
+                            'say the port\'s "info"' % (p.name, op['name'], op['result']))
             p.operations.append(op)
             rest = toks[3:]
         elif p.operations:
@@ -519,8 +569,11 @@ def resolve_port(schema, p):
             schema.fail(line, 'port %s: a parameter before any operation' % p.name)
         for t in rest:
             parts = t.split(':')
-            if len(parts) not in (2, 3) or (len(parts) == 3 and parts[2] not in ('plain', 'notnillable')):
+            if len(parts) not in (2, 3):
                 schema.fail(line, 'port %s, operation %s: cannot read parameter "%s"' % (p.name, op['name'], t))
+            if len(parts) == 3 and parts[2] not in PARAM_MARKS:
+                schema.fail(line, 'port %s, operation %s, parameter %s: unknown parameter direction "%s" (one of %s)'
+                            % (p.name, op['name'], parts[0], parts[2], ', '.join(PARAM_MARKS)))
             name, type_ = parts[0], parts[1]
             mark = parts[2] if len(parts) == 3 else ''
             where = 'port %s, operation %s, parameter %s' % (p.name, op['name'], name)
@@ -604,8 +657,8 @@ def check_element(schema, t, el, own):
     if kind == 'Array':
         a = schema.array_by_name[el.type]
         if el.items is None:
-            schema.fail(el.line, '%s: array element without an item name' % where)
-        if el.items != a.item_name:
+            schema.fail(el.line, '%s: array element without an item name (say "items none" where it has none)' % where)
+        if el.items != a.item_name and el.items != 'none':
             schema.fail(el.line, '%s: item name %s, but the items of %s are named %s' % (where, el.items, a.name, a.item_name))
     elif el.items is not None:
         schema.fail(el.line, '%s: an item name on an element that is not an array' % where)
@@ -632,7 +685,7 @@ def check_register(schema):
             if kind != 'type':
                 schema.fail(line, 'register %s: only a type class has item names' % entry)
             t = schema.type_by_name[name]
-            arrays = [el for el in t.elements if element_kind(schema, el.type) == 'Array']
+            arrays = [el for el in t.elements if element_kind(schema, el.type) == 'Array' and el.items != 'none']
             if not arrays:
                 schema.fail(line, 'register %s: type %s has no array element' % (entry, name))
             if name not in done:
@@ -640,7 +693,7 @@ def check_register(schema):
                             % (entry, name, arrays[0].name))
         elif kind == 'element class':
             t = schema.names[name][1]
-            arrays = [el for el in t.elements if element_kind(schema, el.type) == 'Array']
+            arrays = [el for el in t.elements if element_kind(schema, el.type) == 'Array' and el.items != 'none']
             if t.name not in done:
                 schema.fail(line, 'register %s: element class before its type class %s' % (name, t.name))
             if arrays and t.name + '.items' not in done and not done[t.name].get('auto_items'):
@@ -650,7 +703,7 @@ def check_register(schema):
         order.append(entry)
         if kind == 'type' and not suffix:
             t = schema.type_by_name[name]
-            has_arrays = any(element_kind(schema, el.type) == 'Array' for el in t.elements)
+            has_arrays = any(element_kind(schema, el.type) == 'Array' and el.items != 'none' for el in t.elements)
             later = any(e == name + '.items' for _, e in entries)
             if has_arrays and not later:
                 done[entry]['auto_items'] = True
@@ -672,7 +725,7 @@ def check_register(schema):
             closed(op['line'], 'port %s, operation %s, result' % (p.name, op['name']), op['result'])
             for a in op['params']:
                 closed(op['line'], 'port %s, operation %s, parameter %s' % (p.name, op['name'], a['name']), a['type'])
-    for d in schema.enums + schema.arrays + schema.types:
+    for d in schema.enums + schema.arrays + schema.types + schema.texts:
         if d.name not in done:
             schema.fail(d.line, '%s %s: not in the registration list' % (d.kind, d.name))
         if d.kind == 'type' and d.element and d.element not in done:
@@ -712,7 +765,21 @@ def local(schema, decls):
     return [d for d in decls if not d.imported]
 
 
+# The outside services whose hosts are ours to fix: @NS word -> constant of Namespaces.h
+HOST_NAMESPACES = {'tripmonitoring': 'kTripMonitoringNamespace', 'traceability': 'kTraceabilityNamespace',
+                   'card': 'kCardServiceNamespace'}
+
+
+def plain_ns(ns):
+    """A namespace that UnitNamespace's table of paths can give."""
+    return not (ns == 'default' or ns.startswith('urn:') or ns in HOST_NAMESPACES)
+
+
 def ns_expr(ns):
+    if ns.startswith('urn:'):
+        return 'QStringLiteral("%s")' % ns
+    if ns in HOST_NAMESPACES:
+        return 'QString::fromLatin1(::kf::soap::%s)' % HOST_NAMESPACES[ns]
     if ns == 'default':
         return 'QString::fromLatin1(::kf::soap::kDefaultNamespace)'
     if ns == 'arrays':
@@ -761,6 +828,10 @@ def gen_enums_h(schema):
     for e in local(schema, schema.enums):
         out.append('enum class %s : int { %s };' % (e.name, ', '.join(i for i, _ in e.members)))
         out.append('const ::kf::soap::EnumInfo &%s_Info();\n' % e.name)
+    for x in schema.texts:
+        out.append('// A text type of its own, registered under its name.')
+        out.append('using %s = QString;' % x.name)
+        out.append('const ::kf::soap::TextInfo &%s_Info();\n' % x.name)
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
     return '\n'.join(out) + '\n'
 
@@ -775,6 +846,12 @@ def gen_enums_cpp(schema, base):
             out.append('        {"%s", %s},' % (ident, cstr(wire)))
         out.append('    };')
         out.append('    static const ::kf::soap::EnumInfo info{{::kf::soap::TypeKind::Enumeration, "%s"}, members};' % e.name)
+        out.append('    return info;')
+        out.append('}\n')
+    for x in schema.texts:
+        out.append('const ::kf::soap::TextInfo &%s_Info() {' % x.name)
+        out.append('    static const ::kf::soap::TextInfo info{{::kf::soap::TypeKind::Text, "%s"}, ::kf::soap::ValueKind::%s};'
+                   % (x.name, TEXT_BASES[x.opts['of']]))
         out.append('    return info;')
         out.append('}\n')
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
@@ -947,7 +1024,7 @@ def gen_types_cpp(schema, prefix):
                        if kind == 'Object' else 'nullptr')
                 stored = ('[](const ::kf::soap::TRemotable &o) { return static_cast<const %s &>(o).%s_Specified(); }'
                           % (t.name, el.name)) if 'optional' in el.flags else '&alwaysStored'
-                items = '"%s"' % el.items if el.items else 'nullptr'
+                items = '"%s"' % el.items if el.items and el.items != 'none' else 'nullptr'
                 out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s, %d, %s, %s},'
                            % (el.name, kind, cname(schema, el.type), type_info, obj, flag_value(el), items, stored))
             out.append('    };')
@@ -1009,37 +1086,50 @@ def gen_register_cpp(schema, prefix):
     listing('UnitElementClasses', 'ClassInfo', ['%s::staticClassInfo()' % ref(schema, e) for e in schema.order
                                                 if '.' not in e and schema.names[e][0] == 'element class'])
     out.append('QString UnitNamespace(const char *name) {')
-    out.append('    struct Row { const char *name; const char *path; int root; };')
-    out.append('    static const Row rows[] = {')
-    for d in schema.enums + schema.arrays + schema.types:
-        root = 2 if d.ns == 'arrays' else 3 if d.ns == 'message' else 1 if d.ns.endswith('+customer') else 0
-        path = '' if d.ns in ('arrays', 'message') else d.ns.replace('+customer', '')
-        out.append('        {"%s", "%s", %d},' % (d.name, path, root))
-        if d.kind == 'type' and d.element:
-            out.append('        {"%s", "%s", %d},' % (d.element, path, root))
-    out.append('    };')
-    out.append('    for (const Row &r : rows)')
-    out.append('        if (std::strcmp(r.name, name) == 0)')
-    if any(d.ns == 'message' for d in schema.enums + schema.arrays + schema.types):
-        out.append('            return r.root == 3 ? QString::fromLatin1(::kf::soap::kMessageNamespace)')
-        out.append('                 : r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
+    named = schema.enums + schema.arrays + schema.types + schema.texts
+    if not named or not all(plain_ns(d.ns) for d in named):
+        if not named:
+            out.append('    (void)name;')
+        for d in named:
+            for n in [d.name] + ([d.element] if d.kind == 'type' and d.element else []):
+                out.append('    if (std::strcmp(name, "%s") == 0)' % n)
+                out.append('        return %s;' % ns_expr(d.ns))
+        out.append('    return {};')
+        out.append('}\n')
     else:
-        out.append('            return r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
-    out.append('                 : r.root == 1 ? ::kf::soap::CustomerNamespace(r.path) : ::kf::soap::ContractNamespace(r.path);')
-    out.append('    return {};')
-    out.append('}\n')
+        out.append('    struct Row { const char *name; const char *path; int root; };')
+        out.append('    static const Row rows[] = {')
+        for d in schema.enums + schema.arrays + schema.types:
+            root = 2 if d.ns == 'arrays' else 3 if d.ns == 'message' else 1 if d.ns.endswith('+customer') else 0
+            path = '' if d.ns in ('arrays', 'message') else d.ns.replace('+customer', '')
+            out.append('        {"%s", "%s", %d},' % (d.name, path, root))
+            if d.kind == 'type' and d.element:
+                out.append('        {"%s", "%s", %d},' % (d.element, path, root))
+        out.append('    };')
+        out.append('    for (const Row &r : rows)')
+        out.append('        if (std::strcmp(r.name, name) == 0)')
+        if any(d.ns == 'message' for d in schema.enums + schema.arrays + schema.types):
+            out.append('            return r.root == 3 ? QString::fromLatin1(::kf::soap::kMessageNamespace)')
+            out.append('                 : r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
+        else:
+            out.append('            return r.root == 2 ? QString::fromLatin1(::kf::soap::kSerializationArrays)')
+        out.append('                 : r.root == 1 ? ::kf::soap::CustomerNamespace(r.path) : ::kf::soap::ContractNamespace(r.path);')
+        out.append('    return {};')
+        out.append('}\n')
     out.append('void RegisterUnitTypes(::kf::soap::TRemotableTypeRegistry &registry) {')
+    if not schema.order:
+        out.append('    (void)registry; // a unit of a port alone')
     out.append('    const QString unit = QString::fromLatin1(kUnitName);')
     for entry in schema.order:
         name, _, suffix = entry.partition('.')
         kind, d = schema.names[name]
         if suffix:
             for el in d.elements:
-                if element_kind(schema, el.type) == 'Array':
+                if element_kind(schema, el.type) == 'Array' and el.items != 'none':
                     out.append('    registry.RegisterExternalPropName(unit, %s::staticClassInfo(), QStringLiteral("%s"), '
                                '::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("%s")}}));'
                                % (ref(schema, d.name), el.name, el.items))
-        elif kind in ('enum', 'array'):
+        elif kind in ('enum', 'array', 'text'):
             ext = ', QStringLiteral("%s")' % d.xml if d.xml != d.name else ''
             out.append('    registry.RegisterXSInfo(unit, %s_Info(), %s, QStringLiteral("%s")%s);'
                        % (ref(schema, d.name), ns_expr(d.ns), d.name, ext))
@@ -1055,9 +1145,45 @@ def gen_register_cpp(schema, prefix):
 def param_cpp(schema, param):
     t = param['type']
     if t in PARAM_BUILTINS:
-        return PARAM_BUILTINS[t][1]
-    kind = schema.names[t][0]
-    return q(schema, t) if kind == 'enum' else 'const %s &' % q(schema, t)
+        cpp = PARAM_BUILTINS[t][1]
+    else:
+        kind = schema.names[t][0]
+        cpp = q(schema, t) if kind == 'enum' else 'const %s &' % q(schema, t)
+    if param['mark'] in ('inout', 'out'):
+        # sent and given back, or given back only: the caller's variable
+        cpp = cpp[len('const '):] if cpp.startswith('const ') else cpp
+        cpp = cpp if cpp.endswith('&') else cpp + ' &'
+    return cpp
+
+
+def result_cpp(schema, op):
+    r = op['result']
+    if r in RESULT_BUILTINS:
+        return RESULT_BUILTINS[r]
+    kind = schema.names[r][0]
+    if kind == 'type':
+        return 'std::unique_ptr<%s>' % q(schema, r)
+    return q(schema, r)  # a text type, or an array whose objects go to the caller with it
+
+
+RESULT_KINDS = {'string': 'String', 'WideString': 'WideString', 'int': 'Integer', 'boolean': 'Boolean',
+                'SmallInt': 'SmallInt', 'Byte': 'Byte', 'Int64': 'Int64', 'Double': 'Double', 'Variant': 'Variant'}
+
+
+def result_info(schema, op):
+    """(has a result, value kind, type description, client type name, class) of an operation's result."""
+    r = op['result']
+    if r == 'none':
+        return 'false', 'Object', 'nullptr', '', 'nullptr'
+    if r in RESULT_KINDS:
+        return 'true', RESULT_KINDS[r], 'nullptr', r, 'nullptr'
+    kind, d = schema.names[r]
+    if kind == 'text':
+        return 'true', TEXT_BASES[d.opts['of']], '&%s_Info()' % ref(schema, r), cname(schema, r), 'nullptr'
+    if kind == 'array':
+        return 'true', 'Array', '&%s_Info()' % ref(schema, r), cname(schema, r), 'nullptr'
+    return ('true', 'Object', 'nullptr', cname(schema, r),
+            '[]() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }' % q(schema, r))
 
 
 def param_kind(schema, t):
@@ -1077,7 +1203,7 @@ def gen_ports_h(schema, prefix):
         for op in p.operations:
             args = ', '.join('%s%s%s' % (param_cpp(schema, a), '' if param_cpp(schema, a).endswith('&') else ' ', a['name'])
                              for a in op['params'])
-            out.append('    virtual std::unique_ptr<%s> %s(%s) = 0;' % (q(schema, op['result']), op['name'], args))
+            out.append('    virtual %s %s(%s) = 0;' % (result_cpp(schema, op), op['name'], args))
         out.append('};\n')
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
     return '\n'.join(out) + '\n'
@@ -1098,13 +1224,16 @@ def gen_ports_cpp(schema, prefix):
                 info = '&%s_Info()' % ref(schema, a['type']) if kind in ('Enumeration', 'Array') else 'nullptr'
                 obj = ('[]() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }' % q(schema, a['type'])
                        if kind == 'Object' else 'nullptr')
-                out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s},'
-                           % (a['name'], kind, cname(schema, a['type']), info, obj))
+                direction = {'inout': 'InOut', 'out': 'Out'}.get(a['mark'], 'In')
+                out.append('        {"%s", ::kf::soap::ValueKind::%s, "%s", %s, %s, ::kf::soap::ParamDirection::%s},'
+                           % (a['name'], kind, a['type'] if a['type'] in PARAM_BUILTINS else cname(schema, a['type']),
+                              info, obj, direction))
             out.append('    };')
         out.append('    static const ::kf::soap::OperationInfo operations[] = {')
         for i, op in enumerate(p.operations):
-            out.append('        {"%s", %s, "%s", []() -> const ::kf::soap::ClassInfo * { return &%s::staticClassInfo(); }},'
-                       % (op['name'], 'params%d' % i if op['params'] else '{}', cname(schema, op['result']), q(schema, op['result'])))
+            has, kind, tinfo, tname, cls = result_info(schema, op)
+            out.append('        {"%s", %s, "%s", %s, %s, ::kf::soap::ValueKind::%s, %s},'
+                       % (op['name'], 'params%d' % i if op['params'] else '{}', tname, cls, has, kind, tinfo))
         out.append('    };')
         out.append('    static const ::kf::soap::InterfaceInfo info{"%s", "%s", operations};' % (p.name, p.opts['guid']))
         out.append('    return info;')
@@ -1115,13 +1244,29 @@ def gen_ports_cpp(schema, prefix):
         out.append('    {')
         out.append('        const ::kf::soap::InterfaceInfo &info = %s::staticInterfaceInfo();' % p.name)
         out.append('        const QString ns = %s;' % ns_expr(p.ns))
-        out.append('        registry.RegisterInterface(unit, info, ns, QStringLiteral("%s"), QString(), QString());'
-                   % p.opts.get('encoding', 'utf-8'))
-        if 'action' in p.opts:
+        out.append('        registry.RegisterInterface(unit, info, ns, %s, QString(), QString());'
+                   % ('QString()' if p.opts.get('encoding') == 'none' else 'QStringLiteral("%s")' % p.opts.get('encoding', 'utf-8')))
+        if p.opts.get('action') == 'empty':
+            out.append('        registry.RegisterDefaultSOAPAction(unit, info, QString());')
+        elif 'action' in p.opts:
             out.append('        registry.RegisterDefaultSOAPAction(unit, info, ns + QStringLiteral("%s"));' % p.opts['action'])
         if p.opts.get('style') == 'document':
             out.append('        registry.RegisterInvokeOptions(unit, info, ::kf::soap::ioDocument);')
-        for op in p.operations:
+        for op in p.operations if p.info == 'unqualified' else []:
+            n = op['name']
+            out.append('        registry.RegisterMethodInfo(unit, info, QStringLiteral("%s"), QString(), '
+                       '::kf::soap::AttributeText({{QStringLiteral("ReturnName"), QStringLiteral("return")}}), 9);' % n)
+            for a in op['params']:
+                if a['mark'] != 'plain':
+                    out.append('        registry.RegisterParamInfo(unit, info, QStringLiteral("%s"), QStringLiteral("%s"), '
+                               'QString(), QString(), 8);' % (n, a['name']))
+            rd = schema.names.get(op['result'], (None, None))[1]
+            item = getattr(rd, 'item_name', None)
+            attr = ('::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), QStringLiteral("%s")}})' % item
+                    if item else 'QString()')
+            out.append('        registry.RegisterParamInfo(unit, info, QStringLiteral("%s"), QStringLiteral("return"), '
+                       'QString(), %s, 8);' % (n, attr))
+        for op in p.operations if p.info == 'default' else []:
             n = op['name']
             out.append('        registry.RegisterMethodInfo(unit, info, QStringLiteral("%s"), QString(), '
                        '::kf::soap::AttributeText({{QStringLiteral("ReturnName"), QStringLiteral("%sResult")}}), 5);' % (n, n))

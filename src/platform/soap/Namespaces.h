@@ -14,6 +14,14 @@ inline constexpr char kSerializationArrays[] = "http://schemas.microsoft.com/200
 inline constexpr char kMessageNamespace[] = "http://schemas.microsoft.com/Message";
 // The default namespace of a port, a host and the path "/".
 inline constexpr char kDefaultNamespace[] = "http://tempuri.org/";
+// Outside services whose namespace is their own address; the services give the paths, the hosts are
+// neutral ones of ours (names under the reserved ".example" domain).
+// The trip-monitoring service: its address, path "/sivirafull/Service.asmx".
+inline constexpr char kTripMonitoringNamespace[] = "http://sivirafull.example/sivirafull/Service.asmx";
+// The meat-traceability service: its address, path "/".
+inline constexpr char kTraceabilityNamespace[] = "http://traceability.example/";
+// The freight-payment card service: a host alone.
+inline constexpr char kCardServiceNamespace[] = "http://pamcard.example";
 // The customer segment that ends one REST namespace path of the cargo-integration service.
 inline constexpr char kCustomerSegment[] = "Cliente";
 

@@ -39,7 +39,7 @@ enum class ValueKind {
     Array,
 };
 
-enum class TypeKind { Class, Enumeration, Array };
+enum class TypeKind { Class, Enumeration, Array, Text };
 
 struct TypeInfo {
     TypeKind kind;
@@ -68,6 +68,11 @@ struct ArrayInfo : TypeInfo {
     const char *itemNamespace; // namespace path of the item type; empty for the built-in ones
 
     bool ownsItems() const { return itemKind == ValueKind::Object; }
+};
+
+// A text type of its own (a restriction of string or WideString), registered as an XML type.
+struct TextInfo : TypeInfo {
+    ValueKind underlying; // String or WideString
 };
 
 struct ClassInfo;

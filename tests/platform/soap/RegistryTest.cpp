@@ -170,10 +170,10 @@ TEST(AttributeText, PairsJoinedInBrackets) {
 }
 
 // A port of two operations, described by hand.
-const ParamInfo kParams[] = {{"protocolo", ValueKind::Integer, "int", nullptr, nullptr}};
+const ParamInfo kParams[] = {{"protocolo", ValueKind::Integer, "int", nullptr, nullptr, ParamDirection::In}};
 const OperationInfo kOperations[] = {
-    {"Fechar", kParams, "RetornoOfboolean2", nullptr},
-    {"Listar", {}, "RetornoOfint2", nullptr},
+    {"Fechar", kParams, "RetornoOfboolean2", nullptr, true, ValueKind::Object, nullptr},
+    {"Listar", {}, "RetornoOfint2", nullptr, true, ValueKind::Object, nullptr},
 };
 const InterfaceInfo kPort{"IPorto", "{00000000-0000-0000-0000-000000000001}", kOperations};
 

@@ -42,7 +42,33 @@ CASES = [
     ('array element without item name',
      'type Pedido2 element Pedido xml Pedido @T.A\n    Itens ArrayOfItem optional nillable owned\n',
      'ArrayOfItem Item2 Item Pedido2 Pedido',
-     ['type Pedido2', 'element Itens', 'without an item name']),
+     ['type Pedido2', 'element Itens', 'without an item name', '"items none"']),
+    ('an unknown encoding word',
+     'type Retorno2 element Retorno xml Retorno @T.A\n    Status Boolean optional\n'
+     'port IPorto guid {1} @default encoding latin1\n    Fechar -> Retorno2\n',
+     'ArrayOfItem Item2 Item Retorno2 Retorno',
+     ['port IPorto', 'unknown encoding "latin1"']),
+    ('an unknown parameter direction',
+     'type Retorno2 element Retorno xml Retorno @T.A\n    Status Boolean optional\n'
+     'port IPorto guid {1} @default info none\n    Fechar -> Retorno2 dados:Variant:inOut\n',
+     'ArrayOfItem Item2 Item Retorno2 Retorno',
+     ['port IPorto', 'operation Fechar', 'parameter dados', 'unknown parameter direction "inOut"']),
+    ('an unknown result kind',
+     'port IPorto guid {1} @default info none\n    Fechar -> Texto protocolo:int\n',
+     'ArrayOfItem Item2 Item',
+     ['port IPorto', 'operation Fechar', 'unknown result kind Texto']),
+    ('a result with no result element under the default operation information',
+     'port IPorto guid {1} @default\n    Fechar -> string protocolo:int\n',
+     'ArrayOfItem Item2 Item',
+     ['port IPorto', 'operation Fechar', 'a result string', '"info"']),
+    ('an unknown form of operation information',
+     'port IPorto guid {1} @default info some\n    Fechar -> string\n',
+     'ArrayOfItem Item2 Item',
+     ['port IPorto', 'unknown operation information "some"']),
+    ('a text type over a number',
+     'text Codigo @default of Integer\n',
+     'ArrayOfItem Item2 Item Codigo',
+     ['text Codigo', '"of string" or "of WideString"']),
     ('array element with another item name',
      'type Pedido2 element Pedido xml Pedido @T.A\n    Itens ArrayOfItem optional nillable owned items Produto\n',
      'ArrayOfItem Item2 Item Pedido2 Pedido',
@@ -247,6 +273,51 @@ class Faults(unittest.TestCase):
             self.assertIn('QStringLiteral("Nota"), QString(), false', register)
             self.assertIn('QStringLiteral("Nota2"), QStringLiteral("Nota"), false', register)
 
+    def test_outside_services_forms(self):
+        body = ('array ArrayOfNota @urn:U_SDM of Nota item Nota\n'
+                'type Nota xml Nota @urn:U_SDM tableorder\n    chave WideString required\n    nnf Integer required\n'
+                'type Viagem xml Viagem @tripmonitoring\n    Notas ArrayOfItem optional nillable owned items none\n'
+                'text Dados @default of WideString\n'
+                'port ISDM guid {1} @urn:U_SDM-ISDM encoding ISO-8859-1 action #%operationName% info none\n'
+                '    Consulta -> ArrayOfNota grupo:WideString dados:Variant:inout total:int:out\n'
+                '    Executa -> none\n    Le -> Dados\n    Baixa -> Byte\n'
+                'port IFrete guid {2} @card encoding none action empty style document info unqualified\n'
+                '    execute -> ArrayOfItem arg0:Viagem\n')
+        with tempfile.TemporaryDirectory() as d:
+            r = run(HEADER + body + 'register\n    ArrayOfItem Item2 Item ArrayOfNota Nota Viagem Dados\n', d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            read = lambda name: open(os.path.join(d, 'out', name), encoding='utf-8').read()
+            ports, header, register, types = read('ProbePorts.cpp'), read('ProbePorts.h'), read('ProbeRegister.cpp'), read('ProbeTypes.cpp')
+            # URNs whole, the hosts of Namespaces.h, no encoding, an empty action
+            self.assertIn('const QString ns = QStringLiteral("urn:U_SDM-ISDM");', ports)
+            self.assertIn('registry.RegisterInterface(unit, info, ns, QStringLiteral("ISO-8859-1"), QString(), QString());', ports)
+            self.assertIn('RegisterDefaultSOAPAction(unit, info, ns + QStringLiteral("#%operationName%"));', ports)
+            self.assertIn('const QString ns = QString::fromLatin1(::kf::soap::kCardServiceNamespace);', ports)
+            self.assertIn('registry.RegisterInterface(unit, info, ns, QString(), QString(), QString());', ports)
+            self.assertIn('RegisterDefaultSOAPAction(unit, info, QString());', ports)
+            # no operation information for ISDM; the card form for IFrete
+            self.assertNotIn('QStringLiteral("Consulta")', ports)
+            self.assertIn('RegisterMethodInfo(unit, info, QStringLiteral("execute"), QString(), ::kf::soap::AttributeText('
+                          '{{QStringLiteral("ReturnName"), QStringLiteral("return")}}), 9);', ports)
+            self.assertIn('QStringLiteral("arg0"), QString(), QString(), 8);', ports)
+            self.assertIn('QStringLiteral("return"), QString(), ::kf::soap::AttributeText({{QStringLiteral("ArrayItemName"), '
+                          'QStringLiteral("Item")}}), 8);', ports)
+            # directions and results
+            self.assertIn('virtual ::kf::soap::probe::ArrayOfNota Consulta(const QString &grupo, ::kf::soap::TVariant &dados, '
+                          'qint32 &total) = 0;', header)
+            self.assertIn('virtual void Executa() = 0;', header)
+            self.assertIn('virtual ::kf::soap::probe::Dados Le() = 0;', header)
+            self.assertIn('virtual quint8 Baixa() = 0;', header)
+            self.assertIn('::kf::soap::ParamDirection::InOut', ports)
+            self.assertIn('{"Executa", {}, "", nullptr, false,', ports)
+            # an array element with no item name registers none
+            self.assertIn('{"Notas", ::kf::soap::ValueKind::Array, "ArrayOfItem", &ArrayOfItem_Info(), nullptr, 5, nullptr,', types)
+            self.assertNotIn('RegisterExternalPropName', register)
+            self.assertIn('RegisterXSInfo(unit, Dados_Info(), QString::fromLatin1(::kf::soap::kDefaultNamespace), '
+                          'QStringLiteral("Dados"));', register)
+            self.assertIn('RegisterXSClass(unit, Viagem::staticClassInfo(), '
+                          'QString::fromLatin1(::kf::soap::kTripMonitoringNamespace), QStringLiteral("Viagem"), QString()', register)
+
     def test_each_import_fault_fails_naming_what_differs(self):
         for name, replacements, words in IMPORT_CASES:
             body = SOUND_IMPORT
@@ -282,6 +353,15 @@ SCHEMAS = [
     ('src/soap/transport/WSMDFe.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WSNFe.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WSCTe.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WS_PamCard.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WS_MDE.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WS_CEP.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WSIntegracaoSafeTrace.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/InvoiceCareServices1.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/U_RoterizacaoVisilogWS.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/U_AverbacaoSeguroATM.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/ApisulLog.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/ApisulLogProd.schema', 'src/soap/transport/generated'),
     ('tests/platform/soap/fixture/Fixture.schema', 'tests/platform/soap/fixture/generated'),
 ]
 

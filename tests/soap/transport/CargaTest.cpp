@@ -1,5 +1,5 @@
 // The library's unit start-up: after two runs each family unit stands once in the process-wide
-// registries, beside the cargo-integration client.
+// registries, beside the cargo-integration client and the outside services' clients.
 
 #include "TransportTesting.h"
 
@@ -22,6 +22,15 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
         {"WSMDFe", 32, 17, 94, 11, 28},
         {"WSNFe", 50, 30, 174, 34, 82},
         {"WSCTe", 62, 49, 238, 42, 110},
+        {"WS_PamCard", 0, 1, 2, 1, 2},
+        {"WS_MDE", 0, 1, 1, 9, 0},
+        {"WS_CEP", 0, 1, 1, 9, 0},
+        {"WSIntegracaoSafeTrace", 0, 0, 0, 1, 0},
+        {"InvoiceCareServices1", 0, 0, 0, 2, 0},
+        {"U_RoterizacaoVisilogWS", 0, 0, 0, 3, 0},
+        {"U_AverbacaoSeguroATM", 0, 0, 0, 7, 0},
+        {"ApisulLogProd", 0, 19, 88, 12, 23},
+        {"ApisulLog", 0, 19, 88, 12, 23},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unit);
@@ -46,6 +55,23 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
         }
         EXPECT_EQ(ports, 1u);
     }
+}
+
+// Two ports named ISMP with one identifier, ApisulLogProd's first; ApisulLog, the last unit the
+// library initialises, makes the last registration of both registries.
+TEST(Carga, ApisulLogIsTheLastUnit) {
+    bridge::CarregaUnidades();
+    std::vector<InterfaceRegistration> ismp;
+    for (const auto &p : InvRegistry().registrations())
+        if (QLatin1String(p.info->name) == QLatin1String("ISMP"))
+            ismp.push_back(p);
+    ASSERT_EQ(ismp.size(), 2u);
+    EXPECT_EQ(ismp[0].unit, "ApisulLogProd");
+    EXPECT_EQ(ismp[1].unit, "ApisulLog");
+    EXPECT_STREQ(ismp[0].info->guid, ismp[1].info->guid);
+    EXPECT_EQ(InvRegistry().registrations().back().unit, "ApisulLog");
+    EXPECT_EQ(RemClassRegistry().registrations().back().unit, "ApisulLog");
+    EXPECT_EQ(RemClassRegistry().itemNames().back().unit, "ApisulLog");
 }
 
 } // namespace

@@ -11,458 +11,458 @@ namespace kf::soap::cargo {
 
 const ::kf::soap::InterfaceInfo &ICargas::staticInterfaceInfo() {
     static const ::kf::soap::ParamInfo params0[] = {
-        {"carregamentoIntegracao", ::kf::soap::ValueKind::Object, "Carregamento4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Carregamento4::staticClassInfo(); }},
+        {"carregamentoIntegracao", ::kf::soap::ValueKind::Object, "Carregamento4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Carregamento4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params1[] = {
-        {"postagensCorreios", ::kf::soap::ValueKind::Array, "ArrayOfPostagemCorreios", &ArrayOfPostagemCorreios_Info(), nullptr},
+        {"postagensCorreios", ::kf::soap::ValueKind::Array, "ArrayOfPostagemCorreios", &ArrayOfPostagemCorreios_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params2[] = {
-        {"booking", ::kf::soap::ValueKind::Object, "Booking2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Booking2::staticClassInfo(); }},
+        {"booking", ::kf::soap::ValueKind::Object, "Booking2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Booking2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params3[] = {
-        {"cargaIntegracaoPreCalculo", ::kf::soap::ValueKind::Object, "CargaPreCalculoFrete2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaPreCalculoFrete2::staticClassInfo(); }},
+        {"cargaIntegracaoPreCalculo", ::kf::soap::ValueKind::Object, "CargaPreCalculoFrete2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaPreCalculoFrete2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params4[] = {
-        {"rotaFrete", ::kf::soap::ValueKind::Object, "CargaRotaFrete2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaRotaFrete2::staticClassInfo(); }},
+        {"rotaFrete", ::kf::soap::ValueKind::Object, "CargaRotaFrete2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaRotaFrete2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params5[] = {
-        {"integracaoValePedagio", ::kf::soap::ValueKind::Object, "ValePedagio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ValePedagio2::staticClassInfo(); }},
+        {"integracaoValePedagio", ::kf::soap::ValueKind::Object, "ValePedagio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ValePedagio2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params6[] = {
-        {"dadosTransporte", ::kf::soap::ValueKind::Object, "DadosTransporte2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DadosTransporte2::staticClassInfo(); }},
+        {"dadosTransporte", ::kf::soap::ValueKind::Object, "DadosTransporte2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DadosTransporte2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params7[] = {
-        {"embarqueContainer", ::kf::soap::ValueKind::Object, "EmbarqueContainer2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EmbarqueContainer2::staticClassInfo(); }},
+        {"embarqueContainer", ::kf::soap::ValueKind::Object, "EmbarqueContainer2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EmbarqueContainer2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params8[] = {
-        {"carregamento", ::kf::soap::ValueKind::Object, "Carregamento3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Carregamento3::staticClassInfo(); }},
+        {"carregamento", ::kf::soap::ValueKind::Object, "Carregamento3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Carregamento3::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params9[] = {
-        {"ajusteDatasPedido", ::kf::soap::ValueKind::Object, "AjusteDatasPedido2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::AjusteDatasPedido2::staticClassInfo(); }},
+        {"ajusteDatasPedido", ::kf::soap::ValueKind::Object, "AjusteDatasPedido2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::AjusteDatasPedido2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params10[] = {
-        {"retornoBooking", ::kf::soap::ValueKind::Object, "RetornoBooking2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoBooking2::staticClassInfo(); }},
+        {"retornoBooking", ::kf::soap::ValueKind::Object, "RetornoBooking2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoBooking2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params11[] = {
-        {"documentoTransporte", ::kf::soap::ValueKind::Object, "DocumentoTransporte2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DocumentoTransporte2::staticClassInfo(); }},
+        {"documentoTransporte", ::kf::soap::ValueKind::Object, "DocumentoTransporte2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::DocumentoTransporte2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params12[] = {
-        {"cargaIntegracaoCompleta", ::kf::soap::ValueKind::Object, "CargaIntegracaoCompleta2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracaoCompleta2::staticClassInfo(); }},
+        {"cargaIntegracaoCompleta", ::kf::soap::ValueKind::Object, "CargaIntegracaoCompleta2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracaoCompleta2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params13[] = {
-        {"envioCancelamentoCarga", ::kf::soap::ValueKind::Object, "EnvioCancelamentoCarga2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EnvioCancelamentoCarga2::staticClassInfo(); }},
+        {"envioCancelamentoCarga", ::kf::soap::ValueKind::Object, "EnvioCancelamentoCarga2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::EnvioCancelamentoCarga2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params14[] = {
-        {"cargaDocumentos", ::kf::soap::ValueKind::Object, "CargaDocumentos2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaDocumentos2::staticClassInfo(); }},
+        {"cargaDocumentos", ::kf::soap::ValueKind::Object, "CargaDocumentos2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaDocumentos2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params15[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params16[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"percentualSeparacao", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"separacaoMercadoriaConfirmada", ::kf::soap::ValueKind::Boolean, "boolean", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"percentualSeparacao", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"separacaoMercadoriaConfirmada", ::kf::soap::ValueKind::Boolean, "boolean", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params17[] = {
-        {"viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }},
+        {"viagem", ::kf::soap::ValueKind::Object, "Viagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Viagem2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params18[] = {
-        {"novaQuantidade", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"novaQuantidade", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params20[] = {
-        {"naoRetornarCargasComplementares", ::kf::soap::ValueKind::Boolean, "boolean", nullptr, nullptr},
+        {"naoRetornarCargasComplementares", ::kf::soap::ValueKind::Boolean, "boolean", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params21[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params22[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"ObservacaoEncerramento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"ObservacaoEncerramento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params23[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params24[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params25[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params26[] = {
-        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params27[] = {
-        {"dadosIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }},
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"protocoloPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"dadosIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"protocoloPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params28[] = {
-        {"cargaIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }},
+        {"cargaIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params29[] = {
-        {"Agrupador", ::kf::soap::ValueKind::Object, "Agrupador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Agrupador2::staticClassInfo(); }},
+        {"Agrupador", ::kf::soap::ValueKind::Object, "Agrupador2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Agrupador2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params30[] = {
-        {"ProtocoloCargas", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr},
+        {"ProtocoloCargas", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params31[] = {
-        {"cargaIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }},
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"cargaIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params32[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"valorFrete", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"valorFrete", ::kf::soap::ValueKind::Object, "FreteValor2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::FreteValor2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params33[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"etapas", ::kf::soap::ValueKind::Array, "ArrayOfAtualizacaoStatusEtapa", &ArrayOfAtualizacaoStatusEtapa_Info(), nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"etapas", ::kf::soap::ValueKind::Array, "ArrayOfAtualizacaoStatusEtapa", &ArrayOfAtualizacaoStatusEtapa_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params34[] = {
-        {"cargaAtualizacaoRolagem", ::kf::soap::ValueKind::Object, "CargaAtualizacaoRolagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaAtualizacaoRolagem2::staticClassInfo(); }},
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"cargaAtualizacaoRolagem", ::kf::soap::ValueKind::Object, "CargaAtualizacaoRolagem2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaAtualizacaoRolagem2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params35[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params37[] = {
-        {"ListaProtocoloCarga", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr},
+        {"ListaProtocoloCarga", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params38[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params39[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos3::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos3::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params40[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params41[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoIntegracaoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"codigoIntegracaoFilial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoIntegracaoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoIntegracaoFilial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params42[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params43[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"cargaIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"cargaIntegracao", ::kf::soap::ValueKind::Object, "CargaIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CargaIntegracao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params44[] = {
-        {"protocoloOriginal", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"protocoloFinal", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocoloOriginal", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocoloFinal", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params45[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params46[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params47[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params48[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoBooking", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"codigoOrdemServico", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroOrgemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"forma", ::kf::soap::ValueKind::Enumeration, "FormaAverbacaoCTE", &FormaAverbacaoCTE_Info(), nullptr},
-        {"novoValorMercadoria", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoBooking", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoOrdemServico", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroOrgemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"forma", ::kf::soap::ValueKind::Enumeration, "FormaAverbacaoCTE", &FormaAverbacaoCTE_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"novoValorMercadoria", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params49[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoBooking", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"codigoOrdemServico", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroOrgemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoBooking", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoOrdemServico", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroOrgemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params50[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoBooking", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"codigoOrdemServico", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroOrgemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoBooking", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoOrdemServico", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroOrgemServico", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params51[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params52[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params53[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"usuarioERPSolicitouCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"usuarioERPSolicitouCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params54[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"usuarioERPSolicitouCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"usuarioERPSolicitouCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params55[] = {
-        {"protocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params56[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params57[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params58[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params59[] = {
-        {"codigosIntegracao", ::kf::soap::ValueKind::Object, "CodigosIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CodigosIntegracao2::staticClassInfo(); }},
+        {"codigosIntegracao", ::kf::soap::ValueKind::Object, "CodigosIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CodigosIntegracao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params60[] = {
-        {"codigosIntegracao", ::kf::soap::ValueKind::Object, "CodigosIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CodigosIntegracao2::staticClassInfo(); }},
+        {"codigosIntegracao", ::kf::soap::ValueKind::Object, "CodigosIntegracao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CodigosIntegracao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params61[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params62[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params63[] = {
-        {"protocoloPreCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloPreCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params64[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params65[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params66[] = {
-        {"protocolos", ::kf::soap::ValueKind::Array, "ArrayOfProtocolos2", &ArrayOfProtocolos2_Info(), nullptr},
+        {"protocolos", ::kf::soap::ValueKind::Array, "ArrayOfProtocolos2", &ArrayOfProtocolos2_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params67[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params68[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params69[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params70[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"emails", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"emails", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params71[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params72[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params73[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params74[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params75[] = {
-        {"protocoloPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params76[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"dataHora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataHora", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params78[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params79[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params80[] = {
-        {"alteracaoPedido", ::kf::soap::ValueKind::Object, "AlteracaoPedido2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::AlteracaoPedido2::staticClassInfo(); }},
+        {"alteracaoPedido", ::kf::soap::ValueKind::Object, "AlteracaoPedido2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::AlteracaoPedido2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params81[] = {
-        {"modeloVeicular", ::kf::soap::ValueKind::Object, "ModeloVeicular2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModeloVeicular2::staticClassInfo(); }},
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"modeloVeicular", ::kf::soap::ValueKind::Object, "ModeloVeicular2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::ModeloVeicular2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params82[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params83[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params84[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params85[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params86[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params87[] = {
-        {"codigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"faixaInicial", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
-        {"faixaFinal", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
+        {"codigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"faixaInicial", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"faixaFinal", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params88[] = {
-        {"codigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"faixaInicial", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
-        {"faixaFinal", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
+        {"codigoIntegracao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"descricao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"faixaInicial", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"faixaFinal", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params89[] = {
-        {"dataHoraInicio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"dataHoraInicio", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params90[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params91[] = {
-        {"protocolosIntegracaoPedido", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr},
+        {"protocolosIntegracaoPedido", ::kf::soap::ValueKind::Array, "ArrayOfint", &ArrayOfint_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params93[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params94[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params95[] = {
-        {"pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedido", &ArrayOfPedido_Info(), nullptr},
+        {"pedidos", ::kf::soap::ValueKind::Array, "ArrayOfPedido", &ArrayOfPedido_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params96[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params97[] = {
-        {"produto", ::kf::soap::ValueKind::Object, "Produto3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Produto3::staticClassInfo(); }},
+        {"produto", ::kf::soap::ValueKind::Object, "Produto3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Produto3::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params98[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataInicioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"nomeEmpurrador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataInicioViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"nomeEmpurrador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params99[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataFinalViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataFinalViagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params100[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataPrevisaoEntrega", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::OperationInfo operations[] = {
-        {"GerarEncaixeRetira", params0, "RetornoOfArrayOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo(); }},
-        {"AtualizarPLPeObejtoPostalCorreios", params1, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"RecebimentoBooking", params2, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"SolicitarPreCalculoCarga", params3, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarRotaCarga", params4, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarValePedagioCarga", params5, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarDadosTransporteCarga", params6, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarEmbarqueContainer", params7, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"GerarCarregamento", params8, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }},
-        {"AjustarDatasPedido", params9, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"CallbackIntegracaoBooking", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"SalvarDocumentoTransporte", params11, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }},
-        {"AdicionarCargaCompleta", params12, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }},
-        {"EnviarCancelamentoCarga", params13, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarCargaDocumentos", params14, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarFrete", params15, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarSeparacaoMercadoria", params16, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"SalvarNavioViagemDirecao", params17, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AlterarQuantidadeContainerBooking", params18, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCargasPorTransportador", {}, "RetornoOfArrayOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(); }},
-        {"BuscarCargasPorTransportadorV2", params20, "RetornoOfArrayOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCargaTransportador", params21, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"EncerrarCarga", params22, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscaTiposDeOperacao", params23, "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::staticClassInfo(); }},
-        {"BuscarModelosVeiculares", params24, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::staticClassInfo(); }},
-        {"BuscarTiposDeCargaEmbarcador", params25, "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::staticClassInfo(); }},
-        {"ConsultarCargaAtivaPorNumero", params26, "RetornoOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2::staticClassInfo(); }},
-        {"AtualizarPedido", params27, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AdicionarCarga", params28, "RetornoOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2::staticClassInfo(); }},
-        {"AdicionarAgrupamentoDeCargas", params29, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }},
-        {"AgruparCargas", params30, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }},
-        {"AtualizarCarga", params31, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarValorFrete", params32, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarStatusPreCarga", params33, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarRolagemCarga", params34, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCarga", params35, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(); }},
-        {"BuscarCargasAgrupadasAguardandoIntegracao", {}, "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCargasAgrupadas", params37, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarSituacaoCarga", params38, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo(); }},
-        {"BuscarDocumentacao", params39, "RetornoOfArrayOfDocumentacaooGuvdyq52", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo(); }},
-        {"BuscarDocumentacoesPendentesIntegracao", params40, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::staticClassInfo(); }},
-        {"BuscarCargasPendentesIntegracao", params41, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCargasRedespachoPendenteIntegracao", params42, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(); }},
-        {"AdicionarPedido", params43, "RetornoOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2::staticClassInfo(); }},
-        {"TransferirPedidoEntreCargas", params44, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"RemoverPedido", params45, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCarga", params46, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"FecharCarga", params47, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AverbarCarga", params48, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BloquearCancelamentoCarga", params49, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarSinitroAvariaCarga", params50, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCargasAguardandoConfirmacaoCancelamento", params51, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarRecebimentoCancelamentoCarga", params52, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"SolicitarCancelamentoDaCarga", params53, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }},
-        {"SolicitarCancelamentoDosDocumentosDaCarga", params54, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }},
-        {"SolicitarCancelamentoDoPedido", params55, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }},
-        {"ConsultarDetalhesCancelamentoDaCarga", params56, "RetornoOfCargaCancelamentoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(); }},
-        {"ConsultarDetalhesCancelamentoDocumentosDaCarga", params57, "RetornoOfCargaCancelamentoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(); }},
-        {"ConsultarRateioFreteProdutos", params58, "RetornoOfArrayOfRateioFreteProdutoknUzgH842", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo(); }},
-        {"BuscarCargaPorCodigosIntegracao", params59, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(); }},
-        {"BuscarResumoCargaPorCodigosIntegracao", params60, "RetornoOfCargapqvO6z3K2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargapqvO6z3K2::staticClassInfo(); }},
-        {"BuscarCarregamentoEmMontagemPendenteIntegracao", params61, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCarregamentosPendentesIntegracao", params62, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(); }},
-        {"BuscarPreCarga", params63, "RetornoOfCarregamentoPreCargaYCIsJlsP2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCarregamentoPreCargaYCIsJlsP2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCarregamento", params64, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCarregamentoEmMontagem", params65, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"VincularCargas", params66, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BloquearCargaFilaCarregamento", params67, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"LiberarCargaFilaCarregamento", params68, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"LiberarEmissaoSemNFe", params69, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"SolicitarEnvioEmailDocumentosDaCarga", params70, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarImpressaoCarga", params71, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCargaComCanhotosDigitalizados", params72, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AlterarNumeroCarga", params73, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"RemoverOutrosNumerosCarga", params74, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConsultarCargaPedido", params75, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarInicioViagemCarga", params76, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCargasCanceladasPorTransportador", {}, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCancelamentoTransportador", params78, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"BuscarDiarioBordo", params79, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"AlterarPedido", params80, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarModeloVeicularCarga", params81, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarReciboValePedagio", params82, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"BuscarListaReciboValePedagio", params83, "RetornoOfArrayOfstringuHEDJ7Dj2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo(); }},
-        {"BuscarDocumentoCIOT", params84, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"ConsultarAlteracoesPedidosFinalizadas", params85, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCargasComCanhotosDigitalizados", params86, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }},
-        {"CriarFaixaTemperatura", params87, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarFaixaTemperatura", params88, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarEDINotfisCargas", params89, "RetornoOfArrayOfEDINotfisYCIsJlsP2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo(); }},
-        {"BuscarAgrupamentoCarga", params90, "RetornoOfAgrupamentoCargaYCIsJlsP2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfAgrupamentoCargaYCIsJlsP2::staticClassInfo(); }},
-        {"ConfirmarConsultaAlteracoesPedidosFinalizadas", params91, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCargaPedidoDestinado", {}, "RetornoOfArrayOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(); }},
-        {"BuscarDetalhesValePedagio", params93, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCargaPedidoDestinado", params94, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"DisponibilizarCargaPedidosDestinadoParaSeparacao", params95, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCargaPorTransportador", params96, "RetornoOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargaVQbIXuKl2::staticClassInfo(); }},
-        {"SalvarProduto", params97, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IniciarViagem", params98, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"FinalizarViagem", params99, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarPrevisaoEntrega", params100, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
+        {"GerarEncaixeRetira", params0, "RetornoOfArrayOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfProtocolosVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarPLPeObejtoPostalCorreios", params1, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"RecebimentoBooking", params2, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarPreCalculoCarga", params3, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarRotaCarga", params4, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarValePedagioCarga", params5, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarDadosTransporteCarga", params6, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarEmbarqueContainer", params7, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"GerarCarregamento", params8, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AjustarDatasPedido", params9, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"CallbackIntegracaoBooking", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SalvarDocumentoTransporte", params11, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AdicionarCargaCompleta", params12, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarCancelamentoCarga", params13, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarCargaDocumentos", params14, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarFrete", params15, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarSeparacaoMercadoria", params16, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SalvarNavioViagemDirecao", params17, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AlterarQuantidadeContainerBooking", params18, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasPorTransportador", {}, "RetornoOfArrayOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasPorTransportadorV2", params20, "RetornoOfArrayOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCargaTransportador", params21, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EncerrarCarga", params22, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscaTiposDeOperacao", params23, "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarModelosVeiculares", params24, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarTiposDeCargaEmbarcador", params25, "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultarCargaAtivaPorNumero", params26, "RetornoOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarPedido", params27, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AdicionarCarga", params28, "RetornoOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AdicionarAgrupamentoDeCargas", params29, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AgruparCargas", params30, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarCarga", params31, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarValorFrete", params32, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarStatusPreCarga", params33, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarRolagemCarga", params34, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCarga", params35, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasAgrupadasAguardandoIntegracao", {}, "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCargasAgrupadas", params37, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarSituacaoCarga", params38, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaSituacaoVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarDocumentacao", params39, "RetornoOfArrayOfDocumentacaooGuvdyq52", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfDocumentacaooGuvdyq52::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarDocumentacoesPendentesIntegracao", params40, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasPendentesIntegracao", params41, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasRedespachoPendenteIntegracao", params42, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AdicionarPedido", params43, "RetornoOfProtocolosVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfProtocolosVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"TransferirPedidoEntreCargas", params44, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"RemoverPedido", params45, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCarga", params46, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"FecharCarga", params47, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AverbarCarga", params48, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BloquearCancelamentoCarga", params49, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarSinitroAvariaCarga", params50, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasAguardandoConfirmacaoCancelamento", params51, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarRecebimentoCancelamentoCarga", params52, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarCancelamentoDaCarga", params53, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarCancelamentoDosDocumentosDaCarga", params54, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarCancelamentoDoPedido", params55, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultarDetalhesCancelamentoDaCarga", params56, "RetornoOfCargaCancelamentoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultarDetalhesCancelamentoDocumentosDaCarga", params57, "RetornoOfCargaCancelamentoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargaCancelamentoVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultarRateioFreteProdutos", params58, "RetornoOfArrayOfRateioFreteProdutoknUzgH842", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfRateioFreteProdutoknUzgH842::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargaPorCodigosIntegracao", params59, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarResumoCargaPorCodigosIntegracao", params60, "RetornoOfCargapqvO6z3K2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargapqvO6z3K2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCarregamentoEmMontagemPendenteIntegracao", params61, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCarregamentosPendentesIntegracao", params62, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarPreCarga", params63, "RetornoOfCarregamentoPreCargaYCIsJlsP2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCarregamentoPreCargaYCIsJlsP2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCarregamento", params64, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCarregamentoEmMontagem", params65, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"VincularCargas", params66, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BloquearCargaFilaCarregamento", params67, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"LiberarCargaFilaCarregamento", params68, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"LiberarEmissaoSemNFe", params69, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarEnvioEmailDocumentosDaCarga", params70, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarImpressaoCarga", params71, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCargaComCanhotosDigitalizados", params72, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AlterarNumeroCarga", params73, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"RemoverOutrosNumerosCarga", params74, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultarCargaPedido", params75, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarInicioViagemCarga", params76, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasCanceladasPorTransportador", {}, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCancelamentoTransportador", params78, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarDiarioBordo", params79, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AlterarPedido", params80, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarModeloVeicularCarga", params81, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarReciboValePedagio", params82, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarListaReciboValePedagio", params83, "RetornoOfArrayOfstringuHEDJ7Dj2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfstringuHEDJ7Dj2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarDocumentoCIOT", params84, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultarAlteracoesPedidosFinalizadas", params85, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasComCanhotosDigitalizados", params86, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"CriarFaixaTemperatura", params87, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarFaixaTemperatura", params88, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarEDINotfisCargas", params89, "RetornoOfArrayOfEDINotfisYCIsJlsP2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfEDINotfisYCIsJlsP2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarAgrupamentoCarga", params90, "RetornoOfAgrupamentoCargaYCIsJlsP2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfAgrupamentoCargaYCIsJlsP2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarConsultaAlteracoesPedidosFinalizadas", params91, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargaPedidoDestinado", {}, "RetornoOfArrayOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfArrayOfCargaVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarDetalhesValePedagio", params93, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCargaPedidoDestinado", params94, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"DisponibilizarCargaPedidosDestinadoParaSeparacao", params95, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargaPorTransportador", params96, "RetornoOfCargaVQbIXuKl2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfCargaVQbIXuKl2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SalvarProduto", params97, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IniciarViagem", params98, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"FinalizarViagem", params99, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarPrevisaoEntrega", params100, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
     };
     static const ::kf::soap::InterfaceInfo info{"ICargas", "{84AE44A1-D31A-3469-0250-07F89224BC94}", operations};
     return info;

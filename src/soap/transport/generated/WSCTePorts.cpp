@@ -11,247 +11,247 @@ namespace kf::soap::cte {
 
 const ::kf::soap::InterfaceInfo &ICTe::staticInterfaceInfo() {
     static const ::kf::soap::ParamInfo params0[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params1[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params2[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"token", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"token", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params3[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params4[] = {
-        {"protocoloIntegracaoOcorrencia", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoOcorrencia", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params5[] = {
-        {"nossoNumeroBoleto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroBanco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"nossoNumeroBoleto", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBanco", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params6[] = {
-        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"situacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"situacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params7[] = {
-        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"situacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"token", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"situacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"token", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params8[] = {
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"codificarUTF8", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"codificarUTF8", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params9[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params10[] = {
-        {"camposCCe", ::kf::soap::ValueKind::Object, "CamposCCe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::CamposCCe2::staticClassInfo(); }},
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"camposCCe", ::kf::soap::ValueKind::Object, "CamposCCe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::CamposCCe2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params11[] = {
-        {"cce", ::kf::soap::ValueKind::Object, "CCe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::CCe2::staticClassInfo(); }},
+        {"cce", ::kf::soap::ValueKind::Object, "CCe2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::CCe2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params12[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params13[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params14[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"dataPrevisaoPagamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataPrevisaoPagamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params15[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"dataPagamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataPagamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params16[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params17[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params18[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"statusCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"statusCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params19[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params20[] = {
-        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params21[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &::kf::soap::mdfe::TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params22[] = {
-        {"codigoTitulo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"dataPagamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"valorAcrescimo", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
-        {"valorDesconto", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
+        {"codigoTitulo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataPagamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"observacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"valorAcrescimo", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"valorDesconto", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params23[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params24[] = {
-        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params25[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params26[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params27[] = {
-        {"chavesCTe", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr},
+        {"chavesCTe", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params28[] = {
-        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr},
+        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params29[] = {
-        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"dataEventoDesacordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"valorCTeSustituicao", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
-        {"cnpjTomador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"observacaoCTeAnulacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"observacaoCTeSustituicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloCTe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataEventoDesacordo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"valorCTeSustituicao", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"cnpjTomador", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"observacaoCTeAnulacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"observacaoCTeSustituicao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params30[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"Ctes", ::kf::soap::ValueKind::Array, "ArrayOfCTe", &::kf::soap::cargo::ArrayOfCTe_Info(), nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"Ctes", ::kf::soap::ValueKind::Array, "ArrayOfCTe", &::kf::soap::cargo::ArrayOfCTe_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params31[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"TokensXMLCtes", ::kf::soap::ValueKind::Array, "ArrayOfTokenCte", &ArrayOfTokenCte_Info(), nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"TokensXMLCtes", ::kf::soap::ValueKind::Array, "ArrayOfTokenCte", &ArrayOfTokenCte_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params32[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params33[] = {
-        {"retornoIntegracaoPagamento", ::kf::soap::ValueKind::Object, "RetornoIntegracaoPagamento2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoIntegracaoPagamento2::staticClassInfo(); }},
+        {"retornoIntegracaoPagamento", ::kf::soap::ValueKind::Object, "RetornoIntegracaoPagamento2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoIntegracaoPagamento2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params34[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params35[] = {
-        {"cte", ::kf::soap::ValueKind::Object, "CTe3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTe3::staticClassInfo(); }},
-        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroOS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"cte", ::kf::soap::ValueKind::Object, "CTe3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTe3::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroOS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params36[] = {
-        {"dadosAverbacao", ::kf::soap::ValueKind::Object, "DadosAverbacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::DadosAverbacao2::staticClassInfo(); }},
-        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroOS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"dadosAverbacao", ::kf::soap::ValueKind::Object, "DadosAverbacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::DadosAverbacao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"numeroCarga", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroBooking", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroOS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params37[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params38[] = {
-        {"dadosDoMercante", ::kf::soap::ValueKind::Object, "DadosDoMercante2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::DadosDoMercante2::staticClassInfo(); }},
+        {"dadosDoMercante", ::kf::soap::ValueKind::Object, "DadosDoMercante2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::DadosDoMercante2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params39[] = {
-        {"dadosCtes", ::kf::soap::ValueKind::Object, "DadosCTes2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::DadosCTes2::staticClassInfo(); }},
+        {"dadosCtes", ::kf::soap::ValueKind::Object, "DadosCTes2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::DadosCTes2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params40[] = {
-        {"requestAnulacao", ::kf::soap::ValueKind::Object, "RequestAnulacaoGerencial2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RequestAnulacaoGerencial2::staticClassInfo(); }},
+        {"requestAnulacao", ::kf::soap::ValueKind::Object, "RequestAnulacaoGerencial2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RequestAnulacaoGerencial2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params41[] = {
-        {"cte", ::kf::soap::ValueKind::Object, "CTe3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTe3::staticClassInfo(); }},
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"cte", ::kf::soap::ValueKind::Object, "CTe3", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::CTe3::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::OperationInfo operations[] = {
-        {"BuscarAverbacaoCTes", params0, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTes", params1, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesTk", params2, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesPorCarga", params3, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesPorOcorrencia", params4, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesPorBoleto", params5, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesPorPeriodo", params6, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesPorPeriodoTk", params7, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTesComplementaresAguardandoIntegracao", params8, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCTeComplementar", params9, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"GerarCCe", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarCCe", params11, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarRecebimentoCancelamentoCTeComplementar", params12, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCTePorProtocolo", params13, "RetornoOfCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfCTepIzbOyUQ2::staticClassInfo(); }},
-        {"InformarPrevisaoPagamentoCTe", params14, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ConfirmarPagamentoCTe", params15, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", params16, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }},
-        {"BuscarTitulosPorPeriodo", params17, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarCTeCanceladoPorProtocolo", params18, "RetornoOfCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfCTepIzbOyUQ2::staticClassInfo(); }},
-        {"ConfirmarConsultaCTeCancelado", params19, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarOutrosDocsPorPeriodo", params20, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarFaturaCTes", params21, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2::staticClassInfo(); }},
-        {"QuitarTituloCTe", params22, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarFaturasCTePorProtocolo", params23, "RetornoOfFaturasCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfFaturasCTepIzbOyUQ2::staticClassInfo(); }},
-        {"BuscarNotaFiscal", params24, "RetornoOfDocumentosCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfDocumentosCTepIzbOyUQ2::staticClassInfo(); }},
-        {"BuscarCTesFaturadosPendenteDeIntegracao", params25, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoCTeFaturado", params26, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"VerificarSituacaoCTe", params27, "RetornoOfArrayOfSituacaoCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfArrayOfSituacaoCTepIzbOyUQ2::staticClassInfo(); }},
-        {"EnviarArquivoXMLCTe", params28, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"AnularCTe", params29, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarDadosCTesAnteriores", params30, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarCTesAnteriores", params31, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ReemitirCTesRejeitados", params32, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"RetornarIntegracaoPagamento", params33, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCTePorChave", params34, "RetornoOfCTe_S2VakUsz2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfCTe_S2VakUsz2::staticClassInfo(); }},
-        {"EnviarCTeAnterior", params35, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarDadosAverbacao", params36, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarDadosAverbacao", params37, "RetornoOfArrayOfDadosAverbacao_S2VakUsz2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfArrayOfDadosAverbacao_S2VakUsz2::staticClassInfo(); }},
-        {"SalvarDadosDoMercante", params38, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarDadosCTeAnteriores", params39, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"RealizarAnulacaoGerencial", params40, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarCTe", params41, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
+        {"BuscarAverbacaoCTes", params0, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTes", params1, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesTk", params2, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesPorCarga", params3, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesPorOcorrencia", params4, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesPorBoleto", params5, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesPorPeriodo", params6, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesPorPeriodoTk", params7, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesComplementaresAguardandoIntegracao", params8, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCTeComplementar", params9, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"GerarCCe", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarCCe", params11, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarRecebimentoCancelamentoCTeComplementar", params12, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTePorProtocolo", params13, "RetornoOfCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfCTepIzbOyUQ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarPrevisaoPagamentoCTe", params14, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarPagamentoCTe", params15, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", params16, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarTitulosPorPeriodo", params17, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTeCanceladoPorProtocolo", params18, "RetornoOfCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfCTepIzbOyUQ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarConsultaCTeCancelado", params19, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarOutrosDocsPorPeriodo", params20, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarFaturaCTes", params21, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"QuitarTituloCTe", params22, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarFaturasCTePorProtocolo", params23, "RetornoOfFaturasCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfFaturasCTepIzbOyUQ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarNotaFiscal", params24, "RetornoOfDocumentosCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfDocumentosCTepIzbOyUQ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTesFaturadosPendenteDeIntegracao", params25, "RetornoOfPaginacaoOfint51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfint51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoCTeFaturado", params26, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"VerificarSituacaoCTe", params27, "RetornoOfArrayOfSituacaoCTepIzbOyUQ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfArrayOfSituacaoCTepIzbOyUQ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarArquivoXMLCTe", params28, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AnularCTe", params29, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarDadosCTesAnteriores", params30, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarCTesAnteriores", params31, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ReemitirCTesRejeitados", params32, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"RetornarIntegracaoPagamento", params33, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCTePorChave", params34, "RetornoOfCTe_S2VakUsz2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfCTe_S2VakUsz2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarCTeAnterior", params35, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarDadosAverbacao", params36, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarDadosAverbacao", params37, "RetornoOfArrayOfDadosAverbacao_S2VakUsz2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cte::RetornoOfArrayOfDadosAverbacao_S2VakUsz2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SalvarDadosDoMercante", params38, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarDadosCTeAnteriores", params39, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"RealizarAnulacaoGerencial", params40, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarCTe", params41, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
     };
     static const ::kf::soap::InterfaceInfo info{"ICTe", "{34419398-8DEB-8BCA-3692-08ABF2F5E622}", operations};
     return info;

@@ -11,69 +11,69 @@ namespace kf::soap::mdfe {
 
 const ::kf::soap::InterfaceInfo &IMDFe::staticInterfaceInfo() {
     static const ::kf::soap::ParamInfo params0[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params1[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params2[] = {
-        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"dataInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params3[] = {
-        {"protocoloMDFe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr},
+        {"protocoloMDFe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params4[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params5[] = {
-        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &StreamBody_Info(), nullptr},
+        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &StreamBody_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params6[] = {
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params7[] = {
-        {"mdfeManual", ::kf::soap::ValueKind::Object, "MDFeManual2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::MDFeManual2::staticClassInfo(); }},
+        {"mdfeManual", ::kf::soap::ValueKind::Object, "MDFeManual2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::MDFeManual2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params8[] = {
-        {"protocoloIntegracaoMDFeManual", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoMDFeManual", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tipoDocumentoRetorno", ::kf::soap::ValueKind::Enumeration, "TipoDocumentoRetorno", &TipoDocumentoRetorno_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params9[] = {
-        {"mdfeAquaviario", ::kf::soap::ValueKind::Object, "MDFeAquaviario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::MDFeAquaviario2::staticClassInfo(); }},
+        {"mdfeAquaviario", ::kf::soap::ValueKind::Object, "MDFeAquaviario2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::MDFeAquaviario2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params10[] = {
-        {"chaveMDFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"statusMDFe", ::kf::soap::ValueKind::Enumeration, "StatusMDFe", &::kf::soap::cargo::StatusMDFe_Info(), nullptr},
-        {"protocolo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataEvento", ::kf::soap::ValueKind::DateTime, "dateTime", nullptr, nullptr},
-        {"mensagemRetornoSefaz", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"motivo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveMDFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"statusMDFe", ::kf::soap::ValueKind::Enumeration, "StatusMDFe", &::kf::soap::cargo::StatusMDFe_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"protocolo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataEvento", ::kf::soap::ValueKind::DateTime, "dateTime", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"mensagemRetornoSefaz", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"motivo", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::OperationInfo operations[] = {
-        {"BuscarMDFes", params0, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarMDFesPorCarga", params1, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarMDFesPorPeriodo", params2, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }},
-        {"BuscarMDFePorProtocolo", params3, "RetornoOfMDFeUBGeyIFJ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfMDFeUBGeyIFJ2::staticClassInfo(); }},
-        {"SolicitarEncerramentoMDFePorChaveCTe", params4, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarArquivoXMLMDFe", params5, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"ConsultaStatusMDFePorChaveCTe", params6, "RetornoOfStatusMDFeCgwIm_SdB2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfStatusMDFeCgwIm_SdB2::staticClassInfo(); }},
-        {"SolicitarEmissaoMDFe", params7, "RetornoOfProtocoloMDFeManualUBGeyIFJ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfProtocoloMDFeManualUBGeyIFJ2::staticClassInfo(); }},
-        {"BuscarMDFesPorMDFeManual", params8, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }},
-        {"EnviarMDFeAquaviario", params9, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"AtualizarSituacaoMDFeAquaviario", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
+        {"BuscarMDFes", params0, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarMDFesPorCarga", params1, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarMDFesPorPeriodo", params2, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarMDFePorProtocolo", params3, "RetornoOfMDFeUBGeyIFJ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfMDFeUBGeyIFJ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarEncerramentoMDFePorChaveCTe", params4, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarArquivoXMLMDFe", params5, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConsultaStatusMDFePorChaveCTe", params6, "RetornoOfStatusMDFeCgwIm_SdB2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfStatusMDFeCgwIm_SdB2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarEmissaoMDFe", params7, "RetornoOfProtocoloMDFeManualUBGeyIFJ2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfProtocoloMDFeManualUBGeyIFJ2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarMDFesPorMDFeManual", params8, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarMDFeAquaviario", params9, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"AtualizarSituacaoMDFeAquaviario", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
     };
     static const ::kf::soap::InterfaceInfo info{"IMDFe", "{5C66A51F-2581-396D-29FE-2EF0CA825275}", operations};
     return info;

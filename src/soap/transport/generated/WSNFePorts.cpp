@@ -11,184 +11,184 @@ namespace kf::soap::nfe {
 
 const ::kf::soap::InterfaceInfo &INFe::staticInterfaceInfo() {
     static const ::kf::soap::ParamInfo params0[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"protocoloPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"protocoloPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"chaveCTe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params1[] = {
-        {"imagem", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr},
+        {"imagem", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params2[] = {
-        {"usuario", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tokenImagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"usuario", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tokenImagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params3[] = {
-        {"latitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"longitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"usuario", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"canhoto", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tokenImagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataEntregaNotaCliente", ::kf::soap::ValueKind::DateTime, "dateTime", nullptr, nullptr},
-        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroNota", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"serieNota", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"cnpjCpfEmissor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"latitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"longitude", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"usuario", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"canhoto", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tokenImagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataEntregaNotaCliente", ::kf::soap::ValueKind::DateTime, "dateTime", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroNota", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"serieNota", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"cnpjCpfEmissor", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params4[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params5[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params6[] = {
-        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr},
+        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params7[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"TokensXMLNotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfTokenNF", &ArrayOfTokenNF_Info(), nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"TokensXMLNotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfTokenNF", &ArrayOfTokenNF_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params8[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"TokensXMLNotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfTokenNF", &ArrayOfTokenNF_Info(), nullptr},
-        {"Averbacao", ::kf::soap::ValueKind::Object, "Averbacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Averbacao2::staticClassInfo(); }},
-        {"ValePedagio", ::kf::soap::ValueKind::Object, "ValePedagio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::ValePedagio2::staticClassInfo(); }},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"TokensXMLNotasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfTokenNF", &ArrayOfTokenNF_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"Averbacao", ::kf::soap::ValueKind::Object, "Averbacao2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Averbacao2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"ValePedagio", ::kf::soap::ValueKind::Object, "ValePedagio2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::mdfe::ValePedagio2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params9[] = {
-        {"tokenXML", ::kf::soap::ValueKind::Object, "TokenNF2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::TokenNF2::staticClassInfo(); }},
+        {"tokenXML", ::kf::soap::ValueKind::Object, "TokenNF2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::TokenNF2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params10[] = {
-        {"protocoloNFe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloNFe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params11[] = {
-        {"Pedido", ::kf::soap::ValueKind::Object, "Pedido7", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pedido7::staticClassInfo(); }},
-        {"TokenXMLNotaFiscal", ::kf::soap::ValueKind::Object, "TokenNF2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::TokenNF2::staticClassInfo(); }},
+        {"Pedido", ::kf::soap::ValueKind::Object, "Pedido7", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Pedido7::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"TokenXMLNotaFiscal", ::kf::soap::ValueKind::Object, "TokenNF2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::TokenNF2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params12[] = {
-        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params13[] = {
-        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloIntegracaoCarga", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params14[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params15[] = {
-        {"protocoloNFe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocoloNFe", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params16[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params17[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"protocoloNotaFiscal", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"protocoloNotaFiscal", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params18[] = {
-        {"notaFiscal", ::kf::soap::ValueKind::Object, "NotaFiscal4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::NotaFiscal4::staticClassInfo(); }},
+        {"notaFiscal", ::kf::soap::ValueKind::Object, "NotaFiscal4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::NotaFiscal4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params19[] = {
-        {"notasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &::kf::soap::cargo::ArrayOfNotaFiscal2_Info(), nullptr},
-        {"NumeroControle", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"notasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &::kf::soap::cargo::ArrayOfNotaFiscal2_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"NumeroControle", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params20[] = {
-        {"notasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &::kf::soap::cargo::ArrayOfNotaFiscal2_Info(), nullptr},
+        {"notasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &::kf::soap::cargo::ArrayOfNotaFiscal2_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params21[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"notasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &::kf::soap::cargo::ArrayOfNotaFiscal2_Info(), nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"notasFiscais", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscal2", &::kf::soap::cargo::ArrayOfNotaFiscal2_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params22[] = {
-        {"imagem", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr},
+        {"imagem", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params23[] = {
-        {"canhotoIntegracao", ::kf::soap::ValueKind::Object, "Canhoto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Canhoto2::staticClassInfo(); }},
+        {"canhotoIntegracao", ::kf::soap::ValueKind::Object, "Canhoto2", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Canhoto2::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params24[] = {
-        {"usuario", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"ocorrencia", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"tokenImagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"usuario", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"ocorrencia", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"tokenImagem", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params25[] = {
-        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"inicio", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"limite", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params26[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params27[] = {
-        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params28[] = {
-        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"chaveNFe", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params29[] = {
-        {"protocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr},
-        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"protocoloIntegracaoPedido", ::kf::soap::ValueKind::Integer, "int", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"motivoDoCancelamento", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params30[] = {
-        {"numeroOS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"numeroContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"taraContainer", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr},
-        {"listaLacres", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr},
-        {"listaChaves", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr},
+        {"numeroOS", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"numeroContainer", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"taraContainer", ::kf::soap::ValueKind::Decimal, "decimal", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"listaLacres", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"listaChaves", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params31[] = {
-        {"numerosCarga", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr},
-        {"dataCriacaoCargaInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"dataCriacaoCargaFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"codigoIntegracaoFilial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"destinatario", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
-        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr},
+        {"numerosCarga", ::kf::soap::ValueKind::Array, "ArrayOfstring", &::kf::soap::cargo::ArrayOfstring_Info(), nullptr, ::kf::soap::ParamDirection::In},
+        {"dataCriacaoCargaInicial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"dataCriacaoCargaFinal", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoIntegracaoFilial", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"destinatario", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
+        {"codigoTipoOperacao", ::kf::soap::ValueKind::String, "string", nullptr, nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params32[] = {
-        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr},
+        {"arquivo", ::kf::soap::ValueKind::Array, "StreamBody", &::kf::soap::mdfe::StreamBody_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::ParamInfo params33[] = {
-        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }},
-        {"listaNotasFiscaisChaves", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscalChave", &ArrayOfNotaFiscalChave_Info(), nullptr},
+        {"protocolo", ::kf::soap::ValueKind::Object, "Protocolos4", nullptr, []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::Protocolos4::staticClassInfo(); }, ::kf::soap::ParamDirection::In},
+        {"listaNotasFiscaisChaves", ::kf::soap::ValueKind::Array, "ArrayOfNotaFiscalChave", &ArrayOfNotaFiscalChave_Info(), nullptr, ::kf::soap::ParamDirection::In},
     };
     static const ::kf::soap::OperationInfo operations[] = {
-        {"BuscarNotasFiscaisVinculadas", params0, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2::staticClassInfo(); }},
-        {"EnviarStreamImagemCanhoto", params1, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"EnviarImagemCanhotoLeituraOCR", params2, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarImagemCanhoto", params3, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCargasAguardandoNotasFiscais", params4, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarRecebimentoCargaAguardandoNotasFiscais", params5, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarArquivoXMLNFe", params6, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"IntegrarNotasFiscais", params7, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarNotasFiscaisComAverbacaoeValePedagio", params8, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarNotaFiscal", params9, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }},
-        {"InformarCancelamentoNotaFiscal", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarNotaFiscalPorPedido", params11, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"SolicitarNotasFiscais", params12, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCanhotosAvulsos", params13, "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2::staticClassInfo(); }},
-        {"BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario", params14, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario", params15, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ExcluirNotaFiscalPorChave", params16, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"ExcluirNotaFiscal", params17, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"RemoverNotaFiscal", params18, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarNotasFiscaisPorNumeroControle", params19, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"InformarDadosContabeisNotaFiscal", params20, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"IntegrarDadosNotasFiscais", params21, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarStreamImagemOcorrencia", params22, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"EnviarDigitalizacaoCanhoto", params23, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"EnviarImagemOcorrencia", params24, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCanhotosNotasFiscaisDigitalizados", params25, "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2::staticClassInfo(); }},
-        {"ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais", params26, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarCanhoto", params27, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfCanhotoNotaFiscal6G1AQy_Sx2::staticClassInfo(); }},
-        {"BuscarCanhotoPorChaveNFe", params28, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfCanhotoNotaFiscal6G1AQy_Sx2::staticClassInfo(); }},
-        {"SolicitarCancelamentoDoPedido", params29, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }},
-        {"EnvioNFeColeta", params30, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
-        {"BuscarNotasPorNumeroCarga", params31, "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2::staticClassInfo(); }},
-        {"EnviarXMLNotaFiscal", params32, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }},
-        {"VincularNotaFiscal", params33, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }},
+        {"BuscarNotasFiscaisVinculadas", params0, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarStreamImagemCanhoto", params1, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarImagemCanhotoLeituraOCR", params2, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarImagemCanhoto", params3, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCargasAguardandoNotasFiscais", params4, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarRecebimentoCargaAguardandoNotasFiscais", params5, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarArquivoXMLNFe", params6, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarNotasFiscais", params7, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarNotasFiscaisComAverbacaoeValePedagio", params8, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarNotaFiscal", params9, "RetornoOfint2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfint2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarCancelamentoNotaFiscal", params10, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarNotaFiscalPorPedido", params11, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarNotasFiscais", params12, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCanhotosAvulsos", params13, "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario", params14, "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario", params15, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ExcluirNotaFiscalPorChave", params16, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ExcluirNotaFiscal", params17, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"RemoverNotaFiscal", params18, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarNotasFiscaisPorNumeroControle", params19, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"InformarDadosContabeisNotaFiscal", params20, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"IntegrarDadosNotasFiscais", params21, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarStreamImagemOcorrencia", params22, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarDigitalizacaoCanhoto", params23, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarImagemOcorrencia", params24, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCanhotosNotasFiscaisDigitalizados", params25, "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais", params26, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCanhoto", params27, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfCanhotoNotaFiscal6G1AQy_Sx2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarCanhotoPorChaveNFe", params28, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfCanhotoNotaFiscal6G1AQy_Sx2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"SolicitarCancelamentoDoPedido", params29, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnvioNFeColeta", params30, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"BuscarNotasPorNumeroCarga", params31, "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::nfe::RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"EnviarXMLNotaFiscal", params32, "RetornoOfstring2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfstring2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
+        {"VincularNotaFiscal", params33, "RetornoOfboolean2", []() -> const ::kf::soap::ClassInfo * { return &::kf::soap::cargo::RetornoOfboolean2::staticClassInfo(); }, true, ::kf::soap::ValueKind::Object, nullptr},
     };
     static const ::kf::soap::InterfaceInfo info{"INFe", "{962A44B6-80C1-3A54-84D7-09A893F36BCC}", operations};
     return info;

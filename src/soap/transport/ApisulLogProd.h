@@ -1,0 +1,17 @@
+#pragma once
+// The trip-registration service's second client unit, over ApisulLog's contracts: the unit's registration with the SOAP registries.
+
+namespace kf::soap {
+class TRemotableTypeRegistry;
+class TInvokableClassRegistry;
+} // namespace kf::soap
+
+namespace kf::soap::apisulprod {
+
+// Registers the unit with the registries given, in the unit's order. A second run adds nothing.
+void RegisterApisulLogProd(TRemotableTypeRegistry &types, TInvokableClassRegistry &interfaces);
+// The unit's initialisation, once per load, into the process-wide registries; entering it again
+// registers nothing. Nothing is unregistered at unload.
+void InitializeApisulLogProd();
+
+} // namespace kf::soap::apisulprod

@@ -1,0 +1,17 @@
+#pragma once
+// The cargo-insurance endorsement service client: the unit's registration with the SOAP registries.
+
+namespace kf::soap {
+class TRemotableTypeRegistry;
+class TInvokableClassRegistry;
+} // namespace kf::soap
+
+namespace kf::soap::atm {
+
+// Registers the unit with the registries given, in the unit's order. A second run adds nothing.
+void RegisterU_AverbacaoSeguroATM(TRemotableTypeRegistry &types, TInvokableClassRegistry &interfaces);
+// The unit's initialisation, once per load, into the process-wide registries; entering it again
+// registers nothing. Nothing is unregistered at unload.
+void InitializeU_AverbacaoSeguroATM();
+
+} // namespace kf::soap::atm

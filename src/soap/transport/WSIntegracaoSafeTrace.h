@@ -1,0 +1,17 @@
+#pragma once
+// The meat-traceability service client: the unit's registration with the SOAP registries.
+
+namespace kf::soap {
+class TRemotableTypeRegistry;
+class TInvokableClassRegistry;
+} // namespace kf::soap
+
+namespace kf::soap::safetrace {
+
+// Registers the unit with the registries given, in the unit's order. A second run adds nothing.
+void RegisterWSIntegracaoSafeTrace(TRemotableTypeRegistry &types, TInvokableClassRegistry &interfaces);
+// The unit's initialisation, once per load, into the process-wide registries; entering it again
+// registers nothing. Nothing is unregistered at unload.
+void InitializeWSIntegracaoSafeTrace();
+
+} // namespace kf::soap::safetrace
