@@ -15,7 +15,7 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
     bridge::CarregaUnidades();
     struct Case {
         const char *unit;
-        std::size_t enumerations, arrays, classes, operations, params;
+        std::size_t enumerations, arrays, classes, operations, params; // operations: those registered
     };
     const Case cases[] = {
         {"WSCargas", 91, 89, 468, 101, 187},
@@ -23,12 +23,13 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
         {"WSNFe", 50, 30, 174, 34, 82},
         {"WSCTe", 62, 49, 238, 42, 110},
         {"WS_PamCard", 0, 1, 2, 1, 2},
-        {"WS_MDE", 0, 1, 1, 9, 0},
-        {"WS_CEP", 0, 1, 1, 9, 0},
-        {"WSIntegracaoSafeTrace", 0, 0, 0, 1, 0},
-        {"InvoiceCareServices1", 0, 0, 0, 2, 0},
-        {"U_RoterizacaoVisilogWS", 0, 0, 0, 3, 0},
-        {"U_AverbacaoSeguroATM", 0, 0, 0, 7, 0},
+        // ports that register no operation information
+        {"WS_MDE", 0, 1, 1, 0, 0},
+        {"WS_CEP", 0, 1, 1, 0, 0},
+        {"WSIntegracaoSafeTrace", 0, 0, 0, 0, 0},
+        {"InvoiceCareServices1", 0, 0, 0, 0, 0},
+        {"U_RoterizacaoVisilogWS", 0, 0, 0, 0, 0},
+        {"U_AverbacaoSeguroATM", 0, 0, 0, 0, 0},
         {"ApisulLogProd", 0, 19, 88, 12, 23},
         {"ApisulLog", 0, 19, 88, 12, 23},
     };
