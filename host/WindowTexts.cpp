@@ -143,11 +143,15 @@ QWidget *fieldUnder(QWidget *label)
     if (!panel)
         return nullptr;
     const QRect at = label->geometry();
+    // A caption starts where its field starts, or, right-aligned, ends where its field ends.
+    auto *l = qobject_cast<QLabel *>(label);
+    const bool rightAligned = l && (l->alignment() & Qt::AlignRight);
     for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QLabel *>(w) || !w->isVisibleTo(panel))
             continue;
         const int below = w->y() - at.y();
-        if (qAbs(w->x() - at.x()) <= 2 && below > 0 && below <= 24)
+        const bool aligned = rightAligned ? qAbs(w->geometry().right() - at.right()) <= 2 : qAbs(w->x() - at.x()) <= 2;
+        if (aligned && below > 0 && below <= 24)
             return w;
     }
     return nullptr;

@@ -49,8 +49,11 @@ Shape *addRule(Band &band, const QString &name, double top, double width) {
     return shape;
 }
 
+// The footer's texts keep the report bases' font whatever the report's own: their positions were laid
+// out for it, and a larger font ran a caption into the value beside it ("Emissão:" into the date).
 Label *addFooterLabel(Band &band, const QString &name, double left, const QString &caption) {
     auto *label = band.add<Label>(name);
+    label->Font = reportFont();
     label->Caption = caption;
     label->Left = left;
     label->Top = 12;
@@ -60,6 +63,7 @@ Label *addFooterLabel(Band &band, const QString &name, double left, const QStrin
 
 SysData *addFooterData(Band &band, const QString &name, double left, SysDataKind data) {
     auto *sys = band.add<SysData>(name);
+    sys->Font = reportFont();
     sys->Data = data;
     sys->Left = left;
     sys->Top = 12;

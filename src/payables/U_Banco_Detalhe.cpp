@@ -72,9 +72,9 @@ void TF_Banco_Detalhe::createControls() {
     DBE_Nome = EditDados(this, topo, "DBE_Nome", DS_Banco, "NOME", 76, 24, 250);
     DBE_Nome->SetMaxLength(40);
     Label_HomePage = Rotulo(this, topo, "Label_HomePage", QStringLiteral("Página Web"), 334, 8);
-    DBE_HomePage = EditDados(this, topo, "DBE_HomePage", DS_Banco, "HOME_PAGE", 334, 24, 170);
+    DBE_HomePage = EditDados(this, topo, "DBE_HomePage", DS_Banco, "HOME_PAGE", 334, 24, 150);
     DBE_HomePage->SetMaxLength(40);
-    DBCB_BancoCorrespondente = Coloca<ui::TDBCheckBox>(this, topo, "DBCB_BancoCorrespondente", 512, 26, 125, 17);
+    DBCB_BancoCorrespondente = Coloca<ui::TDBCheckBox>(this, topo, "DBCB_BancoCorrespondente", 492, 26, 145, 17);
     DBCB_BancoCorrespondente->SetCaption(QStringLiteral("Banco Correspondente"));
     DBCB_BancoCorrespondente->SetDataSource(DS_Banco);
     DBCB_BancoCorrespondente->SetDataField(QStringLiteral("BANCO_CORRESPONDENTE"));

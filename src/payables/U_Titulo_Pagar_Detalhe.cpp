@@ -185,8 +185,15 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
     ui::TTabSheet *p = TabSheet1;
     auto dado = [&](ui::TDBEdit *&e, const char *nome, const char *campo, const char *rotulo, int left, int top,
                     int width = 90) {
-        Rotulo(this, p, (std::string("Label_") + nome).c_str(), QString::fromUtf8(rotulo), left, top);
+        ui::TLabel *l = Rotulo(this, p, (std::string("Label_") + nome).c_str(), QString::fromUtf8(rotulo), left, top);
         e = EditDados(this, p, nome, DS_TituloPagar, campo, left, top + 16, width);
+        return l;
+    };
+    // A percent edit's caption is wider than the edit and the amount's caption follows right after
+    // it: the caption ends where its edit ends and runs to the left, over the free space there.
+    auto sobrePercentual = [](ui::TLabel *l, ui::TDBEdit *const &e) {
+        l->SetAlignment(ui::TAlignment::taRightJustify);
+        l->SetBounds(e->Left(), l->Top(), e->Width(), l->Height());
     };
     Label_Emissao = Rotulo(this, p, "Label_Emissao", QString::fromUtf8("Emissão"), 8, 8);
     DBDateEdit1 = DataDados(this, p, "DBDateEdit1", DS_TituloPagar, "DATA_EMISSAO", 8, 24);
@@ -198,9 +205,9 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
     b_indice = Botao(this, p, "b_indice", QStringLiteral("..."), 350, 22, 23);
     TextoDados(this, p, "DBText_Moeda", DS_TituloPagar, "DESCRICAO_INDICE", 378, 26, 150);
     dado(DBEdit7, "DBEdit7", "VALOR", "Valor", 540, 8);
-    dado(dbMultaPerc, "dbMultaPerc", "JUROS_MULTA", "Multa %", 8, 52, 50);
+    sobrePercentual(dado(dbMultaPerc, "dbMultaPerc", "JUROS_MULTA", "Multa %", 8, 52, 50), dbMultaPerc);
     dado(DBEdit8, "DBEdit8", "MULTA", "Multa", 62, 52);
-    dado(dbMoraPerc, "dbMoraPerc", "JUROS_MORA", "Mora Diária %", 160, 52, 50);
+    sobrePercentual(dado(dbMoraPerc, "dbMoraPerc", "JUROS_MORA", "Mora Diária %", 160, 52, 50), dbMoraPerc);
     dado(DBEdit9, "DBEdit9", "MORA_DIARIA", "Mora Diária", 214, 52);
     dado(DBEdit12, "DBEdit12", "VALOR_JUROS", "Valor Juros", 312, 52);
     dado(dbEdtTaxaBoleto, "dbEdtTaxaBoleto", "TAXA_BOLETO", "Taxa de Boleto", 410, 52);

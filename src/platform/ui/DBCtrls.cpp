@@ -221,6 +221,7 @@ void TDBMemo::DoExit() {
 // TDBText
 
 TDBText::TDBText(Component *owner) : TLabel(owner), m_link(widget()) {
+    SetAutoSize(false); // a field's text keeps the box the form gives it
     m_link.onDataChange = [this] {
         kf::db::Field *f = m_link.Field();
         SetCaption(f ? f->DisplayText() : QString());

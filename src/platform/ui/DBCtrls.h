@@ -101,7 +101,7 @@ private:
     bool m_showing = false;
 };
 
-// Read-only text of a field.
+// Read-only text of a field. Not auto-sized: the text keeps the box the form gives it.
 class TDBText : public TLabel {
 public:
     explicit TDBText(Component *owner);

@@ -54,9 +54,17 @@ FormWidget *newFormWidget() {
 
 } // namespace
 
+QFont Form::DefaultFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
 Form::Form(Component *owner) : WinControl(owner, newFormWidget()) {
     static_cast<FormWidget *>(widget())->form = this;
     SetTabStop(false);
+    widget()->setFont(DefaultFont());
     widget()->resize(400, 300);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Control.h"
 
+#include <QFont>
 #include <QPointer>
 
 class QEventLoop;
@@ -23,6 +24,11 @@ class Form : public WinControl {
 public:
     explicit Form(Component *owner);
     ~Form() override;
+
+    // The font every form starts with and its controls inherit: the one the forms' positions and
+    // sizes were laid out for, 8 points at 96 pixels per inch, in Arial or its metric twin Liberation
+    // Sans. Sized in pixels, as the positions are, so text and layout scale alike on any screen.
+    static QFont DefaultFont();
 
     const char *ClassName() const override { return "TForm"; }
     Form *ParentForm() const override { return const_cast<Form *>(this); }

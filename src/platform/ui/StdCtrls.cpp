@@ -3,6 +3,7 @@
 // Qt
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/Form.h"
+
+#include <functional>
 
 namespace kf::ui {
 
@@ -32,6 +35,20 @@ Qt::Alignment qtAlignment(TAlignment a) {
 
 template <class W> W *widgetAs(const Control *c) { return static_cast<W *>(c->widget()); }
 
+// A label's widget: tells its control when its font changes (its own, or one it inherits from the
+// form), so an auto-sized label follows the font its text is drawn in.
+class LabelWidget : public QLabel {
+public:
+    std::function<void()> fontChanged;
+
+protected:
+    void changeEvent(QEvent *event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange && fontChanged)
+            fontChanged();
+    }
+};
+
 } // namespace
 
 TGraphicControl::TGraphicControl(Component *owner, QWidget *widget) : Control(owner, widget) {
@@ -42,18 +59,59 @@ TGraphicControl::TGraphicControl(Component *owner, QWidget *widget) : Control(ow
 
 // TLabel
 
-TLabel::TLabel(Component *owner) : TGraphicControl(owner, new QLabel) { label()->setAlignment(qtAlignment(m_alignment)); }
+TLabel::TLabel(Component *owner) : TGraphicControl(owner, new LabelWidget) {
+    m_placed = label()->geometry();
+    label()->setAlignment(qtAlignment(m_alignment));
+    static_cast<LabelWidget *>(label())->fontChanged = [this] { adjustBounds(); };
+}
+
+TLabel::~TLabel() {
+    if (auto *w = static_cast<LabelWidget *>(label()))
+        w->fontChanged = nullptr;
+}
 
 QLabel *TLabel::label() const { return widgetAs<QLabel>(this); }
 void TLabel::applyCaption() {
     label()->setText(Caption());
-    label()->adjustSize();
+    adjustBounds();
 }
 void TLabel::SetAlignment(TAlignment alignment) {
     m_alignment = alignment;
     label()->setAlignment(qtAlignment(alignment));
+    adjustBounds();
 }
-void TLabel::SetWordWrap(bool wrap) { label()->setWordWrap(wrap); }
+void TLabel::SetWordWrap(bool wrap) {
+    label()->setWordWrap(wrap);
+    adjustBounds();
+}
+void TLabel::SetAutoSize(bool autoSize) {
+    m_autoSize = autoSize;
+    if (autoSize)
+        adjustBounds();
+    else // the box the form placed, not the one last fitted to the text
+        TGraphicControl::SetBounds(m_placed.left(), m_placed.top(), m_placed.width(), m_placed.height());
+}
+void TLabel::SetBounds(int left, int top, int width, int height) {
+    m_placed = QRect(left, top, width, height);
+    TGraphicControl::SetBounds(left, top, width, height);
+    adjustBounds();
+}
+
+// The box is worked out from the one the form placed, not from the last fitted one: a label placed
+// before its caption or alignment is set would otherwise keep the edge of its empty box.
+void TLabel::adjustBounds() {
+    QLabel *l = label();
+    if (!m_autoSize || !l)
+        return;
+    QSize size = l->sizeHint();
+    if (l->wordWrap())
+        size = QSize(m_placed.width(), l->heightForWidth(m_placed.width()));
+    const int left =
+        m_alignment == TAlignment::taRightJustify ? m_placed.left() + m_placed.width() - size.width() : m_placed.left();
+    const QRect fitted(left, m_placed.top(), size.width(), size.height());
+    if (fitted != l->geometry())
+        TGraphicControl::SetBounds(fitted.left(), fitted.top(), fitted.width(), fitted.height());
+}
 
 // TButton
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Control.h"
 
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 class QCheckBox;
@@ -29,20 +30,30 @@ public:
     bool IsWindowed() const override { return false; }
 };
 
+// A caption. With AutoSize (a label's default) the box follows the text at the label's font, again
+// whenever the caption, the font or the bounds change: a right-justified label keeps its right edge,
+// a word-wrapped one its width. Without it the box stays as set and the text is cut at its edge.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(Component *owner);
+    ~TLabel() override;
     const char *ClassName() const override { return "TLabel"; }
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment);
     void SetWordWrap(bool wrap);
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool autoSize);
+    void SetBounds(int left, int top, int width, int height) override;
     QLabel *label() const;
 
 protected:
     void applyCaption() override;
 
 private:
+    void adjustBounds();
+    QRect m_placed; // the box as last set: a right-justified text keeps its right edge, others the left
     TAlignment m_alignment = TAlignment::taLeftJustify;
+    bool m_autoSize = true;
 };
 
 class TButtonControl : public WinControl {
