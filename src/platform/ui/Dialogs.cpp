@@ -36,6 +36,7 @@ const char *KindName(DialogRecord::Kind kind) {
 }
 
 bool DialogService::PreviewReport(const QString &, const std::function<void(const QString &)> &) { return false; }
+bool DialogService::OpenDocument(const QString &) { return false; }
 
 QString MessageDlgCaption(TMsgDlgType type) {
     switch (type) {

@@ -81,6 +81,10 @@ public:
     // A report's preview. False leaves it to the library's preview window; a host without a display
     // keeps the pages its own way (writePdf writes them to a PDF file) and returns true.
     virtual bool PreviewReport(const QString &title, const std::function<void(const QString &pdfPath)> &writePdf);
+    // A stored file handed to the desktop's program for its type. The path is a file the library
+    // wrote; it is never run as a command. False when nothing opened it (a service without a
+    // desktop opens nothing).
+    virtual bool OpenDocument(const QString &path);
 };
 
 // The captions and button names the dialogs show.
@@ -138,6 +142,10 @@ public:
     bool Print(PrintDialogRequest &request) override;
     // The last file dialog's request as the caller made it.
     const FileDialogRequest &LastFileRequest() const { return m_lastFile; }
+    // Records the path (it opens nothing) and answers that it was opened.
+    bool OpenDocument(const QString &path) override;
+    // The paths handed to OpenDocument, in order.
+    const QStringList &OpenedDocuments() const { return m_documents; }
 
 private:
     ScriptedDialogService &answerFile(DialogRecord::Kind kind, const QString &fileName, bool accepted);
@@ -150,6 +158,7 @@ private:
     Answer m_current;
     FileDialogRequest m_lastFile;
     std::vector<DialogRecord> m_records;
+    QStringList m_documents;
 };
 
 // File-open dialog component.

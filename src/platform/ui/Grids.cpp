@@ -1,6 +1,7 @@
 #include "platform/ui/Grids.h"
 
 // Qt
+#include <QFont>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
@@ -64,6 +65,15 @@ public:
         }
         if (role == Qt::TextAlignmentRole && col && col->AlignmentSet)
             return int(qtAlign(col->Alignment));
+        if (col && col->Hyperlink && role == Qt::FontRole) {
+            QFont f;
+            f.setUnderline(true);
+            return f;
+        }
+        if (col && col->Hyperlink && role == Qt::ForegroundRole && !m_engine->rowColor)
+            return QColor(Qt::blue);
+        if (col && col->Memo && role == Qt::ToolTipRole)
+            return QIdentityProxyModel::data(index, Qt::DisplayRole);
         return QIdentityProxyModel::data(index, role);
     }
 
@@ -80,6 +90,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override {
         Qt::ItemFlags f = QIdentityProxyModel::flags(index);
         const GridColumn *col = columnAt(index.column());
+        if (col && (col->Hyperlink || col->Memo))
+            f &= ~Qt::ItemIsEditable;
         if (col && col->CheckBox) {
             f &= ~Qt::ItemIsEditable;
             if (!m_engine->m_readOnly && !col->ReadOnly)
@@ -135,6 +147,15 @@ GridEngine::GridEngine(Control *owner, QTableView *view)
         if (column >= 0 && onTitleClick)
             app().Dispatch(m_owner, [this, column] { onTitleClick(column); });
     });
+    // A click on a hyperlink cell: the press made its row current, the release runs the link.
+    QObject::connect(m_view, &QAbstractItemView::clicked, m_view, [this](const QModelIndex &index) {
+        const int column = columnOfSection(index.column());
+        if (column < 0 || std::size_t(column) >= m_columns.size())
+            return;
+        const GridColumn &c = m_columns[std::size_t(column)];
+        if (c.Hyperlink && c.OnStartClick)
+            app().Dispatch(m_owner, [start = c.OnStartClick] { start(); });
+    });
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_view,
                      [this](const QModelIndex &current) {
                          kf::db::DataSet *ds = DataSet();
@@ -173,7 +194,7 @@ void GridEngine::ApplyColumns() {
         c.width = g.Width;
         c.displayFormat = g.DisplayFormat;
         c.visible = g.Visible;
-        c.readOnly = g.ReadOnly || m_readOnly;
+        c.readOnly = g.ReadOnly || g.Hyperlink || g.Memo || m_readOnly;
         if (g.AlignmentSet)
             c.alignment = qtAlign(g.Alignment);
         columns << c;

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,12 @@ struct GridColumn {
     QString ValueUnchecked = QStringLiteral("N");
     int BandIndex = 0;          // banded views
     QString Name;               // the component name of a grid-pack column
+    // A hyperlink column: its cells are shown as links and never edited; a click on a cell makes
+    // its row current and runs OnStartClick (the grid pack's Properties.OnStartClick).
+    bool Hyperlink = false;
+    std::function<void()> OnStartClick;
+    // A memo column: the whole text shown, the cell never edited in the grid.
+    bool Memo = false;
 };
 
 // Colours of one row; the function gets the 0-based row and the dataset (read with valueAt).

@@ -2,12 +2,14 @@
 
 // Qt
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 // platform
 #include "platform/ui/Application.h"
 
@@ -124,5 +126,7 @@ bool QtDialogService::Print(PrintDialogRequest &request) {
     }
     return true;
 }
+
+bool QtDialogService::OpenDocument(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 } // namespace kf::ui

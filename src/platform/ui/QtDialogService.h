@@ -14,6 +14,8 @@ public:
     bool OpenFile(FileDialogRequest &request) override;
     bool SaveFile(FileDialogRequest &request) override;
     bool Print(PrintDialogRequest &request) override;
+    // Through QDesktopServices: the desktop's program for the file's type.
+    bool OpenDocument(const QString &path) override;
 };
 
 } // namespace kf::ui

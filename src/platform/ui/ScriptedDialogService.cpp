@@ -190,4 +190,9 @@ bool ScriptedDialogService::Print(PrintDialogRequest &request) {
     return true;
 }
 
+bool ScriptedDialogService::OpenDocument(const QString &path) {
+    m_documents << path;
+    return true;
+}
+
 } // namespace kf::ui

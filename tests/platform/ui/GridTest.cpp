@@ -9,7 +9,9 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Grids.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -242,6 +244,48 @@ TEST_F(GridTest, TableViewGroupsRowsByOneColumnAndExpandsEveryGroup) {
     EXPECT_EQ(table->rowSpan(2, 0), 3);
     titles->Close();
     EXPECT_TRUE(view->Groups().isEmpty());
+    Free(grid);
+    Free(view);
+}
+
+// A user's click on a cell: press and release on the cell's place in the viewport.
+void clickCell(QTableView *table, int row, int section) {
+    table->resize(400, 200);
+    const QPoint at = table->visualRect(table->model()->index(row, section)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &e);
+    }
+}
+
+TEST_F(GridTest, HyperlinkCellRunsItsStartClickOnceAndMemoCellsAreNotEdited) {
+    auto *grid = make<TcxGrid>(form, form, "cxGrid1");
+    auto *view = new TcxGridDBTableView(form);
+    view->SetName("cxGrid1DBTableView1");
+    view->SetDataSource(source);
+    grid->SetView(view);
+    TcxGridDBColumn *memo = view->CreateColumn("cxGrid1DBTableView1SITUACAO", "SITUACAO", "Situação");
+    TcxGridDBColumn *link = view->CreateColumn("cxGrid1DBTableView1NUMERO_TITULO", "NUMERO_TITULO", "Número");
+    memo->settings().Memo = true;
+    link->settings().Hyperlink = true;
+    QStringList started;
+    link->settings().OnStartClick = [&] { started << titles->FieldByName("NUMERO_TITULO").AsString(); };
+    view->ApplyColumns();
+    QTableView *table = grid->Site()->engine().view();
+    QAbstractItemModel *model = table->model();
+
+    clickCell(table, 2, 1);
+    EXPECT_EQ(started, QStringList{"NF-003"}) << "one run, on the clicked row";
+    clickCell(table, 1, 0);
+    EXPECT_EQ(started.size(), 1) << "a click elsewhere runs nothing";
+    EXPECT_EQ(titles->RecNo(), 2);
+
+    for (int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(model->flags(model->index(0, column)) & Qt::ItemIsEditable);
+    }
+    EXPECT_EQ(model->index(0, 0).data(Qt::DisplayRole).toString(), QString("Pendente"));
     Free(grid);
     Free(view);
 }
