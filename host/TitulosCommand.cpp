@@ -248,6 +248,7 @@ void editorSteps(void *library, QSqlDatabase &db, QWidget *list, const QString &
     newTitle(library, list);
     moveForecast(library, list);
     subRecordSteps(library, db, list);
+    invoiceTitleSteps(library, list, reportsFolder);
 }
 
 } // namespace

@@ -22,7 +22,16 @@
 //                      due date after the reload, "Exclui" and the due date back, an occurrence whose
 //                      complement was emptied refused and then saved; the editor's "&Grava". Last
 //                      O-4703 is opened with PLANO_CONTAS_UNIFICADO 1 for that opening only: F3 on
-//                      "Tabela", the rate table applied and its rows printed; then the list closes.
+//                      "Tabela", the rate table applied and its rows printed. Then "&Altera" on the
+//                      invoice title NF10-1/3, tab "Anexos": "&Adiciona" and "&Grava" without a file
+//                      (refused), the file chooser answered with a file the host writes beside the
+//                      reports, a description typed, "&Grava", the tab's rows and a click on the file
+//                      name (the path handed to the desktop printed); "G&erar Parcelas" with an empty
+//                      count (refused), then 2 instalments in "Projeção Dias", "&OK" and Yes; the
+//                      editor's number, due date and value of the last instalment; the editor closed
+//                      and the list searched for "NF10". Run again on the same database, the second
+//                      instalment's number exists: the warning is printed and nothing is created.
+//                      Then the list closes.
 
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -43,5 +52,9 @@ void searchNumber(QWidget *list, const QString &numero);
 void printSearch(QWidget *search, const QString &step);
 void searchWithF3(void *library, QLineEdit *edit, const QString &step, int column, const QString &value);
 void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list);
+// The file the file chooser answers with in titulos, in the reports folder; and the steps on the
+// invoice title NF10-1/3: its attachment tab and its instalments.
+QString TitulosAttachment(const QString &reportsFolder);
+void invoiceTitleSteps(void *library, QWidget *list, const QString &reportsFolder);
 
 } // namespace kf::hostapp

@@ -10,6 +10,13 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
@@ -19,6 +26,8 @@
 #include <QTableView>
 #include <QTextStream>
 #include <QToolButton>
+
+#include <stdexcept>
 
 namespace kf::hostapp {
 
@@ -232,7 +241,110 @@ void rateTableStep(void *library, QSqlDatabase &db, QWidget *list)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+// A user's click on a cell of the grid: pressed and released where the cell shows.
+void clickCell(QTableView *grid, int row, int column)
+{
+    const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    }
+    QCoreApplication::processEvents();
+}
+
+int columnTitled(QTableView *grid, const QString &title)
+{
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->model()->headerData(c, Qt::Horizontal).toString() == title)
+            return c;
+    missing("column with that title");
+}
+
+// Tab "Anexos": "&Adiciona" and "&Grava" without a file (refused, nothing stored), then the file the
+// host wrote chosen, a description typed and saved; the tab's rows; a click on the file name.
+void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
+{
+    QTextStream out(stdout);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write("Recibo de entrega da NF 10\n") < 0)
+        throw std::runtime_error("titulos: the attachment cannot be written: " + arquivo.toStdString());
+    f.close();
+    openTab(editor, QStringLiteral("Anexos"));
+    out << "== Anexos NF10-1/3" << Qt::endl;
+    withModalForm(
+        library,
+        [&](QWidget *dialogo) {
+            click(withText<QToolButton>(dialogo, QStringLiteral("&Grava"))); // no file: refused
+            QToolButton *escolhe = withText<QToolButton>(dialogo, QStringLiteral("..."));
+            click(escolhe);
+            out << "Arquivo: " << editUnder(dialogo, QStringLiteral("Arquivo"))->text() << Qt::endl;
+            QPlainTextEdit *descricao = dialogo->findChild<QPlainTextEdit *>();
+            if (!descricao)
+                missing("description memo");
+            descricao->setFocus(Qt::MouseFocusReason);
+            descricao->insertPlainText(QStringLiteral("Recibo de entrega"));
+            click(withText<QToolButton>(dialogo, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(editor, QStringLiteral("&Adiciona"))); });
+    QTableView *grid = visibleGrid(editor);
+    printGrid(grid, QStringLiteral("Anexos"));
+    clickCell(grid, grid->model()->rowCount() - 1, columnTitled(grid, QStringLiteral("Arquivo")));
+}
+
+// "G&erar Parcelas": an empty count refused, then 2 instalments 30 days apart; the editor on the last
+// one, closed; the list's rows of the invoice's titles.
+void instalmentSteps(void *library, QWidget *editor)
+{
+    QTextStream out(stdout);
+    out << "== Gerar Parcelas NF10-1/3" << Qt::endl;
+    withModalForm(
+        library,
+        [&](QWidget *dialogo) {
+            QLineEdit *parcelas = editUnder(dialogo, QStringLiteral("Parcelas"));
+            parcelas->clear();
+            click(withText<QToolButton>(dialogo, QStringLiteral("&OK"))); // no count: refused
+            parcelas->setText(QStringLiteral("2"));
+            for (QRadioButton *modo : dialogo->findChildren<QRadioButton *>())
+                if (modo->isChecked()) out << "Marcado: " << modo->text() << Qt::endl;
+            click(withText<QToolButton>(dialogo, QStringLiteral("&OK"))); // Yes to the question
+            return 2;
+        },
+        [&] { click(withText<QToolButton>(editor, QStringLiteral("G&erar Parcelas"))); });
+    out << "Número: " << editUnder(editor, QString::fromUtf8("Número"))->text() << Qt::endl;
+    out << "Vencimento: " << editUnder(editor, QStringLiteral("Vencimento"))->text() << Qt::endl;
+    out << "Valor: " << editUnder(editor, QStringLiteral("Valor"))->text() << Qt::endl;
+}
+
 } // namespace
+
+QString TitulosAttachment(const QString &reportsFolder)
+{
+    return QDir(reportsFolder).filePath(QStringLiteral("anexo-titulos.txt"));
+}
+
+void invoiceTitleSteps(void *library, QWidget *list, const QString &reportsFolder)
+{
+    QDir().mkpath(reportsFolder);
+    searchNumber(list, QStringLiteral("NF10-1/3"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            attachmentSteps(library, editor, TitulosAttachment(reportsFolder));
+            instalmentSteps(library, editor);
+            click(withText<QToolButton>(editor, QStringLiteral("&Sair")));
+            return 2;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    // The list's search after instalments put its filters back to how it starts.
+    QComboBox *campo = comboWith(list, QStringLiteral("Numero_Titulo"));
+    pick(campo, campo->findText(QStringLiteral("Numero_Titulo")));
+    QComboBox *operador = comboWith(list, QStringLiteral("Contendo"));
+    pick(operador, operador->findText(QStringLiteral("Contendo")));
+    searchNumber(list, QStringLiteral("NF10"));
+    printRows(list, QStringLiteral("Parcelas NF10"));
+}
 
 void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list)
 {

@@ -304,6 +304,9 @@ int run(const Options &options, bool headless) {
         if (headless) {
             auto *dialogs = new kf::hostapp::PdfPreviewDialogs(reports);
             dialogs->SetConfirmPrint(kf::hostapp::PrintsOnTextPrinter(options.command));
+            // titulos attaches a file it writes beside the reports.
+            if (options.command == QLatin1String("titulos"))
+                dialogs->SetOpenFileAnswer(kf::hostapp::TitulosAttachment(reports));
             // The library takes ownership.
             entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(dialogs);
             entry<kovrafin::SetModalDriverProc>(lib, "kovrafin_SetModalDriver")(kf::hostapp::closeModalForm);

@@ -52,6 +52,11 @@ bool PrintingDialogs::InputQuery(const QString &caption, const QString &prompt, 
 }
 
 bool PrintingDialogs::OpenFile(ui::FileDialogRequest &request) {
+    if (!m_openFile.isEmpty()) {
+        print(QStringLiteral("Abrir arquivo"), request.title, m_openFile);
+        request.fileName = m_openFile;
+        return true;
+    }
     print(QStringLiteral("Abrir arquivo"), request.title, request.fileName + QStringLiteral(" (cancelado)"));
     return false;
 }
@@ -64,6 +69,11 @@ bool PrintingDialogs::SaveFile(ui::FileDialogRequest &request) {
 bool PrintingDialogs::Print(ui::PrintDialogRequest &) {
     print(QStringLiteral("Imprimir"), {}, m_confirmPrint ? QStringLiteral("(confirmado)") : QStringLiteral("(cancelado)"));
     return m_confirmPrint;
+}
+
+bool PrintingDialogs::OpenDocument(const QString &path) {
+    print(QStringLiteral("Abrir documento"), {}, path);
+    return true;
 }
 
 } // namespace kf::hostapp

@@ -15,12 +15,17 @@ public:
     bool OpenFile(ui::FileDialogRequest &request) override;
     bool SaveFile(ui::FileDialogRequest &request) override;
     bool Print(ui::PrintDialogRequest &request) override;
+    // Prints the path it was handed (nothing is opened without a display).
+    bool OpenDocument(const QString &path) override;
 
     // The print dialog's answer: cancelled unless the command prints on the text printer.
     void SetConfirmPrint(bool confirm) { m_confirmPrint = confirm; }
+    // The file chooser's answer: cancelled unless the command names a file it wrote for it.
+    void SetOpenFileAnswer(const QString &path) { m_openFile = path; }
 
 private:
     bool m_confirmPrint = false;
+    QString m_openFile;
 };
 
 } // namespace kf::hostapp

@@ -8,6 +8,7 @@
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
 #include "host/schema/PayablesCost.h"
+#include "host/schema/PayablesInvoices.h"
 
 namespace kf::host {
 
@@ -538,6 +539,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << PayablesCostDemoStatements();
     // After the bank register's rows: bank 1's cheque layout is the cheque print's own.
     s << ChequesDemoStatements();
+    s << PayablesInvoicesDemoStatements();
     return s;
 }
 

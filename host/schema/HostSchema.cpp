@@ -8,6 +8,7 @@
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
 #include "host/schema/PayablesCost.h"
+#include "host/schema/PayablesInvoices.h"
 
 #include <span>
 
@@ -500,6 +501,7 @@ QStringList SchemaStatements()
     out << PayablesHeaderSchemaStatements();
     out << BankRegisterSchemaStatements();
     out << PayablesCostSchemaStatements();
+    out << PayablesInvoicesSchemaStatements();
     return out + viewStatements();
 }
 

@@ -11,6 +11,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "payables/U_GerarParcelasContasPagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 
 namespace kf::payables {
 
@@ -74,6 +76,7 @@ void TF_Titulo_Pagar_Detalhe::createControls() {
     createAbas();
     createCusto();
     createOcorrencias();
+    createAnexos();
     createDocumento();
     createFavorecido();
     Encargos->Controles = {DBDateEdit4, DBComboBox1, DBEdit16};
@@ -156,7 +159,6 @@ void TF_Titulo_Pagar_Detalhe::createAbas() {
     b_imprimir = Botao(this, TabSheet3, "b_imprimir", QStringLiteral("Im&prime"), 8, 8);
     b_AdicionaOcorrencia = Botao(this, TabSheet5, "b_AdicionaOcorrencia", QStringLiteral("Adiciona"), 8, 8);
     b_ExcluiOcorrencia = Botao(this, TabSheet5, "b_ExcluiOcorrencia", QStringLiteral("Exclui"), 88, 8);
-    DBGrid_Anexos = Coloca<ui::TDBGrid>(this, tabAnexos, "DBGrid_Anexos", 8, 8, 620, 300);
 }
 
 void TF_Titulo_Pagar_Detalhe::createFavorecido() {
@@ -282,9 +284,11 @@ void TF_Titulo_Pagar_Detalhe::createDocumento() {
 void TF_Titulo_Pagar_Detalhe::wireEvents() {
     OnDestroy = [this](ui::TObject *s) { FormDestroy(s); };
     PageControl1->OnChange = [this](ui::TObject *s) { PageControl1Change(s); };
+    b_parcela->OnClick = [this](ui::TObject *s) { b_parcelaClick(s); };
     wireOrigem();
     wireCusto();
     wireOcorrencias();
+    wireAnexos();
     struct Saida {
         ui::Control *controle;
         void (EncargosTitulo::*saida)();
@@ -337,6 +341,13 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     F_Titulo_Pagar_Detalhe_Ocorrencia = F_Ocorrencia;
     F_Observacao = ui::CreateForm<TF_Titulo_Pagar_Ocorrencia>(this);
     F_Titulo_Pagar_Ocorrencia = F_Observacao;
+    F_Anexos = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(this, DS_TituloPagarAnexos);
+    F_Titulo_Pagar_Detalhe_Anexos = F_Anexos;
+    F_Anexos->OnCommit = [this](std::uint8_t operacao) {
+        if (operacao == 0) Q_TituloPagarAnexosAfterPost(Q_TituloPagarAnexos);
+    };
+    F_Parcelas = ui::CreateForm<TF_GerarParcelasContasPagar>(this, *this);
+    F_GerarParcelasContasPagar = F_Parcelas;
     auto vazio = [] {};
     for (std::function<void()> *g :
          {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.AbreConsultasTitulo,
@@ -371,12 +382,16 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(ui::TObject *) {
     if (F_Titulo_Pagar_Detalhe_Custo == F_Custo) F_Titulo_Pagar_Detalhe_Custo = nullptr;
     if (F_Titulo_Pagar_Detalhe_Ocorrencia == F_Ocorrencia) F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
     if (F_Titulo_Pagar_Ocorrencia == F_Observacao) F_Titulo_Pagar_Ocorrencia = nullptr;
+    if (F_GerarParcelasContasPagar == F_Parcelas) F_GerarParcelasContasPagar = nullptr;
+    if (F_Titulo_Pagar_Detalhe_Anexos == F_Anexos) F_Titulo_Pagar_Detalhe_Anexos = nullptr;
     if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreConsultasTitulo() {
-    // The show's queries of the sub-records, in their order: cost split and occurrences first.
+    // The show's queries of the sub-records, in their order: cost split and occurrences first, then
+    // the attachments.
     AbreConsultasCustoOcorrencias();
+    ReabreAnexos();
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject *) {
@@ -386,6 +401,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject *) {
     Ganchos.desabilita_origem_avulso();
     if (ativa == TabSheet3) Ganchos.MostraPaineisMoeda();
     if (ativa == tbFavorecido) Ganchos.AjustaFavorecido();
+    if (ativa == tabAnexos) tabAnexosShow(tabAnexos);
 }
 
 // --- the list's actions ---

@@ -19,6 +19,7 @@
 #include "foundation/C_DetailGrid2.h"
 
 #include <QString>
+#include <QByteArray>
 #include <QVariant>
 
 #include <cstdint>
@@ -187,6 +188,8 @@ struct ListaDoEditor {
     std::function<void()> PesquisaDeNovo;      // filters back to the start and searched again
     // Whether the emission date may be typed (a new title of origin 'D' with an emission window).
     std::function<bool(const db::DataSet &)> habilitarDataEmissao;
+    // The list query's SQL as it was when the list was shown (empty: none).
+    std::function<QString()> SQLPrincipal;
 };
 
 // What later parts of the editor hand in; until they do, the editor behaves as for a title without
@@ -215,6 +218,7 @@ struct GanchosEditor {
     std::function<void()> habilita_origem_previsao;
     std::function<bool()> NotasEntradaTemLinhas;          // the linked purchase invoices of the invoice tab
     std::function<void()> ReabreNotasEntrada;
+    std::function<QVariant()> NotaEntradaSelecionada;     // the invoice the invoice tab has selected
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -251,6 +255,8 @@ ComplementoOcorrencia ComplementoDoTipo(bool comComplemento, const QString &TIPO
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Ocorrencia;
+class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 struct LinhaPesquisa;
 
@@ -339,7 +345,18 @@ public:
     TF_Titulo_Pagar_Ocorrencia *F_Observacao = nullptr;
     // The instalment generator's remembered new key, reset by a failed split check.
     double v_new_sequencial = 0;
-    ui::TDBGrid *DBGrid_Anexos;
+    // The instalment dialog, created once with the editor.
+    TF_GerarParcelasContasPagar *F_Parcelas = nullptr;
+    // attachments: the list, its grid and menu, the attachment dialog
+    db::Query *Q_TituloPagarAnexos;
+    db::UpdateSQL *UPD_TituloPagarAnexos;
+    db::DataSource *DS_TituloPagarAnexos;
+    ui::TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+    ui::TcxGrid *cxGridAnexos;
+    ui::TcxGridDBTableView *cxGridAnexosDBTV;
+    ui::TPopupMenu *PopupMenu_Anexos;
+    ui::TMenuItem *Adiciona3, *Modifica3, *Exclui3;
+    TF_Titulo_Pagar_Detalhe_Anexos *F_Anexos = nullptr;
     ui::TSpeedButton *b_imprimir;
 
     // The origin items: seven, or eight with the academic module.
@@ -352,6 +369,8 @@ public:
     void B_GravaClick(ui::TObject *Sender) override;
     void B_NovoClick(ui::TObject *Sender) override;
     void PageControl1Change(ui::TObject *Sender);
+    // Instalments: the dialog, then the editor on the last instalment created (or the title).
+    void b_parcelaClick(ui::TObject *Sender);
 
     // The title row brought back in line with the database after an occurrence changed it, without
     // saving it again.
@@ -389,6 +408,24 @@ public:
     void Q_HistoricoOcorrenciaBeforeDelete(db::DataSet *DataSet);
     static void Q_HistoricoCancelamentoAfterOpen(db::DataSet *DataSet);
     void ReabreOcorrencias();
+
+    void tabAnexosShow(ui::TObject *Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::DataSet *DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::DataSet *DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet);
+    // Runs in the attachment dialog's save once the posted row is applied: the chosen file's bytes.
+    void Q_TituloPagarAnexosAfterPost(db::DataSet *DataSet);
+    void B_AdicionaAnexosClick(ui::TObject *Sender);
+    void B_ModificaAnexosClick(ui::TObject *Sender);
+    void B_ExcluiAnexosClick(ui::TObject *Sender);
+    void cxGridAnexosDBTVDblClick(ui::TObject *Sender);
+    // Opens a copy of the current attachment.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::TObject *Sender);
+    void ReabreAnexos();
+    // The invoice tab's " &Anexos" and "&Vencimentos", for the invoice selected there.
+    void B_AnexosNotaEntradaClick(ui::TObject *Sender);
+    void MostraAnexosNotaEntrada(const QVariant &Nota);
+    void MostraVencimentosNotaEntrada(const QVariant &Nota);
     // The show's step-12 queries of the cost split and the occurrences, in their order.
     void AbreConsultasCustoOcorrencias();
     // Every query of the show's step 12, in its order (Ganchos.AbreConsultasTitulo by default).
@@ -477,6 +514,11 @@ private:
     void createFavorecido();
     void createCusto();
     void createOcorrencias();
+    void createAnexos();
+    void wireAnexos();
+    void habilitaAnexos();
+    bool aberturaAprovacao() const;
+    std::optional<QByteArray> m_bytesAnexo; // the chosen file, read before the row is written
     void wireCusto();
     void wireOcorrencias();
     bool valorMudou() const;

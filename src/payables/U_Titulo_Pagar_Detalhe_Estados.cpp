@@ -196,7 +196,7 @@ ui::Control *TF_Titulo_Pagar_Detalhe::Controle(CtlTitulo c) const {
         DBEdit12, dbEdtTaxaBoleto, QuarnoDBCalcEdit4, DBComboBox1, DBDateEdit4, DBEdit16, DBEdit10, b_Banco, DBEdit11,
         DBEdit14, DBMemo1, DBMemo2, dbdtDocumento, b_Matricula, DBEdit18, B_Contrato, DBDateEdit_Fechamento,
         DBEdit_ValorFechamento, edtOrdemExp, btnOrdemVenda, b_adiciona, b_modifica, b_exclui,
-        SpeedButton2, SpeedButton3, b_AdicionaOcorrencia, b_ExcluiOcorrencia, DBGrid_Anexos, b_parcela, B_Novo,
+        SpeedButton2, SpeedButton3, b_AdicionaOcorrencia, b_ExcluiOcorrencia, cxGridAnexos, b_parcela, B_Novo,
     };
     static_assert(std::size(controles) == std::size_t(CtlTitulo::Novo) + 1);
     return controles[std::size_t(c)];

@@ -23,6 +23,7 @@
 // this subsystem
 #include "payables/Controles.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 
 #include <QStringList>
 
@@ -325,6 +326,7 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     const QString S = rtl::FormatFloat(mascara, s.Fields(0).AsFloat());
     if (S == T) return true;
     v_new_sequencial = 0;
+    if (F_Parcelas) F_Parcelas->v_new_sequencial = 0;
     if (!emEdicao()) t.Edit();
     ui::MessageDlg(QStringLiteral("O total do rateio custo ( ") + S + QString::fromUtf8(" ) não confere com o \n") +
                        QString::fromUtf8("valor do título ( ") + T + QStringLiteral(" ) !"),

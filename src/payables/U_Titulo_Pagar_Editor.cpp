@@ -21,6 +21,7 @@ void TF_Titulo_Pagar::criaEditor()
     editor->Lista.Visivel = [this] { return Visible(); };
     editor->Lista.PesquisaDeNovo = [this] { PesquisaDeNovo(); };
     editor->Lista.habilitarDataEmissao = [this](const db::DataSet &d) { return habilitarDataEmissao(d); };
+    editor->Lista.SQLPrincipal = [this] { return GetSQLPrincipal(); };
     // The record rules reach the editor's cost split: rule 6 counts its rows, the post regenerates it.
     LinhasRateio = [editor] {
         const db::Query &custo = *editor->Q_Custo_Titulo_Pagar;

@@ -12,7 +12,11 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "kovra-host sync: exit status ${status}\n${out}${err}")
 endif()
 
-execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
+# The user's runtime folder, where the attachments' copies go, is the test's own.
+file(MAKE_DIRECTORY ${WORK}/runtime)
+file(CHMOD ${WORK}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${WORK}/runtime
+        ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "kovra-host titulos L-340:\n${out}${err}")
 if(NOT status EQUAL 0)
@@ -240,4 +244,57 @@ execute_process(COMMAND sqlite3 ${WORK}/demo.db
 string(STRIP "${rateio}" rateio)
 if(NOT status EQUAL 0 OR NOT rateio STREQUAL "58.33 116.67 175.00|0")
     message(FATAL_ERROR "O-4703's split is stored as '${rateio}' (${err}), expected 58.33 116.67 175.00 with the chart setting back at 0")
+endif()
+
+# The invoice title NF10-1/3: a save without a file refused and nothing stored; the file the host
+# wrote chosen, described and saved; the tab's row; a click on its name hands the desktop the copy in
+# the user's own temporary folder.
+must("\n== Anexos NF10-1/3\n"
+     "\\[Erro\\] OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.\n"
+     "\\[Abrir arquivo\\] [^\n]*/relatorios/anexo-titulos.txt\nArquivo: anexo-titulos.txt\n"
+     "== Anexos: 1 linhas\nDescrição \\| Arquivo\nRecibo de entrega \\| anexo-titulos.txt\n"
+     "\\[Abrir documento\\] [^\n]*/kovrafin/DREMOLAN/anexo-titulos.txt\n")
+string(REGEX MATCH "\\[Abrir documento\\] ([^\n]*)\n" found "${out}")
+file(READ "${CMAKE_MATCH_1}" copia)
+if(NOT copia STREQUAL "Recibo de entrega da NF 10\n")
+    message(FATAL_ERROR "the copy handed to the desktop holds '${copia}'")
+endif()
+# Instalments: an empty count refused, then 2 in "Projeção Dias"; the editor on the last one.
+must("\n== Gerar Parcelas NF10-1/3\n\\[Erro\\] Digite a quantidade de parcelas !\n"
+     "Marcado: Projeção Dias\nMarcado: Manter  Origem\n\\[Confirmação\\] Confirma a criação das parcelas\\?\n"
+     "\\[Informação\\] Parcelas geradas com sucesso !\n"
+     "Número: NF10-3/3\nVencimento: [0-9/]+\nValor: 1[.]?000(,00)?\n"
+     "== Parcelas NF10: 3 títulos\n")
+string(REGEX MATCH "== Parcelas NF10: [^=]*" passo "${out}")
+foreach(numero "NF10-1/3" "NF10-2/3" "NF10-3/3")
+    if(NOT passo MATCHES "\\| ${numero} \\|")
+        message(FATAL_ERROR "the list searched for NF10 does not show ${numero}")
+    endif()
+endforeach()
+execute_process(COMMAND sqlite3 ${WORK}/demo.db
+    "SELECT NOME_ARQUIVO || '|' || DESCRICAO || '|' || LENGTH(ARQUIVO) FROM \"KOVRA_FIN.TITULO_PAGAR_ANEXOS\" WHERE SEQUENCIAL_TITULO_PAGAR = 4801; SELECT GROUP_CONCAT(L, ' ') FROM (SELECT T.NUMERO_TITULO || '|' || printf('%.2f', T.VALOR) || '|' || CAST(T.DATA_VENCIMENTO - S.DATA_VENCIMENTO_ORIGINAL AS INTEGER) || '|' || (SELECT printf('%.2f', SUM(C.VALOR)) || '/' || COUNT(*) FROM \"KOVRA_FIN.CUSTO_TITULO_PAGAR\" C WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) L FROM \"KOVRA_FIN.TITULO_PAGAR\" T, \"KOVRA_FIN.TITULO_PAGAR\" S WHERE S.SEQUENCIAL_TITULO_PAGAR = 4801 AND T.NUMERO_TITULO LIKE 'NF10-%' ORDER BY T.NUMERO_TITULO)"
+    RESULT_VARIABLE status OUTPUT_VARIABLE guardado ERROR_VARIABLE err)
+string(STRIP "${guardado}" guardado)
+if(NOT status EQUAL 0 OR NOT guardado STREQUAL "anexo-titulos.txt|Recibo de entrega|27\nNF10-1/3|1000.00|0|1000.00/2 NF10-2/3|1000.00|30|1000.00/2 NF10-3/3|1000.00|60|1000.00/2")
+    message(FATAL_ERROR "NF10 is stored as '${guardado}' (${err}), expected the attachment of 27 bytes and three titles of 1000 due 30 days apart, each split in two rows")
+endif()
+
+# Run again on the same database, as the demo may be: the second instalment's number exists.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${WORK}/runtime
+        ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "second run: exit status ${status}\n${out}${err}")
+endif()
+message(STATUS "kovra-host titulos, second run:\n${out}${err}")
+must("\n\\[Aviso\\] Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!\n")
+if(out MATCHES "== Gerar Parcelas NF10-1/3\n[^=]*Parcelas geradas com sucesso")
+    message(FATAL_ERROR "the second run reports instalments created")
+endif()
+execute_process(COMMAND sqlite3 ${WORK}/demo.db
+    "SELECT COUNT(*) FROM \"KOVRA_FIN.TITULO_PAGAR\" WHERE NUMERO_TITULO LIKE 'NF10-%'"
+    OUTPUT_VARIABLE quantos)
+string(STRIP "${quantos}" quantos)
+if(NOT quantos STREQUAL "3")
+    message(FATAL_ERROR "after the second run ${quantos} NF10 titles, expected 3")
 endif()

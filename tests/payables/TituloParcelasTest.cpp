@@ -1,0 +1,359 @@
+// Instalments of a title: the due dates by mode and the numbers as tables, then the dialog opened from
+// the editor: the values of an invoice's last instalment with its split, forecasts, the refusals that
+// stop a run half way, a database failure in the split copy, and the dialog's controls.
+
+#include "payables/SubregistroFixture.h"
+
+#include "host/schema/PayablesInvoices.h"
+#include "payables/U_GerarParcelasContasPagar.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/DateTime.h"
+#include "support/UiTesting.h"
+
+#include "foundation/C_PesquisaGlobal2.h"
+
+namespace kf::payables::testing {
+namespace {
+
+using kf::db::DataSetState;
+using kf::rtl::EncodeDate;
+using kf::ui::mrCancel;
+using kf::ui::mrOk;
+using kf::ui::mrYes;
+
+class ParcelasRegrasTest : public ListaTest {};
+
+TEST_F(ParcelasRegrasTest, DueDatesByMode)
+{
+    struct Caso {
+        const char *nome;
+        ModoVencimento modo;
+        rtl::TDateTime base;
+        rtl::TDateTime esperado[3];
+    };
+    const Caso casos[] = {
+        {"Projeção Dias, 30 days from the previous one", ModoVencimento::ProjecaoDias, EncodeDate(2027, 1, 10),
+         {EncodeDate(2027, 2, 9), EncodeDate(2027, 3, 11), EncodeDate(2027, 4, 10)}},
+        {"Dia Fixo, each month from the base", ModoVencimento::DiaFixo, EncodeDate(2027, 1, 31),
+         {EncodeDate(2027, 2, 28), EncodeDate(2027, 3, 31), EncodeDate(2027, 4, 30)}},
+        {"Data Fixa, the base every time", ModoVencimento::DataFixa, EncodeDate(2027, 1, 31),
+         {EncodeDate(2027, 1, 31), EncodeDate(2027, 1, 31), EncodeDate(2027, 1, 31)}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        rtl::TDateTime D = c.base;
+        for (int i = 1; i <= 3; ++i) {
+            D = VencimentoParcela(c.modo, c.base, D, 30, i);
+            EXPECT_EQ(rtl::DateToStr(D), rtl::DateToStr(c.esperado[i - 1])) << i;
+        }
+    }
+}
+
+TEST(ParcelasNumeros, NextNumbersFromTheSourceNumber)
+{
+    struct Caso {
+        const char *fonte;
+        const char *prefixo, *parcela, *sufixo;
+        const char *segunda, *terceira;
+    };
+    const Caso casos[] = {
+        {"NF10-1/3", "NF10", "1", "3", "NF10-2/3", "NF10-3/3"},
+        {"1234", "", "1234", "", "-1235", "-1236"},
+        {"1234/A", "1234", "A", "", "1234-1", "1234-2"},
+        {"NF-", "NF", "1", "", "NF-2", "NF-3"},
+        {"A/B/C/D", "A", "B", "C-D", "A-1/C-D", "A-2/C-D"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fonte);
+        const NumeroDividido d = DivideNumero(QString::fromUtf8(c.fonte));
+        EXPECT_EQ(d.PREFIXO, QString::fromUtf8(c.prefixo));
+        EXPECT_EQ(d.PARCELA, QString::fromUtf8(c.parcela));
+        EXPECT_EQ(d.SUFIXO, QString::fromUtf8(c.sufixo));
+        const qint64 k = ContadorInicial(d.PARCELA);
+        EXPECT_EQ(NumeroParcela(d, k), QString::fromUtf8(c.segunda));
+        EXPECT_EQ(NumeroParcela(d, k + 1), QString::fromUtf8(c.terceira));
+    }
+}
+
+class ParcelasTest : public SubregistroTest {
+protected:
+    TF_GerarParcelasContasPagar &dialogo() { return *ed().F_Parcelas; }
+    QVariant chaveDoNumero(const char *numero)
+    {
+        return valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"),
+                     {{QStringLiteral("N"), QString::fromUtf8(numero)}});
+    }
+    int titulosDoNumero(const char *numero)
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"),
+                     {{QStringLiteral("N"), QString::fromUtf8(numero)}})
+            .toInt();
+    }
+    // The values of a title's cost rows by key.
+    QList<double> rateio(const QVariant &chave)
+    {
+        QList<double> out;
+        QSqlQuery q = kf::db::oracle::Run(host,
+                                          QStringLiteral("SELECT VALOR FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE"
+                                                         " SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_CUSTO_TITULO_PAGAR"),
+                                          {{QStringLiteral("K"), chave}});
+        while (q.next())
+            out << q.value(0).toDouble();
+        return out;
+    }
+    QVariant coluna(const QVariant &chave, const char *nome)
+    {
+        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K").arg(QLatin1String(nome)),
+                     {{QStringLiteral("K"), chave}});
+    }
+    // The dialog opened from the editor on the title: the step types the count, fills what it wants
+    // and presses "&OK"; the dialog is closed after it.
+    void gera(int chave, const QString &quantidade, const std::function<void(TF_GerarParcelasContasPagar &)> &prepara = {})
+    {
+        // A run before left the list on its last instalment: every title again.
+        if (titulo().State() != DataSetState::Browse) titulo().Cancel();
+        todos();
+        emEdicao(chave);
+        modal->Then([&](kf::ui::Form &f) {
+            auto &d = static_cast<TF_GerarParcelasContasPagar &>(f);
+            d.Edit1->SetText(quantidade);
+            if (prepara) prepara(d);
+            usuario([&] { d.B_OK->Click(); });
+            f.SetModalResult(mrCancel);
+        });
+        usuario([&] { ed().b_parcelaClick(nullptr); });
+    }
+    QString ultimoTexto() { return (*dialogs)->Records().empty() ? QString() : (*dialogs)->Records().back().text; }
+    bool mostrou(const QString &texto)
+    {
+        for (const auto &r : (*dialogs)->Records())
+            if (r.text == texto) return true;
+        return false;
+    }
+    const QString sucesso = QStringLiteral("Parcelas geradas com sucesso !");
+    const QString duplicado = QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, "
+                                                "fornecedor, espécie e empresa!");
+};
+
+TEST_F(ParcelasTest, TwoMoreInstalmentsOfAnInvoiceTitleWithTheirSplit)
+{
+    const double base = coluna(demo::kTituloParcelas, "DATA_VENCIMENTO_ORIGINAL").toDouble();
+    (*dialogs)->AnswerMessage(mrYes, QStringLiteral("Confirma a criação das parcelas?"));
+    (*dialogs)->AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("2"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+
+    const QVariant segunda = chaveDoNumero("NF10-2/3"), terceira = chaveDoNumero("NF10-3/3");
+    ASSERT_TRUE(segunda.isValid() && terceira.isValid());
+    EXPECT_DOUBLE_EQ(coluna(segunda, "VALOR").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(coluna(terceira, "VALOR").toDouble(), 1000) << "3.000,00 less the two titles before it";
+    EXPECT_DOUBLE_EQ(coluna(segunda, "DATA_VENCIMENTO").toDouble(), base + 30);
+    EXPECT_DOUBLE_EQ(coluna(terceira, "DATA_VENCIMENTO").toDouble(), base + 60);
+    EXPECT_DOUBLE_EQ(coluna(terceira, "DATA_VENCIMENTO_ORIGINAL").toDouble(), base + 60);
+    EXPECT_EQ(coluna(terceira, "ORIGEM").toString(), QStringLiteral("M"));
+    EXPECT_EQ(coluna(terceira, "USUARIO_CRIACAO").toString(), QStringLiteral("KOVRA"));
+    EXPECT_EQ(coluna(terceira, "SEQUENCIAL_NOTA_ENTRADA").toInt(), demo::kNotaParcelas);
+    EXPECT_EQ(coluna(terceira, "NUMERO_TITULO_BANCO").toString(), QStringLiteral("BCO-4801"));
+    EXPECT_EQ(rateio(segunda), (QList<double>{600, 400}));
+    EXPECT_EQ(rateio(terceira), (QList<double>{600, 400}));
+
+    // The editor on the last instalment, in edit state with its split, on "Documento".
+    EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), terceira.toInt());
+    EXPECT_EQ(campo("NUMERO_TITULO").AsString(), QStringLiteral("NF10-3/3"));
+    EXPECT_EQ(titulo().State(), DataSetState::Edit);
+    EXPECT_EQ(custo().RecordCount(), 2);
+    EXPECT_EQ(ed().PageControl1->ActivePage(), ed().TabSheet1);
+    EXPECT_EQ(ed().gerou_parcela, 1);
+    EXPECT_EQ(dialogo().v_new_sequencial, terceira.toDouble());
+
+    // Closing the editor searches the list again.
+    kf::ui::TCloseAction acao = kf::ui::TCloseAction::caHide;
+    ASSERT_TRUE(usuario([&] { ed().FormClose(nullptr, acao); })) << erros.join(u'|').toStdString();
+    EXPECT_GT(chaves().size(), 1);
+}
+
+TEST_F(ParcelasTest, TheLastInstalmentOfAnInvoiceTakesWhatIsLeftAndItsLastCostRowAbsorbsIt)
+{
+    exec(QStringLiteral("UPDATE KOVRA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 2900 WHERE SEQUENCIAL_NOTA_ENTRADA = 4801"));
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("2"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    const QVariant segunda = chaveDoNumero("NF10-2/3"), terceira = chaveDoNumero("NF10-3/3");
+    EXPECT_DOUBLE_EQ(coluna(terceira, "VALOR").toDouble(), 900);
+    EXPECT_EQ(rateio(segunda), (QList<double>{600, 400}));
+    EXPECT_EQ(rateio(terceira), (QList<double>{600, 300})) << "the last row by key is 100,00 less";
+    EXPECT_EQ(dialogo().Label7->Caption(), QStringLiteral("900,00"));
+    EXPECT_EQ(rateio(demo::kTituloParcelas), (QList<double>{600, 400})) << "the source split stays";
+}
+
+TEST_F(ParcelasTest, ADuplicateNumberAtTheSecondInstalmentKeepsTheFirst)
+{
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                        " SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, VALOR, CODIGO_EMPRESA_LOCAL)"
+                        " VALUES (4899, 1, 10, 2, 'NF10-3/3', 5, 1)"));
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, duplicado);
+    gera(demo::kTituloParcelas, QStringLiteral("2"));
+    const QVariant segunda = chaveDoNumero("NF10-2/3");
+    ASSERT_TRUE(segunda.isValid());
+    EXPECT_EQ(rateio(segunda), (QList<double>{600, 400})) << "the first instalment whole";
+    EXPECT_EQ(titulosDoNumero("NF10-3/3"), 1);
+    EXPECT_FALSE(mostrou(sucesso));
+    EXPECT_EQ(dialogo().v_new_sequencial, 0);
+    EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), demo::kTituloParcelas) << "back on the source title";
+
+    // Run again on the same database: the first number is taken now, nothing is created.
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, duplicado);
+    gera(demo::kTituloParcelas, QStringLiteral("2"));
+    EXPECT_EQ(titulosDoNumero("NF10-2/3"), 1);
+}
+
+TEST_F(ParcelasTest, AFailureInTheSplitCopyRollsBackThatInstalmentAlone)
+{
+    exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TR_TESTE_RECUSA_RATEIO BEFORE INSERT ON KOVRA_FIN.CUSTO_TITULO_PAGAR"
+                        " WHEN (SELECT NUMERO_TITULO FROM KOVRA_FIN.TITULO_PAGAR T"
+                        "        WHERE T.SEQUENCIAL_TITULO_PAGAR = NEW.SEQUENCIAL_TITULO_PAGAR) = 'NF10-3/3'"
+                        " BEGIN SELECT RAISE(ABORT, 'rateio recusado'); END"));
+    const QVariant valorAntes = coluna(demo::kTituloParcelas, "VALOR");
+    (*dialogs)->AnswerMessage(mrYes);
+    gera(demo::kTituloParcelas, QStringLiteral("3"));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(QStringLiteral("rateio recusado"))) << erros.first().toStdString();
+    const QVariant segunda = chaveDoNumero("NF10-2/3");
+    EXPECT_EQ(rateio(segunda), (QList<double>{600, 400}));
+    EXPECT_EQ(titulosDoNumero("NF10-3/3"), 0);
+    EXPECT_EQ(titulosDoNumero("NF10-4/3"), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CUSTO_TITULO_PAGAR C WHERE NOT EXISTS"
+                                   " (SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR)"))
+                  .toInt(),
+              0);
+    EXPECT_FALSE(mostrou(sucesso));
+    EXPECT_EQ(dialogo().v_new_sequencial, 0);
+    EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), demo::kTituloParcelas);
+    EXPECT_EQ(coluna(demo::kTituloParcelas, "VALOR"), valorAntes);
+}
+
+TEST_F(ParcelasTest, ANewTitleWithCostRowsOfItsOwnGetsNoCopiedRows)
+{
+    exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TR_TESTE_RATEIO_PROPRIO AFTER INSERT ON KOVRA_FIN.TITULO_PAGAR"
+                        " WHEN NEW.NUMERO_TITULO = 'NF10-2/3'"
+                        " BEGIN INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+                        " CODIGO_EMPENHO, VALOR) VALUES (4890, NEW.SEQUENCIAL_TITULO_PAGAR, 902, 1000); END"));
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("1"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_EQ(rateio(chaveDoNumero("NF10-2/3")), QList<double>{1000});
+}
+
+TEST_F(ParcelasTest, AForecastStoresItsLocalAndEmissionOrIsRefused)
+{
+    struct Caso {
+        const char *nome;
+        const char *local;
+        bool emissao;
+        const char *recusa; // nullptr: created
+    };
+    const Caso casos[] = {
+        {"sem local", "", true, "É necessário informar a Empresa Local!  "},
+        {"sem emissão", "2", false, "É necessário informar data de Emissão!  "},
+        {"com os dois", "2", true, nullptr},
+    };
+    const rtl::TDateTime emissao = EncodeDate(2027, 3, 5);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        (*dialogs)->AnswerMessage(mrYes);
+        (*dialogs)->AnswerMessage(mrOk, c.recusa ? QString::fromUtf8(c.recusa) : sucesso);
+        gera(demo::kTituloParcelas, QStringLiteral("1"), [&](TF_GerarParcelasContasPagar &d) {
+            d.cxRadioGroup1->SetItemIndex(1);
+            d.EditEmpresaLocal->SetText(QString::fromUtf8(c.local));
+            d.cxDateEdit2->SetEditValue(c.emissao ? QVariant(emissao) : QVariant());
+        });
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+        const QVariant nova = chaveDoNumero("NF10-2/3");
+        if (c.recusa) {
+            EXPECT_FALSE(nova.isValid());
+            EXPECT_EQ(dialogo().v_new_sequencial, 0);
+            continue;
+        }
+        ASSERT_TRUE(nova.isValid());
+        EXPECT_EQ(coluna(nova, "ORIGEM").toString(), QStringLiteral("P"));
+        EXPECT_EQ(coluna(nova, "CODIGO_EMPRESA_LOCAL").toInt(), 2);
+        EXPECT_DOUBLE_EQ(coluna(nova, "DATA_EMISSAO").toDouble(), emissao);
+        EXPECT_DOUBLE_EQ(coluna(nova, "VALOR").toDouble(), 1000) << "a forecast is never the invoice's last instalment";
+    }
+}
+
+TEST_F(ParcelasTest, RefusalsBeforeAnythingIsCreated)
+{
+    // An empty value opens no dialog (the modal script has no step for one).
+    emEdicao(demo::kTituloParcelas);
+    campo("VALOR").Clear();
+    (*dialogs)->AnswerMessage(mrOk, QStringLiteral("Valor deve ser digitado !"));
+    usuario([&] { ed().b_parcelaClick(nullptr); });
+    titulo().Cancel();
+
+    // An empty count.
+    (*dialogs)->AnswerMessage(mrOk, QStringLiteral("Digite a quantidade de parcelas !"));
+    gera(demo::kTituloParcelas, QString());
+    EXPECT_EQ(titulosDoNumero("NF10-2/3"), 0);
+
+    // A kind that must be split whose split does not match its value.
+    (*dialogs)->AnswerMessage(mrYes);
+    (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8("O total do rateio custo ( 0,00 ) não confere com o \n"
+                                                      "valor do título ( 1.000,00 ) !"));
+    gera(demo::kTituloRateioObrigatorio, QStringLiteral("2"));
+    EXPECT_EQ(titulosDoNumero("R-4702"), 0);
+    EXPECT_EQ(dialogo().v_new_sequencial, 0);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
+TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin)
+{
+    foundation::CriaPesquisaGlobal2(lista);
+    struct Libera {
+        ~Libera() { foundation::LiberaPesquisaGlobal2(); }
+    } libera;
+    emEdicao(demo::kTituloParcelas);
+    modal->Then([&](kf::ui::Form &f) {
+        auto &d = static_cast<TF_GerarParcelasContasPagar &>(f);
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1"));
+        EXPECT_EQ(d.Label7->Caption(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(d.QuarnoRadioGroup1->ItemIndex(), int(ModoVencimento::ProjecaoDias));
+        EXPECT_FALSE(d.Panel2->Visible());
+        struct Modo {
+            int item;
+            bool base, prazo, dia;
+        };
+        for (const Modo &m : {Modo{0, true, false, false}, Modo{1, false, false, true}, Modo{2, false, true, false}}) {
+            SCOPED_TRACE(m.item);
+            d.QuarnoRadioGroup1->SetItemIndex(m.item);
+            EXPECT_EQ(d.cxDateEdit1->Visible(), m.base);
+            EXPECT_EQ(d.Edit2->Visible(), m.prazo);
+            EXPECT_EQ(d.edtDiaFixo->Visible(), m.dia);
+        }
+        d.cxRadioGroup1->SetItemIndex(1);
+        EXPECT_TRUE(d.Panel2->Visible());
+        EXPECT_EQ(d.EditEmpresaLocal->Text(), campo("CODIGO_EMPRESA_LOCAL").AsString());
+        EXPECT_EQ(d.Label_RazaoLocal->Caption(), campo("RAZAO_SOCIAL_LOCAL").AsString());
+        EXPECT_DOUBLE_EQ(d.cxDateEdit2->EditValue().toDouble(), campo("DATA_EMISSAO").AsFloat());
+        // F3 in "Local" presses the company search; the company picked there is shown by name.
+        modal->Then([](kf::ui::Form &p) {
+            auto &pesquisa = static_cast<foundation::TF_PesquisaGlobal2 &>(p);
+            EXPECT_FALSE(pesquisa.Query->Locate(QString::fromUtf8("Código Empresa"), 3)) << "company 3 is not permitted";
+            ASSERT_TRUE(pesquisa.Query->Locate(QString::fromUtf8("Código Empresa"), 2));
+            pesquisa.B_OK->Click();
+        });
+        kf::ui::Word f3 = 114;
+        d.EditEmpresaLocalKeyDown(d.EditEmpresaLocal, f3, {});
+        EXPECT_EQ(d.EditEmpresaLocal->Text(), QStringLiteral("2"));
+        EXPECT_EQ(d.Label_RazaoLocal->Caption(),
+                  valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")).toString());
+        d.cxRadioGroup1->SetItemIndex(0);
+        EXPECT_FALSE(d.Panel2->Visible());
+        f.SetModalResult(mrCancel);
+    });
+    EXPECT_TRUE(usuario([&] { ed().b_parcelaClick(nullptr); })) << erros.join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace kf::payables::testing
