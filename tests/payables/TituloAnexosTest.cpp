@@ -269,8 +269,9 @@ class NotaEntradaTest : public AnexosTest {
 protected:
     bool temVisualizador()
     {
-        for (kf::ui::Component *c : ed().findChildren<kf::ui::Component *>())
-            if (qstrcmp(c->ClassName(), "TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada") == 0) return true;
+        // The components have no meta-object of their own: every child object is looked at.
+        for (QObject *o : ed().findChildren<QObject *>())
+            if (dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *>(o)) return true;
         return false;
     }
     // The rows of the viewer for the invoice: origin and file name.
