@@ -412,7 +412,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet *)
     e.retornoPagfor = Q_TituloPagar->ParamByName(QStringLiteral("RETORNO_PAGFOR")).AsFloat();
     e.somenteTitulosProprios = somenteTitulosProprios();
     const int campo = ComboBox1->ItemIndex();
-    if (!Word_Search->Text().isEmpty() && campo >= 0 && campo < int(CamposPesquisa().size()))
+    if (!semPalavraPesquisa && !Word_Search->Text().isEmpty() && campo >= 0 && campo < int(CamposPesquisa().size()))
         e.campoPesquisa = campo;
     foundation::AlternarMarcadoresSQL(*Q_TituloPagar, BlocosLigados(e), true);
     if (e.campoPesquisa < 0)

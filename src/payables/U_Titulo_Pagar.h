@@ -45,6 +45,7 @@ public:
     double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0, v_valor_titulo = 0;
     QString v_origem;
     QString sql_titulo_pagar;
+    bool semPalavraPesquisa = false; // an opening on one title's key leaves the search word out
 
     // Company line and search group
     ui::TPanel *Panel_Pesquisa;

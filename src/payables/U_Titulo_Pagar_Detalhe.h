@@ -190,6 +190,9 @@ struct ListaDoEditor {
     std::function<bool(const db::DataSet &)> habilitarDataEmissao;
     // The list query's SQL as it was when the list was shown (empty: none).
     std::function<QString()> SQLPrincipal;
+    // Opens the list's query on one title whatever the list's search word: the word of the title the
+    // instalments came from would leave the new instalment out and the editor empty.
+    std::function<void(db::Query &)> AbreNaChave;
 };
 
 // What later parts of the editor hand in; until they do, the editor behaves as for a title without

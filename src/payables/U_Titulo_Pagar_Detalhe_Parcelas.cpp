@@ -46,7 +46,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::TObject *) {
     t.ParamByName(QStringLiteral("USUARIO")).SetAsString(foundation::UsuarioBanco());
     t.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(QLatin1String(p)).SetAsString(QStringLiteral("S"));
-    t.Open();
+    if (Lista.AbreNaChave) Lista.AbreNaChave(t);
+    else t.Open();
     t.Edit();
     ReabreCusto();
     ReabreTotalCusto();

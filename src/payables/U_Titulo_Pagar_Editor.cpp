@@ -6,6 +6,8 @@
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
 
+#include <utility>
+
 // this subsystem
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -22,6 +24,15 @@ void TF_Titulo_Pagar::criaEditor()
     editor->Lista.PesquisaDeNovo = [this] { PesquisaDeNovo(); };
     editor->Lista.habilitarDataEmissao = [this](const db::DataSet &d) { return habilitarDataEmissao(d); };
     editor->Lista.SQLPrincipal = [this] { return GetSQLPrincipal(); };
+    editor->Lista.AbreNaChave = [this](db::Query &q) {
+        const bool antes = std::exchange(semPalavraPesquisa, true);
+        struct Volta {
+            bool &flag;
+            bool antes;
+            ~Volta() { flag = antes; }
+        } volta{semPalavraPesquisa, antes};
+        q.Open();
+    };
     // The record rules reach the editor's cost split: rule 6 counts its rows, the post regenerates it.
     LinhasRateio = [editor] {
         const db::Query &custo = *editor->Q_Custo_Titulo_Pagar;

@@ -263,7 +263,7 @@ endif()
 must("\n== Gerar Parcelas NF10-1/3\n\\[Erro\\] Digite a quantidade de parcelas !\n"
      "Marcado: Projeção Dias\nMarcado: Manter  Origem\n\\[Confirmação\\] Confirma a criação das parcelas\\?\n"
      "\\[Informação\\] Parcelas geradas com sucesso !\n"
-     "Número: [^\n]*\nVencimento: [^\n]*\nValor: [^\n]*\n[^=]*"
+     "Número: NF10-3/3\nVencimento: [0-9/]+\nValor: 1[.]?000(,00)?\n"
      "== Parcelas NF10: 3 títulos\n")
 string(REGEX MATCH "== Parcelas NF10: [^=]*" passo "${out}")
 foreach(numero "NF10-1/3" "NF10-2/3" "NF10-3/3")

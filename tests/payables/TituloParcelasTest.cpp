@@ -172,6 +172,30 @@ TEST_F(ParcelasTest, TwoMoreInstalmentsOfAnInvoiceTitleWithTheirSplit)
     EXPECT_GT(chaves().size(), 1);
 }
 
+// The list found the title by its number: the editor still comes to the new instalment, which that
+// search word leaves out, and the list keeps the word for the search at the close.
+TEST_F(ParcelasTest, TheEditorComesToTheInstalmentWhateverTheListsSearchWord)
+{
+    lista->ComboBox1->SetItemIndex(0); // Numero_Titulo
+    lista->Word_Search->SetText(QStringLiteral("NF10-1/3"));
+    (*dialogs)->AnswerMessage(mrYes, QStringLiteral("Confirma a criação das parcelas?"));
+    (*dialogs)->AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("2"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+
+    ASSERT_TRUE(titulo().Active());
+    ASSERT_EQ(titulo().RecordCount(), 1);
+    EXPECT_EQ(campo("NUMERO_TITULO").AsString(), QStringLiteral("NF10-3/3"));
+    EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), chaveDoNumero("NF10-3/3").toInt());
+    EXPECT_EQ(titulo().State(), DataSetState::Edit);
+    EXPECT_EQ(lista->Word_Search->Text(), QStringLiteral("NF10-1/3"));
+
+    // A search of the user's own opens with the word again.
+    titulo().Cancel();
+    lista->B_Pesquisa->Click();
+    EXPECT_EQ(chaves(), QList<int>{demo::kTituloParcelas});
+}
+
 TEST_F(ParcelasTest, TheLastInstalmentOfAnInvoiceTakesWhatIsLeftAndItsLastCostRowAbsorbsIt)
 {
     exec(QStringLiteral("UPDATE KOVRA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 2900 WHERE SEQUENCIAL_NOTA_ENTRADA = 4801"));
