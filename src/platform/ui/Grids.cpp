@@ -65,9 +65,13 @@ public:
         }
         if (role == Qt::TextAlignmentRole && col && col->AlignmentSet)
             return int(qtAlign(col->Alignment));
-        if (col && col->Hyperlink && role == Qt::FontRole) {
+        if (role == Qt::FontRole && ((col && col->Hyperlink) || m_engine->rowBold)) {
             QFont f;
-            f.setUnderline(true);
+            if (col && col->Hyperlink)
+                f.setUnderline(true);
+            if (m_engine->rowBold)
+                if (kf::db::DataSet *ds = m_engine->DataSet())
+                    f.setBold(m_engine->rowBold(index.row(), *ds));
             return f;
         }
         if (col && col->Hyperlink && role == Qt::ForegroundRole && !m_engine->rowColor)
@@ -150,6 +154,8 @@ GridEngine::GridEngine(Control *owner, QTableView *view)
     // A click on a hyperlink cell: the press made its row current, the release runs the link.
     QObject::connect(m_view, &QAbstractItemView::clicked, m_view, [this](const QModelIndex &index) {
         const int column = columnOfSection(index.column());
+        if (column >= 0 && onCellClick)
+            app().Dispatch(m_owner, [this, column] { onCellClick(column); });
         if (column < 0 || std::size_t(column) >= m_columns.size())
             return;
         const GridColumn &c = m_columns[std::size_t(column)];
@@ -332,6 +338,10 @@ void GridEngine::SetRowColorPaintsSelection(bool paints) {
 TDBGrid::TDBGrid(Component *owner) : TCustomControl(owner, new QTableView) {
     m_engine = std::make_unique<GridEngine>(this, static_cast<QTableView *>(widget()));
     m_engine->onTitleClick = [this](int column) { TitleClick(column); };
+    m_engine->onCellClick = [this](int column) {
+        if (OnCellClick)
+            OnCellClick(column);
+    };
 }
 
 void TDBGrid::TitleClick(int column) {

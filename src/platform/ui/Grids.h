@@ -51,6 +51,8 @@ struct GridColumn {
 
 // Colours of one row; the function gets the 0-based row and the dataset (read with valueAt).
 using RowColorFunction = std::function<void(int row, kf::db::DataSet &dataSet, QColor &background, QColor &text)>;
+// Whether one row is written in a bold font; the same arguments.
+using RowBoldFunction = std::function<bool(int row, kf::db::DataSet &dataSet)>;
 
 // How the columns take their widths: their own, fitted to their contents, or sharing the grid's width.
 enum class ColumnSizing { Own, Contents, GridWidth };
@@ -93,7 +95,10 @@ public:
     void SetRowColorPaintsSelection(bool paints);
 
     std::function<void(int column)> onTitleClick;
+    // A click on a cell, once its row is current: the index of its column in columns().
+    std::function<void(int column)> onCellClick;
     RowColorFunction rowColor;
+    RowBoldFunction rowBold;
     QTableView *view() const { return m_view; }
 
 private:
@@ -141,6 +146,11 @@ public:
     void TitleClick(int column);
     std::function<void(GridColumn &Column)> OnTitleClick;
     RowColorFunction &RowColor() { return m_engine->rowColor; }
+    // The rows written in bold, beside their colours.
+    RowBoldFunction &RowBold() { return m_engine->rowBold; }
+    // A click on a cell: the row is current and the handler gets the cell's column (index into
+    // Columns(); without columns of its own, the place of the dataset's field).
+    std::function<void(int Column)> OnCellClick;
     GridEngine &engine() { return *m_engine; }
 
 private:

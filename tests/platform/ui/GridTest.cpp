@@ -290,5 +290,34 @@ TEST_F(GridTest, HyperlinkCellRunsItsStartClickOnceAndMemoCellsAreNotEdited) {
     Free(view);
 }
 
+
+TEST_F(GridTest, CellClickGivesItsColumnOnTheClickedRowAndBoldRowsDrawBold) {
+    auto *grid = make<TDBGrid>(form, form, "DBGrid1");
+    grid->SetDataSource(source);
+    grid->AddColumn("NUMERO_TITULO", "Número", 80);
+    GridColumn &hidden = grid->AddColumn("PAGFOR", "PagFor", 40);
+    hidden.Visible = false;
+    grid->AddColumn("VALOR", "Valor", 80);
+    grid->AddColumn("SITUACAO", "Situação", 80);
+    grid->ApplyColumns();
+    QList<QPair<int, QString>> clicks;
+    grid->OnCellClick = [&](int column) { clicks << qMakePair(column, titles->FieldByName("NUMERO_TITULO").AsString()); };
+    QTableView *table = grid->engine().view();
+    clickCell(table, 2, 2); // the third section shows the fourth column, past the hidden one
+    clickCell(table, 0, 0);
+    EXPECT_EQ(clicks, (QList<QPair<int, QString>>{{3, "NF-003"}, {0, "NF-001"}}));
+
+    QAbstractItemModel *model = table->model();
+    EXPECT_FALSE(model->index(1, 0).data(Qt::FontRole).value<QFont>().bold()) << "no bold function: the grid's font";
+    grid->RowBold() = [](int row, kf::db::DataSet &ds) {
+        return ds.valueAt(row, ds.FieldByName("SITUACAO").Index()).toString() == "Aprovado";
+    };
+    for (int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        for (int section : {0, 2})
+            EXPECT_EQ(model->index(row, section).data(Qt::FontRole).value<QFont>().bold(), row == 1);
+    }
+}
+
 } // namespace
 } // namespace kf::ui::testing
