@@ -249,6 +249,7 @@ void editorSteps(void *library, QSqlDatabase &db, QWidget *list, const QString &
     moveForecast(library, list);
     subRecordSteps(library, db, list);
     invoiceTitleSteps(library, list, reportsFolder);
+    historyTitleSteps(library, list);
 }
 
 } // namespace

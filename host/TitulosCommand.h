@@ -31,6 +31,13 @@
 //                      editor's number, due date and value of the last instalment; the editor closed
 //                      and the list searched for "NF10". Run again on the same database, the second
 //                      instalment's number exists: the warning is printed and nothing is created.
+//                      Then the payment history and linked documents: "&Altera" on the national
+//                      title H-4901 prints its visible tabs, the history's rows and the currency
+//                      lines, presses "Im&prime" (the history becomes a PDF whose path is printed) and
+//                      prints its two cancellation histories; then the dollar title H-4902 (quotation
+//                      and foreign panels), the advance AD-4903 ("Compensação" with its totals), the
+//                      conversion's destination CV-4908 (both grids) and AP-4909 of a company needing
+//                      two approvals (its approval history), each with its visible tabs.
 //                      Then the list closes.
 
 #include <QLineEdit>
@@ -56,5 +63,7 @@ void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list);
 // invoice title NF10-1/3: its attachment tab and its instalments.
 QString TitulosAttachment(const QString &reportsFolder);
 void invoiceTitleSteps(void *library, QWidget *list, const QString &reportsFolder);
+// The payment history and linked documents of the history demo titles (TitulosHistorico.cpp).
+void historyTitleSteps(void *library, QWidget *list);
 
 } // namespace kf::hostapp

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -203,6 +204,47 @@ void incluirCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
     substituiRateio(ctx, argv[1], partes, total);
 }
 
+// KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(receivable, date): its value less the rebate, 0 once settled
+// by the date.
+void valorAbertoReceber(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Stmt st(sqlite3_context_db_handle(ctx),
+            "SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND DATA_BAIXA < ?2 THEN 0"
+            " ELSE COALESCE(VALOR, 0) - COALESCE(ABATIMENTO, 0) END FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
+    st.bind(1, argv[0]).bind(2, std::floor(sqlite3_value_double(argv[1])) + 1);
+    const int rc = st.step();
+    if (rc == SQLITE_ROW)
+        sqlite3_result_double(ctx, st.number(0));
+    else if (rc == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, st.error(), -1);
+}
+
+// KOVRA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(invoice): the purchase orders delivered by
+// the invoice, in order, separated by ", " (NULL for none).
+void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Stmt st(sqlite3_context_db_handle(ctx),
+            "SELECT NUMERO_ORDEM_COMPRA FROM KOVRA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = ?1"
+            " ORDER BY NUMERO_ORDEM_COMPRA");
+    st.bind(1, argv[0]);
+    QStringList ordens;
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW)
+        ordens << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(st.column(0))));
+    if (rc != SQLITE_DONE) {
+        sqlite3_result_error(ctx, st.error(), -1);
+        return;
+    }
+    if (ordens.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray texto = ordens.join(QStringLiteral(", ")).toUtf8();
+    sqlite3_result_text(ctx, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+}
+
 struct Routine {
     const char *dotted;
     int argc;
@@ -215,6 +257,8 @@ const Routine kRoutines[] = {
     {"KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", 1, permissaoUsuario},
     {"KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR", 3, geraCustoTituloPagar},
     {"KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR", 2, incluirCustoTituloPagar},
+    {"KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", 2, valorAbertoReceber},
+    {"KOVRA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA", 1, concatenaOrdemCompra},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "host/schema/PayablesOrigins.h"
 #include "host/schema/PayablesCost.h"
 #include "host/schema/PayablesInvoices.h"
+#include "host/schema/PayablesHistory.h"
 
 namespace kf::host {
 
@@ -540,6 +541,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     // After the bank register's rows: bank 1's cheque layout is the cheque print's own.
     s << ChequesDemoStatements();
     s << PayablesInvoicesDemoStatements();
+    s << PayablesHistoryDemoStatements();
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "host/schema/PayablesOrigins.h"
 #include "host/schema/PayablesCost.h"
 #include "host/schema/PayablesInvoices.h"
+#include "host/schema/PayablesHistory.h"
 
 #include <span>
 
@@ -502,6 +503,7 @@ QStringList SchemaStatements()
     out << BankRegisterSchemaStatements();
     out << PayablesCostSchemaStatements();
     out << PayablesInvoicesSchemaStatements();
+    out << PayablesHistorySchemaStatements();
     return out + viewStatements();
 }
 

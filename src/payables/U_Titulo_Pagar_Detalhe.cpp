@@ -13,6 +13,7 @@
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Historico.h"
 
 namespace kf::payables {
 
@@ -77,6 +78,8 @@ void TF_Titulo_Pagar_Detalhe::createControls() {
     createCusto();
     createOcorrencias();
     createAnexos();
+    createHistorico();
+    createDocumentos();
     createDocumento();
     createFavorecido();
     Encargos->Controles = {DBDateEdit4, DBComboBox1, DBEdit16};
@@ -289,6 +292,8 @@ void TF_Titulo_Pagar_Detalhe::wireEvents() {
     wireCusto();
     wireOcorrencias();
     wireAnexos();
+    wireHistorico();
+    wireDocumentos();
     struct Saida {
         ui::Control *controle;
         void (EncargosTitulo::*saida)();
@@ -330,7 +335,34 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
         Ganchos.AjustaFavorecido = [this] {
             if (MainTable) AplicaTipoFavorecido(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
         };
-    if (!Ganchos.MoedaDoHistorico) Ganchos.MoedaDoHistorico = [](bool, const QString &) {};
+    // The payment history's own routines.
+    if (!Ganchos.MostraPaineisMoeda) Ganchos.MostraPaineisMoeda = [this] { PreparaLegendasMoeda(); };
+    if (!Ganchos.PaginaHistoricoPagamento) Ganchos.PaginaHistoricoPagamento = [this] { MostraHistoricoPagamento(); };
+    if (!Ganchos.MoedaDoHistorico)
+        Ganchos.MoedaDoHistorico = [this](bool estrangeira, const QString &cifra) {
+            MostraPaineisMoeda(estrangeira);
+            Panel_MoedaEstrangeira->SetCaption(cifra);
+        };
+    if (!Ganchos.HistoricoPagamentoTemLinhas) Ganchos.HistoricoPagamentoTemLinhas = [this] { return ReabreHistoricoPagamento(); };
+    if (!Ganchos.RestauraLegendasBaixa) Ganchos.RestauraLegendasBaixa = [this] { RestauraLegendasBaixa(); };
+    // The linked documents' own routines.
+    if (!Ganchos.ReabreQ_Total) Ganchos.ReabreQ_Total = [this] { ReabreQ_Total(); };
+    if (!Ganchos.CancelamentosPagforTemLinhas)
+        Ganchos.CancelamentosPagforTemLinhas = [this] { return CancelamentosPagforTemLinhas(); };
+    if (!Ganchos.QtdeAprovacaoFinanceira) Ganchos.QtdeAprovacaoFinanceira = [this] { return QtdeAprovacaoFinanceira(); };
+    if (!Ganchos.PreparaConversaoEAdiantamentos)
+        Ganchos.PreparaConversaoEAdiantamentos = [this] { PreparaConversaoEAdiantamentos(); };
+    if (!Ganchos.ReabreCancelamentoBaixa) Ganchos.ReabreCancelamentoBaixa = [this] { ReabreCancelamentoBaixa(); };
+    if (!Ganchos.ConversaoVazia) Ganchos.ConversaoVazia = [this] { return ConversaoVazia(); };
+    if (!Ganchos.NotasEntradaTemLinhas)
+        Ganchos.NotasEntradaTemLinhas = [this] { return Q_NotaEntrada->Active() && !Q_NotaEntrada->IsEmpty(); };
+    if (!Ganchos.ReabreNotasEntrada) Ganchos.ReabreNotasEntrada = [this] { ReabreNotasEntrada(); };
+    if (!Ganchos.NotaEntradaSelecionada)
+        Ganchos.NotaEntradaSelecionada = [this] {
+            return Q_NotaEntrada->Active() && !Q_NotaEntrada->IsEmpty()
+                       ? Q_NotaEntrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()
+                       : QVariant();
+        };
     if (!Ganchos.GeraCustoTituloPagar) Ganchos.GeraCustoTituloPagar = [this] { GeraCustoTituloPagar(); };
     if (!Ganchos.Verifica_Rateio) Ganchos.Verifica_Rateio = [this] { return Verifica_Rateio(); };
     if (!Ganchos.AbreConsultasTitulo) Ganchos.AbreConsultasTitulo = [this] { AbreConsultasTitulo(); };
@@ -350,7 +382,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     F_GerarParcelasContasPagar = F_Parcelas;
     auto vazio = [] {};
     for (std::function<void()> *g :
-         {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.AbreConsultasTitulo,
+         {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.PaginaHistoricoPagamento, &Ganchos.AbreConsultasTitulo,
           &Ganchos.PreparaConversaoEAdiantamentos, &Ganchos.ReabreCancelamentoBaixa, &Ganchos.RestauraLegendasBaixa,
           &Ganchos.ReabreModalidades, &Ganchos.AjustaFavorecido, &Ganchos.GeraCustoTituloPagar,
           &Ganchos.AplicaLocalCobrancaUsuario, &Ganchos.AjustaFechamentoCambio, &Ganchos.MostraOrdemVenda,
@@ -388,10 +420,12 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(ui::TObject *) {
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreConsultasTitulo() {
-    // The show's queries of the sub-records, in their order: cost split and occurrences first, then
-    // the attachments.
+    // The show's queries of the sub-records, in their order: the currency summaries, cost split and
+    // occurrences, the attachments, then the invoices and the titles an advance settled.
+    AbreResumoMoeda();
     AbreConsultasCustoOcorrencias();
     ReabreAnexos();
+    AbreDocumentosTitulo();
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject *) {
@@ -399,7 +433,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject *) {
     if (ativa == TabSheet4) Ganchos.ReabreModalidades();
     if (ativa == TabSheet2) Ganchos.GeraCustoTituloPagar();
     Ganchos.desabilita_origem_avulso();
-    if (ativa == TabSheet3) Ganchos.MostraPaineisMoeda();
+    if (ativa == TabSheet3) Ganchos.PaginaHistoricoPagamento();
     if (ativa == tbFavorecido) Ganchos.AjustaFavorecido();
     if (ativa == tabAnexos) tabAnexosShow(tabAnexos);
 }

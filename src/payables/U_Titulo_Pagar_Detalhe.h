@@ -200,6 +200,7 @@ struct ListaDoEditor {
 struct GanchosEditor {
     std::function<void()> ReabreQ_Total;                  // the advance totals
     std::function<void()> MostraPaineisMoeda;             // payment-history currency captions and panels
+    std::function<void()> PaginaHistoricoPagamento;       // the page change to the payment history
     // The currency exit: the history's panels for a foreign currency or not, and its foreign caption.
     std::function<void(bool estrangeira, const QString &cifra)> MoedaDoHistorico;
     std::function<bool()> HistoricoPagamentoTemLinhas;    // reopens the payment history
@@ -260,12 +261,14 @@ class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Ocorrencia;
 class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class RelatorioHistoricoPagamento;
 
 struct LinhaPesquisa;
 
 class TF_Titulo_Pagar_Detalhe : public foundation::TF_DetailGrid2 {
 public:
     explicit TF_Titulo_Pagar_Detalhe(ui::Component *owner);
+    ~TF_Titulo_Pagar_Detalhe() override;
     const char *ClassName() const override { return "TF_Titulo_Pagar_Detalhe"; }
 
     ListaDoEditor Lista;
@@ -362,6 +365,35 @@ public:
     TF_Titulo_Pagar_Detalhe_Anexos *F_Anexos = nullptr;
     ui::TSpeedButton *b_imprimir;
 
+    // payment history: the rows, the summaries by currency, the captions' symbols and the panels
+    db::Query *Q_Baixa, *Q_ConfigKovra, *Q_Resumo, *Q_LegendasMoeda;
+    db::DataSource *DS_Baixa, *DS_Resumo;
+    ui::TDBGrid *DBGrid1;
+    ui::TPopupMenu *PopupMenu_Baixa;
+    ui::TMenuItem *MenuItem6;
+    ui::TPanel *Panel_Legenda, *Panel_MoedaNacional, *Panel_Cotacao, *Panel_MoedaEstrangeira;
+    ui::TLabel *Label_Liquidado, *Label_Liquidado1, *Label_Liquidado2, *Label_EmAberto;
+    ui::TDBText *DBText_Liquidado, *DBText_Liquidado1, *DBText_Liquidado2, *DBText_EmAberto;
+    // The history's report, made on its first print.
+    std::unique_ptr<RelatorioHistoricoPagamento> RB_Relatorio;
+
+    // linked documents: the invoices with the advance's totals and settled titles, the advances that
+    // paid the title, the conversion, the cancellations and the approval history
+    db::Query *Q_NotaEntrada, *Q_Total, *Q_TipoBaixa, *Q_TitulosAdiantamento, *Q_Conversao, *Q_ConversaoOrigem,
+        *Q_ConversaoDestino, *Q_HistoricoCancelamentoPagFor, *Q_HistoricoCancelamento, *Q_Parametros,
+        *Q_HistoricoAprovacao;
+    db::DataSource *DS_NotaEntrada, *DS_Total, *DS_TipoBaixa, *DS_TitulosAdiantamento, *DS_ConversaoOrigem,
+        *DS_ConversaoDestino, *DS_HistoricoCancelamentoPagFor, *DS_HistoricoCancelamento, *DS_HistoricoAprovacao;
+    ui::TPanel *Panel_Total, *GroupBox_NotaEntrada, *GroupBox_TipoBaixa, *Panel_Conversao;
+    ui::TDBGrid *dbg_NotaEntrada, *dbg_TipoBaixa, *dbg_TitulosAdiantamento, *dbg_Origem, *dbg_Destino,
+        *dbg_CancelamentoPagFor, *dbg_CancelamentoBaixa, *dbg_HistoricoAprovacao;
+    ui::TSpeedButton *SpeedButton6, *B_AnexosNotaEntrada;
+    ui::TPopupMenu *PopupMenu_NotaEntrada;
+    ui::TMenuItem *Vencimentos1;
+    ui::TLabel *Label_TotalPago;
+    // The conversion the title takes part in (0: none).
+    double v_sequencial_conversao = 0;
+
     // The origin items: seven, or eight with the academic module.
     static std::vector<ui::TcxRadioGroupItem> ItensOrigem(bool academico);
 
@@ -425,6 +457,51 @@ public:
     // Opens a copy of the current attachment.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::TObject *Sender);
     void ReabreAnexos();
+    // The payment history (Ganchos' routines of the show, the page change, the currency exit and the close).
+    void Q_BaixaAfterOpen(db::DataSet *DataSet);
+    void DBGrid1DrawColumnCell(int row, db::DataSet &DataSet, QColor &background, QColor &text);
+    void Q_ResumoAfterOpen(db::DataSet *DataSet);
+    // Legend and national panels always; quotation and foreign panels, the national one narrower, with Mostra.
+    void MostraPaineisMoeda(bool Mostra);
+    // The show's currency captions and lines, made once per show.
+    void PreparaLegendasMoeda();
+    // The page change to the history: panels by currency, today's quotation cleared for a title with
+    // nothing open that is being edited.
+    void MostraHistoricoPagamento();
+    // The history reopened from sql_baixa, every branch unfiltered; whether it has rows.
+    bool ReabreHistoricoPagamento();
+    // The currency summaries for the title: Q_ConfigKovra, then Q_Resumo.
+    void AbreResumoMoeda();
+    void RestauraLegendasBaixa();
+    void b_imprimirClick(ui::TObject *Sender);
+    void MenuItem6Click(ui::TObject *Sender);
+    RelatorioHistoricoPagamento &Relatorio();
+    // Linked documents (Ganchos' routines of the show, the close and the origins' unlink).
+    void Q_NotaEntradaBeforeOpen(db::DataSet *DataSet);
+    void Q_NotaEntradaAfterOpen(db::DataSet *DataSet);
+    void Q_NotaEntradaAfterScroll(db::DataSet *DataSet);
+    void SpeedButton6Click(ui::TObject *Sender);
+    void Vencimentos1Click(ui::TObject *Sender);
+    static void Q_TotalAfterOpen(db::DataSet *DataSet);
+    static void Q_TipoBaixaAfterOpen(db::DataSet *DataSet);
+    static void Q_TitulosAdiantamentoAfterOpen(db::DataSet *DataSet);
+    static void Q_ConversaoOrigemAfterOpen(db::DataSet *DataSet);
+    static void Q_ConversaoDestinoAfterOpen(db::DataSet *DataSet);
+    void dbg_OrigemDrawColumnCell(int row, db::DataSet &DataSet, QColor &background, QColor &text);
+    void dbg_DestinoDrawColumnCell(int row, db::DataSet &DataSet, QColor &background, QColor &text);
+    // A click on the occurrence grid: the fifth column with a remark opens the remark's viewer.
+    void DBGrid4CellClick(int Column);
+    void ReabreQ_Total();
+    void ReabreNotasEntrada();
+    // The invoices and the titles the advance settled (the show's last queries).
+    void AbreDocumentosTitulo();
+    bool CancelamentosPagforTemLinhas();
+    double QtdeAprovacaoFinanceira();
+    void PreparaConversaoEAdiantamentos();
+    void ReabreCancelamentoBaixa();
+    bool ConversaoVazia();
+    // The show's step 3: totals and settled titles for an advance, the invoices alone otherwise.
+    void AjustaAbaNotaEntrada(bool adiantamento);
     // The invoice tab's " &Anexos" and "&Vencimentos", for the invoice selected there.
     void B_AnexosNotaEntradaClick(ui::TObject *Sender);
     void MostraAnexosNotaEntrada(const QVariant &Nota);
@@ -519,6 +596,11 @@ private:
     void createOcorrencias();
     void createAnexos();
     void wireAnexos();
+    void createHistorico();
+    void wireHistorico();
+    void createDocumentos();
+    void wireDocumentos();
+    void posicionaEmAberto(int apos);
     void habilitaAnexos();
     bool aberturaAprovacao() const;
     std::optional<QByteArray> m_bytesAnexo; // the chosen file, read before the row is written

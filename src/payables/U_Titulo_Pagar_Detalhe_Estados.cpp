@@ -11,6 +11,9 @@
 // foundation
 #include "foundation/RotinasBancoDados.h"
 
+// this subsystem
+#include "payables/U_Titulo_Pagar_Detalhe_Historico.h"
+
 namespace kf::payables {
 
 namespace estados_titulo {
@@ -269,9 +272,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
 
     PageControl2->SetActivePage(tsObservacao);                                                   // 1
     Ganchos.ReabreQ_Total();                                                                     // 2
-    TabSheet6->SetCaption(origemLista == QLatin1String("A") ? QString::fromUtf8("Compensação")   // 3
-                                                            : QStringLiteral("Nota Entrada"));
-    // 4: sql_baixa comes with the payment history.
+    AjustaAbaNotaEntrada(origemLista == QLatin1String("A"));                                     // 3
+    sql_baixa = SqlHistoricoPagamento();                                                         // 4
     if (metodoC) Label_Emissao->SetCaption(QStringLiteral("Movimento"));                         // 5
     FirstTabField = RG_Origem->Enabled() ? static_cast<ui::Control *>(RG_Origem)                 // 6
                     : DBEdit13->Enabled() ? static_cast<ui::Control *>(DBEdit13)

@@ -60,8 +60,6 @@ void TF_Titulo_Pagar_Detalhe::wireOrigem() {
     b_Matricula->OnClick = [this](ui::TObject *s) { b_MatriculaClick(s); };
     Ganchos.desabilita_origem_avulso = [this] { desabilita_origem_avulso(); };
     Ganchos.habilita_origem_previsao = [this] { habilita_origem_previsao(); };
-    Ganchos.NotasEntradaTemLinhas = [] { return false; };
-    Ganchos.ReabreNotasEntrada = [] {};
     // The group's value shown from another title row is a change of the value too.
     auto mudou = [this](db::Field *f) {
         if (!f || f->FieldName().compare(QLatin1String("ORIGEM"), Qt::CaseInsensitive) == 0) RG_OrigemChange(RG_Origem);

@@ -279,6 +279,83 @@ if(NOT status EQUAL 0 OR NOT guardado STREQUAL "anexo-titulos.txt|Recibo de entr
     message(FATAL_ERROR "NF10 is stored as '${guardado}' (${err}), expected the attachment of 27 bytes and three titles of 1000 due 30 days apart, each split in two rows")
 endif()
 
+# The payment history of H-4901 (1.000,00 in reais): its tabs (the electronic-payment cancellations
+# shown, no invoice tab for an expense), one row per settlement in date order, written from the demo:
+# the reconciled transfer of 300,00 gross (15,00 surcharges, 5,00 discounts, 310,00 net), the modality's
+# transfer, the reversed cheque, the invoice payment of return invoice 7788 from receivables, the
+# cheque's reversal and the invoice payment waiting for approval.
+must("\n== Abas H-4901\nDocumento, Distribuição Financeira, Favorecido, Modalidade Pagamento, Histórico Pagamento, "
+     "Ocorrências, Anexos, Histórico Cancelamento PagFor, Hist. Cancelamento Baixa\n")
+string(REGEX MATCH "== Histórico Pagamento H-4901: 6 linhas\n[^\n]*\n([^=]*)" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "no payment history of H-4901 with its six rows")
+endif()
+set(linhas "${CMAKE_MATCH_1}")
+foreach(pattern
+        "^\\* \\| [0-9/]+ \\| 1 \\| R\\$ \\| 300,00 \\| 15,00 \\| 5,00 \\| 310,00 \\| 1,00 \\| 237 \\| 1234 \\| 0012345 \\| Aprovado \\| \\(TED\\) 990001 \\|"
+        "\n \\| [0-9/]+ \\| 1 \\| R\\$ \\| 200,00 \\| [^\n]*\\| \\(DOC\\) 990002 \\|"
+        "\n \\| [0-9/]+ \\| 1 \\| R\\$ \\| 120,00 \\| [^\n]* 341 \\| 0745 \\| 0012345 \\| Aprovado \\| \\(CHQ\\) 990003 \\|"
+        "\n \\| [0-9/]+ \\| 2 \\| R\\$ \\| 150,00 \\| [^\n]*\\| Aprovado \\| \\(DEV-NF: 7788\\) \\| [^\n]*\\| Receber\n"
+        "\n \\| [0-9/]+ \\| 1 \\| R\\$ \\| 120,00 \\| [^\n]*\\| \\(EST\\) 990003 \\|"
+        "\n \\| [0-9/]+ \\| 2 \\| R\\$ \\| 100,00 \\| [^\n]*\\| Aguardando Aprovação \\| \\(DUP\\) H-4901 \\| [^\n]*\\| MARIA \\|")
+    if(NOT linhas MATCHES "${pattern}")
+        message(FATAL_ERROR "H-4901's history does not show ${pattern}:\n${linhas}")
+    endif()
+endforeach()
+# Its lines: liquidated 310 + 200 + 120 + 150 less the reversal's 120; the first foreign line for the
+# configured dollar (nothing paid in it), "Em Aberto" under it: 1.000,00 less the payments' 500,00 gross.
+must("\n== Moedas H-4901\nOriginal \\| 1\\.000,00\nAtualizado \\| [0-9.,]+\nLiquidado \\| 660,00\n"
+     "Liquidado \\(US\\$\\) \\| 0,00\nEm Aberto \\| 500,00\nLiquidação\nEstorno\n")
+# "Im&prime": the history as a PDF, read back
+string(REGEX MATCH "\\[Relatório\\] Histórico Pagamento: ([^\n]*\\.pdf)" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "no history report was written")
+endif()
+execute_process(COMMAND pdftotext -layout ${CMAKE_MATCH_1} - OUTPUT_VARIABLE texto RESULT_VARIABLE pdfstatus)
+message(STATUS "history report:\n${texto}")
+if(NOT pdfstatus EQUAL 0)
+    message(FATAL_ERROR "pdftotext failed on the history report")
+endif()
+foreach(pattern "Histórico Pagamento" "Empresa: +Kovra" "N° Título: +H-4901" "Valor: +1\\.000,00"
+        "Conc\\. +Data +Tipo +Moeda +Bruto +Acréscimos +Descontos +Líquido +Banco +Agência +Conta +Documento +Usuário"
+        "\\* +[0-9/]+ +1 +R\\$ +300,00 +15,00 +5,00 +310,00 +237 +1234 +0012345 +\\(TED\\) 990001 +KOVRA"
+        "\\(DEV-NF: 7788\\)" "\\(EST\\) 990003" "Original +1\\.000,00" "Liquidado +660,00" "Em Aberto +500,00"
+        "KOVRA - Sistemas Corporativos \\(RB\\)")
+    if(NOT texto MATCHES "${pattern}")
+        message(FATAL_ERROR "the history report does not show ${pattern}")
+    endif()
+endforeach()
+# Newest first; a settlement date of the year 1 shows empty; the settlement cancellations of the title only.
+must("\n== Cancelamento PagFor H-4901: 2 linhas\n[^\n]*\n4902 \\| 3408 \\| [0-9/]+ \\| [^|]* \\| Finalizado \\| [0-9/]+ \\| MARIA \\|"
+     "[^\n]*\n4901 \\| 3408 \\| [0-9/]+ \\| [^|]* \\| Rejeitado \\|  \\| KOVRA \\|")
+must("\n== Cancelamento Baixa H-4901: 2 linhas\nCancelamento \\| Usuário \\| Baixa \\| Valor\n[^\n]* \\| MARIA \\| [0-9/]+ \\| 99,00\n"
+     "[^\n]* \\| KOVRA \\| [0-9/]+ \\| 1\\.234,50\n")
+# The dollar title: the quotation and foreign panels, both foreign lines with their symbols: 300,00 in
+# dollars and 100,00 in euros; open (1.000 - 400) at today's 5,123.
+must("\n== Histórico Pagamento H-4902: 2 linhas\n")
+string(REGEX MATCH "== Moedas H-4902\n[^=]*" moedas "${out}")
+foreach(pattern "\nLiquidado \\(US\\$\\) \\| 300,00\nLiquidado \\(EUR\\) \\| 100,00\nEm Aberto \\| 3\\.073,80\n"
+        "\nCâmbio \\| " "\nHoje \\| 5,12" "\nValor \\| 1\\.000,00\n")
+    if(NOT moedas MATCHES "${pattern}")
+        message(FATAL_ERROR "H-4902's currency lines do not show ${pattern}:\n${moedas}")
+    endif()
+endforeach()
+# The advance: "Compensação" with its totals (300 + 200 of the instalments, 100 of the title it settled)
+must("\n== Abas AD-4903\n[^\n]*Compensação"
+     "\n== Compensação AD-4903\nValor Título \\| Compensado \\| Ressarcido \\| Saldo\n1\\.000,00 \\| 600,00 \\| 0,00 \\| 400,00\n"
+     "\n4904 \\| H-4904 \\| Metalúrgica Açoforte Ltda \\| [0-9/]+ \\| 100,00\n")
+# The conversion's destination: both grids, the two origins with their items' values, itself once
+must("\n== Abas CV-4908\n[^\n]*Conversão"
+     "\n1 \\| 1 \\| 4906 \\| TIT \\| CV-4906 \\| [0-9/]+ \\| [0-9/]+ \\| 500,00\n1 \\| 1 \\| 4907 \\| TIT \\| CV-4907 \\| [0-9/]+ \\| [0-9/]+ \\| 300,00\n"
+     ": 1 linhas\n[^\n]*\n1 \\| 1 \\| 4908 \\| TIT \\| CV-4908 \\| [0-9/]+ \\| [0-9/]+ \\| 800,00\n")
+# Company 2 needs two approvals: the creation first, the steps by their id, another kind pending
+must("\n== Abas AP-4909\n[^\n]*Histórico Aprovação\n"
+     "== Histórico Aprovação AP-4909: 4 linhas\nTipo \\| Usuário \\| Data\nCriação \\| KOVRA \\| [^\n]*\nVisto \\| KOVRA \\| [^\n]*\n"
+     "Aprovação \\| MARIA \\| [^\n]*\nPendente \\| MARIA \\| ")
+if(out MATCHES "== Abas H-4902\n[^\n]*(Conversão|Histórico Aprovação|Títulos de Adiantamento)")
+    message(FATAL_ERROR "the dollar title shows a tab it has no rows for")
+endif()
+
 # Run again on the same database, as the demo may be: the second instalment's number exists.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${WORK}/runtime
         ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
