@@ -25,7 +25,7 @@ inline constexpr int kNotaAdiantamento = 4906;
 // A conversion (4901) of "CV-4906" (500,00) and "CV-4907" (300,00) into "CV-4908" (800,00).
 inline constexpr int kConversao = 4901;
 inline constexpr int kTituloConversaoOrigem1 = 4906, kTituloConversaoOrigem2 = 4907, kTituloConversaoDestino = 4908;
-// "AP-4909" of company 2, which needs two financial approvals: checked, approved, one step of another kind.
+// "AP-4909" of company 2, which needs two financial approvals: checked, approved, redirected.
 inline constexpr int kTituloDuasAprovacoes = 4909;
 // "NE-4910" naming invoice 4910 (2.000,00, orders OC-1 and OC-2) without instalments.
 inline constexpr int kTituloNotaPropria = 4910;

@@ -348,10 +348,10 @@ must("\n== Abas AD-4903\n[^\n]*Compensação"
 must("\n== Abas CV-4908\n[^\n]*Conversão"
      "\n1 \\| 1 \\| 4906 \\| TIT \\| CV-4906 \\| [0-9/]+ \\| [0-9/]+ \\| 500,00\n1 \\| 1 \\| 4907 \\| TIT \\| CV-4907 \\| [0-9/]+ \\| [0-9/]+ \\| 300,00\n"
      ": 1 linhas\n[^\n]*\n1 \\| 1 \\| 4908 \\| TIT \\| CV-4908 \\| [0-9/]+ \\| [0-9/]+ \\| 800,00\n")
-# Company 2 needs two approvals: the creation first, the steps by their id, another kind pending
+# Company 2 needs two approvals: the creation first, then the steps by their id
 must("\n== Abas AP-4909\n[^\n]*Histórico Aprovação\n"
      "== Histórico Aprovação AP-4909: 4 linhas\nTipo \\| Usuário \\| Data\nCriação \\| KOVRA \\| [^\n]*\nVisto \\| KOVRA \\| [^\n]*\n"
-     "Aprovação \\| MARIA \\| [^\n]*\nPendente \\| MARIA \\| ")
+     "Aprovação \\| MARIA \\| [^\n]*\nRedirecionada \\| MARIA \\| ")
 if(out MATCHES "== Abas H-4902\n[^\n]*(Conversão|Histórico Aprovação|Títulos de Adiantamento)")
     message(FATAL_ERROR "the dollar title shows a tab it has no rows for")
 endif()

@@ -207,11 +207,16 @@ TEST_F(DocumentosTest, ConversaoAdiantamentosCancelamentosEAprovacoes)
     naChave(demo::kTituloAberto);
     EXPECT_FALSE(ed().CancelamentosPagforTemLinhas());
 
+    // A step of an unknown kind is pending; the steps by their id, whatever their dates.
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, TIPO,"
+                        " USUARIO, DATA) VALUES (4912, 4909, 'X', 'JOSE', TRUNC(SYSDATE) - 30)"));
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, TIPO,"
+                        " USUARIO, DATA) VALUES (4913, 4909, 'N', 'JOSE', TRUNC(SYSDATE) - 1)"));
     naChave(demo::kTituloDuasAprovacoes);
     EXPECT_EQ(ed().QtdeAprovacaoFinanceira(), 2);
     EXPECT_EQ(linhas(*ed().Q_HistoricoAprovacao, {"TIPO", "USUARIO"}),
               (QStringList{QString::fromUtf8("Criação | KOVRA"), "Visto | KOVRA", QString::fromUtf8("Aprovação | MARIA"),
-                           "Pendente | MARIA"}));
+                           "Redirecionada | MARIA", "Pendente | JOSE", QString::fromUtf8("Não Aprovado | JOSE")}));
     naChave(demo::kTituloHistorico); // company 1: one approval
     EXPECT_EQ(ed().QtdeAprovacaoFinanceira(), 1);
     // Company 0 or none: every company's parameters.
@@ -262,6 +267,29 @@ TEST_F(DocumentosTest, AsAbasVisiveisDeCadaTituloPeloEditor)
         EXPECT_TRUE(viu);
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
+TEST_F(DocumentosTest, UmaConsultaQueFalhaChegaAoErroENadaEGravado)
+{
+    exec(QStringLiteral("DROP TABLE KOVRA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA"));
+    const QVariant antes = valor(QStringLiteral("SELECT VALOR || '|' || NUMERO_TITULO || '|' || ORIGEM FROM KOVRA_FIN.TITULO_PAGAR"
+                                                " WHERE SEQUENCIAL_TITULO_PAGAR = 4901"));
+    linha(demo::kTituloHistorico);
+    // The show stops at the failing query (its last, the settlement cancellations) and the error form
+    // has the error; the form the user sees is closed without a change.
+    QStringList vistos;
+    modal->Then([&](kf::ui::Form &f) {
+        vistos = erros;
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos.front().contains(QLatin1String("HISTORICO_CANCELAMENTO_LIQUIDA"), Qt::CaseInsensitive))
+        << vistos.front().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR || '|' || NUMERO_TITULO || '|' || ORIGEM FROM KOVRA_FIN.TITULO_PAGAR"
+                                   " WHERE SEQUENCIAL_TITULO_PAGAR = 4901")),
+              antes);
+    EXPECT_FALSE(lista->Q_TituloPagar->UpdatesPending());
 }
 
 TEST_F(DocumentosTest, OVisualizadorDaObservacaoMostraATodaEOutraColunaNada)

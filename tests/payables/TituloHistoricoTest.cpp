@@ -228,6 +228,26 @@ TEST_F(HistoricoTest, VisitasAAbaEASaidaDaMoedaNaoRefazemAsLegendas)
     EXPECT_EQ(ed().Label_Liquidado1->Caption(), QStringLiteral("Liquidado"));
 }
 
+TEST_F(HistoricoTest, NaAbaOTituloSemNadaEmAbertoEmEdicaoPerdeACotacaoDeHoje)
+{
+    abreHistorico(demo::kTituloLiquidado2); // settled: nothing open
+    ASSERT_EQ(campo("VALOR_ABERTO").AsFloat(), 0);
+    const double hoje = campo("COTACAO_HOJE").AsFloat();
+    ASSERT_NE(hoje, 0);
+    ed().MostraHistoricoPagamento(); // browse: kept
+    EXPECT_EQ(campo("COTACAO_HOJE").AsFloat(), hoje);
+    titulo().Edit();
+    ed().PageControl1->SetActivePage(ed().TabSheet3);
+    ed().PageControl1Change(ed().PageControl1);
+    EXPECT_EQ(campo("COTACAO_HOJE").AsFloat(), 0);
+    titulo().Cancel();
+    abreHistorico(demo::kTituloHistorico); // something open: kept in edit state too
+    titulo().Edit();
+    ed().MostraHistoricoPagamento();
+    EXPECT_NE(campo("COTACAO_HOJE").AsFloat(), 0);
+    titulo().Cancel();
+}
+
 TEST_F(HistoricoTest, SemHistoricoEmAbertoEOValorAtualizado)
 {
     abreHistorico(demo::kTituloAberto);

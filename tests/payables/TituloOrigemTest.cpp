@@ -550,6 +550,36 @@ TEST_F(DesvinculoNotasTest, SimDesvinculaNaHoraEFicaAposCancelar) {
     EXPECT_EQ(nota(), QStringLiteral(""));
 }
 
+// With the editor's own invoice query: the instalments the title holds are its linked invoices.
+class DesvinculoNotasDoEditorTest : public DesvinculoNotasTest {
+protected:
+    void SetUp() override {
+        DesvinculoNotasTest::SetUp();
+        editor->Ganchos.NotasEntradaTemLinhas = [this] {
+            return editor->Q_NotaEntrada->Active() && !editor->Q_NotaEntrada->IsEmpty();
+        };
+        editor->Ganchos.ReabreNotasEntrada = [this] {
+            editor->ReabreNotasEntrada();
+            ++reaberturas;
+        };
+    }
+};
+
+TEST_F(DesvinculoNotasDoEditorTest, APerguntaVemComAsNotasDoTituloEONaoAsGuarda) {
+    abre(demo::kTituloNotaEntrada, [&](ui::Form &) {
+        EXPECT_FALSE(editor->Q_NotaEntrada->IsEmpty());
+        dialogs->AnswerMessage(ui::mrNo, pergunta);
+        paraOutrasDespesas();
+        EXPECT_EQ(origem(), QStringLiteral("M"));
+        dialogs->AnswerMessage(ui::mrYes, pergunta);
+        paraOutrasDespesas();
+        EXPECT_EQ(origem(), QStringLiteral("D"));
+        EXPECT_TRUE(editor->Q_NotaEntrada->IsEmpty()) << "reopened without the unlinked invoices";
+    });
+    EXPECT_EQ(parcelas(), 0);
+    EXPECT_EQ(reaberturas, 1);
+}
+
 TEST_F(DesvinculoNotasTest, EntreNotasContratosEAdiantamentoNuncaPergunta) {
     abre(demo::kTituloNotaEntrada, [&](ui::Form &) {
         for (const char *o : {"T", "A", "M", "A", "T"}) {
