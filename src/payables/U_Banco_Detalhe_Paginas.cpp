@@ -3,6 +3,7 @@
 
 // platform
 #include "platform/db/Field.h"
+#include "platform/ui/BiDiMode.h"
 
 // this subsystem
 #include "payables/Controles.h"
@@ -63,6 +64,8 @@ void TF_Banco_Detalhe::createCheque() {
     item(B_Nominal, "B_Nominal", QStringLiteral("No&me da Empresa"), 80, 100, 520);
     item(B_Data, "B_Data", QStringLiteral("C&idade, Dia de Mês "), 300, 140, 220);
     item(B_Ano, "B_Ano", QStringLiteral("&Ano"), 530, 140, 70);
+    // The amount in words and the payee are printed from the right: their items read so too.
+    for (ui::TButton *b : {B_Extenso, B_Extenso2, B_Nominal}) ui::SetBiDiMode(*b, ui::TBiDiMode::bdRightToLeft);
     auto *linha = Coloca<ui::TBevel>(this, cheque, "Bevel_Assinatura", 360, 210, 240, 2);
     linha->SetShape(ui::TBevelShape::bsTopLine);
     Rotulo(this, cheque, "Label_Assinatura", QStringLiteral("Assinatura"), 450, 216);

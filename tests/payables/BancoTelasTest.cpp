@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace kf;
 using namespace kf::payables;
@@ -34,6 +36,37 @@ protected:
     }
 };
 
+// Where a button's caption left ink in the form's picture, inside the frame: its first and last
+// columns, and the lowest row reached by the ink of the text's first and last four columns (a bracket
+// reaches below the line the letters stand on, an asterisk stays above it).
+struct Tinta {
+    int esquerda = -1, direita = -1;           // from the button's left edge; -1: none
+    int fundoEsquerda = -1, fundoDireita = -1; // from the button's top edge
+};
+Tinta tintaDoBotao(const QImage &figura, ui::Form &f, ui::Control &botao) {
+    const QRect r(botao.widget()->mapTo(f.widget(), QPoint(0, 0)), botao.widget()->size());
+    const auto escura = [&](int x, int y, int limite) { return qGray(figura.pixel(x, y)) < limite; };
+    Tinta t;
+    for (int x = r.left() + 3; x <= r.right() - 3; ++x)
+        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+            if (escura(x, y, 96)) {
+                if (t.esquerda < 0) t.esquerda = x - r.left();
+                t.direita = x - r.left();
+                break;
+            }
+    if (t.esquerda < 0) return t;
+    const auto fundo = [&](int de, int ate) {
+        int baixo = -1;
+        for (int x = r.left() + de; x <= r.left() + ate; ++x)
+            for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+                if (escura(x, y, 160)) baixo = std::max(baixo, y - r.top());
+        return baixo;
+    };
+    t.fundoEsquerda = fundo(t.esquerda, t.esquerda + 3);
+    t.fundoDireita = fundo(t.direita - 3, t.direita);
+    return t;
+}
+
 TEST_F(BancoTelas, PicturesOfTheEditorsPagesAndOfTheGroupedTypeForm) {
     abre(host::demo::kBancoCheque);
     const char *paginas[] = {"banco_pagamento_eletronico", "banco_cheque", "banco_tipos_codbar", "banco_extrato",
@@ -41,6 +74,40 @@ TEST_F(BancoTelas, PicturesOfTheEditorsPagesAndOfTheGroupedTypeForm) {
     for (int i = 0; i < editor->PageControl1->PageCount(); ++i) {
         editor->PageControl1->SetActivePageIndex(i);
         confere(*editor, QLatin1String(paginas[i]));
+    }
+    // On the cheque's mock-up the amount in words and the payee are drawn from the right edge: their
+    // text ends against it and the free space is on the left; the value reads centred. The words keep
+    // the order they are written in: the first line opens with its bracket, which reaches lower than the
+    // "e" that ends it, and the second ends in asterisks, which stay above the line "Oito" stands on.
+    // Read right to left, the bracket would close the first line and the asterisks open the second.
+    editor->PageControl1->SetActivePage(editor->TS_Cheque);
+    const QImage cheque(kf::testsupport::SaveFormPng(*editor, caminho(QStringLiteral("banco_cheque"))));
+    enum class Desenho { daDireita, centrado };
+    enum class Pontas { esquerdaMaisBaixa, semPontuacao };
+    struct Item {
+        const char *nome;
+        ui::TButton *botao;
+        Desenho desenho;
+        Pontas pontas;
+    };
+    const Item itens[] = {{"extenso 1: \"(Hum mil, ... Setenta e \"", editor->B_Extenso, Desenho::daDireita, Pontas::esquerdaMaisBaixa},
+                          {"extenso 2: \"Oito Centavos)***...\"", editor->B_Extenso2, Desenho::daDireita, Pontas::esquerdaMaisBaixa},
+                          {"nominal: \"Nome da Empresa\"", editor->B_Nominal, Desenho::daDireita, Pontas::semPontuacao},
+                          {"valor: \"R$ 1.234,78\"", editor->B_Valor, Desenho::centrado, Pontas::semPontuacao}};
+    for (const Item &i : itens) {
+        SCOPED_TRACE(i.nome);
+        const Tinta t = tintaDoBotao(cheque, *editor, *i.botao);
+        const int largura = i.botao->Width();
+        ASSERT_GE(t.esquerda, 0) << "no caption drawn";
+        if (i.desenho == Desenho::daDireita) {
+            EXPECT_GE(t.direita, largura - 14) << "the text ends against the right edge";
+            EXPECT_GT(t.esquerda, 60) << "the free space is on the left";
+        } else {
+            EXPECT_LT(std::abs((t.esquerda + t.direita) / 2 - largura / 2), 6) << "centred";
+        }
+        if (i.pontas == Pontas::esquerdaMaisBaixa) {
+            EXPECT_GT(t.fundoEsquerda, t.fundoDireita) << "the text's ends as written";
+        }
     }
     editor->Hide();
     EXPECT_EQ(editor->DBG_TipoCodBar->engine().CellText(0, 1), QStringLiteral("BOLETO DE COBRANCA"));

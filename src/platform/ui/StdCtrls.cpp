@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <QToolButton>
 // platform
 #include "platform/ui/Application.h"
+#include "platform/ui/BiDiMode.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/Form.h"
 
@@ -34,6 +37,23 @@ Qt::Alignment qtAlignment(TAlignment a) {
 }
 
 template <class W> W *widgetAs(const Control *c) { return static_cast<W *>(c->widget()); }
+
+// A caption as drawn: "&&" is one ampersand, a single one only marks the accelerator key.
+QString withoutAccelerator(const QString &caption) {
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// The label that draws a button's caption from its right edge; null while it reads left to right.
+constexpr const char *kRightToLeftCaption = "rightToLeftCaption";
+QLabel *rightToLeftCaption(const QPushButton *button) {
+    return button->findChild<QLabel *>(QLatin1String(kRightToLeftCaption), Qt::FindDirectChildrenOnly);
+}
 
 // A label's widget: tells its control when its font changes (its own, or one it inherits from the
 // form), so an auto-sized label follows the font its text is drawn in.
@@ -119,7 +139,45 @@ TButton::TButton(Component *owner) : TButtonControl(owner, new QPushButton) {
     QObject::connect(widgetAs<QPushButton>(this), &QPushButton::clicked, widget(), [this] { dispatch([this] { Click(); }); });
 }
 
-void TButton::applyCaption() { widgetAs<QPushButton>(this)->setText(Caption()); }
+void TButton::applyCaption() {
+    auto *button = widgetAs<QPushButton>(this);
+    QLabel *text = rightToLeftCaption(button);
+    if (!text) {
+        button->setText(Caption());
+        return;
+    }
+    button->setText(QString());
+    button->setShortcut(QKeySequence::mnemonic(Caption()));
+    text->setText(withoutAccelerator(Caption()));
+}
+
+void SetBiDiMode(TButton &button, TBiDiMode mode) {
+    auto *widget = widgetAs<QPushButton>(&button);
+    QLabel *text = rightToLeftCaption(widget);
+    if ((mode == TBiDiMode::bdRightToLeft) == (text != nullptr))
+        return;
+    if (mode == TBiDiMode::bdRightToLeft) {
+        text = new QLabel(widget); // the button's widget owns it
+        text->setObjectName(QLatin1String(kRightToLeftCaption));
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Set against the right edge, the text keeps the order it is written in: read right to left,
+        // the opening bracket of an amount in words and the asterisks after it would change ends.
+        text->setLayoutDirection(Qt::LeftToRight);
+        text->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+        auto *layout = new QHBoxLayout(widget);
+        layout->setContentsMargins(4, 0, 4, 0);
+        layout->addWidget(text);
+    } else {
+        delete widget->layout();
+        delete text;
+        widget->setShortcut(QKeySequence());
+    }
+    button.SetCaption(button.Caption());
+}
+
+TBiDiMode BiDiMode(const TButton &button) {
+    return rightToLeftCaption(widgetAs<QPushButton>(&button)) ? TBiDiMode::bdRightToLeft : TBiDiMode::bdLeftToRight;
+}
 
 void TButton::Click() {
     if (Form *form = ParentForm())

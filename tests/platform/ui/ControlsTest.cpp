@@ -3,9 +3,12 @@
 
 #include "UiFixture.h"
 
+#include "platform/ui/BiDiMode.h"
 #include "platform/ui/EditMask.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -112,6 +115,41 @@ TEST_F(ControlsTest, PageControlRunsItsEventsOnlyForTheUsersChangeAndHidesTabs) 
     EXPECT_EQ(pix->TabIndex(), 1);
     itau->SetTabVisible(false);
     EXPECT_EQ(pages->ActivePage(), pix) << "hiding the active tab selects the next visible one";
+}
+
+TEST_F(ControlsTest, ARightToLeftButtonDrawsItsCaptionFromTheRightEdgeAndStaysAButton) {
+    auto *button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(8, 8, 300, 22);
+    button->SetCaption(QStringLiteral("No&me da Empresa"));
+    int clicks = 0;
+    button->OnClick = [&](TObject *) { ++clicks; };
+    auto *push = static_cast<QPushButton *>(button->widget());
+    EXPECT_EQ(BiDiMode(*button), TBiDiMode::bdLeftToRight);
+    EXPECT_EQ(push->text(), QStringLiteral("No&me da Empresa"));
+
+    SetBiDiMode(*button, TBiDiMode::bdRightToLeft);
+    EXPECT_EQ(BiDiMode(*button), TBiDiMode::bdRightToLeft);
+    form->Show();
+    QLabel *text = push->findChild<QLabel *>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("Nome da Empresa")) << "the accelerator's mark is not drawn";
+    EXPECT_TRUE(push->text().isEmpty()) << "the caption is drawn once, by the label";
+    EXPECT_EQ(button->Caption(), QStringLiteral("No&me da Empresa"));
+    EXPECT_EQ(push->shortcut(), QKeySequence(Qt::ALT | Qt::Key_M));
+    // Set against the right edge, the text keeps the order it is written in (a bracket stays first).
+    EXPECT_EQ(text->layoutDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(text->alignment() & Qt::AlignRight);
+    EXPECT_GE(text->geometry().right(), push->width() - 6) << "the label reaches the right edge";
+    EXPECT_EQ(push->childAt(QPoint(push->width() - 20, 11)), nullptr) << "a click on the text is the button's";
+    push->click();
+    EXPECT_EQ(clicks, 1);
+
+    button->SetCaption(QStringLiteral("Nominal"));
+    EXPECT_EQ(text->text(), QStringLiteral("Nominal"));
+    SetBiDiMode(*button, TBiDiMode::bdLeftToRight);
+    EXPECT_EQ(push->findChild<QLabel *>(), nullptr);
+    EXPECT_EQ(push->text(), QStringLiteral("Nominal"));
 }
 
 TEST_F(ControlsTest, EditMaxLengthAndOnChange) {
