@@ -175,7 +175,8 @@ TEST_F(EntryGrid, ProgrammaticFilterAddsTheConditionAndARefusedOneChangesNothing
     EXPECT_EQ(l->ULTIMA_CONDICAO_EXTRA, "NOME LIKE 'B%'");
     EXPECT_TRUE(dialogs->Records().empty()) << "the dialog was not shown";
 
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Erro no filtro!"));
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"
+                                                    "no such column: COLUNA_INEXISTENTE"));
     EXPECT_THROW(l->AplicaFiltro(QStringLiteral("COLUNA_INEXISTENTE = 1")), rtl::EAbort);
     EXPECT_EQ(l->Q_Bancos->SQL.Lines(), filtrada);
     EXPECT_EQ(l->ULTIMA_CONDICAO_EXTRA, "NOME LIKE 'B%'");

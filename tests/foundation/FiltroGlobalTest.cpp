@@ -272,7 +272,8 @@ TEST_F(FiltroGlobal, BadCriterionKeepsTheDialogOpen) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs->AnswerMessage(ui::mrOk, "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r");
+        dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+                                             QString::fromUtf8(c.reason));
         modal.Then([&](ui::Form &f) {
             filtro->MemoWhere->SetText(c.criterion);
             EXPECT_FALSE(user([&] { filtro->B_OK->Click(); }));

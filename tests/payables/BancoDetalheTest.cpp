@@ -267,13 +267,22 @@ TEST_F(Extrato, ANewRowShowsItsDefaultsAndTheExitsRefuseWrongHistories) {
         EXPECT_EQ(f.ActiveControl(), dialogo().DBE_Descricao);
         EXPECT_TRUE(dialogo().DBCB_AtualizaExtrato->Checked());
         EXPECT_EQ(dialogo().DBRG_FormaBusca->ItemIndex(), 0);
+        // A refused history: leaving its edit for the next one brings the focus back to it.
+        ASSERT_TRUE(f.FocusControl(dialogo().DBE_HistoricoCredito));
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetAsInteger(host::demo::kHistoricoDebito);
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Histórico Bancário não é do tipo 'Crédito'."));
-        EXPECT_FALSE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
+        user([&] { f.FocusControl(dialogo().DBE_HistoricoDebito); });
+        EXPECT_EQ(f.ActiveControl(), dialogo().DBE_HistoricoCredito) << "the focus is back on the refused history";
+        EXPECT_EQ(dialogs->Records().back().icon, QStringLiteral("Information"));
         EXPECT_EQ(linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsInteger(), host::demo::kHistoricoDebito);
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetAsInteger(99);
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Histórico Bancário Inexistente."));
-        EXPECT_FALSE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
+        user([&] { f.FocusControl(dialogo().DBE_HistoricoDebito); });
+        EXPECT_EQ(f.ActiveControl(), dialogo().DBE_HistoricoCredito) << "the focus is back on the unknown history";
+        linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetAsInteger(host::demo::kHistoricoCredito2);
+        user([&] { f.FocusControl(dialogo().DBE_HistoricoDebito); });
+        EXPECT_EQ(f.ActiveControl(), dialogo().DBE_HistoricoDebito) << "an accepted history lets the focus go";
+        f.FocusControl(dialogo().DBE_Descricao);
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).Clear();
         EXPECT_TRUE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO_DEB")).SetAsInteger(host::demo::kHistoricoDebito);

@@ -346,9 +346,12 @@ TEST_F(CopiaTipo, AnUnknownDestinationKeepsTheDialogOpenWithTheCode) {
 TEST_F(CopiaTipo, AFailingCopyLeavesTheDatabaseAsBeforeAndShowsTheError) {
     exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.CONFIG_BOLETO_CHEIO BEFORE INSERT ON KOVRA_FIN.CONFIG_BOLETO"
                         " BEGIN SELECT RAISE(ABORT, 'tabela cheia'); END"));
-    dialogs->AnswerMessageBox(ui::IDOK, QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\n\r\n"));
+    // The message, two line breaks and the database's own text of the error.
+    dialogs->AnswerMessageBox(ui::IDOK, QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\n\r\ntabela cheia"));
     EXPECT_TRUE(ok(237));
-    EXPECT_TRUE(dialogs->Records().front().text.contains(QStringLiteral("tabela cheia")));
+    ASSERT_EQ(dialogs->Records().size(), 1u);
+    EXPECT_EQ(dialogs->Records().front().caption, QStringLiteral(".:: Advertência ::."));
+    EXPECT_EQ(dialogs->Records().front().icon, QStringLiteral("Warning"));
     EXPECT_EQ(tiposDoBanco(237), 2);
     EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CONFIG_BOLETO")), 17);
     EXPECT_FALSE(database.InTransaction());

@@ -173,7 +173,7 @@ TEST_F(AnexosTest, TheTwoSaveRefusalsStoreNothing)
 {
     const int antes = linhasAnexo();
     (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."));
-    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados"));
+    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
         d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("sem arquivo"));
     }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
@@ -182,7 +182,7 @@ TEST_F(AnexosTest, TheTwoSaveRefusalsStoreNothing)
     const QString caminho = arquivo(QStringLiteral("recibo.txt"), "RECIBO");
     (*dialogs)->AnswerOpenFile(caminho);
     (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."));
-    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados"));
+    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) { d.B_Anexo->Click(); },
                          &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
     EXPECT_EQ(linhasAnexo(), antes);
@@ -228,7 +228,7 @@ TEST_F(AnexosTest, AFileThatCannotBeReadStoresNothingAndKeepsTheDialogOpen)
 {
     const int antes = linhasAnexo();
     (*dialogs)->AnswerOpenFile(QDir(origem.path()).filePath(QStringLiteral("sumiu.pdf")));
-    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados"));
+    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
         d.B_Anexo->Click();
         d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("sumiu"));

@@ -445,7 +445,7 @@ TEST_F(RemessaFixture, InstalledServicesShowTheLibrarysMessageDialogs) {
     ui::ScriptedDialogService *dialogos = scripted.get();
     QStringList problemas;
     dialogos->OnProblem = [&](const QString &p, const ui::DialogRecord &) { problemas << p; };
-    dialogos->AnswerMessage(ui::mrOk, "gerado !");
+    dialogos->AnswerMessage(ui::mrOk, "Arquivo " + diretorio + "PG150300.REM gerado !");
     auto anterior = ui::Application::instance().SetDialogs(std::move(scripted));
     item({});
     envio.Q_Pagamento->Open();

@@ -193,7 +193,7 @@ TEST_F(ProcessarRetornoTest, TheFileIsClosedOnEveryPath) {
 
 TEST_F(ProcessarRetornoTest, SantanderShowsItsRefusalThroughTheDialogService) {
     testsupport::ScriptedDialogs dialogs;
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Não pode ser processado"));
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
     QList<QByteArray> linhas = Arquivo({J("00000000000000002801")});
     linhas[0] = HeaderArquivo("033").em(143, "1");
     EXPECT_THROW(le(&ProcessarRetornoSantander, linhas), rtl::EAbort);
@@ -327,7 +327,8 @@ TEST_F(ProcessarRetornoTest, AnErrorOfQ_LocalizaPagamentoReachesTheHost) {
 
 TEST_F(ProcessarRetornoTest, TheMissingTrailerMessageNamesTheFile) {
     testsupport::ScriptedDialogs dialogs;
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("incompleto"));
+    // The file's name is known once it is read: any text answered here, the whole one compared below.
+    dialogs->AnswerMessage(ui::mrOk);
     QList<QByteArray> linhas = ArquivoSafra({SafraL().em(39, "000000000000000000002901")});
     linhas.removeLast();
     EXPECT_THROW(le(&ProcessarRetornoSafra, linhas), rtl::EAbort);

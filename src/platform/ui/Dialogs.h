@@ -114,7 +114,7 @@ public:
         QString text;        // typed text or chosen file
         int fromPage = 0, toPage = 0;
         int copies = 0;      // print dialogs: the copies chosen; 0 keeps the caller's
-        QString expectText;  // when set, the dialog's text must contain it
+        QString expectText;  // when set, the dialog's whole text must be this one
     };
 
     ScriptedDialogService &AnswerMessage(TModalResult result, const QString &expectText = {});

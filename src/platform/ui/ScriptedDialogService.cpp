@@ -115,8 +115,9 @@ const ScriptedDialogService::Answer *ScriptedDialogService::take(const DialogRec
                 record);
         return nullptr;
     }
-    if (!m_current.expectText.isEmpty() && !record.text.contains(m_current.expectText)) {
-        problem(QStringLiteral("expected a text with \"%1\" but got %2").arg(m_current.expectText, shown), record);
+    // The whole text: a message with a wrong ending or extra words is not the one expected.
+    if (!m_current.expectText.isEmpty() && record.text != m_current.expectText) {
+        problem(QStringLiteral("expected the text \"%1\" but got %2").arg(m_current.expectText, shown), record);
         return nullptr;
     }
     return &m_current;

@@ -22,7 +22,7 @@ TEST_F(DialogsTest, AScriptedAnswerReachesTheCaller) {
     for (const Case &c : {Case{"Yes", mrYes}, Case{"No", mrNo}, Case{"Cancel", mrCancel}}) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs dialogs;
-        dialogs->AnswerMessage(c.answer, "Deseja gravar");
+        dialogs->AnswerMessage(c.answer, "Dados alterados. Deseja gravar o registro?");
         EXPECT_EQ(MessageDlg("Dados alterados. Deseja gravar o registro?", TMsgDlgType::mtConfirmation, mbYesNoCancel),
                   c.answer);
         ASSERT_EQ(dialogs->Records().size(), 1u);
@@ -93,6 +93,30 @@ TEST_F(DialogsTest, AnAnswerThatFitsNoButtonOrTheWrongKindIsAProblem) {
         c.script(service);
         EXPECT_EQ(service.MessageDlg("Erro no filtro!", TMsgDlgType::mtError, mbOK), mrOk);
         EXPECT_EQ(problems, 1);
+    }
+}
+
+TEST_F(DialogsTest, AnExpectedTextIsTheWholeText) {
+    struct Case {
+        const char *name;
+        const char *expected;
+        int problems;
+    };
+    const Case cases[] = {
+        {"the whole text", "Arquivo C:\\PAGFOR\\PG150300.REM gerado !", 0},
+        {"its beginning only", "Arquivo ", 1},
+        {"its ending only", "gerado !", 1},
+        {"a wrong ending", "Arquivo C:\\PAGFOR\\PG150300.REM gerado!", 1},
+        {"extra words", "Arquivo C:\\PAGFOR\\PG150300.REM gerado ! Verifique.", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogService service;
+        int problems = 0;
+        service.OnProblem = [&](const QString &, const DialogRecord &) { ++problems; };
+        service.AnswerMessage(mrOk, c.expected);
+        EXPECT_EQ(service.MessageDlg("Arquivo C:\\PAGFOR\\PG150300.REM gerado !", TMsgDlgType::mtInformation, mbOK), mrOk);
+        EXPECT_EQ(problems, c.problems);
     }
 }
 
