@@ -19,9 +19,12 @@ declaration above them.
     array NAME [xml XMLNAME] @NS of byte noitem         an array of bytes with no item name
     array NAME [xml XMLNAME] @NS of ITEMTYPE item ITEMNAME renamed
                                   items named otherwise than their type's XML name
+    array NAME xml XMLNAME @NS twin ARRAY   a second array type of ARRAY's items under ARRAY's XML name
     text NAME [xml XMLNAME] @NS of string|WideString    a text type of its own, registered as an XML type
     type CLASS [element ELEMENTCLASS] xml XMLNAME @NS [base BASECLASS] [tableorder]
         ELEMENT TYPE FLAG... [items ITEMNAME]
+    type CLASS xml XMLNAME @NS twin TYPE    a second class of TYPE's contract, with TYPE's elements,
+                                             not derived from it
     shape NAME
         ELEMENT TYPE FLAG...                 a record shape that several types share; the element
                                              typed * takes each type's payload
@@ -41,7 +44,9 @@ whole (@urn:U_SDM-ISDM), or an outside service's own address, whose host Namespa
 A comment's '#' stands at the start of a line or after a blank and is followed by one, so that
 "#%operationName%" is a value.
 
-One (namespace, XML name) has one definition in the whole project. A schema that declares an enum,
+One (namespace, XML name) has one definition in the whole project. A twin is no second definition
+but a second registration name of its twin's: it carries the twin's XML name and namespace, and
+says no elements, items or base of its own. A schema that declares an enum,
 array or type whose pair an imported schema defines declares it as a check: the declaration must
 agree with the definition (members with their wire texts; item type and item name; elements with
 their names, order, flags, item names and the pairs their types stand for) and nothing is generated
@@ -50,7 +55,8 @@ C++ names them as aliases of the defining schema's classes. Two imported schemas
 fail.
 
 Element types: string, WideString, Integer, SmallInt, Byte, Int64, Double, Boolean, TXSDecimal,
-TXSDateTime, Variant, and the unit's enumerations, arrays and type classes. Flags: optional,
+TXSDateTime, Variant, XMLDocument (a counted reference to a document its holders share, never
+owned), and the unit's enumerations, arrays and type classes. Flags: optional,
 nillable, unbounded, unqualified, reference, required (no flag: neither optional nor nillable),
 owned (checked against the type: objects, decimals, date-times and arrays of objects are owned).
 Unless a type says tableorder, its elements stand in ordinal order of their names. An array element
@@ -73,13 +79,11 @@ namespace), except :plain ones (not registered) and :notnillable ones (flags 0).
 date-times are passed by reference; :inout and :out parameters are references of the interface, and
 the run-time description gives their direction. Results: none, a built-in (string, WideString, int,
 boolean, SmallInt, Byte, Int64, Double, Variant), a text type, an array (handed to the caller with its
-objects) or a record.
+objects), a record or an element class.
 
 A type class, element class, enumeration or array is registered under its name, with the XML name as
 external name where the two differ. The registration list is closed: every type that a registered
 contract's element, a parameter or a result names is in it.
-
-Kept for the clients that will need them, and refused until then: XMLDocument elements.
 
 A type class with array elements has its item names registered directly after it, unless the list
 names CLASS.items later. An element class comes after its type class and that class's item names.
@@ -102,6 +106,7 @@ BUILTINS = {
     'TXSDecimal': ('Decimal', '::kf::soap::TXSDecimal'),
     'TXSDateTime': ('DateTime', '::kf::soap::TXSDateTime'),
     'Variant': ('Variant', '::kf::soap::TVariant'),
+    'XMLDocument': ('XMLDocument', '::kf::soap::IXMLDocument'),
 }
 # Array items of the XML Schema built-ins: schema item word -> (value kind, C++ type)
 ARRAY_BUILTINS = {
@@ -228,10 +233,11 @@ def parse(path, seen=None):
                     schema.fail(number, '%s without a name' % head)
                 current = Decl(head, rest[0], number)
                 keys = {'enum': {'xml': True},
-                        'array': {'xml': True, 'of': True, 'item': True, 'noitem': False, 'renamed': False},
+                        'array': {'xml': True, 'of': True, 'item': True, 'noitem': False, 'renamed': False,
+                                  'twin': True},
                         'text': {'xml': True, 'of': True},
                         'type': {'xml': True, 'element': True, 'base': True, 'tableorder': False,
-                                 'shape': True, 'payload': True},
+                                 'shape': True, 'payload': True, 'twin': True},
                         'port': {'guid': True, 'encoding': True, 'action': True, 'style': True, 'info': True},
                         'shape': {}}[head]
                 if head == 'shape':
@@ -282,7 +288,8 @@ def load_imports(schema, seen):
 
 
 def own_defs(self):
-    return {(d.ns, d.xml): (self, d) for d in self.enums + self.arrays + self.types + self.texts if not d.imported}
+    return {(d.ns, d.xml): (self, d) for d in self.enums + self.arrays + self.types + self.texts
+            if not d.imported and not d.opts.get('twin')}
 
 
 def all_defs(self):
@@ -329,11 +336,21 @@ def resolve(schema):
         a.xml = a.xml or a.name
         a.item_type = a.opts.get('of')
         a.item_name = a.opts.get('item')
+        if a.opts.get('twin'):
+            continue  # its items are its twin's, read below
         if a.opts.get('noitem'):
             if a.item_name or a.item_type not in ARRAY_BUILTINS:
                 schema.fail(a.line, 'array %s: only an array of a built-in type may have no item name' % a.name)
         elif not a.item_type or not a.item_name:
             schema.fail(a.line, 'array %s: needs "of ITEMTYPE item ITEMNAME"' % a.name)
+    array_decls = {a.name: a for a in schema.arrays}
+    for a in schema.arrays:
+        if a.opts.get('twin'):
+            twin = twin_of(schema, a, array_decls)
+            if any(k in a.opts for k in ('of', 'item', 'noitem', 'renamed')):
+                schema.fail(a.line, 'array %s: a twin takes the items of %s and names none' % (a.name, twin.name))
+            a.item_type, a.item_name = twin.item_type, twin.item_name
+            a.opts.update({k: twin.opts[k] for k in ('noitem', 'renamed') if k in twin.opts})
     for x in schema.texts:
         declare(x.name, 'text', x, x.line)
         x.xml = x.xml or x.name
@@ -350,7 +367,7 @@ def resolve(schema):
             declare(t.element, 'element class', t, t.line)
 
     for d in schema.enums + schema.arrays + schema.types:
-        d.imported = schema.defs.get((d.ns, d.xml))
+        d.imported = None if d.opts.get('twin') else schema.defs.get((d.ns, d.xml))
         if d.imported and d.imported[1].kind != d.kind:
             schema.fail(d.line, '%s %s: "%s" in @%s is a %s of %s' % (d.kind, d.name, d.xml, d.ns, d.imported[1].kind,
                                                                    d.imported[0].unit))
@@ -419,6 +436,17 @@ def resolve(schema):
                 i += 1
             t.elements.append(Element(t, name, type_, flags, items, line))
 
+    type_decls = {t.name: t for t in schema.types}
+    for t in schema.types:
+        if t.opts.get('twin'):
+            twin = twin_of(schema, t, type_decls)
+            if t.body or t.element or any(k in t.opts for k in ('base', 'tableorder', 'shape', 'payload')):
+                schema.fail(t.line, 'type %s: a twin takes the elements of %s and says none of its own'
+                            % (t.name, twin.name))
+            t.base = twin.base
+            t.opts['tableorder'] = True  # in its twin's order, checked there
+            t.elements = [Element(t, el.name, el.type, el.flags, el.items, el.line) for el in twin.elements]
+
     for t in schema.types:
         own = set()
         for el in all_elements(schema, t):
@@ -436,6 +464,8 @@ def resolve(schema):
     # one (namespace, XML name), one definition
     pairs = {}
     for d in schema.enums + schema.arrays + schema.types + schema.texts:
+        if d.opts.get('twin'):
+            continue  # a second name of its twin's definition
         key = (d.ns, d.xml)
         if key in pairs:
             other = pairs[key]
@@ -556,7 +586,7 @@ def resolve_port(schema, p):
             if any(o['name'] == op['name'] for o in p.operations):
                 schema.fail(line, 'port %s, operation %s: declared twice' % (p.name, op['name']))
             result_kind = schema.names.get(op['result'], (None,))[0]
-            if op['result'] not in RESULT_BUILTINS and result_kind not in ('type', 'array', 'text'):
+            if op['result'] not in RESULT_BUILTINS and result_kind not in ('type', 'element class', 'array', 'text'):
                 schema.fail(line, 'port %s, operation %s: unknown result kind %s' % (p.name, op['name'], op['result']))
             if p.info == 'default' and result_kind != 'type':
                 schema.fail(line, 'port %s, operation %s: a result %s has no registered result element; '
@@ -583,6 +613,20 @@ def resolve_port(schema, p):
             if type_ not in PARAM_BUILTINS and schema.names.get(type_, (None,))[0] not in ('type', 'array', 'enum'):
                 schema.fail(line, '%s: unknown type %s' % (where, type_))
             op['params'].append({'name': name, 'type': type_, 'mark': mark})
+
+
+def twin_of(schema, d, decls):
+    """The declaration whose definition a twin carries a second name of: one of the schema's own,
+    under the same XML name and namespace."""
+    twin = decls.get(d.opts['twin'])
+    if twin is None or twin is d:
+        schema.fail(d.line, '%s %s: twin %s is no %s of this schema' % (d.kind, d.name, d.opts['twin'], d.kind))
+    if twin.opts.get('twin'):
+        schema.fail(d.line, '%s %s: twin %s is itself a twin; name %s' % (d.kind, d.name, twin.name, twin.opts['twin']))
+    if (d.ns, d.xml) != (twin.ns, twin.xml):
+        schema.fail(d.line, '%s %s: a twin carries the XML name and namespace of %s ("%s" in @%s), not "%s" in @%s'
+                    % (d.kind, d.name, twin.name, twin.xml, twin.ns, d.xml, d.ns))
+    return twin
 
 
 def shaped(schema, t, line, toks):
@@ -662,6 +706,8 @@ def check_element(schema, t, el, own):
             schema.fail(el.line, '%s: item name %s, but the items of %s are named %s' % (where, el.items, a.name, a.item_name))
     elif el.items is not None:
         schema.fail(el.line, '%s: an item name on an element that is not an array' % where)
+    if kind == 'XMLDocument' and 'owned' in el.flags:
+        schema.fail(el.line, '%s: a document is shared by its holders, never owned' % where)
     if ('owned' in el.flags) != is_owned(schema, el):
         schema.fail(el.line, '%s: %s' % (where, 'owned, but its type holds no object' if 'owned' in el.flags
                                          else 'its type holds objects, so it is owned'))
@@ -709,7 +755,7 @@ def check_register(schema):
                 done[entry]['auto_items'] = True
                 order.append(name + '.items')
     def closed(line, where, name):
-        if name in schema.names and schema.names[name][0] in ('enum', 'array', 'type') and name not in done:
+        if name in schema.names and schema.names[name][0] in ('enum', 'array', 'type', 'element class') and name not in done:
             schema.fail(line, '%s: its type %s is not in the unit\'s registration list' % (where, name))
     for entry in order:
         kind, d = schema.names[entry.partition('.')[0]]
@@ -888,7 +934,11 @@ def gen_arrays_h(schema, prefix):
             out.append('class %s;' % name)
         out.append('')
     for a in local(schema, schema.arrays):
-        out.append('using %s = %s;' % (a.name, array_cpp(schema, a)))
+        if a.opts.get('twin'):
+            out.append('// %s under its XML name, with a type description of its own.' % a.opts['twin'])
+            out.append('using %s = %s;' % (a.name, a.opts['twin']))
+        else:
+            out.append('using %s = %s;' % (a.name, array_cpp(schema, a)))
         out.append('const ::kf::soap::ArrayInfo &%s_Info();\n' % a.name)
     out.append('} // namespace kf::soap::%s' % schema.cpp_namespace)
     return '\n'.join(out) + '\n'
@@ -928,7 +978,9 @@ def ordered_types(schema):
 
 
 def gen_types_h(schema, prefix):
-    out = [banner(schema), '#pragma once\n', '#include "platform/soap/Remotable.h"',
+    documents = any(element_kind(schema, el.type) == 'XMLDocument' for t in local(schema, schema.types) for el in t.elements)
+    out = [banner(schema), '#pragma once\n', '#include "platform/soap/Remotable.h"'] + (
+           ['#include "platform/soap/XMLDocument.h"'] if documents else []) + [
            '#include "%sArrays.h"' % prefix, '#include "%sEnums.h"\n' % prefix,
            '#include <memory>\n', 'namespace kf::soap::%s {\n' % schema.cpp_namespace]
     for t in local(schema, schema.types):
@@ -944,6 +996,8 @@ def gen_types_h(schema, prefix):
         out.append('')
     for t in ordered_types(schema):
         base = q(schema, t.base) if t.base else '::kf::soap::TRemotable'
+        if t.opts.get('twin'):
+            out.append('// The contract of %s, in a class of its own.' % t.opts['twin'])
         out.append('class %s : public %s {' % (t.name, base))
         out.append('public:')
         out.append('    %s();' % t.name)
@@ -963,8 +1017,10 @@ def gen_types_h(schema, prefix):
                 out.append('    const %s &%s() const { return F%s; }' % (ft, el.name, el.name))
                 out.append('    // Takes ownership of the items; hands back the array it replaces.')
                 out.append('    %s Set%s(%s Value);' % (ft, el.name, ft))
-            elif kind in ('Array', 'String', 'WideString', 'Variant'):
+            elif kind in ('Array', 'String', 'WideString', 'Variant', 'XMLDocument'):
                 out.append('    const %s &%s() const { return F%s; }' % (ft, el.name, el.name))
+                if kind == 'XMLDocument':
+                    out.append('    // Keeps a reference to the document; releases the one it held.')
                 out.append('    void Set%s(%s Value);' % (el.name, ft))
             else:
                 out.append('    %s %s() const { return F%s; }' % (ft, el.name, el.name))
@@ -1010,7 +1066,7 @@ def gen_types_cpp(schema, prefix):
             elif kind == 'Array' and schema.array_by_name[el.type].item_kind in ('class', 'forward'):
                 out.append('%s %s::Set%s(%s Value) {\n    auto replaced = replaceArray(F%s, std::move(Value));%s\n    return replaced;\n}\n'
                            % (ft, t.name, el.name, ft, el.name, mark))
-            elif kind in ('Array', 'String', 'WideString', 'Variant'):
+            elif kind in ('Array', 'String', 'WideString', 'Variant', 'XMLDocument'):
                 out.append('void %s::Set%s(%s Value) {\n    F%s = std::move(Value);%s\n}\n' % (t.name, el.name, ft, el.name, mark))
             else:
                 out.append('void %s::Set%s(%s Value) {\n    F%s = Value;%s\n}\n' % (t.name, el.name, ft, el.name, mark))
@@ -1161,7 +1217,7 @@ def result_cpp(schema, op):
     if r in RESULT_BUILTINS:
         return RESULT_BUILTINS[r]
     kind = schema.names[r][0]
-    if kind == 'type':
+    if kind in ('type', 'element class'):
         return 'std::unique_ptr<%s>' % q(schema, r)
     return q(schema, r)  # a text type, or an array whose objects go to the caller with it
 

@@ -12,7 +12,8 @@ namespace kf::soap {
 
 class TRemotable;
 
-// Element flags, as the flag value of an element property (1 optional, 4 nillable, 5 both, 0 required).
+// Element flags, as the flag value of an element property (1 optional, 4 nillable, 5 both, 0 required;
+// 0x80 an element written as a reference to the global element of its name).
 enum ElementFlag : unsigned {
     efOptional = 0x01,
     efUnbounded = 0x02,
@@ -37,6 +38,7 @@ enum class ValueKind {
     Enumeration,
     Object,      // owned remotable object
     Array,
+    XMLDocument, // counted reference to a shared document (IXMLDocument)
 };
 
 enum class TypeKind { Class, Enumeration, Array, Text };

@@ -121,6 +121,43 @@ CASES = [
      'enum Cor @T.E\n    Azul Verde\ntype Pedido2 element Pedido xml Pedido @T.A\n    Cor Cor optional\n',
      'ArrayOfItem Item2 Item Pedido2 Pedido',
      ['type Pedido2', 'element Cor', 'its type Cor is not in the unit\'s registration list']),
+    ('a twin under another XML name',
+     'type Item3 xml Produto @T.A twin Item2\n',
+     'ArrayOfItem Item2 Item Item3',
+     ['type Item3', 'a twin carries the XML name and namespace of Item2', '"Item" in @T.A', 'not "Produto" in @T.A']),
+    ('a twin in another namespace',
+     'array ArrayOfItem2 xml ArrayOfItem @T.B twin ArrayOfItem\n',
+     'ArrayOfItem ArrayOfItem2 Item2 Item',
+     ['array ArrayOfItem2', 'a twin carries the XML name and namespace of ArrayOfItem']),
+    ('a twin of nothing the schema declares',
+     'array ArrayOfItem2 xml ArrayOfItem @T.A twin ArrayOfNada\n',
+     'ArrayOfItem ArrayOfItem2 Item2 Item',
+     ['array ArrayOfItem2', 'twin ArrayOfNada is no array of this schema']),
+    ('a twin of a twin',
+     'type Item3 xml Item @T.A twin Item2\ntype Item4 xml Item @T.A twin Item3\n',
+     'ArrayOfItem Item2 Item Item3 Item4',
+     ['type Item4', 'twin Item3 is itself a twin; name Item2']),
+    ('a twin with elements of its own',
+     'type Item3 xml Item @T.A twin Item2\n    Nome string optional\n',
+     'ArrayOfItem Item2 Item Item3',
+     ['type Item3', 'a twin takes the elements of Item2 and says none of its own']),
+    ('a twin array naming items',
+     'array ArrayOfItem2 xml ArrayOfItem @T.A twin ArrayOfItem item Produto\n',
+     'ArrayOfItem ArrayOfItem2 Item2 Item',
+     ['array ArrayOfItem2', 'a twin takes the items of ArrayOfItem and names none']),
+    ('a twin left out of the registration list',
+     'type Item3 xml Item @T.A twin Item2\n',
+     'ArrayOfItem Item2 Item',
+     ['type Item3', 'not in the registration list']),
+    ('an XML document held as owned',
+     'type Pedido2 element Pedido xml Pedido @T.A\n    schema XMLDocument required reference owned\n',
+     'ArrayOfItem Item2 Item Pedido2 Pedido',
+     ['type Pedido2', 'element schema', 'a document is shared by its holders, never owned']),
+    ('an element class result missing from the list',
+     'type Retorno2 element Retorno xml Retorno @T.A\n    Status Boolean optional\n'
+     'port IPorto guid {1} @default info none\n    Fechar -> Retorno\n',
+     'ArrayOfItem Item2 Item Retorno2',
+     ['port IPorto', 'operation Fechar, result', 'its type Retorno is not in the unit\'s registration list']),
     ('a parameter\'s type missing from the list',
      'enum Cor @T.E\n    Azul Verde\ntype Retorno2 element Retorno xml Retorno @T.A\n    Status Boolean optional\n'
      'port IPorto guid {1} @default\n    Pintar -> Retorno2 cor:Cor:notnillable\n',
@@ -317,6 +354,46 @@ class Faults(unittest.TestCase):
                           'QStringLiteral("Dados"));', register)
             self.assertIn('RegisterXSClass(unit, Viagem::staticClassInfo(), '
                           'QString::fromLatin1(::kf::soap::kTripMonitoringNamespace), QStringLiteral("Viagem"), QString()', register)
+
+    def test_trip_monitoring_forms(self):
+        body = ('array ArrayOfItem2 xml ArrayOfItem @T.A twin ArrayOfItem\n'
+                'type Item3 xml Item @T.A twin Item2\n'
+                'type Dados xml Dados @tripmonitoring\n    schema XMLDocument required reference\n'
+                'type Retorno2 element Retorno xml Retorno @T.A tableorder\n    Status Boolean required\n'
+                '    Notas ArrayOfItem optional owned items none\n'
+                'port ISoap guid {1} @tripmonitoring action /%operationName% style document info none\n'
+                '    Ler -> Retorno2\n    Listar -> ArrayOfItem2\n'
+                'port IGet guid {2} @tripmonitoring action empty info none\n'
+                '    Ler -> Retorno\n    Listar -> ArrayOfItem\n')
+        with tempfile.TemporaryDirectory() as d:
+            r = run(HEADER + body + 'register\n    ArrayOfItem ArrayOfItem2 Item2 Item Item3 Dados Retorno2 Retorno\n', d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            read = lambda name: open(os.path.join(d, 'out', name), encoding='utf-8').read()
+            types_h, types, register = read('ProbeTypes.h'), read('ProbeTypes.cpp'), read('ProbeRegister.cpp')
+            arrays_h, arrays, ports_h = read('ProbeArrays.h'), read('ProbeArrays.cpp'), read('ProbePorts.h')
+            # a counted reference to a shared document, written as a reference, always stored
+            self.assertIn('#include "platform/soap/XMLDocument.h"', types_h)
+            self.assertIn('    ::kf::soap::IXMLDocument Fschema;', types_h)
+            self.assertIn('void Setschema(::kf::soap::IXMLDocument Value);', types_h)
+            self.assertIn('{"schema", ::kf::soap::ValueKind::XMLDocument, "XMLDocument", nullptr, nullptr, 128, nullptr, '
+                          '&alwaysStored},', types)
+            self.assertNotIn('Fschema_Specified', types_h)
+            # the twin class: the contract's elements, not derived from its twin
+            self.assertIn('class Item3 : public ::kf::soap::TRemotable {', types_h)
+            self.assertIn('return static_cast<const Item3 &>(o).Codigo_Specified();', types)
+            self.assertIn('RegisterXSClass(unit, Item3::staticClassInfo(), ::kf::soap::ContractNamespace("T.A"), '
+                          'QStringLiteral("Item3"), QStringLiteral("Item"), false', register)
+            # the twin array: the same items, a description of its own under the twin's XML name
+            self.assertIn('using ArrayOfItem2 = ArrayOfItem;', arrays_h)
+            self.assertIn('{{::kf::soap::TypeKind::Array, "ArrayOfItem2"}, ::kf::soap::ValueKind::Object, "Item2", "Item", "T.A"}',
+                          arrays)
+            self.assertIn('RegisterXSInfo(unit, ArrayOfItem2_Info(), ::kf::soap::ContractNamespace("T.A"), '
+                          'QStringLiteral("ArrayOfItem2"), QStringLiteral("ArrayOfItem"));', register)
+            # the element class answers one port, the type class the other
+            self.assertIn('virtual std::unique_ptr<::kf::soap::probe::Retorno2> Ler() = 0;', ports_h)
+            self.assertIn('virtual std::unique_ptr<::kf::soap::probe::Retorno> Ler() = 0;', ports_h)
+            self.assertIn('virtual ::kf::soap::probe::ArrayOfItem2 Listar() = 0;', ports_h)
+            self.assertNotIn('RegisterExternalPropName', register)
 
     def test_each_import_fault_fails_naming_what_differs(self):
         for name, replacements, words in IMPORT_CASES:
