@@ -23,6 +23,7 @@
 #include "soap/transport/WS_MDE.h"
 #include "soap/transport/WS_PamCard.h"
 #include "soap/transport/WSCTe.h"
+#include "soap/transport/WSIntegracaoRavex.h"
 #include "soap/transport/WSIntegracaoSafeTrace.h"
 #include "soap/transport/WSMDFe.h"
 #include "soap/transport/WSNFe.h"
@@ -70,6 +71,7 @@ void CarregaUnidades() {
     soap::mdfe::InitializeWSMDFe();
     soap::nfe::InitializeWSNFe();
     soap::cte::InitializeWSCTe();
+    soap::ravex::InitializeWSIntegracaoRavex();
     soap::pamcard::InitializeWS_PamCard();
     soap::mde::InitializeWS_MDE();
     soap::cep::InitializeWS_CEP();

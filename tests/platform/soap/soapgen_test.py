@@ -430,6 +430,7 @@ SCHEMAS = [
     ('src/soap/transport/WSMDFe.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WSNFe.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WSCTe.schema', 'src/soap/transport/generated'),
+    ('src/soap/transport/WSIntegracaoRavex.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WS_PamCard.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WS_MDE.schema', 'src/soap/transport/generated'),
     ('src/soap/transport/WS_CEP.schema', 'src/soap/transport/generated'),

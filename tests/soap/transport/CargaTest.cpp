@@ -4,9 +4,11 @@
 #include "TransportTesting.h"
 
 #include "bridge/Biblioteca.h"
+#include "soap/transport/generated/WSIntegracaoRavexSchema.h"
 
 using namespace kf;
 using namespace kf::soap;
+using kf::soaptest::namesOf;
 
 namespace {
 
@@ -16,12 +18,15 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
     struct Case {
         const char *unit;
         std::size_t enumerations, arrays, classes, operations, params; // operations: those registered
+        std::size_t ports = 1;
     };
     const Case cases[] = {
         {"WSCargas", 91, 89, 468, 101, 187},
         {"WSMDFe", 32, 17, 94, 11, 28},
         {"WSNFe", 50, 30, 174, 34, 82},
         {"WSCTe", 62, 49, 238, 42, 110},
+        // three ports, none with operation information
+        {"WSIntegracaoRavex", 0, 16, 35, 0, 0, 3},
         {"WS_PamCard", 0, 1, 2, 1, 2},
         // ports that register no operation information
         {"WS_MDE", 0, 1, 1, 0, 0},
@@ -54,8 +59,25 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
             EXPECT_EQ(p.methods.size(), c.operations);
             EXPECT_EQ(p.params.size(), c.params);
         }
-        EXPECT_EQ(ports, 1u);
+        EXPECT_EQ(ports, c.ports);
     }
+}
+
+// The trip-monitoring service's Pessoa is its own contract, not the service family's.
+TEST(Carga, TheTripMonitoringPessoaStandsApart) {
+    bridge::CarregaUnidades();
+    const auto own = RemClassRegistry().lookup(QStringLiteral("http://sivirafull.example/sivirafull/Service.asmx"),
+                                               QStringLiteral("Pessoa"));
+    const auto family = RemClassRegistry().lookup(
+        QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas"),
+        QStringLiteral("Pessoa"));
+    ASSERT_TRUE(own && family);
+    EXPECT_EQ(own->unit, "WSIntegracaoRavex");
+    EXPECT_EQ(own->info, &soap::ravex::Pessoa::staticClassInfo());
+    EXPECT_EQ(family->unit, "WSCargas");
+    EXPECT_NE(family->info, own->info);
+    EXPECT_EQ(namesOf(*static_cast<const ClassInfo *>(own->info)),
+              (QStringList{"Cargo", "Celular", "Codigo", "Email", "Fone", "Nome"}));
 }
 
 // Two ports named ISMP with one identifier, ApisulLogProd's first; ApisulLog, the last unit the
