@@ -44,15 +44,18 @@ whole (@urn:U_SDM-ISDM), or an outside service's own address, whose host Namespa
 A comment's '#' stands at the start of a line or after a blank and is followed by one, so that
 "#%operationName%" is a value.
 
-One (namespace, XML name) has one definition in the whole project. A twin is no second definition
-but a second registration name of its twin's: it carries the twin's XML name and namespace, and
-says no elements, items or base of its own. A schema that declares an enum,
+One (namespace, XML name) has one definition in the whole project. A schema that declares an enum,
 array or type whose pair an imported schema defines declares it as a check: the declaration must
 agree with the definition (members with their wire texts; item type and item name; elements with
 their names, order, flags, item names and the pairs their types stand for) and nothing is generated
 for it. The declared names are the unit's own: the unit registers the definition under them, and its
 C++ names them as aliases of the defining schema's classes. Two imported schemas that define one pair
 fail.
+
+A twin is no second definition but a second registration name of its twin's, a declaration of the
+same schema: it carries the twin's XML name and namespace and says no elements, items or base of its
+own. A twin array is the same C++ type with a description of its own; a twin class is a class of its
+own with the twin's elements, derived from what the twin derives from.
 
 Element types: string, WideString, Integer, SmallInt, Byte, Int64, Double, Boolean, TXSDecimal,
 TXSDateTime, Variant, XMLDocument (a counted reference to a document its holders share, never
