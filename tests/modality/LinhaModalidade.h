@@ -1,0 +1,58 @@
+#pragma once
+// A payment-modality row in memory with every column of the record and of the editor's query, for
+// the rules that work on the row alone.
+
+#include "modality/ModalidadePagamento.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/MemoryDataset.h"
+
+#include <QVariantMap>
+
+namespace kf::modality::testing {
+
+inline db::FieldType TipoDoCampo(TipoColuna t) {
+    switch (t) {
+    case TipoColuna::Numero: return db::FieldType::Float;
+    case TipoColuna::Data: return db::FieldType::Date;
+    case TipoColuna::Hora: return db::FieldType::DateTime;
+    case TipoColuna::Memo: return db::FieldType::Memo;
+    case TipoColuna::Texto: break;
+    }
+    return db::FieldType::String;
+}
+
+class LinhaModalidade {
+public:
+    LinhaModalidade() {
+        for (auto lista : {ColunasModalidade(), ColunasCalculadas()})
+            for (const ColunaModalidade &c : lista)
+                dados.AddFieldDef(QLatin1String(c.nome), TipoDoCampo(c.tipo), c.tipo == TipoColuna::Texto ? 500 : 0);
+        dados.Open();
+    }
+    // A new row with these values, in insert state.
+    db::DataSet &nova(const QVariantMap &valores) {
+        dados.Append();
+        escreve(valores);
+        return dados;
+    }
+    // A stored row with the first values, in edit state with the second.
+    db::DataSet &editada(const QVariantMap &gravados, const QVariantMap &novos) {
+        nova(gravados);
+        dados.Post();
+        dados.Edit();
+        escreve(novos);
+        return dados;
+    }
+    QVariant valor(const char *nome) const { return dados.FieldByName(QLatin1String(nome)).AsVariant(); }
+    QString texto(const char *nome) const { return dados.FieldByName(QLatin1String(nome)).AsString(); }
+
+    db::MemoryDataset dados;
+
+private:
+    void escreve(const QVariantMap &valores) {
+        for (auto i = valores.begin(); i != valores.end(); ++i) dados.FieldByName(i.key()).SetValue(i.value());
+    }
+};
+
+} // namespace kf::modality::testing
