@@ -298,6 +298,54 @@ void TDBComboBox::DoExit() {
     TCustomComboBox::DoExit();
 }
 
+// TDBRadioGroup
+
+TDBRadioGroup::TDBRadioGroup(Component *owner) : TCustomRadioGroup(owner), m_link(widget()) {
+    m_link.onDataChange = [this] { showField(); };
+    m_link.onUpdateData = [this] {
+        if (kf::db::Field *f = m_link.Field()) {
+            if (ItemIndex() < 0)
+                f->Clear();
+            else
+                f->SetAsString(Value());
+        }
+    };
+}
+
+QString TDBRadioGroup::valueOf(int index) const {
+    if (index < 0 || index >= Items().size())
+        return {};
+    return index < Values.size() ? Values[index] : Items()[index];
+}
+
+QString TDBRadioGroup::Value() const { return valueOf(ItemIndex()); }
+
+void TDBRadioGroup::showField() {
+    kf::db::Field *f = m_link.Field();
+    const QString value = f && !f->IsNull() ? f->AsString() : QString();
+    int index = -1;
+    for (int i = 0; !value.isEmpty() && i < Items().size(); ++i)
+        if (valueOf(i) == value) {
+            index = i;
+            break;
+        }
+    m_showing = true;
+    SetItemIndex(index);
+    m_showing = false;
+    m_link.Reset();
+}
+
+void TDBRadioGroup::itemIndexChanged() {
+    if (m_showing)
+        return;
+    if (m_readOnly || !m_link.Edit()) {
+        showField();
+        return;
+    }
+    m_link.Modified_();
+    m_link.UpdateRecord();
+}
+
 // TDBLookupComboBox
 
 TDBLookupComboBox::TDBLookupComboBox(Component *owner) : WinControl(owner, new QComboBox), m_link(widget()) {

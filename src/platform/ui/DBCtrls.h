@@ -152,6 +152,32 @@ private:
     bool m_readOnly = false;
 };
 
+// Radio group bound to a field: the chosen item stores its entry of Values (its caption when Values
+// has no entry for it); a field value found in no entry chooses no item.
+class TDBRadioGroup : public TCustomRadioGroup {
+public:
+    explicit TDBRadioGroup(Component *owner);
+    const char *ClassName() const override { return "TDBRadioGroup"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    kf::db::Field *Field() const { return m_link.Field(); }
+    QStringList Values;
+    // The stored value of the chosen item; empty without one.
+    QString Value() const;
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+protected:
+    void itemIndexChanged() override;
+
+private:
+    QString valueOf(int index) const;
+    void showField();
+    FieldDataLink m_link;
+    bool m_showing = false;
+    bool m_readOnly = false;
+};
+
 // Lookup list: shows ListField of the ListSource row whose KeyField equals the bound field, and
 // writes the chosen row's key into the field.
 class TDBLookupComboBox : public WinControl {

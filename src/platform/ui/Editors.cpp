@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTime>
 #include <QVBoxLayout>
+
+#include <cmath>
+
 // platform
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/Convert.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
@@ -488,6 +493,65 @@ void TDBDateEdit::DoExit() {
         throw;
     }
     TDateEdit::DoExit();
+}
+
+// TDBTimeEdit
+
+TDBTimeEdit::TDBTimeEdit(Component *owner) : TCustomMaskEdit(owner), m_link(widget()) {
+    SetEditMask(QStringLiteral("!99:99;1; "));
+    m_link.onDataChange = [this] { showField(); };
+    m_link.onUpdateData = [this] {
+        kf::db::Field *f = m_link.Field();
+        if (!f)
+            return;
+        const QString text = Text();
+        if (!hasDigit(text)) {
+            f->Clear();
+            return;
+        }
+        const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
+        if (!time.isValid())
+            throw rtl::EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(text.trimmed()));
+        f->SetAsDateTime(time.msecsSinceStartOfDay() / 86400000.0);
+    };
+}
+
+void TDBTimeEdit::showField() {
+    kf::db::Field *f = m_link.Field();
+    m_showing = true;
+    if (!f || f->IsNull()) {
+        SetText(QString());
+    } else {
+        const double dia = f->AsDateTime();
+        const qint64 ms = qRound64((dia - std::floor(dia)) * 86400000.0) % 86400000;
+        SetText(QTime::fromMSecsSinceStartOfDay(int(ms)).toString(QStringLiteral("HH:mm")));
+    }
+    m_showing = false;
+    m_link.Reset();
+}
+
+void TDBTimeEdit::Change() {
+    if (!m_showing)
+        m_link.Modified_();
+    TCustomMaskEdit::Change();
+}
+
+void TDBTimeEdit::KeyPress(QChar &key) {
+    TCustomMaskEdit::KeyPress(key);
+    if (!key.isNull() && (key.unicode() >= 0x20 || key == QChar('\b')) && !m_link.Edit()) {
+        app().Beep();
+        key = QChar();
+    }
+}
+
+void TDBTimeEdit::DoExit() {
+    try {
+        m_link.UpdateRecord();
+    } catch (...) {
+        SelectAll();
+        throw;
+    }
+    TCustomMaskEdit::DoExit();
 }
 
 } // namespace kf::ui

@@ -176,4 +176,25 @@ private:
     bool m_showing = false;
 };
 
+// A data-aware time of day ("hh:mm"): an empty edit clears the field, a typed time is stored as the
+// fraction of a day.
+class TDBTimeEdit : public TCustomMaskEdit {
+public:
+    explicit TDBTimeEdit(Component *owner);
+    const char *ClassName() const override { return "TDBTimeEdit"; }
+    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
+    kf::db::Field *Field() const { return m_link.Field(); }
+    void DoExit() override;
+    void KeyPress(QChar &key) override;
+
+protected:
+    void Change() override;
+
+private:
+    void showField();
+    FieldDataLink m_link;
+    bool m_showing = false;
+};
+
 } // namespace kf::ui
