@@ -1,0 +1,158 @@
+#pragma once
+// TF_Titulo_Pagar_Detalhe_Modalidade: the record form of one payment-modality row of a payable
+// title, on TF_DetailGrid2. The title editor creates it once and hands in its modality query and
+// data source (every data-aware control binds to them), the title list's current row and the bank
+// register; the form shows one page per paying bank and saves the row with Grava.
+// The form's routines live in one file per page and per concern that crosses pages; each group
+// below names its file.
+
+// platform
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+// foundation
+#include "foundation/C_DetailGrid2.h"
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Banrisul.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Bradesco240.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Brasil.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Citibank.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Hsbc.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Itau.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Pagfor.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Real.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Safra.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Santander.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Sicoob.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Sofisa.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Unibanco.h"
+
+#include <QString>
+
+#include <functional>
+#include <span>
+
+namespace kf::modality {
+
+// What the title editor hands in when it creates the form; the editor keeps all of it.
+struct TituloParaModalidade {
+    db::Query *Q_Titulo_Modalidade = nullptr;
+    db::DataSource *DS_Titulo_Modalidade = nullptr;
+    db::DataSource *DS_TituloPagar = nullptr;       // the title list's current row
+    std::function<void()> MostraCadastroBancos;     // opens the bank register
+};
+
+// A row of a pick list built by FormCreate.
+struct LinhaTipoDocUnb {
+    int codigo;
+    const char *descricao;
+    char tipo; // the type digit
+};
+struct LinhaFilialCitiBank {
+    const char *codigo;
+    const char *filial;
+};
+std::span<const LinhaTipoDocUnb> TiposDocUnb();
+std::span<const LinhaFilialCitiBank> FiliaisCitiBank();
+// The pick lists' SQL: constant rows from DUAL united with UNION ALL.
+QString MontaSQL_TipoDocUnb();
+QString MontaSQL_FilialCitiBank();
+QString MontaSQL_Boleto();
+
+// The paying bank's page as MostraTabBanco picks it: the banks in its order of pages.
+struct PaginaDoBanco {
+    int banco;
+    const char *pagina;
+    const char *leiaute; // 237: "CNAB 240" or any other (nullptr: every layout)
+    bool cnab240;
+};
+std::span<const PaginaDoBanco> PaginasDosBancos();
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public foundation::TF_DetailGrid2 {
+public:
+    // Takes nothing: the title editor keeps what it hands in.
+    TF_Titulo_Pagar_Detalhe_Modalidade(ui::Component *owner, const TituloParaModalidade &titulo);
+    const char *ClassName() const override { return "TF_Titulo_Pagar_Detalhe_Modalidade"; }
+
+    TituloParaModalidade Titulo;
+
+    // Common controls (U_Titulo_Pagar_Detalhe_Modalidade.cpp).
+    ui::TSpeedButton *B_AtualizaCadForn, *B_Leitor;
+    ui::TPanel *Panel1;
+    ui::TDBEdit *DBEdit2;
+    ui::TSpeedButton *SpeedButton6, *SpeedButton7;
+    ui::TDBText *DBText2;
+    ui::TPageControl *PageControl1;
+
+    // One member per bank page (U_Titulo_Pagar_Detalhe_Modalidade_<bank>.cpp).
+    PaginaBrasil Brasil;
+    PaginaSantander Santander;
+    PaginaBanrisul Banrisul;
+    PaginaPagfor Pagfor;
+    PaginaBradesco240 Bradesco240;
+    PaginaItau Itau;
+    PaginaReal Real;
+    PaginaHsbc Hsbc;
+    PaginaUnibanco Unibanco;
+    PaginaSafra Safra;
+    PaginaSofisa Sofisa;
+    PaginaCitibank Citibank;
+    PaginaSicoob Sicoob;
+
+    // Non-visual components.
+    db::Query *Q_Grid;
+    db::DataSource *DS_Grid;
+    db::UpdateSQL *Upd_Grid;
+    db::Query *Q_ParametroPerifericos, *Q_EmpresaLocal;
+    db::Query *Q_ModalidadePagFor, *Q_FinalidadeDocPagto, *Q_CompTipoServicoPagto, *Q_FinalidadeTedPagto;
+    db::DataSource *DS_ModalidadePagFor, *DS_FinalidadeDocPagto, *DS_CompTipoServicoPagto, *DS_FinalidadeTedPagto;
+
+    // Private data of the form, kept from one opening to the next.
+    QString SQL_TipoDocUnb, SQL_FilialCitiBank, SQL_Boleto;
+    QString V_ModalidadePagamento;
+    QString leiaute_pagfor;
+    double NovoCodBanco = 0;
+
+    // U_Titulo_Pagar_Detalhe_Modalidade.cpp
+    void FormCreate(ui::TObject *Sender) override;
+    // The opening shows the page of the row's paying bank (the layout read from a stored row).
+    void FormShow(ui::TObject *Sender) override;
+    void Grava() override;
+    void MostraTabBanco();
+    // The controls the title editor's save rules focus: the value field and the forma-de-lançamento
+    // control of the page shown; nullptr when none can take the focus.
+    ui::Control *CampoValor() const;
+    ui::Control *CampoFormaLancamento() const;
+    // The page shown, nullptr when none.
+    ui::TTabSheet *PaginaVisivel() const;
+
+    // Routines the later parts of this editor build; empty until then.
+    void ConfiguraTelaModalidade();   // the screen dispatcher
+    void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
+    void SetaValorCampoBoleto(bool Gravando);
+    void cxTipoChavePropertiesChange(ui::TObject *Sender);
+    void cxDBRG_tipo_chave_pixPropertiesChange(ui::TObject *Sender);
+    void ckb_Banrisul_tipo_chave_pixClick(ui::TObject *Sender);
+    void B_LeitorClick(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Itau.cpp: the Itaú PIX key memo.
+    void memoChaveExit(ui::TObject *Sender);
+    void memoChaveKeyPress(ui::TObject *Sender, QChar &Key);
+
+private:
+    void createControls();
+    void createComuns();
+    void createComponentes();
+    void wireEvents();
+};
+
+// The modality editor of the title editor (created with it, freed with it).
+extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;
+
+} // namespace kf::modality

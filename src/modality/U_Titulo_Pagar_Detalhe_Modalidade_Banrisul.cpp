@@ -1,0 +1,46 @@
+// The page of Banrisul (paying bank 41).
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Banrisul.h"
+
+// platform
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace kf::modality {
+
+namespace {
+
+const AbaPagina kAbas[] = {
+    {"tabBanrisulContaCorrente", "Crédito em Conta Corrente", TipoAba::Credito},
+    {"tabBanrisulTT", "Liquidação de Títulos em Carteira de Cobrança", TipoAba::Boleto},
+    {"tabBanrisulContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", TipoAba::ContasTributos},
+    {"tabBanrisulTributo", "Tributo", TipoAba::Tributo},
+};
+
+const LinhaControle kControles[] = {
+    {"cmbBanrisulModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"rgpBanrisulCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoBanrisul(), "tabBanrisulContaCorrente"},
+    {"ckb_Banrisul_tipo_chave_pix", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo PIX", listas::TipoChaveBanrisul(), "tabBanrisulContaCorrente"},
+    {"edt_Banrisul_chave_pix", TipoControle::Memo, "CHAVE_PIX", "Chave PIX", {}, "tabBanrisulContaCorrente"},
+};
+
+} // namespace
+
+const DefinicaoPagina &DefinicaoBanrisul() {
+    static const DefinicaoPagina d = {41, "tabBanrisul", "Banrisul", "pgcBanrisulTipoDocumentos", kAbas, kControles, {.tipoConta = listas::TipoContaPix()}};
+    return d;
+}
+
+void PaginaBanrisul::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
+    static_cast<PaginaMontada &>(*this) =
+        MontaPagina(f, *f.PageControl1, DefinicaoBanrisul(), f.Titulo.DS_Titulo_Modalidade, f.Titulo.DS_TituloPagar);
+    cmbBanrisulModalidade = Componente<ui::TDBLookupComboBox>(f, "cmbBanrisulModalidade");
+    rgpBanrisulCamaraCompensacao = Componente<ui::TDBRadioGroup>(f, "rgpBanrisulCamaraCompensacao");
+    ckb_Banrisul_tipo_chave_pix = Componente<ui::TcxDBRadioGroup>(f, "ckb_Banrisul_tipo_chave_pix");
+    edt_Banrisul_chave_pix = Componente<ui::TDBMemo>(f, "edt_Banrisul_chave_pix");
+}
+
+} // namespace kf::modality

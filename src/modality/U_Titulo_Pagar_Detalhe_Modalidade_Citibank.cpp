@@ -1,0 +1,42 @@
+// The page of Citibank (paying bank 745).
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Citibank.h"
+
+// platform
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace kf::modality {
+
+namespace {
+
+const AbaPagina kAbas[] = {
+    {"TabCreditoCCCtb", "Crédito em Conta Corrente", TipoAba::Credito},
+    {"TabDupBancariaCtb", "Liquidação de Títulos em Carteira de Cobrança", TipoAba::Boleto},
+};
+
+const LinhaControle kControles[] = {
+    {"dbFormaLancamentoCtb", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
+    {"dbeFilialCitiBank", TipoControle::Edit, "CODIGO_FILIAL", "Filial", {}, "TabCreditoCCCtb"},
+    {"psqFilialCitiBank", TipoControle::Botao, nullptr, "Pesquisa Filial", {}, "TabCreditoCCCtb"},
+};
+
+} // namespace
+
+const DefinicaoPagina &DefinicaoCitibank() {
+    static const DefinicaoPagina d = {745, "TabCitibank", "CitiBank", "pgFormaLancCtb", kAbas, kControles, {}};
+    return d;
+}
+
+void PaginaCitibank::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
+    static_cast<PaginaMontada &>(*this) =
+        MontaPagina(f, *f.PageControl1, DefinicaoCitibank(), f.Titulo.DS_Titulo_Modalidade, f.Titulo.DS_TituloPagar);
+    dbFormaLancamentoCtb = Componente<ui::TDBComboBox>(f, "dbFormaLancamentoCtb");
+    dbeFilialCitiBank = Componente<ui::TDBEdit>(f, "dbeFilialCitiBank");
+    psqFilialCitiBank = Componente<ui::TSpeedButton>(f, "psqFilialCitiBank");
+}
+
+} // namespace kf::modality

@@ -1,0 +1,39 @@
+#pragma once
+// The page of Bradesco PAGFOR file layout (paying bank 237, any layout but "CNAB 240") of the modality editor: its sheet, tab control and tabs, and the
+// controls its handlers reach by name.
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
+
+namespace kf::ui {
+class TDBComboBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBTimeEdit;
+class TPanel;
+class TSpeedButton;
+class TcxDBRadioGroup;
+} // namespace kf::ui
+
+namespace kf::modality {
+
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+
+const DefinicaoPagina &DefinicaoPagfor();
+
+struct PaginaPagfor : PaginaMontada {
+    ui::TDBComboBox *DBComboBox1 = nullptr;
+    ui::TDBEdit *DBEdit19 = nullptr;
+    ui::TDBEdit *DBEdit26 = nullptr;
+    ui::TDBTimeEdit *QuarnoDBDateTimeEdit1 = nullptr;
+    ui::TDBTimeEdit *QuarnoDBDateTimeEdit4 = nullptr;
+    ui::TDBRadioGroup *QuarnoDBRadioGroup1 = nullptr;
+    ui::TDBRadioGroup *QuarnoDBRadioGroup3 = nullptr;
+    ui::TDBRadioGroup *QuarnoRadioGroup4 = nullptr;
+
+    void Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+};
+
+} // namespace kf::modality

@@ -1,0 +1,38 @@
+// The page of Safra (paying bank 422).
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Safra.h"
+
+// platform
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace kf::modality {
+
+namespace {
+
+const AbaPagina kAbas[] = {
+    {"tabSafraContaCorrente", "Crédito em Conta Corrente", TipoAba::Credito},
+    {"tabSafraTitulo", "Liquidação de Títulos em Carteira de Cobrança", TipoAba::Boleto},
+};
+
+const LinhaControle kControles[] = {
+    {"cmbSafraModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+};
+
+} // namespace
+
+const DefinicaoPagina &DefinicaoSafra() {
+    static const DefinicaoPagina d = {422, "tabSafra", "Safra", "pgcSafraTipoDocumentos", kAbas, kControles, {.compensacao = listas::CompensacaoSafra()}};
+    return d;
+}
+
+void PaginaSafra::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
+    static_cast<PaginaMontada &>(*this) =
+        MontaPagina(f, *f.PageControl1, DefinicaoSafra(), f.Titulo.DS_Titulo_Modalidade, f.Titulo.DS_TituloPagar);
+    cmbSafraModalidade = Componente<ui::TDBLookupComboBox>(f, "cmbSafraModalidade");
+}
+
+} // namespace kf::modality

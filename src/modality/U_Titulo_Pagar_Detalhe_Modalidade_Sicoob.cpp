@@ -1,0 +1,40 @@
+// The page of Sicoob (paying bank 756).
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Sicoob.h"
+
+// platform
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace kf::modality {
+
+namespace {
+
+const AbaPagina kAbas[] = {
+    {"TbSCreditoCCSicoob", "Crédito em Conta Corrente", TipoAba::Credito},
+    {"TbSDupBancariaSicoob", "Liquidação de Títulos em Carteira de Cobrança", TipoAba::Boleto},
+    {"TbSContasTributosComCodigoBarrasSicoob", "Contas e Tributos com Código de Barras", TipoAba::ContasTributos},
+    {"TbSTributoSicoob", "Tributo ", TipoAba::Tributo},
+};
+
+const LinhaControle kControles[] = {
+    {"DBLkC_ModalidadeSicoob", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+};
+
+} // namespace
+
+const DefinicaoPagina &DefinicaoSicoob() {
+    static const DefinicaoPagina d = {756, "TbSSicoob", "SICOOB", "PgCSicoob", kAbas, kControles, {.compensacao = listas::CompensacaoDocTed()}};
+    return d;
+}
+
+void PaginaSicoob::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
+    static_cast<PaginaMontada &>(*this) =
+        MontaPagina(f, *f.PageControl1, DefinicaoSicoob(), f.Titulo.DS_Titulo_Modalidade, f.Titulo.DS_TituloPagar);
+    DBLkC_ModalidadeSicoob = Componente<ui::TDBLookupComboBox>(f, "DBLkC_ModalidadeSicoob");
+}
+
+} // namespace kf::modality

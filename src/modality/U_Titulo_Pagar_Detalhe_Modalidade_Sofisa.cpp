@@ -1,0 +1,41 @@
+// The page of Sofisa (paying bank 637).
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Sofisa.h"
+
+// platform
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+
+// this subsystem
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace kf::modality {
+
+namespace {
+
+const AbaPagina kAbas[] = {
+    {"tabSofisaContaCorrente", "Crédito em Conta Corrente", TipoAba::Credito},
+    {"tabSofisaTT", "Liquidação de Títulos em Carteira de Cobrança", TipoAba::Boleto},
+    {"tabSofisaContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", TipoAba::ContasTributos},
+    {"tabSofisaTributo", "Tributo", TipoAba::Tributo},
+    {"tabSofisaPIX", "PIX", TipoAba::Pix},
+};
+
+const LinhaControle kControles[] = {
+    {"cmbSofisaModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+};
+
+} // namespace
+
+const DefinicaoPagina &DefinicaoSofisa() {
+    static const DefinicaoPagina d = {637, "tabSofisa", "Sofisa", "pgcSofisaTipoDocumentos", kAbas, kControles, {.tipoConta = listas::TipoContaPix(), .compensacao = listas::CompensacaoDocTed()}};
+    return d;
+}
+
+void PaginaSofisa::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
+    static_cast<PaginaMontada &>(*this) =
+        MontaPagina(f, *f.PageControl1, DefinicaoSofisa(), f.Titulo.DS_Titulo_Modalidade, f.Titulo.DS_TituloPagar);
+    cmbSofisaModalidade = Componente<ui::TDBLookupComboBox>(f, "cmbSofisaModalidade");
+}
+
+} // namespace kf::modality
