@@ -44,6 +44,7 @@ struct Pagamento {
 const Pagamento kPagamentos[] = {
     {1, "brasil"}, {33, "santander"}, {104, "cnab240"}, {237, "bradesco"}, {341, "itau"},
     {356, "real"}, {399, "hsbc"},     {409, "unibanco"}, {422, "safra"},  {745, "citibank"},
+    {41, "cnab240"}, {637, "cnab240"}, {756, "cnab240"},
 };
 
 const char *const kDemo[] = {

@@ -47,11 +47,11 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
 
     // Suppliers: valid and invalid CNPJ and CPF
     s << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ENDERECO, BAIRRO,"
-         " CIDADE, UF, CEP, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE) VALUES"
+         " CIDADE, UF, CEP, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE) VALUES"
          " (10, 'Metalúrgica Açoforte Ltda', 'J', '11222333000181', 'Av. Industrial, 500', 'Distrito', 'Campinas', 'SP',"
          " '13050-000', 237, '2345', '6', '0098765', '4')"
       << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ENDERECO, BAIRRO,"
-         " CIDADE, UF, CEP, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE) VALUES"
+         " CIDADE, UF, CEP, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE) VALUES"
          " (11, 'João da Silva Conceição', 'F', '52998224725', 'Rua Sete, 7', 'Vila Nova', 'Santos', 'SP', '11010-000',"
          " 341, '0745', '0', '0054321', '2')"
       << "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, CIDADE, UF)"
@@ -65,7 +65,8 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                            "(237, 'BRADESCO', '60746948', 'CNAB 500')", "(341, 'ITAU', '60701190', 'CNAB 240')",
                            "(356, 'BANCO REAL', '33066408', 'CNAB 240')", "(399, 'HSBC', '01701201', 'CNAB 240')",
                            "(409, 'UNIBANCO', '33700394', 'CNAB 320')", "(422, 'SAFRA', '58160789', 'CNAB 400')",
-                           "(745, 'CITIBANK', '33479023', 'CNAB 600')"};
+                           "(745, 'CITIBANK', '33479023', 'CNAB 600')", "(41, 'BANRISUL', '92702067', 'CNAB 240')",
+                           "(637, 'SOFISA', '60889128', 'CNAB 240')", "(756, 'SICOOB', '02038232', 'CNAB 240')"};
     for (const char *b : banks)
         s << QStringLiteral("INSERT INTO KOVRA_FIN.BANCO (CODIGO_BANCO, NOME, CODIGO_ISPB, LEIAUTE_PAGFOR) VALUES %1").arg(QLatin1String(b));
 
@@ -107,9 +108,9 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     auto modality = [&s](int key, int titleKey, int payingBank, const char *code, const char *description, int bank,
                          const char *agency, const char *agencyDigit, const char *account, const char *accountDigit) {
         s << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
-                            " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
-                            " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE,"
-                            " DIGITO_CONTA_CORRENTE, TIPO_CONTA) VALUES (%1, %2, %3, '%4', '%5', '01', '7', '%6', '%7',"
+                            " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
+                            " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR,"
+                            " DIGITO_CONTA_FORNECEDOR, TIPO_CONTA) VALUES (%1, %2, %3, '%4', '%5', '01', '7', '%6', '%7',"
                             " '%8', '%9', '%10', 'CC')")
                  .arg(key)
                  .arg(titleKey)
@@ -164,7 +165,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
 
     // A modality row of a bank with codes of its own: the columns given as name = value pairs.
     auto modalityOf = [&s](int key, int titleKey, int payingBank, std::initializer_list<std::pair<const char *, const char *>> values) {
-        QStringList names{"ID_TITULO_PAGAR_MODALIDADE", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_BANCO"};
+        QStringList names{"ID_TITULO_PAGAR_MODALIDADE", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_BANCO_MODALIDADE"};
         QStringList texts{QString::number(key), QString::number(titleKey), QString::number(payingBank)};
         for (const auto &[name, value] : values) {
             names << QLatin1String(name);
@@ -183,7 +184,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(231, 231, 422, {{"MODALIDADE_PAGAMENTO", "TED"}, {"DESCRICAO_MODALIDADE", "TED"},
                                {"INDICATIVO_FORMA_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
-                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0054321"}, {"DIGITO_CONTA_FORNECEDOR", "2"}});
     modalityOf(232, 232, 422, {{"MODALIDADE_PAGAMENTO", "CHQ"}, {"DESCRICAO_MODALIDADE", "CHEQUE"},
                                {"INDICATIVO_FORMA_PAGAMENTO", "01"}});
     modalityOf(233, 233, 422, {{"MODALIDADE_PAGAMENTO", "COB"}, {"DESCRICAO_MODALIDADE", "COBRANCA"},
@@ -202,10 +203,10 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << "UPDATE KOVRA_FIN.TITULO_PAGAR SET ABATIMENTO = 50 WHERE SEQUENCIAL_TITULO_PAGAR = 241";
     modalityOf(241, 241, 745, {{"MODALIDADE_PAGAMENTO", "001"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CITIBANK"},
                                {"CODIGO_COMPENSACAO", "0"}, {"CODIGO_BANCO_FORNECEDOR", "745"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "0001"}, {"CONTA_CORRENTE", "123456"}});
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0001"}, {"CONTA_CORRENTE_FORNECEDOR", "123456"}});
     modalityOf(242, 242, 745, {{"MODALIDADE_PAGAMENTO", "002"}, {"DESCRICAO_MODALIDADE", "CREDITO EM OUTRO BANCO"},
                                {"CODIGO_COMPENSACAO", "7"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE", "0054321"}});
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE_FORNECEDOR", "0054321"}});
     modalityOf(243, 243, 745, {{"MODALIDADE_PAGAMENTO", "073"}, {"DESCRICAO_MODALIDADE", "CHEQUE ADMINISTRATIVO"},
                                {"CODIGO_COMPENSACAO", "0"}, {"CODIGO_FILIAL", "012"}});
     payment(demo::kPagamentoCitibank, demo::kContaCitibank, "14/03/2026");
@@ -223,15 +224,15 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(271, 271, 409, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
                                {"CODIGO_COMPENSACAO", "7"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"DIGITO_AGENCIA_FORNECEDOR", "6"},
-                               {"CONTA_CORRENTE", "0098765"}, {"DIGITO_CONTA_CORRENTE", "4"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0098765"}, {"DIGITO_CONTA_FORNECEDOR", "4"}});
     modalityOf(272, 272, 409, {{"MODALIDADE_PAGAMENTO", "02"}, {"DESCRICAO_MODALIDADE", "DOC OU TED"},
                                {"CODIGO_COMPENSACAO", "5"}, {"FINALIDADE_DOC", "3"}, {"CODIGO_BANCO_FORNECEDOR", "409"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}, {"CONTA_CORRENTE", "0054321"},
-                               {"DIGITO_CONTA_CORRENTE", "2"}});
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}, {"CONTA_CORRENTE_FORNECEDOR", "0054321"},
+                               {"DIGITO_CONTA_FORNECEDOR", "2"}});
     modalityOf(273, 273, 409, {{"MODALIDADE_PAGAMENTO", "03"}, {"DESCRICAO_MODALIDADE", "ORDEM DE CREDITO"},
                                {"CODIGO_COMPENSACAO", "7"}, {"CODIGO_BANCO_FORNECEDOR", "409"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}, {"CONTA_CORRENTE", "0098765"},
-                               {"DIGITO_CONTA_CORRENTE", "4"}});
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0123"}, {"CONTA_CORRENTE_FORNECEDOR", "0098765"},
+                               {"DIGITO_CONTA_FORNECEDOR", "4"}});
     modalityOf(274, 274, 409, {{"MODALIDADE_PAGAMENTO", "04"}, {"DESCRICAO_MODALIDADE", "CARTAO SALARIO"},
                                {"CODIGO_COMPENSACAO", "5"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "409"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "0123"}});
@@ -254,7 +255,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                                {"CAMPO_LIVRE", boletoLivre}, {"VALOR_DOCUMENTO", "980.4"}});
     modalityOf(279, 279, 409, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "BOLETO OUTROS BANCOS"},
                                {"CODIGO_COMPENSACAO", "3"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE", "0054321"},
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE_FORNECEDOR", "0054321"},
                                {"DIGITO_CODIGO_BARRA", "7"}, {"FATOR_VENCIMENTO", "1000"}, {"VALOR_DOCUMENTO", "610"},
                                {"CAMPO_LIVRE", boletoLivre}, {"NOSSO_NUMERO", "NN279"}});
     payment(demo::kPagamentoUnibanco, demo::kContaUnibanco, "14/03/2026");
@@ -272,12 +273,12 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
          " WHERE SEQUENCIAL_TITULO_PAGAR = 264";
     modalityOf(261, 261, 341, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA ITAU"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE", "54321"},
-                               {"DIGITO_CONTA_CORRENTE", "2"}});
+                               {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"CONTA_CORRENTE_FORNECEDOR", "54321"},
+                               {"DIGITO_CONTA_FORNECEDOR", "2"}});
     modalityOf(262, 262, 341, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM OUTRO BANCO"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
-                               {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"CONTA_CORRENTE", "0098765"},
-                               {"DIGITO_CONTA_CORRENTE", "4"}});
+                               {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"CONTA_CORRENTE_FORNECEDOR", "0098765"},
+                               {"DIGITO_CONTA_FORNECEDOR", "4"}});
     modalityOf(263, 263, 341, {{"MODALIDADE_PAGAMENTO", "45"}, {"DESCRICAO_MODALIDADE", "PIX TRANSFERENCIA"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"TIPO_CHAVE", "02"},
                                {"CHAVE_PIX", "financeiro@açoforte.com.br"}});
@@ -313,13 +314,13 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
          " WHERE SEQUENCIAL_TITULO_PAGAR = 291";
     modalityOf(291, 291, 33, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
-                              {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"CONTA_CORRENTE", "0098765"},
-                              {"DIGITO_CONTA_CORRENTE", "4"}, {"NOSSO_NUMERO", "291"},
+                              {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"CONTA_CORRENTE_FORNECEDOR", "0098765"},
+                              {"DIGITO_CONTA_FORNECEDOR", "4"}, {"NOSSO_NUMERO", "291"},
                               {"OBSERVACAO_PAGFOR", "Pedido 291 março"}});
     modalityOf(292, 292, 33, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA"},
                               {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "000"}, {"CODIGO_BANCO_FORNECEDOR", "033"},
-                              {"CODIGO_AGENCIA_FORNECEDOR", "1111"}, {"CONTA_CORRENTE", "0054321"},
-                              {"DIGITO_CONTA_CORRENTE", "2"}});
+                              {"CODIGO_AGENCIA_FORNECEDOR", "1111"}, {"CONTA_CORRENTE_FORNECEDOR", "0054321"},
+                              {"DIGITO_CONTA_FORNECEDOR", "2"}});
     modalityOf(293, 293, 33, {{"MODALIDADE_PAGAMENTO", "35"}, {"DESCRICAO_MODALIDADE", "OCT IDENTIFICADA"},
                               {"FINALIDADE_DOC", "01"}});
     modalityOf(294, 294, 33, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "BOLETO OUTROS BANCOS"},
@@ -330,7 +331,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(295, 295, 33, {{"MODALIDADE_PAGAMENTO", "22"}, {"DESCRICAO_MODALIDADE", "GARE ICMS"},
                               {"FINALIDADE_DOC", "01"}, {"TIPO_CONTRIBUINTE", "2"}, {"ID_CONTRIBUINTE", "11444777000161"},
                               {"NOME_CONTRIBUINTE", "Kovra Demonstração"}, {"CODIGO_RECEITA_TRIBUTO", "046-2"},
-                              {"INSCRICAO_ESTADUAL_TRIBUTO", "110.042.490.114"}, {"EXERCICIO", "022026"},
+                              {"INSCRICAO_ESTADUAL", "110.042.490.114"}, {"EXERCICIO", "022026"},
                               {"NUMERO_PARCELA_NOTIFICACAO", "1"}});
     modalityOf(296, 296, 33, {{"MODALIDADE_PAGAMENTO", "11"}, {"DESCRICAO_MODALIDADE", "CONTA DE CONSUMO"},
                               {"FINALIDADE_DOC", "01"}, {"NOME_CONTRIBUINTE", "Saneamento Municipal"},
@@ -347,11 +348,11 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(301, 301, 1, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
                              {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "001"},
                              {"CODIGO_AGENCIA_FORNECEDOR", "3064"}, {"DIGITO_AGENCIA_FORNECEDOR", "2"},
-                             {"CONTA_CORRENTE", "0011223"}, {"DIGITO_CONTA_CORRENTE", "X"}});
+                             {"CONTA_CORRENTE_FORNECEDOR", "0011223"}, {"DIGITO_CONTA_FORNECEDOR", "X"}});
     modalityOf(302, 302, 1, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
                              {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
                              {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
-                             {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+                             {"CONTA_CORRENTE_FORNECEDOR", "0054321"}, {"DIGITO_CONTA_FORNECEDOR", "2"}});
     modalityOf(303, 303, 1, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
                              {"FINALIDADE_DOC", "98"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
                              {"CAMPO_LIVRE", "2372009001234567890123450"}, {"DIGITO_CODIGO_BARRA", "3"},
@@ -384,11 +385,11 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(351, 351, 356, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"DIGITO_AGENCIA_FORNECEDOR", "6"},
-                               {"CONTA_CORRENTE", "0098765"}, {"DIGITO_CONTA_CORRENTE", "4"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0098765"}, {"DIGITO_CONTA_FORNECEDOR", "4"}});
     modalityOf(352, 352, 356, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "700"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
-                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0054321"}, {"DIGITO_CONTA_FORNECEDOR", "2"}});
     modalityOf(353, 353, 356, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", boletoLivre},
                                {"DIGITO_CODIGO_BARRA", "7"}, {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1391"},
@@ -411,14 +412,22 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(391, 391, 399, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "000"}, {"CODIGO_BANCO_FORNECEDOR", "399"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "0987"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
-                               {"CONTA_CORRENTE", "0011223"}, {"DIGITO_CONTA_CORRENTE", "5"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0011223"}, {"DIGITO_CONTA_FORNECEDOR", "5"}});
     modalityOf(392, 392, 399, {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "CREDITO EM CONTA CORRENTE"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_COMPENSACAO", "018"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
-                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0054321"}, {"DIGITO_CONTA_FORNECEDOR", "2"}});
+    s << "INSERT INTO KOVRA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES"
+         " (1, '2100', 'Empresas em Geral CNPJ')"
+      << "INSERT INTO KOVRA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES"
+         " (2, '2208', 'Empresas em Geral CEI')"
+      << QStringLiteral("INSERT INTO KOVRA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO)"
+                        " VALUES (3, '2631', '%1')")
+             .arg(QString::fromUtf8("Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ - ")
+                      .repeated(4));
     modalityOf(393, 393, 399, {{"MODALIDADE_PAGAMENTO", "34"}, {"DESCRICAO_MODALIDADE", "INSS"}, {"FINALIDADE_DOC", "01"},
                                {"CODIGO_COMPENSACAO", "000"}, {"CODIGO_BANCO_FORNECEDOR", "399"},
-                               {"CODIGO_PARAMETRO_PAG_INSS", "2100"}});
+                               {"ID_PARAMETRO_PAGAMENTO_INSS", "1"}});
     modalityOf(394, 394, 399, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", boletoLivre},
                                {"DIGITO_CODIGO_BARRA", "7"}, {"FATOR_VENCIMENTO", "1391"}, {"VALOR_DOCUMENTO", "610"}});
@@ -439,14 +448,14 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     modalityOf(371, 371, 237, {{"MODALIDADE_PAGAMENTO", "41"}, {"DESCRICAO_MODALIDADE", "TED OUTRA TITULARIDADE"},
                                {"FINALIDADE_DOC", "10"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "0745"}, {"DIGITO_AGENCIA_FORNECEDOR", "0"},
-                               {"CONTA_CORRENTE", "0054321"}, {"DIGITO_CONTA_CORRENTE", "2"}, {"TIPO_CONTA", "CC"}});
+                               {"CONTA_CORRENTE_FORNECEDOR", "0054321"}, {"DIGITO_CONTA_FORNECEDOR", "2"}, {"TIPO_CONTA", "CC"}});
     modalityOf(372, 372, 237, {{"MODALIDADE_PAGAMENTO", "45"}, {"DESCRICAO_MODALIDADE", "PIX TRANSFERENCIA"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"TIPO_CONTA", "CC"},
                                {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "11222333000181"}});
     modalityOf(373, 373, 237, {{"MODALIDADE_PAGAMENTO", "31"}, {"DESCRICAO_MODALIDADE", "LIQUIDACAO DE TITULOS"},
                                {"FINALIDADE_DOC", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"},
                                {"CODIGO_AGENCIA_FORNECEDOR", "2345"}, {"DIGITO_AGENCIA_FORNECEDOR", "6"},
-                               {"CONTA_CORRENTE", "0098765"}, {"DIGITO_CONTA_CORRENTE", "4"}, {"CARTEIRA", "09"},
+                               {"CONTA_CORRENTE_FORNECEDOR", "0098765"}, {"DIGITO_CONTA_FORNECEDOR", "4"}, {"CARTEIRA", "09"},
                                {"NOSSO_NUMERO", "00000123456"}, {"CAMPO_LIVRE", "2345090000012345600987650"},
                                {"DIGITO_CODIGO_BARRA", "5"}, {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1391"},
                                {"VALOR_DOCUMENTO", "980.4"}, {"RAZAO_SOCIAL_PAGADOR", "Kovra Demonstração Indústria e Comércio Ltda"},
@@ -474,13 +483,13 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     title(7, 11, "7788", "450.00", "20/03/2026", nullptr);
     title(8, 10, "32026", "830.25", "20/03/2026", nullptr);
     modality(6, 6, 104, "01", "CREDITO EM CONTA CORRENTE", 237, "2345", "6", "0098765", "4");
-    s << "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
+    s << "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
          " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CAMPO_LIVRE,"
          " DIGITO_CODIGO_BARRA, CODIGO_INDICE, FATOR_VENCIMENTO, RAZAO_SOCIAL_PAGADOR, CNPJ_CPF_PAGADOR, TIPO_PESSOA_PAGADOR,"
          " RAZAO_SOCIAL_SACADOR, CNPJ_CPF_SACADOR, TIPO_PESSOA_SACADOR) VALUES (7, 7, 104, '31', 'LIQUIDACAO DE TITULOS',"
          " '01', '341', '1090000012345678901234567', '1', '9', '1391', 'Kovra Demonstração Indústria e Comércio Ltda',"
          " '11444777000161', 'J', 'João da Silva Conceição', '52998224725', 'F')"
-      << "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO,"
+      << "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
          " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_BARRA_BOLETO, DATA_VENCIMENTO_BOLETO,"
          " NOSSO_NUMERO, PAGAMENTO_FGTS, NUMERO_LACRE_CONECT_SOCIAL, DIGITO_LACRE_CONECT_SOCIAL) VALUES (8, 8, 104, '11',"
          " 'PAGAMENTO DE FGTS', '01', '85890000008302501790000000000000000000000000', TO_DATE('20/03/2026'), '2026030001',"

@@ -34,6 +34,11 @@ inline constexpr int kTituloEspecieRec = 3411;     // kind REC, open, due in 10 
 inline constexpr int kTituloCliente = 3412;        // owed to the receivables' customer, open, due in 30 days
 inline constexpr int kTituloEuro = 3413;           // open, due in 25 days, in euros, an exchange contract
 inline constexpr int kOrdemVenda = 501;
+// The payment modalities' titles, open and due in 10 days, under numbers the list's tests never search.
+inline constexpr int kTituloSemModalidade = 3440; // "M-40", 120.00, no modality row
+inline constexpr int kTituloModalidades = 3441;   // "M-41", 300.00: a stored credit of 100.00, one of 50.00
+                                                  // settled by a payment, one of 30.00 the bank rejected
+inline constexpr int kFornecedorSemBanco = 25;    // no bank; its entity's active account is at bank 104
 } // namespace demo
 
 // Tables, views and sequences; run before the views of the remittance items, which read the titles.

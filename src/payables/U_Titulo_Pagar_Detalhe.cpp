@@ -82,6 +82,7 @@ void TF_Titulo_Pagar_Detalhe::createControls() {
     createDocumentos();
     createDocumento();
     createFavorecido();
+    createAbaModalidade();
     Encargos->Controles = {DBDateEdit4, DBComboBox1, DBEdit16};
     Encargos->Origem = [this] { return RG_Origem->EditValue(); };
     Encargos->GeraCustoTituloPagar = [this] { Ganchos.GeraCustoTituloPagar(); };
@@ -327,6 +328,7 @@ void TF_Titulo_Pagar_Detalhe::wireEvents() {
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    CriaEditorModalidade();
     // The header's own routines, unless an opener handed in others.
     if (!Ganchos.AplicaLocalCobrancaUsuario) Ganchos.AplicaLocalCobrancaUsuario = [this] { AplicaLocalCobrancaUsuario(); };
     if (!Ganchos.AjustaFechamentoCambio) Ganchos.AjustaFechamentoCambio = [this] { AjustaFechamentoCambio(); };
@@ -416,14 +418,18 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(ui::TObject *) {
     if (F_Titulo_Pagar_Ocorrencia == F_Observacao) F_Titulo_Pagar_Ocorrencia = nullptr;
     if (F_GerarParcelasContasPagar == F_Parcelas) F_GerarParcelasContasPagar = nullptr;
     if (F_Titulo_Pagar_Detalhe_Anexos == F_Anexos) F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    LiberaEditorModalidade();
     if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreConsultasTitulo() {
-    // The show's queries of the sub-records, in their order: the currency summaries, cost split and
-    // occurrences, the attachments, then the invoices and the titles an advance settled.
+    // The show's queries of the sub-records, in their order: the currency summaries, cost split,
+    // modalities, occurrences, the attachments, then the invoices and the titles an advance settled.
     AbreResumoMoeda();
-    AbreConsultasCustoOcorrencias();
+    ReabreCusto();
+    ReabreTotalCusto();
+    Ganchos.ReabreModalidades();
+    ReabreOcorrencias();
     ReabreAnexos();
     AbreDocumentosTitulo();
 }

@@ -18,6 +18,11 @@
 // foundation
 #include "foundation/C_DetailGrid2.h"
 
+// this subsystem
+#include "payables/U_Titulo_Pagar_Detalhe_AbaModalidade.h"
+
+#include <QPointer>
+
 #include <QString>
 #include <QByteArray>
 #include <QVariant>
@@ -34,6 +39,9 @@ class Query;
 } // namespace kf::db
 namespace kf::db {
 class UpdateSQL;
+}
+namespace kf::modality {
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 }
 namespace kf::ui {
 class Control;
@@ -328,6 +336,28 @@ public:
     ui::TPanel *Panel_TabelaRateio;
     ui::TDBGrid *DBGrid2;
     ui::TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    // "Modalidade Pagamento" (U_Titulo_Pagar_Detalhe_AbaModalidade.cpp)
+    db::Query *Q_Titulo_Modalidade, *Q_Total_Modalidade;
+    db::UpdateSQL *Upd_Titulo_Modalidade;
+    db::DataSource *DS_Titulo_Modalidade;
+    ui::TDBGrid *DBGrid3;
+    ui::TDBEdit *DBEdit_ValorCarteira;
+    ui::TPopupMenu *PopupMenuModalidade;
+    ui::TMenuItem *AdicionaModalidade, *ModificaModalidade, *ExcluiModalidade;
+    // The payment history's query (with the history tab); without it nothing counts as paid outside
+    // the modalities.
+    db::Query *Q_Baixa = nullptr;
+    // The modality editor: created once by FormCreate, released by FormDestroy.
+    QPointer<modality::TF_Titulo_Pagar_Detalhe_Modalidade> F_Modalidade;
+    void Q_Titulo_ModalidadeAfterOpen(db::DataSet *DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(db::DataSet *DataSet);
+    void Q_Titulo_ModalidadeBeforePost(db::DataSet *DataSet);
+    void SpeedButton1Click(ui::TObject *Sender);
+    void SpeedButton2Click(ui::TObject *Sender);
+    void SpeedButton3Click(ui::TObject *Sender);
+    // Both queries of the tab reopened for the title.
+    void ReabreModalidades();
+    TotaisModalidade TotaisDaModalidade();
     ui::TSpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
 
     // cost split: the rows, their totals, the rate-table selector and the row dialog
@@ -608,6 +638,9 @@ private:
     void wireOcorrencias();
     bool valorMudou() const;
     bool saindoDoValor = false; // inside the value edit's exit
+    void createAbaModalidade();
+    void CriaEditorModalidade();
+    void LiberaEditorModalidade();
     void wireEvents();
     void wireOrigem();
     QString valorOrigem() const;

@@ -1,0 +1,151 @@
+// The title editor's tab "Modalidade Pagamento" worked as a user does: the list's change opens the
+// editor, "Ad&iciona" opens the modality editor on a new row, its save posts and applies it, and
+// "&Modifica" over the title's value is refused with nothing written.
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/ListaFixture.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "platform/db/StatementLog.h"
+
+namespace kf::payables::testing {
+namespace {
+
+using kf::db::DataSetState;
+
+class AbaModalidadeTest : public ListaTest {
+protected:
+    void SetUp() override
+    {
+        ListaTest::SetUp();
+        modal.emplace();
+        kf::ui::app().OnException = [this](kf::ui::TObject *, const std::exception &e) { erros << kf::ui::ExceptionMessage(e); };
+    }
+    void TearDown() override
+    {
+        kf::ui::app().OnException = nullptr;
+        modal.reset();
+        ListaTest::TearDown();
+    }
+    TF_Titulo_Pagar_Detalhe &editor() { return *F_Titulo_Pagar_Detalhe; }
+    modality::TF_Titulo_Pagar_Detalhe_Modalidade &modalidade() { return *modality::F_Titulo_Pagar_Detalhe_Modalidade; }
+    db::Field &linhaModalidade(const char *nome) { return editor().Q_Titulo_Modalidade->FieldByName(QLatin1String(nome)); }
+    db::Field &titulo(const char *nome) { return lista->Q_TituloPagar->FieldByName(QLatin1String(nome)); }
+    static bool usuario(const std::function<void()> &clique) { return kf::ui::app().Dispatch(nullptr, clique); }
+    double armazenado(const char *coluna, int chave)
+    {
+        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = %2")
+                         .arg(QLatin1String(coluna))
+                         .arg(chave))
+            .toDouble();
+    }
+
+    std::optional<kf::testsupport::ModalScript> modal;
+    QStringList erros;
+};
+
+TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
+{
+    abre();
+    todos();
+    linha(demo::kTituloSemModalidade);
+    int chave = 0;
+    modal->Then([&](kf::ui::Form &) {
+        // Opening put the open value in the wallet and saved the title.
+        EXPECT_TRUE(editor().Q_Titulo_Modalidade->Active());
+        EXPECT_TRUE(editor().Q_Titulo_Modalidade->IsEmpty());
+        EXPECT_DOUBLE_EQ(titulo("VALOR_CARTEIRA").AsFloat(), 120);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT VALOR_CARTEIRA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3440")).toDouble(), 120);
+        EXPECT_TRUE(editor().SpeedButton1->Enabled());
+        EXPECT_TRUE(editor().edtFavorecido->Enabled());
+        EXPECT_TRUE(editor().btnFavorecido->Enabled());
+        editor().PageControl1->SelectPageByUser(editor().TabSheet4);
+        usuario([&] { editor().SpeedButton1->Click(); });
+        ASSERT_EQ(editor().Q_Titulo_Modalidade->RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(armazenado("VALOR", chave), 50);
+        EXPECT_DOUBLE_EQ(armazenado("CODIGO_BANCO_MODALIDADE", chave), 341);
+        EXPECT_DOUBLE_EQ(titulo("VALOR_CARTEIRA").AsFloat(), 70);
+        EXPECT_FALSE(editor().edtFavorecido->Enabled()) << "the payee is fixed once a modality exists";
+
+        kf::db::StatementLogScope log;
+        usuario([&] { editor().SpeedButton2->Click(); });
+        for (const kf::db::LoggedStatement &s : log.log().Entries())
+            EXPECT_FALSE(s.sql.contains(QLatin1String("UPDATE /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR_MODALIDADE"))) << s.sql.toStdString();
+        EXPECT_DOUBLE_EQ(armazenado("VALOR", chave), 50);
+        usuario([&] { editor().B_Grava->Click(); });
+    });
+    modal->Then([&](kf::ui::Form &f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Modalidade de Pagamento"));
+        EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Insert);
+        chave = linhaModalidade("ID_TITULO_PAGAR_MODALIDADE").AsInteger();
+        EXPECT_GE(chave, 1000) << "from the sequence";
+        EXPECT_EQ(linhaModalidade("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+        EXPECT_EQ(linhaModalidade("DESCRICAO_MODALIDADE").AsString(), QString::fromUtf8("Crédito Conta Corrente"));
+        EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), 120);
+        EXPECT_EQ(linhaModalidade("TIPO_CONTA").AsString(), QStringLiteral("1"));
+        linhaModalidade("CODIGO_BANCO_MODALIDADE").SetAsFloat(341);
+        linhaModalidade("VALOR").SetAsFloat(50);
+        usuario([&] { modalidade().B_Grava->Click(); });
+    });
+    modal->Then([&](kf::ui::Form &) {
+        EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Edit);
+        linhaModalidade("VALOR").SetAsFloat(150);
+        dialogs->service().AnswerMessage(kf::ui::mrOk, QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!"));
+        usuario([&] { modalidade().B_Grava->Click(); });
+        EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Edit) << "the row stays as typed";
+        EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), 150);
+        EXPECT_TRUE(modalidade().Visible()) << "the editor stays open";
+        dialogs->service().AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados"));
+        usuario([&] { modalidade().B_Sair->Click(); });
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(AbaModalidadeTest, TheQueryFallsBackToTheSuppliersEntityAccountAndCountsTheRows)
+{
+    abre();
+    todos();
+    linha(demo::kTituloModalidades);
+    modal->Then([&](kf::ui::Form &) {
+        db::Query &m = *editor().Q_Titulo_Modalidade;
+        ASSERT_EQ(m.RecordCount(), 3);
+        // The supplier has no bank: its entity's active account (bank 104) fills the payee columns.
+        EXPECT_DOUBLE_EQ(m.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsFloat(), 104);
+        EXPECT_EQ(m.FieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).AsString(), QStringLiteral("0321"));
+        EXPECT_EQ(m.FieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).AsString(), QStringLiteral("0065432"));
+        EXPECT_EQ(m.FieldByName(QStringLiteral("BANCO_MODALIDADE")).AsString(), QStringLiteral("ITAU"));
+        EXPECT_DOUBLE_EQ(m.FieldByName(QStringLiteral("VALOR_TOTAL_LANCADO")).AsFloat(), 180);
+        EXPECT_DOUBLE_EQ(m.FieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")).AsFloat(), 30);
+        // Stored 180, 30 of them rejected, 50 settled: a new row may take 300 - (150 - 50).
+        const TotaisModalidade t = editor().TotaisDaModalidade();
+        EXPECT_DOUBLE_EQ(t.VALOR_TOTAL, 150);
+        EXPECT_DOUBLE_EQ(t.VALOR_MODALIDADE_BAIXADA, 50);
+        // 300 open less the 150 the stored, non-rejected rows cover.
+        EXPECT_DOUBLE_EQ(titulo("VALOR_CARTEIRA").AsFloat(), 150);
+        EXPECT_FALSE(editor().edtFavorecido->Enabled());
+        usuario([&] { editor().B_Grava->Click(); });
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(AbaModalidadeTest, DeleteAsksFirst)
+{
+    abre();
+    todos();
+    linha(demo::kTituloModalidades);
+    modal->Then([&](kf::ui::Form &) {
+        ASSERT_EQ(editor().Q_Titulo_Modalidade->RecordCount(), 3);
+        dialogs->service().AnswerMessage(kf::ui::mrYes, QStringLiteral("Deseja excluir registro?"));
+        usuario([&] { editor().SpeedButton3->Click(); });
+        EXPECT_EQ(editor().Q_Titulo_Modalidade->RecordCount(), 2) << "the grid is reopened";
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 3441")).toInt(), 2);
+        usuario([&] { editor().B_Grava->Click(); });
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace kf::payables::testing
