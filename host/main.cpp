@@ -7,6 +7,7 @@
 //   kovra-host [--db FILE] [--reports DIR] titulos [NUMBER]                        (TitulosCommand.h)
 //   kovra-host [--db FILE] [--reports DIR] recibos [LAYOUT]                        (RecibosCommand.h)
 //   kovra-host [--db FILE] [--reports DIR] cheques                                 (ChequesCommand.h)
+//   kovra-host [--db FILE] [--reports DIR] modalidades                             (ModalidadesCommand.h)
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
@@ -23,6 +24,7 @@
 // without recording a file (the written-file check refused it, or there was nothing to write).
 // host
 #include "ChequesCommand.h"
+#include "ModalidadesCommand.h"
 #include "PrintCommands.h"
 #include "RecibosCommand.h"
 #include "TitulosCommand.h"
@@ -324,6 +326,8 @@ int run(const Options &options, bool headless) {
             status = kf::hostapp::Duplicatas(lib, db, options.database, options.arguments);
         } else if (options.command == QLatin1String("titulos")) {
             status = kf::hostapp::Titulos(lib, db, reports, options.arguments, headless);
+        } else if (options.command == QLatin1String("modalidades")) {
+            status = kf::hostapp::Modalidades(lib, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("recibos")) {
             status = kf::hostapp::Recibos(lib, db, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("cheques")) {
@@ -376,7 +380,7 @@ int main(int argc, char **argv) {
         else {
             QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | "
                                    "retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | boletos FORM [FIRST] | "
-                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER] | recibos [LAYOUT] | cheques]"
+                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER] | recibos [LAYOUT] | cheques | modalidades]"
                                 << Qt::endl;
             return 1;
         }

@@ -8,6 +8,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
+// foundation
+#include "foundation/RotinasBancoDados.h"
+
 // this subsystem
 #include "modality/ModalidadePagamento.h"
 
@@ -188,6 +191,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     Bradesco240.cxDBRG_tipo_chave_pix->Properties.OnChange = [this](ui::TObject *s) { cxDBRG_tipo_chave_pixPropertiesChange(s); };
     Banrisul.ckb_Banrisul_tipo_chave_pix->OnClick = [this](ui::TObject *s) { ckb_Banrisul_tipo_chave_pixClick(s); };
     B_Leitor->OnClick = [this](ui::TObject *s) { B_LeitorClick(s); };
+    DBEdit2->OnExit = [this](ui::TObject *s) { DBEdit2Exit(s); };
     SpeedButton7->OnClick = [this](ui::TObject *) {
         if (Titulo.MostraCadastroBancos) Titulo.MostraCadastroBancos();
     };
@@ -223,6 +227,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     const int b = banco.toInt();
     if (aberta && (b == 41 || b == 422 || b == 637 || b == 756)) AbreConsultasBanco();
     ConfiguraTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::TObject *) {
+    if (!MainTable || !MainTable->Active()) return;
+    const QString banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsString();
+    leiaute_pagfor = banco.isEmpty() ? QString()
+                                     : foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
+                                                               QStringLiteral("CODIGO_BANCO"), QString(), banco)
+                                           .toString();
+    MostraTabBanco();
 }
 
 ui::TTabSheet *TF_Titulo_Pagar_Detalhe_Modalidade::PaginaVisivel() const {

@@ -125,6 +125,8 @@ public:
     void FormShow(ui::TObject *Sender) override;
     void Grava() override;
     void MostraTabBanco();
+    // The paying bank left: its layout read and its page shown.
+    void DBEdit2Exit(ui::TObject *Sender);
     // The controls the title editor's save rules focus: the value field and the forma-de-lançamento
     // control of the page shown; nullptr when none can take the focus.
     ui::Control *CampoValor() const;

@@ -1,0 +1,22 @@
+#pragma once
+// kovra-host's payment modalities of a title:
+//   modalidades   the title list through ex_titulo_pagar, not modal. With a display it is the real
+//                 window: "&Altera" on a title and its tab "Modalidade Pagamento" are the user's.
+//                 Without one the host works the windows as a user would, each step under "== ":
+//                 the title M-40 (120,00, no modality) opened with "&Altera" on the tab "Modalidade
+//                 Pagamento", with its "Valor Carteira" and the grid's rows; "Ad&iciona": the
+//                 modality editor's caption and the defaults it shows, paying bank 341, a value of
+//                 50,00 and "&Grava"; the grid and "Valor Carteira" again; "&Modifica" on that row
+//                 with 150,00 and "&Grava": the refusal is printed and the value typed back, the
+//                 editor left; the grid once more; then the title is saved and the list closes.
+
+#include <QString>
+#include <QStringList>
+
+namespace kf::hostapp {
+
+// Exit status 0; a failure raises (the library's exception, or std::runtime_error when the window
+// does not show what a user would work).
+int Modalidades(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless);
+
+} // namespace kf::hostapp
