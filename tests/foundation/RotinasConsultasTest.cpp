@@ -159,7 +159,8 @@ TEST_F(RotinasConsultas, CriteriaBlocksOnAQueryDropAndRestoreTheirParameter) {
     AlternarMarcadoresSQL(q, {"CRITERIO-01"}, false);
     EXPECT_EQ(q.Params().FindParam("CHAVE"), nullptr);
     q.Open();
-    EXPECT_EQ(q.RecordCount(), 2) << "the inactive block is a comment";
+    EXPECT_EQ(q.RecordCount(), column("SELECT ID_ENTIDADE FROM KOVRA_VEN.ENTIDADE").size())
+        << "the inactive block is a comment: every entity";
     AlternarMarcadoresSQL(q, {"CRITERIO-01"}, true);
     EXPECT_FALSE(q.Active()) << "setting the text closes the query";
     EXPECT_EQ(q.SQL.Text(), original);

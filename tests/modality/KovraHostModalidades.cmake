@@ -33,8 +33,9 @@ must("== Abertura M-40: 0 modalidades\nValor Carteira: 120(,00)?\n${header}==")
 must("== Adiciona: Modalidade de Pagamento\nBanco: \nValor: 120,00\n")
 # Saved: one row at bank 341 for 50,00; the wallet keeps the rest.
 must("== Gravado: 1 modalidades\nValor Carteira: 70(,00)?\n${header}341 \\| 01 \\| Crédito Conta Corrente \\| 50,00 \\|")
-# The change above the title's value is refused with its message; the row stays as stored.
-must("== Modifica: Modalidade de Pagamento\n[^\n]*O valor a pagar não pode ser maior que o valor do título!\nValor: 150,00\n")
+# The change above the title's value is refused with its message and the focus on the value field,
+# which shows the typed value as it is edited (no display format); the row stays as stored.
+must("== Modifica: Modalidade de Pagamento\n[^\n]*O valor a pagar não pode ser maior que o valor do título!\nValor: 150\n")
 must("== Recusado: 1 modalidades\nValor Carteira: 70(,00)?\n${header}341 \\| 01 \\| Crédito Conta Corrente \\| 50,00 \\|")
 
 # The stored row, read with sqlite3.

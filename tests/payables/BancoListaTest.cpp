@@ -47,21 +47,21 @@ TEST_F(BancoLista, ThePrintButtonListsTheBankGrid) {
 }
 
 TEST_F(BancoLista, ADetailButtonStoresANewBankFirstAndPutsItBackInEditMode) {
-    banco().Insert();
-    banco().FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(756);
-    banco().FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("SICOOB"));
+    banco().Insert(); // a bank the demo register does not have
+    banco().FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(136);
+    banco().FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("UNICRED"));
     editor->MainTable = &banco();
     editor->FormShow(nullptr);
     modal.Then([&](ui::Form &f) {
-        EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 756")), QStringLiteral("SICOOB"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 136")), QStringLiteral("UNICRED"));
         EXPECT_EQ(banco().State(), db::DataSetState::Edit);
-        EXPECT_EQ(editor->Q_Extrato->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger(), 756);
+        EXPECT_EQ(editor->Q_Extrato->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger(), 136);
         f.SetModalResult(ui::mrCancel);
     });
     dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     editor->B_AdicionaExtratoClick(nullptr);
     EXPECT_EQ(banco().State(), db::DataSetState::Edit);
-    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 756")), 0);
+    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 136")), 0);
     banco().Cancel();
 }
 

@@ -166,8 +166,9 @@ endforeach()
 # refused with its message and NF picked from the kind search; saved and shown with its key.
 set(bloqueado "\\[Mensagem: Fornecedor bloqueado\\] Não é possível realizar esta operação com um fornecedor bloqueado\n")
 must("\n== Novo título\n${bloqueado}${bloqueado}Fornecedor: 21\n"
-     "== Pesquisa Fornecedor: 2 linhas\nNome \\| Código \\| CNPJ \\| Nome Fantasia\n"
+     "== Pesquisa Fornecedor: 3 linhas\nNome \\| Código \\| CNPJ \\| Nome Fantasia\n"
      "Metalúrgica Açoforte Ltda \\| 10 \\| 11222333000181 \\| \n"
+     "Comercial Sem Banco Ltda \\| 25 \\| 11222333000181 \\| \n"
      "Distribuidora Sem Cadastro Ltda \\| 22 \\| 44555666000120 \\| SEM CADASTRO\n"
      "Fornecedor: 10\nNUMERO_TITULO: NF-\\.12\\.a\n"
      "Espécie: DUP\n\\[Informação\\] Espécie de título não permitida para o usuário! Por favor, verifique!\n"

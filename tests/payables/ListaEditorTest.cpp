@@ -183,6 +183,9 @@ TEST_F(ListaEditorTest, ChangeAndViewFromTheListReopenTheTotalsOnceClosed)
     todos();
     int totais = 0;
     editor().Ganchos.ReabreQ_Total = [&] { ++totais; };
+    // The modality tab's opening, tested with the tab, puts a title without modality rows in edit and
+    // saves it; this test follows the list's states around the header alone.
+    editor().Ganchos.ReabreModalidades = [] {};
 
     linha(demo::kTituloDespesa); // open, no approval: editable
     modal->Then([&](kf::ui::Form &) {

@@ -31,6 +31,9 @@ protected:
         lista->B_Pesquisa->Click();
         q = lista->Q_TituloPagar;
         editor.reset(ui::CreateForm<TF_Titulo_Pagar_Detalhe>(nullptr));
+        // The modality tab's opening, tested with the tab, saves a title without modality rows and
+        // fixes the payee of one with rows; these tests look at the header alone.
+        editor->Ganchos.ReabreModalidades = [] {};
         db::StatementLog::instance().Clear();
     }
     void TearDown() override {

@@ -51,6 +51,9 @@ protected:
             {"DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"});
         titulos.query->Open();
         editor.reset(ui::CreateForm<TF_Titulo_Pagar_Detalhe>(nullptr));
+        // The modality tab's opening, tested with the tab, saves a title without modality rows and
+        // fixes the payee of one with rows; these tests look at the header alone.
+        editor->Ganchos.ReabreModalidades = [] {};
         editor->Lista.Visivel = [] { return true; };
         lista = titulos.query;
         db::StatementLog::instance().Clear();
