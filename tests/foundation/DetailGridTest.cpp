@@ -87,6 +87,7 @@ protected:
 
 TEST_F(DetailGrid, ReadOnlyChangeLocksAllButExitAndTheNextNewGivesEveryStateBack) {
     auto *ed = editor<Editor2>();
+    const int bancos = tabela->RecordCount(); // the demo register's banks
     permissoes(0, 1, 0);
     for (const char *abertura : {"first read-only opening", "second read-only opening"}) {
         SCOPED_TRACE(abertura);
@@ -110,7 +111,7 @@ TEST_F(DetailGrid, ReadOnlyChangeLocksAllButExitAndTheNextNewGivesEveryStateBack
     dialogs->AnswerMessage(ui::mrNo, kPerguntaGravar); // the fresh insert is pending
     ed->NovoRegistro(tabela);
     EXPECT_EQ(ed->shows, 3) << "the form's OnShow runs again";
-    EXPECT_EQ(tabela->RecordCount(), 10);
+    EXPECT_EQ(tabela->RecordCount(), bancos);
     EXPECT_FALSE(tabela->UpdatesPending());
 }
 
@@ -236,37 +237,39 @@ TEST_F(DetailGrid, PermissionValuesOneRefusesTwoAndNullGrant) {
 
 TEST_F(DetailGrid, NewRecordSavesWithCommitZeroAndDeleteWithCommitOne) {
     auto *ed = editor<Editor2>();
+    const int bancos = tabela->RecordCount(); // the demo register's banks, 136 not among them
     std::vector<int> commits;
     ed->OnCommit = [&](std::uint8_t tipo) {
         EXPECT_TRUE(database.InTransaction());
         commits.push_back(tipo);
     };
     modal.Then([&](ui::Form &) {
-        campo("CODIGO_BANCO").SetAsInteger(756);
-        campo("NOME").SetAsString(QStringLiteral("SICOOB"));
+        campo("CODIGO_BANCO").SetAsInteger(136);
+        campo("NOME").SetAsString(QStringLiteral("UNICRED"));
         EXPECT_TRUE(user([&] { ed->B_Grava->Click(); }));
     });
     ed->NovoRegistro(tabela);
-    EXPECT_EQ(nomeNoBanco(756), QStringLiteral("SICOOB"));
+    EXPECT_EQ(nomeNoBanco(136), QStringLiteral("UNICRED"));
 
     db::StatementLogScope log;
     dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Deseja excluir registro?"));
     ed->ExcluiRegistro(tabela);
     EXPECT_EQ(log.log().Count(), 0) << "No touches nothing";
-    EXPECT_EQ(tabela->RecordCount(), 11);
+    EXPECT_EQ(tabela->RecordCount(), bancos + 1);
 
-    ASSERT_TRUE(tabela->Locate("CODIGO_BANCO", 756));
+    ASSERT_TRUE(tabela->Locate("CODIGO_BANCO", 136));
     dialogs->AnswerMessage(ui::mrYes, QStringLiteral("Deseja excluir registro?"));
     ed->ExcluiRegistro(tabela);
     EXPECT_EQ(commits, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(nomeNoBanco(756).isEmpty());
-    EXPECT_EQ(tabela->RecordCount(), 10);
+    EXPECT_TRUE(nomeNoBanco(136).isEmpty());
+    EXPECT_EQ(tabela->RecordCount(), bancos);
     EXPECT_FALSE(tabela->UpdatesPending());
     EXPECT_FALSE(database.InTransaction());
 }
 
 TEST_F(DetailGrid, FailedDeleteRollsBackAndDiscardsTheWholeCache) {
     auto *ed = editor<Editor2>();
+    const int bancos = tabela->RecordCount();
     ed->OnCommit = [](std::uint8_t) { throw rtl::Exception(QStringLiteral("recusado")); };
     ASSERT_TRUE(tabela->Locate("CODIGO_BANCO", 33));
     tabela->Edit();
@@ -276,7 +279,7 @@ TEST_F(DetailGrid, FailedDeleteRollsBackAndDiscardsTheWholeCache) {
     dialogs->AnswerMessage(ui::mrYes);
     EXPECT_THROW(ed->ExcluiRegistro(tabela), rtl::Exception);
     EXPECT_EQ(nomeNoBanco(1), QStringLiteral("BANCO DO BRASIL")) << "the delete was rolled back";
-    EXPECT_EQ(tabela->RecordCount(), 10) << "the deleted row is back";
+    EXPECT_EQ(tabela->RecordCount(), bancos) << "the deleted row is back";
     EXPECT_FALSE(tabela->UpdatesPending()) << "the other pending change is gone too";
     ASSERT_TRUE(tabela->Locate("CODIGO_BANCO", 33));
     EXPECT_EQ(campo("NOME").AsString(), QStringLiteral("SANTANDER"));
