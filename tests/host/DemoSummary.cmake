@@ -28,6 +28,8 @@ titulos)
     echo "Imagem: $dir/relatorios/F_Titulo_Pagar.png"
     echo "Imagem: $dir/relatorios/F_Titulo_Pagar_Detalhe_alteracao.png"
     echo "Imagem: $dir/relatorios/F_Titulo_Pagar_Detalhe_alteracao.png" ;;
+modalidades)
+    echo "== Abertura M-40: 0 modalidades" ;;
 recibos)
     echo "[Relatório] Recibo: $dir/relatorios/recibo${2:-_A}.pdf" ;;
 cheques)
