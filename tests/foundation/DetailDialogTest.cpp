@@ -112,8 +112,8 @@ TEST_F(DetailDialog, LookOnlyDisablesTheFieldsButLeavesTheToolBarUsable) {
 TEST_F(DetailDialog, NewRecordOkPostsAndStartsTheNextWhichTheCloseCancels) {
     modal.Then([&](ui::Form &f) {
         EXPECT_EQ(tabela->State(), db::DataSetState::Insert);
-        campo("CODIGO_BANCO").SetAsInteger(756);
-        campo("NOME").SetAsString(QStringLiteral("SICOOB"));
+        campo("CODIGO_BANCO").SetAsInteger(136);
+        campo("NOME").SetAsString(QStringLiteral("UNICRED"));
         dlg->B_OK->Click();
         EXPECT_TRUE(f.Visible()) << "continuous entry";
         EXPECT_EQ(tabela->State(), db::DataSetState::Insert) << "the next record";
@@ -121,9 +121,9 @@ TEST_F(DetailDialog, NewRecordOkPostsAndStartsTheNextWhichTheCloseCancels) {
         f.Close();
     });
     dlg->NovoRegistro(tabela);
-    EXPECT_EQ(nomeNoBanco(756), QStringLiteral("SICOOB"));
+    EXPECT_EQ(nomeNoBanco(136), QStringLiteral("UNICRED"));
     EXPECT_EQ(tabela->State(), db::DataSetState::Browse) << "the fresh, empty record was cancelled";
-    EXPECT_EQ(tabela->RecordCount(), 11);
+    EXPECT_EQ(tabela->RecordCount(), 14);
 }
 
 TEST_F(DetailDialog, ReactivationAfterAFailedPostKeepsTheRecordBeingEntered) {

@@ -117,7 +117,7 @@ TEST_F(EntryGrid, TitleClicksWrapOnceAlternateTheDirectionAndSeedTheFilterOrder)
         EXPECT_EQ(q->SQL.Lines(), cabeca + QStringList{p.ordem});
         ASSERT_TRUE(q->Active());
         EXPECT_EQ(nome(q), p.primeiro);
-        EXPECT_EQ(q->RecordCount(), 10) << "the parameter kept its value";
+        EXPECT_EQ(q->RecordCount(), 13) << "the parameter kept its value";
     }
     EXPECT_EQ(l->ULTIMO_ORDER_BY_Filtro, "\"CODIGO_BANCO\"");
 
@@ -153,7 +153,7 @@ TEST_F(EntryGrid, AcceptedFilterDialogReopensTheListWithItsParameters) {
     l->Filtro1->Click(); // the menu item clicks the button
     EXPECT_EQ(l->Q_Bancos->SQL.Lines(), QStringList{"SELECT * FROM ( " + kSelect + "\n" + kWhere + "\n) X where (NOME <> 'SAFRA')"});
     ASSERT_TRUE(l->Q_Bancos->Active());
-    EXPECT_EQ(l->Q_Bancos->RecordCount(), 2) << "409 and 745: MINIMO kept, SAFRA filtered";
+    EXPECT_EQ(l->Q_Bancos->RecordCount(), 4) << "409, 637, 745 and 756: MINIMO kept, SAFRA filtered";
     EXPECT_EQ(l->GetCriterioFiltro(), "NOME <> 'SAFRA'");
 
     // An accepted statement has no final line break, so it never equals the query's own text.
@@ -163,7 +163,7 @@ TEST_F(EntryGrid, AcceptedFilterDialogReopensTheListWithItsParameters) {
     l->B_Filtro->Click();
     EXPECT_EQ(l->Q_Bancos->SQL.Lines(), filtrada);
     EXPECT_EQ(log.log().Statements().value(log.log().Count() - 1), l->Q_Bancos->SQL.Text()) << "accepted unchanged: reopened";
-    EXPECT_EQ(l->Q_Bancos->RecordCount(), 2);
+    EXPECT_EQ(l->Q_Bancos->RecordCount(), 4);
 }
 
 TEST_F(EntryGrid, ProgrammaticFilterAddsTheConditionAndARefusedOneChangesNothing) {
@@ -171,7 +171,7 @@ TEST_F(EntryGrid, ProgrammaticFilterAddsTheConditionAndARefusedOneChangesNothing
     l->AplicaFiltro(QStringLiteral("NOME LIKE 'B%'"));
     const QStringList filtrada = {"SELECT * FROM ( " + kSelect + "\n" + kWhere + "\n) X where (NOME LIKE 'B%')"};
     EXPECT_EQ(l->Q_Bancos->SQL.Lines(), filtrada);
-    EXPECT_EQ(l->Q_Bancos->RecordCount(), 3);
+    EXPECT_EQ(l->Q_Bancos->RecordCount(), 4) << "BANCO DO BRASIL, BRADESCO, BANCO REAL, BANRISUL";
     EXPECT_EQ(l->ULTIMA_CONDICAO_EXTRA, "NOME LIKE 'B%'");
     EXPECT_TRUE(dialogs->Records().empty()) << "the dialog was not shown";
 
@@ -222,7 +222,7 @@ TEST_F(EntryGrid, RowRefreshTakesTheDatabaseValuesAndAVanishedRowKeepsTheCachedO
     QSqlQuery(host).exec(kf::db::oracle::MapSchemaNames("DELETE FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 33"));
     l->AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
     EXPECT_EQ(nome(q), "SANTANDER BRASIL") << "the cached row stays as it was";
-    EXPECT_EQ(q->RecordCount(), 10);
+    EXPECT_EQ(q->RecordCount(), 13);
     EXPECT_EQ(q->State(), db::DataSetState::Browse);
     EXPECT_FALSE(q->UpdatesPending());
     EXPECT_EQ(l->Upd_Bancos->ModifySQL.Lines(), modifica);
