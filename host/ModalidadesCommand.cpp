@@ -87,6 +87,17 @@ void printTab(QWidget *editor, const QString &step)
     }
 }
 
+// The modality tab's page: its buttons share their captions with other tabs' ("&Modifica" of the
+// attachments).
+QWidget *modalityPage(QWidget *editor)
+{
+    for (QTabWidget *t : editor->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == QLatin1String("Modalidade Pagamento"))
+                return t->widget(i);
+    missing("tab with that caption");
+}
+
 void editorSteps(void *library, QWidget *list)
 {
     QTextStream out(stdout);
@@ -108,7 +119,7 @@ void editorSteps(void *library, QWidget *list)
                     click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
                     return 1;
                 },
-                [&] { click(withText<QToolButton>(editor, QStringLiteral("Ad&iciona"))); });
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
             printTab(editor, QStringLiteral("Gravado"));
 
             QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
@@ -126,7 +137,7 @@ void editorSteps(void *library, QWidget *list)
                     click(withText<QToolButton>(modalidade, QStringLiteral("&Sair")));
                     return 2;
                 },
-                [&] { click(withText<QToolButton>(editor, QStringLiteral("&Modifica"))); });
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
             printTab(editor, QStringLiteral("Recusado"));
             click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
             return 1;
