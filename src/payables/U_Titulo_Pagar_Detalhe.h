@@ -344,9 +344,6 @@ public:
     ui::TDBEdit *DBEdit_ValorCarteira;
     ui::TPopupMenu *PopupMenuModalidade;
     ui::TMenuItem *AdicionaModalidade, *ModificaModalidade, *ExcluiModalidade;
-    // The payment history's query (with the history tab); without it nothing counts as paid outside
-    // the modalities.
-    db::Query *Q_Baixa = nullptr;
     // The modality editor: created once by FormCreate, released by FormDestroy.
     QPointer<modality::TF_Titulo_Pagar_Detalhe_Modalidade> F_Modalidade;
     void Q_Titulo_ModalidadeAfterOpen(db::DataSet *DataSet);
