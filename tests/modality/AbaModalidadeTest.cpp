@@ -95,7 +95,7 @@ TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
         EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Edit) << "the row stays as typed";
         EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), 150);
         EXPECT_TRUE(modalidade().Visible()) << "the editor stays open";
-        dialogs->service().AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados"));
+        dialogs->service().AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
         usuario([&] { modalidade().B_Sair->Click(); });
     });
     usuario([&] { lista->B_Altera->Click(); });
