@@ -286,9 +286,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::cxTipoChavePropertiesChange(ui::TObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRG_tipo_chave_pixPropertiesChange(ui::TObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(ui::TObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject *) {}
 
 } // namespace kf::modality

@@ -74,6 +74,26 @@ struct PaginaDoBanco {
 };
 std::span<const PaginaDoBanco> PaginasDosBancos();
 
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+
+// The key entry of a PIX page with a key memo (U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp): one row
+// per page, the routines of the family work over the row.
+struct LinhaChavePix {
+    const char *aba;                                                  // the PIX tab
+    int (*tipo)(const TF_Titulo_Pagar_Detalhe_Modalidade &);          // the key type's place chosen, -1 none
+    ui::TDBMemo *(*memo)(const TF_Titulo_Pagar_Detalhe_Modalidade &); // the key memo
+    int telefone, email, cpfCnpj;                                     // the places of these key types
+    int maximo[4];                                                    // the memo's maximum length by place
+    bool esvaziaAoMudar;                                              // a change of type empties the memo
+};
+std::span<const LinhaChavePix> ChavesPix();
+// Leaving the key: an e-mail without "@" or a CPF/CNPJ of other than 11 or 14 characters is refused
+// (error dialog, the focus back in the memo, silent abort); any other key is upper-cased.
+void SaiDaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChavePix &l);
+// A key typed into a telephone or CPF/CNPJ key: digits and backspace only; a telephone's first digit
+// gets "+55" before it.
+void TeclaNaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChavePix &l, QChar &Key);
+
 class TF_Titulo_Pagar_Detalhe_Modalidade : public foundation::TF_DetailGrid2 {
 public:
     // Takes nothing: the title editor keeps what it hands in.
@@ -138,14 +158,15 @@ public:
     void ConfiguraTelaModalidade();   // the screen dispatcher
     void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
     void SetaValorCampoBoleto(bool Gravando);
+    void B_LeitorClick(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp: the Itaú key memo, and the key-type changes (empty
+    // until the later parts of this editor build them).
+    void memoChaveExit(ui::TObject *Sender);
+    void memoChaveKeyPress(ui::TObject *Sender, QChar &Key);
     void cxTipoChavePropertiesChange(ui::TObject *Sender);
     void cxDBRG_tipo_chave_pixPropertiesChange(ui::TObject *Sender);
     void ckb_Banrisul_tipo_chave_pixClick(ui::TObject *Sender);
-    void B_LeitorClick(ui::TObject *Sender);
-
-    // U_Titulo_Pagar_Detalhe_Modalidade_Itau.cpp: the Itaú PIX key memo.
-    void memoChaveExit(ui::TObject *Sender);
-    void memoChaveKeyPress(ui::TObject *Sender, QChar &Key);
 
 private:
     void createControls();

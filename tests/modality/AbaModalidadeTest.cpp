@@ -130,6 +130,67 @@ TEST_F(AbaModalidadeTest, TheQueryFallsBackToTheSuppliersEntityAccountAndCountsT
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+TEST_F(AbaModalidadeTest, AddOnATitleInBrowseOnlyPutsItInEdit)
+{
+    abre();
+    todos();
+    linha(demo::kTituloModalidades);
+    modal->Then([&](kf::ui::Form &) {
+        lista->Q_TituloPagar->Cancel(); // the opening saved it: nothing is lost
+        ASSERT_EQ(lista->Q_TituloPagar->State(), DataSetState::Browse);
+        ASSERT_TRUE(editor().SpeedButton1->Enabled());
+        usuario([&] { editor().SpeedButton1->Click(); }); // no modality editor: the script would fail
+        EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Edit);
+        EXPECT_EQ(editor().Q_Titulo_Modalidade->RecordCount(), 3) << "no row added";
+        usuario([&] { editor().B_Grava->Click(); });
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndTheSuppliersAccountType)
+{
+    struct Caso {
+        const char *nome;
+        int titulo;
+        QVariant tipoContaFornecedor;
+        double valor;
+        const char *tipoConta;
+    };
+    const Caso casos[] = {
+        {"M-40, a current account", demo::kTituloSemModalidade, QStringLiteral("1"), 120, "1"},
+        {"M-40, a savings account", demo::kTituloSemModalidade, QStringLiteral("2"), 120, "2"},
+        {"M-40, no account type", demo::kTituloSemModalidade, QVariant(), 120, "1"},
+        // 250 still open (50 of the 300 paid through a modality) less the 100 of stored rows not
+        // rejected and not settled.
+        {"M-41, a savings account", demo::kTituloModalidades, QStringLiteral("2"), 150, "2"},
+    };
+    abre();
+    todos();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET TIPO_CONTA = :TIPO WHERE CODIGO_FORNECEDOR IN (10, 25)"),
+             {{QStringLiteral("TIPO"), c.tipoContaFornecedor}});
+        linha(c.titulo);
+        modal->Then([&](kf::ui::Form &) {
+            usuario([&] { editor().SpeedButton1->Click(); });
+            usuario([&] { editor().B_Grava->Click(); });
+        });
+        modal->Then([&](kf::ui::Form &f) {
+            EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Insert);
+            EXPECT_GE(linhaModalidade("ID_TITULO_PAGAR_MODALIDADE").AsInteger(), 1000) << "from the sequence";
+            EXPECT_EQ(linhaModalidade("SEQUENCIAL_TITULO_PAGAR").AsInteger(), c.titulo);
+            EXPECT_EQ(linhaModalidade("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+            EXPECT_EQ(linhaModalidade("DESCRICAO_MODALIDADE").AsString(), QString::fromUtf8("Crédito Conta Corrente"));
+            EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), c.valor);
+            EXPECT_EQ(linhaModalidade("TIPO_CONTA").AsString(), QLatin1String(c.tipoConta));
+            f.SetModalResult(kf::ui::mrCancel); // the base form cancels the new row
+        });
+        usuario([&] { lista->B_Altera->Click(); });
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 TEST_F(AbaModalidadeTest, DeleteAsksFirst)
 {
     abre();

@@ -190,10 +190,16 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
         {"an empty CPF/CNPJ", "03", "", nullptr, ""},
         {"a random key", "04", "abc-123", nullptr, "ABC-123"},
     };
+    // The Itaú PIX tab on screen, so that the memo can take the focus back.
+    campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(341);
+    form->Show();
+    form->MostraTabBanco();
+    form->Itau.abas->SetActivePage(Componente<ui::TTabSheet>(*form, "tbPIX"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         campo("TIPO_CHAVE").SetAsString(QLatin1String(c.tipo));
         form->Itau.memoChave->SetText(QString::fromUtf8(c.chave));
+        form->DBEdit2->SetFocus(); // the memo is being left
         dialogs->service().ClearRecords();
         if (c.mensagem) dialogs->service().AnswerMessage(kf::ui::mrOk);
         bool abortou = false;
@@ -209,6 +215,7 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
             EXPECT_EQ(r[0].text, QString::fromUtf8(c.mensagem));
             EXPECT_EQ(r[0].icon, QStringLiteral("Error"));
             EXPECT_EQ(form->Itau.memoChave->Text(), QString::fromUtf8(c.chave)) << "the key stays as typed";
+            EXPECT_EQ(form->ActiveControl(), form->Itau.memoChave) << "the focus stays in the memo";
         } else {
             EXPECT_TRUE(r.empty());
             EXPECT_EQ(form->Itau.memoChave->Text(), QString::fromUtf8(c.depois));
@@ -240,6 +247,23 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoTakesDigitsForTelephonesAndDocuments)
         QString texto;
         for (const char *k = c.teclas; *k; ++k) texto = tecla(QLatin1Char(*k));
         EXPECT_EQ(texto, QLatin1String(c.depois));
+    }
+}
+
+TEST_F(EditorModalidadeTest, EachPixKeyRowNamesItsTabAndTheKeyMemoOnIt)
+{
+    ASSERT_FALSE(ChavesPix().empty());
+    for (const LinhaChavePix &l : ChavesPix()) {
+        SCOPED_TRACE(l.aba);
+        auto *aba = Componente<ui::TTabSheet>(*form, l.aba);
+        ASSERT_NE(aba, nullptr);
+        ui::TDBMemo *memo = l.memo(*form);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_TRUE(aba->widget()->isAncestorOf(memo->widget()));
+        ASSERT_NE(memo->Field(), nullptr);
+        EXPECT_EQ(memo->Field()->FieldName(), QStringLiteral("CHAVE_PIX"));
+        campo("TIPO_CHAVE").SetAsString(QStringLiteral("02"));
+        EXPECT_EQ(l.tipo(*form), l.email) << "the key type as the group shows it";
     }
 }
 
