@@ -6,7 +6,9 @@
 #include "payables/ListaFixture.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "foundation/RotinasBancoDados.h"
 #include "platform/db/StatementLog.h"
+#include "platform/rtl/DateTime.h"
 
 namespace kf::payables::testing {
 namespace {
@@ -127,6 +129,89 @@ TEST_F(AbaModalidadeTest, TheQueryFallsBackToTheSuppliersEntityAccountAndCountsT
         usuario([&] { editor().B_Grava->Click(); });
     });
     usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(AbaModalidadeTest, OpeningCountsTheDirectPaymentAndGivesTheHistoryItsWholeTextBack)
+{
+    // M-41 has a payment of 50 through its modality 3442; a direct payment of 40 is added.
+    exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+                        " DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (9441, 3441,"
+                        " TRUNC(SYSDATE) - 3, 40, 40, 1)"));
+    abre();
+    todos();
+    linha(demo::kTituloModalidades);
+    modal->Then([&](kf::ui::Form &) {
+        db::Query &baixa = *editor().Q_Baixa;
+        EXPECT_FALSE(editor().sql_baixa.isEmpty());
+        EXPECT_TRUE(editor().sql_baixa.contains(QLatin1String("/*FILTRO*/")));
+        EXPECT_TRUE(editor().sql_baixa.contains(QLatin1String("/*PRG #4044*/")));
+        EXPECT_EQ(baixa.SQL.Text(), editor().sql_baixa) << "the filter is gone again";
+        ASSERT_TRUE(baixa.Active());
+        EXPECT_EQ(baixa.ParamByName(QStringLiteral("sequencial")).AsInteger(), 3441);
+        EXPECT_EQ(baixa.ParamByName(QStringLiteral("HOJE")).AsDateTime(), kf::rtl::DateOf(kf::foundation::DataServidor()));
+        // Both payments, the older first: the direct one of 40 and the one of 50 through the modality.
+        ASSERT_EQ(baixa.RecordCount(), 2);
+        baixa.First();
+        EXPECT_DOUBLE_EQ(baixa.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat(), 40);
+        EXPECT_EQ(baixa.FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("Aprovado"));
+        baixa.Next();
+        EXPECT_DOUBLE_EQ(baixa.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat(), 50);
+        EXPECT_DOUBLE_EQ(baixa.FieldByName(QStringLiteral("VALOR_LIQUIDADO")).AsFloat(), 90);
+        // 300 open, 40 of it paid directly, 150 given to the stored non-rejected rows: 110 left.
+        EXPECT_DOUBLE_EQ(titulo("VALOR_CARTEIRA").AsFloat(), 110);
+        usuario([&] { editor().B_Grava->Click(); });
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(AbaModalidadeTest, OpeningSetsTheWalletByTheOpenValueWhatWasPaidOutsideAndTheRows)
+{
+    struct Caso {
+        const char *nome;
+        int titulo;
+        double direto; // paid outside the modalities
+        bool adiciona;
+        double carteira;
+        bool gravado;  // the title saved by the opening
+    };
+    // M-40: 120.00 without rows; M-41: 300.00 with 150.00 in stored non-rejected rows.
+    const Caso casos[] = {
+        {"no row, nothing paid", demo::kTituloSemModalidade, 0, true, 120, true},
+        {"no row, 20.00 paid directly", demo::kTituloSemModalidade, 20, true, 100, true},
+        {"no row, paid above the value", demo::kTituloSemModalidade, 150, false, 0, true},
+        {"rows, paid in full directly", demo::kTituloModalidades, 300, false, 0, false},
+        {"rows, 40.00 paid directly", demo::kTituloModalidades, 40, true, 110, true},
+    };
+    abre();
+    todos();
+    int pagamento = 9440;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM KOVRA_FIN.PAGAMENTO_TITULO WHERE ID_PAGAMENTO_TITULO >= 9440"));
+        if (c.direto > 0)
+            exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+                                " DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (:ID, :TITULO,"
+                                " TRUNC(SYSDATE) - 3, :VALOR, :VALOR, 1)"),
+                 {{QStringLiteral("ID"), ++pagamento}, {QStringLiteral("TITULO"), c.titulo}, {QStringLiteral("VALOR"), c.direto}});
+        linha(c.titulo);
+        kf::db::StatementLogScope log;
+        modal->Then([&](kf::ui::Form &) {
+            QList<double> gravados;
+            for (const kf::db::LoggedStatement &s : log.log().Entries())
+                if (s.sql.startsWith(QLatin1String("UPDATE /*PRG #4043*/ KOVRA_FIN.TITULO_PAGAR")))
+                    gravados << s.Param(QStringLiteral("VALOR_CARTEIRA")).toDouble();
+            EXPECT_EQ(gravados, c.gravado ? QList<double>{c.carteira} : QList<double>{});
+            EXPECT_DOUBLE_EQ(titulo("VALOR_CARTEIRA").AsFloat(), c.carteira);
+            EXPECT_EQ(editor().SpeedButton1->Enabled(), c.adiciona);
+            const bool semLinhas = c.titulo == demo::kTituloSemModalidade;
+            EXPECT_EQ(editor().edtFavorecido->Enabled(), semLinhas);
+            EXPECT_EQ(editor().btnFavorecido->Enabled(), semLinhas);
+            usuario([&] { editor().B_Grava->Click(); });
+        });
+        usuario([&] { lista->B_Altera->Click(); });
+    }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
