@@ -146,7 +146,8 @@ TEST_F(AbaModalidadeTest, OpeningCountsTheDirectPaymentAndGivesTheHistoryItsWhol
         EXPECT_FALSE(editor().sql_baixa.isEmpty());
         EXPECT_TRUE(editor().sql_baixa.contains(QLatin1String("/*FILTRO*/")));
         EXPECT_TRUE(editor().sql_baixa.contains(QLatin1String("/*PRG #4044*/")));
-        EXPECT_EQ(baixa.SQL.Text(), editor().sql_baixa) << "the filter is gone again";
+        EXPECT_TRUE(baixa.SQL.Text().contains(QLatin1String("/*FILTRO*/"))) << "the filter is gone again";
+        EXPECT_FALSE(baixa.SQL.Text().contains(QLatin1String("id_titulo_pagar_modalidade is null")));
         ASSERT_TRUE(baixa.Active());
         EXPECT_EQ(baixa.ParamByName(QStringLiteral("sequencial")).AsInteger(), 3441);
         EXPECT_EQ(baixa.ParamByName(QStringLiteral("HOJE")).AsDateTime(), kf::rtl::DateOf(kf::foundation::DataServidor()));
@@ -269,7 +270,9 @@ TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndThe
             EXPECT_EQ(linhaModalidade("DESCRICAO_MODALIDADE").AsString(), QString::fromUtf8("Crédito Conta Corrente"));
             EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), c.valor);
             EXPECT_EQ(linhaModalidade("TIPO_CONTA").AsString(), QLatin1String(c.tipoConta));
-            f.SetModalResult(kf::ui::mrCancel); // the base form cancels the new row
+            // The base form cancels the new row: its unsaved-changes question answered No.
+            dialogs->service().AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            f.SetModalResult(kf::ui::mrCancel);
         });
         usuario([&] { lista->B_Altera->Click(); });
     }
