@@ -2,7 +2,9 @@
 // 100,000-item payment in 20 batches (five credit modalities its layout writes by four service types)
 // sent end to end on the host database through the host's own forms, then its steps one by one (item
 // query, pre-check, writing, check), then the same records built, written through the remittance
-// text file and checked against plain QFile writing of the same bytes. Prints figures; fails nothing.
+// text file and checked against plain QFile writing of the same bytes; beside the end to end time,
+// the raw SQLite time of the same item and batch statements (prepared, stepped, every column read).
+// Prints figures; fails nothing.
 
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
@@ -30,6 +32,8 @@
 #include <QSqlQuery>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -176,6 +180,72 @@ QStringList constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &lei
     return linhas;
 }
 
+// One statement as the library writes it, translated, prepared on the raw SQLite handle, bound by
+// name, stepped to the end with every column read; its rows are added to linhas.
+double sqliteBruto(QSqlDatabase &banco, const QString &sql, const QVariantMap &parametros, qint64 &linhas) {
+    const QByteArray texto = db::oracle::ToSqlite(sql).front().text.toUtf8();
+    sqlite3 *h = db::oracle::SqliteHandle(banco);
+    const auto t0 = std::chrono::steady_clock::now();
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &s, nullptr) != SQLITE_OK) {
+        std::printf("  raw prepare failed: %s\n", sqlite3_errmsg(h));
+        return 0;
+    }
+    for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i) {
+        const QString nome = QString::fromUtf8(sqlite3_bind_parameter_name(s, i)).mid(1).toLower();
+        const QVariant v = parametros.value(nome);
+        if (v.typeId() == QMetaType::QString) {
+            const QByteArray b = v.toString().toUtf8();
+            sqlite3_bind_text(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        } else if (v.isValid()) {
+            sqlite3_bind_double(s, i, v.toDouble());
+        }
+    }
+    const int colunas = sqlite3_column_count(s);
+    qint64 bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ++linhas;
+        for (int c = 0; c < colunas; ++c) {
+            switch (sqlite3_column_type(s, c)) {
+            case SQLITE_TEXT: bytes += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0); break;
+            case SQLITE_FLOAT: bytes += sqlite3_column_double(s, c) > 0; break;
+            case SQLITE_INTEGER: bytes += sqlite3_column_int64(s, c) > 0; break;
+            default: break;
+            }
+        }
+    }
+    sqlite3_finalize(s);
+    if (bytes < 0) std::printf("?\n");
+    return seconds(t0);
+}
+
+// The item query and every batch's query of the payment, as the generator sends them, on raw SQLite.
+void mediaSqlite(QSqlDatabase &banco, TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
+    const QVariantMap pagamento{
+        {QStringLiteral("sequencial_pagamento"), envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()},
+        {QStringLiteral("data_pagamento"), envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime()}};
+    qint64 linhas = 0;
+    const double itens = sqliteBruto(banco, envio.SQLBaseArquivo, pagamento, linhas);
+    db::Query &lotes = *envio.Q_Lote;
+    lotes.Close();
+    lotes.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamento.value(QStringLiteral("sequencial_pagamento")).toDouble());
+    lotes.Open();
+    const LinhaConsulta lote(lotes);
+    double porLote = 0;
+    qint64 linhasLotes = 0;
+    int n = 0;
+    for (lotes.First(); !lotes.Eof(); lotes.Next(), ++n) {
+        QVariantMap p = pagamento;
+        p.insert(QStringLiteral("modalidade_pagamento"), lote.text(QStringLiteral("modalidade_pagamento")));
+        p.insert(QStringLiteral("finalidade_doc"), lote.text(QStringLiteral("finalidade_doc")));
+        porLote += sqliteBruto(banco, envio.SQLBaseArquivo + leiaute.consultaLote(lote).join(QLatin1Char('\n')), p,
+                               linhasLotes);
+    }
+    std::printf("  raw SQLite, the same statements: item query %.3f s (%lld rows), %d batch queries %.3f s (%lld rows);"
+                " together %.3f s\n",
+                itens, static_cast<long long>(linhas), n, porLote, static_cast<long long>(linhasLotes), itens + porLote);
+}
+
 void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     auto t0 = std::chrono::steady_clock::now();
     preenche(banco, b);
@@ -194,6 +264,7 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     b.gerador(&variavel, &senha, servicos);
     const double total = seconds(t0);
     std::printf("  %.3f s, %.0f items/s (target: under 2 s)\n", total, kItens / total);
+    mediaSqlite(banco, envio, b.leiaute());
 
     // The steps one by one, on the same payment (its next day sequence).
     {
