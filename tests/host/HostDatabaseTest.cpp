@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -106,6 +107,118 @@ TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries)
     EXPECT_EQ(batches[0]["NUMERO_LOTE"].toInt(), 1);
     EXPECT_EQ(batches[1]["NUMERO_LOTE"].toInt(), 2);
     EXPECT_EQ(batches[1]["QTDE_LOTES"].toInt(), 2);
+}
+
+// A CNAB 240 payment's batches and gross sum read the copies an item keeps of its title's value and
+// its modality's modality and service type: they follow whichever of the three is written first and
+// every later change.
+TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality)
+{
+    const auto titulo = [&](int chave, const char *valor) {
+        run(db, QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+                               " CODIGO_FORNECEDOR, NUMERO_TITULO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO,"
+                               " DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (%1, 1, 10, '%1', '01', 46082, 46095, 46095, %2)")
+                     .arg(chave)
+                     .arg(QLatin1String(valor)));
+    };
+    const auto modalidade = [&](int chave, const char *modalidade, const char *finalidade) {
+        run(db, QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+                               " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,"
+                               " CODIGO_BANCO_FORNECEDOR) VALUES (%1, %1, 104, '%2', '%3', '237')")
+                     .arg(chave)
+                     .arg(QLatin1String(modalidade), QLatin1String(finalidade)));
+    };
+    const auto item = [&](int chave) {
+        run(db, QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                               " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                               " VALUES (%1, 9100, %1, %1)")
+                     .arg(chave));
+    };
+    run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                           " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO)"
+                           " VALUES (9100, 1, %1, 46095, 9100, 'A')")
+                 .arg(demo::kContaCnab240));
+    // the title and modality before the item, and the item before them
+    titulo(9101, "100.25");
+    modalidade(9101, "01", "05");
+    item(9101);
+    item(9102);
+    titulo(9102, "50.5");
+    modalidade(9102, "03", "10");
+
+    const auto batches = [&]() {
+        QStringList out;
+        for (const auto &r : rows(kf::host::kSqlQ_Lote, {{"sequencial_pagamento", 9100.0}}))
+            out << r["MODALIDADE_PAGAMENTO"].toString() + "/" + r["FINALIDADE_DOC"].toString();
+        return out;
+    };
+    const auto gross = [&]() {
+        const auto items = rows(kf::host::kSqlBaseArquivoCnab240, {{"sequencial_pagamento", 9100.0}, {"data_pagamento", 46095.0}});
+        return items.isEmpty() ? -1.0 : items.first()["VALOR_TOTAL"].toDouble();
+    };
+    EXPECT_EQ(batches(), QStringList({"01/05", "03/10"}));
+    EXPECT_DOUBLE_EQ(gross(), 150.75);
+
+    run(db, QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET VALOR = 70 WHERE SEQUENCIAL_TITULO_PAGAR = 9102"));
+    run(db, QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = '30'"
+                           " WHERE ID_TITULO_PAGAR_MODALIDADE = 9101"));
+    EXPECT_EQ(batches(), QStringList({"01/30", "03/10"}));
+    EXPECT_DOUBLE_EQ(gross(), 170.25);
+
+    // the item moved to the other modality, then that modality gone: no modality, as the outer join reads it
+    run(db, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET ID_TITULO_PAGAR_MODALIDADE = 9102"
+                           " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 9101"));
+    EXPECT_EQ(batches(), QStringList({"03/10"}));
+    run(db, QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 9102"));
+    EXPECT_EQ(batches(), QStringList({"/"}));
+    const auto vazio = rows("SELECT COUNT(*) N FROM V_ITEM_PAGAMENTO_CNAB240 WHERE SEQUENCIAL_PAGAMENTO = 9100"
+                            " AND MODALIDADE_PAGAMENTO IS NULL AND FINALIDADE_DOC IS NULL");
+    EXPECT_EQ(vazio.first()["N"].toInt(), 2);
+
+    run(db, QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9101"));
+    EXPECT_DOUBLE_EQ(gross(), 70);
+}
+
+// Each batch of a CNAB 240 payment reaches the items of its payment, modality and service type by an
+// index: no statement of the item query or of a batch walks a whole table of items, titles or modalities.
+TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
+{
+    const QString base = QString::fromUtf8(kf::host::kSqlBaseArquivoCnab240);
+    const QString hsbc = QString::fromUtf8(kf::host::kSqlBaseArquivoHsbc);
+    const QString modalidade = "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
+    const QString semFinalidade = "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC is null ";
+    const QString finalidade = "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ";
+    const struct {
+        const char *name;
+        QString sql;
+    } cases[] = {
+        {"item query", base},
+        {"batch by modality", base + modalidade},
+        {"batch without service type", base + semFinalidade},
+        {"batch by service type", base + finalidade},
+        {"HSBC batch", hsbc + modalidade},
+        {"batches", QString::fromUtf8(kf::host::kSqlQ_Lote)},
+    };
+    const QRegularExpression fullScan(QStringLiteral("^SCAN (I|X|T|M|F|P)\\b"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sqlite = kf::db::oracle::ToSqlite(c.sql).front().text;
+        QSqlQuery plan(db);
+        ASSERT_TRUE(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sqlite)) << plan.lastError().text().toStdString();
+        const QVariantMap values{{"sequencial_pagamento", 1.0}, {"data_pagamento", 46095.0},
+                                 {"MODALIDADE_PAGAMENTO", "01"}, {"FINALIDADE_DOC", "01"}};
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            if (sqlite.contains(":" + v.key()))
+                plan.bindValue(":" + v.key(), v.value());
+        ASSERT_TRUE(plan.exec()) << plan.lastError().text().toStdString();
+        int rowsRead = 0;
+        while (plan.next()) {
+            ++rowsRead;
+            const QString detail = plan.value(3).toString();
+            EXPECT_FALSE(fullScan.match(detail).hasMatch()) << detail.toStdString();
+        }
+        EXPECT_GT(rowsRead, 0);
+    }
 }
 
 // The host's database checks SET ROLE against its own setting, whatever the library sends.
