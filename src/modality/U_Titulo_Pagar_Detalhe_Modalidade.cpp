@@ -95,6 +95,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createControls() {
     Sofisa.Monta(*this);
     Citibank.Monta(*this);
     Sicoob.Monta(*this);
+    MontaGradesBoleto();
     for (ui::TDBLookupComboBox *l : {Banrisul.cmbBanrisulModalidade, Safra.cmbSafraModalidade, Sofisa.cmbSofisaModalidade,
                                      Sicoob.DBLkC_ModalidadeSicoob}) {
         l->KeyField = QStringLiteral("modalidade_pagamento");
@@ -185,6 +186,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createComponentes() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     foundation::detalhe::LigarEventos(*this);
+    LigaEventosBoleto();
+    LigaEventosContasTributos();
     Itau.memoChave->OnExit = [this](ui::TObject *s) { memoChaveExit(s); };
     Itau.memoChave->OnKeyPress = [this](ui::TObject *s, QChar &k) { memoChaveKeyPress(s, k); };
     Itau.cxTipoChave->Properties.OnChange = [this](ui::TObject *s) { cxTipoChavePropertiesChange(s); };
@@ -285,7 +288,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 // Built by the later parts of this editor.
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject *) {}
 
 } // namespace kf::modality

@@ -19,6 +19,7 @@
 #include "foundation/C_DetailGrid2.h"
 
 // this subsystem
+#include "modality/CodigoBarras.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Banrisul.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Bradesco240.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Brasil.h"
@@ -157,7 +158,6 @@ public:
     // Routines the later parts of this editor build; empty until then.
     void ConfiguraTelaModalidade();   // the screen dispatcher
     void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
-    void SetaValorCampoBoleto(bool Gravando);
     void B_LeitorClick(ui::TObject *Sender);
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp: the Itaú key memo, and the key-type changes (empty
@@ -167,6 +167,35 @@ public:
     void cxTipoChavePropertiesChange(ui::TObject *Sender);
     void cxDBRG_tipo_chave_pixPropertiesChange(ui::TObject *Sender);
     void ckb_Banrisul_tipo_chave_pixClick(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp: the boleto-field grid of the slip sheets, the split
+    // of a boleto's code into the row by the bank's field layout, and the boleto bar-code edits.
+    void MontaGradesBoleto();
+    void LigaEventosBoleto();
+    void CarregaCamposBoleto();
+    // Writes the grid's values into the row: the current grid row, or every row.
+    void SetaValorCampoBoleto(bool todosCampos);
+    void SetarCodBarraBoleto();
+    void Q_GridBeforeInsert(db::DataSet *DataSet);
+    void Q_GridBeforeScroll(db::DataSet *DataSet);
+    void Q_GridAfterScroll(db::DataSet *DataSet);
+    void CodBarBoletoExit(ui::TObject *Sender);
+    void CodBarBoletoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void LimpaCodBarBoletoClick(ui::TObject *Sender);
+    void TipoLayoutBoletoClick(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_ContasTributos.cpp: the sheets of bills and tributes paid by
+    // bar code, their split into the row, block-wise entry and entry mode ("B" bar code, else blocks).
+    // The title list's DATA_EMISSAO, 0 when there is none.
+    rtl::TDateTime EmissaoDoTitulo() const;
+    void DecompoeCodBarFEBRABAN(const QString &Texto, TCodBarFEBRABAN &Resultado);
+    bool CodBarPossuiVencimento(const QString &Texto) const;
+    void ConfiguraLayoutContasTributos(const QString &TipoLayout);
+    void LigaEventosContasTributos();
+    void ContasTributosLayoutClick(ui::TObject *Sender);
+    void ContasTributosCodBarExit(ui::TObject *Sender);
+    void ContasTributosBlocoExit(ui::TObject *Sender);
+    void LimpaContasTributosClick(ui::TObject *Sender);
 
 private:
     void createControls();

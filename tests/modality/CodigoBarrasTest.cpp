@@ -5,8 +5,7 @@
 
 #include "modality/CodigoBarras.h"
 
-#include "boleto/TituloPadrao.h"
-#include "boleto/vxCobrancaPlugin.h"
+#include "CodigoDoMotor.h"
 
 #include "platform/rtl/Exceptions.h"
 
@@ -15,20 +14,8 @@
 namespace kf::modality {
 namespace {
 
-// The engine's bar code and typeable line (dots and blanks taken out) of the standard title.
-struct CodigoDoMotor {
-    QString codigo, linha;
-};
-CodigoDoMotor codigoDoMotor(const char *banco) {
-    static const bool registrados = (boleto::RegisterBancos(), true);
-    (void)registrados;
-    boleto::TvxTitulo t;
-    PreencherTituloPadrao(t, QLatin1String(banco));
-    const auto cb = t.CodigoBarra();
-    QString linha = cb->LinhaDigitavel();
-    linha.remove(u'.').remove(u' ');
-    return {cb->Codigo, linha};
-}
+using testing::codigoDoMotor;
+using testing::CodigoDoMotor;
 
 // The code with the character at the 1-based position replaced.
 QString troca(QString texto, int posicao, QChar c) {

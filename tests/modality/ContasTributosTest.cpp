@@ -1,0 +1,330 @@
+// The sheets "Contas e Tributos com Código de Barras" of the five paying banks as one table: the
+// bar-code leave, the typeable line typed block by block, the entry modes and the clear buttons. The
+// codes were worked out by hand from the collection layout (value identifier at 3, general check
+// digit at 4, value at 5 to 15, the due date in the free field, each block's own check digit).
+
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/ListaFixture.h"
+
+#include "ControlesCodBar.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/MemoryDataset.h"
+#include "platform/db/UpdateSQL.h"
+
+
+namespace kf::modality {
+namespace {
+
+using kf::payables::testing::ListaTest;
+
+constexpr int kModalidade = 5311;
+// Value identifier 6 (modulus 10), segment 2: 123,45 due on 15/03/2025.
+const char *const kCodigo = "82640000001234500012025031512345678901234567";
+const char *const kBlocos[] = {"826400000012", "234500012021", "503151234567", "789012345672"};
+// Value identifier 9 (modulus 11) without a valid date: 9,99.
+const char *const kSemData = "83950000000099900032025134500000000000000000";
+
+struct Folha {
+    int banco;
+    const char *leiaute, *pagina, *aba, *grupo, *codigo, *blocos[4], *vencimento, *valor;
+    bool valorDocumento;
+    const char *focoBloco1Curto, *focoDigito; // nullptr: the block left
+    const char *limpaCodigo, *limpaBlocos;
+};
+const Folha kFolhas[] = {
+    {33, "", "TabSantander", "TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+     "edtCodBarraSantanderCtaTriComCodigoBarra",
+     {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
+      "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
+     "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra", true, nullptr, nullptr,
+     "SpeedButton24", "SpeedButton28"},
+    {41, "", "tabBanrisul", "tabBanrisulContasTributosComCodigoBarras", "RdGTipoLayoutTributosBanrisul",
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+     {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
+      "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
+     "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", false,
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra", nullptr,
+     "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+    {237, "CNAB 240", "TabBradescoCNAB240", "TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+     "edtCodBarraBradescoCtaTriComCodigoBarra",
+     {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+      "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
+     "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra", false, nullptr, nullptr, "SpeedButton27",
+     "SpeedButton13"},
+    {637, "", "tabSofisa", "tabSofisaContasTributosComCodigoBarras", "RdGTipoLayoutTributosSofisa",
+     "EdtCodBarraSofisaCtaTriComCodigoBarra",
+     {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
+      "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
+     "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", false,
+     "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra", nullptr, nullptr},
+    {756, "", "TbSSicoob", "TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob",
+     "EdtCodBarraSicoobCtaTriComCodigoBarra",
+     {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
+      "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+     "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", false, nullptr, nullptr,
+     nullptr, nullptr},
+};
+
+class ContasTributosTest : public ListaTest {
+protected:
+    void SetUp() override
+    {
+        ListaTest::SetUp();
+        db::Query s;
+        s.SetDatabaseName(QStringLiteral("Data_Base"));
+        s.SQL.Assign({QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+                                     " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR)"
+                                     " VALUES (%1, 1, 33, '11', 50)").arg(kModalidade)});
+        ASSERT_NO_THROW(s.ExecSQL());
+        titulo.AddFieldDef(QStringLiteral("DATA_EMISSAO"), db::FieldType::Date);
+        titulo.Open();
+        titulo.Append();
+        titulo.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(rtl::EncodeDate(2025, 3, 1));
+        titulo.Post();
+        dsTitulo.SetDataSet(&titulo);
+        q = new db::Query;
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SQL.Assign({QStringLiteral("SELECT M.*, SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 1, 12) LINHA_DIGITAVEL_BLOCO1,"),
+                       QStringLiteral(" SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 13, 12) LINHA_DIGITAVEL_BLOCO2,"),
+                       QStringLiteral(" SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 25, 12) LINHA_DIGITAVEL_BLOCO3,"),
+                       QStringLiteral(" SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 37, 12) LINHA_DIGITAVEL_BLOCO4,"),
+                       QStringLiteral(" CAST(NULL AS VARCHAR2(10)) LEIAUTE_PAGFOR FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
+                       QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = %1").arg(kModalidade)});
+        q->SetCachedUpdates(true);
+        upd = new db::UpdateSQL; // no statements: the row is only posted
+        q->SetUpdateObject(upd);
+        ds = new db::DataSource;
+        ds->SetDataSet(q);
+        q->Open();
+        TituloParaModalidade t;
+        t.Q_Titulo_Modalidade = q;
+        t.DS_Titulo_Modalidade = ds;
+        t.DS_TituloPagar = &dsTitulo;
+        form = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(nullptr, t);
+        form->MainTable = q;
+        kf::modality::testing::GaranteControlesCodBar(*form, ds);
+        q->Edit();
+    }
+    void TearDown() override
+    {
+        delete form;
+        delete ds;
+        delete q;
+        delete upd;
+        ListaTest::TearDown();
+    }
+    db::Field &campo(const char *nome) { return q->FieldByName(QLatin1String(nome)); }
+    template <class T> T *controle(const char *nome) { return Componente<T>(*form, nome); }
+    // The bank's sheet shown, so its controls can take the focus.
+    void mostra(const Folha &f)
+    {
+        // The sheet left behind has nothing its leaves could refuse.
+        for (const char *c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
+                              "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4"})
+            campo(c).Clear();
+        campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(f.banco);
+        form->leiaute_pagfor = QLatin1String(f.leiaute);
+        form->Show();
+        auto *pagina = controle<ui::TTabSheet>(f.pagina);
+        auto *aba = controle<ui::TTabSheet>(f.aba);
+        ASSERT_TRUE(pagina && aba);
+        pagina->SetTabVisible(true);
+        form->PageControl1->SetActivePage(pagina);
+        aba->SetTabVisible(true);
+        aba->PageControl()->SetActivePage(aba);
+        // The focus on the sheet's own bar-code edit (the five edits show one column).
+        controle<ui::Control>(f.codigo)->SetFocus();
+    }
+    QString focado() { return form->ActiveControl() ? form->ActiveControl()->Name() : QString(); }
+    // The leave of a control as the focus leaving it runs it (a bound edit writes its text first);
+    // true when it aborted.
+    // The focus is first put on neutro, as when the user has already gone on to another control.
+    bool sai(ui::Control *c, ui::Control *neutro = nullptr)
+    {
+        if (neutro) neutro->SetFocus();
+        try {
+            c->DoExit();
+        } catch (const rtl::EAbort &) {
+            return true;
+        }
+        return false;
+    }
+
+    db::MemoryDataset titulo;
+    db::DataSource dsTitulo;
+    db::Query *q = nullptr;
+    db::UpdateSQL *upd = nullptr;
+    db::DataSource *ds = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
+};
+
+TEST_F(ContasTributosTest, TheBarCodeLeaveSplitsTheCodeIntoTheRow)
+{
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        mostra(f);
+        auto *codigo = controle<ui::TCustomEdit>(f.codigo);
+        auto *vencimento = controle<ui::TCustomEdit>(f.vencimento);
+        ASSERT_TRUE(codigo && vencimento);
+        campo("VALOR_DOCUMENTO").SetAsFloat(1);
+        campo("DATA_VENCIMENTO_BOLETO").SetAsDateTime(rtl::EncodeDate(2026, 1, 1));
+        campo("CODIGO_BARRA_BOLETO").SetAsString(QLatin1String(kCodigo));
+        EXPECT_FALSE(sai(codigo));
+        EXPECT_EQ(campo("LINHA_DIGITAVEL_BLOCO1").AsString(), QLatin1String(kBlocos[0]));
+        EXPECT_EQ(campo("LINHA_DIGITAVEL_BLOCO4").AsString(), QLatin1String(kBlocos[3]));
+        EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO").AsString(),
+                  QString::fromLatin1(kBlocos[0]) + kBlocos[1] + kBlocos[2] + kBlocos[3]);
+        EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 123.45);
+        EXPECT_DOUBLE_EQ(campo("VALOR_DOCUMENTO").AsFloat(), f.valorDocumento ? 123.45 : 1);
+        EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").AsDateTime(), rtl::EncodeDate(2025, 3, 15));
+        EXPECT_TRUE(vencimento->ReadOnly());
+        // No valid date: the column keeps its value and the edit is writable.
+        campo("DATA_VENCIMENTO_BOLETO").SetAsDateTime(rtl::EncodeDate(2026, 1, 1));
+        campo("CODIGO_BARRA_BOLETO").SetAsString(QLatin1String(kSemData));
+        EXPECT_FALSE(sai(codigo));
+        EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 9.99);
+        EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").AsDateTime(), rtl::EncodeDate(2026, 1, 1));
+        EXPECT_FALSE(vencimento->ReadOnly());
+    }
+}
+
+TEST_F(ContasTributosTest, ABadBarCodeIsRefusedAndNothingOfTheSplitIsWritten)
+{
+    struct Caso {
+        const char *nome;
+        QString codigo, mensagem;
+    };
+    const QString digito = QString::fromUtf8("Atenção! Dígito Verificador não confere!");
+    const Caso casos[] = {
+        {"a wrong fourth digit", "82650000001234500012025031512345678901234567", digito},
+        {"45 characters", QString::fromLatin1(kCodigo) + u'1', QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")},
+        {"letters (mended)", QString(44, u'A'), digito},
+    };
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        mostra(f);
+        auto *codigo = controle<ui::TCustomEdit>(f.codigo);
+        ASSERT_NE(codigo, nullptr);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            campo("LINHA_DIGITAVEL_BOLETO").SetAsString("ANTES");
+            campo("VALOR").SetAsFloat(50);
+            campo("CODIGO_BARRA_BOLETO").SetAsString(c.codigo);
+            dialogs->service().AnswerMessage(ui::mrOk, c.mensagem);
+            EXPECT_TRUE(sai(codigo));
+            EXPECT_EQ(dialogs->service().PendingAnswers(), 0);
+            EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO").AsString(), QString("ANTES"));
+            EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 50);
+            EXPECT_EQ(codigo->Text(), c.codigo);
+            EXPECT_EQ(focado(), QLatin1String(f.codigo));
+        }
+    }
+}
+
+TEST_F(ContasTributosTest, TheBlocksAreCheckedAndTheFourthBuildsTheBarCode)
+{
+    const QString tamanho = QString::fromUtf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+    const QString bloco1 = QString::fromUtf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+    const QString digito = QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        mostra(f);
+        auto *grupo = controle<ui::TCustomRadioGroup>(f.grupo);
+        ui::TCustomEdit *blocos[4];
+        for (int i = 0; i < 4; ++i) blocos[i] = controle<ui::TCustomEdit>(f.blocos[i]);
+        auto *valor = controle<ui::Control>(f.valor); // leaving it does nothing
+        ASSERT_TRUE(grupo && valor && blocos[0] && blocos[1] && blocos[2] && blocos[3]);
+        for (ui::TCustomEdit *b : blocos) b->SetText(QString());
+        // The bar-code layout: leaving a block does nothing.
+        grupo->SetItemIndex(0);
+        valor->SetFocus();
+        blocos[1]->SetText(QStringLiteral("1"));
+        EXPECT_FALSE(sai(blocos[1]));
+        blocos[1]->SetText(QString());
+        grupo->SetItemIndex(1);
+        grupo->OnClick(grupo);
+        EXPECT_FALSE(blocos[1]->ReadOnly());
+        struct Recusa {
+            const char *nome;
+            int bloco;
+            const char *texto, *bloco1;
+            QString mensagem;
+            const char *foco;
+        };
+        const Recusa recusas[] = {
+            {"eleven characters", 1, "23450001202", kBlocos[0], tamanho, f.blocos[1]},
+            {"block 2 before block 1", 1, kBlocos[1], "82640000001", bloco1, f.focoBloco1Curto ? f.focoBloco1Curto : f.blocos[1]},
+            {"a wrong digit", 1, "234500012022", kBlocos[0], digito, f.focoDigito ? f.focoDigito : f.blocos[1]},
+            {"a letter (mended)", 2, "AAAAAAAAAAAA", "868000000051", digito, f.focoDigito ? f.focoDigito : f.blocos[2]},
+        };
+        for (const Recusa &r : recusas) {
+            SCOPED_TRACE(r.nome);
+            valor->SetFocus(); // the user has gone on from the block
+            blocos[0]->SetText(QLatin1String(r.bloco1));
+            blocos[r.bloco]->SetText(QLatin1String(r.texto));
+            dialogs->service().AnswerMessage(ui::mrOk, r.mensagem);
+            EXPECT_TRUE(sai(blocos[r.bloco]));
+            EXPECT_EQ(dialogs->service().PendingAnswers(), 0);
+            EXPECT_EQ(focado(), QLatin1String(r.foco));
+            EXPECT_EQ(blocos[r.bloco]->Text(), QLatin1String(r.texto)) << "the typed block stays";
+            blocos[r.bloco]->SetText(QString());
+        }
+        EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
+        // Blocks 1 to 3 valid: no bar code yet; the fourth builds it and fills value and date.
+        for (int i = 0; i < 3; ++i) {
+            valor->SetFocus();
+            blocos[i]->SetText(QLatin1String(kBlocos[i]));
+            EXPECT_FALSE(sai(blocos[i]));
+        }
+        EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
+        valor->SetFocus();
+        blocos[3]->SetText(QLatin1String(kBlocos[3]));
+        EXPECT_FALSE(sai(blocos[3]));
+        EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), QLatin1String(kCodigo));
+        EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 123.45);
+        EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").AsDateTime(), rtl::EncodeDate(2025, 3, 15));
+    }
+}
+
+TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons)
+{
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        mostra(f);
+        auto *codigo = controle<ui::TCustomEdit>(f.codigo);
+        auto *vencimento = controle<ui::TCustomEdit>(f.vencimento);
+        auto *valor = controle<ui::TCustomEdit>(f.valor);
+        auto *bloco = controle<ui::TCustomEdit>(f.blocos[2]);
+        ASSERT_TRUE(codigo && vencimento && valor && bloco);
+        campo("CODIGO_BARRA_BOLETO").SetAsString(QLatin1String(kCodigo));
+        form->ConfiguraLayoutContasTributos(QStringLiteral("B"));
+        EXPECT_FALSE(codigo->ReadOnly());
+        EXPECT_TRUE(bloco->ReadOnly());
+        EXPECT_TRUE(vencimento->ReadOnly()) << "the code carries its due date";
+        EXPECT_TRUE(valor->ReadOnly());
+        campo("CODIGO_BARRA_BOLETO").SetAsString(QLatin1String(kSemData));
+        form->ConfiguraLayoutContasTributos(QStringLiteral("L"));
+        EXPECT_TRUE(codigo->ReadOnly());
+        EXPECT_FALSE(bloco->ReadOnly());
+        EXPECT_FALSE(vencimento->ReadOnly());
+        EXPECT_TRUE(valor->ReadOnly());
+        if (f.limpaCodigo) {
+            auto *limpa = controle<ui::Control>(f.limpaCodigo);
+            limpa->OnClick(limpa);
+            EXPECT_TRUE(codigo->Text().isEmpty());
+            EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
+        }
+        if (f.limpaBlocos) {
+            campo("LINHA_DIGITAVEL_BOLETO").SetAsString(QLatin1String(kCodigo));
+            bloco->SetText(QStringLiteral("1"));
+            auto *limpa = controle<ui::Control>(f.limpaBlocos);
+            limpa->OnClick(limpa);
+            EXPECT_TRUE(bloco->Text().isEmpty());
+            EXPECT_TRUE(campo("LINHA_DIGITAVEL_BOLETO").IsNull());
+        }
+    }
+}
+
+} // namespace
+} // namespace kf::modality
