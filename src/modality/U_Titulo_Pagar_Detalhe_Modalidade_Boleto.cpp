@@ -13,6 +13,7 @@
 // this subsystem
 #include "modality/CodigoBarras.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace kf::modality {
@@ -125,11 +126,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGradesBoleto() {
     for (const ControlesBoleto &c : kControles) {
         auto *folha = Componente<ui::WinControl>(*this, c.folha);
         if (!folha) continue;
+        // Below the sheet's other controls.
+        int topo = 8;
+        for (int i = 0; i < folha->ControlCount(); ++i)
+            topo = std::max(topo, folha->Controls(i)->Top() + folha->Controls(i)->Height() + 8);
         auto *grade = new ui::TDBCtrlGrid(this); // the form frees the grid and its edits
         grade->SetName(QLatin1String(c.grade));
         grade->SetParent(folha);
-        grade->SetBounds(8, 230, 600, 150);
-        grade->SetRowCount(5);
+        grade->SetBounds(8, topo, 600, 4 * 30);
+        grade->SetRowCount(4);
         grade->SetDataSource(DS_Grid);
         auto *descricao = new ui::TDBEdit(this);
         descricao->SetName(QLatin1String(c.grade) + QStringLiteral("_DESCRICAO_CAMPO"));
