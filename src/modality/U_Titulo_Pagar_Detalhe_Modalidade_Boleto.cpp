@@ -281,6 +281,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
 // The bar-code edit family.
 
 static const MembroCodBar *membroDoEdit(const ui::TObject *edit, TF_Titulo_Pagar_Detalhe_Modalidade &f) {
+    if (!edit) return nullptr;
     for (const MembroCodBar &m : kFamilia)
         if (f.FindComponent(QLatin1String(m.edit)) == edit) return &m;
     return nullptr;
@@ -329,6 +330,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarBoletoKeyDown(ui::TObject *Sender
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodBarBoletoClick(ui::TObject *Sender) {
+    if (!Sender) return;
     for (const MembroCodBar &m : kFamilia) {
         if (!m.limpa || FindComponent(QLatin1String(m.limpa)) != Sender) continue;
         auto *edit = Componente<ui::TCustomEdit>(*this, m.edit);

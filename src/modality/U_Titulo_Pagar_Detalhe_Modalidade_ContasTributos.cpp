@@ -67,6 +67,7 @@ void foca(ui::Component *c) {
 
 // The sheet whose control is c (its group, bar-code edit, a block or a clear button).
 const FolhaContasTributos *folhaDe(ui::Form &f, const ui::TObject *c) {
+    if (!c) return nullptr; // a control the form lacks is not the one asked for
     for (const FolhaContasTributos &folha : kFolhas) {
         for (const char *nome : {folha.grupo, folha.codigo, folha.blocos[0], folha.blocos[1], folha.blocos[2],
                                  folha.blocos[3], folha.limpaCodigo, folha.limpaBlocos})
