@@ -56,6 +56,23 @@ inline void escreveComoOFrame(const QString &caminho, const QStringList &linhas)
     w.Close();
 }
 
+// Lines already in the code page, in the frame's blocks.
+inline void escreveComoOFrame(const QString &caminho, const QList<QByteArray> &linhas) {
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    QByteArray bloco;
+    for (const QByteArray &l : linhas) {
+        bloco += l;
+        bloco += "\r\n";
+        if (bloco.size() >= 128 * 1024) {
+            f.write(bloco);
+            bloco.resize(0);
+        }
+    }
+    f.write(bloco);
+    f.close();
+}
+
 inline void escreveComQFile(const QString &caminho, const QStringList &linhas) {
     QFile f(caminho);
     f.open(QIODevice::WriteOnly);

@@ -37,6 +37,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 
 using namespace kf;
 using namespace kf::remittance;
@@ -104,8 +105,8 @@ void preenche(QSqlDatabase &db, const Banco &banco) {
     QSqlQuery modalidade = preparada(
         db, "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
             " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
-            " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE,"
-            " DIGITO_CONTA_CORRENTE, TIPO_CONTA, COMP_TIPO_SERVICO)"
+            " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR,"
+            " DIGITO_CONTA_FORNECEDOR, TIPO_CONTA, COMP_TIPO_SERVICO)"
             " VALUES (?, ?, ?, ?, 'BENCH', ?, '018', '237', '2345', '6', '0098765', '4', 'CC', '01')");
     QSqlQuery item = preparada(db, "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
                                    " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
@@ -134,8 +135,8 @@ void preenche(QSqlDatabase &db, const Banco &banco) {
 }
 
 // The credit records of every item of the open item query, as the engine builds them from the
-// layout's tables.
-QStringList constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
+// layout's tables: each record's plan resolved once, its bytes in the file's code page.
+QList<QByteArray> constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
     const LinhaConsulta parametro(*envio.Q_Parametro), pagamento(*envio.Q_Pagamento), item(*envio.Q_Arquivo);
     db::Query &lotes = *envio.Q_Lote;
     lotes.Close();
@@ -147,19 +148,31 @@ QStringList constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &lei
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, QStringLiteral("01"));
     const rtl::TDateTime agora = rtl::Now(), hoje = rtl::Date();
     const rtl::TDateTime dataPagamento = pagamento.date(QStringLiteral("data_pagamento"));
-    const auto ctx = [&]() { return ContextoRegistro{item, lote, pagamento, parametro, c, valores, rota, agora}; };
-    const auto trailer = [&]() {
-        return montaRegistro(leiaute.formaTrailerLote ? *leiaute.formaTrailerLote(ctx()) : *leiaute.trailerLote, ctx());
+    std::deque<PlanoRegistro> planos;
+    const auto plano = [&](const Registro &r) -> const PlanoRegistro & {
+        for (const PlanoRegistro &p : planos)
+            if (&p.registro() == &r) return p;
+        return planos.emplace_back(r);
     };
-    QStringList linhas;
+    const auto ctx = [&]() { return ContextoRegistro{item, lote, pagamento, parametro, c, valores, rota, agora}; };
+    QList<QByteArray> linhas;
     linhas.reserve(2 * kItens + 42);
-    linhas << montaRegistro(*leiaute.headerArquivo, ctx()) << montaRegistro(*leiaute.headerLote, ctx());
+    const auto monta = [&](const Registro &r) {
+        QByteArray linha;
+        linha.reserve(r.tamanho + 2);
+        plano(r).monta(ctx(), linha);
+        linhas << linha;
+    };
+    const auto trailer = [&]() { monta(leiaute.formaTrailerLote ? *leiaute.formaTrailerLote(ctx()) : *leiaute.trailerLote); };
+    monta(*leiaute.headerArquivo);
+    monta(*leiaute.headerLote);
     db::Query &arquivo = *envio.Q_Arquivo;
     int n = 0;
     for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) {
         // The 20 batches of the payment: a trailer and a header every 5,000 items.
         if (n > 0 && n % (kItens / 20) == 0) {
-            linhas << trailer() << montaRegistro(*leiaute.headerLote, ctx());
+            trailer();
+            monta(*leiaute.headerLote);
             c.sequenciaItem = 0;
             c.registrosLote = 2;
             c.totalLote = 0;
@@ -171,12 +184,13 @@ QStringList constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &lei
             if (s.condicao && !s.condicao(ctx())) continue;
             if (primeiro || leiaute.numeracao == Numeracao::PorSegmento) c.sequenciaItem += 1;
             primeiro = false;
-            linhas << montaRegistro(*s.registro, ctx());
+            monta(*s.registro);
         }
         c.registrosLote += 2;
         c.totalLote += leiaute.valorLote(ctx());
     }
-    linhas << trailer() << montaRegistro(*leiaute.trailerArquivo, ctx());
+    trailer();
+    monta(*leiaute.trailerArquivo);
     return linhas;
 }
 
@@ -306,8 +320,12 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     }
     const double caminhada = seconds(t0);
     t0 = std::chrono::steady_clock::now();
-    const QStringList linhas = constroi(envio, b.leiaute());
+    const QList<QByteArray> linhas = constroi(envio, b.leiaute());
     const double construcao = seconds(t0);
+    // The baseline writes the same lines from their text, as a plain program holds them.
+    QStringList textos;
+    textos.reserve(linhas.size());
+    for (const QByteArray &l : linhas) textos << rtl::DecodeAnsi(l);
     const QString arquivo = diretorio + QLatin1String(b.nome).left(4) + QStringLiteral(".REM");
     t0 = std::chrono::steady_clock::now();
     bench::escreveComoOFrame(arquivo, linhas);
@@ -319,7 +337,7 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     ValidaArquivoRemessa(arquivo, ctx, mensagens);
     const double verificacao = seconds(t0);
     t0 = std::chrono::steady_clock::now();
-    bench::escreveComQFile(diretorio + QStringLiteral("plain.REM"), linhas);
+    bench::escreveComQFile(diretorio + QStringLiteral("plain.REM"), textos);
     const double plain = seconds(t0);
     const double validado = construcao + escrita + verificacao;
     std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);

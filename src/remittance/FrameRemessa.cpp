@@ -339,13 +339,15 @@ bool FrameRemessa::F5NomeArquivo() {
     return true;
 }
 
-void FrameRemessa::GravaLinha(const QString &linha) {
+void FrameRemessa::GravaLinha(const QString &linha) { GravaBytes(rtl::EncodeAnsi(linha)); }
+
+void FrameRemessa::GravaBytes(QByteArrayView linha) {
     if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
     m_pendente += linha;
-    m_pendente += QLatin1String("\r\n");
+    m_pendente += "\r\n";
     // The first line goes at once, the others in blocks.
     if (!m_gravando || m_pendente.size() >= 128 * 1024) {
-        m_arquivo->Escreve(rtl::EncodeAnsi(m_pendente));
+        m_arquivo->Escreve(m_pendente);
         m_pendente.resize(0); // keeps its room for the next block
         if (!m_gravando) {
             m_gravando = true;
@@ -356,7 +358,7 @@ void FrameRemessa::GravaLinha(const QString &linha) {
 
 void FrameRemessa::F7Fechamento() {
     if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
-    m_arquivo->Escreve(rtl::EncodeAnsi(m_pendente));
+    m_arquivo->Escreve(m_pendente);
     m_pendente.clear();
     m_arquivo->Descarrega();
     etapa(EtapaArquivo::Escrito);

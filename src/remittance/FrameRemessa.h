@@ -10,6 +10,7 @@
 #include "remittance/Mensagens.h"
 #include "remittance/PerfisGeradores.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -88,6 +89,8 @@ public:
     bool F5NomeArquivo();
     // F6: the generator writes its records through these.
     void GravaLinha(const QString &linha);
+    // A line already in the file's code page, without its line end.
+    void GravaBytes(QByteArrayView linha);
     // Closes the file, checks it and records it when the check passes; only then does the file go
     // under its name.
     void F7Fechamento();
@@ -121,7 +124,7 @@ private:
     void registra();
     void gravaRegistro();
     std::unique_ptr<ArquivoRemessa> m_arquivo;
-    QString m_pendente; // lines not yet handed to the file, written in blocks
+    QByteArray m_pendente; // lines not yet handed to the file, in its code page, written in blocks
     bool m_gravando = false; // the first line is in the file
 };
 

@@ -7,6 +7,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <deque>
+
 namespace kf::remittance {
 
 namespace {
@@ -47,7 +49,17 @@ private:
         return {m_item, m_lote, m_pagamento, m_parametro, m_c, m_valores, rota, m_agora};
     }
     ContextoRegistro contexto() const { return contexto(m_rota); }
-    void grava(const Registro &registro, const ContextoRegistro &ctx) { m_frame.GravaLinha(montaRegistro(registro, ctx)); }
+    // Each record's plan is resolved the first time the run writes it.
+    const PlanoRegistro &plano(const Registro &registro) {
+        for (const PlanoRegistro &p : m_planos)
+            if (&p.registro() == &registro) return p;
+        return m_planos.emplace_back(registro);
+    }
+    void grava(const Registro &registro, const ContextoRegistro &ctx) {
+        m_linha.resize(0);
+        plano(registro).monta(ctx, m_linha);
+        m_frame.GravaBytes(m_linha);
+    }
     void grava(const Registro &registro) { grava(registro, contexto()); }
     // A header or trailer: counted in both form counters before it is built, so that the file
     // trailer counts itself.
@@ -147,6 +159,8 @@ private:
     ValoresItem m_valores;
     const RotaSegmentos *m_rota = nullptr;     // the batch's
     const RotaSegmentos *m_rotaItem = nullptr; // the last item's, kept across batches
+    std::deque<PlanoRegistro> m_planos; // where they are stays put as more come
+    QByteArray m_linha;                 // the record being built, its room kept
 };
 
 } // namespace

@@ -2,12 +2,14 @@
 
 // platform
 #include "platform/rtl/Text.h"
+#include "platform/rtl/TextFile.h"
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +36,102 @@ void acrescentaTexto(QString &linha, const QString &valor, int n, bool removeAnt
     for (qsizetype i = 0; i < usados; ++i)
         destino[i] = removeAntes ? maiuscula(foundation::RemoverAcento(valor[i]))
                                  : foundation::RemoverAcento(maiuscula(valor[i]));
+}
+
+// Each character of the basic plane but the surrogates, as the code page writes it ("?" where it has
+// none): worked out once by the file's own encoder.
+const std::array<char, 0x10000> &tabelaAnsi() {
+    static const std::array<char, 0x10000> tabela = [] {
+        const auto fora = [](char32_t u) { return u >= 0xD800 && u <= 0xDFFF; };
+        QString todos;
+        todos.reserve(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u)
+            if (!fora(u)) todos += QChar(char16_t(u));
+        const QByteArray bytes = rtl::EncodeAnsi(todos);
+        std::array<char, 0x10000> t{};
+        qsizetype i = 0;
+        for (char32_t u = 0; u < 0x10000; ++u)
+            if (!fora(u)) t[u] = i < bytes.size() ? bytes[i++] : '?';
+        return t;
+    }();
+    return tabela;
+}
+
+// The bytes of a line's text; false at a surrogate, which only the whole line's encoding pairs as
+// the text file does.
+class LinhaAnsi {
+public:
+    explicit LinhaAnsi(QByteArray &linha) : m_linha(linha), m_tabela(tabelaAnsi()) {}
+    bool texto(const QString &valor) {
+        const qsizetype inicio = m_linha.size();
+        m_linha.resize(inicio + valor.size());
+        char *destino = m_linha.data() + inicio;
+        const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
+        for (qsizetype i = 0; i < valor.size(); ++i) {
+            const char16_t u = origem[i];
+            if (u < 0x80) destino[i] = char(u);
+            else if (QChar::isSurrogate(u)) return false;
+            else destino[i] = m_tabela[u];
+        }
+        return true;
+    }
+    bool caractere(QChar c) {
+        if (c.isSurrogate()) return false;
+        m_linha += m_tabela[c.unicode()];
+        return true;
+    }
+    void repete(qsizetype n, char c) {
+        if (n > 0) m_linha.append(n, c);
+    }
+    // The literal's bytes read as Latin-1, as the text line takes them.
+    void literal(std::string_view texto) {
+        for (const char b : texto) m_linha += m_tabela[uchar(b)];
+    }
+
+private:
+    QByteArray &m_linha;
+    const std::array<char, 0x10000> &m_tabela;
+};
+
+// acrescentaCampo in bytes.
+bool acrescentaCampoAnsi(QByteArray &bytes, const Campo &campo, const QString &valor) {
+    LinhaAnsi linha(bytes);
+    const int n = campo.tamanho;
+    switch (campo.regra) {
+    case Regra::Literal:
+        linha.literal(campo.literal);
+        return true;
+    case Regra::Brancos:
+        linha.repete(n, ' ');
+        return true;
+    case Regra::Zeros:
+        linha.repete(n - valor.size(), '0');
+        return linha.texto(valor);
+    case Regra::Direita:
+        if (!linha.texto(valor)) return false;
+        linha.repete(n - valor.size(), ' ');
+        return true;
+    case Regra::ApararDireita: {
+        const QString aparado = rtl::Trim(valor);
+        if (!linha.texto(aparado)) return false;
+        linha.repete(n - aparado.size(), ' ');
+        return true;
+    }
+    case Regra::CortarMaiusculas:
+    case Regra::LimparMaiusculas: {
+        const bool removeAntes = campo.regra == Regra::LimparMaiusculas;
+        const qsizetype usados = std::min<qsizetype>(valor.size(), n);
+        for (qsizetype i = 0; i < usados; ++i)
+            if (!linha.caractere(removeAntes ? maiuscula(foundation::RemoverAcento(valor[i]))
+                                             : foundation::RemoverAcento(maiuscula(valor[i]))))
+                return false;
+        linha.repete(n - usados, ' ');
+        return true;
+    }
+    case Regra::Calculado:
+        return linha.texto(valor);
+    }
+    return true;
 }
 
 } // namespace
@@ -87,6 +185,38 @@ QString montaRegistro(const Registro &registro, const ContextoRegistro &contexto
         }
     }
     return linha;
+}
+
+PlanoRegistro::PlanoRegistro(const Registro &registro) : m_registro(registro) {
+    for (const Campo &c : registro.campos) {
+        const bool constante = !c.fonte && (c.regra == Regra::Literal || c.regra == Regra::Brancos);
+        if (!constante) {
+            m_passos.push_back({&c});
+            continue;
+        }
+        if (m_passos.empty() || m_passos.back().campo) m_passos.push_back({nullptr, m_fixos.size(), m_fixos.size()});
+        acrescentaCampoAnsi(m_fixos, c, {});
+        m_passos.back().ate = m_fixos.size();
+    }
+}
+
+void PlanoRegistro::monta(const ContextoRegistro &contexto, QByteArray &linha) const {
+    const qsizetype inicio = linha.size();
+    for (const Passo &p : m_passos) {
+        if (!p.campo) {
+            linha.append(m_fixos.constData() + p.de, p.ate - p.de);
+            continue;
+        }
+        const Campo &c = *p.campo;
+        if (!c.fonte)
+            throw std::logic_error(std::string(m_registro.nome) + ": field " + std::string(c.nome) + " has no source");
+        if (!acrescentaCampoAnsi(linha, c, c.fonte(contexto))) {
+            // A surrogate: the line as text, encoded whole.
+            linha.truncate(inicio);
+            linha += rtl::EncodeAnsi(montaRegistro(m_registro, contexto));
+            return;
+        }
+    }
 }
 
 MontadorLinha::MontadorLinha(const Registro &registro) : m_registro(registro) {

@@ -5,6 +5,7 @@
 // table order, as its rule gives it. The padding never cuts, so a longer value lengthens the line
 // (the written-file check reports it) and a field the layout writes nothing for shortens it.
 
+#include <QByteArray>
 #include <QString>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kf::remittance {
 
@@ -71,6 +73,27 @@ void acrescentaCampo(QString &linha, const Campo &campo, const QString &valor);
 // A record built by walking its table: each field's source read from the context, padded by its
 // rule. A field that is neither constant nor blank must have a source.
 QString montaRegistro(const Registro &registro, const ContextoRegistro &contexto);
+
+// A record's table resolved once for building its bytes: each run of constant and blank fields laid
+// out in the file's code page beforehand, then only the sourced fields are read and padded, straight
+// into the line's bytes. The bytes are those of montaRegistro's text in Windows-1252, a longer value
+// lengthening the line all the same.
+class PlanoRegistro {
+public:
+    explicit PlanoRegistro(const Registro &registro);
+    const Registro &registro() const { return m_registro; }
+    // Appends the record, without its line end, to linha.
+    void monta(const ContextoRegistro &contexto, QByteArray &linha) const;
+
+private:
+    struct Passo {
+        const Campo *campo;  // null: the constant bytes [de, ate) of m_fixos
+        qsizetype de = 0, ate = 0;
+    };
+    const Registro &m_registro;
+    QByteArray m_fixos;
+    std::vector<Passo> m_passos;
+};
 
 // Appends the fields of one record in table order. Each call names the field it fills, and the
 // name must be the next one of the table: a layout written out of order fails loudly at once.

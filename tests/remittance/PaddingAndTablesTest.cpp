@@ -7,6 +7,7 @@
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 #include "QtPrinters.h"
+#include "platform/rtl/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,61 @@ TEST(LineBuilder, AppendsByRuleAndRefusesFieldsOutOfOrder) {
               QString::fromUtf8("0123456AB   "));
     EXPECT_THROW(MontadorLinha(r).fixo("Tipo").valor("Nome", "x"), std::logic_error);
     EXPECT_THROW(MontadorLinha(r).fixo("Tipo").linha(), std::logic_error);
+}
+
+// A record's plan writes the bytes the text line gives in Windows-1252: constants and blanks laid
+// beforehand, each rule applied to its source's value, a long value lengthening the line, a character
+// the code page lacks a "?", and a character beyond the basic plane one "?" where its pair stands.
+TEST(RecordPlan, BuildsTheRecordsBytesInTheCodePage) {
+    using namespace Qt::Literals::StringLiterals;
+    static constexpr Campo campos[] = {
+        {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "3"},
+        {"Brancos", 2, 2, Tipo::Constante, Regra::Brancos, ""},
+        {"Conta", 4, 5, Tipo::Numerico, Regra::Zeros, "a", {}, [](const ContextoRegistro &c) { return c.item.text(u"a"_s); }},
+        {"Nome", 9, 6, Tipo::Alfa, Regra::Direita, "b", {}, [](const ContextoRegistro &c) { return c.item.text(u"b"_s); }},
+        {"Cidade", 15, 4, Tipo::Alfa, Regra::ApararDireita, "c", {},
+         [](const ContextoRegistro &c) { return c.item.text(u"c"_s); }},
+        {"Favorecido", 19, 5, Tipo::Alfa, Regra::CortarMaiusculas, "d", {},
+         [](const ContextoRegistro &c) { return c.item.text(u"d"_s); }},
+        {"Endereco", 24, 5, Tipo::Alfa, Regra::LimparMaiusculas, "d", {},
+         [](const ContextoRegistro &c) { return c.item.text(u"d"_s); }},
+        {"Livre", 29, 3, Tipo::Alfa, Regra::Calculado, "e", {}, [](const ContextoRegistro &c) { return c.item.text(u"e"_s); }},
+        {"Fim", 32, 1, Tipo::Constante, Regra::Literal, "", "9"},
+    };
+    static const Registro r{"plano", 32, campos};
+    struct Caso {
+        const char *nome;
+        const char *a, *b, *c, *d, *e;
+        QByteArray esperado;
+    } casos[] = {
+        {"each rule pads its value", "12", "AB", " SP ", "joão silva", "XYZ", "3  00012AB    SP  JOaO JOAO XYZ9"},
+        {"accents kept in the code page, a character it lacks is ?", "", "Ação", "", "", "€Ω",
+         "3  00000A\xE7\xE3o                \x80?9"},
+        {"a long value lengthens the line, an empty computed one shortens it", "1234567", "ABCDEFGH", "x", "abcdefgh",
+         "", "3  1234567ABCDEFGHx   ABCDEABCDE9"},
+        {"a character beyond the basic plane is one ?, its pair counted as two", "", "A😀", "", "😀b", "",
+         "3  00000A?       ?B  ?B  9"},
+    };
+    const PlanoRegistro plano(r);
+    const MapItemRow vazio;
+    const ContadoresCnab240 contadores;
+    const ValoresItem valores;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const MapItemRow item{{"a", QString::fromUtf8(c.a)}, {"b", QString::fromUtf8(c.b)}, {"c", QString::fromUtf8(c.c)},
+                              {"d", QString::fromUtf8(c.d)}, {"e", QString::fromUtf8(c.e)}};
+        const ContextoRegistro contexto{item, vazio, vazio, vazio, contadores, valores, nullptr, 0};
+        QByteArray linha = "antes|";
+        plano.monta(contexto, linha);
+        EXPECT_EQ(linha, "antes|" + c.esperado);
+        EXPECT_EQ(linha.mid(6), rtl::EncodeAnsi(montaRegistro(r, contexto)));
+    }
+    // A field with neither a source nor a constant is refused as the text line refuses it.
+    static constexpr Campo semFonte[] = {{"Conta", 1, 3, Tipo::Numerico, Regra::Zeros, "a"}};
+    static const Registro incompleto{"incompleto", 3, semFonte};
+    QByteArray linha;
+    const ContextoRegistro contexto{vazio, vazio, vazio, vazio, contadores, valores, nullptr, 0};
+    EXPECT_THROW(PlanoRegistro(incompleto).monta(contexto, linha), std::logic_error);
 }
 
 } // namespace
