@@ -189,6 +189,7 @@ constexpr ItemValor kOcorrenciaSafra[] = {
     {"06", "Desbloqueio"},
 };
 constexpr ItemValor kTipoPessoa[] = {{"F", "Física"}, {"J", "Jurídica"}};
+constexpr ItemValor kLayoutCodigoBarra[] = {{"0", "Código de Barra"}, {"1", "Linha Digitável"}};
 constexpr ItemValor kTipoChave[] = {{"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}};
 constexpr ItemValor kTipoChaveBanrisul[] = {
     {"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}, {"05", "Dados Bancários"}};
@@ -360,6 +361,7 @@ ListaValores ParcelaComDpvat() { return kParcelaComDpvat; }
 ListaValores IndicativoFormaPagamento() { return kIndicativoFormaPagamento; }
 ListaValores OcorrenciaSafra() { return kOcorrenciaSafra; }
 ListaValores TipoPessoa() { return kTipoPessoa; }
+ListaValores LayoutCodigoBarra() { return kLayoutCodigoBarra; }
 ListaValores TipoChave() { return kTipoChave; }
 ListaValores TipoChaveBanrisul() { return kTipoChaveBanrisul; }
 ListaValores FinalidadeDocBradesco() { return kFinalidadeDocBradesco; }

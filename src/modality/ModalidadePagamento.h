@@ -80,6 +80,7 @@ ListaValores ParcelaComDpvat();             // Itaú, Bradesco CNAB 240
 ListaValores IndicativoFormaPagamento();    // Sicoob, Sofisa
 ListaValores OcorrenciaSafra();
 ListaValores TipoPessoa();
+ListaValores LayoutCodigoBarra();          // the slip and bill tabs' "Código de Barra" or typeable line
 ListaValores TipoChave();                   // "01" to "04"
 ListaValores TipoChaveBanrisul();           // with "05" Dados Bancários
 ListaValores FinalidadeDocBradesco();

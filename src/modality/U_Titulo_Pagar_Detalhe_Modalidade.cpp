@@ -195,9 +195,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     Banrisul.ckb_Banrisul_tipo_chave_pix->OnClick = [this](ui::TObject *s) { ckb_Banrisul_tipo_chave_pixClick(s); };
     B_Leitor->OnClick = [this](ui::TObject *s) { B_LeitorClick(s); };
     DBEdit2->OnExit = [this](ui::TObject *s) { DBEdit2Exit(s); };
-    SpeedButton7->OnClick = [this](ui::TObject *) {
-        if (Titulo.MostraCadastroBancos) Titulo.MostraCadastroBancos();
-    };
+    DBEdit2->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
+    SpeedButton6->OnClick = [this](ui::TObject *s) { SpeedButton6Click(s); };
+    SpeedButton7->OnClick = [this](ui::TObject *s) { SpeedButton5Click(s); };
+    B_AtualizaCadForn->OnClick = [this](ui::TObject *s) { B_AtualizaCadFornClick(s); };
+    Bradesco240.DBM_chave_pix->OnExit = [this](ui::TObject *s) { DBM_chave_pixExit(s); };
+    Bradesco240.DBM_chave_pix->OnKeyPress = [this](ui::TObject *s, QChar &k) { DBM_chave_pixKeyPress(s, k); };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::TObject *Sender) {
@@ -205,13 +208,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::TObject *Sender) {
     SQL_TipoDocUnb = MontaSQL_TipoDocUnb();
     SQL_FilialCitiBank = MontaSQL_FilialCitiBank();
     SQL_Boleto = MontaSQL_Boleto();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject *Sender) {
-    if (MainTable && MainTable->Active() && MainTable->State() != db::DataSetState::Insert)
-        leiaute_pagfor = MainTable->FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
-    MostraTabBanco();
-    TF_DetailGrid2::FormShow(Sender);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
@@ -230,16 +226,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     const int b = banco.toInt();
     if (aberta && (b == 41 || b == 422 || b == 637 || b == 756)) AbreConsultasBanco();
     ConfiguraTelaModalidade();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::TObject *) {
-    if (!MainTable || !MainTable->Active()) return;
-    const QString banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsString();
-    leiaute_pagfor = banco.isEmpty() ? QString()
-                                     : foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
-                                                               QStringLiteral("CODIGO_BANCO"), QString(), banco)
-                                           .toString();
-    MostraTabBanco();
 }
 
 ui::TTabSheet *TF_Titulo_Pagar_Detalhe_Modalidade::PaginaVisivel() const {
@@ -286,7 +272,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 }
 
 // Built by the later parts of this editor.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(ui::TObject *) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(ui::TObject *) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(ui::TObject *) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaPagfor() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaHsbc() {}
+// The bank register, through the call the title editor hands in.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(ui::TObject *) {
+    if (Titulo.MostraCadastroBancos) Titulo.MostraCadastroBancos();
+}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject *) {}
 

@@ -142,12 +142,26 @@ public:
 
     // U_Titulo_Pagar_Detalhe_Modalidade.cpp
     void FormCreate(ui::TObject *Sender) override;
-    // The opening shows the page of the row's paying bank (the layout read from a stored row).
-    void FormShow(ui::TObject *Sender) override;
     void Grava() override;
     void MostraTabBanco();
-    // The paying bank left: its layout read and its page shown.
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Abertura.cpp: each showing of the form and its save button.
+    void FormShow(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_BancoPagador.cpp: the paying bank and the write-back of the
+    // payee account or PIX key into the supplier's record.
     void DBEdit2Exit(ui::TObject *Sender);
+    void DBEdit2KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void SpeedButton6Click(ui::TObject *Sender);
+    void B_AtualizaCadFornClick(ui::TObject *Sender);
+    void AtualizaContaFornecedor();
+    void DBM_chave_pixExit(ui::TObject *Sender);
+    void DBM_chave_pixKeyPress(ui::TObject *Sender, QChar &Key);
+    // The title list's current row: the supplier and the favoured party of the title.
+    db::DataSet *TituloAtual() const;
+    QVariant CodigoFornecedor() const;
+    double CodigoFavorecido() const; // 0 when none
     // The controls the title editor's save rules focus: the value field and the forma-de-lançamento
     // control of the page shown; nullptr when none can take the focus.
     ui::Control *CampoValor() const;
@@ -155,8 +169,32 @@ public:
     // The page shown, nullptr when none.
     ui::TTabSheet *PaginaVisivel() const;
 
+    // U_Titulo_Pagar_Detalhe_Modalidade_Despacho.cpp: the screen dispatcher over the bank tables of
+    // DespachoModalidade, then the rules common to every paying bank.
+    void ConfiguraTelaModalidade();
+    void RegrasComuns(int Banco);
+
     // Routines the later parts of this editor build; empty until then.
-    void ConfiguraTelaModalidade();   // the screen dispatcher
+    void DefineModalidadeBB();
+    void AbreLeitorCodBar();
+    void edBancoExit(ui::TObject *Sender);
+    void DBEdit13Exit(ui::TObject *Sender);
+    void DBEdit19Exit(ui::TObject *Sender);
+    void EstadoPaginaPagfor();        // the PagFor page for the row's modality, as the show step sets it
+    void EstadoPaginaHsbc();          // the HSBC page likewise
+    void CarregaCamposBoleto();
+    // The bills' sheet on bar-code entry ("B") or block entry.
+    void ConfiguraLayoutContasTributos(const QString &Modo);
+    void dbeFilialCitiBankExit(ui::TObject *Sender);
+    void ConfiguraTelaBanrisul();
+    void ConfiguraCamposBanrisul();
+    void ConfiguraTelaSafra();
+    void ConfiguraCamposSafra();
+    void ConfiguraTelaSofisa();
+    void ConfiguraCamposSofisa();
+    void ConfiguraTelaSicoob();
+    void ConfiguraCamposSicoob();
+    void SpeedButton5Click(ui::TObject *Sender);
     void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
     void B_LeitorClick(ui::TObject *Sender);
 

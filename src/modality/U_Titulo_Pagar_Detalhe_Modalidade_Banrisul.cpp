@@ -25,6 +25,10 @@ const LinhaControle kControles[] = {
     {"rgpBanrisulCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoBanrisul(), "tabBanrisulContaCorrente"},
     {"ckb_Banrisul_tipo_chave_pix", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo PIX", listas::TipoChaveBanrisul(), "tabBanrisulContaCorrente"},
     {"edt_Banrisul_chave_pix", TipoControle::Memo, "CHAVE_PIX", "Chave PIX", {}, "tabBanrisulContaCorrente"},
+    {"PnlBanrisulFavorecido", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoBanrisul", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlBanrisulFavorecido"},
+    {"dbeCnpjCpfFavorecidoBanrisul", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlBanrisulFavorecido"},
+    {"rgTipoPessoaFavorecidoBanrisul", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlBanrisulFavorecido"},
 };
 
 } // namespace

@@ -26,6 +26,48 @@ const LinhaControle kControles[] = {
     {"DBCBFormaLancamentoBradesco", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"cxDBRG_tipo_chave_pix", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo Chave", listas::TipoChave(), "TabPix"},
     {"DBM_chave_pix", TipoControle::Memo, "CHAVE_PIX", "Chave Pix", {}, "TabPix"},
+    {"psqBancoBradesco", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCBradesco"},
+    {"rgTipoLayoutBradesco", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabDupBancariaBradesco"},
+    {"edtCodBarBradesco", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabDupBancariaBradesco"},
+    {"rgTipoLayoutBradescoCtaTriComCodigoBarra", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabContasTributosComCodigoBarras"},
+    {"pnlFavorecidoBradesco", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoBradesco", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoBradesco"},
+    {"pnlDadosFavorecidoBradesco", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeCnpjCpfFavorecidoBradesco", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlDadosFavorecidoBradesco"},
+    {"cxDBRG_tipo_pessoa_favorecido", TipoControle::GrupoCx, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlDadosFavorecidoBradesco"},
+    {"lblAgFornBradesco", TipoControle::Rotulo, nullptr, "Agência", {}, "TabCreditoCCBradesco"},
+    {"dbAgFornBradesco", TipoControle::Edit, "CODIGO_AGENCIA_FORNECEDOR", nullptr, {}, "TabCreditoCCBradesco"},
+    {"lblDigAgFornBradesco", TipoControle::Rotulo, nullptr, "Dígito", {}, "TabCreditoCCBradesco"},
+    {"dbDigAgFornBradesco", TipoControle::Edit, "DIGITO_AGENCIA_FORNECEDOR", nullptr, {}, "TabCreditoCCBradesco"},
+    {"lblContaFornBradesco", TipoControle::Rotulo, nullptr, "Conta Corrente", {}, "TabCreditoCCBradesco"},
+    {"dbCcFornBradesco", TipoControle::Edit, "CONTA_CORRENTE_FORNECEDOR", nullptr, {}, "TabCreditoCCBradesco"},
+    {"lblDigContaFornBradesco", TipoControle::Rotulo, nullptr, "Dígito", {}, "TabCreditoCCBradesco"},
+    {"dbDigCcFornBradesco", TipoControle::Edit, "DIGITO_CONTA_FORNECEDOR", nullptr, {}, "TabCreditoCCBradesco"},
+    {"rgTipoServicoBradesco", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeBradesco240(), "TabCreditoCCBradesco"},
+    {"rgTipoServicoDupBradesco", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeBoletoItau(), "TabDupBancariaBradesco"},
+    {"pnlDataExercicioBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"lblExercicioBradesco", TipoControle::Rotulo, nullptr, "Exercício", {}, "pnlDataExercicioBradesco"},
+    {"dbeDataExercicioBradesco", TipoControle::Edit, "EXERCICIO", nullptr, {}, "pnlDataExercicioBradesco"},
+    {"pnlParcelaTributoBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeParcelaTributoBradesco", TipoControle::Edit, "NUMERO_PARCELA_NOTIFICACAO", "Parcela", {}, "pnlParcelaTributoBradesco"},
+    {"pnlReceitaTributoBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeReceitaTributoBradesco", TipoControle::Edit, "VALOR_RECEITA_BRUTA_ACUMULADA", "Receita Bruta Acumulada", {}, "pnlReceitaTributoBradesco"},
+    {"pnlValorOutrasEntidadesBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeValorOutrasEntidadesBradesco", TipoControle::Edit, "VALOR_OUTRAS_ENTIDADES", "Outras Entidades", {}, "pnlValorOutrasEntidadesBradesco"},
+    {"pnlIeTributoBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeIeTributoBradesco", TipoControle::Edit, "INSCRICAO_ESTADUAL", "Inscrição Estadual", {}, "pnlIeTributoBradesco"},
+    {"pnlDividaAtivaTributoBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeDividaAtivaTributoBradesco", TipoControle::Edit, "CODIGO_DIVIDA_ATIVA", "Dívida Ativa", {}, "pnlDividaAtivaTributoBradesco"},
+    {"pnlHonorarioBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeHonorarioBradesco", TipoControle::Edit, "VALOR_HONORARIO", "Honorários", {}, "pnlHonorarioBradesco"},
+    {"pnlCodigoPagamentoBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeCodigoPagamentoBradesco", TipoControle::Edit, "CODIGO_RECEITA_TRIBUTO", "Código Receita", {}, "pnlCodigoPagamentoBradesco"},
+    {"pnlTipoServicoTributoBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"rgTipoServicoTributoBradesco", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeTributoItau(), "pnlTipoServicoTributoBradesco"},
+    {"pnlNumReferenciaBradesco", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBradesco"},
+    {"dbeNumReferenciaBradesco", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", "Número Referência", {}, "pnlNumReferenciaBradesco"},
+    {"DBM_pix_qrcode", TipoControle::Memo, "PIX_QRCODE", "Pix QR-CODE", {}, "TabPix"},
+    {"cxDBRG_tipo_do_pagamento", TipoControle::GrupoCx, "FINALIDADE_DOC", "Tipo do Pagamento", listas::FinalidadeBradesco240(), "TabPix"},
 };
 
 } // namespace
@@ -41,6 +83,7 @@ void PaginaBradesco240::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
     DBCBFormaLancamentoBradesco = Componente<ui::TDBComboBox>(f, "DBCBFormaLancamentoBradesco");
     cxDBRG_tipo_chave_pix = Componente<ui::TcxDBRadioGroup>(f, "cxDBRG_tipo_chave_pix");
     DBM_chave_pix = Componente<ui::TDBMemo>(f, "DBM_chave_pix");
+    cxDBRG_tipo_pessoa_favorecido = Componente<ui::TcxDBRadioGroup>(f, "cxDBRG_tipo_pessoa_favorecido");
 }
 
 } // namespace kf::modality

@@ -27,6 +27,7 @@ struct PaginaBradesco240 : PaginaMontada {
     ui::TDBComboBox *DBCBFormaLancamentoBradesco = nullptr;
     ui::TcxDBRadioGroup *cxDBRG_tipo_chave_pix = nullptr;
     ui::TDBMemo *DBM_chave_pix = nullptr;
+    ui::TcxDBRadioGroup *cxDBRG_tipo_pessoa_favorecido = nullptr;
 
     void Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f);
 };

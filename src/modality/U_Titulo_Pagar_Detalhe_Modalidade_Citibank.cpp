@@ -20,8 +20,17 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"dbFormaLancamentoCtb", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
-    {"dbeFilialCitiBank", TipoControle::Edit, "CODIGO_FILIAL", "Filial", {}, "TabCreditoCCCtb"},
-    {"psqFilialCitiBank", TipoControle::Botao, nullptr, "Pesquisa Filial", {}, "TabCreditoCCCtb"},
+    {"pnlFilialCCCtb", TipoControle::Painel, nullptr, nullptr, {}, "TabCreditoCCCtb"},
+    {"dbeFilialCitiBank", TipoControle::Edit, "CODIGO_FILIAL", "Filial", {}, "pnlFilialCCCtb"},
+    {"psqFilialCitiBank", TipoControle::Botao, nullptr, "Pesquisa Filial", {}, "pnlFilialCCCtb"},
+    {"psqBancoCtb1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCCtb"},
+    {"rgTipoLayoutCtb", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabDupBancariaCtb"},
+    {"edtCodBarCtb", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabDupBancariaCtb"},
+    {"pnlFavorecidoCtb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoCtb", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoCtb"},
+    {"pnlDadosFavorecidoCtb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeCnpjCpfFavorecidoCtb", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlDadosFavorecidoCtb"},
+    {"rgTipoPessoaFavorecidoCtb", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlDadosFavorecidoCtb"},
 };
 
 } // namespace

@@ -27,6 +27,50 @@ const LinhaControle kControles[] = {
     {"dbFormaLancamentoItau", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"cxTipoChave", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo Chave", listas::TipoChave(), "tbPIX"},
     {"memoChave", TipoControle::Memo, "CHAVE_PIX", "Chave", {}, "tbPIX"},
+    {"psqBancoItau1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCItau"},
+    {"rgTipoLayoutItau", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabDupBancariaItau"},
+    {"edtCodBarItau", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabDupBancariaItau"},
+    {"pnlPagadorItau", TipoControle::Painel, nullptr, nullptr, {}, "TabDupBancariaItau"},
+    {"pnlFavorecidoItau", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoItau", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoItau"},
+    {"pnlDadosFavorecidoItau", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeCnpjCpfFavorecidoItau", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlDadosFavorecidoItau"},
+    {"rgTipoPessoaFavorecidoItau", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlDadosFavorecidoItau"},
+    {"lblAgFornItau", TipoControle::Rotulo, nullptr, "Agência", {}, "TabCreditoCCItau"},
+    {"dbAgFornItau", TipoControle::Edit, "CODIGO_AGENCIA_FORNECEDOR", nullptr, {}, "TabCreditoCCItau"},
+    {"lblDigAgFornItau", TipoControle::Rotulo, nullptr, "Dígito", {}, "TabCreditoCCItau"},
+    {"dbDigAgFornItau", TipoControle::Edit, "DIGITO_AGENCIA_FORNECEDOR", nullptr, {}, "TabCreditoCCItau"},
+    {"lblContaFornItau", TipoControle::Rotulo, nullptr, "Conta Corrente", {}, "TabCreditoCCItau"},
+    {"dbCcFornItau", TipoControle::Edit, "CONTA_CORRENTE_FORNECEDOR", nullptr, {}, "TabCreditoCCItau"},
+    {"lblDigContaFornItau", TipoControle::Rotulo, nullptr, "Dígito", {}, "TabCreditoCCItau"},
+    {"dbDigCcFornItau", TipoControle::Edit, "DIGITO_CONTA_FORNECEDOR", nullptr, {}, "TabCreditoCCItau"},
+    {"rgTipoServicoItau", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeItau(), "TabCreditoCCItau"},
+    {"rgTipoServicoDupItau", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeBoletoItau(), "TabDupBancariaItau"},
+    {"dbePagadorItau", TipoControle::Edit, "RAZAO_SOCIAL_PAGADOR", "Pagador", {}, "pnlPagadorItau"},
+    {"dbeCnpjCpfPagadorItau", TipoControle::Edit, "CNPJ_CPF_PAGADOR", "CNPJ/CPF Pagador", {}, "pnlPagadorItau"},
+    {"pnlDataExercicioItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"lblExercicioItau", TipoControle::Rotulo, nullptr, "Exercício", {}, "pnlDataExercicioItau"},
+    {"dbeDataExercicioItau", TipoControle::Edit, "EXERCICIO", nullptr, {}, "pnlDataExercicioItau"},
+    {"pnlParcelaTributoItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeParcelaTributoItau", TipoControle::Edit, "NUMERO_PARCELA_NOTIFICACAO", "Parcela", {}, "pnlParcelaTributoItau"},
+    {"pnlReceitaTributoItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeReceitaTributoItau", TipoControle::Edit, "VALOR_RECEITA_BRUTA_ACUMULADA", "Receita Bruta Acumulada", {}, "pnlReceitaTributoItau"},
+    {"pnlValorOutrasEntidadesItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeValorOutrasEntidadesItau", TipoControle::Edit, "VALOR_OUTRAS_ENTIDADES", "Outras Entidades", {}, "pnlValorOutrasEntidadesItau"},
+    {"pnlIeTributoItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeIeTributoItau", TipoControle::Edit, "INSCRICAO_ESTADUAL", "Inscrição Estadual", {}, "pnlIeTributoItau"},
+    {"pnlDividaAtivaTributoItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeDividaAtivaTributoItau", TipoControle::Edit, "CODIGO_DIVIDA_ATIVA", "Dívida Ativa", {}, "pnlDividaAtivaTributoItau"},
+    {"pnlHonorarioItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeHonorarioItau", TipoControle::Edit, "VALOR_HONORARIO", "Honorários", {}, "pnlHonorarioItau"},
+    {"pnlCodigoPagamento", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeCodigoPagamento", TipoControle::Edit, "CODIGO_RECEITA_TRIBUTO", "Código Receita", {}, "pnlCodigoPagamento"},
+    {"pnlTipoServicoTributoItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"rgTipoServicoTributoItau", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeTributoItau(), "pnlTipoServicoTributoItau"},
+    {"pnlNumReferenciaItau", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoItau"},
+    {"dbeNumReferenciaItau", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", "Número Referência", {}, "pnlNumReferenciaItau"},
+    {"memoQRCode", TipoControle::Memo, "PIX_QRCODE", "Pix QR-CODE", {}, "tbPIX"},
+    {"cxDBRG_itau_pix", TipoControle::GrupoCx, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeItau(), "tbPIX"},
 };
 
 } // namespace
@@ -42,6 +86,7 @@ void PaginaItau::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
     dbFormaLancamentoItau = Componente<ui::TDBComboBox>(f, "dbFormaLancamentoItau");
     cxTipoChave = Componente<ui::TcxDBRadioGroup>(f, "cxTipoChave");
     memoChave = Componente<ui::TDBMemo>(f, "memoChave");
+    pnlPagadorItau = Componente<ui::TPanel>(f, "pnlPagadorItau");
 }
 
 } // namespace kf::modality

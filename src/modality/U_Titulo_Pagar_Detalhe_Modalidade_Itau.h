@@ -27,6 +27,7 @@ struct PaginaItau : PaginaMontada {
     ui::TDBComboBox *dbFormaLancamentoItau = nullptr;
     ui::TcxDBRadioGroup *cxTipoChave = nullptr;
     ui::TDBMemo *memoChave = nullptr;
+    ui::TPanel *pnlPagadorItau = nullptr;
 
     void Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f);
 };

@@ -36,6 +36,14 @@ const LinhaControle kControles[] = {
     {"QuarnoRadioGroup3", TipoControle::Grupo, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeDocBradesco(), "TabSheet_doc"},
     {"QuarnoRadioGroup4", TipoControle::Grupo, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeDocTitulo(), "TabSheet_doc", Fonte::Titulo},
     {"QuarnoDBRadioGroup1", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaDoc(), "TabSheet_doc"},
+    {"rg_Linha_Barra", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabSheet_terceiro"},
+    {"ed_Codigo_Barra", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabSheet_terceiro"},
+    {"Panel14", TipoControle::Painel, nullptr, nullptr, {}, "TabDDA"},
+    {"dbeMoedaDDA", TipoControle::Edit, "MOEDA", "Moeda", {}, "Panel14"},
+    {"dbeCampoLivreDDA", TipoControle::Edit, "CAMPO_LIVRE", "Campo Livre", {}, "Panel14"},
+    {"dbeDigitoCodBarDDA", TipoControle::Edit, "DIGITO_CODIGO_BARRA", "Dígito Código Barras", {}, "Panel14"},
+    {"dbeReconhecimentoDividaDDA", TipoControle::Edit, "RECONHECIMENTO_DIVIDA", "Reconhecimento Dívida", {}, "Panel14"},
+    {"dbeMotivoAlegacaoDDA", TipoControle::Edit, "CODIGO_MOTIVO_ALEGACAO", "Motivo Alegação", {}, "Panel14"},
 };
 
 } // namespace

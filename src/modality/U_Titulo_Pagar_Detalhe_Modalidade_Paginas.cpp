@@ -128,9 +128,9 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         legendas << QString::fromUtf8(i.legenda);
         valores << QString::fromUtf8(i.valor);
     }
-    const bool grupo = tipo == TipoControle::Grupo || tipo == TipoControle::GrupoCx;
+    const bool grupo = tipo == TipoControle::Grupo || tipo == TipoControle::GrupoCx || tipo == TipoControle::Escolha;
     if (!legenda.isEmpty() && !grupo && tipo != TipoControle::Marca && tipo != TipoControle::Botao &&
-        tipo != TipoControle::Painel) {
+        tipo != TipoControle::Painel && tipo != TipoControle::Rotulo) {
         auto *rotulo = new ui::TLabel(&form); // the form frees it
         rotulo->SetName(QStringLiteral("lbl") + nome);
         rotulo->SetParent(pai);
@@ -242,6 +242,23 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         largura = kControle + kLargura - kEsquerda;
         break;
     }
+    case TipoControle::Escolha: {
+        auto *g = new ui::TRadioGroup(&form);
+        g->SetCaption(legenda);
+        g->SetItems(legendas);
+        c = g;
+        altura = 24 + 20 * int(itens.size());
+        esquerda = kEsquerda;
+        largura = kControle + kLargura - kEsquerda;
+        break;
+    }
+    case TipoControle::Rotulo: {
+        auto *r = new ui::TLabel(&form);
+        r->SetCaption(legenda);
+        c = r;
+        altura = 17;
+        break;
+    }
     case TipoControle::Botao: {
         auto *b = new ui::TSpeedButton(&form);
         b->SetCaption(legenda);
@@ -296,14 +313,20 @@ PaginaMontada MontaPagina(ui::Form &form, ui::TPageControl &paginas, const Defin
         pais.insert(QLatin1String(a.nome), tab);
         tipos.insert(QLatin1String(a.nome), a.tipo);
     }
-    QHash<QString, QStringList> colunasNomeadas; // per parent: the columns the table names
+    QHash<QString, QStringList> colunasNomeadas; // per tab (empty: the page): the columns the table names
+    QHash<QString, QString> abaDoPainel;         // the tab a panel lies on (empty: the page)
     for (const LinhaControle &l : d.controles) {
         ui::WinControl *pai = l.pai ? pais.value(QLatin1String(l.pai), p.pagina) : p.pagina;
         ui::Control *c = cria(form, pai, QLatin1String(l.nome), l.tipo, l.coluna ? QLatin1String(l.coluna) : QString(),
                               l.legenda ? QString::fromUtf8(l.legenda) : QString(), l.itens,
                               l.fonte == Fonte::Titulo ? titulo : modalidade, cursores[pai]);
-        if (l.tipo == TipoControle::Painel) pais.insert(QLatin1String(l.nome), static_cast<ui::WinControl *>(c));
-        if (l.coluna) colunasNomeadas[l.pai ? QLatin1String(l.pai) : QString()] << QLatin1String(l.coluna);
+        const QString nomePai = l.pai ? QLatin1String(l.pai) : QString();
+        const QString abaDoPai = abaDoPainel.contains(nomePai) ? abaDoPainel.value(nomePai) : nomePai;
+        if (l.tipo == TipoControle::Painel) {
+            pais.insert(QLatin1String(l.nome), static_cast<ui::WinControl *>(c));
+            abaDoPainel.insert(QLatin1String(l.nome), abaDoPai);
+        }
+        if (l.coluna) colunasNomeadas[abaDoPai] << QLatin1String(l.coluna);
     }
     // The page's own columns above its tabs, where its table names no control for them.
     for (const char *coluna : {"VALOR", "RAZAO_SOCIAL_FAVORECIDO", "CNPJ_CPF_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"}) {

@@ -47,6 +47,8 @@ enum class TipoControle : std::uint8_t {
     Lookup,     // TDBLookupComboBox over a bank list
     Painel,     // TPanel that later rows may name as their parent
     Botao,      // TSpeedButton
+    Rotulo,     // TLabel with the row's caption
+    Escolha,    // TRadioGroup bound to nothing: a choice of the screen
 };
 
 // Which data source a control binds to.

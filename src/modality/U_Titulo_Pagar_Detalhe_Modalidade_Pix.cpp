@@ -20,10 +20,23 @@ namespace kf::modality {
 
 namespace {
 
+// The place of the key type a group's stored code ("01" to "04") stands for; -1 for none.
+int porCodigo(ui::TcxDBRadioGroup *grupo) {
+    const QVariant v = grupo->Field() ? grupo->Field()->AsVariant() : grupo->EditValue();
+    const QString codigo = v.isNull() ? QString() : v.toString();
+    static const char *const kCodigos[] = {"01", "02", "03", "04"};
+    for (int i = 0; i < 4; ++i)
+        if (codigo == QLatin1String(kCodigos[i])) return i;
+    return -1;
+}
+
 const LinhaChavePix kChaves[] = {
     // The Itaú PIX tab: "01" Telefone, "02" E-mail, "03" CPF/CNPJ, "04" Chave Aleatória.
     {"tbPIX", [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.cxTipoChave->ItemIndex(); },
      [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.memoChave; }, 0, 1, 2, {14, 77, 14, 40}, true},
+    // The Bradesco CNAB 240 PIX tab: its group stores the codes, so the type is read from the value.
+    {"TabPix", [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Bradesco240.cxDBRG_tipo_chave_pix); },
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Bradesco240.DBM_chave_pix; }, 0, 1, 2, {14, 77, 14, 40}, false},
 };
 
 [[noreturn]] void recusaChave(ui::TDBMemo *memo, const QString &texto) {
@@ -75,6 +88,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveExit(ui::TObject *) { SaiDaCha
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveKeyPress(ui::TObject *, QChar &Key) {
     TeclaNaChavePix(*this, linhaDaPagina("tbPIX"), Key);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(ui::TObject *) { SaiDaChavePix(*this, linhaDaPagina("TabPix")); }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixKeyPress(ui::TObject *, QChar &Key) {
+    TeclaNaChavePix(*this, linhaDaPagina("TabPix"), Key);
 }
 
 // The key-type changes come with the later parts of this editor.

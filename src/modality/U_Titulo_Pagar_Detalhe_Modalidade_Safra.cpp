@@ -20,6 +20,10 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"cmbSafraModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"PnlSafraFavorecido", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoSafra", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlSafraFavorecido"},
+    {"dbeCnpjCpfFavorecidoSafra", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlSafraFavorecido"},
+    {"rgTipoPessoaFavorecidoSafra", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlSafraFavorecido"},
 };
 
 } // namespace

@@ -22,6 +22,14 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"DBLkC_ModalidadeSicoob", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"SpeedButton29", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TbSCreditoCCSicoob"},
+    {"RdGTipoLayoutSicoob", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TbSDupBancariaSicoob"},
+    {"RdGTipoLayoutTributosSicoob", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TbSContasTributosComCodigoBarrasSicoob"},
+    {"PnlFavorecidoSicoob", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoSicoob", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlFavorecidoSicoob"},
+    {"PnlFavorecidoCPF_CNPJSicoob", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeCnpjCpfFavorecidoSicoob", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlFavorecidoCPF_CNPJSicoob"},
+    {"rgTipoPessoaFavorecidoSicoob", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlFavorecidoCPF_CNPJSicoob"},
 };
 
 } // namespace

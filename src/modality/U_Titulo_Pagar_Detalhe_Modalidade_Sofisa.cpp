@@ -23,6 +23,10 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"cmbSofisaModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"pnlSofisaFavorecido", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
+    {"dbeFavorecidoSofisa", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlSofisaFavorecido"},
+    {"dbeCnpjCpfFavorecidoSofisa", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlSofisaFavorecido"},
+    {"rgTipoPessoaFavorecidoSofisa", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlSofisaFavorecido"},
 };
 
 } // namespace
