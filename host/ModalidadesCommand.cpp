@@ -3,14 +3,20 @@
 
 // library
 #include "kovrafin/kovrafin.h"
+// platform
+#include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
@@ -98,6 +104,95 @@ QWidget *modalityPage(QWidget *editor)
     missing("tab with that caption");
 }
 
+// The bank pages and tabs the modality editor shows: the current tab of every visible tab control,
+// outer ones first.
+void printPages(QWidget *modalidade, const QString &step)
+{
+    QStringList pages;
+    for (QTabWidget *t : modalidade->findChildren<QTabWidget *>())
+        if (t->isVisibleTo(modalidade) && t->currentIndex() >= 0 && t->isTabVisible(t->currentIndex()))
+            pages << t->tabText(t->currentIndex());
+    QTextStream(stdout) << "== " << step << ": " << (pages.isEmpty() ? QStringLiteral("(nenhuma página)") : pages.join(QLatin1String(" / ")))
+                        << Qt::endl;
+}
+
+// The choice of the visible group with that caption, as the user reads it.
+QString checkedIn(QWidget *window, const QString &caption)
+{
+    for (QGroupBox *g : window->findChildren<QGroupBox *>()) {
+        if (g->title() != caption || !g->isVisibleTo(window))
+            continue;
+        for (QRadioButton *b : g->findChildren<QRadioButton *>())
+            if (b->isChecked())
+                return b->text();
+        return QString();
+    }
+    missing("group with that caption");
+}
+
+// The search form's rows as it shows them, under "== step".
+int printSearch(QWidget *search, const QString &step)
+{
+    QTextStream out(stdout);
+    auto *grid = search->findChild<QTableView *>();
+    if (!grid)
+        missing("grid");
+    QAbstractItemModel *m = grid->model();
+    out << "== " << step << ": " << search->windowTitle() << ", " << m->rowCount() << " linhas" << Qt::endl;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->data(m->index(r, c)).toString();
+        out << cells.join(QLatin1String(" | ")) << Qt::endl;
+    }
+    return 2; // Cancel: nothing chosen
+}
+
+// A bank's LEIAUTE_PAGFOR for one run: the value it had goes back when the run ends, also on failure.
+class LeiauteBancoDaExecucao {
+public:
+    LeiauteBancoDaExecucao(QSqlDatabase &db, int banco, const QString &leiaute) : m_db(db), m_banco(banco)
+    {
+        QSqlQuery q = db::oracle::Run(m_db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                      {{QStringLiteral("banco"), m_banco}});
+        if (q.next())
+            m_anterior = q.value(0);
+        grava(leiaute);
+    }
+    ~LeiauteBancoDaExecucao()
+    {
+        try {
+            grava(m_anterior);
+        } catch (const rtl::Exception &e) {
+            QTextStream(stderr) << "kovra-host: bank " << m_banco << " keeps this run's layout: " << e.Message() << Qt::endl;
+        }
+    }
+    LeiauteBancoDaExecucao(const LeiauteBancoDaExecucao &) = delete;
+    LeiauteBancoDaExecucao &operator=(const LeiauteBancoDaExecucao &) = delete;
+
+private:
+    void grava(const QVariant &valor)
+    {
+        db::oracle::Run(m_db, QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :leiaute WHERE CODIGO_BANCO = :banco"),
+                        {{QStringLiteral("leiaute"), valor}, {QStringLiteral("banco"), m_banco}});
+    }
+
+    QSqlDatabase &m_db;
+    int m_banco;
+    QVariant m_anterior;
+};
+
+// The list narrowed to one title by its number, as a user searches it.
+void searchTitle(QWidget *list, const QString &numero)
+{
+    QComboBox *campo = comboWith(list, QStringLiteral("Numero_Titulo"));
+    pick(campo, campo->findText(QStringLiteral("Numero_Titulo")));
+    QComboBox *operador = comboWith(list, QStringLiteral("Contendo"));
+    pick(operador, operador->findText(QStringLiteral("Contendo")));
+    searchEdit(list)->setText(numero);
+    click(withText<QPushButton>(list, QStringLiteral("&Pesquisa")));
+}
+
 void editorSteps(void *library, QWidget *list)
 {
     QTextStream out(stdout);
@@ -111,8 +206,23 @@ void editorSteps(void *library, QWidget *list)
                 library,
                 [&](QWidget *modalidade) {
                     out << "== Adiciona: " << modalidade->windowTitle() << Qt::endl;
-                    out << "Banco: " << editBeside(modalidade, QStringLiteral("Banco"))->text() << Qt::endl;
-                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("341"));
+                    QLineEdit *banco = editBeside(modalidade, QStringLiteral("Banco"));
+                    out << "Banco: " << banco->text() << Qt::endl;
+                    // A bank with a layout but no electronic payment, then one without a layout: each
+                    // refused, every bank page hidden, the focus kept.
+                    for (const char *recusado : {"97", "77"}) {
+                        typeInto(banco, QLatin1String(recusado));
+                        printPages(modalidade, QStringLiteral("Banco %1").arg(QLatin1String(recusado)));
+                        out << "Foco no banco: " << (QApplication::focusWidget() == banco ? "sim" : "não") << Qt::endl;
+                    }
+                    // F3 offers the paying banks.
+                    withModalForm(library, [&](QWidget *pesquisa) { return printSearch(pesquisa, QStringLiteral("F3 Banco")); },
+                                  [&] { pressKey(banco, Qt::Key_F3); });
+                    // 237 on CNAB 240 for this run: the Bradesco CNAB 240 page.
+                    typeInto(banco, QStringLiteral("237"));
+                    printPages(modalidade, QStringLiteral("Banco 237"));
+                    typeInto(banco, QStringLiteral("341"));
+                    printPages(modalidade, QStringLiteral("Banco 341"));
                     QLineEdit *valor = editBeside(modalidade, QStringLiteral("Valor"));
                     out << "Valor: " << valor->text() << Qt::endl;
                     typeInto(valor, QStringLiteral("50,00"));
@@ -145,9 +255,84 @@ void editorSteps(void *library, QWidget *list)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+// A new row of the title's modality tab: paying bank 341, the payee account the editor proposes,
+// then step (the account typed, the write-back) and "&Grava" with that value.
+void novaLinha341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step)
+{
+    withModalForm(
+        library,
+        [&](QWidget *modalidade) {
+            typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("341"));
+            step(modalidade);
+            typeInto(editBeside(modalidade, QStringLiteral("Valor")), valor);
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+}
+
+void printPayee(QWidget *modalidade, const QString &step)
+{
+    QTextStream(stdout) << "== " << step << ": Banco " << editBeside(modalidade, QStringLiteral("Banco"))->text()
+                        << ", Agência " << editBeside(modalidade, QStringLiteral("Agência"))->text() << ", Conta Corrente "
+                        << editBeside(modalidade, QStringLiteral("Conta Corrente"))->text() << Qt::endl;
+}
+
+// M-45's supplier at bank 237: its account proposed on a new row, another account typed and written
+// back with "&Atualizar Fornecedor" answered Yes; the next new row proposes the account written.
+void writeBackSteps(void *library, QWidget *list)
+{
+    searchTitle(list, QStringLiteral("M-45"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+                printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
+                typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
+                withModalForm(
+                    library,
+                    [&](QWidget *pergunta) {
+                        closeModalForm(pergunta);
+                        return 6; // Yes
+                    },
+                    [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
+            });
+            novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+                printPayee(modalidade, QStringLiteral("Nova linha M-45"));
+            });
+            printTab(editor, QStringLiteral("Gravado M-45"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
+// M-44, a company's title paid to a person: the new row's payee is the favoured party, with its own
+// person type, and the payee edits are read-only.
+void favouredPartySteps(void *library, QWidget *list)
+{
+    searchTitle(list, QStringLiteral("M-44"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            novaLinha341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
+                printPayee(modalidade, QStringLiteral("Favorecido M-44"));
+                QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
+                QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
+                                    << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não") << Qt::endl;
+            });
+            printTab(editor, QStringLiteral("Gravado M-44"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
 } // namespace
 
-int Modalidades(void *library, const QString &, const QStringList &, bool headless)
+int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
 {
     auto *entry = reinterpret_cast<kovrafin::TituloPagarProc>(dlsym(library, "ex_titulo_pagar"));
     if (!entry)
@@ -162,13 +347,12 @@ int Modalidades(void *library, const QString &, const QStringList &, bool headle
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return 0;
     }
-    QComboBox *campo = comboWith(window, QStringLiteral("Numero_Titulo"));
-    pick(campo, campo->findText(QStringLiteral("Numero_Titulo")));
-    QComboBox *operador = comboWith(window, QStringLiteral("Contendo"));
-    pick(operador, operador->findText(QStringLiteral("Contendo")));
-    searchEdit(window)->setText(QStringLiteral("M-40"));
-    click(withText<QPushButton>(window, QStringLiteral("&Pesquisa")));
+    // The demo's 237 remits CNAB 500 for the PAGFOR demo; this run shows its CNAB 240 page.
+    const LeiauteBancoDaExecucao cnab240(db, 237, QStringLiteral("CNAB 240"));
+    searchTitle(window, QStringLiteral("M-40"));
     editorSteps(library, window);
+    writeBackSteps(library, window);
+    favouredPartySteps(library, window);
     window->close();
     QCoreApplication::processEvents();
     return 0;

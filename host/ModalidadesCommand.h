@@ -8,8 +8,14 @@
 //                 modality editor's caption and the defaults it shows, paying bank 341, a value of
 //                 50,00 and "&Grava"; the grid and "Valor Carteira" again; "&Modifica" on that row
 //                 with 150,00 and "&Grava": the refusal is printed and the value typed back, the
-//                 editor left; the grid once more; then the title is saved and the list closes.
+//                 editor left; the grid once more; then the title is saved. In the same editor the
+//                 paying banks 97 (no electronic payment) and 77 (no layout) are refused, F3 lists the
+//                 paying banks, 237 (on CNAB 240 for the run, put back afterwards) and 341 show their
+//                 pages. M-45: a new row at 341 proposes the supplier's account, another account is
+//                 written back with "&Atualizar Fornecedor" and the next new row proposes it. M-44: a
+//                 new row proposes the favoured party's account and person type, read-only.
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +23,6 @@ namespace kf::hostapp {
 
 // Exit status 0; a failure raises (the library's exception, or std::runtime_error when the window
 // does not show what a user would work).
-int Modalidades(void *library, const QString &reportsFolder, const QStringList &arguments, bool headless);
+int Modalidades(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments, bool headless);
 
 } // namespace kf::hostapp

@@ -327,7 +327,7 @@ int run(const Options &options, bool headless) {
         } else if (options.command == QLatin1String("titulos")) {
             status = kf::hostapp::Titulos(lib, db, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("modalidades")) {
-            status = kf::hostapp::Modalidades(lib, reports, options.arguments, headless);
+            status = kf::hostapp::Modalidades(lib, db, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("recibos")) {
             status = kf::hostapp::Recibos(lib, db, reports, options.arguments, headless);
         } else if (options.command == QLatin1String("cheques")) {

@@ -66,7 +66,10 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                            "(356, 'BANCO REAL', '33066408', 'CNAB 240')", "(399, 'HSBC', '01701201', 'CNAB 240')",
                            "(409, 'UNIBANCO', '33700394', 'CNAB 320')", "(422, 'SAFRA', '58160789', 'CNAB 400')",
                            "(745, 'CITIBANK', '33479023', 'CNAB 600')", "(41, 'BANRISUL', '92702067', 'CNAB 240')",
-                           "(637, 'SOFISA', '60889128', 'CNAB 240')", "(756, 'SICOOB', '02038232', 'CNAB 240')"};
+                           "(637, 'SOFISA', '60889128', 'CNAB 240')", "(756, 'SICOOB', '02038232', 'CNAB 240')",
+                           // Two banks the modality editor refuses as paying banks: one with a layout but
+                           // no electronic payment, one without a layout
+                           "(97, 'CREDISIS', '04632856', 'CNAB 240')", "(77, 'INTER', '00416968', NULL)"};
     for (const char *b : banks)
         s << QStringLiteral("INSERT INTO KOVRA_FIN.BANCO (CODIGO_BANCO, NOME, CODIGO_ISPB, LEIAUTE_PAGFOR) VALUES %1").arg(QLatin1String(b));
 

@@ -165,6 +165,9 @@ const DemoTitle kDemoTitles[] = {
     {demo::kTituloSemModalidade, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-40", "120.00", 10, demo::kUsuario},
     {demo::kTituloModalidades, 1, demo::kFornecedorSemBanco, demo::kEspecieDup, demo::kIndiceReal, "M-41", "300.00", 10,
      demo::kUsuario},
+    {demo::kTituloFavorecido, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-44", "90.00", 10, demo::kUsuario},
+    {demo::kTituloConta237, 1, demo::kFornecedorConta237, demo::kEspecieDup, demo::kIndiceReal, "M-45", "75.00", 10,
+     demo::kUsuario},
 };
 
 QString demoTitle(const DemoTitle &t)
@@ -352,6 +355,12 @@ const char *const kDemoLinks[] = {
     " DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES (3441, 1, 1, TRUNC(SYSDATE) - 2, 3441, 'A')",
     "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
     " SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES (3443, 3441, 3441, 3443, 'R')",
+    // A company supplier's title paid to a person, the favoured party with an account of its own
+    "UPDATE KOVRA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 11 WHERE SEQUENCIAL_TITULO_PAGAR = 3444",
+    // A supplier at bank 237 whose account the modality editor writes back
+    "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CGC, SITUACAO,"
+    " CIDADE, UF, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE) VALUES"
+    " (26, 'Distribuidora Ipê Ltda', 'IPE', 'J', '22666777000122', 'A', 'Londrina', 'PR', 237, '1234', '5', '9876', '0')",
     // The other demo modalities carry their title's value
     "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE M SET VALOR = (SELECT T.VALOR FROM KOVRA_FIN.TITULO_PAGAR T"
     " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR) WHERE M.VALOR IS NULL",

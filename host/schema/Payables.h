@@ -39,6 +39,9 @@ inline constexpr int kTituloSemModalidade = 3440; // "M-40", 120.00, no modality
 inline constexpr int kTituloModalidades = 3441;   // "M-41", 300.00: a stored credit of 100.00, one of 50.00
                                                   // settled by a payment, one of 30.00 the bank rejected
 inline constexpr int kFornecedorSemBanco = 25;    // no bank; its entity's active account is at bank 104
+inline constexpr int kTituloFavorecido = 3444;    // "M-44", 90.00, on supplier 10 ('J'), favoured party 11 ('F')
+inline constexpr int kTituloConta237 = 3445;      // "M-45", 75.00, on kFornecedorConta237
+inline constexpr int kFornecedorConta237 = 26;    // bank 237, agency 1234-5, account 9876-0
 } // namespace demo
 
 // Tables, views and sequences; run before the views of the remittance items, which read the titles.

@@ -123,7 +123,7 @@ TEST_F(DetailDialog, NewRecordOkPostsAndStartsTheNextWhichTheCloseCancels) {
     dlg->NovoRegistro(tabela);
     EXPECT_EQ(nomeNoBanco(136), QStringLiteral("UNICRED"));
     EXPECT_EQ(tabela->State(), db::DataSetState::Browse) << "the fresh, empty record was cancelled";
-    EXPECT_EQ(tabela->RecordCount(), 14);
+    EXPECT_EQ(tabela->RecordCount(), 16);
 }
 
 TEST_F(DetailDialog, ReactivationAfterAFailedPostKeepsTheRecordBeingEntered) {

@@ -110,7 +110,7 @@ TEST_F(DetailGrid, ReadOnlyChangeLocksAllButExitAndTheNextNewGivesEveryStateBack
     dialogs->AnswerMessage(ui::mrNo, kPerguntaGravar); // the fresh insert is pending
     ed->NovoRegistro(tabela);
     EXPECT_EQ(ed->shows, 3) << "the form's OnShow runs again";
-    EXPECT_EQ(tabela->RecordCount(), 13);
+    EXPECT_EQ(tabela->RecordCount(), 15);
     EXPECT_FALSE(tabela->UpdatesPending());
 }
 
@@ -253,14 +253,14 @@ TEST_F(DetailGrid, NewRecordSavesWithCommitZeroAndDeleteWithCommitOne) {
     dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Deseja excluir registro?"));
     ed->ExcluiRegistro(tabela);
     EXPECT_EQ(log.log().Count(), 0) << "No touches nothing";
-    EXPECT_EQ(tabela->RecordCount(), 14);
+    EXPECT_EQ(tabela->RecordCount(), 16);
 
     ASSERT_TRUE(tabela->Locate("CODIGO_BANCO", 136));
     dialogs->AnswerMessage(ui::mrYes, QStringLiteral("Deseja excluir registro?"));
     ed->ExcluiRegistro(tabela);
     EXPECT_EQ(commits, (std::vector<int>{0, 1}));
     EXPECT_TRUE(nomeNoBanco(136).isEmpty());
-    EXPECT_EQ(tabela->RecordCount(), 13);
+    EXPECT_EQ(tabela->RecordCount(), 15);
     EXPECT_FALSE(tabela->UpdatesPending());
     EXPECT_FALSE(database.InTransaction());
 }
@@ -276,7 +276,7 @@ TEST_F(DetailGrid, FailedDeleteRollsBackAndDiscardsTheWholeCache) {
     dialogs->AnswerMessage(ui::mrYes);
     EXPECT_THROW(ed->ExcluiRegistro(tabela), rtl::Exception);
     EXPECT_EQ(nomeNoBanco(1), QStringLiteral("BANCO DO BRASIL")) << "the delete was rolled back";
-    EXPECT_EQ(tabela->RecordCount(), 13) << "the deleted row is back";
+    EXPECT_EQ(tabela->RecordCount(), 15) << "the deleted row is back";
     EXPECT_FALSE(tabela->UpdatesPending()) << "the other pending change is gone too";
     ASSERT_TRUE(tabela->Locate("CODIGO_BANCO", 33));
     EXPECT_EQ(campo("NOME").AsString(), QStringLiteral("SANTANDER"));
@@ -382,14 +382,14 @@ TEST_F(DetailGrid, SecondBaseDeletesByTheCallersAnswer) {
         int retorno;
         int rows;
     };
-    const Case cases[] = {{"7 (No) does nothing", ui::mrNo, 13}, {"6 (Yes) deletes without a question", ui::mrYes, 12}};
+    const Case cases[] = {{"7 (No) does nothing", ui::mrNo, 15}, {"6 (Yes) deletes without a question", ui::mrYes, 14}};
     auto *ed = editor<Editor5>();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         tabela->First();
         ed->ExcluiRegistro(tabela, false, c.retorno);
         EXPECT_EQ(tabela->RecordCount(), c.rows);
-        EXPECT_EQ(nomeNoBanco(1).isEmpty(), c.rows == 12);
+        EXPECT_EQ(nomeNoBanco(1).isEmpty(), c.rows == 14);
     }
     EXPECT_TRUE(dialogs->Records().empty());
 }

@@ -117,7 +117,7 @@ TEST_F(EntryGrid, TitleClicksWrapOnceAlternateTheDirectionAndSeedTheFilterOrder)
         EXPECT_EQ(q->SQL.Lines(), cabeca + QStringList{p.ordem});
         ASSERT_TRUE(q->Active());
         EXPECT_EQ(nome(q), p.primeiro);
-        EXPECT_EQ(q->RecordCount(), 13) << "the parameter kept its value";
+        EXPECT_EQ(q->RecordCount(), 15) << "the parameter kept its value";
     }
     EXPECT_EQ(l->ULTIMO_ORDER_BY_Filtro, "\"CODIGO_BANCO\"");
 
@@ -222,7 +222,7 @@ TEST_F(EntryGrid, RowRefreshTakesTheDatabaseValuesAndAVanishedRowKeepsTheCachedO
     QSqlQuery(host).exec(kf::db::oracle::MapSchemaNames("DELETE FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 33"));
     l->AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
     EXPECT_EQ(nome(q), "SANTANDER BRASIL") << "the cached row stays as it was";
-    EXPECT_EQ(q->RecordCount(), 13);
+    EXPECT_EQ(q->RecordCount(), 15);
     EXPECT_EQ(q->State(), db::DataSetState::Browse);
     EXPECT_FALSE(q->UpdatesPending());
     EXPECT_EQ(l->Upd_Bancos->ModifySQL.Lines(), modifica);
