@@ -271,11 +271,42 @@ void novaLinha341(void *library, QWidget *editor, const QString &valor, const st
         [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
 }
 
+// The line edit a visible label names on the page shown: on the label's line the nearest to its
+// right, else the nearest just below it where the label starts (the page's layout sets the label
+// over its field when the window is narrow).
+QLineEdit *editOnPage(QWidget *window, const QString &label)
+{
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (l->text() != label || !l->isVisibleTo(window))
+            continue;
+        const QPoint at = l->mapTo(window, QPoint(0, 0));
+        QLineEdit *beside = nullptr, *under = nullptr;
+        int besideX = 0, underY = 0;
+        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+            if (!e->isVisibleTo(window))
+                continue;
+            const QPoint p = e->mapTo(window, QPoint(0, 0));
+            if (qAbs(p.y() - at.y()) <= 6 && p.x() > at.x() && (!beside || p.x() < besideX)) {
+                beside = e;
+                besideX = p.x();
+            }
+            if (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40 && (!under || p.y() < underY)) {
+                under = e;
+                underY = p.y();
+            }
+        }
+        if (beside || under)
+            return beside ? beside : under;
+    }
+    missing("edit beside that label");
+}
+
+// The payee's account on the bank page shown, as the user reads it under its labels.
 void printPayee(QWidget *modalidade, const QString &step)
 {
     QTextStream(stdout) << "== " << step << ": Banco " << editBeside(modalidade, QStringLiteral("Banco"))->text()
-                        << ", Agência " << editBeside(modalidade, QStringLiteral("Agência"))->text() << ", Conta Corrente "
-                        << editBeside(modalidade, QStringLiteral("Conta Corrente"))->text() << Qt::endl;
+                        << ", Agência " << editOnPage(modalidade, QStringLiteral("Agência"))->text() << ", Conta Corrente "
+                        << editOnPage(modalidade, QStringLiteral("Conta Corrente"))->text() << Qt::endl;
 }
 
 // M-45's supplier at bank 237: its account proposed on a new row, another account typed and written
@@ -289,7 +320,7 @@ void writeBackSteps(void *library, QWidget *list)
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
             novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
-                typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
+                typeInto(editOnPage(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
                 withModalForm(
                     library,
                     [&](QWidget *pergunta) {
@@ -319,7 +350,7 @@ void favouredPartySteps(void *library, QWidget *list)
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
             novaLinha341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Favorecido M-44"));
-                QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
+                QLineEdit *conta = editOnPage(modalidade, QStringLiteral("Conta Corrente"));
                 QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
                                     << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não") << Qt::endl;
             });

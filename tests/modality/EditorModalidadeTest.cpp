@@ -190,10 +190,12 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
         {"an empty CPF/CNPJ", "03", "", nullptr, ""},
         {"a random key", "04", "abc-123", nullptr, "ABC-123"},
     };
-    // The Itaú PIX tab on screen, so that the memo can take the focus back.
+    // The Itaú PIX tab on screen, so that the memo can take the focus back (the opening's dispatch
+    // shows only the tab of the row's modality).
     campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(341);
     form->Show();
     form->MostraTabBanco();
+    Componente<ui::TTabSheet>(*form, "tbPIX")->SetTabVisible(true);
     form->Itau.abas->SetActivePage(Componente<ui::TTabSheet>(*form, "tbPIX"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

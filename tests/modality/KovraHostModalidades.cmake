@@ -29,14 +29,56 @@ endfunction()
 set(header "Banco \\| Modalidade \\| Descrição \\| Valor \\| Banco Fornecedor \\| Agencia Fornecedor \\| Dígito \\| CC Fornecedor \\| Dígito\n")
 # Opening: no modality yet, the whole open value in the wallet.
 must("== Abertura M-40: 0 modalidades\nValor Carteira: 120(,00)?\n${header}==")
-# The new row's defaults: no paying bank yet, the title's updated value.
-must("== Adiciona: Modalidade de Pagamento\nBanco: \nValor: 120,00\n")
+# The new row's defaults: no paying bank yet. A bank with a layout but no electronic payment (97) and
+# one without a layout (77) are refused, every bank page hidden and the focus kept in the paying bank;
+# F3 offers the thirteen paying banks (97 and 77 not among them); 237, on CNAB 240 for the run, and 341
+# show their pages; the value is the title's updated one.
+string(CONCAT pattern "== Adiciona: Modalidade de Pagamento\nBanco: \n" "[^\n]*Banco não Localizado! Por favor, verifique!\n== Banco 97: \\(nenhuma página\\)\nFoco no banco: sim\n" "[^\n]*Banco não Localizado! Por favor, verifique!\n== Banco 77: \\(nenhuma página\\)\nFoco no banco: sim\n" "== F3 Banco: [^\n]*, 13 linhas\nBANCO DO BRASIL \\| 1\n")
+must("${pattern}")
+must("\nBRADESCO \\| 237\nITAU \\| 341\n")
+string(CONCAT pattern "\nSICOOB \\| 756\n== Banco 237: Bradesco / Crédito em Conta Corrente\n" "== Banco 341: Itaú / Crédito em Conta Corrente\nValor: 120,00\n")
+must("${pattern}")
+if(out MATCHES "CREDISIS|INTER \\|")
+    message(FATAL_ERROR "the paying-bank search offers a bank without electronic payment")
+endif()
 # Saved: one row at bank 341 for 50,00; the wallet keeps the rest.
 must("== Gravado: 1 modalidades\nValor Carteira: 70(,00)?\n${header}341 \\| 01 \\| Crédito Conta Corrente \\| 50,00 \\|")
 # The change above the title's value is refused with its message and the focus on the value field,
 # which shows the typed value as it is edited (no display format); the row stays as stored.
 must("== Modifica: Modalidade de Pagamento\n[^\n]*O valor a pagar não pode ser maior que o valor do título!\nValor: 150\n")
 must("== Recusado: 1 modalidades\nValor Carteira: 70(,00)?\n${header}341 \\| 01 \\| Crédito Conta Corrente \\| 50,00 \\|")
+
+# M-45's supplier at 237 1234-5 9876-0: the new row proposes its account; another account typed is
+# written back after the question, and the next new row proposes it.
+string(CONCAT pattern "== Fornecedor M-45: Banco 341, Agência 1234, Conta Corrente 9876\n" "[^\n]*Confirma a atualização dos dados referente [^\n]*cadastro do fornecedor\\?\n" "[^\n]*Dados atualizados!\n== Nova linha M-45: Banco 341, Agência 1234, Conta Corrente 55555\n")
+must("${pattern}")
+string(CONCAT pattern "== Gravado M-45: 2 modalidades\nValor Carteira: 25(,00)?\n${header}" "341 \\| 01 \\| Crédito Conta Corrente \\| 25,00 \\| 237 \\| 1234 \\| 5 \\| 55555 \\| 0\n")
+must("${pattern}")
+# M-44, supplier 10 (a company) paying person 11: the favoured party's account and its own person
+# type, the account read-only.
+must("== Favorecido M-44: Banco 341, Agência 0745, Conta Corrente 0054321\nTipo Pessoa: Física, Conta Corrente só leitura: sim\n")
+string(CONCAT pattern "== Gravado M-44: 1 modalidades\nValor Carteira: 0(,00)?\n${header}" "341 \\| 01 \\| Crédito Conta Corrente \\| 90,00 \\| 341 \\| 0745 \\| 0 \\| 0054321 \\| 2\n")
+must("${pattern}")
+
+# sql(VAR SELECT): the single result of a statement on the demo database, read with sqlite3.
+function(sql var statement)
+    execute_process(COMMAND ${SQLITE} ${WORK}/demo.db "${statement}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE result ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "sqlite3: ${err}")
+    endif()
+    set(${var} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The supplier written back, and 237's layout put back after the run.
+sql(fornecedor "SELECT CAST(CODIGO_BANCO AS INTEGER) || ' ' || CODIGO_AGENCIA || '-' || DIGITO_AGENCIA || ' ' || CONTA_CORRENTE_FORNECEDOR || '-' || DIGITO_CONTA_CORRENTE FROM \"KOVRA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = 26")
+if(NOT fornecedor STREQUAL "237 1234-5 55555-0\n")
+    message(FATAL_ERROR "supplier 26 is '${fornecedor}', expected '237 1234-5 55555-0'")
+endif()
+sql(leiaute "SELECT LEIAUTE_PAGFOR FROM \"KOVRA_FIN.BANCO\" WHERE CODIGO_BANCO = 237")
+if(NOT leiaute STREQUAL "CNAB 500\n")
+    message(FATAL_ERROR "bank 237's layout is '${leiaute}' after the run, expected 'CNAB 500'")
+endif()
 
 # The stored row, read with sqlite3.
 execute_process(COMMAND ${SQLITE} ${WORK}/demo.db
