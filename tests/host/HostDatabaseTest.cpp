@@ -336,7 +336,7 @@ TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
         EXPECT_EQ(s.value(0).toInt(), 1001);
         QSqlQuery c = run(db, "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR");
         ASSERT_TRUE(c.next());
-        EXPECT_EQ(c.value(0).toInt(), 10); // the remittances' four, the title editor header's five, the modalities' one
+        EXPECT_EQ(c.value(0).toInt(), 11); // the remittances' four, the title editor header's five, the modalities' two
     }
     QSqlDatabase::removeDatabase(options.connectionName);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"host.db"}); // every schema in one file
@@ -362,7 +362,7 @@ TEST(HostDatabaseFile, TheLibrarysOwnConnectionReadsEverySchemaOfTheFile)
         const char *expected;
     };
     const Case cases[] = {
-        {"a table", "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR", "10"},
+        {"a table", "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR", "11"},
         {"a stored view across schemas", "SELECT NOME_BANCO FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 1", "BRADESCO"},
     };
     for (const Case &c : cases) {

@@ -201,7 +201,7 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
         SCOPED_TRACE(c.nome);
         campo("TIPO_CHAVE").SetAsString(QLatin1String(c.tipo));
         form->Itau.memoChave->SetText(QString::fromUtf8(c.chave));
-        form->DBEdit2->SetFocus(); // the memo is being left
+        form->Itau.cxTipoChave->SetFocus(); // the memo is being left, for its key-type group
         dialogs->service().ClearRecords();
         if (c.mensagem) dialogs->service().AnswerMessage(kf::ui::mrOk);
         bool abortou = false;
