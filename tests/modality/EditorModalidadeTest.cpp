@@ -21,8 +21,15 @@ protected:
         ListaTest::SetUp();
         q = new db::Query;
         q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL.Assign({QStringLiteral("SELECT M.*, CAST(NULL AS VARCHAR2(10)) LEIAUTE_PAGFOR FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
-                       QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = 3401")});
+        // The stored row with the columns the title editor's query joins in, empty.
+        QStringList sql = {QStringLiteral("SELECT M.*")};
+        for (const ColunaModalidade &c : ColunasCalculadas())
+            sql << QStringLiteral("     , CAST(NULL AS %1) %2")
+                       .arg(c.tipo == TipoColuna::Numero ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2(100)"),
+                            QLatin1String(c.nome));
+        sql << QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M")
+            << QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = 3401");
+        q->SQL.Assign(sql);
         q->SetCachedUpdates(true);
         upd = new db::UpdateSQL; // no statements: the row is only posted
         q->SetUpdateObject(upd);
@@ -190,12 +197,12 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
         {"an empty CPF/CNPJ", "03", "", nullptr, ""},
         {"a random key", "04", "abc-123", nullptr, "ABC-123"},
     };
-    // The Itaú PIX tab on screen, so that the memo can take the focus back (the opening's dispatch
-    // shows only the tab of the row's modality).
+    // The Itaú PIX tab on screen with its key enabled, so that the memo can take the focus back: a
+    // PIX transfer at 341, the only tab the opening's dispatch shows.
     campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(341);
+    campo("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("45"));
     form->Show();
     form->MostraTabBanco();
-    Componente<ui::TTabSheet>(*form, "tbPIX")->SetTabVisible(true);
     form->Itau.abas->SetActivePage(Componente<ui::TTabSheet>(*form, "tbPIX"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
