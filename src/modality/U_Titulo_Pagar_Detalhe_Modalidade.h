@@ -182,9 +182,6 @@ public:
     void DBEdit19Exit(ui::TObject *Sender);
     void EstadoPaginaPagfor();        // the PagFor page for the row's modality, as the show step sets it
     void EstadoPaginaHsbc();          // the HSBC page likewise
-    void CarregaCamposBoleto();
-    // The bills' sheet on bar-code entry ("B") or block entry.
-    void ConfiguraLayoutContasTributos(const QString &Modo);
     void dbeFilialCitiBankExit(ui::TObject *Sender);
     void ConfiguraTelaBanrisul();
     void ConfiguraCamposBanrisul();
