@@ -106,7 +106,12 @@ inline void GaranteControlesCodBar(TF_Titulo_Pagar_Detalhe_Modalidade &f, db::Da
     int topo = 400;
     for (const ControleCodBar &c : kControlesCodBar) {
         const QString nome = QLatin1String(c.nome);
-        if (f.FindComponent(nome)) continue;
+        if (ui::Component *existente = f.FindComponent(nome)) {
+            // A layout group of the form's pages on "Código de Barra", as every showing leaves it.
+            if (auto *g = dynamic_cast<ui::TCustomRadioGroup *>(existente); g && c.tipo == TipoCodBar::Grupo && g->ItemIndex() < 0)
+                g->SetItemIndex(0);
+            continue;
+        }
         auto *aba = Componente<ui::WinControl>(f, c.aba);
         if (!aba) continue;
         ui::Control *novo = nullptr; // the form frees it
