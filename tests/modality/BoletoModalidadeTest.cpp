@@ -6,6 +6,7 @@
 #include "payables/ListaFixture.h"
 
 #include "ControlesCodBar.h"
+#include "LinhaModalidade.h"
 
 #include "CodigoDoMotor.h"
 
@@ -68,15 +69,7 @@ protected:
                         .arg(c.kind));
         q = new db::Query;
         q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL.Assign({QStringLiteral("SELECT M.*, SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 1, 12) LINHA_DIGITAVEL_BLOCO1,"),
-                       QStringLiteral(" SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 13, 12) LINHA_DIGITAVEL_BLOCO2,"),
-                       QStringLiteral(" SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 25, 12) LINHA_DIGITAVEL_BLOCO3,"),
-                       QStringLiteral(" SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 37, 12) LINHA_DIGITAVEL_BLOCO4,"),
-                       QStringLiteral(" CAST(NULL AS VARCHAR2(60)) BANCO_CREDITO, CAST(NULL AS VARCHAR2(60)) BANCO_MODALIDADE,"),
-                       QStringLiteral(" CAST(NULL AS VARCHAR2(10)) CODIGO_PARAMETRO_PAG_INSS, CAST(NULL AS VARCHAR2(100)) DESCRICAO_PARAMETRO_PAG_INSS,"),
-                       QStringLiteral(" CAST(NULL AS NUMBER) VALOR_TOTAL_LIQUIDADO, CAST(NULL AS NUMBER) VALOR_TOTAL_REJEITADO, CAST(NULL AS NUMBER) VALOR_TOTAL_LANCADO,"),
-                       QStringLiteral(" CAST(NULL AS VARCHAR2(10)) LEIAUTE_PAGFOR FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
-                       QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = %1").arg(kModalidade)});
+        q->SQL.Assign(kf::modality::testing::SqlLinhaGravada(kModalidade));
         q->SetCachedUpdates(true);
         upd = new db::UpdateSQL; // no statements: the row is only posted
         q->SetUpdateObject(upd);

@@ -4,6 +4,8 @@
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ListaFixture.h"
 
+#include "LinhaModalidade.h"
+
 #include "platform/db/DataSource.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Editors.h"
@@ -21,15 +23,7 @@ protected:
         ListaTest::SetUp();
         q = new db::Query;
         q->SetDatabaseName(QStringLiteral("Data_Base"));
-        // The stored row with the columns the title editor's query joins in, empty.
-        QStringList sql = {QStringLiteral("SELECT M.*")};
-        for (const ColunaModalidade &c : ColunasCalculadas())
-            sql << QStringLiteral("     , CAST(NULL AS %1) %2")
-                       .arg(c.tipo == TipoColuna::Numero ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2(100)"),
-                            QLatin1String(c.nome));
-        sql << QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M")
-            << QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = 3401");
-        q->SQL.Assign(sql);
+        q->SQL.Assign(kf::modality::testing::SqlLinhaGravada(3401));
         q->SetCachedUpdates(true);
         upd = new db::UpdateSQL; // no statements: the row is only posted
         q->SetUpdateObject(upd);

@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/MemoryDataset.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 namespace kf::modality::testing {
@@ -20,6 +21,25 @@ inline db::FieldType TipoDoCampo(TipoColuna t) {
     case TipoColuna::Texto: break;
     }
     return db::FieldType::String;
+}
+
+// The stored row as the title editor's modality query reads it: the record's columns and those the
+// query joins in, the typed line's four blocks cut from the line and the others empty.
+inline QStringList SqlLinhaGravada(int idModalidade) {
+    QStringList sql = {QStringLiteral("SELECT M.*")};
+    for (const ColunaModalidade &c : ColunasCalculadas()) {
+        const QString nome = QLatin1String(c.nome);
+        if (nome.startsWith(QLatin1String("LINHA_DIGITAVEL_BLOCO"))) {
+            const int bloco = nome.right(1).toInt();
+            sql << QStringLiteral("     , SUBSTR(M.LINHA_DIGITAVEL_BOLETO, %1, 12) %2").arg(1 + 12 * (bloco - 1)).arg(nome);
+        } else {
+            sql << QStringLiteral("     , CAST(NULL AS %1) %2")
+                       .arg(c.tipo == TipoColuna::Numero ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2(100)"), nome);
+        }
+    }
+    sql << QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M")
+        << QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = %1").arg(idModalidade);
+    return sql;
 }
 
 class LinhaModalidade {
