@@ -1,11 +1,9 @@
 #include "ModalidadesCommand.h"
+#include "ValorDaExecucao.h"
 #include "WindowTexts.h"
 
 // library
 #include "kovrafin/kovrafin.h"
-// platform
-#include "platform/db/oracle/OracleDialect.h"
-#include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
@@ -29,21 +26,32 @@ namespace kf::hostapp {
 
 namespace {
 
-// The line edit beside a visible label: in the label's panel, on its line, the nearest to its right.
+// The line edit a visible label names: on the label's line the nearest to its right, else the
+// nearest just below it where the label starts (a bank page's layout sets the label over its field
+// when the window is narrow).
 QLineEdit *editBeside(QWidget *window, const QString &label)
 {
     for (QLabel *l : window->findChildren<QLabel *>()) {
         if (l->text() != label || !l->isVisibleTo(window))
             continue;
-        QLineEdit *best = nullptr;
-        for (QLineEdit *e : l->parentWidget()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
-            if (!e->isVisibleTo(window) || qAbs(e->y() - l->y()) > 6 || e->x() <= l->x())
+        const QPoint at = l->mapTo(window, QPoint(0, 0));
+        QLineEdit *beside = nullptr, *under = nullptr;
+        int besideX = 0, underY = 0;
+        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+            if (!e->isVisibleTo(window))
                 continue;
-            if (!best || e->x() < best->x())
-                best = e;
+            const QPoint p = e->mapTo(window, QPoint(0, 0));
+            if (qAbs(p.y() - at.y()) <= 6 && p.x() > at.x() && (!beside || p.x() < besideX)) {
+                beside = e;
+                besideX = p.x();
+            }
+            if (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40 && (!under || p.y() < underY)) {
+                under = e;
+                underY = p.y();
+            }
         }
-        if (best)
-            return best;
+        if (beside || under)
+            return beside ? beside : under;
     }
     missing("edit beside that label");
 }
@@ -148,40 +156,6 @@ int printSearch(QWidget *search, const QString &step)
     return 2; // Cancel: nothing chosen
 }
 
-// A bank's LEIAUTE_PAGFOR for one run: the value it had goes back when the run ends, also on failure.
-class LeiauteBancoDaExecucao {
-public:
-    LeiauteBancoDaExecucao(QSqlDatabase &db, int banco, const QString &leiaute) : m_db(db), m_banco(banco)
-    {
-        QSqlQuery q = db::oracle::Run(m_db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                      {{QStringLiteral("banco"), m_banco}});
-        if (q.next())
-            m_anterior = q.value(0);
-        grava(leiaute);
-    }
-    ~LeiauteBancoDaExecucao()
-    {
-        try {
-            grava(m_anterior);
-        } catch (const rtl::Exception &e) {
-            QTextStream(stderr) << "kovra-host: bank " << m_banco << " keeps this run's layout: " << e.Message() << Qt::endl;
-        }
-    }
-    LeiauteBancoDaExecucao(const LeiauteBancoDaExecucao &) = delete;
-    LeiauteBancoDaExecucao &operator=(const LeiauteBancoDaExecucao &) = delete;
-
-private:
-    void grava(const QVariant &valor)
-    {
-        db::oracle::Run(m_db, QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :leiaute WHERE CODIGO_BANCO = :banco"),
-                        {{QStringLiteral("leiaute"), valor}, {QStringLiteral("banco"), m_banco}});
-    }
-
-    QSqlDatabase &m_db;
-    int m_banco;
-    QVariant m_anterior;
-};
-
 // The list narrowed to one title by its number, as a user searches it.
 void searchTitle(QWidget *list, const QString &numero)
 {
@@ -271,42 +245,13 @@ void novaLinha341(void *library, QWidget *editor, const QString &valor, const st
         [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
 }
 
-// The line edit a visible label names on the page shown: on the label's line the nearest to its
-// right, else the nearest just below it where the label starts (the page's layout sets the label
-// over its field when the window is narrow).
-QLineEdit *editOnPage(QWidget *window, const QString &label)
-{
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (l->text() != label || !l->isVisibleTo(window))
-            continue;
-        const QPoint at = l->mapTo(window, QPoint(0, 0));
-        QLineEdit *beside = nullptr, *under = nullptr;
-        int besideX = 0, underY = 0;
-        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
-            if (!e->isVisibleTo(window))
-                continue;
-            const QPoint p = e->mapTo(window, QPoint(0, 0));
-            if (qAbs(p.y() - at.y()) <= 6 && p.x() > at.x() && (!beside || p.x() < besideX)) {
-                beside = e;
-                besideX = p.x();
-            }
-            if (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40 && (!under || p.y() < underY)) {
-                under = e;
-                underY = p.y();
-            }
-        }
-        if (beside || under)
-            return beside ? beside : under;
-    }
-    missing("edit beside that label");
-}
 
 // The payee's account on the bank page shown, as the user reads it under its labels.
 void printPayee(QWidget *modalidade, const QString &step)
 {
     QTextStream(stdout) << "== " << step << ": Banco " << editBeside(modalidade, QStringLiteral("Banco"))->text()
-                        << ", Agência " << editOnPage(modalidade, QStringLiteral("Agência"))->text() << ", Conta Corrente "
-                        << editOnPage(modalidade, QStringLiteral("Conta Corrente"))->text() << Qt::endl;
+                        << ", Agência " << editBeside(modalidade, QStringLiteral("Agência"))->text() << ", Conta Corrente "
+                        << editBeside(modalidade, QStringLiteral("Conta Corrente"))->text() << Qt::endl;
 }
 
 // M-45's supplier at bank 237: its account proposed on a new row, another account typed and written
@@ -320,7 +265,7 @@ void writeBackSteps(void *library, QWidget *list)
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
             novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
-                typeInto(editOnPage(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
+                typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
                 withModalForm(
                     library,
                     [&](QWidget *pergunta) {
@@ -350,7 +295,7 @@ void favouredPartySteps(void *library, QWidget *list)
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
             novaLinha341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Favorecido M-44"));
-                QLineEdit *conta = editOnPage(modalidade, QStringLiteral("Conta Corrente"));
+                QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
                 QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
                                     << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não") << Qt::endl;
             });
@@ -379,7 +324,10 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
         return 0;
     }
     // The demo's 237 remits CNAB 500 for the PAGFOR demo; this run shows its CNAB 240 page.
-    const LeiauteBancoDaExecucao cnab240(db, 237, QStringLiteral("CNAB 240"));
+    const ValorDaExecucao cnab240(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                  QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+                                  {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"),
+                                  QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     searchTitle(window, QStringLiteral("M-40"));
     editorSteps(library, window);
     writeBackSteps(library, window);

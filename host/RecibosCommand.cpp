@@ -1,11 +1,9 @@
 #include "RecibosCommand.h"
+#include "ValorDaExecucao.h"
 #include "WindowTexts.h"
 
 // library
 #include "kovrafin/kovrafin.h"
-// platform
-#include "platform/db/oracle/OracleDialect.h"
-#include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -15,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTextStream>
 #include <dlfcn.h>
@@ -41,39 +38,6 @@ template <class T> T entryPoint(void *library, const char *name)
         throw std::runtime_error(std::string("entry point missing: ") + name);
     return reinterpret_cast<T>(p);
 }
-
-// IMPRIME_RECIBO_PAGAR for one run: the value it had goes back when the run ends, also on failure.
-class LeiauteDaExecucao {
-public:
-    LeiauteDaExecucao(QSqlDatabase &db, const QString &leiaute) : m_db(db)
-    {
-        QSqlQuery q = db::oracle::Run(m_db, QStringLiteral("SELECT IMPRIME_RECIBO_PAGAR FROM KOVRA.CONFIG_KOVRA"));
-        if (q.next())
-            m_anterior = q.value(0).toString();
-        grava(leiaute);
-    }
-    ~LeiauteDaExecucao()
-    {
-        try {
-            grava(m_anterior);
-        } catch (const rtl::Exception &e) {
-            QTextStream(stderr) << "kovra-host: IMPRIME_RECIBO_PAGAR keeps this run's value: " << e.Message() << Qt::endl;
-        }
-    }
-    LeiauteDaExecucao(const LeiauteDaExecucao &) = delete;
-    LeiauteDaExecucao &operator=(const LeiauteDaExecucao &) = delete;
-
-private:
-    // An empty text is written as NULL.
-    void grava(const QString &valor)
-    {
-        db::oracle::Run(m_db, QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET IMPRIME_RECIBO_PAGAR = :valor"),
-                        {{QStringLiteral("valor"), valor}});
-    }
-
-    QSqlDatabase &m_db;
-    QString m_anterior;
-};
 
 // The date dialog is answered as a user accepting the date it proposes: its texts and the date are
 // printed, and it closes with OK. Any other window goes to the host's own answer.
@@ -150,7 +114,10 @@ int Recibos(void *library, QSqlDatabase &db, const QString &reportsFolder, const
     const QString leiaute = arguments.value(0);
     QTextStream out(stdout);
     out << "IMPRIME_RECIBO_PAGAR: " << (leiaute.isEmpty() ? QStringLiteral("(vazio, leiaute A)") : leiaute) << Qt::endl;
-    const LeiauteDaExecucao configuracao(db, leiaute);
+    // IMPRIME_RECIBO_PAGAR for this run; an empty text is written as NULL.
+    const ValorDaExecucao configuracao(db, QStringLiteral("SELECT IMPRIME_RECIBO_PAGAR FROM KOVRA.CONFIG_KOVRA"),
+                                       QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET IMPRIME_RECIBO_PAGAR = :valor"), {},
+                                       leiaute, QStringLiteral("IMPRIME_RECIBO_PAGAR"));
 
     entryPoint<kovrafin::TituloPagarProc>(library, "ex_titulo_pagar")(nullptr, false);
     QWidget *window = listWindow();
