@@ -94,7 +94,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject *Sender) {
     const QString modalidade = aberta ? campo("MODALIDADE_PAGAMENTO").AsString() : QString();
     const bool pix45 = modalidade == QLatin1String("45"), pix47 = modalidade == QLatin1String("47");
     if (!pix45 && !pix47 && !Pagfor.DBEdit19->Text().isEmpty()) DBEdit19Exit(Pagfor.DBEdit19);
-    for (const char *nome : kEditsCodigoBarra) Componente<ui::TDBEdit>(*this, nome)->SetText(QString());
+    for (const char *nome : kEditsCodigoBarra) Componente<ui::TCustomEdit>(*this, nome)->SetText(QString());
     for (const char *nome : kLayouts) Componente<ui::TCustomRadioGroup>(*this, nome)->SetItemIndex(0);
     if (Pagfor.pagina->TabVisible() && leiaute_pagfor != QLatin1String("CNAB 240")) EstadoPaginaPagfor();
     else if (Hsbc.pagina->TabVisible()) EstadoPaginaHsbc();

@@ -22,6 +22,18 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"cmbBanrisulModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"rgpBanrisulTipoLayout", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "tabBanrisulTT"},
+    {"lblBanrisulCodBarras", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "tabBanrisulTT"},
+    {"edtBanrisulCodBarraTT", TipoControle::Digitado, nullptr, nullptr, {}, "tabBanrisulTT"},
+    {"RdGTipoLayoutTributosBanrisul", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "tabBanrisulContasTributosComCodigoBarras"},
+    {"EdtCodBarraBanrisulCtaTriComCodigoBarra", TipoControle::Edit, "CODIGO_BARRA_BOLETO", "Código de Barras", {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"EdtLinDig1BanrisulCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO1", "Linha Digitável", {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"edtLinDig2BanrisulCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO2", nullptr, {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"edtLinDig3BanrisulCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO3", nullptr, {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"edtLinDig4BanrisulCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO4", nullptr, {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"btnBanrisulCodBrrasLimpaLinhaDigitavel", TipoControle::Botao, nullptr, "Limpa Linha Digitável", {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"edtDataVencimentoBanrisulCtaTriComCodigoBarra", TipoControle::Data, "DATA_VENCIMENTO_BOLETO", "Vencimento", {}, "tabBanrisulContasTributosComCodigoBarras"},
+    {"edtValorBanrisulCtaTriComCodigoBarra", TipoControle::Edit, "VALOR", "Valor do Código de Barras", {}, "tabBanrisulContasTributosComCodigoBarras"},
     {"rgpBanrisulCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoBanrisul(), "tabBanrisulContaCorrente"},
     {"ckb_Banrisul_tipo_chave_pix", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo PIX", listas::TipoChaveBanrisul(), "tabBanrisulContaCorrente"},
     {"edt_Banrisul_chave_pix", TipoControle::Memo, "CHAVE_PIX", "Chave PIX", {}, "tabBanrisulContaCorrente"},

@@ -22,8 +22,8 @@ const AbaPagina kAbas[] = {
 const LinhaControle kControles[] = {
     {"dbFormaLancamento", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"psqBancoBB1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCBB"},
-    {"rgTipoLayoutBB", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabDupBancariaBB"},
-    {"edtCodBarBB", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabDupBancariaBB"},
+    {"rgTipoLayoutBB", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabDupBancariaBB"},
+    {"edtCodBarBB", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabDupBancariaBB"},
     {"pnlFavorecidoBB", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoBB", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoBB"},
     {"pnlDadosFavorecidoBB", TipoControle::Painel, nullptr, nullptr, {}, nullptr},

@@ -40,8 +40,8 @@ const LinhaControle kControles[] = {
     {"DBEdit11", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento INSS", {}, "TabSheet1"},
     {"SpeedButton9", TipoControle::Botao, nullptr, "Pesquisa", {}, "TabSheet1"},
     {"DBText4", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "TabSheet1"},
-    {"rgTipoLayoutHSBC", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabSheet2"},
-    {"edtCodBarHSBC", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabSheet2"},
+    {"rgTipoLayoutHSBC", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabSheet2"},
+    {"edtCodBarHSBC", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabSheet2"},
 };
 
 } // namespace

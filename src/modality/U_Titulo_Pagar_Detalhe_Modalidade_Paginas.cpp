@@ -147,6 +147,7 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         c = e;
         break;
     }
+    case TipoControle::Digitado: c = new ui::TEdit(&form); break;
     case TipoControle::Texto: {
         auto *t = new ui::TDBText(&form);
         t->SetDataSource(fonte);
@@ -246,6 +247,7 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         auto *g = new ui::TRadioGroup(&form);
         g->SetCaption(legenda);
         g->SetItems(legendas);
+        if (!legendas.isEmpty()) g->SetItemIndex(0);
         c = g;
         altura = 24 + 20 * int(itens.size());
         esquerda = kEsquerda;

@@ -48,7 +48,8 @@ enum class TipoControle : std::uint8_t {
     Painel,     // TPanel that later rows may name as their parent
     Botao,      // TSpeedButton
     Rotulo,     // TLabel with the row's caption
-    Escolha,    // TRadioGroup bound to nothing: a choice of the screen
+    Escolha,    // TRadioGroup bound to nothing: a choice of the screen, on its first item
+    Digitado,   // TEdit bound to nothing: a bar code or typeable line typed or read
 };
 
 // Which data source a control binds to.

@@ -23,8 +23,8 @@ const AbaPagina kAbas[] = {
 const LinhaControle kControles[] = {
     {"dbFormaLancamentoReal", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"psqBancoReal1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCReal"},
-    {"rgTipoLayoutReal", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabDupBancariaReal"},
-    {"edtCodBarReal", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabDupBancariaReal"},
+    {"rgTipoLayoutReal", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabDupBancariaReal"},
+    {"edtCodBarReal", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabDupBancariaReal"},
     {"pnlFavorecidoReal", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoReal", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoReal"},
     {"pnlDadosFavorecidoReal", TipoControle::Painel, nullptr, nullptr, {}, nullptr},

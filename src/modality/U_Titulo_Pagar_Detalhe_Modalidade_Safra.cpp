@@ -20,6 +20,10 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"cmbSafraModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"edtSafraBancoFornecedorTT", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "tabSafraTitulo"},
+    {"rgpSafraTipoLayout", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "tabSafraTitulo"},
+    {"lblSafraCodBarras", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "tabSafraTitulo"},
+    {"edtSafraCodBarraTT", TipoControle::Digitado, nullptr, nullptr, {}, "tabSafraTitulo"},
     {"PnlSafraFavorecido", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoSafra", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlSafraFavorecido"},
     {"dbeCnpjCpfFavorecidoSafra", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlSafraFavorecido"},

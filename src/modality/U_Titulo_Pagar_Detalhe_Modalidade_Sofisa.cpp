@@ -23,6 +23,18 @@ const AbaPagina kAbas[] = {
 
 const LinhaControle kControles[] = {
     {"cmbSofisaModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
+    {"edtSofisaBancoFornecedorTT", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "tabSofisaTT"},
+    {"rgpSofisaTipoLayout", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "tabSofisaTT"},
+    {"lblSofisaCodBarras", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "tabSofisaTT"},
+    {"edtSofisaCodBarraTT", TipoControle::Digitado, nullptr, nullptr, {}, "tabSofisaTT"},
+    {"RdGTipoLayoutTributosSofisa", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "tabSofisaContasTributosComCodigoBarras"},
+    {"EdtCodBarraSofisaCtaTriComCodigoBarra", TipoControle::Edit, "CODIGO_BARRA_BOLETO", "Código de Barras", {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"EdtLinDig1SofisaCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO1", "Linha Digitável", {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"EdtLinDig2SofisaCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO2", nullptr, {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"EdtLinDig3SofisaCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO3", nullptr, {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"EdtLinDig4SofisaCtaTriComCodigoBarra", TipoControle::Edit, "LINHA_DIGITAVEL_BLOCO4", nullptr, {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"EdtDataVencimentoSofisaCtaTriComCodigoBarra", TipoControle::Data, "DATA_VENCIMENTO_BOLETO", "Vencimento", {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"edtValorSofisaCtaTriComCodigoBarra", TipoControle::Edit, "VALOR", "Valor do Código de Barras", {}, "tabSofisaContasTributosComCodigoBarras"},
     {"pnlSofisaFavorecido", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoSofisa", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlSofisaFavorecido"},
     {"dbeCnpjCpfFavorecidoSofisa", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlSofisaFavorecido"},

@@ -22,8 +22,8 @@ const AbaPagina kAbas[] = {
 const LinhaControle kControles[] = {
     {"dbFormaLancamentoUnb", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"psqBancoUnb1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCUnb"},
-    {"rgTipoLayoutUnb", TipoControle::Escolha, nullptr, "Tipo Layout", listas::LayoutCodigoBarra(), "TabDupBancariaUnb"},
-    {"edtCodBarUnb", TipoControle::Edit, nullptr, "Código de Barras", {}, "TabDupBancariaUnb"},
+    {"rgTipoLayoutUnb", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabDupBancariaUnb"},
+    {"edtCodBarUnb", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabDupBancariaUnb"},
     {"pnlFavorecidoUnb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoUnb", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoUnb"},
     {"pnlDadosFavorecidoUnb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},

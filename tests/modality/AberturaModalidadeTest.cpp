@@ -167,12 +167,12 @@ TEST_F(AberturaModalidadeTest, TheShowStepEmptiesTheTypedBarCodesAndResetsTheLay
                              "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander", "rgTipoLayoutBradesco",
                              "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
                              "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
-    for (const char *e : edits) Componente<ui::TDBEdit>(*form, e)->SetText(QStringLiteral("34191790010104351004791020150008291070026000"));
+    for (const char *e : edits) Componente<ui::TEdit>(*form, e)->SetText(QStringLiteral("34191790010104351004791020150008291070026000"));
     for (const char *l : layouts) Componente<ui::TCustomRadioGroup>(*form, l)->SetItemIndex(1);
     form->Itau.pnlPagadorItau->SetVisible(true);
     form->FormShow(form);
     for (const char *e : edits) {
-        EXPECT_TRUE(Componente<ui::TDBEdit>(*form, e)->Text().isEmpty()) << e;
+        EXPECT_TRUE(Componente<ui::TEdit>(*form, e)->Text().isEmpty()) << e;
     }
     for (const char *l : layouts) {
         auto *g = Componente<ui::TCustomRadioGroup>(*form, l);

@@ -81,7 +81,7 @@ protected:
         titulo.DS_Titulo_Modalidade = ds;
         form = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(nullptr, titulo);
         form->MainTable = q;
-        kf::modality::testing::GaranteControlesCodBar(*form, ds);
+        ASSERT_TRUE(kf::modality::testing::VerificaControlesCodBar(*form, ds));
         q->Edit();
     }
     void TearDown() override
@@ -359,6 +359,22 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         }
         if (c.codigoGravado.isEmpty()) EXPECT_EQ(colunas(), antes) << "a refusal changes nothing in the row";
         else EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), c.codigoGravado);
+    }
+}
+
+// The typed bar-code edits are bound to nothing, and take every key typed into them.
+TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeTypedKeys)
+{
+    for (const char *nome : {"ed_Codigo_Barra", "edtCodBarBB", "edtCodBarItau", "edtCodBarSantander", "EdtCodBarraSicoob",
+                             "edtSafraCodBarraTT", "edtSofisaCodBarraTT", "edtBanrisulCodBarraTT"}) {
+        SCOPED_TRACE(nome);
+        auto *edit = controle<ui::TCustomEdit>(nome);
+        ASSERT_NE(edit, nullptr);
+        for (QChar tecla : {QChar(u'3'), QChar(u'\b')}) {
+            QChar k = tecla;
+            edit->KeyPress(k);
+            EXPECT_EQ(k, tecla);
+        }
     }
 }
 

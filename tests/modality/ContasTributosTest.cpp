@@ -99,7 +99,7 @@ protected:
         t.DS_TituloPagar = &dsTitulo;
         form = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(nullptr, t);
         form->MainTable = q;
-        kf::modality::testing::GaranteControlesCodBar(*form, ds);
+        ASSERT_TRUE(kf::modality::testing::VerificaControlesCodBar(*form, ds));
         q->Edit();
     }
     void TearDown() override

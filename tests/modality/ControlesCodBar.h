@@ -1,7 +1,7 @@
 #pragma once
 // The bar-code controls of the slip sheets and of the bills sheets, by name on their tab, for the
-// modality editor's tests: each one the form's page tables do not hold is made here (owned by the
-// form) as the Part describes it, and the form's bar-code events are wired again.
+// modality editor's tests: the form's page tables must hold each one, of its kind and on its tab, as
+// the bar-code handlers find them.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -9,8 +9,12 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <gtest/gtest.h>
+
 namespace kf::modality::testing {
 
+// Edit: a plain edit bound to nothing; Grupo: the two-item layout group, on "Código de Barra"; Rotulo:
+// the label over the edit, captioned as the group's first item; Campo and Data: edits bound to a column.
 enum class TipoCodBar : std::uint8_t { Edit, Grupo, Rotulo, Botao, Campo, Data };
 
 struct ControleCodBar {
@@ -37,15 +41,15 @@ inline constexpr ControleCodBar kControlesCodBar[] = {
     {"rgTipoLayoutBradesco", "TabDupBancariaBradesco", TipoCodBar::Grupo},
     {"Label230", "TabDupBancariaBradesco", TipoCodBar::Rotulo},
     {"SpeedButton26", "TabDupBancariaBradesco", TipoCodBar::Botao},
-    {"DBEdtCodBancoFornSicoob", "TbSDupBancariaSicoob", TipoCodBar::Edit},
+    {"DBEdtCodBancoFornSicoob", "TbSDupBancariaSicoob", TipoCodBar::Campo, "CODIGO_BANCO_FORNECEDOR"},
     {"EdtCodBarraSicoob", "TbSDupBancariaSicoob", TipoCodBar::Edit},
     {"RdGTipoLayoutSicoob", "TbSDupBancariaSicoob", TipoCodBar::Grupo},
     {"Label296", "TbSDupBancariaSicoob", TipoCodBar::Rotulo},
-    {"edtSafraBancoFornecedorTT", "tabSafraTitulo", TipoCodBar::Edit},
+    {"edtSafraBancoFornecedorTT", "tabSafraTitulo", TipoCodBar::Campo, "CODIGO_BANCO_FORNECEDOR"},
     {"edtSafraCodBarraTT", "tabSafraTitulo", TipoCodBar::Edit},
     {"rgpSafraTipoLayout", "tabSafraTitulo", TipoCodBar::Grupo},
     {"lblSafraCodBarras", "tabSafraTitulo", TipoCodBar::Rotulo},
-    {"edtSofisaBancoFornecedorTT", "tabSofisaTT", TipoCodBar::Edit},
+    {"edtSofisaBancoFornecedorTT", "tabSofisaTT", TipoCodBar::Campo, "CODIGO_BANCO_FORNECEDOR"},
     {"edtSofisaCodBarraTT", "tabSofisaTT", TipoCodBar::Edit},
     {"rgpSofisaTipoLayout", "tabSofisaTT", TipoCodBar::Grupo},
     {"lblSofisaCodBarras", "tabSofisaTT", TipoCodBar::Rotulo},
@@ -101,58 +105,48 @@ inline constexpr ControleCodBar kControlesCodBar[] = {
 #undef KF_FOLHA_CONTAS
 };
 
-// Makes the controls the form lacks and wires the bar-code events again.
-inline void GaranteControlesCodBar(TF_Titulo_Pagar_Detalhe_Modalidade &f, db::DataSource *modalidade) {
-    int topo = 400;
+// Every control of the table on its tab, of its kind, the bound ones on the row's data source; the
+// failure names each control that is missing or wrong.
+inline ::testing::AssertionResult VerificaControlesCodBar(TF_Titulo_Pagar_Detalhe_Modalidade &f, db::DataSource *modalidade) {
+    QStringList faltas;
     for (const ControleCodBar &c : kControlesCodBar) {
-        const QString nome = QLatin1String(c.nome);
-        if (ui::Component *existente = f.FindComponent(nome)) {
-            // A layout group of the form's pages on "Código de Barra", as every showing leaves it.
-            if (auto *g = dynamic_cast<ui::TCustomRadioGroup *>(existente); g && c.tipo == TipoCodBar::Grupo && g->ItemIndex() < 0)
-                g->SetItemIndex(0);
+        auto *controle = Componente<ui::Control>(f, c.nome);
+        auto *aba = Componente<ui::WinControl>(f, c.aba);
+        const auto falta = [&](const char *porque) { faltas << QStringLiteral("%1 (%2)").arg(QLatin1String(c.nome), QLatin1String(porque)); };
+        if (!controle || !aba) {
+            falta(controle ? "no such tab" : "missing");
             continue;
         }
-        auto *aba = Componente<ui::WinControl>(f, c.aba);
-        if (!aba) continue;
-        ui::Control *novo = nullptr; // the form frees it
+        if (!aba->widget()->isAncestorOf(controle->widget())) falta("not on its tab");
+        const auto ligado = [&](auto *e) {
+            if (!e) return falta("not a bound edit");
+            if (e->DataSource() != modalidade || e->DataField() != QLatin1String(c.coluna)) falta("bound elsewhere");
+        };
         switch (c.tipo) {
-        case TipoCodBar::Edit: novo = new ui::TEdit(&f); break;
+        case TipoCodBar::Edit:
+            if (!dynamic_cast<ui::TCustomEdit *>(controle) || dynamic_cast<ui::TDBEdit *>(controle)) falta("not a plain edit");
+            break;
         case TipoCodBar::Grupo: {
-            auto *g = new ui::TRadioGroup(&f);
-            g->SetItems({QStringLiteral("Código de Barra"), QString::fromUtf8("Linha Digitável")});
-            g->SetItemIndex(0);
-            novo = g;
+            auto *g = dynamic_cast<ui::TCustomRadioGroup *>(controle);
+            if (!g) falta("not a radio group");
+            else if (g->Items() != QStringList({QStringLiteral("Código de Barra"), QString::fromUtf8("Linha Digitável")}))
+                falta("other items");
+            else if (g->ItemIndex() != 0) falta("not on its first item");
             break;
         }
-        case TipoCodBar::Rotulo: {
-            auto *l = new ui::TLabel(&f);
-            l->SetCaption(QStringLiteral("Código de Barra"));
-            novo = l;
+        case TipoCodBar::Rotulo:
+            if (!dynamic_cast<ui::TLabel *>(controle)) falta("not a label");
+            else if (controle->Caption() != QStringLiteral("Código de Barra")) falta("other caption");
             break;
-        }
-        case TipoCodBar::Botao: novo = new ui::TSpeedButton(&f); break;
-        case TipoCodBar::Campo: {
-            auto *e = new ui::TDBEdit(&f);
-            e->SetDataSource(modalidade);
-            e->SetDataField(QLatin1String(c.coluna));
-            novo = e;
+        case TipoCodBar::Botao:
+            if (!dynamic_cast<ui::TSpeedButton *>(controle)) falta("not a speed button");
             break;
+        case TipoCodBar::Campo: ligado(dynamic_cast<ui::TDBEdit *>(controle)); break;
+        case TipoCodBar::Data: ligado(dynamic_cast<ui::TDBDateEdit *>(controle)); break;
         }
-        case TipoCodBar::Data: {
-            auto *d = new ui::TDBDateEdit(&f);
-            d->SetDataSource(modalidade);
-            d->SetDataField(QLatin1String(c.coluna));
-            novo = d;
-            break;
-        }
-        }
-        novo->SetName(nome);
-        novo->SetParent(aba);
-        novo->SetBounds(8, topo, 200, 21);
-        topo = topo >= 600 ? 400 : topo + 22;
     }
-    f.LigaEventosBoleto();
-    f.LigaEventosContasTributos();
+    if (faltas.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faltas.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace kf::modality::testing

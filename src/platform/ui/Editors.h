@@ -162,7 +162,9 @@ class TDBDateEdit : public TDateEdit {
 public:
     explicit TDBDateEdit(Component *owner);
     const char *ClassName() const override { return "TDBDateEdit"; }
+    kf::db::DataSource *DataSource() const { return m_link.DataSource(); }
     void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
+    QString DataField() const { return m_link.FieldName(); }
     void SetDataField(const QString &name) { m_link.SetFieldName(name); }
     void DoExit() override;
     void KeyPress(QChar &key) override;
