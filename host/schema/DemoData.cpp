@@ -542,6 +542,8 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
                  .arg(key)
                  .arg(demo::kPagamentoRetornoBancos)
                  .arg(key == demo::kTransferenciaRetornoMarcada ? QStringLiteral("'O'") : QStringLiteral("NULL"));
+    // The demo station's bar-code reader (ClientName=KOVRA-DEMO names the station).
+    s << QStringLiteral("INSERT INTO KOVRA_PCP.PARAMETRO_BALANCA VALUES (1, 'KOVRA-DEMO', 'ttyUSB0', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     s << ReceivablesDemoStatements();
     s << PayablesDemoStatements();
     s << PayablesEditorDemoStatements();

@@ -96,6 +96,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createControls() {
     Citibank.Monta(*this);
     Sicoob.Monta(*this);
     MontaGradesBoleto();
+    createLeitor();
     for (ui::TDBLookupComboBox *l : {Banrisul.cmbBanrisulModalidade, Safra.cmbSafraModalidade, Sofisa.cmbSofisaModalidade,
                                      Sicoob.DBLkC_ModalidadeSicoob}) {
         l->KeyField = QStringLiteral("modalidade_pagamento");
@@ -188,6 +189,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     foundation::detalhe::LigarEventos(*this);
     LigaEventosBoleto();
     LigaEventosContasTributos();
+    wireLeitor();
     Itau.memoChave->OnExit = [this](ui::TObject *s) { memoChaveExit(s); };
     Itau.memoChave->OnKeyPress = [this](ui::TObject *s, QChar &k) { memoChaveKeyPress(s, k); };
     Itau.cxTipoChave->Properties.OnChange = [this](ui::TObject *s) { cxTipoChavePropertiesChange(s); };
@@ -273,7 +275,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 
 // Built by the later parts of this editor.
 void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(ui::TObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(ui::TObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(ui::TObject *) {}
@@ -284,6 +285,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(ui::TObject *) {
     if (Titulo.MostraCadastroBancos) Titulo.MostraCadastroBancos();
 }
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject *) {}
 
 } // namespace kf::modality

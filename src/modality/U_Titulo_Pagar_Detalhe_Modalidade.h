@@ -39,6 +39,12 @@
 #include <functional>
 #include <span>
 
+namespace kf::serial {
+class TComDataPacket;
+class TComPort;
+enum class TLedState;
+} // namespace kf::serial
+
 namespace kf::modality {
 
 // What the title editor hands in when it creates the form; the editor keeps all of it.
@@ -94,6 +100,10 @@ void SaiDaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChave
 // A key typed into a telephone or CPF/CNPJ key: digits and backspace only; a telephone's first digit
 // gets "+55" before it.
 void TeclaNaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChavePix &l, QChar &Key);
+
+// The bar-code edit a code read by the serial reader goes to, by the paying bank, whether the
+// modality is "11" (bills and tributes) and whether the bank's layout is "CNAB 240"; nullptr: none.
+const char *DestinoDoPacote(int banco, bool tributo, bool cnab240);
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public foundation::TF_DetailGrid2 {
 public:
@@ -176,7 +186,6 @@ public:
 
     // Routines the later parts of this editor build; empty until then.
     void DefineModalidadeBB();
-    void AbreLeitorCodBar();
     void edBancoExit(ui::TObject *Sender);
     void DBEdit13Exit(ui::TObject *Sender);
     void DBEdit19Exit(ui::TObject *Sender);
@@ -193,7 +202,6 @@ public:
     void ConfiguraCamposSicoob();
     void SpeedButton5Click(ui::TObject *Sender);
     void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
-    void B_LeitorClick(ui::TObject *Sender);
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp: the Itaú key memo, and the key-type changes (empty
     // until the later parts of this editor build them).
@@ -232,11 +240,31 @@ public:
     void ContasTributosBlocoExit(ui::TObject *Sender);
     void LimpaContasTributosClick(ui::TObject *Sender);
 
+    // U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp: the serial bar-code reader and its lights.
+    serial::TComPort *ComPortLeitor;
+    serial::TComDataPacket *ComDataPacketLeitor;
+    void AbreLeitorCodBar();
+    void B_LeitorClick(ui::TObject *Sender);
+    void ComDataPacketLeitorPacket(ui::TObject *Sender, const QString &Str);
+    void ComLed1Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed2Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed3Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed4Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed5Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed6Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed7Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLed8Change(ui::TObject *Sender, serial::TLedState AState);
+    void ComLedSicoobChange(ui::TObject *Sender, serial::TLedState AState);
+    void ComLedCtoSicoobChange(ui::TObject *Sender, serial::TLedState AState);
+
 private:
     void createControls();
     void createComuns();
     void createComponentes();
     void wireEvents();
+    void createLeitor();
+    void wireLeitor();
+    void mostraEstadoLeitor(ui::TObject *Sender, serial::TLedState AState);
 };
 
 // The modality editor of the title editor (created with it, freed with it).

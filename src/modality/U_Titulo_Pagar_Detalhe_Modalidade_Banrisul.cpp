@@ -41,6 +41,8 @@ const LinhaControle kControles[] = {
     {"dbeFavorecidoBanrisul", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlBanrisulFavorecido"},
     {"dbeCnpjCpfFavorecidoBanrisul", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlBanrisulFavorecido"},
     {"rgTipoPessoaFavorecidoBanrisul", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlBanrisulFavorecido"},
+    {"ComLed13", TipoControle::Luz, nullptr, nullptr, {}, "tabBanrisulTT"},
+    {"lblBanrisulLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabBanrisulTT"},
 };
 
 } // namespace

@@ -79,6 +79,10 @@ const LinhaControle kControles[] = {
     {"dbeNumReferenciaBradesco", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", "Número Referência", {}, "pnlNumReferenciaBradesco"},
     {"DBM_pix_qrcode", TipoControle::Memo, "PIX_QRCODE", "Pix QR-CODE", {}, "TabPix"},
     {"cxDBRG_tipo_do_pagamento", TipoControle::GrupoCx, "FINALIDADE_DOC", "Tipo do Pagamento", listas::FinalidadeBradesco240(), "TabPix"},
+    {"ComLed9", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaBradesco"},
+    {"Label235", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaBradesco"},
+    {"ComLed10", TipoControle::Luz, nullptr, nullptr, {}, "TabContasTributosComCodigoBarras"},
+    {"Label263", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabContasTributosComCodigoBarras"},
 };
 
 } // namespace

@@ -55,6 +55,8 @@ const LinhaControle kControles[] = {
     {"dbeDividaAtivaTributoBB", TipoControle::Edit, "CODIGO_DIVIDA_ATIVA", "Dívida Ativa", {}, "pnlDividaAtivaTributoBB"},
     {"pnlTipoServicoTributoBB", TipoControle::Painel, nullptr, nullptr, {}, "TabTributoBB"},
     {"rgTipoServicoTributoBB", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeBoletoTributo(), "pnlTipoServicoTributoBB"},
+    {"ComLed3", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaBB"},
+    {"lblCodBarBrasil", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaBB"},
 };
 
 } // namespace

@@ -33,6 +33,8 @@ const LinhaControle kControles[] = {
     {"pnlDadosFavorecidoCtb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeCnpjCpfFavorecidoCtb", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlDadosFavorecidoCtb"},
     {"rgTipoPessoaFavorecidoCtb", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlDadosFavorecidoCtb"},
+    {"ComLed6", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaCtb"},
+    {"lblCodBarraCtb", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaCtb"},
 };
 
 } // namespace

@@ -42,6 +42,8 @@ const LinhaControle kControles[] = {
     {"DBText4", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "TabSheet1"},
     {"rgTipoLayoutHSBC", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabSheet2"},
     {"edtCodBarHSBC", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabSheet2"},
+    {"ComLed2", TipoControle::Luz, nullptr, nullptr, {}, "TabSheet2"},
+    {"lblCodBarHSBC", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabSheet2"},
 };
 
 } // namespace

@@ -73,6 +73,8 @@ const LinhaControle kControles[] = {
     {"dbeNumReferenciaItau", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", "Número Referência", {}, "pnlNumReferenciaItau"},
     {"memoQRCode", TipoControle::Memo, "PIX_QRCODE", "Pix QR-CODE", {}, "tbPIX"},
     {"cxDBRG_itau_pix", TipoControle::GrupoCx, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeItau(), "tbPIX"},
+    {"ComLed7", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaItau"},
+    {"lblCodBarraItau", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaItau"},
 };
 
 } // namespace

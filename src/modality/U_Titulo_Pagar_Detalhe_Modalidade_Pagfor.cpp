@@ -44,6 +44,8 @@ const LinhaControle kControles[] = {
     {"dbeDigitoCodBarDDA", TipoControle::Edit, "DIGITO_CODIGO_BARRA", "Dígito Código Barras", {}, "Panel14"},
     {"dbeReconhecimentoDividaDDA", TipoControle::Edit, "RECONHECIMENTO_DIVIDA", "Reconhecimento Dívida", {}, "Panel14"},
     {"dbeMotivoAlegacaoDDA", TipoControle::Edit, "CODIGO_MOTIVO_ALEGACAO", "Motivo Alegação", {}, "Panel14"},
+    {"ComLed1", TipoControle::Luz, nullptr, nullptr, {}, "TabSheet_terceiro"},
+    {"lblCodBarBrd", TipoControle::Rotulo, nullptr, "Leitor CodBar desativado", {}, "TabSheet_terceiro"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 // platform
 #include "platform/db/DataSource.h"
+#include "platform/serial/CPortCtl.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
@@ -130,7 +131,7 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
     }
     const bool grupo = tipo == TipoControle::Grupo || tipo == TipoControle::GrupoCx || tipo == TipoControle::Escolha;
     if (!legenda.isEmpty() && !grupo && tipo != TipoControle::Marca && tipo != TipoControle::Botao &&
-        tipo != TipoControle::Painel && tipo != TipoControle::Rotulo) {
+        tipo != TipoControle::Painel && tipo != TipoControle::Rotulo && tipo != TipoControle::Luz) {
         auto *rotulo = new ui::TLabel(&form); // the form frees it
         rotulo->SetName(QStringLiteral("lbl") + nome);
         rotulo->SetParent(pai);
@@ -268,11 +269,16 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         largura = 120;
         break;
     }
+    case TipoControle::Luz:
+        c = new serial::TComLed(&form);
+        esquerda = kControle - 22;
+        largura = altura = 17;
+        break;
     }
     c->SetName(nome);
     c->SetParent(pai);
     c->SetBounds(esquerda, cursor.topo, largura, altura);
-    cursor.topo += std::max(altura, 21) + kLinha - 21;
+    if (tipo != TipoControle::Luz) cursor.topo += std::max(altura, 21) + kLinha - 21;
     return c;
 }
 

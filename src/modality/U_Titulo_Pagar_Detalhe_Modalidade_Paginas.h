@@ -50,6 +50,7 @@ enum class TipoControle : std::uint8_t {
     Rotulo,     // TLabel with the row's caption
     Escolha,    // TRadioGroup bound to nothing: a choice of the screen, on its first item
     Digitado,   // TEdit bound to nothing: a bar code or typeable line typed or read
+    Luz,        // TComLed of the serial reader, left of the Rotulo row that follows it on its line
 };
 
 // Which data source a control binds to.

@@ -56,6 +56,8 @@ const LinhaControle kControles[] = {
     {"dbeReferenciaTributo", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", nullptr, {}, "TabTributoReal"},
     {"pnlParcelaIpvaReal", TipoControle::Painel, nullptr, nullptr, {}, "TabIpvaReal"},
     {"rgParcelaIpvaReal", TipoControle::Grupo, "NUMERO_PARCELA_NOTIFICACAO", "Parcela", listas::ParcelaReal(), "pnlParcelaIpvaReal"},
+    {"ComLed4", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaReal"},
+    {"lblCodBarraReal", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaReal"},
 };
 
 } // namespace

@@ -28,6 +28,8 @@ const LinhaControle kControles[] = {
     {"dbeFavorecidoSafra", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlSafraFavorecido"},
     {"dbeCnpjCpfFavorecidoSafra", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlSafraFavorecido"},
     {"rgTipoPessoaFavorecidoSafra", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlSafraFavorecido"},
+    {"ComLed14", TipoControle::Luz, nullptr, nullptr, {}, "tabSafraTitulo"},
+    {"lblSafraLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabSafraTitulo"},
 };
 
 } // namespace

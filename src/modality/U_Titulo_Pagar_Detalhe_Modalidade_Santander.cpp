@@ -71,6 +71,10 @@ const LinhaControle kControles[] = {
     {"dbeDividaAtivaTributoSantander", TipoControle::Edit, "CODIGO_DIVIDA_ATIVA", "Dívida Ativa", {}, "pnlDividaAtivaTributoSantander"},
     {"lblReferenciaTributoSantander", TipoControle::Rotulo, nullptr, "Número Referência", {}, "TabTributoSantander"},
     {"dbeReferenciaTributoSantander", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", nullptr, {}, "TabTributoSantander"},
+    {"ComLed8", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaSantander"},
+    {"lblCodBarraSantander", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaSantander"},
+    {"ComLed11", TipoControle::Luz, nullptr, nullptr, {}, "TabContasTributosComCodigoBarrasSantander"},
+    {"Label269", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabContasTributosComCodigoBarrasSantander"},
 };
 
 } // namespace

@@ -40,6 +40,10 @@ const LinhaControle kControles[] = {
     {"PnlFavorecidoCPF_CNPJSicoob", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeCnpjCpfFavorecidoSicoob", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlFavorecidoCPF_CNPJSicoob"},
     {"rgTipoPessoaFavorecidoSicoob", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlFavorecidoCPF_CNPJSicoob"},
+    {"ComLedSicoob", TipoControle::Luz, nullptr, nullptr, {}, "TbSDupBancariaSicoob"},
+    {"LblCodBarSicoob", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TbSDupBancariaSicoob"},
+    {"ComLedCtoSicoob", TipoControle::Luz, nullptr, nullptr, {}, "TbSContasTributosComCodigoBarrasSicoob"},
+    {"LblCodBarCtoSicoob", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TbSContasTributosComCodigoBarrasSicoob"},
 };
 
 } // namespace

@@ -39,6 +39,8 @@ const LinhaControle kControles[] = {
     {"dbeFavorecidoSofisa", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlSofisaFavorecido"},
     {"dbeCnpjCpfFavorecidoSofisa", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "pnlSofisaFavorecido"},
     {"rgTipoPessoaFavorecidoSofisa", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlSofisaFavorecido"},
+    {"ComLed12", TipoControle::Luz, nullptr, nullptr, {}, "tabSofisaTT"},
+    {"lblSofisaLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabSofisaTT"},
 };
 
 } // namespace

@@ -53,6 +53,8 @@ const LinhaControle kControles[] = {
     {"lblReferenciaTributoUnb", TipoControle::Rotulo, nullptr, "Número Referência", {}, "TabTributoUnb"},
     {"dbeReferenciaTributoUnb", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", nullptr, {}, "TabTributoUnb"},
     {"psqCodPagGPSUnb", TipoControle::Botao, nullptr, "Pesquisa Código GPS", {}, "TabTributoUnb"},
+    {"ComLed5", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaUnb"},
+    {"lblCodBarraUnb", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaUnb"},
 };
 
 } // namespace
