@@ -168,6 +168,9 @@ const DemoTitle kDemoTitles[] = {
     {demo::kTituloFavorecido, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-44", "90.00", 10, demo::kUsuario},
     {demo::kTituloConta237, 1, demo::kFornecedorConta237, demo::kEspecieDup, demo::kIndiceReal, "M-45", "75.00", 10,
      demo::kUsuario},
+    {demo::kTituloBoleto341, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-46", "123.45", 10, demo::kUsuario},
+    {demo::kTituloContas33, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-47", "150.00", 10, demo::kUsuario},
+    {demo::kTituloContasDividido, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-48", "87.65", 10, demo::kUsuario},
 };
 
 QString demoTitle(const DemoTitle &t)
@@ -361,6 +364,20 @@ const char *const kDemoLinks[] = {
     "INSERT INTO KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CGC, SITUACAO,"
     " CIDADE, UF, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE) VALUES"
     " (26, 'Distribuidora Ipê Ltda', 'IPE', 'J', '22666777000122', 'A', 'Londrina', 'PR', 237, '1234', '5', '9876', '0')",
+    // A boleto to split by 341's bar-code type 3, and two bills at Santander: one to split, one split
+    // already (value identifier 8 with modulus 11 and segment 2, identifier 6 with modulus 10 and
+    // segment 6, the due date read at 24)
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, ID_TIPO_CODBAR) VALUES (3461, 3446, 341, '31',"
+    " 'Pagamento de títulos de outros bancos', 3)",
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE) VALUES (3471, 3447, 33, '11',"
+    " 'Contas e tributos com código de barras')",
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BARRA_BOLETO, LINHA_DIGITAVEL_BOLETO,"
+    " VALOR_DOCUMENTO, DATA_VENCIMENTO_BOLETO) VALUES (3481, 3448, 33, '11', 'Contas e tributos com código de barras',"
+    " '86630000000876512345678203006301234567890123', '866300000001876512345672820300630127345678901231', 87.65,"
+    " TO_DATE('30/06/2030', 'DD/MM/YYYY'))",
     // The other demo modalities carry their title's value
     "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE M SET VALOR = (SELECT T.VALOR FROM KOVRA_FIN.TITULO_PAGAR T"
     " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR) WHERE M.VALOR IS NULL",

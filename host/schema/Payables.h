@@ -42,6 +42,14 @@ inline constexpr int kFornecedorSemBanco = 25;    // no bank; its entity's activ
 inline constexpr int kTituloFavorecido = 3444;    // "M-44", 90.00, on supplier 10 ('J'), favoured party 11 ('F')
 inline constexpr int kTituloConta237 = 3445;      // "M-45", 75.00, on kFornecedorConta237
 inline constexpr int kFornecedorConta237 = 26;    // bank 237, agency 1234-5, account 9876-0
+// Bar codes: a boleto at 341 ("31", bar-code type 3, no code yet) and a bill at Santander ("11", no code
+// yet); a bill at Santander whose code is already split into its row.
+inline constexpr int kTituloBoleto341 = 3446;     // "M-46", 123.45, modality kModalidadeBoleto341
+inline constexpr int kModalidadeBoleto341 = 3461;
+inline constexpr int kTituloContas33 = 3447;      // "M-47", 150.00, modality kModalidadeContas33
+inline constexpr int kModalidadeContas33 = 3471;
+inline constexpr int kTituloContasDividido = 3448; // "M-48", 87.65, modality kModalidadeContasDividido
+inline constexpr int kModalidadeContasDividido = 3481;
 } // namespace demo
 
 // Tables, views and sequences; run before the views of the remittance items, which read the titles.
