@@ -6,19 +6,23 @@
 #include "kovrafin/kovrafin.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <dlfcn.h>
 #include <stdexcept>
 
@@ -306,6 +310,146 @@ void favouredPartySteps(void *library, QWidget *list)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+// M-46's boleto, 123,45 at 341 with carteira 009 and nosso número 00012345, as the boleto engine
+// makes it; and M-47's bill, 150,00 due on 31/12/2030 (value identifier 8, modulus 11, segment 2).
+const char *const kBoleto341 = "34193100700000123450090001234521234678900000";
+const char *const kContaSantander = "82880000001500000012030123112345678901234567";
+
+// The boleto-field grid shown, as the user reads it: one line per field, its description and its value
+// (the current field in its edits, the others as the panels show them), under "== step".
+void printBoletoGrid(QWidget *window, const QString &step)
+{
+    QTextStream out(stdout);
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+        auto *grid = qobject_cast<QFrame *>(bar->parentWidget());
+        if (!grid || qobject_cast<QAbstractScrollArea *>(grid) || !grid->isVisibleTo(window))
+            continue;
+        QList<QWidget *> panels;
+        for (QWidget *area : grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (area != bar)
+                for (QWidget *p : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (p->isVisibleTo(window))
+                        panels << p;
+        std::sort(panels.begin(), panels.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+        QStringList rows;
+        for (QWidget *p : panels) {
+            QList<QWidget *> cells;
+            for (QWidget *c : p->findChildren<QWidget *>())
+                if ((qobject_cast<QLineEdit *>(c) || qobject_cast<QLabel *>(c)) && c->isVisibleTo(p))
+                    cells << c;
+            std::sort(cells.begin(), cells.end(), [p](QWidget *a, QWidget *b) {
+                return a->mapTo(p, QPoint()).x() < b->mapTo(p, QPoint()).x();
+            });
+            QStringList texts;
+            for (QWidget *c : cells)
+                texts << (qobject_cast<QLineEdit *>(c) ? qobject_cast<QLineEdit *>(c)->text()
+                                                       : qobject_cast<QLabel *>(c)->text());
+            if (!texts.join(QString()).trimmed().isEmpty())
+                rows << texts.join(QLatin1String(" | "));
+        }
+        out << "== " << step << ": " << rows.size() << " campos" << Qt::endl;
+        for (const QString &r : rows)
+            out << r << Qt::endl;
+        return;
+    }
+    missing("boleto-field grid");
+}
+
+// The line edits below first in its column, nearest first: the blocks after block 1.
+QList<QLineEdit *> editsBelow(QLineEdit *first, int count)
+{
+    QWidget *window = first->window();
+    const QPoint at = first->mapTo(window, QPoint(0, 0));
+    QList<QLineEdit *> below;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        const QPoint p = e->mapTo(window, QPoint(0, 0));
+        if (e->isVisibleTo(window) && p.x() == at.x() && p.y() > at.y())
+            below << e;
+    }
+    std::sort(below.begin(), below.end(), [window](QLineEdit *a, QLineEdit *b) {
+        return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
+    });
+    return below.mid(0, count);
+}
+
+// The title's first modality opened with "&Modifica", step working the editor; then the title saved.
+void modifyFirstRow(void *library, QWidget *list, const QString &numero,
+                    const std::function<int(QWidget *)> &step, const std::function<void(QWidget *)> &after)
+{
+    searchTitle(list, numero);
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            withModalForm(library, step, [&] {
+                click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica")));
+            });
+            after(editor);
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
+// M-46's boleto at 341: its slip tab; the bar code typed and Enter splits it by type 3 into the grid;
+// saved. Then the same code with its last digit changed: the check-digit message, the row unchanged.
+// M-47's bill at Santander: its bills tab; the code typed and left fills the blocks, the value and the
+// due date; saved.
+void barCodeSteps(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    const QString boleto = QLatin1String(kBoleto341);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-46"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-46"));
+            QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
+            typeInto(codigo, boleto);
+            codigo->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            pressKey(codigo, Qt::Key_Return);
+            printBoletoGrid(modalidade, QStringLiteral("Enter"));
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Gravado M-46")); });
+    QString errado = boleto;
+    errado[43] = errado[43] == u'9' ? u'0' : QChar(errado[43].unicode() + 1);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-46"),
+        [&](QWidget *modalidade) {
+            QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
+            typeInto(codigo, errado);
+            out << "== Dígito trocado: " << codigo->text()
+                << ", foco no código: " << (QApplication::focusWidget() == codigo ? "sim" : "não")
+                << Qt::endl;
+            printBoletoGrid(modalidade, QStringLiteral("Recusado"));
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Sair")));
+            return 2;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Recusado M-46")); });
+    modifyFirstRow(
+        library, list, QStringLiteral("M-47"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-47"));
+            typeInto(editBeside(modalidade, QStringLiteral("Código de Barras")),
+                     QLatin1String(kContaSantander));
+            QLineEdit *bloco1 = editBeside(modalidade, QStringLiteral("Linha Digitável"));
+            QStringList blocos{bloco1->text()};
+            for (QLineEdit *b : editsBelow(bloco1, 3))
+                blocos << b->text();
+            out << "== Contas M-47: blocos " << blocos.join(QLatin1Char(' ')) << Qt::endl;
+            out << "Valor: " << editBeside(modalidade, QStringLiteral("Valor do Código de Barras"))->text()
+                << ", Vencimento: " << editBeside(modalidade, QStringLiteral("Vencimento"))->text()
+                << Qt::endl;
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Gravado M-47")); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -332,6 +476,7 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     editorSteps(library, window);
     writeBackSteps(library, window);
     favouredPartySteps(library, window);
+    barCodeSteps(library, window);
     window->close();
     QCoreApplication::processEvents();
     return 0;

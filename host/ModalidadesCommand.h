@@ -13,7 +13,12 @@
 //                 paying banks, 237 (on CNAB 240 for the run, put back afterwards) and 341 show their
 //                 pages. M-45: a new row at 341 proposes the supplier's account, another account is
 //                 written back with "&Atualizar Fornecedor" and the next new row proposes it. M-44: a
-//                 new row proposes the favoured party's account and person type, read-only.
+//                 new row proposes the favoured party's account and person type, read-only. M-46:
+//                 "&Modifica" on its boleto at 341 shows the slip tab; the boleto's bar code typed and
+//                 Enter split it into the boleto-field grid by bar-code type 3; "&Grava"; the same code
+//                 with its last digit changed is refused with the check-digit message. M-47:
+//                 "&Modifica" on its bill at Santander shows the bills tab; the bill's bar code typed
+//                 fills the four blocks, the value and the due date; "&Grava".
 
 #include <QSqlDatabase>
 #include <QString>

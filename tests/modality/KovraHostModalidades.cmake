@@ -1,6 +1,7 @@
 # kovra-host modalidades headless on a demo database made by the run before: the title M-40's tab
 # "Modalidade Pagamento" at opening, the modality added at bank 341 for 50,00, the change to 150,00
-# refused with its message and the stored row unchanged. Run with -DHOST=<kovra-host> -DWORK=<folder>
+# refused with its message and the stored row unchanged; the boleto of M-46 and the bill of M-47 split
+# from their bar codes into their rows, a wrong check digit refused. Run with -DHOST=<kovra-host> -DWORK=<folder>
 # -DSQLITE=<sqlite3>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -60,6 +61,40 @@ must("== Favorecido M-44: Banco 341, Agência 0745, Conta Corrente 0054321\nTipo
 string(CONCAT pattern "== Gravado M-44: 1 modalidades\nValor Carteira: 0(,00)?\n${header}" "341 \\| 01 \\| Crédito Conta Corrente \\| 90,00 \\| 341 \\| 0745 \\| 0 \\| 0054321 \\| 2\n")
 must("${pattern}")
 
+# fields(STEP LINE...): the boleto-field grid printed under "== STEP" has exactly these lines, in any
+# order (the layout's fields come in the order the database returns them).
+function(fields step)
+    list(LENGTH ARGN count)
+    string(REGEX MATCH "\n== ${step}: ${count} campos\n[^=]*" grid "${out}")
+    if(grid STREQUAL "")
+        message(FATAL_ERROR "no grid of ${count} fields under '== ${step}'")
+    endif()
+    foreach(line ${ARGN})
+        string(FIND "${grid}" "\n${line}\n" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the grid under '== ${step}' lacks '${line}':${grid}")
+        endif()
+    endforeach()
+endfunction()
+
+# M-46's boleto at 341 ("31", bar-code type 3: bank, check digit, carteira and nosso número): its slip
+# tab; the code typed and Enter fill the grid; saved. The same code with its last digit changed is
+# refused with the check-digit message and the focus kept; the grid still shows the stored values.
+must("== Modifica M-46: Itaú / Liquidação de Títulos em Carteira de Cobrança\n== Enter: 4 campos\n")
+fields("Enter" "Banco | 341" "Digito Verificador | 3" "Carteira | 009" "Nosso Numero | 00012345")
+must("== Gravado M-46: 1 modalidades\nValor Carteira: 0(,00)?\n${header}341 \\| 31 \\| [^\n]* \\| 123,45 \\| 341 \\|")
+string(CONCAT pattern "\n[^\n]*Atenção! Código de Barra Incorreto![^\n]Dígito verificador do Código de Barras não confere!\n"
+    "== Dígito trocado: 34193100700000123450090001234521234678900001, foco no código: sim\n")
+must("${pattern}")
+fields("Recusado" "Banco | 341" "Digito Verificador | 3" "Carteira | 009" "Nosso Numero | 00012345")
+# M-47's bill at Santander ("11"), 150,00 due on 31/12/2030 (value identifier 8, modulus 11, segment 2):
+# its bills tab; the code typed and left gives the four blocks with their digits, the value and the
+# due date.
+string(CONCAT pattern "== Modifica M-47: Santander / [^\n]*\n"
+    "== Contas M-47: blocos 828800000014 500000012035 012311234562 789012345675\n"
+    "Valor: 150,00, Vencimento: 31/12/2030\n== Gravado M-47: 1 modalidades\n")
+must("${pattern}")
+
 # sql(VAR SELECT): the single result of a statement on the demo database, read with sqlite3.
 function(sql var statement)
     execute_process(COMMAND ${SQLITE} ${WORK}/demo.db "${statement}"
@@ -89,4 +124,16 @@ if(NOT status EQUAL 0)
 endif()
 if(NOT stored STREQUAL "341 01 50.00\n")
     message(FATAL_ERROR "the stored modality is '${stored}', expected '341 01 50.00'")
+endif()
+
+# The columns the bar codes wrote: 341's layout of type 3, the refused code leaving them as stored; the
+# bill's code, its 48-digit line, value, document value and due date (31/12/2030, day 47848).
+sql(boleto "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) || '|' || DIGITO_CODIGO_BARRA || '|' || CARTEIRA || '|' || NOSSO_NUMERO || '|' || ID_TIPO_CODBAR FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = 3461")
+if(NOT boleto STREQUAL "341|3|009|00012345|3\n")
+    message(FATAL_ERROR "M-46's boleto row is '${boleto}', expected '341|3|009|00012345|3'")
+endif()
+sql(conta "SELECT CODIGO_BARRA_BOLETO || '|' || LINHA_DIGITAVEL_BOLETO || '|' || printf('%.2f', VALOR) || '|' || printf('%.2f', VALOR_DOCUMENTO) || '|' || CAST(DATA_VENCIMENTO_BOLETO AS INTEGER) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = 3471")
+set(expected "82880000001500000012030123112345678901234567|828800000014500000012035012311234562789012345675|150.00|150.00|47848\n")
+if(NOT conta STREQUAL expected)
+    message(FATAL_ERROR "M-47's bill row is '${conta}', expected '${expected}'")
 endif()
