@@ -4,11 +4,14 @@
 
 // library
 #include "kovrafin/kovrafin.h"
+// platform
+#include "platform/db/oracle/OracleDialect.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
@@ -17,14 +20,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
+#include <QThread>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <dlfcn.h>
+#include <pty.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace kf::hostapp {
 
@@ -450,6 +457,163 @@ void barCodeSteps(void *library, QWidget *list)
         [&](QWidget *editor) { printTab(editor, QStringLiteral("Gravado M-47")); });
 }
 
+// The demo station of the reader step (ClientName names it), a valid Itaú bar code of M-46's 123,45
+// (no due date; wallet 157, our number 12345678) as a reader sends it, and a device no station has.
+const char *const kEstacao = "KOVRA-DEMO";
+const QByteArray kCodigoLido = "34192000000000123451571234567890745123455000\r\n";
+const char *const kSemLeitor = "ttyKOVRA_SEM_LEITOR";
+
+// ClientName for the run names the demo station; the one the host had comes back afterwards.
+class EstacaoDaExecucao {
+public:
+    EstacaoDaExecucao() : m_tinha(qEnvironmentVariableIsSet("ClientName")), m_anterior(qgetenv("ClientName"))
+    {
+        qputenv("ClientName", kEstacao);
+    }
+    ~EstacaoDaExecucao()
+    {
+        if (m_tinha)
+            qputenv("ClientName", m_anterior);
+        else
+            qunsetenv("ClientName");
+    }
+    EstacaoDaExecucao(const EstacaoDaExecucao &) = delete;
+    EstacaoDaExecucao &operator=(const EstacaoDaExecucao &) = delete;
+
+private:
+    bool m_tinha;
+    QByteArray m_anterior;
+};
+
+// The demo station's reader port pointed at a device for a part of the run, put back afterwards.
+class PortaDaEstacao : public ValorDaExecucao {
+public:
+    PortaDaEstacao(QSqlDatabase &db, const QString &dispositivo)
+        : ValorDaExecucao(db,
+                          QStringLiteral("SELECT PORTA_LEITOR FROM KOVRA_PCP.PARAMETRO_BALANCA"
+                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
+                          QStringLiteral("UPDATE KOVRA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = :valor"
+                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
+                          {{QStringLiteral("estacao"), QLatin1String(kEstacao)}}, dispositivo,
+                          QStringLiteral("the demo station's reader port"))
+    {
+    }
+};
+
+// A bar-code reader on a pseudo-terminal: the editor opens the device end, the reader writes on the
+// other.
+class LeitorPseudoTerminal {
+public:
+    LeitorPseudoTerminal()
+    {
+        char nome[128] = {};
+        if (openpty(&m_leitor, &m_dispositivo, nome, nullptr, nullptr) != 0)
+            throw std::runtime_error("modalidades: no pseudo-terminal for the reader");
+        m_nome = QString::fromLocal8Bit(nome);
+    }
+    ~LeitorPseudoTerminal()
+    {
+        ::close(m_dispositivo);
+        ::close(m_leitor);
+    }
+    LeitorPseudoTerminal(const LeitorPseudoTerminal &) = delete;
+    LeitorPseudoTerminal &operator=(const LeitorPseudoTerminal &) = delete;
+
+    QString dispositivo() const { return m_nome; }
+    void envia(const QByteArray &codigo)
+    {
+        if (::write(m_leitor, codigo.constData(), size_t(codigo.size())) != codigo.size())
+            throw std::runtime_error("modalidades: the reader could not write");
+    }
+
+private:
+    int m_leitor = -1, m_dispositivo = -1;
+    QString m_nome;
+};
+
+// Runs the event loop until the edit shows a text, three seconds at most.
+void waitForText(QLineEdit *edit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (edit->text().isEmpty() && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+// The reader's state as the visible label beside its light tells it.
+QString readerState(QWidget *modalidade)
+{
+    for (QLabel *l : modalidade->findChildren<QLabel *>())
+        if (l->isVisibleTo(modalidade) && l->text().startsWith(QLatin1String("Leitor CodBar")))
+            return l->text();
+    missing("reader label");
+}
+
+// M-46's boleto row at 341 with the demo station's reader on a pseudo-terminal: the code the reader
+// writes arrives in the bar-code edit, Enter splits it and "&Grava" stores it; then, with the
+// station's device missing, the editor opens with the reader's error and still saves the row.
+void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
+{
+    QTextStream out(stdout);
+    LeitorPseudoTerminal leitor;
+    const EstacaoDaExecucao estacao;
+    searchTitle(list, QStringLiteral("M-46"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            {
+                const PortaDaEstacao porta(db, leitor.dispositivo());
+                withModalForm(
+                    library,
+                    [&](QWidget *modalidade) {
+                        printPages(modalidade, QStringLiteral("Leitor M-46"));
+                        out << readerState(modalidade) << Qt::endl;
+                        QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
+                        leitor.envia(kCodigoLido);
+                        waitForText(codigo);
+                        out << "edtCodBarItau: " << codigo->text() << Qt::endl;
+                        // The user clicks into the edit and presses Enter there.
+                        codigo->setFocus(Qt::MouseFocusReason);
+                        QCoreApplication::processEvents();
+                        pressKey(codigo, Qt::Key_Return);
+                        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                        return 1;
+                    },
+                    [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
+            }
+            // The columns of 341's bar-code layout, as stored.
+            QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT CODIGO_BANCO_FORNECEDOR, DIGITO_CODIGO_BARRA, CARTEIRA, NOSSO_NUMERO"
+                                                             " FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE"
+                                                             " WHERE ID_TITULO_PAGAR_MODALIDADE = 3461"));
+            if (!q.next())
+                missing("stored row of M-46");
+            out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString() << ", carteira "
+                << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
+            {
+                const PortaDaEstacao porta(db, QLatin1String(kSemLeitor));
+                grid->setCurrentIndex(grid->model()->index(0, 0));
+                withModalForm(
+                    library,
+                    [&](QWidget *modalidade) {
+                        printPages(modalidade, QStringLiteral("Sem leitor M-46"));
+                        out << readerState(modalidade) << Qt::endl;
+                        out << "Valor: " << editBeside(modalidade, QStringLiteral("Valor"))->text() << Qt::endl;
+                        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                        return 1;
+                    },
+                    [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
+            }
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -476,6 +640,7 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     editorSteps(library, window);
     writeBackSteps(library, window);
     favouredPartySteps(library, window);
+    readerSteps(library, window, db);
     barCodeSteps(library, window);
     window->close();
     QCoreApplication::processEvents();

@@ -19,6 +19,11 @@
 //                 with its last digit changed is refused with the check-digit message. M-47:
 //                 "&Modifica" on its bill at Santander shows the bills tab; the bill's bar code typed
 //                 fills the four blocks, the value and the due date; "&Grava".
+//                 Before M-46's typed code, its boleto row with the reader of the demo station (ClientName "KOVRA-DEMO"
+//                 for the step, its settings row pointed at a pseudo-terminal and put back afterwards,
+//                 also on failure): a code written on the other end with CR LF shown in the Itaú
+//                 bar-code edit, Enter and "&Grava", the stored columns read back; then, with the
+//                 station's device missing, the reader's error and the editor saving the row.
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,7 +1,8 @@
 # kovra-host modalidades headless on a demo database made by the run before: the title M-40's tab
 # "Modalidade Pagamento" at opening, the modality added at bank 341 for 50,00, the change to 150,00
 # refused with its message and the stored row unchanged; the boleto of M-46 and the bill of M-47 split
-# from their bar codes into their rows, a wrong check digit refused. Run with -DHOST=<kovra-host> -DWORK=<folder>
+# from their bar codes into their rows, a wrong check digit refused; the serial reader on a
+# pseudo-terminal and the station's reader row put back. Run with -DHOST=<kovra-host> -DWORK=<folder>
 # -DSQLITE=<sqlite3>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -94,6 +95,25 @@ string(CONCAT pattern "== Modifica M-47: Santander / [^\n]*\n"
     "== Contas M-47: blocos 828800000014 500000012035 012311234562 789012345675\n"
     "Valor: 150,00, Vencimento: 31/12/2030\n== Gravado M-47: 1 modalidades\n")
 must("${pattern}")
+# The serial reader on a pseudo-terminal, M-46's boleto row at 341: the light on, the code written on
+# the other end with CR LF in the Itaú bar-code edit without its CR LF, unsplit; after Enter and
+# "&Grava" the row the host reads back from the database holds the slices of 341's layout (bank 1-3,
+# check digit 5, wallet 20-22, our number 23-30; the typed code of the steps after it replaces them).
+# With the station's device missing: the reader's error, then the editor as usual.
+string(CONCAT pattern "== Leitor M-46: Itaú / Liquidação de Títulos em Carteira de Cobrança\nLeitor CodBar ativado\n"
+    "edtCodBarItau: 34192000000000123451571234567890745123455000\n"
+    "== Gravado M-46: banco 341, dígito 2, carteira 157, nosso número 12345678\n")
+must("${pattern}")
+string(CONCAT pattern "\n\\[Erro\\] Problemas ao abrir conexão com o leitor de CodBar!\r?\n"
+    "Verifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!\n"
+    "== Sem leitor M-46: Itaú / Liquidação de Títulos em Carteira de Cobrança\nLeitor CodBar desativado\nValor: 123,45\n")
+must("${pattern}")
+# No other opening looked for a reader: the error is shown once.
+string(REGEX MATCHALL "Problemas ao abrir" errors "${out}")
+list(LENGTH errors count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "the reader's error was shown ${count} times, expected once")
+endif()
 
 # sql(VAR SELECT): the single result of a statement on the demo database, read with sqlite3.
 function(sql var statement)
@@ -113,6 +133,12 @@ endif()
 sql(leiaute "SELECT LEIAUTE_PAGFOR FROM \"KOVRA_FIN.BANCO\" WHERE CODIGO_BANCO = 237")
 if(NOT leiaute STREQUAL "CNAB 500\n")
     message(FATAL_ERROR "bank 237's layout is '${leiaute}' after the run, expected 'CNAB 500'")
+endif()
+
+# The demo station's reader row as the demo has it again.
+sql(estacao "SELECT CODIGO_EMPRESA || ' ' || ESTACAO || ' ' || PORTA_LEITOR || ' ' || BITS_SEGUNDOS_LEITOR || ' ' || BITS_DADOS_LEITOR || ' ' || BITS_PARADA_LEITOR || ' ' || PARIDADE_LEITOR || ' ' || CONTROLE_FLUXO_LEITOR FROM \"KOVRA_PCP.PARAMETRO_BALANCA\"")
+if(NOT estacao STREQUAL "1 KOVRA-DEMO ttyUSB0 9600 8 1 Nenhum Nenhum\n")
+    message(FATAL_ERROR "the station's reader row is '${estacao}' after the run, expected '1 KOVRA-DEMO ttyUSB0 9600 8 1 Nenhum Nenhum'")
 endif()
 
 # The stored row, read with sqlite3.
