@@ -187,22 +187,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createComponentes() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     foundation::detalhe::LigarEventos(*this);
-    LigaEventosBoleto();
+    LigaEventosBoleto();         // with the form's table
     LigaEventosContasTributos();
     wireLeitor();
-    Itau.memoChave->OnExit = [this](ui::TObject *s) { memoChaveExit(s); };
-    Itau.memoChave->OnKeyPress = [this](ui::TObject *s, QChar &k) { memoChaveKeyPress(s, k); };
-    Itau.cxTipoChave->Properties.OnChange = [this](ui::TObject *s) { cxTipoChavePropertiesChange(s); };
-    Bradesco240.cxDBRG_tipo_chave_pix->Properties.OnChange = [this](ui::TObject *s) { cxDBRG_tipo_chave_pixPropertiesChange(s); };
-    Banrisul.ckb_Banrisul_tipo_chave_pix->OnClick = [this](ui::TObject *s) { ckb_Banrisul_tipo_chave_pixClick(s); };
-    B_Leitor->OnClick = [this](ui::TObject *s) { B_LeitorClick(s); };
     DBEdit2->OnExit = [this](ui::TObject *s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
     SpeedButton6->OnClick = [this](ui::TObject *s) { SpeedButton6Click(s); };
-    SpeedButton7->OnClick = [this](ui::TObject *s) { SpeedButton5Click(s); };
     B_AtualizaCadForn->OnClick = [this](ui::TObject *s) { B_AtualizaCadFornClick(s); };
-    Bradesco240.DBM_chave_pix->OnExit = [this](ui::TObject *s) { DBM_chave_pixExit(s); };
-    Bradesco240.DBM_chave_pix->OnKeyPress = [this](ui::TObject *s, QChar &k) { DBM_chave_pixKeyPress(s, k); };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::TObject *Sender) {
@@ -280,10 +271,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(ui::TObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(ui::TObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaPagfor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaHsbc() {}
-// The bank register, through the call the title editor hands in.
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(ui::TObject *) {
-    if (Titulo.MostraCadastroBancos) Titulo.MostraCadastroBancos();
-}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
 
 } // namespace kf::modality

@@ -92,7 +92,11 @@ struct LinhaChavePix {
     int telefone, email, cpfCnpj;                                     // the places of these key types
     int maximo[4];                                                    // the memo's maximum length by place
     bool esvaziaAoMudar;                                              // a change of type empties the memo
+    ui::TcxDBRadioGroup *(*grupo)(const TF_Titulo_Pagar_Detalhe_Modalidade &) = nullptr; // the key-type group
+    bool maiusculasAZ = false; // leaving upper-cases the letters a to z only (else every letter)
 };
+// The maximum key length of the row's chosen type: any other type, or none, takes 40.
+int MaximoDaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChavePix &l);
 std::span<const LinhaChavePix> ChavesPix();
 // Leaving the key: an e-mail without "@" or a CPF/CNPJ of other than 11 or 14 characters is refused
 // (error dialog, the focus back in the memo, silent abort); any other key is upper-cased.
@@ -200,16 +204,36 @@ public:
     void ConfiguraCamposSofisa();
     void ConfiguraTelaSicoob();
     void ConfiguraCamposSicoob();
-    void SpeedButton5Click(ui::TObject *Sender);
     void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
 
-    // U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp: the Itaú key memo, and the key-type changes (empty
-    // until the later parts of this editor build them).
+    // U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp: the key memos and key-type groups of the PIX pages
+    // (one row each), the Banrisul bank data by key type and the Banrisul clearing channel.
     void memoChaveExit(ui::TObject *Sender);
     void memoChaveKeyPress(ui::TObject *Sender, QChar &Key);
     void cxTipoChavePropertiesChange(ui::TObject *Sender);
     void cxDBRG_tipo_chave_pixPropertiesChange(ui::TObject *Sender);
     void ckb_Banrisul_tipo_chave_pixClick(ui::TObject *Sender);
+    // The key memo and the key-type change of the page whose control the sender is.
+    void ChavePixExit(ui::TObject *Sender);
+    void ChavePixKeyPress(ui::TObject *Sender, QChar &Key);
+    void TipoChavePixChange(ui::TObject *Sender);
+    void rgpBanrisulCamaraCompensacaoClick(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Compartilhados.cpp: handlers several bank pages share.
+    void SpeedButton5Click(ui::TObject *Sender); // every bank register button
+    void dbeCodBancoFornExit(ui::TObject *Sender);
+    void dbFormaLancamentoChange(ui::TObject *Sender);
+    void PageControl1Change(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_EventosPaginas.cpp: the per-bank page handlers that are one
+    // routine over the rows of their pages.
+    void FormaLancamentoLookupChange(ui::TObject *Sender); // the forma-de-lançamento lookups
+    void PagamentoFgtsChange(ui::TObject *Sender);         // the FGTS boxes
+    void AbaFonteRegularShow(ui::TObject *Sender);         // the tabs that set their groups' fonts back
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Ligacoes.cpp: the form's wiring table applied to every
+    // control of it the form has (again after controls were added).
+    void LigaEventos();
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp: the boleto-field grid of the slip sheets, the split
     // of a boleto's code into the row by the bank's field layout, and the boleto bar-code edits.
@@ -222,6 +246,7 @@ public:
     void Q_GridBeforeInsert(db::DataSet *DataSet);
     void Q_GridBeforeScroll(db::DataSet *DataSet);
     void Q_GridAfterScroll(db::DataSet *DataSet);
+    void CampoBoletoExit(ui::TObject *Sender); // the value edit of a slip sheet's grid
     void CodBarBoletoExit(ui::TObject *Sender);
     void CodBarBoletoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
     void LimpaCodBarBoletoClick(ui::TObject *Sender);
@@ -266,6 +291,22 @@ private:
     void wireLeitor();
     void mostraEstadoLeitor(ui::TObject *Sender, serial::TLedState AState);
 };
+
+// The form's wiring: the routine each control's event runs, under the handler's name the control
+// has in the form. The family routines serve several controls under their own names.
+enum class EventoControle : std::uint8_t { OnClick, OnExit, OnKeyDown, OnKeyPress, OnChange, PropertiesOnChange, OnShow };
+struct LigacaoEvento {
+    using Notifica = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(ui::TObject *);
+    using Tecla = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(ui::TObject *, ui::Word &, ui::TShiftState);
+    using Caractere = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(ui::TObject *, QChar &);
+    const char *controle;
+    EventoControle evento;
+    const char *manipulador;
+    Notifica notifica = nullptr;
+    Tecla tecla = nullptr;
+    Caractere caractere = nullptr;
+};
+std::span<const LigacaoEvento> LigacoesDoFormulario();
 
 // The modality editor of the title editor (created with it, freed with it).
 extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;

@@ -60,9 +60,14 @@ constexpr MembroCodBar kFamilia[] = {
     {341, "edtCodBarItau", "13 19 28 30 31", nullptr, nullptr, false, "SpeedButton22"},
     {33, "edtCodBarSantander", "11 30 31", nullptr, nullptr, true, "SpeedButton23"},
     {237, "edtCodBarBradesco", "19 30 31", nullptr, nullptr, false, "SpeedButton26"},
-    {756, "EdtCodBarraSicoob", nullptr, "30, 31", "DBEdtCodBancoFornSicoob", false, nullptr},
-    {422, "edtSafraCodBarraTT", nullptr, "CAB, COB", "edtSafraBancoFornecedorTT", false, nullptr},
-    {637, "edtSofisaCodBarraTT", nullptr, "30, 31", "edtSofisaBancoFornecedorTT", false, nullptr},
+    {756, "EdtCodBarraSicoob", nullptr, "30, 31", "DBEdtCodBancoFornSicoob", false, "SpBCodigoBarraSicoob"},
+    {422, "edtSafraCodBarraTT", nullptr, "CAB, COB", "edtSafraBancoFornecedorTT", false, "btnSafraCodBarraLimpa"},
+    {637, "edtSofisaCodBarraTT", nullptr, "30, 31", "edtSofisaBancoFornecedorTT", false, "btnSofisaCodBarraLimpa"},
+    {41, "edtBanrisulCodBarraTT", nullptr, "30, 31", "edtBanrisulBancoFornecedorTT", false, "btnBanrisulCodBarraLimpa"},
+    {1, "edtCodBarBB", "30 31", nullptr, nullptr, false, "btnApagaCodBarBB"},
+    {356, "edtCodBarReal", "30 31", nullptr, nullptr, false, "SpeedButton16"},
+    {409, "edtCodBarUnb", "30 31", nullptr, nullptr, false, "SpeedButton18"},
+    {399, "edtCodBarHSBC", "31", nullptr, nullptr, false, "SpeedButton12"},
 };
 
 // The layout groups whose click names the kind of code in the label over the bar-code edit.
@@ -74,6 +79,8 @@ constexpr RotuloDoGrupo kRotulos[] = {
     {"rgTipoLayoutBradesco", "Label230"},          {"rgTipoLayoutSantander", "lblCodBarSantander"},
     {"RdGTipoLayoutSicoob", "Label296"},           {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"},
     {"rgpSafraTipoLayout", "lblSafraCodBarras"},   {"rgpSofisaTipoLayout", "lblSofisaCodBarras"},
+    {"rgTipoLayoutBB", "lblCodBarBB"},             {"rgTipoLayoutReal", "lblCodBarReal"},
+    {"rgTipoLayoutUnb", "lblCodBarUnb"},           {"rgTipoLayoutHSBC", "Label20"},
 };
 
 // Whether the code is one of the list's ("13 19 28"), compared whole.
@@ -150,26 +157,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGradesBoleto() {
         valor->SetBounds(310, 4, 260, 21);
         valor->SetDataSource(DS_Grid);
         valor->SetDataField(QStringLiteral("VALOR_CAMPO"));
-        valor->OnExit = [this](ui::TObject *) { SetaValorCampoBoleto(false); };
     }
 }
 
+// The grid's events; the edits, buttons and groups of the family take theirs from the form's table.
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosBoleto() {
     Q_Grid->BeforeInsert = [this](db::DataSet *d) { Q_GridBeforeInsert(d); };
     Q_Grid->BeforeScroll = [this](db::DataSet *d) { Q_GridBeforeScroll(d); };
     Q_Grid->AfterScroll = [this](db::DataSet *d) { Q_GridAfterScroll(d); };
-    for (const MembroCodBar &m : kFamilia) {
-        if (auto *edit = Componente<ui::TCustomEdit>(*this, m.edit)) {
-            edit->OnExit = [this](ui::TObject *s) { CodBarBoletoExit(s); };
-            edit->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { CodBarBoletoKeyDown(s, k, sh); };
-        }
-        if (!m.limpa) continue;
-        if (auto *b = Componente<ui::Control>(*this, m.limpa)) b->OnClick = [this](ui::TObject *s) { LimpaCodBarBoletoClick(s); };
-    }
-    for (const RotuloDoGrupo &r : kRotulos)
-        if (auto *g = Componente<ui::TCustomRadioGroup>(*this, r.grupo))
-            g->OnClick = [this](ui::TObject *s) { TipoLayoutBoletoClick(s); };
+    LigaEventos();
 }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBoletoExit(ui::TObject *) { SetaValorCampoBoleto(false); }
 
 // The grid never gains rows from the user; moving through it writes the row it leaves and the row
 // it reaches.

@@ -83,6 +83,7 @@ const LinhaControle kControles[] = {
     {"Label235", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaBradesco"},
     {"ComLed10", TipoControle::Luz, nullptr, nullptr, {}, "TabContasTributosComCodigoBarras"},
     {"Label263", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabContasTributosComCodigoBarras"},
+    {"SpeedButton25", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaBradesco"},
 };
 
 } // namespace

@@ -23,7 +23,8 @@ const LinhaControle kControles[] = {
     {"dbFormaLancamento", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"psqBancoBB1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCBB"},
     {"rgTipoLayoutBB", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabDupBancariaBB"},
-    {"edtCodBarBB", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabDupBancariaBB"},
+    {"lblCodBarBB", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "TabDupBancariaBB"},
+    {"edtCodBarBB", TipoControle::Digitado, nullptr, nullptr, {}, "TabDupBancariaBB"},
     {"pnlFavorecidoBB", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoBB", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoBB"},
     {"pnlDadosFavorecidoBB", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
@@ -57,6 +58,9 @@ const LinhaControle kControles[] = {
     {"rgTipoServicoTributoBB", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeBoletoTributo(), "pnlTipoServicoTributoBB"},
     {"ComLed3", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaBB"},
     {"lblCodBarBrasil", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaBB"},
+    {"cadBanco", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaBB"},
+    {"btnApagaCodBarBB", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabDupBancariaBB"},
+    {"rgTipoPessoaBB", TipoControle::Grupo, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", TipoContribuinteDoBanco(1), "TabTributoBB"},
 };
 
 } // namespace

@@ -35,6 +35,7 @@ const LinhaControle kControles[] = {
     {"rgTipoPessoaFavorecidoCtb", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlDadosFavorecidoCtb"},
     {"ComLed6", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaCtb"},
     {"lblCodBarraCtb", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaCtb"},
+    {"SpeedButton19", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaCtb"},
 };
 
 } // namespace

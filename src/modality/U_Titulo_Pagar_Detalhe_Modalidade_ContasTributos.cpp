@@ -39,7 +39,7 @@ constexpr FolhaContasTributos kFolhas[] = {
      {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
       "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
      "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", false, Foco::CodigoBarra,
-     Foco::Bloco1, nullptr, "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+     Foco::Bloco1, "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
     {237, "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtCodBarraBradescoCtaTriComCodigoBarra",
      {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
       "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
@@ -49,12 +49,12 @@ constexpr FolhaContasTributos kFolhas[] = {
      {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
       "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
      "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", false, Foco::CodigoBarra,
-     Foco::Bloco1, nullptr, nullptr},
+     Foco::Bloco1, "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
     {756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
      {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
       "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
      "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", false, Foco::Bloco,
-     Foco::Bloco, nullptr, nullptr},
+     Foco::Bloco, "SpeedButton30", "SpeedButton32"},
 };
 
 void somenteLeitura(ui::Component *c, bool leitura) {
@@ -110,21 +110,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLayoutContasTributos(const QSt
     }
 }
 
+// The blocks take 12 characters; the sheets' events come from the form's table.
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosContasTributos() {
-    for (const FolhaContasTributos &folha : kFolhas) {
-        if (auto *g = Componente<ui::TCustomRadioGroup>(*this, folha.grupo))
-            g->OnClick = [this](ui::TObject *s) { ContasTributosLayoutClick(s); };
-        if (auto *c = Componente<ui::Control>(*this, folha.codigo))
-            c->OnExit = [this](ui::TObject *s) { ContasTributosCodBarExit(s); };
+    for (const FolhaContasTributos &folha : kFolhas)
         for (const char *bloco : folha.blocos)
-            if (auto *b = Componente<ui::TCustomEdit>(*this, bloco)) {
-                b->SetMaxLength(12);
-                b->OnExit = [this](ui::TObject *s) { ContasTributosBlocoExit(s); };
-            }
-        for (const char *limpa : {folha.limpaCodigo, folha.limpaBlocos})
-            if (auto *b = limpa ? Componente<ui::Control>(*this, limpa) : nullptr)
-                b->OnClick = [this](ui::TObject *s) { LimpaContasTributosClick(s); };
-    }
+            if (auto *b = Componente<ui::TCustomEdit>(*this, bloco)) b->SetMaxLength(12);
+    LigaEventos();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ContasTributosLayoutClick(ui::TObject *Sender) {

@@ -41,9 +41,12 @@ const LinhaControle kControles[] = {
     {"SpeedButton9", TipoControle::Botao, nullptr, "Pesquisa", {}, "TabSheet1"},
     {"DBText4", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "TabSheet1"},
     {"rgTipoLayoutHSBC", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabSheet2"},
-    {"edtCodBarHSBC", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabSheet2"},
     {"ComLed2", TipoControle::Luz, nullptr, nullptr, {}, "TabSheet2"},
     {"lblCodBarHSBC", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabSheet2"},
+    {"Label20", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "TabSheet2"},
+    {"edtCodBarHSBC", TipoControle::Digitado, nullptr, nullptr, {}, "TabSheet2"},
+    {"SpeedButton11", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabSheet2"},
+    {"SpeedButton12", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabSheet2"},
 };
 
 } // namespace

@@ -75,6 +75,7 @@ const LinhaControle kControles[] = {
     {"cxDBRG_itau_pix", TipoControle::GrupoCx, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeItau(), "tbPIX"},
     {"ComLed7", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaItau"},
     {"lblCodBarraItau", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaItau"},
+    {"SpeedButton21", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaItau"},
 };
 
 } // namespace

@@ -46,6 +46,7 @@ const LinhaControle kControles[] = {
     {"dbeMotivoAlegacaoDDA", TipoControle::Edit, "CODIGO_MOTIVO_ALEGACAO", "Motivo Alegação", {}, "Panel14"},
     {"ComLed1", TipoControle::Luz, nullptr, nullptr, {}, "TabSheet_terceiro"},
     {"lblCodBarBrd", TipoControle::Rotulo, nullptr, "Leitor CodBar desativado", {}, "TabSheet_terceiro"},
+    {"SpeedButton5", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabSheet_terceiro"},
 };
 
 } // namespace

@@ -98,6 +98,10 @@ template <class T> T *Componente(ui::Form &form, const char *nome) {
     return dynamic_cast<T *>(form.FindComponent(QLatin1String(nome)));
 }
 
+// Whether a data-aware box or group is showing its field's value (its click then comes from the
+// row, not from a choice).
+inline bool MostraCampo(const ui::Control *c) { return c && c->widget() && c->widget()->property("showingField").toBool(); }
+
 // The columns a tab of that kind shows, besides the rows its page names.
 std::span<const char *const> ColunasDaAba(TipoAba tipo);
 

@@ -24,7 +24,8 @@ const LinhaControle kControles[] = {
     {"dbFormaLancamentoReal", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"psqBancoReal1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCReal"},
     {"rgTipoLayoutReal", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabDupBancariaReal"},
-    {"edtCodBarReal", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabDupBancariaReal"},
+    {"lblCodBarReal", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "TabDupBancariaReal"},
+    {"edtCodBarReal", TipoControle::Digitado, nullptr, nullptr, {}, "TabDupBancariaReal"},
     {"pnlFavorecidoReal", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoReal", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoReal"},
     {"pnlDadosFavorecidoReal", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
@@ -58,6 +59,11 @@ const LinhaControle kControles[] = {
     {"rgParcelaIpvaReal", TipoControle::Grupo, "NUMERO_PARCELA_NOTIFICACAO", "Parcela", listas::ParcelaReal(), "pnlParcelaIpvaReal"},
     {"ComLed4", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaReal"},
     {"lblCodBarraReal", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaReal"},
+    {"SpeedButton15", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaReal"},
+    {"SpeedButton16", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabDupBancariaReal"},
+    {"rgCamaraCompensacaoReal", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoDocTed(), "TabCreditoCCReal"},
+    {"rgTipoServicoReal", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeCreditoReal(), "TabCreditoCCReal"},
+    {"rgTipoPessoaReal", TipoControle::Grupo, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", TipoContribuinteDoBanco(356), "TabTributoReal"},
 };
 
 } // namespace

@@ -30,6 +30,9 @@ const LinhaControle kControles[] = {
     {"rgTipoPessoaFavorecidoSafra", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlSafraFavorecido"},
     {"ComLed14", TipoControle::Luz, nullptr, nullptr, {}, "tabSafraTitulo"},
     {"lblSafraLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabSafraTitulo"},
+    {"rgpSafraCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoSafra(), "tabSafraContaCorrente"},
+    {"btnCadastraBancoSafra", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "tabSafraTitulo"},
+    {"btnSafraCodBarraLimpa", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "tabSafraTitulo"},
 };
 
 } // namespace

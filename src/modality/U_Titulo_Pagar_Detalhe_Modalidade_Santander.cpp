@@ -75,6 +75,7 @@ const LinhaControle kControles[] = {
     {"lblCodBarraSantander", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaSantander"},
     {"ComLed11", TipoControle::Luz, nullptr, nullptr, {}, "TabContasTributosComCodigoBarrasSantander"},
     {"Label269", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabContasTributosComCodigoBarrasSantander"},
+    {"SpeedButton14", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaSantander"},
 };
 
 } // namespace

@@ -44,6 +44,12 @@ const LinhaControle kControles[] = {
     {"LblCodBarSicoob", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TbSDupBancariaSicoob"},
     {"ComLedCtoSicoob", TipoControle::Luz, nullptr, nullptr, {}, "TbSContasTributosComCodigoBarrasSicoob"},
     {"LblCodBarCtoSicoob", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TbSContasTributosComCodigoBarrasSicoob"},
+    {"DBEdit156", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TbSCreditoCCSicoob"},
+    {"SpeedButton31", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TbSDupBancariaSicoob"},
+    {"SpBCodigoBarraSicoob", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TbSDupBancariaSicoob"},
+    {"SpeedButton30", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TbSContasTributosComCodigoBarrasSicoob"},
+    {"SpeedButton32", TipoControle::Botao, nullptr, "Limpa Linha Digitável", {}, "TbSContasTributosComCodigoBarrasSicoob"},
+    {"CkBPgtoFGTSSicoob", TipoControle::Marca, "PAGAMENTO_FGTS", "Pagamento FGTS", {}, "TbSContasTributosComCodigoBarrasSicoob"},
 };
 
 } // namespace

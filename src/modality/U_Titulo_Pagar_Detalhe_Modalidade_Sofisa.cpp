@@ -41,6 +41,13 @@ const LinhaControle kControles[] = {
     {"rgTipoPessoaFavorecidoSofisa", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "pnlSofisaFavorecido"},
     {"ComLed12", TipoControle::Luz, nullptr, nullptr, {}, "tabSofisaTT"},
     {"lblSofisaLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabSofisaTT"},
+    {"SpeedButton36", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "tabSofisaTT"},
+    {"btnSofisaCodBarraLimpa", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "tabSofisaTT"},
+    {"btnCodBarraSofisaCtaTriComCodigoBarra", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"btnSofisaCodBrrasLimpaLinhaDigitavel", TipoControle::Botao, nullptr, "Limpa Linha Digitável", {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"CkBPgtoFGTSSofisa", TipoControle::Marca, "PAGAMENTO_FGTS", "Pagamento FGTS", {}, "tabSofisaContasTributosComCodigoBarras"},
+    {"ckb_Sofisa_tipo_chave_pix", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo Chave", listas::TipoChave(), "tabSofisaPIX"},
+    {"edt_Sofisa_chave_pix", TipoControle::Memo, "CHAVE_PIX", "Chave PIX", {}, "tabSofisaPIX"},
 };
 
 } // namespace
@@ -54,6 +61,8 @@ void PaginaSofisa::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
     static_cast<PaginaMontada &>(*this) =
         MontaPagina(f, *f.PageControl1, DefinicaoSofisa(), f.Titulo.DS_Titulo_Modalidade, f.Titulo.DS_TituloPagar);
     cmbSofisaModalidade = Componente<ui::TDBLookupComboBox>(f, "cmbSofisaModalidade");
+    ckb_Sofisa_tipo_chave_pix = Componente<ui::TcxDBRadioGroup>(f, "ckb_Sofisa_tipo_chave_pix");
+    edt_Sofisa_chave_pix = Componente<ui::TDBMemo>(f, "edt_Sofisa_chave_pix");
 }
 
 } // namespace kf::modality

@@ -25,6 +25,8 @@ const DefinicaoPagina &DefinicaoSofisa();
 
 struct PaginaSofisa : PaginaMontada {
     ui::TDBLookupComboBox *cmbSofisaModalidade = nullptr;
+    ui::TcxDBRadioGroup *ckb_Sofisa_tipo_chave_pix = nullptr;
+    ui::TDBMemo *edt_Sofisa_chave_pix = nullptr;
 
     void Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f);
 };

@@ -23,7 +23,8 @@ const LinhaControle kControles[] = {
     {"dbFormaLancamentoUnb", TipoControle::Lista, "DESCRICAO_MODALIDADE", "Forma de Lançamento", {}, nullptr},
     {"psqBancoUnb1", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabCreditoCCUnb"},
     {"rgTipoLayoutUnb", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabDupBancariaUnb"},
-    {"edtCodBarUnb", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabDupBancariaUnb"},
+    {"lblCodBarUnb", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "TabDupBancariaUnb"},
+    {"edtCodBarUnb", TipoControle::Digitado, nullptr, nullptr, {}, "TabDupBancariaUnb"},
     {"pnlFavorecidoUnb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoUnb", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "pnlFavorecidoUnb"},
     {"pnlDadosFavorecidoUnb", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
@@ -55,6 +56,8 @@ const LinhaControle kControles[] = {
     {"psqCodPagGPSUnb", TipoControle::Botao, nullptr, "Pesquisa Código GPS", {}, "TabTributoUnb"},
     {"ComLed5", TipoControle::Luz, nullptr, nullptr, {}, "TabDupBancariaUnb"},
     {"lblCodBarraUnb", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaUnb"},
+    {"SpeedButton17", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaUnb"},
+    {"SpeedButton18", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabDupBancariaUnb"},
 };
 
 } // namespace

@@ -322,6 +322,18 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         {"Safra TED: no check", 422, "", "TED", "edtSafraCodBarraTT", "rgpSafraTipoLayout", 0, outroDigito(m.codigo, 44), {}, nullptr},
         {"Sofisa 30, no boleto bank", 637, "", "30", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", 0, m.codigo, semBanco, "edtSofisaBancoFornecedorTT"},
         {"Sofisa 30, valid", 637, "", "30", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", 0, m.codigo, {}, nullptr},
+        {"Banrisul 31, no boleto bank", 41, "", "31", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, m.codigo, semBanco, "edtBanrisulBancoFornecedorTT"},
+        {"Banrisul 3: found in 30, 31", 41, "", "3", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"Banrisul 01: no check", 41, "", "01", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, outroDigito(m.codigo, 44), {}, nullptr},
+        {"Banco do Brasil 31, 48 characters", 1, "", "31", "edtCodBarBB", "rgTipoLayoutBB", 1, m.linha + "0", tamanhoLinha, nullptr},
+        {"Banco do Brasil 30, wrong digit", 1, "", "30", "edtCodBarBB", "rgTipoLayoutBB", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"Banco do Brasil 3: compared whole", 1, "", "3", "edtCodBarBB", "rgTipoLayoutBB", 0, outroDigito(m.codigo, 44), {}, nullptr},
+        {"Real 31, a line digit wrong", 356, "", "31", "edtCodBarReal", "rgTipoLayoutReal", 1, outroDigito(m.linha, 21), linhaIncorreta, nullptr},
+        {"Real 30, valid", 356, "", "30", "edtCodBarReal", "rgTipoLayoutReal", 0, m.codigo, {}, nullptr},
+        {"Unibanco 30, 45 characters", 409, "", "30", "edtCodBarUnb", "rgTipoLayoutUnb", 0, m.codigo + "1", tamanhoCodigo, nullptr},
+        {"Unibanco 01: no check", 409, "", "01", "edtCodBarUnb", "rgTipoLayoutUnb", 0, m.codigo + "1", {}, nullptr},
+        {"HSBC 30: no check", 399, "", "30", "edtCodBarHSBC", "rgTipoLayoutHSBC", 0, outroDigito(m.codigo, 44), {}, nullptr},
+        {"HSBC 31, wrong digit", 399, "", "31", "edtCodBarHSBC", "rgTipoLayoutHSBC", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -330,7 +342,8 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         campo("ID_TIPO_CODBAR").Clear(); // nothing to split: the line layout's leave reaches no layout
         campo("CODIGO_BARRA_BOLETO").SetAsString("ANTES");
         form->leiaute_pagfor = QLatin1String(c.leiaute);
-        for (const char *bancoBoleto : {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT", "edtSofisaBancoFornecedorTT"})
+        for (const char *bancoBoleto : {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT", "edtSofisaBancoFornecedorTT",
+                                        "edtBanrisulBancoFornecedorTT"})
             if (auto *b = controle<ui::TCustomEdit>(bancoBoleto))
                 b->SetText(c.banco_boleto && QByteArray(c.banco_boleto) == bancoBoleto ? QString() : QStringLiteral("341"));
         auto *edit = controle<ui::TCustomEdit>(c.edit);
@@ -405,6 +418,60 @@ TEST_F(BoletoModalidadeTest, TheLineLayoutSplitsOnLeavingTheBarCodeLayoutOnlyOnE
     ASSERT_NE(limpa, nullptr);
     limpa->OnClick(limpa);
     EXPECT_TRUE(edit->Text().isEmpty());
+}
+
+TEST_F(BoletoModalidadeTest, EachSlipSheetsLabelUncheckedLineAndClearButton)
+{
+    const CodigoDoMotor m = codigoDoMotor("341");
+    struct Pagina {
+        int banco;
+        const char *modalidade, *edit, *grupo, *rotulo, *limpa;
+    };
+    const Pagina paginas[] = {
+        {1, "01", "edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "btnApagaCodBarBB"},
+        {356, "01", "edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "SpeedButton16"},
+        {409, "01", "edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "SpeedButton18"},
+        {399, "30", "edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "SpeedButton12"},
+        {41, "01", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras", "btnBanrisulCodBarraLimpa"},
+        {422, "TED", "edtSafraCodBarraTT", "rgpSafraTipoLayout", "lblSafraCodBarras", "btnSafraCodBarraLimpa"},
+        {637, "01", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "lblSofisaCodBarras", "btnSofisaCodBarraLimpa"},
+        {756, "01", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "Label296", "SpBCodigoBarraSicoob"},
+    };
+    for (const Pagina &p : paginas) {
+        SCOPED_TRACE(p.banco);
+        campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(p.banco);
+        campo("MODALIDADE_PAGAMENTO").SetAsString(QLatin1String(p.modalidade));
+        campo("ID_TIPO_CODBAR").SetAsInteger(3);
+        for (const char *bancoBoleto : {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT", "edtSofisaBancoFornecedorTT"})
+            if (auto *b = controle<ui::TCustomEdit>(bancoBoleto)) b->SetText(QStringLiteral("341"));
+        auto *edit = controle<ui::TCustomEdit>(p.edit);
+        auto *grupo = controle<ui::TCustomRadioGroup>(p.grupo);
+        auto *rotulo = controle<ui::Control>(p.rotulo);
+        auto *limpa = controle<ui::Control>(p.limpa);
+        ASSERT_TRUE(edit && grupo && rotulo && limpa);
+        // The layout click names the code in the label over the edit.
+        grupo->SetItemIndex(1);
+        grupo->OnClick(grupo);
+        EXPECT_EQ(rotulo->Caption(), QString::fromUtf8("Linha Digitável"));
+        // A modality that is not checked: the line splits on leaving, a wrong field digit and all.
+        campo("CODIGO_BANCO_FORNECEDOR").SetAsString("1");
+        edit->SetText(outroDigito(m.linha, 21));
+        edit->OnExit(edit);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsString(), QString("341"));
+        // "!" and Enter split nothing.
+        campo("CODIGO_BANCO_FORNECEDOR").SetAsString("1");
+        edit->SetText(QStringLiteral("!"));
+        ui::Word enter = ui::VK_RETURN;
+        edit->OnKeyDown(edit, enter, 0);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsString(), QString("1"));
+        grupo->SetItemIndex(0);
+        grupo->OnClick(grupo);
+        EXPECT_EQ(rotulo->Caption(), QStringLiteral("Código de Barra"));
+        // The clear button empties the edit.
+        edit->SetText(m.codigo);
+        limpa->OnClick(limpa);
+        EXPECT_TRUE(edit->Text().isEmpty());
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ const Folha kFolhas[] = {
      {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
       "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
      "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", false,
-     "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra", nullptr,
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra", "SpeedButton39",
      "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
     {237, "CNAB 240", "TabBradescoCNAB240", "TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra",
      "edtCodBarraBradescoCtaTriComCodigoBarra",
@@ -58,13 +58,14 @@ const Folha kFolhas[] = {
      {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
       "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
      "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", false,
-     "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra", nullptr, nullptr},
+     "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra", "btnCodBarraSofisaCtaTriComCodigoBarra",
+     "btnSofisaCodBrrasLimpaLinhaDigitavel"},
     {756, "", "TbSSicoob", "TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob",
      "EdtCodBarraSicoobCtaTriComCodigoBarra",
      {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
       "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
      "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", false, nullptr, nullptr,
-     nullptr, nullptr},
+     "SpeedButton30", "SpeedButton32"},
 };
 
 class ContasTributosTest : public ListaTest {
@@ -307,9 +308,11 @@ TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons)
         EXPECT_TRUE(valor->ReadOnly());
         if (f.limpaCodigo) {
             auto *limpa = controle<ui::Control>(f.limpaCodigo);
+            bloco->SetFocus();
             limpa->OnClick(limpa);
             EXPECT_TRUE(codigo->Text().isEmpty());
             EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
+            EXPECT_EQ(focado(), QLatin1String(f.codigo)) << "the focus in the emptied edit";
         }
         if (f.limpaBlocos) {
             campo("LINHA_DIGITAVEL_BOLETO").SetAsString(QLatin1String(kCodigo));
@@ -319,6 +322,25 @@ TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons)
             EXPECT_TRUE(bloco->Text().isEmpty());
             EXPECT_TRUE(campo("LINHA_DIGITAVEL_BOLETO").IsNull());
         }
+    }
+}
+
+TEST_F(ContasTributosTest, TheClearButtonsLeaveTheColumnsOfARowThatIsNotEdited)
+{
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        mostra(f);
+        campo("CODIGO_BARRA_BOLETO").SetAsString(QLatin1String(kCodigo));
+        campo("LINHA_DIGITAVEL_BOLETO").SetAsString(QLatin1String(kCodigo));
+        q->Post();
+        for (const char *nome : {f.limpaCodigo, f.limpaBlocos}) {
+            if (!nome) continue;
+            auto *limpa = controle<ui::Control>(nome);
+            limpa->OnClick(limpa);
+        }
+        EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), QLatin1String(kCodigo));
+        EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO").AsString(), QLatin1String(kCodigo));
+        q->Edit();
     }
 }
 

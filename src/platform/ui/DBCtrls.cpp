@@ -238,13 +238,17 @@ TDBCheckBox::TDBCheckBox(Component *owner) : TCustomCheckBox(owner), m_link(widg
     };
 }
 
+// While a data-aware box or group shows its field, its widget carries the property "showingField":
+// an OnClick run then comes from the row, not from the user's choice.
 void TDBCheckBox::showField() {
     kf::db::Field *f = m_link.Field();
     m_showing = true;
+    widget()->setProperty("showingField", true);
     const QString value = f ? f->AsString() : QString();
     SetState(value.compare(ValueChecked, Qt::CaseInsensitive) == 0 ? TCheckBoxState::cbChecked
              : f && f->IsNull() && AllowGrayed()                  ? TCheckBoxState::cbGrayed
                                                                   : TCheckBoxState::cbUnchecked);
+    widget()->setProperty("showingField", false);
     m_showing = false;
     m_link.Reset();
 }
@@ -330,7 +334,9 @@ void TDBRadioGroup::showField() {
             break;
         }
     m_showing = true;
+    widget()->setProperty("showingField", true);
     SetItemIndex(index);
+    widget()->setProperty("showingField", false);
     m_showing = false;
     m_link.Reset();
 }

@@ -284,10 +284,13 @@ TTabSheet *TPageControl::ActivePage() const { return m_active; }
 void TPageControl::SetActivePage(TTabSheet *page) {
     if (page && page->PageControl() != this)
         return;
+    const bool outra = page != m_active;
     m_active = page;
     m_syncing = true;
     tabs()->setCurrentIndex(page ? page->PageIndex() : -1);
     m_syncing = false;
+    if (outra && page && page->OnShow)
+        page->OnShow(page);
 }
 
 int TPageControl::ActivePageIndex() const { return m_active ? m_active->PageIndex() : -1; }

@@ -99,7 +99,8 @@ private:
 class TPageControl;
 
 // A page of a page control. It counts as visible only while it is the active page, so controls on
-// other pages are out of the tab order.
+// other pages are out of the tab order. OnShow runs each time SetActivePage or the user's click makes
+// the sheet the active page.
 class TTabSheet : public WinControl {
 public:
     explicit TTabSheet(Component *owner);
@@ -114,6 +115,7 @@ public:
     int PageIndex() const;
     // Position among the visible tabs; -1 when hidden.
     int TabIndex() const;
+    TNotifyEvent OnShow;
 
 protected:
     void applyCaption() override;

@@ -117,6 +117,19 @@ TEST_F(ControlsTest, PageControlRunsItsEventsOnlyForTheUsersChangeAndHidesTabs) 
     EXPECT_EQ(pages->ActivePage(), pix) << "hiding the active tab selects the next visible one";
 }
 
+TEST_F(ControlsTest, ASheetsOnShowRunsWhenItBecomesTheActivePage) {
+    auto *pages = make<TPageControl>(form, form, "PageControl1");
+    auto *brasil = make<TTabSheet>(form, pages, "TabBrasil");
+    auto *real = make<TTabSheet>(form, pages, "TabReal");
+    QStringList mostradas;
+    for (TTabSheet *t : {brasil, real}) t->OnShow = [&mostradas](TObject *s) { mostradas << s->objectName(); };
+    pages->SetActivePage(real);
+    pages->SetActivePage(real);
+    EXPECT_EQ(mostradas, QStringList({"TabReal"})) << "by code, once per change";
+    pages->tabs()->setCurrentIndex(0); // as a click on the tab
+    EXPECT_EQ(mostradas, QStringList({"TabReal", "TabBrasil"}));
+}
+
 TEST_F(ControlsTest, ARightToLeftButtonDrawsItsCaptionFromTheRightEdgeAndStaysAButton) {
     auto *button = new TButton(form);
     button->SetParent(form);

@@ -133,6 +133,32 @@ TEST_F(DataAwareTest, CheckBoxWritesItsValues) {
     EXPECT_EQ(table->FieldByName("PAGFOR").AsString(), QString("N"));
 }
 
+TEST_F(DataAwareTest, AClickWhileTheBoxOrGroupShowsItsFieldIsMarkedAsTheRows) {
+    auto *grupo = make<TDBRadioGroup>(form, form, "DBRadioGroup1");
+    grupo->SetItems({"Sim", "Não"});
+    grupo->Values = QStringList{"S", "N"};
+    grupo->SetDataSource(source);
+    grupo->SetDataField("PAGFOR");
+    QStringList cliques;
+    for (Control *c : std::initializer_list<Control *>{pagfor, grupo})
+        c->OnClick = [c, &cliques](TObject *) {
+            cliques << c->Name() + (c->widget()->property("showingField").toBool() ? ": linha" : ": escolha");
+        };
+    table->Edit();
+    table->FieldByName("PAGFOR").SetAsString("S");
+    EXPECT_EQ(cliques, QStringList({"DBCheckBox1: linha", "DBRadioGroup1: linha"}));
+    cliques.clear();
+    grupo->SetItemIndex(1); // the choice writes "N", which the box shows
+    EXPECT_EQ(cliques.size(), 2);
+    EXPECT_TRUE(cliques.contains("DBRadioGroup1: escolha"));
+    EXPECT_TRUE(cliques.contains("DBCheckBox1: linha"));
+    cliques.clear();
+    pagfor->checkBox()->click(); // the tick writes "S", which the group shows
+    EXPECT_EQ(cliques.size(), 2);
+    EXPECT_TRUE(cliques.contains("DBCheckBox1: escolha"));
+    EXPECT_TRUE(cliques.contains("DBRadioGroup1: linha"));
+}
+
 TEST_F(DataAwareTest, LookupShowsTheListTextOfTheKeyAndWritesTheChosenKey) {
     auto *banks = new kf::db::MemoryDataset(form);
     banks->AddFieldDef("CODIGO_BANCO", FieldType::Integer);
