@@ -67,15 +67,7 @@ protected:
                         .arg(c.posicao)
                         .arg(c.tamanho)
                         .arg(c.kind));
-        q = new db::Query;
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL.Assign(kf::modality::testing::SqlLinhaGravada(kModalidade));
-        q->SetCachedUpdates(true);
-        upd = new db::UpdateSQL; // no statements: the row is only posted
-        q->SetUpdateObject(upd);
-        ds = new db::DataSource;
-        ds->SetDataSet(q);
-        q->Open();
+        kf::modality::testing::AbreLinhaGravada(kModalidade, q, upd, ds);
         TituloParaModalidade titulo;
         titulo.Q_Titulo_Modalidade = q;
         titulo.DS_Titulo_Modalidade = ds;

@@ -21,15 +21,7 @@ protected:
     void SetUp() override
     {
         ListaTest::SetUp();
-        q = new db::Query;
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL.Assign(kf::modality::testing::SqlLinhaGravada(3401));
-        q->SetCachedUpdates(true);
-        upd = new db::UpdateSQL; // no statements: the row is only posted
-        q->SetUpdateObject(upd);
-        ds = new db::DataSource;
-        ds->SetDataSet(q);
-        q->Open();
+        kf::modality::testing::AbreLinhaGravada(3401, q, upd, ds);
         TituloParaModalidade titulo;
         titulo.Q_Titulo_Modalidade = q;
         titulo.DS_Titulo_Modalidade = ds;

@@ -4,8 +4,11 @@
 
 #include "modality/ModalidadePagamento.h"
 
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryDataset.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +43,20 @@ inline QStringList SqlLinhaGravada(int idModalidade) {
     sql << QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M")
         << QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = %1").arg(idModalidade);
     return sql;
+}
+
+// The stored row opened as the title editor hands it to the modality editor: cached, with an update
+// object without statements, so a post stays in the dataset. The caller owns the three objects.
+inline void AbreLinhaGravada(int idModalidade, db::Query *&q, db::UpdateSQL *&upd, db::DataSource *&ds) {
+    q = new db::Query;
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL.Assign(SqlLinhaGravada(idModalidade));
+    q->SetCachedUpdates(true);
+    upd = new db::UpdateSQL;
+    q->SetUpdateObject(upd);
+    ds = new db::DataSource;
+    ds->SetDataSet(q);
+    q->Open();
 }
 
 class LinhaModalidade {

@@ -39,15 +39,7 @@ protected:
                                      " VALUES (%1, 1, 41, '01', 'CREDITO EM CONTA', 10)")
                           .arg(kModalidade)});
         s.ExecSQL();
-        q = new db::Query;
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL.Assign(kf::modality::testing::SqlLinhaGravada(kModalidade));
-        q->SetCachedUpdates(true);
-        upd = new db::UpdateSQL; // no statements: the row is only posted
-        q->SetUpdateObject(upd);
-        ds = new db::DataSource;
-        ds->SetDataSet(q);
-        q->Open();
+        kf::modality::testing::AbreLinhaGravada(kModalidade, q, upd, ds);
         TituloParaModalidade t;
         t.Q_Titulo_Modalidade = q;
         t.DS_Titulo_Modalidade = ds;
