@@ -190,6 +190,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     LigaEventosBoleto();         // with the form's table
     LigaEventosContasTributos();
     wireLeitor();
+    LigaEventosPagfor();
+    LigaEventosHsbc();
+    LigaEventosCamposBanco();
     DBEdit2->OnExit = [this](ui::TObject *s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
     SpeedButton6->OnClick = [this](ui::TObject *s) { SpeedButton6Click(s); };
@@ -266,11 +269,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 
 // Built by the later parts of this editor.
 void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(ui::TObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(ui::TObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(ui::TObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaPagfor() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaHsbc() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
 
 } // namespace kf::modality

@@ -190,12 +190,6 @@ public:
 
     // Routines the later parts of this editor build; empty until then.
     void DefineModalidadeBB();
-    void edBancoExit(ui::TObject *Sender);
-    void DBEdit13Exit(ui::TObject *Sender);
-    void DBEdit19Exit(ui::TObject *Sender);
-    void EstadoPaginaPagfor();        // the PagFor page for the row's modality, as the show step sets it
-    void EstadoPaginaHsbc();          // the HSBC page likewise
-    void dbeFilialCitiBankExit(ui::TObject *Sender);
     void ConfiguraTelaBanrisul();
     void ConfiguraCamposBanrisul();
     void ConfiguraTelaSafra();
@@ -205,6 +199,52 @@ public:
     void ConfiguraTelaSicoob();
     void ConfiguraCamposSicoob();
     void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Pagfor.cpp: the PagFor page's forma de lançamento (FormasLancamento),
+    // its favoured name and its DOC/TED sheet.
+    void LigaEventosPagfor();
+    void EstadoPaginaPagfor();        // the PagFor page for the row's modality, as the show step sets it
+    void DBComboBox1Change(ui::TObject *Sender);
+    void DBComboBox1KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBComboBox1KeyPress(ui::TObject *Sender, QChar &Key);
+    void DBEdit32Exit(ui::TObject *Sender);
+    void QuarnoRadioGroup2Click(ui::TObject *Sender);
+    void QuarnoRadioGroup2Exit(ui::TObject *Sender);
+    void QuarnoRadioGroup3Exit(ui::TObject *Sender);
+    void QuarnoDBDateTimeEdit4Exit(ui::TObject *Sender);
+    void rg_Linha_BarraClick(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_Hsbc.cpp: the HSBC page's forma de lançamento and favoured party.
+    void LigaEventosHsbc();
+    void EstadoPaginaHsbc();          // the HSBC page for the row's modality, as the show step sets it
+    void DBComboBox2Change(ui::TObject *Sender);
+    void DBComboBox2KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void DBComboBox2KeyPress(ui::TObject *Sender, QChar &Key);
+    void DBEdit4Exit(ui::TObject *Sender);
+    void DBEdit5Exit(ui::TObject *Sender);
+    void QuarnoDBRadioGroup6Exit(ui::TObject *Sender);
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_CamposBanco.cpp: the code fields of the pages (payee and boleto
+    // banks, bar-code types, payment codes, the Citibank branch), their searches and F3. Each family is
+    // one routine over its table of rows; the edit names the row.
+    void LigaEventosCamposBanco();
+    // The bank's default bar-code type; 0 when it has none.
+    double BuscaTipoCodBarPadrao(double CodigoBanco);
+    void BancoFavorecidoExit(const char *edit, ui::TObject *Sender);
+    void BancoBoletoExit(const char *edit, ui::TObject *Sender);
+    void TipoCodBarExit(const char *edit, ui::TObject *Sender);
+    void CodigoPagamentoExit(const char *edit, ui::TObject *Sender);
+    void PesquisaCampoClick(ui::TObject *Sender);
+    void CampoCodigoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void edBancoExit(ui::TObject *Sender);
+    void DBEdit13Exit(ui::TObject *Sender);
+    void DBEdit19Exit(ui::TObject *Sender);
+    void DBEdit6Exit(ui::TObject *Sender);
+    void DBEdit11Exit(ui::TObject *Sender);
+    void dbeFilialCitiBankExit(ui::TObject *Sender);
+    void psqFilialCitiBankClick(ui::TObject *Sender);
+    void psqCodPagGPSUnbClick(ui::TObject *Sender);
+    void cxDBRadioGroup10Exit(ui::TObject *Sender);
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp: the key memos and key-type groups of the PIX pages
     // (one row each), the Banrisul bank data by key type and the Banrisul clearing channel.

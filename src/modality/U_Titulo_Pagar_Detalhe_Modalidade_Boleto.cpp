@@ -68,6 +68,7 @@ constexpr MembroCodBar kFamilia[] = {
     {356, "edtCodBarReal", "30 31", nullptr, nullptr, false, "SpeedButton16"},
     {409, "edtCodBarUnb", "30 31", nullptr, nullptr, false, "SpeedButton18"},
     {399, "edtCodBarHSBC", "31", nullptr, nullptr, false, "SpeedButton12"},
+    {237, "ed_Codigo_Barra", "31", nullptr, nullptr, false, "SpeedButton1"},
 };
 
 // The layout groups whose click names the kind of code in the label over the bar-code edit.

@@ -269,7 +269,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasComuns(int banco) {
 }
 
 // Built by the later parts of this editor.
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(ui::TObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanrisul() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposBanrisul() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSafra() {}

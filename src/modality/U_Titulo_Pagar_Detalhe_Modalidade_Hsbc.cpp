@@ -3,10 +3,12 @@
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Hsbc.h"
 
 // platform
+#include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
 
 // this subsystem
+#include "modality/FormasLancamento.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 namespace kf::modality {
@@ -37,7 +39,8 @@ const LinhaControle kControles[] = {
     {"QuarnoDBRadioGroup6", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaBradescoHsbc(), "TabSheet1"},
     {"QuarnoDBRadioGroup16", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoDocTed(), "TabSheet1"},
     {"QuarnoDBRadioGroup12", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento", listas::FinalidadeHsbc(), "TabSheet1"},
-    {"DBEdit11", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento INSS", {}, "TabSheet1"},
+    {"Label17", TipoControle::Rotulo, nullptr, "Código Pagamento INSS", {}, "TabSheet1"},
+    {"DBEdit11", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", nullptr, {}, "TabSheet1"},
     {"SpeedButton9", TipoControle::Botao, nullptr, "Pesquisa", {}, "TabSheet1"},
     {"DBText4", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "TabSheet1"},
     {"rgTipoLayoutHSBC", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabSheet2"},
@@ -47,6 +50,12 @@ const LinhaControle kControles[] = {
     {"edtCodBarHSBC", TipoControle::Digitado, nullptr, nullptr, {}, "TabSheet2"},
     {"SpeedButton11", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabSheet2"},
     {"SpeedButton12", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabSheet2"},
+    {"DBEdit13", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabSheet2"},
+    {"SpeedButton10", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabSheet2"},
+    {"Label21", TipoControle::Rotulo, nullptr, nullptr, {}, "TabSheet2"},
+    {"dbtTipoCodBarHSBC", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "TabSheet2"},
+    {"psqTipoCodBarHSBC", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "TabSheet2"},
+    {"lblTipoCodBarHSBC", TipoControle::Rotulo, nullptr, nullptr, {}, "TabSheet2"},
 };
 
 } // namespace
@@ -64,6 +73,48 @@ void PaginaHsbc::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
     QuarnoDBRadioGroup4 = Componente<ui::TDBRadioGroup>(f, "QuarnoDBRadioGroup4");
     DBEdit6 = Componente<ui::TDBEdit>(f, "DBEdit6");
     QuarnoDBRadioGroup12 = Componente<ui::TDBRadioGroup>(f, "QuarnoDBRadioGroup12");
+    DBEdit4 = Componente<ui::TDBEdit>(f, "DBEdit4");
+    DBEdit5 = Componente<ui::TDBEdit>(f, "DBEdit5");
+    QuarnoDBRadioGroup6 = Componente<ui::TDBRadioGroup>(f, "QuarnoDBRadioGroup6");
+    DBEdit11 = Componente<ui::TDBEdit>(f, "DBEdit11");
+    DBEdit13 = Componente<ui::TDBEdit>(f, "DBEdit13");
+    DBComboBox2->SetItems(TextosDaLista(FormasLancamentoHsbc()));
 }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosHsbc() {
+    Hsbc.DBComboBox2->OnChange = [this](ui::TObject *s) { DBComboBox2Change(s); };
+    Hsbc.DBComboBox2->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBComboBox2KeyDown(s, k, sh); };
+    Hsbc.DBComboBox2->OnKeyPress = [this](ui::TObject *s, QChar &k) { DBComboBox2KeyPress(s, k); };
+    Hsbc.DBEdit4->OnExit = [this](ui::TObject *s) { DBEdit4Exit(s); };
+    Hsbc.DBEdit5->OnExit = [this](ui::TObject *s) { DBEdit5Exit(s); };
+    Hsbc.QuarnoDBRadioGroup6->OnExit = [this](ui::TObject *s) { QuarnoDBRadioGroup6Exit(s); };
+}
+
+// The forma de lançamento: the item's code and the page's sheet and controls for it; the blank item
+// does nothing.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(ui::TObject *) {
+    const ListaFormaLancamento &lista = FormasLancamentoHsbc();
+    if (const ItemFormaLancamento *item = ItemNaPosicao(lista, Hsbc.DBComboBox2->ItemIndex()))
+        EscolheFormaLancamento(*this, lista, *item);
+}
+
+// The list changes with the mouse only.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) { Key = 0; }
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyPress(ui::TObject *, QChar &Key) { Key = QChar(0); }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaHsbc() {
+    if (!MainTable || !MainTable->Active()) return;
+    ExibeFormaLancamento(*this, FormasLancamentoHsbc(), MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString());
+}
+
+// A favoured party's name makes it a person.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit(ui::TObject *Sender) { DBEdit32Exit(Sender); }
+
+// The service type defaults to "Pagamento de Fornecedores".
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit(ui::TObject *) {
+    db::Field &finalidade = MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC"));
+    if (finalidade.IsNull()) finalidade.SetAsString(QStringLiteral("20"));
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::QuarnoDBRadioGroup6Exit(ui::TObject *Sender) { DBEdit5Exit(Sender); }
 
 } // namespace kf::modality

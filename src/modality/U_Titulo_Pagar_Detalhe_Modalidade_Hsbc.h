@@ -29,6 +29,11 @@ struct PaginaHsbc : PaginaMontada {
     ui::TDBRadioGroup *QuarnoDBRadioGroup4 = nullptr;
     ui::TDBEdit *DBEdit6 = nullptr;
     ui::TDBRadioGroup *QuarnoDBRadioGroup12 = nullptr;
+    ui::TDBEdit *DBEdit4 = nullptr;
+    ui::TDBEdit *DBEdit5 = nullptr;
+    ui::TDBRadioGroup *QuarnoDBRadioGroup6 = nullptr;
+    ui::TDBEdit *DBEdit11 = nullptr;
+    ui::TDBEdit *DBEdit13 = nullptr;
 
     void Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f);
 };

@@ -12,7 +12,9 @@ class TDBLookupComboBox;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBTimeEdit;
+class TEdit;
 class TPanel;
+class TRadioGroup;
 class TSpeedButton;
 class TcxDBRadioGroup;
 } // namespace kf::ui
@@ -32,6 +34,12 @@ struct PaginaPagfor : PaginaMontada {
     ui::TDBRadioGroup *QuarnoDBRadioGroup1 = nullptr;
     ui::TDBRadioGroup *QuarnoDBRadioGroup3 = nullptr;
     ui::TDBRadioGroup *QuarnoRadioGroup4 = nullptr;
+    ui::TDBRadioGroup *QuarnoRadioGroup2 = nullptr;
+    ui::TDBRadioGroup *QuarnoRadioGroup3 = nullptr;
+    ui::TDBEdit *DBEdit32 = nullptr;
+    ui::TDBEdit *edBanco = nullptr;
+    ui::TEdit *ed_Codigo_Barra = nullptr;
+    ui::TRadioGroup *rg_Linha_Barra = nullptr;
 
     void Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f);
 };

@@ -1,0 +1,656 @@
+// The code fields of the modality editor on the demo database: each family (payee bank, boleto bank,
+// bar-code type, code of payment, searches, F3) as one table over its rows, the Citibank branch and the
+// DDA sheet's account type.
+
+#include "modality/EditorFixture.h"
+#include "modality/LinhaModalidade.h"
+
+#include "platform/db/StatementLog.h"
+#include "platform/ui/StdCtrls.h"
+#include "support/UiTesting.h"
+
+namespace kf::modality::testing {
+namespace {
+
+constexpr int kLinhaGravada = 3401;
+const QVariant kVazio;
+
+// The controls of the code fields that the pages of other parts of the editor carry, made here where
+// the form's tables do not hold them yet (owned by the form), on their bank's page.
+struct ControleCampo {
+    const char *nome, *pagina;
+    const char *coluna; // an edit bound to it; nullptr: a label or, for names of buttons, a button
+    bool botao = false;
+};
+constexpr ControleCampo kControlesCampos[] = {
+    {"dbtCodBancoFornBB", "TabBrasil", "CODIGO_BANCO_FORNECEDOR"}, {"dbtTipoCodBarBB", "TabBrasil", "ID_TIPO_CODBAR"},
+    {"lblTipoCodBarBB", "TabBrasil", nullptr},                     {"psqTipoCodBarBB", "TabBrasil", nullptr, true},
+    {"dbtCodBancoFornReal", "TabReal", "CODIGO_BANCO_FORNECEDOR"}, {"dbtTipoCodBarReal", "TabReal", "ID_TIPO_CODBAR"},
+    {"lblTipoCodBarReal", "TabReal", nullptr},                     {"psqTipoCodBarReal", "TabReal", nullptr, true},
+    {"dbtCodBancoFornUnb", "TabUnibanco", "CODIGO_BANCO_FORNECEDOR"}, {"dbtTipoCodBarUnb", "TabUnibanco", "ID_TIPO_CODBAR"},
+    {"lblTipoCodBarUnb", "TabUnibanco", nullptr},                  {"psqTipoCodBarUnb", "TabUnibanco", nullptr, true},
+    {"dbeCodReceitaUnb", "TabUnibanco", "CODIGO_RECEITA_TRIBUTO"},
+    {"edtSafraBancoFornecedor", "tabSafra", "CODIGO_BANCO_FORNECEDOR"}, {"btnSafraBancoFornecedor", "tabSafra", nullptr, true},
+    {"LblBancoFornSafra", "tabSafra", nullptr},                    {"edtSafraTipoCodBarraTT", "tabSafra", "ID_TIPO_CODBAR"},
+    {"LblTipoCodigoBarraSafra", "tabSafra", nullptr},              {"btnSafraTipoCodigoBarra", "tabSafra", nullptr, true},
+    {"edtSofisaBancoFornecedor", "tabSofisa", "CODIGO_BANCO_FORNECEDOR"}, {"LblBancoFornSofisa", "tabSofisa", nullptr},
+    {"edtSofisaTipoCodBarraTT", "tabSofisa", "ID_TIPO_CODBAR"},    {"LblTipoCodigoBarraSofisa", "tabSofisa", nullptr},
+    {"btnSofisaTipoCodigoBarra", "tabSofisa", nullptr, true},
+    {"edtSofisaTributoCodPagamento", "tabSofisa", "CODIGO_PARAMETRO_PAG_INSS"},
+    {"btnSofisaTributoCodPagamento", "tabSofisa", nullptr, true},
+    {"Edt_CodigoPagamentoSicoob", "TbSSicoob", "CODIGO_PARAMETRO_PAG_INSS"},
+    {"SpBCodigoPagamentoSicoob", "TbSSicoob", nullptr, true},
+};
+
+class CamposBancoTest : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        // The row with every column the title editor's query joins in.
+        QStringList sql = SqlLinhaGravada(0);
+        sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
+        q.SQL.Assign(sql);
+        int topo = 300;
+        for (const ControleCampo &c : kControlesCampos) {
+            if (form->FindComponent(QLatin1String(c.nome))) continue;
+            auto *pagina = Componente<ui::WinControl>(*form, c.pagina);
+            ui::Control *novo = nullptr; // the form frees it
+            if (c.coluna) {
+                auto *e = new ui::TDBEdit(form);
+                e->SetDataSource(&ds);
+                e->SetDataField(QLatin1String(c.coluna));
+                novo = e;
+            } else if (c.botao) {
+                novo = new ui::TSpeedButton(form);
+            } else {
+                novo = new ui::TLabel(form);
+            }
+            novo->SetName(QLatin1String(c.nome));
+            novo->SetParent(pagina);
+            novo->SetBounds(8, topo, 100, 21);
+            topo += 22;
+        }
+        neutro = new ui::TEdit(form); // the form frees it
+        neutro->SetName(QStringLiteral("neutro"));
+        neutro->SetParent(form->Panel1);
+        neutro->SetBounds(400, 9, 60, 21);
+        form->LigaEventosCamposBanco();
+        exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+                            " VALUES (41, 341, 'CONTAS DE CONSUMO', 0)"));
+        exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+                            " VALUES (42, 399, 'BOLETO HSBC', 1)"));
+        tituloAtual(demo::kTituloSemModalidade, 10, 0);
+    }
+    ui::Control *ctl(const char *nome)
+    {
+        auto *c = Componente<ui::Control>(*form, nome);
+        EXPECT_NE(c, nullptr) << nome;
+        return c;
+    }
+    QString rotulo(const char *nome) { return ctl(nome)->Caption(); }
+    // A control without handlers, to hold the focus while a leave runs.
+    ui::TEdit *neutro = nullptr;
+    void legendaAntes(const char *nome) { ctl(nome)->SetCaption(QStringLiteral("antes")); }
+    // The control on screen: every tab it lies on is the active one of its tab control.
+    void mostraControle(const char *nome)
+    {
+        for (ui::WinControl *p = ctl(nome)->Parent(); p; p = p->Parent())
+            if (auto *t = dynamic_cast<ui::TTabSheet *>(p)) {
+                t->SetTabVisible(true);
+                t->PageControl()->SetActivePage(t);
+            }
+    }
+    // The row for a page of the paying bank, in edit state, with these values.
+    void linha(int banco, const QVariantMap &valores)
+    {
+        QVariantMap l = valores;
+        l["CODIGO_BANCO_MODALIDADE"] = banco;
+        editada(kLinhaGravada, l);
+    }
+    // Leaves the control through its exit event; true when it ended in the silent abort.
+    bool sai(const char *nome)
+    {
+        ui::Control *c = ctl(nome);
+        return aborta([&] { c->OnExit(c); });
+    }
+    // The grid's rows after a leave, as their descriptions.
+    QStringList grade()
+    {
+        QStringList out;
+        if (!form->Q_Grid->Active()) return out;
+        for (form->Q_Grid->First(); !form->Q_Grid->Eof(); form->Q_Grid->Next())
+            out << form->Q_Grid->FieldByName(QStringLiteral("DESCRICAO_CAMPO")).AsString();
+        return out;
+    }
+};
+
+TEST_F(CamposBancoTest, TheDefaultBarCodeTypeOfABank)
+{
+    for (auto [banco, tipo] : {std::pair{237.0, 1.0}, std::pair{341.0, 3.0}, std::pair{399.0, 42.0}, std::pair{104.0, 0.0},
+                               std::pair{0.0, 0.0}}) {
+        kf::db::StatementLogScope log;
+        EXPECT_EQ(form->BuscaTipoCodBarPadrao(banco), tipo) << banco;
+        ASSERT_EQ(log.log().Count(), 1);
+        EXPECT_EQ(log.log().Entries()[0].sql.trimmed(),
+                  QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = %1 AND CODIGO_BARRA_PADRAO = 1")
+                      .arg(int(banco)));
+    }
+}
+
+TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable)
+{
+    struct Caso {
+        const char *nome;
+        int banco; // the paying bank, for the page
+        const char *edit;
+        QVariant codigo;
+        const char *nomeAntes;
+        bool recusa;
+        QStringList mensagens;
+        QVariant nomeDepois; // invalid: empty
+    };
+    const Caso casos[] = {
+        {"Itaú: the bank's name", 341, "dbeCodBancoFornItau", 237, "antes", false, {}, "BRADESCO"},
+        {"Itaú: no code clears the name", 341, "dbeCodBancoFornItau", kVazio, "antes", false, {}, kVazio},
+        {"Itaú: an unknown bank, an empty name without a message", 341, "dbeCodBancoFornItau", 999, "antes", false, {}, kVazio},
+        {"Citibank", 745, "dbeCodBancoFornCtb", 341, nullptr, false, {}, "ITAU"},
+        {"Santander", 33, "dbeCodBancoFornSantander", 399, nullptr, false, {}, "HSBC"},
+        {"Bradesco CNAB 240: an unknown bank is refused", 237, "dbeCodBancoFornBradesco", 999, "antes", true,
+         {"Banco não encontrado. Verifique!"}, kVazio},
+        {"Safra: an unknown bank is refused", 422, "edtSafraBancoFornecedor", 999, "antes", true,
+         {"Banco do Fornecedor não Localizado! Por favor, verifique!"}, kVazio},
+        {"Safra: nothing without a code", 422, "edtSafraBancoFornecedor", kVazio, "antes", false, {}, "antes"},
+        {"Sofisa", 637, "edtSofisaBancoFornecedor", 237, nullptr, false, {}, "BRADESCO"},
+        {"PagFor account sheet", 237, "DBEdit19", 341, nullptr, false, {}, "ITAU"},
+        {"HSBC account sheet", 399, "DBEdit6", 237, nullptr, false, {}, "BRADESCO"},
+        {"HSBC account sheet: 0 does nothing", 399, "DBEdit6", 0, "antes", false, {}, "antes"},
+        {"HSBC account sheet: no code does nothing", 399, "DBEdit6", kVazio, "antes", false, {}, "antes"},
+        {"DDA sheet", 237, "DBEdit115", 341, nullptr, false, {}, "ITAU"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        linha(c.banco, {{"CODIGO_BANCO_FORNECEDOR", c.codigo}, {"BANCO_CREDITO", c.nomeAntes ? QVariant(c.nomeAntes) : kVazio}});
+        dialogs->service().ClearRecords();
+        if (c.recusa) dialogs->service().AnswerMessage(kf::ui::mrOk);
+        EXPECT_EQ(sai(c.edit), c.recusa);
+        EXPECT_EQ(mensagens(), c.mensagens);
+        if (!c.mensagens.isEmpty()) { EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Error")); }
+        if (c.nomeDepois.isValid()) { EXPECT_EQ(campo("BANCO_CREDITO").AsString(), c.nomeDepois.toString()); }
+        else { EXPECT_TRUE(campo("BANCO_CREDITO").AsString().isEmpty()) << campo("BANCO_CREDITO").AsString().toStdString(); }
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, ThePagforAndHsbcAccountSheetsSwallowALookUpFailure)
+{
+    for (const char *edit : {"DBEdit19", "DBEdit6", "DBEdit115"}) {
+        SCOPED_TRACE(edit);
+        linha(edit[5] == '6' ? 399 : 237, {{"CODIGO_BANCO_FORNECEDOR", 341}, {"BANCO_CREDITO", "antes"}});
+        exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME TO NOME_ANTIGO"));
+        EXPECT_FALSE(sai(edit));
+        exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME_ANTIGO TO NOME"));
+        EXPECT_EQ(campo("BANCO_CREDITO").AsString(), QStringLiteral("antes"));
+        q.Cancel();
+    }
+    // Where the Part does not catch it, it reaches the caller.
+    linha(341, {{"CODIGO_BANCO_FORNECEDOR", 341}});
+    exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME TO NOME_ANTIGO"));
+    EXPECT_THROW(ctl("dbeCodBancoFornItau")->OnExit(nullptr), std::exception);
+    exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME_ANTIGO TO NOME"));
+}
+
+TEST_F(CamposBancoTest, TheDdaPanelFollowsThePayeeBank)
+{
+    for (auto [codigo, mostra] : {std::pair{QVariant(237), false}, std::pair{kVazio, false}, std::pair{QVariant(341), true}}) {
+        linha(237, {{"CODIGO_BANCO_FORNECEDOR", codigo}});
+        ctl("Panel14")->SetVisible(!mostra);
+        EXPECT_FALSE(sai("DBEdit115"));
+        EXPECT_EQ(ctl("Panel14")->Visible(), mostra) << codigo.toString().toStdString();
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable)
+{
+    struct Caso {
+        const char *nome;
+        int banco;
+        const char *edit, *rotuloBanco, *rotuloTipo;
+        QVariant codigo, tipo;
+        double ultimo; // NovoCodBanco before
+        bool recusa;
+        QStringList mensagens;
+        QVariant tipoDepois;
+        const char *nomeBanco, *nomeTipo;
+        double ultimoDepois;
+    };
+    const QStringList aviso = {"Informe o banco do fornecedor/pagamento para continuar!"};
+    const Caso casos[] = {
+        {"Itaú: the first bank sets its default type", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau", 341,
+         kVazio, 0, false, {}, 3, "ITAU", "BOLETO DE COBRANCA", 341},
+        {"Itaú: a change of bank sets the new bank's default", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau",
+         237, 41, 341, false, {}, 1, "BRADESCO", "BOLETO DE COBRANCA", 237},
+        {"Itaú: the same bank keeps a type the user chose", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau",
+         341, 41, 341, false, {}, 41, "ITAU", "CONTAS DE CONSUMO", 341},
+        {"Itaú: a changed bank without a default keeps the type", 341, "dbtCodBancoFornItau", "lblBancoFornItau",
+         "lblTipoCodBarItau", 104, 3, 341, false, {}, 3, "CAIXA ECONOMICA FEDERAL", "", 104},
+        {"Itaú: no bank reaches the type's refusal", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau", kVazio,
+         kVazio, 341, true, aviso, kVazio, "", nullptr, 0},
+        {"Citibank", 745, "dbtCodBancoFornCtb", "lblBancoFornCtb", "lblTipoCodBarCtb", 237, kVazio, 0, false, {}, 1, "BRADESCO",
+         "BOLETO DE COBRANCA", 237},
+        {"Santander", 33, "dbtCodBancoFornSantander", "lblBancoFornSantander", "lblTipoCodBarSantander", 399, kVazio, 0, false, {},
+         42, "HSBC", "BOLETO HSBC", 399},
+        {"Bradesco CNAB 240: an unknown bank is refused", 237, "dbtCodBancoFornBradesco", "lblBancoFornBradesco",
+         "lblTipoCodBarBradesco", 999, 3, 341, true, {"Banco não encontrado. Verifique!"}, 3, "", nullptr, 341},
+        {"Bradesco CNAB 240: a known bank", 237, "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "lblTipoCodBarBradesco", 341,
+         kVazio, 0, false, {}, 3, "ITAU", "BOLETO DE COBRANCA", 341},
+        {"Safra: an unknown bank empties the label", 422, "edtSafraBancoFornecedorTT", "LblBancoFornSafra",
+         "LblTipoCodigoBarraSafra", 999, 3, 341, false, {}, 3, "", "", 999},
+        {"Sofisa: an unknown bank empties the label", 637, "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa",
+         "LblTipoCodigoBarraSofisa", 999, 3, 341, false, {}, 3, "", "", 999},
+        {"PagFor", 237, "edBanco", "lbbanco", "lblTipoCodBar", 341, kVazio, 237, false, {}, 3, "ITAU", "BOLETO DE COBRANCA", 341},
+        {"PagFor: 237 to 341 derives 341's type", 237, "edBanco", "lbbanco", "lblTipoCodBar", 341, 1, 237, false, {}, 3, "ITAU",
+         "BOLETO DE COBRANCA", 341},
+        {"HSBC", 399, "DBEdit13", "Label21", "lblTipoCodBarHSBC", 399, kVazio, 0, false, {}, 42, "HSBC", "BOLETO HSBC", 399},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        linha(c.banco, {{"CODIGO_BANCO_FORNECEDOR", c.codigo}, {"ID_TIPO_CODBAR", c.tipo}, {"MODALIDADE_PAGAMENTO", "31"}});
+        form->leiaute_pagfor = QLatin1String(c.banco == 237 && c.edit[0] == 'd' ? "CNAB 240" : "CNAB 500");
+        form->NovoCodBanco = c.ultimo;
+        legendaAntes(c.rotuloBanco);
+        legendaAntes(c.rotuloTipo);
+        form->Q_Grid->Close();
+        // A plain edit of another part's table shows the code as the bound edit would.
+        if (auto *e = Componente<ui::TEdit>(*form, c.edit)) e->SetText(c.codigo.isValid() ? c.codigo.toString() : QString());
+        dialogs->service().ClearRecords();
+        if (c.recusa && c.mensagens == aviso) dialogs->service().AnswerMessageBox(kf::ui::IDOK);
+        else if (c.recusa) dialogs->service().AnswerMessage(kf::ui::mrOk);
+        EXPECT_EQ(sai(c.edit), c.recusa);
+        EXPECT_EQ(mensagens(), c.mensagens);
+        if (c.tipoDepois.isValid()) { EXPECT_EQ(campo("ID_TIPO_CODBAR").AsInteger(), c.tipoDepois.toInt()); }
+        else { EXPECT_TRUE(campo("ID_TIPO_CODBAR").IsNull()); }
+        EXPECT_EQ(rotulo(c.rotuloBanco), QString::fromUtf8(c.nomeBanco));
+        if (c.nomeTipo) {
+            EXPECT_EQ(rotulo(c.rotuloTipo), QString::fromUtf8(c.nomeTipo));
+            // The grid of the type's fields for the layout "Código de Barra"; a type of another bank shows none.
+            if (QLatin1String(c.nomeTipo) == QLatin1String("BOLETO DE COBRANCA") && c.tipoDepois.toInt() != 41) {
+                EXPECT_FALSE(grade().isEmpty());
+            }
+        }
+        EXPECT_EQ(form->NovoCodBanco, c.ultimoDepois);
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, ThePagforBoletoBankRunsTheTypeLeaveOnceMoreAfterADefault)
+{
+    for (auto [edit, banco, vezes] : {std::tuple{"edBanco", 237, 2}, std::tuple{"DBEdit13", 399, 2}, std::tuple{"dbtCodBancoFornItau", 341, 1}}) {
+        SCOPED_TRACE(edit);
+        linha(banco, {{"CODIGO_BANCO_FORNECEDOR", 341}, {"ID_TIPO_CODBAR", kVazio}});
+        form->NovoCodBanco = 0;
+        kf::db::StatementLogScope log;
+        EXPECT_FALSE(sai(edit));
+        int descricoes = 0;
+        for (const QString &s : log.log().Statements())
+            if (s.contains(QLatin1String("SELECT descricao FROM Kovra_Fin.Tipo_CodBar"))) ++descricoes;
+        EXPECT_EQ(descricoes, vezes);
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, TheTypeLeaveOverItsElevenRows)
+{
+    struct Linha {
+        const char *edit, *banco, *rotulo;
+        int pagina;
+    };
+    const Linha linhas[] = {
+        {"dbtTipoCodBarBB", "dbtCodBancoFornBB", "lblTipoCodBarBB", 1},
+        {"dbtTipoCodBar", "edBanco", "lblTipoCodBar", 237},
+        {"dbtTipoCodBarHSBC", "DBEdit13", "lblTipoCodBarHSBC", 399},
+        {"dbtTipoCodBarReal", "dbtCodBancoFornReal", "lblTipoCodBarReal", 356},
+        {"dbtTipoCodBarUnb", "dbtCodBancoFornUnb", "lblTipoCodBarUnb", 409},
+        {"dbtTipoCodBarCtb", "dbtCodBancoFornCtb", "lblTipoCodBarCtb", 745},
+        {"dbtTipoCodBarItau", "dbtCodBancoFornItau", "lblTipoCodBarItau", 341},
+        {"dbtTipoCodBarSantander", "dbtCodBancoFornSantander", "lblTipoCodBarSantander", 33},
+        {"dbtTipoCodBarBradesco", "dbtCodBancoFornBradesco", "lblTipoCodBarBradesco", 237},
+        {"edtSafraTipoCodBarraTT", "edtSafraBancoFornecedorTT", "LblTipoCodigoBarraSafra", 422},
+        {"edtSofisaTipoCodBarraTT", "edtSofisaBancoFornecedorTT", "LblTipoCodigoBarraSofisa", 637},
+    };
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.edit);
+        form->leiaute_pagfor = QLatin1String(std::strcmp(l.edit, "dbtTipoCodBarBradesco") == 0 ? "CNAB 240" : "CNAB 500");
+        // Without the boleto's bank: the warning and the focus on the page's bank edit.
+        linha(l.pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio}, {"ID_TIPO_CODBAR", 1}, {"MODALIDADE_PAGAMENTO", "31"}});
+        form->Show();
+        neutro->SetFocus();
+        mostraControle(l.banco);
+        mostraControle(l.edit);
+        // Leaving the paying bank for the neutral edit gave the row a payee bank again.
+        poe({{"CODIGO_BANCO_FORNECEDOR", kVazio}});
+        dialogs->service().ClearRecords();
+        dialogs->service().AnswerMessageBox(kf::ui::IDOK);
+        EXPECT_TRUE(sai(l.edit));
+        ASSERT_EQ(mensagens(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
+        EXPECT_EQ(dialogs->service().Records()[0].caption, QString::fromUtf8(".:: Advertência ::."));
+        EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Warning"));
+        EXPECT_EQ(form->ActiveControl(), ctl(l.banco));
+        q.Cancel();
+        // With the bank: the type's description limited to that bank, and the grid.
+        for (auto [tipo, descricao] : {std::pair{1, "BOLETO DE COBRANCA"}, std::pair{3, ""}}) {
+            linha(l.pagina, {{"CODIGO_BANCO_FORNECEDOR", 237}, {"ID_TIPO_CODBAR", tipo}});
+            ctl(l.rotulo)->SetCaption(QStringLiteral("antes"));
+            form->Q_Grid->Close();
+            dialogs->service().ClearRecords();
+            EXPECT_FALSE(sai(l.edit));
+            EXPECT_TRUE(mensagens().isEmpty());
+            EXPECT_EQ(rotulo(l.rotulo), QString::fromUtf8(descricao)) << tipo;
+            q.Cancel();
+        }
+        form->Hide();
+    }
+}
+
+TEST_F(CamposBancoTest, ATypeSearchWithoutABankSendsNothing)
+{
+    for (auto [botao, banco, pagina] : {std::tuple{"psqTipoCodBarItau", "dbtCodBancoFornItau", 341},
+                                        std::tuple{"psqTipoCodBar", "edBanco", 237},
+                                        std::tuple{"psqTipoCodBarHSBC", "DBEdit13", 399},
+                                        std::tuple{"psqTipoCodBarBB", "dbtCodBancoFornBB", 1}}) {
+        SCOPED_TRACE(botao);
+        linha(pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio}, {"ID_TIPO_CODBAR", 1}, {"MODALIDADE_PAGAMENTO", "31"}});
+        form->leiaute_pagfor = QStringLiteral("CNAB 500");
+        form->Show();
+        neutro->SetFocus();
+        mostraControle(banco);
+        mostraControle(botao);
+        poe({{"CODIGO_BANCO_FORNECEDOR", kVazio}});
+        // A script of no steps: the search form, were it shown, would fail the test.
+        kf::testsupport::ModalScript modal;
+        kf::db::StatementLogScope log;
+        EXPECT_TRUE(aborta([&] { ctl(botao)->Click(); }));
+        EXPECT_EQ(log.log().Count(), 0) << log.log().Dump().toStdString();
+        EXPECT_EQ(form->ActiveControl(), ctl(banco));
+        EXPECT_EQ(campo("ID_TIPO_CODBAR").AsInteger(), 1);
+        form->Hide();
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
+{
+    struct Caso {
+        const char *nome;
+        int banco;
+        const char *edit;
+        QVariant codigo;
+        QStringList mensagens;
+        QVariant id;
+        const char *descricao;
+    };
+    const QStringList naoLocalizado = {QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!")};
+    const Caso casos[] = {
+        {"Itaú: a known code fills both", 341, "dbtCodigoPagamentoItau", "2208", {}, 2, "Empresas em Geral CEI"},
+        {"Itaú: an unknown code clears both", 341, "dbtCodigoPagamentoItau", "9999", naoLocalizado, kVazio, ""},
+        {"Itaú: 0 is not looked up", 341, "dbtCodigoPagamentoItau", "0", {}, 7, "antes"},
+        {"Itaú: no code is not looked up", 341, "dbtCodigoPagamentoItau", kVazio, {}, 7, "antes"},
+        {"Bradesco CNAB 240", 237, "dbtCodigoPagamentoBradesco", "2100", {}, 1, "Empresas em Geral CNPJ"},
+        {"Sofisa: an unknown code", 637, "edtSofisaTributoCodPagamento", "9999", naoLocalizado, kVazio, ""},
+        {"Sicoob", 756, "Edt_CodigoPagamentoSicoob", "2100", {}, 1, "Empresas em Geral CNPJ"},
+        {"HSBC: a known code", 399, "DBEdit11", "2208", {}, 2, "Empresas em Geral CEI"},
+        {"HSBC: an unknown code leaves both", 399, "DBEdit11", "9999", {}, 7, "antes"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        linha(c.banco, {{"CODIGO_PARAMETRO_PAG_INSS", c.codigo}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
+                        {"DESCRICAO_PARAMETRO_PAG_INSS", "antes"}});
+        form->leiaute_pagfor = QStringLiteral("CNAB 240");
+        dialogs->service().ClearRecords();
+        if (!c.mensagens.isEmpty()) dialogs->service().AnswerMessage(kf::ui::mrOk);
+        kf::db::StatementLogScope log;
+        EXPECT_FALSE(sai(c.edit));
+        EXPECT_EQ(mensagens(), c.mensagens);
+        if (!c.mensagens.isEmpty()) { EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Error")); }
+        if (c.id.isValid()) { EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), c.id.toInt()); }
+        else { EXPECT_TRUE(campo("ID_PARAMETRO_PAGAMENTO_INSS").IsNull()); }
+        EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QString::fromUtf8(c.descricao));
+        if (c.codigo.isValid() && c.codigo != QVariant("0") && std::strcmp(c.edit, "DBEdit11") != 0) {
+            ASSERT_EQ(log.log().Count(), 1);
+            EXPECT_EQ(log.log().Entries()[0].sql.trimmed(),
+                      QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM "
+                                     "KOVRA_RH.PARAMETRO_PAGAMENTO_INSS  WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS"));
+            EXPECT_EQ(log.log().Entries()[0].Param(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).toInt(), c.codigo.toInt());
+        } else if (!c.codigo.isValid() || c.codigo == QVariant("0")) {
+            EXPECT_EQ(log.log().Count(), 0);
+        }
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, TheCitibankBranch)
+{
+    for (auto [codigo, filial] : {std::pair{QVariant("001"), "SÃO PAULO"}, std::pair{QVariant("016"), "RIBEIRÃO PRETO"},
+                                  std::pair{QVariant("999"), ""}, std::pair{kVazio, ""}}) {
+        linha(745, {{"CODIGO_FILIAL", codigo}});
+        ctl("lblFilialCitiBank")->SetCaption(QStringLiteral("antes"));
+        EXPECT_FALSE(sai("dbeFilialCitiBank"));
+        EXPECT_EQ(rotulo("lblFilialCitiBank"), QString::fromUtf8(filial)) << codigo.toString().toStdString();
+        q.Cancel();
+    }
+    // The dispatcher's call without a row.
+    q.Close();
+    ctl("lblFilialCitiBank")->SetCaption(QStringLiteral("antes"));
+    form->dbeFilialCitiBankExit(nullptr);
+    EXPECT_EQ(rotulo("lblFilialCitiBank"), QString());
+}
+
+TEST_F(CamposBancoTest, TheDdaAccountTypeGivesTheDocumentType)
+{
+    for (auto [visivel, antes, depois] : {std::tuple{true, kVazio, "01"}, std::tuple{true, QVariant("03"), "03"},
+                                          std::tuple{false, kVazio, ""}}) {
+        linha(237, {{"TIPO_DOCUMENTO", antes}});
+        ctl("cxDBRadioGroup18")->SetVisible(visivel);
+        EXPECT_FALSE(sai("cxDBRadioGroup10"));
+        EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), QLatin1String(depois));
+        q.Cancel();
+    }
+}
+
+// One search: the button, the row's payee bank, the word typed and the row picked, what the search
+// offered, the column written and the leave run afterwards.
+struct CasoPesquisa {
+    const char *nome;
+    int banco;
+    const char *botao;
+    QVariant bancoFornecedor;
+    const char *palavra;   // nullptr: the search runs without a word
+    const char *campo;     // the column of the search's rows that names them, and the row picked by it
+    const char *escolha;
+    QStringList oferecidos; // the rows offered after the word, by campo, sorted
+    const char *coluna;
+    QVariant gravado;
+    const char *edit;      // the edit whose leave runs afterwards; nullptr: none
+    bool comSender;
+};
+
+TEST_F(CamposBancoTest, TheSearchesAsATable)
+{
+    const CasoPesquisa casos[] = {
+        {"payee bank, Itaú", 341, "psqBancoItau1", kVazio, "BRA", "Nome", "BRADESCO", {"BANCO DO BRASIL", "BRADESCO"},
+         "CODIGO_BANCO_FORNECEDOR", 237, "dbeCodBancoFornItau", false},
+        {"payee bank, DDA", 237, "SpeedButton4", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
+         "DBEdit115", true},
+        {"boleto bank, Santander", 33, "psqBancoSantander", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
+         "dbtCodBancoFornSantander", true},
+        {"bar-code type, Itaú", 341, "psqTipoCodBarItau", 341, "", "Código", "41", {"3", "41"}, "ID_TIPO_CODBAR", 41,
+         "dbtTipoCodBarItau", true},
+        {"code of payment, Itaú", 341, "psqCodigoPagamentoItau", kVazio, "CNPJ", "Código", "2100", {"2100", "2631"},
+         "CODIGO_PARAMETRO_PAG_INSS", "2100", "dbtCodigoPagamentoItau", true},
+        {"Citibank branch", 745, "psqFilialCitiBank", kVazio, nullptr, "Código", "004",
+         {"001", "003", "004", "006", "007", "008", "009", "010", "011", "016", "021"}, "CODIGO_FILIAL", "004", nullptr, false},
+        {"Unibanco revenue code", 409, "psqCodPagGPSUnb", kVazio, nullptr, "Código", "2100", {}, "CODIGO_RECEITA_TRIBUTO", "2100",
+         nullptr, false},
+        {"PagFor boleto bank", 237, "B_Banco_Pagfor", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
+         "edBanco", true},
+        {"PagFor account bank", 237, "SpeedButton2", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
+         "DBEdit19", true},
+        {"HSBC account bank", 399, "SpeedButton8", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
+         "DBEdit6", true},
+        {"HSBC boleto bank", 399, "SpeedButton10", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
+         "DBEdit13", true},
+        {"HSBC code of payment", 399, "SpeedButton9", kVazio, "CEI", "Código", "2208", {"2208"}, "CODIGO_PARAMETRO_PAG_INSS", "2208",
+         "DBEdit11", true},
+    };
+    for (const CasoPesquisa &c : casos) {
+        SCOPED_TRACE(c.nome);
+        linha(c.banco, {{"CODIGO_BANCO_FORNECEDOR", c.bancoFornecedor}, {"MODALIDADE_PAGAMENTO", "31"}});
+        form->leiaute_pagfor = QStringLiteral("CNAB 500");
+        // The leave afterwards, seen through the edit's exit event.
+        QList<ui::TObject *> saidas;
+        ui::Control *edit = c.edit ? ctl(c.edit) : nullptr;
+        ui::TNotifyEvent original;
+        if (edit) {
+            original = edit->OnExit;
+            edit->OnExit = [&](ui::TObject *s) { saidas << s; };
+        }
+        kf::testsupport::ModalScript modal;
+        QString sql;
+        QStringList oferecidos;
+        bool palavraVisivel = false;
+        int resultado = 0;
+        modal.Then([&](ui::Form &f) {
+            auto &p = static_cast<foundation::TF_PesquisaGlobal &>(f);
+            sql = p.Query->SQL.Text();
+            resultado = p.ResultField;
+            palavraVisivel = p.WordSearch;
+            if (c.palavra) {
+                p.Word_Search->SetText(QString::fromUtf8(c.palavra));
+                p.B_Pesquisa->Click();
+            }
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                oferecidos << p.Query->FieldByName(QString::fromUtf8(c.campo)).AsString();
+            ASSERT_TRUE(p.Query->Locate(QString::fromUtf8(c.campo), QString::fromUtf8(c.escolha)));
+            p.B_OK->Click();
+        });
+        ctl(c.botao)->Click();
+        EXPECT_EQ(modal.StepsLeft(), 0);
+        EXPECT_TRUE(sql.startsWith(QLatin1String("select /*PRG #6018 */"), Qt::CaseInsensitive)) << sql.toStdString();
+        EXPECT_EQ(palavraVisivel, c.palavra != nullptr);
+        EXPECT_EQ(resultado, QLatin1String(c.campo) == QLatin1String("Nome") || std::strcmp(c.coluna, "ID_TIPO_CODBAR") == 0 ? 2 : 1);
+        oferecidos.sort();
+        if (!c.oferecidos.isEmpty()) { EXPECT_EQ(oferecidos, c.oferecidos); }
+        EXPECT_EQ(campo(c.coluna).AsString(), c.gravado.toString());
+        if (edit) {
+            ASSERT_EQ(saidas.size(), 1);
+            EXPECT_EQ(saidas[0], c.comSender ? static_cast<ui::TObject *>(ctl(c.botao)) : nullptr);
+            edit->OnExit = original;
+        }
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, TheTypeSearchIsLimitedToTheBoletoBankWrittenAsAnInteger)
+{
+    linha(341, {{"CODIGO_BANCO_FORNECEDOR", 237}});
+    kf::testsupport::ModalScript modal;
+    QStringList linhas;
+    modal.Then([&](ui::Form &f) {
+        linhas = static_cast<foundation::TF_PesquisaGlobal &>(f).Query->SQL.Lines();
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    ctl("psqTipoCodBarItau")->Click();
+    EXPECT_EQ(linhas, (QStringList{QString::fromUtf8("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
+                                   "  FROM Kovra_Fin.tipo_codbar", " WHERE Codigo_Banco = 237",
+                                   "   AND descricao    like :wordsearch "}));
+}
+
+TEST_F(CamposBancoTest, ACancelledSearchChangesNothing)
+{
+    for (const char *botao : {"psqBancoItau1", "psqBancoItau", "psqTipoCodBarItau", "psqCodigoPagamentoItau", "psqFilialCitiBank",
+                              "psqCodPagGPSUnb", "B_Banco_Pagfor", "SpeedButton9"}) {
+        SCOPED_TRACE(botao);
+        linha(341, {{"CODIGO_BANCO_FORNECEDOR", 341}, {"ID_TIPO_CODBAR", 3}, {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+                    {"CODIGO_FILIAL", "001"}, {"CODIGO_RECEITA_TRIBUTO", "1"}, {"BANCO_CREDITO", "antes"}});
+        kf::testsupport::ModalScript modal;
+        modal.Then([](ui::Form &f) { static_cast<foundation::TF_PesquisaGlobal &>(f).B_Cancela->Click(); });
+        ctl(botao)->Click();
+        EXPECT_EQ(modal.StepsLeft(), 0);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
+        EXPECT_EQ(campo("ID_TIPO_CODBAR").AsInteger(), 3);
+        EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("2100"));
+        EXPECT_EQ(campo("CODIGO_FILIAL").AsString(), QStringLiteral("001"));
+        EXPECT_EQ(campo("CODIGO_RECEITA_TRIBUTO").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(campo("BANCO_CREDITO").AsString(), QStringLiteral("antes"));
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, TheF3Table)
+{
+    struct Caso {
+        const char *edit, *botao;
+        // What must hold for F3 to press the button: the edit enabled, the button enabled, visible.
+        bool edit_, habilitado, visivel;
+    };
+    const Caso casos[] = {
+        {"dbeCodBancoFornItau", "psqBancoItau1", false, false, false},
+        {"dbeCodBancoFornBradesco", "psqBancoBradesco", false, false, false},
+        {"dbtCodBancoFornItau", "psqBancoItau", true, false, false},
+        {"dbtCodBancoFornBradesco", "psqBancoBradesco1", true, false, false},
+        {"dbtTipoCodBarBB", "psqTipoCodBarBB", true, false, false},
+        {"dbtTipoCodBar", "psqTipoCodBar", false, true, false},
+        {"dbtTipoCodBarHSBC", "psqTipoCodBarHSBC", false, true, false},
+        {"dbtTipoCodBarReal", "psqTipoCodBarReal", false, true, false},
+        {"edtSafraTipoCodBarraTT", "btnSafraTipoCodigoBarra", false, false, true},
+        {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", false, true, true},
+        {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", false, true, true},
+        {"edtSafraBancoFornecedor", "btnSafraBancoFornecedor", false, false, false},
+        {"DBEdit115", "SpeedButton4", false, false, false},
+        {"dbeFilialCitiBank", "psqFilialCitiBank", false, false, false},
+        {"dbeCodReceitaUnb", "psqCodPagGPSUnb", false, false, true},
+        {"DBEdit19", "SpeedButton2", false, false, false},
+        {"DBEdit26", "SpeedButton3", false, false, false},
+        {"edBanco", "B_Banco_Pagfor", false, false, false},
+        {"DBEdit6", "SpeedButton8", false, false, false},
+        {"DBEdit11", "SpeedButton9", false, false, false},
+        {"DBEdit13", "SpeedButton10", false, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.edit);
+        ui::Control *edit = ctl(c.edit), *botao = ctl(c.botao);
+        int cliques = 0;
+        const auto original = botao->OnClick;
+        botao->OnClick = [&](ui::TObject *) { ++cliques; };
+        auto tecla = [&](ui::Word k) {
+            edit->OnKeyDown(edit, k, 0);
+        };
+        // Every condition that holds: F3 presses; another key does not.
+        edit->SetEnabled(true);
+        botao->SetEnabled(true);
+        botao->SetVisible(true);
+        tecla(ui::VK_F3);
+        EXPECT_EQ(cliques, 1);
+        tecla(ui::VK_RETURN);
+        tecla(ui::Word(115)); // F4
+        EXPECT_EQ(cliques, 1);
+        // Each condition the row has, failing on its own.
+        struct Falha {
+            bool vale;
+            std::function<void(bool)> poe;
+        };
+        for (const Falha &f : {Falha{c.edit_, [&](bool b) { edit->SetEnabled(b); }}, Falha{c.habilitado, [&](bool b) { botao->SetEnabled(b); }},
+                               Falha{c.visivel, [&](bool b) { botao->SetVisible(b); }}}) {
+            f.poe(false);
+            cliques = 0;
+            tecla(ui::VK_F3);
+            EXPECT_EQ(cliques, f.vale ? 0 : 1);
+            f.poe(true);
+        }
+        botao->OnClick = original;
+    }
+}
+
+} // namespace
+} // namespace kf::modality::testing
