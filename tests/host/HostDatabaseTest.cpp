@@ -313,6 +313,36 @@ TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed)
     }
 }
 
+// The PAGFOR item view gives the file its account kind 1 or 2 from the modality's TIPO_CONTA, which
+// the demo rows keep as 'CC' or 'PP' and the modality editor's PagFor page stores as "1" or "2".
+TEST_F(HostDatabase, ThePagforItemViewTakesEitherFormOfTheAccountKind)
+{
+    const auto item = rows("SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, I.ID_TITULO_PAGAR_MODALIDADE"
+                           "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_PAGAMENTO = :p"
+                           "   AND I.ID_TITULO_PAGAR_MODALIDADE IS NOT NULL ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO",
+                           {{"p", double(demo::kPagamentoBradesco)}});
+    ASSERT_FALSE(item.isEmpty());
+    const QVariant modalidade = item[0]["ID_TITULO_PAGAR_MODALIDADE"];
+    struct Case {
+        const char *gravado;
+        QVariant tipo; // invalid: none
+    };
+    for (const Case &c : {Case{"CC", "1"}, Case{"PP", "2"}, Case{"1", "1"}, Case{"2", "2"}, Case{"01", QVariant()}}) {
+        SCOPED_TRACE(c.gravado);
+        run(db, QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = :t WHERE ID_TITULO_PAGAR_MODALIDADE = :m"),
+            {{"t", QString::fromLatin1(c.gravado)}, {"m", modalidade}});
+        const auto r = rows("SELECT TIPO_CONTA FROM V_ITEM_PAGFOR_UNIAO WHERE SEQUENCIAL_ITEM_PAGAMENTO = :i"
+                            "   AND SEQUENCIAL_TITULO_PAGAR <> 0",
+                            {{"i", item[0]["SEQUENCIAL_ITEM_PAGAMENTO"]}});
+        ASSERT_EQ(r.size(), 1);
+        if (c.tipo.isValid()) {
+            EXPECT_EQ(r[0]["TIPO_CONTA"].toString(), c.tipo.toString());
+        } else {
+            EXPECT_TRUE(r[0]["TIPO_CONTA"].isNull());
+        }
+    }
+}
+
 TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
 {
     QTemporaryDir dir;
