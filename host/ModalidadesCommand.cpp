@@ -614,6 +614,176 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+// The page of the visible tab that shows that caption.
+QWidget *tabPage(QWidget *window, const QString &caption)
+{
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window))
+                return t->widget(i);
+    missing("tab with that caption");
+}
+
+// The texts of the visible labels of a page, in reading order.
+QStringList labelsOf(QWidget *page)
+{
+    QList<QLabel *> labels;
+    for (QLabel *l : page->findChildren<QLabel *>())
+        if (l->isVisibleTo(page) && !l->text().isEmpty())
+            labels << l;
+    std::sort(labels.begin(), labels.end(), [page](QLabel *a, QLabel *b) {
+        const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList out;
+    for (QLabel *l : labels)
+        out << l->text();
+    return out;
+}
+
+// The label read after the caption, as the user reads the value a page shows under it.
+QString labelAfter(QWidget *page, const QString &caption)
+{
+    const QStringList labels = labelsOf(page);
+    const qsizetype i = labels.indexOf(caption);
+    return i >= 0 && i + 1 < labels.size() ? labels[i + 1] : QString();
+}
+
+// The edit emptied as the user empties it: all of it selected, Delete, then Tab.
+void clearEdit(QLineEdit *edit)
+{
+    typeInto(edit, QString());
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    pressKey(edit, Qt::Key_Delete);
+    pressKey(edit, Qt::Key_Tab);
+}
+
+// The choice with that text clicked in the visible group with that caption, as the user clicks it.
+void checkIn(QWidget *window, const QString &caption, const QString &choice)
+{
+    for (QGroupBox *g : window->findChildren<QGroupBox *>()) {
+        if (g->title() != caption || !g->isVisibleTo(window))
+            continue;
+        for (QRadioButton *b : g->findChildren<QRadioButton *>())
+            if (b->text().trimmed() == choice) {
+                b->click();
+                QCoreApplication::processEvents();
+                return;
+            }
+    }
+    missing("choice in a group with that caption");
+}
+
+// The forma de lançamento picked in the page's list that offers it.
+void pickForma(QWidget *modalidade, const QString &item)
+{
+    QComboBox *forma = comboWith(modalidade, item);
+    pick(forma, forma->findText(item));
+}
+
+// M-41 (300,00, rows of 180,00 stored) on the pages of 399 and of 237, whose layout the demo gives
+// as "CNAB 500" (the PagFor page): with the supplier's account inactive, an HSBC row whose INSS code,
+// looked up, stays as it was when an unknown one is typed, saved as "Crédito Administrativo" with the
+// payee bank it proposes; then, the account active again, a PagFor boleto whose bank comes from F3 in the boleto sheet's bank, with that bank's
+// default bar-code type, and a bar code typed and split with Enter.
+void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
+{
+    const ValorDaExecucao cnab500(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                  QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+                                  {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"),
+                                  QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+    QTextStream out(stdout);
+    {
+    // The HSBC row on M-41, its supplier's one account set inactive for the step: the row proposes none.
+    const ValorDaExecucao semConta(db, QStringLiteral("SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+                                   QStringLiteral("UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+                                   {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
+    searchTitle(list, QStringLiteral("M-41"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            withModalForm(
+                library,
+                [&](QWidget *modalidade) {
+                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
+                    pickForma(modalidade, QStringLiteral("Arrecadação de Tributos Federais"));
+                    printPages(modalidade, QStringLiteral("HSBC Arrecadação de Tributos Federais"));
+                    QWidget *conta = tabPage(modalidade, QStringLiteral("Arrecadação de Tributos Federeais"));
+                    const QString inss = QStringLiteral("Código Pagamento INSS");
+                    for (const char *codigo : {"2100", "9999"}) {
+                        typeInto(editBeside(conta, inss), QLatin1String(codigo));
+                        out << "INSS " << codigo << ": " << labelAfter(conta, inss) << Qt::endl;
+                    }
+                    pickForma(modalidade, QStringLiteral("Crédito Administrativo"));
+                    printPages(modalidade, QStringLiteral("HSBC Crédito Administrativo"));
+                    QWidget *administrativo = tabPage(modalidade, QStringLiteral("Crédito Administrativo"));
+                    out << "Banco fornecedor: " << editBeside(administrativo, QStringLiteral("Banco"))->text()
+                        << ", Conta Corrente só leitura: "
+                        << (editBeside(administrativo, QStringLiteral("Conta Corrente"))->isReadOnly() ? "sim" : "não") << Qt::endl;
+                    typeInto(editBeside(modalidade, QStringLiteral("Valor")), QStringLiteral("20,00"));
+                    // Leaving a favoured name makes the payee a person, and the save leaves the edit the
+                    // form last focused: the row pays the supplier itself, a company, under no other name.
+                    clearEdit(editBeside(modalidade, QStringLiteral("Favorecido")));
+                    checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
+                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                    return 1;
+                },
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+            printTab(editor, QStringLiteral("Gravado M-41 HSBC"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    }
+    // The PagFor boleto on M-41.
+    searchTitle(list, QStringLiteral("M-41"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            withModalForm(
+                library,
+                [&](QWidget *modalidade) {
+                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("237"));
+                    printPages(modalidade, QStringLiteral("Banco 237"));
+                    pickForma(modalidade, QStringLiteral("Título de Terceiro (Boleto Bancário)"));
+                    printPages(modalidade, QStringLiteral("Título de Terceiro (Boleto Bancário)"));
+                    QWidget *folha = tabPage(modalidade, QStringLiteral("Título de Terceiro"));
+                    QLineEdit *banco = editBeside(folha, QStringLiteral("Banco"));
+                    withModalForm(
+                        library,
+                        [&](QWidget *pesquisa) {
+                            printSearch(pesquisa, QStringLiteral("F3 Banco do boleto"));
+                            auto *grid = pesquisa->findChild<QTableView *>();
+                            QAbstractItemModel *m = grid->model();
+                            for (int r = 0; r < m->rowCount(); ++r)
+                                for (int c = 0; c < m->columnCount(); ++c)
+                                    if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Código") &&
+                                        m->data(m->index(r, c)).toString() == QStringLiteral("341"))
+                                        grid->setCurrentIndex(m->index(r, c));
+                            click(withText<QToolButton>(pesquisa, QStringLiteral("&OK")));
+                            return 1;
+                        },
+                        [&] { pressKey(banco, Qt::Key_F3); });
+                    out << "== Boleto 341: Banco " << banco->text() << ", Tipo "
+                        << editBeside(folha, QStringLiteral("Tipo Código Barras"))->text() << Qt::endl;
+                    out << labelsOf(folha).join(QLatin1String(" | ")) << Qt::endl;
+                    QLineEdit *codigo = editBeside(folha, QStringLiteral("Código de Barras"));
+                    typeInto(codigo, QStringLiteral("34191100700000300001091234567811234567890000"));
+                    pressKey(codigo, Qt::Key_Return);
+                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                    return 1;
+                },
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+            printTab(editor, QStringLiteral("Gravado M-41"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -642,6 +812,7 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     favouredPartySteps(library, window);
     readerSteps(library, window, db);
     barCodeSteps(library, window);
+    pagforHsbcSteps(library, window, db);
     window->close();
     QCoreApplication::processEvents();
     return 0;

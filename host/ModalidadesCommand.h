@@ -24,6 +24,12 @@
 //                 also on failure): a code written on the other end with CR LF shown in the Itaú
 //                 bar-code edit, Enter and "&Grava", the stored columns read back; then, with the
 //                 station's device missing, the reader's error and the editor saving the row.
+//                 M-41, with 237 on its demo layout CNAB 500 for these steps: with the supplier's
+//                 account inactive, a new row at 399 on "Arrecadação de Tributos Federais" with a known
+//                 and then an unknown INSS code, saved as "Crédito Administrativo" with the payee bank
+//                 399 it proposes; the account active again, a new row at 237 on the PagFor page's "Título de Terceiro (Boleto Bancário)", F3 in the boleto's
+//                 bank with the search's rows, 341 picked with its default type, a bar code typed and
+//                 split with Enter, and "&Grava".
 
 #include <QSqlDatabase>
 #include <QString>

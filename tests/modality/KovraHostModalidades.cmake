@@ -40,7 +40,8 @@ must("${pattern}")
 must("\nBRADESCO \\| 237\nITAU \\| 341\n")
 string(CONCAT pattern "\nSICOOB \\| 756\n== Banco 237: Bradesco / Crédito em Conta Corrente\n" "== Banco 341: Itaú / Crédito em Conta Corrente\nValor: 120,00\n")
 must("${pattern}")
-if(out MATCHES "CREDISIS|INTER \\|")
+string(REGEX MATCH "== F3 Banco: [^=]*" pagadores "${out}")
+if(pagadores MATCHES "CREDISIS|INTER \\|")
     message(FATAL_ERROR "the paying-bank search offers a bank without electronic payment")
 endif()
 # Saved: one row at bank 341 for 50,00; the wallet keeps the rest.
@@ -162,4 +163,30 @@ sql(conta "SELECT CODIGO_BARRA_BOLETO || '|' || LINHA_DIGITAVEL_BOLETO || '|' ||
 set(expected "82880000001500000012030123112345678901234567|828800000014500000012035012311234562789012345675|150.00|150.00|47848\n")
 if(NOT conta STREQUAL expected)
     message(FATAL_ERROR "M-47's bill row is '${conta}', expected '${expected}'")
+endif()
+# M-41 on the HSBC and PagFor pages (237 on its demo layout, CNAB 500, for these steps). With the
+# supplier's account inactive: the INSS code known, then an unknown one leaving the description as it
+# was; "Crédito Administrativo" proposes payee bank 399 and locks the account. Then the PagFor boleto sheet's F3 offers the
+# bank register, 341 picked gives its name and its default type 3, and the typed bar code is split
+# into the row.
+string(CONCAT pattern "== HSBC Arrecadação de Tributos Federais: HSBC / Arrecadação de Tributos Federeais\n"
+    "INSS 2100: Empresas em Geral CNPJ\nINSS 9999: Empresas em Geral CNPJ\n"
+    "== HSBC Crédito Administrativo: HSBC / Crédito Administrativo\nBanco fornecedor: 399, Conta Corrente só leitura: sim\n")
+must("${pattern}")
+must("== Banco 237: Bradesco / [^\n]*\n== Título de Terceiro \\(Boleto Bancário\\): Bradesco / Título de Terceiro\n== F3 Banco do boleto: [^\n]*, [0-9]+ linhas\n")
+must("\nITAU \\| 341\n[^=]*== Boleto 341: Banco 341, Tipo 3\n[^\n]*Banco \\| ITAU \\| Tipo Código Barras \\| BOLETO DE COBRANCA \\|")
+must("== Gravado M-41 HSBC: 4 modalidades\n[^=]*\n399 \\| 02 \\| Crédito Administrativo \\| 20,00 \\| 399 \\|")
+must("== Gravado M-41: 5 modalidades\nValor Carteira: 0(,00)?\n[^=]*\n237 \\| 31 \\| Título de Terceiro \\(Boleto Bancário\\) \\| 130,00 \\| 341 \\|")
+sql(hsbc "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) || ' ' || MODALIDADE_PAGAMENTO || ' ' || printf('%.2f', VALOR) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3441 AND CODIGO_BANCO_MODALIDADE = 399")
+if(NOT hsbc STREQUAL "399 02 20.00\n")
+    message(FATAL_ERROR "M-41's HSBC row is '${hsbc}', expected '399 02 20.00'")
+endif()
+sql(pagfor "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) || ' ' || CAST(ID_TIPO_CODBAR AS INTEGER) || ' ' || MODALIDADE_PAGAMENTO || ' ' || CARTEIRA || ' ' || NOSSO_NUMERO || ' ' || DIGITO_CODIGO_BARRA FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3441 AND CODIGO_BANCO_MODALIDADE = 237")
+if(NOT pagfor STREQUAL "341 3 31 109 12345678 1\n")
+    message(FATAL_ERROR "M-41's PagFor row is '${pagfor}', expected '341 3 31 109 12345678 1'")
+endif()
+# The supplier's account the HSBC step set inactive is active again.
+sql(ativa "SELECT ATIVA FROM \"KOVRA_FIN.CONTA_CORRENTE_ENTIDADE\" WHERE ID_CONTA_CORRENTE_ENTIDADE = 104")
+if(NOT ativa STREQUAL "1\n")
+    message(FATAL_ERROR "account 104's ATIVA is '${ativa}' after the run, expected '1'")
 endif()
