@@ -4,7 +4,7 @@
 // query, pre-check, writing, check), then the same records built, written through the remittance
 // text file and checked against plain QFile writing of the same bytes; beside the end to end time,
 // the raw SQLite time of the same item and batch statements (prepared, stepped, every column read).
-// Prints figures; fails nothing.
+// Prints figures; fails nothing. A name given on the command line (e.g. "Itaú") runs that generator alone.
 
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
@@ -364,6 +364,9 @@ int main(int argc, char **argv) {
     biblioteca.AttachHandle(banco);
     baseHost.SetDatabaseName(kBaseHost);
     baseHost.AttachHandle(banco);
-    for (const Banco &b : kBancos) mede(banco, diretorio, b);
+    // A name given on the command line runs only the generators whose name starts with it.
+    const QString escolhido = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    for (const Banco &b : kBancos)
+        if (QString::fromUtf8(b.nome).startsWith(escolhido, Qt::CaseInsensitive)) mede(banco, diretorio, b);
     return 0;
 }

@@ -278,6 +278,17 @@ TEST_F(Dialect, SetRoleIsSentForTheDatabaseToCheck)
     }
 }
 
+// A session keeps the pages it reads and its sorts in memory, as a server would: 64 MiB of page
+// cache (a negative size is KiB) and temporary storage in memory (2), not SQLite's 2 MiB and files.
+TEST_F(Dialect, SessionKeepsItsPagesAndSortsInMemory)
+{
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size")) && q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), -65536);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA temp_store")) && q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 2);
+}
+
 // Every host schema in the one file: a table each, a stored view across four, one transaction across three.
 class OneFile : public ::testing::Test {
 protected:

@@ -514,6 +514,12 @@ void Install(QSqlDatabase &db)
     // Every schema lives in the main database (see Schemas()): nothing is attached.
     const QStringList setup = {
         QStringLiteral("PRAGMA case_sensitive_like = ON"),
+        // The pages a session reads stay in memory as a server's buffer cache keeps them (64 MiB,
+        // taken as they are read), and sorts and temporary results never go to disk: a statement
+        // over a hundred thousand rows and their joins otherwise reads each page again from the file
+        // and spills its ORDER BY into temporary files.
+        QStringLiteral("PRAGMA cache_size = -65536"),
+        QStringLiteral("PRAGMA temp_store = MEMORY"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS main.KF_SEQUENCE (SEQUENCE_OWNER VARCHAR2(30) NOT NULL, "
                        "SEQUENCE_NAME VARCHAR2(30) NOT NULL, LAST_NUMBER INTEGER NOT NULL, "
                        "INCREMENT_BY INTEGER NOT NULL, PRIMARY KEY (SEQUENCE_OWNER, SEQUENCE_NAME))"),
