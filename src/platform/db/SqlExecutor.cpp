@@ -16,7 +16,10 @@
 #include <QSqlResult>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kf::db {
 namespace {
@@ -103,7 +106,7 @@ public:
         m_rc = sqlite3_step(m_stmt);
         return m_rc == SQLITE_ROW;
     }
-    QVariant value(int c) const {
+    QVariant value(int c) {
         if (!m_stmt) return m_q.value(c);
         switch (sqlite3_column_type(m_stmt, c)) {
         case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
@@ -113,10 +116,7 @@ public:
             const char *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, c));
             return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, c)));
         }
-        default: {
-            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, c)));
-        }
+        default: return texto(c);
         }
     }
     // After the last row: the driver's error, as it would report a failed fetch.
@@ -129,7 +129,28 @@ public:
     }
 
 private:
+    // A column's text, shared with the column's previous row when the bytes are the same: the codes,
+    // names and dates a result repeats row after row are decoded and held once, not once a row.
+    QVariant texto(int c) {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+        const int bytes = sqlite3_column_bytes(m_stmt, c);
+        if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
+        Anterior &a = m_anteriores[std::size_t(c)];
+        if (a.valido && a.bytes.size() == std::size_t(bytes) && std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+            return a.valor;
+        a.bytes.assign(text, std::size_t(bytes));
+        a.valor = QVariant(QString::fromUtf8(text, bytes));
+        a.valido = true;
+        return a.valor;
+    }
+    struct Anterior {
+        std::string bytes;
+        QVariant valor;
+        bool valido = false;
+    };
+
     QSqlQuery &m_q;
+    std::vector<Anterior> m_anteriores;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_primeira = true;
     int m_rc = SQLITE_DONE;

@@ -163,6 +163,28 @@ TEST_F(QueryTest, RowsKeepEveryKindOfValue) {
     EXPECT_EQ(q->FieldByName("troca").AsString(), QString::fromUtf8("Ação ñ E"));
 }
 
+// A column's text repeated from the row before is held once, shared with that row; every other text
+// is its own, whatever it shares with the one before (case, a prefix, the same length, Null).
+TEST_F(QueryTest, RepeatedTextsAreSharedWithTheRowBefore) {
+    hostExec("create table r (id NUMBER(10), s VARCHAR2(20))");
+    hostExec("insert into r values (1, 'Ação'), (2, 'Ação'), (3, 'ação'), (4, 'açã'), (5, 'Açãx'), (6, null),"
+             " (7, 'Ação'), (8, 'Ação'), (9, 'Ação')");
+    auto q = query({"select s from r order by id"});
+    q->Open();
+    const char *const esperados[] = {"Ação", "Ação", "ação", "açã", "Açãx", nullptr, "Ação", "Ação", "Ação"};
+    QList<QString> lidos;
+    for (q->First(); !q->Eof(); q->Next()) lidos << q->FieldByName("s").AsString();
+    ASSERT_EQ(lidos.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        if (esperados[i]) EXPECT_EQ(lidos[i], QString::fromUtf8(esperados[i])) << "row " << i + 1;
+        else EXPECT_TRUE(lidos[i].isNull()) << "row " << i + 1;
+    }
+    EXPECT_EQ(lidos[0].constData(), lidos[1].constData()) << "rows 1 and 2 hold one text";
+    EXPECT_EQ(lidos[6].constData(), lidos[8].constData()) << "rows 7 to 9 hold one text";
+    EXPECT_NE(lidos[1].constData(), lidos[2].constData());
+    EXPECT_NE(lidos[1].constData(), lidos[6].constData()) << "only the row before is shared";
+}
+
 // A row that fails while the result is read (the third, after two good ones) raises the driver's
 // text and leaves the query closed.
 TEST_F(QueryTest, RowFailingWhileReadRaisesTheDriversText) {
