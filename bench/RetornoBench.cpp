@@ -3,7 +3,7 @@
 // host's Q_Retorno; the reader's own reading (both passes, the fields cut, the rows written) with the
 // lookups answered without a database; plain QFile reading of the lines; and a plain end-to-end
 // baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line. Prints
-// figures; fails nothing.
+// figures; fails nothing. Given "reader", it times the reader's own reading and plain QFile reading alone.
 
 #include "returns/U_ProcessarRetornoCNAB240.h"
 
@@ -122,14 +122,16 @@ int main(int argc, char **argv) {
     options.path = dir.filePath(QStringLiteral("host.db"));
     options.remittanceDirectory = dir.path() + QStringLiteral("/");
     QSqlDatabase banco = host::CreateHostDatabase(options);
-    preencheItens(banco);
+    // "reader" on the command line: the reader's own reading and plain QFile reading alone.
+    const bool soLeitura = argc > 1 && qstrcmp(argv[1], "reader") == 0;
+    if (!soLeitura) preencheItens(banco);
     std::printf("generic CNAB 240 return, %d lines (%d details), items in the host database (SQLite file):\n",
                 kLinhas, kDetalhes);
 
     // 1. End to end through the loaded library, as the host calls it.
     double endToEnd = 0;
     int linhasLidas = 0;
-    {
+    if (!soLeitura) {
         void *lib = dlopen(KOVRAFIN_BUILT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         if (!lib) {
             std::printf("  %s\n", dlerror());
@@ -152,8 +154,10 @@ int main(int argc, char **argv) {
         reinterpret_cast<kovrafin::LibExitProc>(dlsym(lib, "LibExit"))();
         dlclose(lib);
     }
-    imprime("ex_processar_retorno_cnab240 into the host's Q_Retorno", endToEnd, kLinhas);
-    std::printf("  (%d rows)\n", linhasLidas);
+    if (!soLeitura) {
+        imprime("ex_processar_retorno_cnab240 into the host's Q_Retorno", endToEnd, kLinhas);
+        std::printf("  (%d rows)\n", linhasLidas);
+    }
 
     // 2. The reader's own reading, without a database.
     double leitura = 0;
@@ -205,7 +209,7 @@ int main(int argc, char **argv) {
 
     // 4. Plain end to end: QFile lines and the lookup as a plain QSqlQuery prepared per detail line.
     double base = 0;
-    {
+    if (!soLeitura) {
         const auto &consulta = kRetornoCNAB240.consultas[kConsultaTitulo].sql;
         const QString sql = db::oracle::ToSqlite(QString::fromUtf8(consulta[0]) + QLatin1Char('\n') +
                                                  QString::fromUtf8(consulta[1]) + QLatin1Char('\n') +
@@ -228,7 +232,7 @@ int main(int argc, char **argv) {
         base = seconds(t0);
         if (achados != kDetalhes) std::printf("  found %lld items\n", static_cast<long long>(achados));
     }
-    imprime("plain baseline: QFile lines, one prepared QSqlQuery per line", base, kLinhas);
+    if (!soLeitura) imprime("plain baseline: QFile lines, one prepared QSqlQuery per line", base, kLinhas);
 
     std::printf("ratios: the reader's reading / plain QFile %.2f (target: within 2); end to end / plain baseline "
                 "%.2f (target: within 2)\n",

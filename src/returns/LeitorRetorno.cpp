@@ -338,8 +338,8 @@ private:
         // Each row goes after the last, so the table keeps the file's order.
         retorno.Append();
         colunas[ID].SetAsInteger(id);
-        if (s.cgc.existe()) colunas[CGC].SetAsString(Campo(linha, s.cgc));
-        colunas[FORNECEDOR].SetAsString(Campo(linha, s.fornecedor));
+        if (s.cgc.existe()) texto(CGC, Campo(linha, s.cgc));
+        texto(FORNECEDOR, Campo(linha, s.fornecedor));
         const QString banco = s.bancoFixo ? QString::fromLatin1(s.bancoFixo) : Campo(linha, s.banco);
         campoAtual = BANCO;
         colunas[BANCO].SetAsString(banco);
@@ -350,17 +350,17 @@ private:
             conta = s.contaDoBanco.conta;
             forma = FormaTotal::Conta;
         }
-        colunas[AGENCIA].SetAsString(Campo(linha, agencia));
-        colunas[DIGITO_AGENCIA].SetAsString(Campo(linha, s.digitoAgencia));
+        texto(AGENCIA, Campo(linha, agencia));
+        texto(DIGITO_AGENCIA, Campo(linha, s.digitoAgencia));
         campoAtual = CONTA_CORRENTE;
         colunas[CONTA_CORRENTE].SetAsString(Campo(linha, conta));
-        colunas[DIGITO_CONTA_CORRENTE].SetAsString(Campo(linha, s.digitoConta));
+        texto(DIGITO_CONTA_CORRENTE, Campo(linha, s.digitoConta));
         if (forma != FormaTotal::Nenhuma) {
-            const QString texto = total(linha, forma, s);
-            if (!texto.isEmpty()) colunas[CAMPO_TOTAL].SetAsString(texto);
+            const QString campoTotal = total(linha, forma, s);
+            if (!campoTotal.isEmpty()) texto(CAMPO_TOTAL, campoTotal);
         }
-        colunas[NUMERO_PAGAMENTO].SetAsString(numeroPagamento);
-        colunas[TIPO].SetAsString(tipo(linha, s, lote, item));
+        texto(NUMERO_PAGAMENTO, numeroPagamento);
+        texto(TIPO, tipo(linha, s, lote, item));
         campoAtual = TIPO_DOCUMENTO;
         colunas[TIPO_DOCUMENTO].SetAsString(s.tipoDocumento.existe() ? Campo(linha, s.tipoDocumento)
                                             : d.lotesPorServico    ? lote.servico
@@ -373,11 +373,10 @@ private:
         colunas[VALOR_DOCUMENTO].SetAsFloat(valor(linha, s.valorDocumento, s.decimaisDocumento));
         campoAtual = VALOR_PAGAMENTO;
         colunas[VALOR_PAGAMENTO].SetAsFloat(valor(linha, s.valorPagamento, s.decimaisPagamento));
-        for (std::size_t i = 0; i < codigos.ir.size(); ++i)
-            colunas[Coluna(IR1 + int(i))].SetAsString(codigos.ir[i]);
-        colunas[NUMERO_TITULO].SetAsString(
-            s.numeroTitulo.existe() ? Campo(linha, s.numeroTitulo)
-                                    : rtl::IntToStr(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
+        for (std::size_t i = 0; i < codigos.ir.size(); ++i) texto(Coluna(IR1 + int(i)), codigos.ir[i]);
+        texto(NUMERO_TITULO, s.numeroTitulo.existe() ? Campo(linha, s.numeroTitulo)
+                                                     : rtl::IntToStr(transferencia ? item.idItemPagamentoTransf
+                                                                                   : item.sequencialTituloPagar));
         colunas[ID_TITULO_PAGAR_MODALIDADE].SetAsInteger(item.idTituloPagarModalidade);
         const QString vencimento = Campo(linha, s.vencimento);
         rtl::TDateTime data = 0;
@@ -396,6 +395,14 @@ private:
         if (d.codigoBancoFixo) colunas[CODIGO_BANCO].SetAsString(QString::fromLatin1(d.codigoBancoFixo));
         else if (d.codigoBanco.existe()) colunas[CODIGO_BANCO].SetAsInteger(rtl::StrToInt(Campo(linha, d.codigoBanco)));
         retorno.Post();
+    }
+
+    // A text column: a text equal to the one the row before holds there is that row's, shared, so
+    // that the codes, names and kinds a file repeats line after line are held once.
+    void texto(Coluna c, const QString &valor) {
+        QString &anterior = anteriores[std::size_t(c)];
+        if (anterior != valor) anterior = valor;
+        colunas[c].SetAsString(anterior);
     }
 
     QString tipo(const QByteArray &linha, const Segmento &s, const Lote &lote, const ItemPagamento &item) const {
@@ -450,6 +457,7 @@ private:
     QString nome; // the file, as the messages name it
     Coluna campoAtual = ID; // the column being written, for a conversion error's message
     std::array<QStringList, 3> sql;
+    std::array<QString, kColunasRetorno.size()> anteriores; // each text column's last text
     bool confirmado = false;
     bool rejeitado = false;
 };
@@ -490,6 +498,12 @@ QString Campo(const QByteArray &linha, Posicao posicao) {
     return campo.isEmpty() ? QString() : rtl::DecodeAnsi(campo);
 }
 
+qsizetype ArquivoRetorno::Conta() {
+    QList<QByteArray> linhas = Le();
+    SemFinalVazio(linhas);
+    return linhas.size();
+}
+
 void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela) {
     if (d.legenda == Legenda::PorLinha || d.legenda == Legenda::SoConfirmacao) tela.SetTipo(1);
@@ -498,10 +512,7 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     if (!retorno.IsEmpty()) retorno.Delete();
     Leitura leitura(d, retorno, itens, tela, arquivo.Nome());
 
-    QList<QByteArray> contagem = arquivo.Le();
-    SemFinalVazio(contagem);
-    const qsizetype n = contagem.size();
-    contagem = {};
+    const qsizetype n = arquivo.Conta();
     tela.Repinta();
     if (d.releFormulario) {
         arquivo.Le();

@@ -249,6 +249,8 @@ public:
     virtual ~ArquivoRetorno() = default;
     // The file's lines as its bytes, without their line ends. Raises EInOutError.
     virtual QList<QByteArray> Le() = 0;
+    // A pass that only counts: the lines of Le without the end SemFinalVazio drops. Raises as Le.
+    virtual qsizetype Conta();
     // How the messages name the file.
     virtual QString Nome() const { return QString(); }
 };

@@ -4,9 +4,12 @@
 #include "kovrafin/kovrafin.h"
 // platform
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+
+#include <QFile>
 
 namespace kf::returns {
 
@@ -31,6 +34,58 @@ private:
 } // namespace
 
 QList<QByteArray> ArquivoTexto::Le() { return rtl::TextFileReader(m_caminho).rawLines(); }
+
+// The lines as the text file reader cuts them (CR, LF or CR LF ends a line, also across two blocks; a
+// last line without its end counts when it is not empty), less the end SemFinalVazio drops: a last
+// line of the single byte 1A, then the empty lines before it.
+qsizetype ArquivoTexto::Conta() {
+    QFile file(m_caminho);
+    if (!file.open(QIODevice::ReadOnly))
+        throw rtl::EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(m_caminho, file.errorString()));
+    qsizetype linhas = 0;
+    qsizetype vazias = 0;         // the empty lines at the end so far
+    qsizetype vaziasAntesDo1A = 0; // the empty lines before the last line, when that line is 1A
+    bool ultimaE1A = false;
+    qint64 tamanho = 0; // of the line being read
+    bool so1A = false;  // the line being read so far is the byte 1A alone
+    const auto termina = [&]() {
+        ++linhas;
+        if (tamanho == 0) {
+            ++vazias;
+            ultimaE1A = false;
+        } else {
+            ultimaE1A = so1A && tamanho == 1;
+            if (ultimaE1A) vaziasAntesDo1A = vazias;
+            vazias = 0;
+        }
+        tamanho = 0;
+        so1A = false;
+    };
+    QByteArray bloco(256 * 1024, Qt::Uninitialized);
+    bool aposCR = false;
+    for (;;) {
+        const qint64 lidos = file.read(bloco.data(), bloco.size());
+        if (lidos <= 0) break;
+        const char *data = bloco.constData();
+        qint64 i = aposCR && data[0] == '\n' ? 1 : 0;
+        aposCR = false;
+        for (; i < lidos; ++i) {
+            const char c = data[i];
+            if (c == '\r' || c == '\n') {
+                termina();
+                if (c == '\r') {
+                    if (i + 1 < lidos && data[i + 1] == '\n') ++i;
+                    else if (i + 1 == lidos) aposCR = true;
+                }
+            } else {
+                if (tamanho == 0) so1A = c == '\x1A';
+                ++tamanho;
+            }
+        }
+    }
+    if (tamanho > 0) termina();
+    return ultimaE1A ? linhas - 1 - vaziasAntesDo1A : linhas - vazias;
+}
 
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,
                                                       const QVariant &valor) {

@@ -26,6 +26,8 @@ class ArquivoTexto : public ArquivoRetorno {
 public:
     explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
     QList<QByteArray> Le() override;
+    // Counts the lines as the file is read in blocks, holding none of them.
+    qsizetype Conta() override;
     QString Nome() const override { return m_caminho; }
 
 private:

@@ -2,11 +2,12 @@
 // cut inside a detail line, a line one character too long, an empty file, noise, a file re-saved as
 // UTF-8 with accents and a file of NUL bytes are each refused with one warning, before any lookup and
 // with nothing in the table; the end marks of a whole file are no lines; a field a column refuses
-// names the file, the line and the field.
+// names the file, the line and the field; the count pass takes as many lines as the reading does.
 
 #include "RetornoBancos.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "returns/ConfereRetorno.h"
 #include "returns/ProcessarRetorno.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
@@ -189,6 +190,50 @@ TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
             EXPECT_EQ(e.Message(), c.mensagem);
         }
     }
+}
+
+// The count pass of a file on the disk: the lines the reading takes, its end marks left out, whatever
+// ends its lines and wherever a block of the reading cuts them.
+TEST(ArquivoTexto, CountsTheLinesTheReadingTakes) {
+    const QByteArray linha(240, 'L');
+    QByteArray longo; // CR as the last byte of the first 256 KiB block, its LF the first of the next
+    while (longo.size() + 242 < 256 * 1024) longo += linha + "\r\n";
+    longo += QByteArray(256 * 1024 - 1 - longo.size(), 'L') + "\r\n" + linha + "\r\n";
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        qsizetype linhas;
+    };
+    const Caso casos[] = {
+        {"an empty file", QByteArray(), 0},
+        {"CR LF ends", linha + "\r\n" + linha + "\r\n", 2},
+        {"LF ends", linha + "\n" + linha + "\n" + linha + "\n", 3},
+        {"CR ends", linha + "\r" + linha + "\r", 2},
+        {"no end on the last line", linha + "\r\n" + linha, 2},
+        {"empty lines at the end", linha + "\r\n\r\n\r\n", 1},
+        {"an empty line inside", linha + "\r\n\r\n" + linha + "\r\n", 3},
+        {"the end mark 1A", linha + "\r\n\x1A", 1},
+        {"empty lines, then 1A", linha + "\r\n\r\n\r\n\x1A", 1},
+        {"1A, then empty lines", linha + "\r\n\x1A\r\n\r\n", 2},
+        {"1A within a line", linha + "\r\n\x1A" "A\r\n", 2},
+        {"LF CR is two ends", linha + "\n\r" + linha, 3},
+        {"CR LF across two blocks", longo, 1085},
+    };
+    QTemporaryDir pasta;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = pasta.filePath(QStringLiteral("RET0316.TXT"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(c.conteudo), c.conteudo.size());
+        f.close();
+        ArquivoTexto arquivo(caminho);
+        EXPECT_EQ(arquivo.Conta(), c.linhas);
+        QList<QByteArray> lidas = arquivo.Le();
+        SemFinalVazio(lidas);
+        EXPECT_EQ(lidas.size(), c.linhas) << "the reading takes as many";
+    }
+    EXPECT_THROW(ArquivoTexto(pasta.filePath(QStringLiteral("NADA.TXT"))).Conta(), rtl::EInOutError);
 }
 
 } // namespace
