@@ -2,6 +2,7 @@
 #include "host/schema/Payables.h"
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
+#include "host/schema/ModalityLists.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/PayablesHeader.h"
 #include "host/schema/Cheques.h"
@@ -556,6 +557,7 @@ QStringList DemoDataStatements(const QString &remittanceDirectory)
     s << ChequesDemoStatements();
     s << PayablesInvoicesDemoStatements();
     s << PayablesHistoryDemoStatements();
+    s << ModalityListsStatements();
     return s;
 }
 

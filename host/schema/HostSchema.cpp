@@ -2,6 +2,7 @@
 #include "host/schema/Payables.h"
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/BankRegister.h"
+#include "host/schema/ModalityLists.h"
 #include "host/schema/Receivables.h"
 #include "host/schema/PayablesHeader.h"
 #include "host/schema/Cheques.h"
@@ -591,6 +592,7 @@ QStringList SchemaStatements()
     out << PayablesCostSchemaStatements();
     out << PayablesInvoicesSchemaStatements();
     out << PayablesHistorySchemaStatements();
+    out << ModalityListsSchemaStatements();
     for (const char *sql : kItemTriggers)
         out << QString::fromUtf8(sql);
     return out + viewStatements();

@@ -269,6 +269,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 
 // Built by the later parts of this editor.
 void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {}
 
 } // namespace kf::modality

@@ -190,6 +190,11 @@ public:
 
     // Routines the later parts of this editor build; empty until then.
     void DefineModalidadeBB();
+
+    // U_Titulo_Pagar_Detalhe_Modalidade_ConfiguracaoBancos.cpp: the pages of paying banks 41, 422, 637
+    // and 756 from the tables of ConfiguracaoBancos: the four bank lists reopened for the paying bank,
+    // each page's set-up (its sheet and controls for the modality) and the field defaults of a new row.
+    void AbreConsultasBanco();
     void ConfiguraTelaBanrisul();
     void ConfiguraCamposBanrisul();
     void ConfiguraTelaSafra();
@@ -198,7 +203,6 @@ public:
     void ConfiguraCamposSofisa();
     void ConfiguraTelaSicoob();
     void ConfiguraCamposSicoob();
-    void AbreConsultasBanco();        // the four bank lists reopened for the paying bank
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Pagfor.cpp: the PagFor page's forma de lançamento (FormasLancamento),
     // its favoured name and its DOC/TED sheet.

@@ -63,6 +63,13 @@ const LinhaControle kControles[] = {
     {"CkBPgtoFGTSBanrisul", TipoControle::Marca, "PAGAMENTO_FGTS", "Pagamento FGTS", {}, "tabBanrisulContasTributosComCodigoBarras"},
     {"edtBanrisulTributoCodPagamento", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento INSS", {}, "tabBanrisulTributo"},
     {"btnBanrisulTributoCodPagamento", TipoControle::Botao, nullptr, "Pesquisa", {}, "tabBanrisulTributo"},
+    // The page set-up's own controls.
+    {"lblBanrisulTributoReferencia", TipoControle::Rotulo, nullptr, "Número Referência", {}, "tabBanrisulTributo"},
+    {"edtBanrisulTributoReferencia", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", nullptr, {}, "tabBanrisulTributo"},
+    {"lblBanrisulTributoCodPagamento", TipoControle::Rotulo, nullptr, "Código Pagamento", {}, "tabBanrisulTributo"},
+    {"lblBanrisulTributoDescricaoPagamento", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "tabBanrisulTributo"},
+    {"LblExercicioBanrisul", TipoControle::Rotulo, nullptr, "Exercício", {}, "tabBanrisulTributo"},
+    {"edtExercicioBanrisul", TipoControle::Edit, "EXERCICIO", nullptr, {}, "tabBanrisulTributo"},
 };
 
 } // namespace

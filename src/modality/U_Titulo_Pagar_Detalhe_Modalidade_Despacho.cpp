@@ -268,14 +268,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasComuns(int banco) {
     }
 }
 
-// Built by the later parts of this editor.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanrisul() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposBanrisul() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSafra() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposSafra() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSofisa() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposSofisa() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposSicoob() {}
-
 } // namespace kf::modality

@@ -30,9 +30,15 @@ const LinhaControle kControles[] = {
     {"rgTipoPessoaFavorecidoSafra", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlSafraFavorecido"},
     {"ComLed14", TipoControle::Luz, nullptr, nullptr, {}, "tabSafraTitulo"},
     {"lblSafraLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabSafraTitulo"},
-    {"rgpSafraCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoSafra(), "tabSafraContaCorrente"},
     {"btnCadastraBancoSafra", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "tabSafraTitulo"},
     {"btnSafraCodBarraLimpa", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "tabSafraTitulo"},
+    // The page set-up's own controls.
+    {"pnlSafraCamaraCompensacao", TipoControle::Painel, nullptr, nullptr, {}, "tabSafraContaCorrente"},
+    {"rgpSafraCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoSafra(), "pnlSafraCamaraCompensacao"},
+    {"rgSafraTipoDocumento", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(), "tabSafraContaCorrente"},
+    {"rgSafraCodigoOcorrencia", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", listas::OcorrenciaSafra(), "tabSafraContaCorrente"},
+    {"rgSafraTipoDocumentoTT", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(), "tabSafraTitulo"},
+    {"rgSafraCodigoOcorrenciaTT", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", listas::OcorrenciaSafra(), "tabSafraTitulo"},
 };
 
 } // namespace

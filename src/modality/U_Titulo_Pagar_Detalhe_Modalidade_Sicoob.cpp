@@ -50,6 +50,14 @@ const LinhaControle kControles[] = {
     {"SpeedButton30", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TbSContasTributosComCodigoBarrasSicoob"},
     {"SpeedButton32", TipoControle::Botao, nullptr, "Limpa Linha Digitável", {}, "TbSContasTributosComCodigoBarrasSicoob"},
     {"CkBPgtoFGTSSicoob", TipoControle::Marca, "PAGAMENTO_FGTS", "Pagamento FGTS", {}, "TbSContasTributosComCodigoBarrasSicoob"},
+    // The page set-up's own controls.
+    {"cxDBRadioGroup28", TipoControle::GrupoCx, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoDocTed(), "TbSCreditoCCSicoob"},
+    {"LblReferenciaSicoob", TipoControle::Rotulo, nullptr, "Nº Referência (Tributo)", {}, "TbSTributoSicoob"},
+    {"DBEditReferenciaSicoob", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", nullptr, {}, "TbSTributoSicoob"},
+    {"LblCodigoPagamentoSicoob", TipoControle::Rotulo, nullptr, "Código Pagamento", {}, "TbSTributoSicoob"},
+    {"DBTextDescricaoPagamentoSicoob", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "TbSTributoSicoob"},
+    {"LblExercicioSicoob", TipoControle::Rotulo, nullptr, "Exercício", {}, "TbSTributoSicoob"},
+    {"DBEditExercicioSicoob", TipoControle::Edit, "EXERCICIO", nullptr, {}, "TbSTributoSicoob"},
 };
 
 } // namespace

@@ -48,6 +48,16 @@ const LinhaControle kControles[] = {
     {"CkBPgtoFGTSSofisa", TipoControle::Marca, "PAGAMENTO_FGTS", "Pagamento FGTS", {}, "tabSofisaContasTributosComCodigoBarras"},
     {"ckb_Sofisa_tipo_chave_pix", TipoControle::GrupoCx, "TIPO_CHAVE", "Tipo Chave", listas::TipoChave(), "tabSofisaPIX"},
     {"edt_Sofisa_chave_pix", TipoControle::Memo, "CHAVE_PIX", "Chave PIX", {}, "tabSofisaPIX"},
+    // The page set-up's own controls.
+    {"rgpSofisaCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoDocTed(), "tabSofisaContaCorrente"},
+    {"lblSofisaTributoReferencia", TipoControle::Rotulo, nullptr, "Número Referência", {}, "tabSofisaTributo"},
+    {"edtSofisaTributoReferencia", TipoControle::Edit, "NUMERO_REFERENCIA_TRIBUTO", nullptr, {}, "tabSofisaTributo"},
+    {"lblSofisaTributoCodPagamento", TipoControle::Rotulo, nullptr, "Código Pagamento", {}, "tabSofisaTributo"},
+    {"lblSofisaTributoDescricaoPagamento", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "tabSofisaTributo"},
+    {"LblExercicioSofisa", TipoControle::Rotulo, nullptr, "Exercício", {}, "tabSofisaTributo"},
+    {"edtExercicioSofisa", TipoControle::Edit, "EXERCICIO", nullptr, {}, "tabSofisaTributo"},
+    {"edt_sofisa_pix_qrcode", TipoControle::Memo, "PIX_QRCODE", "Pix QR-CODE", {}, "tabSofisaPIX"},
+    {"ckb_sofisa_tipo_do_pagamento", TipoControle::GrupoCx, "FINALIDADE_DOC", "Tipo do Pagamento", listas::FinalidadeBradesco240(), "tabSofisaPIX"},
 };
 
 } // namespace
