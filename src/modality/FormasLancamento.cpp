@@ -18,6 +18,16 @@
 
 namespace kf::modality {
 
+// The named steps of the lists' items (U_Titulo_Pagar_Detalhe_Modalidade_FormasLancamento.cpp).
+namespace formas {
+void PixTransferenciaItau(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+void PixQrCodeItau(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+void PixTransferenciaBradesco(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+void PixQrCodeBradesco(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+void ContaSantander(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+void FgtsReal(TF_Titulo_Pagar_Detalhe_Modalidade &f);
+} // namespace formas
+
 namespace {
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
@@ -187,7 +197,233 @@ void somenteLeitura(ui::Control &c, bool sim) {
     else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(&c)) x->SetReadOnly(sim);
 }
 
+
+// The payee's account (agency, account and their digits) cleared.
+constexpr EscritaForma kLimpaConta[] = {{"CODIGO_AGENCIA_FORNECEDOR", nullptr},
+                                        {"DIGITO_AGENCIA_FORNECEDOR", nullptr},
+                                        {"CONTA_CORRENTE_FORNECEDOR", nullptr},
+                                        {"DIGITO_CONTA_FORNECEDOR", nullptr}};
+// A PIX payment: the payee bank and account cleared, and the QR code or the key with its type.
+constexpr EscritaForma kPixTransferencia[] = {
+    {"CODIGO_BANCO_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr}, {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
+    {"DIGITO_AGENCIA_FORNECEDOR", nullptr}, {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"DIGITO_CONTA_FORNECEDOR", nullptr},
+    {"PIX_QRCODE", nullptr}};
+constexpr EscritaForma kPixQrCode[] = {
+    {"CODIGO_BANCO_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr}, {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
+    {"DIGITO_AGENCIA_FORNECEDOR", nullptr}, {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"DIGITO_CONTA_FORNECEDOR", nullptr},
+    {"TIPO_CHAVE", nullptr}, {"CHAVE_PIX", nullptr}};
+constexpr EstadoForma kContaLimpa = {.escritas = kLimpaConta};
+
+// Bank 341, Itaú.
+constexpr ItemFormaLancamento kItau[] = {
+    {"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01"},
+    {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02", kContaLimpa},
+    {"DOC \"C\"", "03"},
+    {"CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "05"},
+    {"CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE", "06"},
+    {"DOC \"D\"", "07"},
+    {"ORDEM DE PAGAMENTO À DISPOSIÇÃO", "10", kContaLimpa},
+    {"PAGAMENTO DE CONCESSIONÁRIAS", "13"},
+    {"DARF NORMAL", "16"},
+    {"GPS - GUIA DA PREVIDÊNCIA SOCIAL", "17"},
+    {"DARF SIMPLES", "18"},
+    {"IPTU", "19"},
+    {"GARE - SP ICMS", "22"},
+    {"IPVA", "25"},
+    {"DPVAT", "27"},
+    {"GR-PR - COM CÓDIGO DE BARRAS", "28"},
+    {"PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ", "30"},
+    {"PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "31"},
+    {"TED - OUTRO TITULAR", "41"},
+    {"TED - MESMO TITULAR", "43"},
+    {"CARTÃO SALÁRIO", "60"},
+    {"PIX TRANSFERÊNCIA", "45", {.escritas = kPixTransferencia, .rotina = formas::PixTransferenciaItau}},
+    {"PIX QR-CODE", "47", {.escritas = kPixQrCode, .rotina = formas::PixQrCodeItau}},
+};
+
+// Bank 237, the CNAB 240 page: most texts end in a tab.
+constexpr ItemFormaLancamento kBradesco240[] = {
+    {"Cadastro de favorecidos \t", "99"},
+    {"Cartão Salário\t", "04"},
+    {"Cheque Pagamento / Administrativo\t", "02", kContaLimpa},
+    {"Crédito em Conta Corrente\t", "01"},
+    {"Crédito em Conta Poupança\t", "05"},
+    {"Débito em Conta Corrente\t", "50"},
+    {"Depósito Judicial em Conta Corrente\t", "71"},
+    {"Depósito Judicial em Poupança\t", "72"},
+    {"DOC/TED\t", "03"},
+    {"Extrato de Conta Corrente\t", "40"},
+    {"Extrato de Conta Investimento\t", "73"},
+    {"Extrato para Gestão de Caixa\t", "70"},
+    {"Liquidação de Títulos do Próprio Banco", "30"},
+    {"OP à Disposição\t", "10"},
+    {"Pagamento com Autenticação\t", "20"},
+    {"Pagamento de Contas e Tributos com Código de Barras\t", "11"},
+    {"Pagamento de Títulos de Outros Bancos", "31"},
+    {"Pix QR-CODE", "47", {.escritas = kPixQrCode, .rotina = formas::PixQrCodeBradesco}},
+    {"Pix Transferência", "45", {.escritas = kPixTransferencia, .rotina = formas::PixTransferenciaBradesco}},
+    {"TED - Mesma Titularidade \t", "43"},
+    {"TED - Outra Titularidade \t", "41"},
+    {"TED para Transferência de Conta Investimento\t", "44"},
+    {"Tributo - DARF Normal\t", "16"},
+    {"Tributo - DARF Simples\t", "18"},
+    {"Tributo - DARJ\t", "21"},
+    {"Tributo - DPVAT\t", "27"},
+    {"Tributo - GARE-SP DR\t", "23"},
+    {"Tributo - GARE-SP ICMS\t", "22"},
+    {"Tributo - GARE-SP ITCMD\t", "24"},
+    {"Tributo - GPS (Guia da Previdência Social)\t", "17"},
+    {"Tributo - IPTU - Prefeituras\t", "19"},
+    {"Tributo - IPVA\t", "25"},
+    {"Tributo - Licenciamento\t", "26"},
+};
+
+// Bank 33, Santander: the items that allow the title's electronic-payment observation.
+constexpr EscritaForma kCompensacao000[] = {{"CODIGO_COMPENSACAO", "000"}};
+constexpr EscritaForma kCompensacao700[] = {{"CODIGO_COMPENSACAO", "700"}};
+constexpr ItemFormaLancamento kSantander[] = {
+    {.texto = "Crédito em Conta Corrente", .codigo = "01", .escolha = {.escritas = kCompensacao000, .rotina = formas::ContaSantander}, .observacao = true},
+    {.texto = "Transferências para outros bancos (DOC, TED CIP e TED STR)", .codigo = "03", .escolha = {.escritas = kCompensacao700},
+     .observacao = true},
+    {.texto = "Crédito em Conta Poupança", .codigo = "05", .observacao = true},
+    {.texto = "Ordem de Pagamento/Recibo", .codigo = "10", .escolha = kContaLimpa, .observacao = true},
+    {"Pagamento de Contas e Tributos com Código de Barras", "11"},
+    {"Tributo - DARF Normal", "16"},
+    {"Tributo - GPS (Guia da Previdência Social)", "17"},
+    {"Tributo - DARF Simples", "18"},
+    {.texto = "Caixa \"Autenticação\"", .codigo = "20", .observacao = true},
+    {"Tributo - GARE SP ICMS", "22"},
+    {"Tributo - GARE SP DR", "23"},
+    {"Tributo - GARE SP ITCMD", "24"},
+    {"Tributo - IPVA SP, RS e MG", "25"},
+    {"Tributo - LICENCIAMENTO SP, RS e MG", "26"},
+    {"Tributo - DPVAT SP, RS e MG", "27"},
+    {"Liquidação de Títulos do Próprio Banco", "30"},
+    {"Liquidação de Títulos outros Bancos", "31"},
+    {"Ordem de Crédito por Teleprocessamento - OCT", "35"},
+};
+
+// Bank 745, Citibank: the branch belongs to the administrative cheque only.
+constexpr EscritaForma kLimpaFilial[] = {{"CODIGO_FILIAL", nullptr}};
+constexpr EstadoForma kSemFilial = {.escritas = kLimpaFilial};
+constexpr ItemFormaLancamento kCitibank[] = {
+    {"DOC COMPE", "071", kSemFilial},
+    {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072", kSemFilial},
+    {"Cheque administrativo", "073"},
+    {"Pagamento de título bancário (Ficha de Compensação)", "081", kSemFilial},
+    {"TED (novo)", "083", kSemFilial},
+};
+
+// The contributor pair cleared.
+#define KF_CONTRIBUINTE {"TIPO_CONTRIBUINTE", nullptr}, {"ID_CONTRIBUINTE", nullptr}
+constexpr EscritaForma kContribuinte[] = {KF_CONTRIBUINTE};
+constexpr EscritaForma kFinalidade22Insercao[] = {{"FINALIDADE_DOC", "22", Q::Insercao}};
+constexpr EscritaForma kFinalidade98Insercao[] = {{"FINALIDADE_DOC", "98", Q::Insercao}};
+
+// Bank 356, Real.
+constexpr EscritaForma kRealConta[] = {{"CODIGO_BANCO_FORNECEDOR", "356"}, KF_CONTRIBUINTE};
+constexpr EscritaForma kRealCheque[] = {{"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
+constexpr EscritaForma kRealRecibo[] = {
+    {"CODIGO_BANCO_FORNECEDOR", "356"}, {"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
+constexpr EscritaForma kRealDarfSimples[] = {{"FINALIDADE_DOC", "22", Q::Insercao},
+                                             {"CODIGO_RECEITA_TRIBUTO", "6106", Q::Insercao},
+                                             {"VALOR_RECEITA_BRUTA_ACUMULADA", "0", Q::Insercao}};
+constexpr EscritaForma kRealLicenciamento[] = {{"FINALIDADE_DOC", "22"}};
+constexpr EscritaForma kRealDpvat[] = {{"FINALIDADE_DOC", "22"}, {"NUMERO_PARCELA_NOTIFICACAO", "5"}};
+constexpr EscritaForma kRealProprio[] = {{"FINALIDADE_DOC", "98"}};
+constexpr EscritaForma kRealOutros[] = {{"FINALIDADE_DOC", "98"}, KF_CONTRIBUINTE};
+constexpr ItemFormaLancamento kReal[] = {
+    {"Crédito em Conta Corrente", "01", {.escritas = kRealConta}},
+    {"Cheque Pagamento / Administrativo", "02", {.escritas = kRealCheque}},
+    {"DOC / TED", "03", {.escritas = kContribuinte}},
+    {"Recibo (OP à Disposição)", "10", {.escritas = kRealRecibo}},
+    {"Pagamento de Contas e Tributos com Código de Barras", "11", {.rotina = formas::FgtsReal}},
+    {"Tributo - DARF Normal", "16", {.escritas = kFinalidade22Insercao}},
+    {"Tributo - GPS (Guia da Previdência Social)", "17", {.escritas = kFinalidade22Insercao}},
+    {"Tributo - DARF Simples", "18", {.escritas = kRealDarfSimples}},
+    {"Pagamento com Autenticação", "20"},
+    {"Tributo - GARE SP ICMS", "22", {.escritas = kFinalidade22Insercao}},
+    {"Tributo - GARE SP DR", "23", {.escritas = kFinalidade22Insercao}},
+    {"Tributo - GARE SP ITCMD", "24", {.escritas = kFinalidade22Insercao}},
+    {"Tributo - IPVA SP", "25", {.escritas = kFinalidade22Insercao}},
+    {"Tributo - Licenciamento SP", "26", {.escritas = kRealLicenciamento}},
+    {"Tributo - DPVAT SP", "27", {.escritas = kRealDpvat}},
+    {"Liquidação de Títulos do Próprio Banco", "30", {.escritas = kRealProprio}},
+    {"Pagamento de Títulos de Outros Bancos", "31", {.escritas = kRealOutros}},
+    {"TED - Outra Titularidade", "41", {.escritas = kContribuinte}},
+    {"TED - Mesma Titularidade", "43", {.escritas = kContribuinte}},
+};
+
+// Bank 409, Unibanco.
+constexpr EscritaForma kUnbDocTed[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", "2", Q::Insercao}};
+constexpr EscritaForma kUnbConta[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", "2", Q::Insercao}, {"CODIGO_COMPENSACAO", "5", Q::Insercao},
+                                      {"CODIGO_BANCO_FORNECEDOR", "409"}};
+constexpr EscritaForma kUnbOct[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", ""}, {"CODIGO_BANCO_FORNECEDOR", "409"}};
+constexpr EscritaForma kUnbOrdem[] = {KF_CONTRIBUINTE, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "7", Q::Insercao}};
+constexpr EscritaForma kUnbOutros[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", "9"}};
+constexpr EscritaForma kUnbDarfSimples[] = {{"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"},
+                                            {"CODIGO_RECEITA_TRIBUTO", "6106", Q::Insercao}};
+constexpr EscritaForma kUnbTributo[] = {{"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"}};
+constexpr ItemFormaLancamento kUnibanco[] = {
+    {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01", {.escritas = kUnbDocTed}},
+    {"Crédito em Conta Corrente do Unibanco", "02", {.escritas = kUnbConta}},
+    {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03", {.escritas = kUnbOct}},
+    {"Ordem Pagamento/Cheque Administrativo", "04", {.escritas = kUnbOrdem}},
+    {"Liquidação de Títulos do Próprio Banco", "30", {.escritas = kContribuinte}},
+    {"Pagamento de Títulos de Outros Bancos", "31", {.escritas = kUnbOutros}},
+    {"Tributo - DARF Simples", "05", {.escritas = kUnbDarfSimples}},
+    {"Tributo - DARF Normal", "06", {.escritas = kUnbTributo}},
+    {"Tributo - GPS (Guia da Previdência Social)", "07", {.escritas = kUnbTributo}},
+};
+
+// Bank 1, Banco do Brasil.
+constexpr EscritaForma kBBConta[] = {{"CODIGO_BANCO_FORNECEDOR", "1"}, KF_CONTRIBUINTE};
+constexpr EscritaForma kBBAdministrativo[] = {{"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
+constexpr EscritaForma kBBSalario[] = {{"FINALIDADE_DOC", "30"}, KF_CONTRIBUINTE};
+constexpr EscritaForma kBBPoupanca[] = {{"FINALIDADE_DOC", "20", Q::Insercao}};
+constexpr EscritaForma kBBOrdem[] = {{"CODIGO_BANCO_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr},
+                                     {"CODIGO_AGENCIA_FORNECEDOR", nullptr}, {"DIGITO_AGENCIA_FORNECEDOR", nullptr},
+                                     {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"DIGITO_CONTA_FORNECEDOR", nullptr}};
+constexpr EscritaForma kBBDarfSimples[] = {{"FINALIDADE_DOC", "98", Q::Insercao},
+                                           {"CODIGO_RECEITA_TRIBUTO", "6106", Q::Insercao},
+                                           {"VALOR_RECEITA_BRUTA_ACUMULADA", "0", Q::Insercao}};
+constexpr ItemFormaLancamento kBrasil[] = {
+    {"Crédito em Conta Corrente", "01", {.escritas = kBBConta}},
+    {"Crédito Administrativo", "02", {.escritas = kBBAdministrativo}},
+    {"DOC/TED - Documento de Crédito", "03", {.escritas = kContribuinte}},
+    {"Cartão Salário", "04", {.escritas = kBBSalario}},
+    {"Crédito em Conta Poupança", "05", {.escritas = kBBPoupanca}},
+    {"OP à disposição", "10", {.escritas = kBBOrdem}},
+    {"Liquidação de Títulos do próprio Banco", "30", {.escritas = kFinalidade98Insercao}},
+    {"Pagamento de Títulos de outros Bancos", "31", {.escritas = kFinalidade98Insercao}},
+    {"Pagamento de Contas e Tributos com Código de Barras", "11", {.escritas = kFinalidade98Insercao}},
+    {"Tributo - DARF Normal", "16", {.escritas = kFinalidade98Insercao}},
+    {"Tributo - GPS (Guia da Previdência Social)", "17", {.escritas = kFinalidade98Insercao}},
+    {"Tributo - DARF Simples", "18", {.escritas = kBBDarfSimples}},
+    {"Tributo - DARJ", "21", {.escritas = kFinalidade98Insercao}},
+    {"Tributo - GARE-SP ICMS", "22", {.escritas = kFinalidade98Insercao}},
+    {"Tributo - GARE-SP DR", "23", {.escritas = kFinalidade98Insercao}},
+    {"Tributo - GARE-SP ITCMD", "24", {.escritas = kFinalidade98Insercao}},
+};
+#undef KF_CONTRIBUINTE
+
+const ListaFormaLancamento kListaItau = {341, "dbFormaLancamentoItau", nullptr, nullptr, nullptr, kItau};
+const ListaFormaLancamento kListaBradesco240 = {237, "DBCBFormaLancamentoBradesco", nullptr, nullptr, nullptr, kBradesco240};
+const ListaFormaLancamento kListaSantander = {33, "dbFormaLancamentoSantander", nullptr, nullptr, nullptr, kSantander};
+const ListaFormaLancamento kListaCitibank = {745, "dbFormaLancamentoCtb", nullptr, nullptr, nullptr, kCitibank};
+const ListaFormaLancamento kListaReal = {356, "dbFormaLancamentoReal", nullptr, nullptr, nullptr, kReal};
+const ListaFormaLancamento kListaUnibanco = {409, "dbFormaLancamentoUnb", nullptr, nullptr, nullptr, kUnibanco};
+const ListaFormaLancamento kListaBrasil = {1, "dbFormaLancamento", nullptr, nullptr, nullptr, kBrasil};
+
 } // namespace
+
+const ListaFormaLancamento &FormasLancamentoItau() { return kListaItau; }
+const ListaFormaLancamento &FormasLancamentoBradesco240() { return kListaBradesco240; }
+const ListaFormaLancamento &FormasLancamentoSantander() { return kListaSantander; }
+const ListaFormaLancamento &FormasLancamentoCitibank() { return kListaCitibank; }
+const ListaFormaLancamento &FormasLancamentoReal() { return kListaReal; }
+const ListaFormaLancamento &FormasLancamentoUnibanco() { return kListaUnibanco; }
+const ListaFormaLancamento &FormasLancamentoBrasil() { return kListaBrasil; }
 
 const ListaFormaLancamento &FormasLancamentoPagfor() { return kListaPagfor; }
 const ListaFormaLancamento &FormasLancamentoHsbc() { return kListaHsbc; }

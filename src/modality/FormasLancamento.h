@@ -54,6 +54,7 @@ struct ItemFormaLancamento {
     EstadoForma escolha = {};      // what choosing the item does
     bool exibe = false;            // the showing sets the page for this stored code
     EstadoForma exibicao = {};     // what the showing does then
+    bool observacao = false;       // Santander: the item allows the title's electronic-payment remark
 };
 
 struct ListaFormaLancamento {
@@ -69,6 +70,20 @@ struct ListaFormaLancamento {
 const ListaFormaLancamento &FormasLancamentoPagfor();
 // The HSBC page (bank 399): DBComboBox2, 9 items.
 const ListaFormaLancamento &FormasLancamentoHsbc();
+// Itaú (bank 341): dbFormaLancamentoItau, 23 items.
+const ListaFormaLancamento &FormasLancamentoItau();
+// Bradesco's CNAB 240 page (bank 237): DBCBFormaLancamentoBradesco, 33 items, most texts ending in a tab.
+const ListaFormaLancamento &FormasLancamentoBradesco240();
+// Santander (bank 33): dbFormaLancamentoSantander, 18 items.
+const ListaFormaLancamento &FormasLancamentoSantander();
+// Citibank (bank 745): dbFormaLancamentoCtb, 5 items.
+const ListaFormaLancamento &FormasLancamentoCitibank();
+// Real (bank 356): dbFormaLancamentoReal, 19 items.
+const ListaFormaLancamento &FormasLancamentoReal();
+// Unibanco (bank 409): dbFormaLancamentoUnb, 9 items.
+const ListaFormaLancamento &FormasLancamentoUnibanco();
+// Banco do Brasil (bank 1): dbFormaLancamento, 16 items.
+const ListaFormaLancamento &FormasLancamentoBrasil();
 
 // The items' texts in list order, for the list control.
 QStringList TextosDaLista(const ListaFormaLancamento &lista);

@@ -193,6 +193,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     LigaEventosPagfor();
     LigaEventosHsbc();
     LigaEventosCamposBanco();
+    LigaEventosFormasLancamento();
     DBEdit2->OnExit = [this](ui::TObject *s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
     SpeedButton6->OnClick = [this](ui::TObject *s) { SpeedButton6Click(s); };
@@ -266,8 +267,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
     }
     TF_DetailGrid2::Grava();
 }
-
-// Built by the later parts of this editor.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {}
 
 } // namespace kf::modality

@@ -188,8 +188,19 @@ public:
     void ConfiguraTelaModalidade();
     void RegrasComuns(int Banco);
 
-    // Routines the later parts of this editor build; empty until then.
+    // U_Titulo_Pagar_Detalhe_Modalidade_FormasLancamento.cpp: the forma-de-lançamento lists of the
+    // Itaú, Bradesco CNAB 240, Santander, Citibank, Real, Unibanco and Banco do Brasil pages over the
+    // lists of FormasLancamento, and Banco do Brasil's FGTS box.
+    void LigaEventosFormasLancamento();
     void DefineModalidadeBB();
+    void dbFormaLancamentoItauChange(ui::TObject *Sender);
+    void DBCBFormaLancamentoBradescoChange(ui::TObject *Sender);
+    void dbFormaLancamentoSantanderChange(ui::TObject *Sender);
+    void dbFormaLancamentoCtbChange(ui::TObject *Sender);
+    void dbFormaLancamentoRealChange(ui::TObject *Sender);
+    void dbFormaLancamentoUnbChange(ui::TObject *Sender);
+    void cxDBCheckBox1PropertiesChange(ui::TObject *Sender);
+    void rgCamaraCompensacaoSantanderPropertiesChange(ui::TObject *Sender);
 
     // U_Titulo_Pagar_Detalhe_Modalidade_ConfiguracaoBancos.cpp: the pages of paying banks 41, 422, 637
     // and 756 from the tables of ConfiguracaoBancos: the four bank lists reopened for the paying bank,

@@ -322,8 +322,9 @@ TEST_F(CamposBancoTest, TheTypeLeaveOverItsElevenRows)
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.edit);
         form->leiaute_pagfor = QLatin1String(std::strcmp(l.edit, "dbtTipoCodBarBradesco") == 0 ? "CNAB 240" : "CNAB 500");
-        // Without the boleto's bank: the warning and the focus on the page's bank edit.
-        linha(l.pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio}, {"ID_TIPO_CODBAR", 1}, {"MODALIDADE_PAGAMENTO", "31"}});
+        // Without the boleto's bank: the warning and the focus on the page's bank edit. Safra's boleto
+        // sheet is its "COB" (a code the page does not list hides its sheets).
+        linha(l.pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio}, {"ID_TIPO_CODBAR", 1}, {"MODALIDADE_PAGAMENTO", l.pagina == 422 ? "COB" : "31"}});
         form->Show();
         neutro->SetFocus();
         mostraControle(l.banco);
