@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -675,10 +676,19 @@ void checkIn(QWidget *window, const QString &caption, const QString &choice)
     missing("choice in a group with that caption");
 }
 
+// The shown combo whose items hold that text (the pages of other banks keep their own lists hidden).
+QComboBox *shownComboWith(QWidget *window, const QString &item)
+{
+    for (QComboBox *c : window->findChildren<QComboBox *>())
+        if (c->isVisibleTo(window) && c->findText(item) >= 0)
+            return c;
+    missing("shown combo box with that item");
+}
+
 // The forma de lançamento picked in the page's list that offers it.
 void pickForma(QWidget *modalidade, const QString &item)
 {
-    QComboBox *forma = comboWith(modalidade, item);
+    QComboBox *forma = shownComboWith(modalidade, item);
     pick(forma, forma->findText(item));
 }
 
@@ -784,6 +794,106 @@ void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+
+// The memo a visible label names: on the label's line the nearest to its right, else just below it.
+QPlainTextEdit *memoBeside(QWidget *window, const QString &label)
+{
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (l->text() != label || !l->isVisibleTo(window))
+            continue;
+        const QPoint at = l->mapTo(window, QPoint(0, 0));
+        for (QPlainTextEdit *m : window->findChildren<QPlainTextEdit *>()) {
+            const QPoint p = m->mapTo(window, QPoint(0, 0));
+            if (m->isVisibleTo(window)
+                && ((qAbs(p.y() - at.y()) <= 6 && p.x() > at.x()) || (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40)))
+                return m;
+        }
+    }
+    missing("memo beside that label");
+}
+
+// A user's pick of that item in the shown list that holds it: the list takes the focus, as the
+// user's click on it does, then the pick.
+QComboBox *pickItem(QWidget *window, const QString &item)
+{
+    QComboBox *combo = shownComboWith(window, item);
+    combo->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    pick(combo, combo->findText(item));
+    return combo;
+}
+
+// Whether a group with that caption shows.
+bool groupShown(QWidget *window, const QString &caption)
+{
+    for (QGroupBox *g : window->findChildren<QGroupBox *>())
+        if (g->title() == caption && g->isVisibleTo(window))
+            return true;
+    return false;
+}
+
+// A new row of the title's modality tab at that paying bank, step working its page, and "&Grava" with
+// that value.
+void novaLinha(void *library, QWidget *editor, const QString &banco, const QString &valor,
+               const std::function<void(QWidget *)> &step)
+{
+    withModalForm(
+        library,
+        [&](QWidget *modalidade) {
+            typeInto(editBeside(modalidade, QStringLiteral("Banco")), banco);
+            step(modalidade);
+            typeInto(editBeside(modalidade, QStringLiteral("Valor")), valor);
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+}
+
+// The forma-de-lançamento lists on new rows of M-40, whose supplier (at bank 237) has an e-mail PIX key
+// and whose title an electronic-payment remark: Banrisul's "Transferências via PIX" from the bank's
+// list opens the PIX panel on channel "009" with the supplier's key; Itaú's "PIX TRANSFERÊNCIA" takes
+// the supplier's key; Santander's "Crédito em Conta Corrente" tells the supplier needs a Santander
+// account and sets bank 33; Santander's "Tributo - DARF Normal" warns of the remark and keeps the choice.
+void formasLancamentoSteps(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    searchTitle(list, QStringLiteral("M-40"));
+    withModalForm(
+        library,
+        [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            novaLinha(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+                QComboBox *forma = pickItem(modalidade, QStringLiteral("Transferências via PIX"));
+                printPages(modalidade, QStringLiteral("Banrisul PIX"));
+                out << "Forma de Lançamento: " << forma->currentText() << ", painel PIX: "
+                    << (groupShown(modalidade, QStringLiteral("Tipo Conta")) ? "sim" : "não") << Qt::endl;
+                out << "Câmara de Compensação: " << checkedIn(modalidade, QStringLiteral("Câmara de Compensação"))
+                    << ", Tipo PIX: " << checkedIn(modalidade, QStringLiteral("Tipo PIX"))
+                    << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText() << Qt::endl;
+            });
+            novaLinha(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+                pickItem(modalidade, QStringLiteral("PIX TRANSFERÊNCIA"));
+                printPages(modalidade, QStringLiteral("Itaú PIX"));
+                // A new Itaú row pays a person; the supplier is a company.
+                out << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa")) << Qt::endl;
+                checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
+            });
+            novaLinha(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+                pickItem(modalidade, QStringLiteral("Crédito em Conta Corrente"));
+                printPages(modalidade, QStringLiteral("Santander conta"));
+            });
+            novaLinha(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+                QComboBox *forma = pickItem(modalidade, QStringLiteral("Tributo - DARF Normal"));
+                printPages(modalidade, QStringLiteral("Santander DARF"));
+                out << "Forma de Lançamento: " << forma->currentText() << Qt::endl;
+            });
+            printTab(editor, QStringLiteral("Gravado formas M-40"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -813,6 +923,7 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     readerSteps(library, window, db);
     barCodeSteps(library, window);
     pagforHsbcSteps(library, window, db);
+    formasLancamentoSteps(library, window);
     window->close();
     QCoreApplication::processEvents();
     return 0;

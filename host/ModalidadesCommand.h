@@ -30,6 +30,12 @@
 //                 399 it proposes; the account active again, a new row at 237 on the PagFor page's "Título de Terceiro (Boleto Bancário)", F3 in the boleto's
 //                 bank with the search's rows, 341 picked with its default type, a bar code typed and
 //                 split with Enter, and "&Grava".
+//                 Last, M-40 again, new rows of 10,00: at 41 "Transferências via PIX" from Banrisul's
+//                 list shows the PIX panel with channel "009" and the supplier's key; at 341 "PIX
+//                 TRANSFERÊNCIA" takes the supplier's key; at 33 "Crédito em Conta Corrente" tells the
+//                 237 supplier needs a Santander account and pays bank 33; at 33 "Tributo - DARF
+//                 Normal" warns of the remark on the title's electronic payment and keeps the choice;
+//                 each "&Grava".
 
 #include <QSqlDatabase>
 #include <QString>

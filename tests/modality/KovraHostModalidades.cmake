@@ -2,7 +2,8 @@
 # "Modalidade Pagamento" at opening, the modality added at bank 341 for 50,00, the change to 150,00
 # refused with its message and the stored row unchanged; the boleto of M-46 and the bill of M-47 split
 # from their bar codes into their rows, a wrong check digit refused; the serial reader on a
-# pseudo-terminal and the station's reader row put back. Run with -DHOST=<kovra-host> -DWORK=<folder>
+# pseudo-terminal and the station's reader row put back; the forma-de-lançamento lists on new rows
+# of M-40. Run with -DHOST=<kovra-host> -DWORK=<folder>
 # -DSQLITE=<sqlite3>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -116,6 +117,27 @@ if(NOT count EQUAL 1)
     message(FATAL_ERROR "the reader's error was shown ${count} times, expected once")
 endif()
 
+# The forma-de-lançamento lists on new rows of M-40 (supplier 10 at bank 237, its e-mail PIX key; the
+# title's electronic-payment remark): Banrisul's "Transferências via PIX", from the bank's own list,
+# shows the PIX panel on the PIX channel with the supplier's key; Itaú's "PIX TRANSFERÊNCIA" on its PIX
+# sheet, the new row paying a person until the user says otherwise; Santander's "Crédito em Conta
+# Corrente" for the 237 supplier tells the account it needs; "Tributo - DARF Normal" warns of the remark
+# and the choice stands.
+string(CONCAT pattern "\n== Banrisul PIX: Banrisul / [^\n]*\nForma de Lançamento: Transferências via PIX, painel PIX: sim\n"
+    "Câmara de Compensação: PIX, Tipo PIX: E-mail, Chave PIX: FINANCEIRO@ACOFORTE.COM.BR\n"
+    "== Itaú PIX: Itaú / Pix\nTipo Pessoa: Física\n")
+must("${pattern}")
+string(CONCAT pattern "\n[^\n]*.:: Somente Transferência Bancária ::.[^\n]* Atenção !\r?\n\r?\n"
+    "É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!\n"
+    "== Santander conta: Santander / Crédito em Conta Corrente\n"
+    "[^\n]*Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r?\n"
+    "Por Favor verificar.\n== Santander DARF: Santander / [^\n]*\nForma de Lançamento: Tributo - DARF Normal\n"
+    "== Gravado formas M-40: 5 modalidades\n")
+must("${pattern}")
+if(out MATCHES "obrigatório o campo|CPF do Favorecido inválido")
+    message(FATAL_ERROR "a row of the forma-de-lançamento steps was refused")
+endif()
+
 # sql(VAR SELECT): the single result of a statement on the demo database, read with sqlite3.
 function(sql var statement)
     execute_process(COMMAND ${SQLITE} ${WORK}/demo.db "${statement}"
@@ -142,9 +164,9 @@ if(NOT estacao STREQUAL "1 KOVRA-DEMO ttyUSB0 9600 8 1 Nenhum Nenhum\n")
     message(FATAL_ERROR "the station's reader row is '${estacao}' after the run, expected '1 KOVRA-DEMO ttyUSB0 9600 8 1 Nenhum Nenhum'")
 endif()
 
-# The stored row, read with sqlite3.
+# The stored row, read with sqlite3 (the forma-de-lançamento steps add M-40's later rows).
 execute_process(COMMAND ${SQLITE} ${WORK}/demo.db
-    "SELECT CAST(CODIGO_BANCO_MODALIDADE AS INTEGER) || ' ' || MODALIDADE_PAGAMENTO || ' ' || printf('%.2f', VALOR) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3440"
+    "SELECT CAST(CODIGO_BANCO_MODALIDADE AS INTEGER) || ' ' || MODALIDADE_PAGAMENTO || ' ' || printf('%.2f', VALOR) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3440 ORDER BY ID_TITULO_PAGAR_MODALIDADE LIMIT 1"
     RESULT_VARIABLE status OUTPUT_VARIABLE stored ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "sqlite3: ${err}")
@@ -189,4 +211,20 @@ endif()
 sql(ativa "SELECT ATIVA FROM \"KOVRA_FIN.CONTA_CORRENTE_ENTIDADE\" WHERE ID_CONTA_CORRENTE_ENTIDADE = 104")
 if(NOT ativa STREQUAL "1\n")
     message(FATAL_ERROR "account 104's ATIVA is '${ativa}' after the run, expected '1'")
+endif()
+
+# M-40's rows of the forma-de-lançamento steps: each list's code and text; Banrisul's PIX on channel
+# "009" with the supplier's key and key type; Itaú's PIX with the supplier's key and no account; the
+# Santander credit on compensation "000" at payee bank 33; the DARF as chosen.
+sql(formas "SELECT CAST(CODIGO_BANCO_MODALIDADE AS INTEGER) || '|' || MODALIDADE_PAGAMENTO || '|' || DESCRICAO_MODALIDADE || '|' || IFNULL(CODIGO_COMPENSACAO, '') || '|' || IFNULL(TIPO_CHAVE, '') || '|' || IFNULL(CHAVE_PIX, '') || '|' || IFNULL(CONTA_CORRENTE_FORNECEDOR, '') FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3440 ORDER BY ID_TITULO_PAGAR_MODALIDADE LIMIT -1 OFFSET 1")
+string(CONCAT expected "41|45|Transferências via PIX|009|02|FINANCEIRO@ACOFORTE.COM.BR|\n"
+    "341|45|PIX TRANSFERÊNCIA||02|FINANCEIRO@ACOFORTE.COM.BR|\n"
+    "33|01|Crédito em Conta Corrente|000|||0098765\n"
+    "33|16|Tributo - DARF Normal||||0098765\n")
+if(NOT formas STREQUAL expected)
+    message(FATAL_ERROR "M-40's rows of the forma-de-lançamento steps are '${formas}', expected '${expected}'")
+endif()
+sql(santander "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3440 AND CODIGO_BANCO_MODALIDADE = 33 AND MODALIDADE_PAGAMENTO = '01'")
+if(NOT santander STREQUAL "33\n")
+    message(FATAL_ERROR "M-40's Santander credit pays bank '${santander}', expected '33'")
 endif()
