@@ -3,6 +3,7 @@
 // columns; the steps each bank takes around it are code, once per list shape; then the dispatcher.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 
 // platform
 #include "platform/db/DataSet.h"
@@ -189,8 +190,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(ui::TObject 
 }
 
 // Banco do Brasil's FGTS box: on a new row with the FGTS payment, the contributor type 2.
-void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBCheckBox1PropertiesChange(ui::TObject *) {
-    if (!escrevendo(*this)) return;
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBCheckBox1PropertiesChange(ui::TObject *Sender) {
+    // Like the other FGTS boxes, a click that only shows the row's field is not the user's.
+    if (!escrevendo(*this) || MostraCampo(dynamic_cast<ui::Control *>(Sender))) return;
     if (inserindo(*this) && numero(*this, "PAGAMENTO_FGTS") == 1) campo(*this, "TIPO_CONTRIBUINTE").SetAsFloat(2);
     ConfiguraTelaModalidade();
 }
@@ -238,29 +240,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosFormasLancamento() {
+    // The lists' items; their changes are rows of the form's wiring table.
     struct Lista {
         ui::TDBComboBox *controle;
         const ListaFormaLancamento &itens;
-        void (TF_Titulo_Pagar_Detalhe_Modalidade::*troca)(ui::TObject *);
     };
     const Lista listas[] = {
-        {Itau.dbFormaLancamentoItau, FormasLancamentoItau(), &F::dbFormaLancamentoItauChange},
-        {Bradesco240.DBCBFormaLancamentoBradesco, FormasLancamentoBradesco240(), &F::DBCBFormaLancamentoBradescoChange},
-        {Santander.dbFormaLancamentoSantander, FormasLancamentoSantander(), &F::dbFormaLancamentoSantanderChange},
-        {Citibank.dbFormaLancamentoCtb, FormasLancamentoCitibank(), &F::dbFormaLancamentoCtbChange},
-        {Real.dbFormaLancamentoReal, FormasLancamentoReal(), &F::dbFormaLancamentoRealChange},
-        {Unibanco.dbFormaLancamentoUnb, FormasLancamentoUnibanco(), &F::dbFormaLancamentoUnbChange},
-        // Its change (DefineModalidadeBB, then the dispatcher) is the shared handlers' own.
-        {Brasil.dbFormaLancamento, FormasLancamentoBrasil(), nullptr},
+        {Itau.dbFormaLancamentoItau, FormasLancamentoItau()},
+        {Bradesco240.DBCBFormaLancamentoBradesco, FormasLancamentoBradesco240()},
+        {Santander.dbFormaLancamentoSantander, FormasLancamentoSantander()},
+        {Citibank.dbFormaLancamentoCtb, FormasLancamentoCitibank()},
+        {Real.dbFormaLancamentoReal, FormasLancamentoReal()},
+        {Unibanco.dbFormaLancamentoUnb, FormasLancamentoUnibanco()},
+        {Brasil.dbFormaLancamento, FormasLancamentoBrasil()},
     };
-    for (const Lista &l : listas) {
-        l.controle->SetItems(TextosDaLista(l.itens));
-        if (l.troca) l.controle->OnChange = [this, troca = l.troca](ui::TObject *s) { (this->*troca)(s); };
-    }
-    if (auto *fgts = Componente<ui::Control>(*this, "ckPagFGTSBB"))
-        fgts->OnClick = [this](ui::TObject *s) { cxDBCheckBox1PropertiesChange(s); };
-    if (auto *camara = Componente<ui::Control>(*this, "rgCamaraCompensacaoSantander"))
-        camara->OnClick = [this](ui::TObject *s) { rgCamaraCompensacaoSantanderPropertiesChange(s); };
+    for (const Lista &l : listas) l.controle->SetItems(TextosDaLista(l.itens));
 }
 
 } // namespace kf::modality

@@ -159,6 +159,17 @@ const LigacaoEvento kLigacoes[] = {
     // The Banco do Brasil payee bank, and the changes that run the screen dispatcher.
     {"dbeCodBancoForn", E::OnExit, "dbeCodBancoFornExit", &F::dbeCodBancoFornExit},
     {"dbFormaLancamento", E::OnChange, "dbFormaLancamentoChange", &F::dbFormaLancamentoChange},
+    // The forma-de-lançamento lists of the other pages, Banco do Brasil's FGTS box and Santander's
+    // clearing channel.
+    {"dbFormaLancamentoItau", E::OnChange, "dbFormaLancamentoItauChange", &F::dbFormaLancamentoItauChange},
+    {"DBCBFormaLancamentoBradesco", E::OnChange, "DBCBFormaLancamentoBradescoChange", &F::DBCBFormaLancamentoBradescoChange},
+    {"dbFormaLancamentoSantander", E::OnChange, "dbFormaLancamentoSantanderChange", &F::dbFormaLancamentoSantanderChange},
+    {"dbFormaLancamentoCtb", E::OnChange, "dbFormaLancamentoCtbChange", &F::dbFormaLancamentoCtbChange},
+    {"dbFormaLancamentoReal", E::OnChange, "dbFormaLancamentoRealChange", &F::dbFormaLancamentoRealChange},
+    {"dbFormaLancamentoUnb", E::OnChange, "dbFormaLancamentoUnbChange", &F::dbFormaLancamentoUnbChange},
+    {"ckPagFGTSBB", E::OnClick, "cxDBCheckBox1PropertiesChange", &F::cxDBCheckBox1PropertiesChange},
+    {"rgCamaraCompensacaoSantander", E::OnClick, "rgCamaraCompensacaoSantanderPropertiesChange",
+     &F::rgCamaraCompensacaoSantanderPropertiesChange},
     {"PageControl1", E::OnChange, "PageControl1Change", &F::PageControl1Change},
     // The forma-de-lançamento lookups, the FGTS boxes and the tabs that set fonts back to regular.
     {"cmbBanrisulModalidade", E::OnClick, "cmbBanrisulModalidadeChange", &F::FormaLancamentoLookupChange},

@@ -450,6 +450,12 @@ TEST_F(FormasLancamentoBancosTest, FgtsBoxOfBancoDoBrasil)
     Componente<ui::TTabSheet>(*form, "TabTributoBB")->SetTabVisible(false);
     form->cxDBCheckBox1PropertiesChange(nullptr);
     EXPECT_FALSE(Componente<ui::TTabSheet>(*form, "TabTributoBB")->TabVisible());
+    // A new row showing FGTS from its values is no tick.
+    nova(demo::kTituloSemModalidade, {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "11"}, {"TIPO_CONTRIBUINTE", 1}});
+    campo("PAGAMENTO_FGTS").SetAsInteger(1);
+    EXPECT_TRUE(caixa->Checked());
+    EXPECT_EQ(campo("TIPO_CONTRIBUINTE").AsString(), QStringLiteral("1"));
+    q.Cancel();
 }
 
 } // namespace

@@ -58,6 +58,11 @@ const Esperada kOutraMetade[] = {
     {"rgpSafraTipoLayout", E::OnClick, "rgpSafraTipoLayoutClick"},
     {"rgpSofisaTipoLayout", E::OnClick, "rgpSofisaTipoLayoutClick"},
     {"B_Leitor", E::OnClick, "B_LeitorClick"},
+    {"dbFormaLancamentoItau", E::OnChange, "dbFormaLancamentoItauChange"},
+    {"dbFormaLancamentoCtb", E::OnChange, "dbFormaLancamentoCtbChange"},
+    {"dbFormaLancamentoSantander", E::OnChange, "dbFormaLancamentoSantanderChange"},
+    {"DBCBFormaLancamentoBradesco", E::OnChange, "DBCBFormaLancamentoBradescoChange"},
+    {"ckPagFGTSBB", E::OnClick, "cxDBCheckBox1PropertiesChange"},
 };
 
 // The shared handlers, the per-bank handlers of the bar-code families, lookups, FGTS boxes, tabs
