@@ -240,6 +240,29 @@ TEST_F(PaginasBancoTest, TheFgtsBoxes)
     q->Edit();
 }
 
+// The FGTS boxes of the Banrisul, Sofisa and Sicoob pages store "1" ticked and "0" unticked, and show
+// a stored "1" as ticked and "0" as not (the check box's own default is another pair).
+TEST_F(PaginasBancoTest, TheFgtsBoxesStoreOneAndZero)
+{
+    for (const char *nome : {"CkBPgtoFGTSBanrisul", "CkBPgtoFGTSSofisa", "CkBPgtoFGTSSicoob"}) {
+        SCOPED_TRACE(nome);
+        auto *caixa = controle<ui::TDBCheckBox>(nome);
+        ASSERT_TRUE(caixa);
+        q->Cancel();
+        q->Append();
+        caixa->SetChecked(true);
+        EXPECT_EQ(campo("PAGAMENTO_FGTS").AsString(), QStringLiteral("1"));
+        caixa->SetChecked(false);
+        EXPECT_EQ(campo("PAGAMENTO_FGTS").AsString(), QStringLiteral("0"));
+        campo("PAGAMENTO_FGTS").SetAsString(QStringLiteral("1"));
+        EXPECT_TRUE(caixa->Checked());
+        campo("PAGAMENTO_FGTS").SetAsString(QStringLiteral("0"));
+        EXPECT_FALSE(caixa->Checked());
+        q->Cancel();
+    }
+    q->Edit();
+}
+
 TEST_F(PaginasBancoTest, TheTabsSetTheirGroupsFontsBackToRegular)
 {
     struct Caso {
