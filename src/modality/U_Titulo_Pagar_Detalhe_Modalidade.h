@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace kf::serial {
 class TComDataPacket;
@@ -220,8 +221,6 @@ public:
     void LigaEventosPagfor();
     void EstadoPaginaPagfor();        // the PagFor page for the row's modality, as the show step sets it
     void DBComboBox1Change(ui::TObject *Sender);
-    void DBComboBox1KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
-    void DBComboBox1KeyPress(ui::TObject *Sender, QChar &Key);
     void DBEdit32Exit(ui::TObject *Sender);
     void QuarnoRadioGroup2Click(ui::TObject *Sender);
     void QuarnoRadioGroup2Exit(ui::TObject *Sender);
@@ -233,8 +232,6 @@ public:
     void LigaEventosHsbc();
     void EstadoPaginaHsbc();          // the HSBC page for the row's modality, as the show step sets it
     void DBComboBox2Change(ui::TObject *Sender);
-    void DBComboBox2KeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
-    void DBComboBox2KeyPress(ui::TObject *Sender, QChar &Key);
     void DBEdit4Exit(ui::TObject *Sender);
     void DBEdit5Exit(ui::TObject *Sender);
     void QuarnoDBRadioGroup6Exit(ui::TObject *Sender);
@@ -256,6 +253,11 @@ public:
     void DBEdit19Exit(ui::TObject *Sender);
     void DBEdit6Exit(ui::TObject *Sender);
     void DBEdit11Exit(ui::TObject *Sender);
+    void dbeCodBancoFornExit(ui::TObject *Sender);
+    void DBEdit156Exit(ui::TObject *Sender);
+    void edtBanrisulBancoFornecedorExit(ui::TObject *Sender);
+    void edtBanrisulBancoFornecedorTTExit(ui::TObject *Sender);
+    void DBEdtCodBancoFornSicoobExit(ui::TObject *Sender);
     void dbeFilialCitiBankExit(ui::TObject *Sender);
     void psqFilialCitiBankClick(ui::TObject *Sender);
     void psqCodPagGPSUnbClick(ui::TObject *Sender);
@@ -276,7 +278,8 @@ public:
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Compartilhados.cpp: handlers several bank pages share.
     void SpeedButton5Click(ui::TObject *Sender); // every bank register button
-    void dbeCodBancoFornExit(ui::TObject *Sender);
+    void ListaSemTecladoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift); // the PagFor and HSBC lists
+    void ListaSemTecladoKeyPress(ui::TObject *Sender, QChar &Key);
     void dbFormaLancamentoChange(ui::TObject *Sender);
     void PageControl1Change(ui::TObject *Sender);
 
@@ -362,6 +365,14 @@ struct LigacaoEvento {
     Caractere caractere = nullptr;
 };
 std::span<const LigacaoEvento> LigacoesDoFormulario();
+// The code-field families wire their rows themselves (LigaEventosCamposBanco); their bindings in the
+// same terms, each handler named after its control and event.
+struct LigacaoCampo {
+    QString controle;
+    EventoControle evento;
+    QString manipulador;
+};
+std::vector<LigacaoCampo> LigacoesCamposBanco();
 
 // The modality editor of the title editor (created with it, freed with it).
 extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;

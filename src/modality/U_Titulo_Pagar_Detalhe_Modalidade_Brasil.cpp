@@ -61,6 +61,12 @@ const LinhaControle kControles[] = {
     {"cadBanco", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaBB"},
     {"btnApagaCodBarBB", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabDupBancariaBB"},
     {"rgTipoPessoaBB", TipoControle::Grupo, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", TipoContribuinteDoBanco(1), "TabTributoBB"},
+    {"dbtCodBancoFornBB", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabDupBancariaBB"},
+    {"psqBancoBB", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabDupBancariaBB"},
+    {"lblBancoForn", TipoControle::Rotulo, nullptr, "", {}, "TabDupBancariaBB"},
+    {"dbtTipoCodBarBB", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "TabDupBancariaBB"},
+    {"psqTipoCodBarBB", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "TabDupBancariaBB"},
+    {"lblTipoCodBarBB", TipoControle::Rotulo, nullptr, "", {}, "TabDupBancariaBB"},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 // platform
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -43,10 +44,19 @@ struct LinhaBancoFavorecido {
     Erros erros;
     bool painelDda = false;    // Panel14 shown for a bank other than 237
     DepoisDoCampo depois = nullptr;
+    bool soEditando = false;   // a row that is not being edited takes nothing
 };
 
 const char *const kBancoNaoEncontrado = "Banco não encontrado. Verifique!";
 const char *const kBancoFornecedor = "Banco do Fornecedor não Localizado! Por favor, verifique!";
+
+bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
+
+// The payee bank that is the paying bank itself (Banco do Brasil) takes no clearing channel.
+void semCompensacaoNoBancoPagador(F &f) {
+    const db::Field &banco = f.MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    if (!vazio(banco) && banco.AsFloat() == 1) f.MainTable->FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).SetAsString(QString());
+}
 
 constexpr LinhaBancoFavorecido kBancosFavorecido[] = {
     {"dbeCodBancoFornItau", SemBanco::Limpa, nullptr, Erros::Propagam},
@@ -58,6 +68,11 @@ constexpr LinhaBancoFavorecido kBancosFavorecido[] = {
     {"DBEdit115", SemBanco::Limpa, nullptr, Erros::Ignorados, true},
     {"DBEdit19", SemBanco::Limpa, nullptr, Erros::Ignorados},
     {"DBEdit6", SemBanco::Zero, nullptr, Erros::Ignorados},
+    {"edtBanrisulBancoFornecedor", SemBanco::SemTexto, kBancoFornecedor, Erros::Propagam},
+    {"dbeCodBancoFornReal", SemBanco::Limpa, nullptr, Erros::Propagam},
+    {"dbeCodBancoFornUnb", SemBanco::Limpa, nullptr, Erros::Propagam},
+    {"dbeCodBancoForn", SemBanco::Nada, nullptr, Erros::Propagam, false, semCompensacaoNoBancoPagador, true},
+    {"DBEdit156", SemBanco::SemTexto, kBancoFornecedor, Erros::Propagam},
 };
 
 // The boleto's bank of a slip sheet: its name beside it, then the bank's default bar-code type and the
@@ -78,6 +93,11 @@ constexpr LinhaBancoBoleto kBancosBoleto[] = {
     {"edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "edtSofisaTipoCodBarraTT", nullptr, Erros::Propagam},
     {"edBanco", "lbbanco", "dbtTipoCodBar", nullptr, Erros::Ignorados, true},
     {"DBEdit13", "Label21", "dbtTipoCodBarHSBC", nullptr, Erros::Ignorados, true},
+    {"edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "edtBanrisulTipoCodBarraTT", nullptr, Erros::Propagam},
+    {"DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "DBEdTipoCodBarSicoob", nullptr, Erros::Propagam},
+    {"dbtCodBancoFornBB", "lblBancoForn", "dbtTipoCodBarBB", nullptr, Erros::Ignorados},
+    {"dbtCodBancoFornReal", "lblBancoFornReal", "dbtTipoCodBarReal", nullptr, Erros::Ignorados},
+    {"dbtCodBancoFornUnb", "lblBancoFornUnb", "dbtTipoCodBarUnb", nullptr, Erros::Ignorados},
 };
 
 // The bar-code type of a slip sheet: it needs the boleto's bank; its description beside it, then the
@@ -99,6 +119,8 @@ constexpr LinhaTipoCodBar kTiposCodBar[] = {
     {"dbtTipoCodBarBradesco", "dbtCodBancoFornBradesco", "lblTipoCodBarBradesco", Erros::Ignorados},
     {"edtSafraTipoCodBarraTT", "edtSafraBancoFornecedorTT", "LblTipoCodigoBarraSafra", Erros::Propagam},
     {"edtSofisaTipoCodBarraTT", "edtSofisaBancoFornecedorTT", "LblTipoCodigoBarraSofisa", Erros::Propagam},
+    {"edtBanrisulTipoCodBarraTT", "edtBanrisulBancoFornecedorTT", "LblTipoCodigoBarraBanrisul", Erros::Propagam},
+    {"DBEdTipoCodBarSicoob", "DBEdtCodBancoFornSicoob", "LblTipoCodigoBarraSicoob", Erros::Propagam},
 };
 
 // The code of payment of a tribute (CODIGO_PARAMETRO_PAG_INSS): its id and description. A code not
@@ -115,6 +137,7 @@ constexpr LinhaCodigoPagamento kCodigosPagamento[] = {
     {"edtSofisaTributoCodPagamento"},
     {"Edt_CodigoPagamentoSicoob"},
     {"DBEdit11", true},
+    {"edtBanrisulTributoCodPagamento"},
 };
 
 // The searches: the global search form over a query of its kind, the choice into a column of the row,
@@ -126,6 +149,7 @@ enum class Pesquisa : std::uint8_t {
     CodigoPagamento, // the codes of payment of INSS
     FilialCitiBank,  // the form's list of Citibank branches
     ReceitaUnb,      // the form's list of INSS payment codes
+    TipoDocUnb,      // the same list, for its document type
 };
 
 // The leave run after a choice: none, the field's without a sender, or with the button as sender.
@@ -172,6 +196,32 @@ constexpr LinhaPesquisa kPesquisas[] = {
     {"SpeedButton9", "DBEdit11", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false, Saida::ComSender},
     {"psqFilialCitiBank", "dbeFilialCitiBank", Pesquisa::FilialCitiBank, "CODIGO_FILIAL", true, Saida::Nenhuma},
     {"psqCodPagGPSUnb", "dbeCodReceitaUnb", Pesquisa::ReceitaUnb, "CODIGO_RECEITA_TRIBUTO", true, Saida::Nenhuma},
+    {"btnBanrisulBancoFornecedor", "edtBanrisulBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::ComSender},
+    {"btnBanrisulBancoTT", "edtBanrisulBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"btnBanrisulTipoCodigoBarra", "edtBanrisulTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
+    {"btnSafraBancoFornecedor", "edtSafraBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::ComSender},
+    {"btnSafraBancoTT", "edtSafraBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"btnSafraTipoCodigoBarra", "edtSafraTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
+    {"btnSofisaBancoFornecedor", "edtSofisaBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::ComSender},
+    {"btnSofisaBancoTT", "edtSofisaBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"btnSofisaTipoCodigoBarra", "edtSofisaTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
+    {"btnSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false,
+     Saida::ComSender},
+    {"SpBBancoFornSicoob", "DBEdtCodBancoFornSicoob", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"SpBTipoCodigoBarraSicoob", "DBEdTipoCodBarSicoob", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
+    {"SpBCodigoPagamentoSicoob", "Edt_CodigoPagamentoSicoob", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false,
+     Saida::ComSender},
+    {"SpeedButton29", "DBEdit156", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
+    {"psqBancoBB", "dbtCodBancoFornBB", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"psqBancoBB1", "dbeCodBancoForn", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
+    {"psqBancoReal1", "dbeCodBancoFornReal", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
+    {"psqBancoReal", "dbtCodBancoFornReal", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"psqBancoUnb1", "dbeCodBancoFornUnb", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
+    {"psqBancoUnb", "dbtCodBancoFornUnb", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"psqTipoDocUnb", "dbeTipoDocUnb", Pesquisa::TipoDocUnb, "TIPO_DOCUMENTO", true, Saida::Nenhuma},
 };
 
 // F3 in a code field presses its search button, under the row's condition.
@@ -220,6 +270,18 @@ constexpr LinhaF3 kF3[] = {
     {"DBEdit6", "SpeedButton8", CondicaoF3::Sempre},
     {"DBEdit11", "SpeedButton9", CondicaoF3::Sempre},
     {"DBEdit13", "SpeedButton10", CondicaoF3::Sempre},
+    {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", CondicaoF3::Sempre},
+    {"edtBanrisulBancoFornecedorTT", "btnBanrisulBancoTT", CondicaoF3::Sempre},
+    {"edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", CondicaoF3::BotaoVisivel},
+    {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", CondicaoF3::BotaoHabilitadoVisivel},
+    {"DBEdtCodBancoFornSicoob", "SpBBancoFornSicoob", CondicaoF3::Sempre},
+    {"DBEdit156", "SpeedButton29", CondicaoF3::Sempre},
+    {"dbtCodBancoFornBB", "psqBancoBB", CondicaoF3::EditHabilitado},
+    {"dbeCodBancoForn", "psqBancoBB1", CondicaoF3::Sempre},
+    {"dbeCodBancoFornReal", "psqBancoReal1", CondicaoF3::BotaoHabilitado},
+    {"dbtCodBancoFornReal", "psqBancoReal", CondicaoF3::EditHabilitado},
+    {"dbeCodBancoFornUnb", "psqBancoUnb1", CondicaoF3::Sempre},
+    {"dbtCodBancoFornUnb", "psqBancoUnb", CondicaoF3::EditHabilitado},
 };
 
 template <class Linha, std::size_t N> const Linha *linhaDoEdit(const Linha (&tabela)[N], const char *edit) {
@@ -239,8 +301,6 @@ void legenda(F &f, const char *nome, const QString &texto) {
 }
 
 QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-
-bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 
 // A bank code as the integer the SQL takes, whatever the field's type or format.
 QString codigoInteiro(const db::Field &c) { return QString::number(static_cast<qlonglong>(c.IsNull() ? 0 : c.AsFloat())); }
@@ -285,7 +345,8 @@ QStringList linhasDaPesquisa(F &f, Pesquisa tipo) {
         return {QStringLiteral("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao, 1, 250) \"Descrição\""),
                 QStringLiteral("FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS WHERE "), QStringLiteral("descricao Like :WordSearch")};
     case Pesquisa::FilialCitiBank: return f.SQL_FilialCitiBank.split(u'\n');
-    case Pesquisa::ReceitaUnb: return f.SQL_TipoDocUnb.split(u'\n');
+    case Pesquisa::ReceitaUnb:
+    case Pesquisa::TipoDocUnb: return f.SQL_TipoDocUnb.split(u'\n');
     }
     return {};
 }
@@ -295,6 +356,7 @@ int colunaDaPesquisa(Pesquisa tipo) {
     case Pesquisa::BancoFavorecido:
     case Pesquisa::BancoBoleto:
     case Pesquisa::TipoCodBar: return 2;
+    case Pesquisa::TipoDocUnb: return 3; // "Tipo documento"
     default: return 1;
     }
 }
@@ -317,6 +379,7 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::BuscaTipoCodBarPadrao(double CodigoBa
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoExit(const char *edit, ui::TObject *) {
     const LinhaBancoFavorecido *l = linhaDoEdit(kBancosFavorecido, edit);
     if (!l || !MainTable || !MainTable->Active()) return;
+    if (l->soEditando && MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert) return;
     db::Field &banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     db::Field &nome = MainTable->FieldByName(QStringLiteral("BANCO_CREDITO"));
     auto *campo = Componente<ui::TCustomEdit>(*this, l->edit);
@@ -468,7 +531,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCampoClick(ui::TObject *Sender)
     pesquisa.Query->SQL.Clear();
     for (const QString &linha : linhasDaPesquisa(*this, l->tipo)) pesquisa.Query->SQL.Add(linha);
     pesquisa.ResultField = colunaDaPesquisa(l->tipo);
-    pesquisa.WordSearch = l->tipo != Pesquisa::FilialCitiBank && l->tipo != Pesquisa::ReceitaUnb;
+    pesquisa.WordSearch = l->tipo != Pesquisa::FilialCitiBank && l->tipo != Pesquisa::ReceitaUnb && l->tipo != Pesquisa::TipoDocUnb;
     const QVariant escolha = pesquisa.Open();
     if (escolha.isNull()) return;
     db::Field &coluna = MainTable->FieldByName(QLatin1String(l->coluna));
@@ -520,12 +583,39 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosCamposBanco() {
     if (ui::Control *c = controle(*this, "cxDBRadioGroup10")) c->OnExit = [this](ui::TObject *s) { cxDBRadioGroup10Exit(s); };
 }
 
+std::vector<LigacaoCampo> LigacoesCamposBanco() {
+    std::vector<LigacaoCampo> out;
+    const auto liga = [&out](const char *controle, EventoControle evento, const char *sufixo) {
+        out.push_back({QLatin1String(controle), evento, QLatin1String(controle) + QLatin1String(sufixo)});
+    };
+    for (const LinhaBancoFavorecido &l : kBancosFavorecido) liga(l.edit, EventoControle::OnExit, "Exit");
+    for (const LinhaBancoBoleto &l : kBancosBoleto) liga(l.edit, EventoControle::OnExit, "Exit");
+    for (const LinhaTipoCodBar &l : kTiposCodBar) liga(l.edit, EventoControle::OnExit, "Exit");
+    for (const LinhaCodigoPagamento &l : kCodigosPagamento) liga(l.edit, EventoControle::OnExit, "Exit");
+    for (const LinhaPesquisa &l : kPesquisas) liga(l.botao, EventoControle::OnClick, "Click");
+    for (const LinhaF3 &l : kF3) liga(l.edit, EventoControle::OnKeyDown, "KeyDown");
+    liga("dbeFilialCitiBank", EventoControle::OnExit, "Exit");
+    liga("cxDBRadioGroup10", EventoControle::OnExit, "Exit");
+    return out;
+}
+
 // The rows the rest of the form names.
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(ui::TObject *Sender) { BancoBoletoExit("edBanco", Sender); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(ui::TObject *Sender) { BancoBoletoExit("DBEdit13", Sender); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(ui::TObject *Sender) { BancoFavorecidoExit("DBEdit19", Sender); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(ui::TObject *Sender) { BancoFavorecidoExit("DBEdit6", Sender); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(ui::TObject *Sender) { CodigoPagamentoExit("DBEdit11", Sender); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeCodBancoFornExit(ui::TObject *Sender) { BancoFavorecidoExit("dbeCodBancoForn", Sender); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit156Exit(ui::TObject *Sender) { BancoFavorecidoExit("DBEdit156", Sender); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::edtBanrisulBancoFornecedorExit(ui::TObject *Sender) {
+    BancoFavorecidoExit("edtBanrisulBancoFornecedor", Sender);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::edtBanrisulBancoFornecedorTTExit(ui::TObject *Sender) {
+    BancoBoletoExit("edtBanrisulBancoFornecedorTT", Sender);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdtCodBancoFornSicoobExit(ui::TObject *Sender) {
+    BancoBoletoExit("DBEdtCodBancoFornSicoob", Sender);
+}
 void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick(ui::TObject *) {
     PesquisaCampoClick(FindComponent(QStringLiteral("psqFilialCitiBank")));
 }

@@ -1,14 +1,7 @@
-// Handlers several bank pages share: the bank register buttons, the Banco do Brasil payee bank of
-// the account sheet, and the two changes that run the screen dispatcher again.
+// Handlers several bank pages share: the bank register buttons, the keyboard lock of the PagFor and
+// HSBC lists, and the two changes that run the screen dispatcher again.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-
-// platform
-#include "platform/db/DataSet.h"
-#include "platform/db/Field.h"
-
-// foundation
-#include "foundation/RotinasBancoDados.h"
 
 namespace kf::modality {
 
@@ -18,17 +11,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(ui::TObject *) {
     if (Titulo.MostraCadastroBancos) Titulo.MostraCadastroBancos();
 }
 
-// The payee bank of the Banco do Brasil account sheet: its name, and no clearing channel when the
-// payee bank is the paying bank itself. A row that is not being edited takes nothing.
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbeCodBancoFornExit(ui::TObject *) {
-    if (!MainTable || !MainTable->Active()) return;
-    if (MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert) return;
-    const db::Field &banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    if (banco.AsString().isEmpty()) return;
-    const QVariant nome = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
-                                                  QStringLiteral("CODIGO_BANCO"), QString(), banco.AsVariant());
-    MainTable->FieldByName(QStringLiteral("BANCO_CREDITO")).SetAsString(nome.isNull() ? QString() : nome.toString());
-    if (banco.AsFloat() == 1) MainTable->FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).SetAsString(QString());
+namespace {
+
+// The forma-de-lançamento lists of the PagFor and HSBC pages change only by a choice with the mouse,
+// which runs their change handlers; a key changes nothing.
+constexpr const char *kListasSemTeclado[] = {"DBComboBox1", "DBComboBox2"};
+
+bool semTeclado(const ui::Form &f, const ui::TObject *Sender) {
+    for (const char *nome : kListasSemTeclado)
+        if (Sender && f.FindComponent(QLatin1String(nome)) == Sender) return true;
+    return false;
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ListaSemTecladoKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState) {
+    if (semTeclado(*this, Sender)) Key = 0;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ListaSemTecladoKeyPress(ui::TObject *Sender, QChar &Key) {
+    if (semTeclado(*this, Sender)) Key = QChar(0);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(ui::TObject *) {

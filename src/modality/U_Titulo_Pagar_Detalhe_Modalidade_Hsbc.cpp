@@ -83,8 +83,6 @@ void PaginaHsbc::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosHsbc() {
     Hsbc.DBComboBox2->OnChange = [this](ui::TObject *s) { DBComboBox2Change(s); };
-    Hsbc.DBComboBox2->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBComboBox2KeyDown(s, k, sh); };
-    Hsbc.DBComboBox2->OnKeyPress = [this](ui::TObject *s, QChar &k) { DBComboBox2KeyPress(s, k); };
     Hsbc.DBEdit4->OnExit = [this](ui::TObject *s) { DBEdit4Exit(s); };
     Hsbc.DBEdit5->OnExit = [this](ui::TObject *s) { DBEdit5Exit(s); };
     Hsbc.QuarnoDBRadioGroup6->OnExit = [this](ui::TObject *s) { QuarnoDBRadioGroup6Exit(s); };
@@ -99,8 +97,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(ui::TObject *) {
 }
 
 // The list changes with the mouse only.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) { Key = 0; }
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyPress(ui::TObject *, QChar &Key) { Key = QChar(0); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaHsbc() {
     if (!MainTable || !MainTable->Active()) return;

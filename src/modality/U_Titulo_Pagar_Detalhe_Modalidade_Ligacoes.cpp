@@ -156,8 +156,11 @@ const LigacaoEvento kLigacoes[] = {
     {"SpeedButton25", E::OnClick, "cadBancoClick", &F::SpeedButton5Click},
     // The serial reader's settings button.
     {"B_Leitor", E::OnClick, "B_LeitorClick", &F::B_LeitorClick},
-    // The Banco do Brasil payee bank, and the changes that run the screen dispatcher.
-    {"dbeCodBancoForn", E::OnExit, "dbeCodBancoFornExit", &F::dbeCodBancoFornExit},
+    // The keyboard lock of the PagFor and HSBC lists, and the changes that run the screen dispatcher.
+    {"DBComboBox1", E::OnKeyDown, "DBComboBox1KeyDown", nullptr, &F::ListaSemTecladoKeyDown},
+    {"DBComboBox1", E::OnKeyPress, "DBComboBox1KeyPress", nullptr, nullptr, &F::ListaSemTecladoKeyPress},
+    {"DBComboBox2", E::OnKeyDown, "DBComboBox2KeyDown", nullptr, &F::ListaSemTecladoKeyDown},
+    {"DBComboBox2", E::OnKeyPress, "DBComboBox2KeyPress", nullptr, nullptr, &F::ListaSemTecladoKeyPress},
     {"dbFormaLancamento", E::OnChange, "dbFormaLancamentoChange", &F::dbFormaLancamentoChange},
     // The forma-de-lançamento lists of the other pages, Banco do Brasil's FGTS box and Santander's
     // clearing channel.

@@ -100,8 +100,6 @@ void PaginaPagfor::Monta(TF_Titulo_Pagar_Detalhe_Modalidade &f) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosPagfor() {
     Pagfor.DBComboBox1->OnChange = [this](ui::TObject *s) { DBComboBox1Change(s); };
-    Pagfor.DBComboBox1->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { DBComboBox1KeyDown(s, k, sh); };
-    Pagfor.DBComboBox1->OnKeyPress = [this](ui::TObject *s, QChar &k) { DBComboBox1KeyPress(s, k); };
     for (const char *nome : {"DBEdit32", "dbeFavorecidoSofisa", "dbeFavorecidoBanrisul", "dbeFavorecidoSafra"})
         if (auto *e = Componente<ui::Control>(*this, nome)) e->OnExit = [this](ui::TObject *s) { DBEdit32Exit(s); };
     Pagfor.QuarnoRadioGroup2->OnClick = [this](ui::TObject *s) { QuarnoRadioGroup2Click(s); };
@@ -130,8 +128,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(ui::TObject *) {
 }
 
 // The list changes with the mouse only.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) { Key = 0; }
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyPress(ui::TObject *, QChar &Key) { Key = QChar(0); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaPagfor() {
     if (!MainTable || !MainTable->Active()) return;

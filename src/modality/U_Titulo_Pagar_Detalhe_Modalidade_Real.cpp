@@ -64,6 +64,12 @@ const LinhaControle kControles[] = {
     {"rgCamaraCompensacaoReal", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoDocTed(), "TabCreditoCCReal"},
     {"rgTipoServicoReal", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço", listas::FinalidadeCreditoReal(), "TabCreditoCCReal"},
     {"rgTipoPessoaReal", TipoControle::Grupo, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", TipoContribuinteDoBanco(356), "TabTributoReal"},
+    {"dbtCodBancoFornReal", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabDupBancariaReal"},
+    {"psqBancoReal", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabDupBancariaReal"},
+    {"lblBancoFornReal", TipoControle::Rotulo, nullptr, "", {}, "TabDupBancariaReal"},
+    {"dbtTipoCodBarReal", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "TabDupBancariaReal"},
+    {"psqTipoCodBarReal", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "TabDupBancariaReal"},
+    {"lblTipoCodBarReal", TipoControle::Rotulo, nullptr, "", {}, "TabDupBancariaReal"},
 };
 
 } // namespace

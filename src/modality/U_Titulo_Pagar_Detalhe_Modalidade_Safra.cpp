@@ -39,6 +39,13 @@ const LinhaControle kControles[] = {
     {"rgSafraCodigoOcorrencia", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", listas::OcorrenciaSafra(), "tabSafraContaCorrente"},
     {"rgSafraTipoDocumentoTT", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(), "tabSafraTitulo"},
     {"rgSafraCodigoOcorrenciaTT", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", listas::OcorrenciaSafra(), "tabSafraTitulo"},
+    {"edtSafraBancoFornecedor", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "tabSafraContaCorrente"},
+    {"btnSafraBancoFornecedor", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "tabSafraContaCorrente"},
+    {"btnSafraBancoTT", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "tabSafraTitulo"},
+    {"LblBancoFornSafra", TipoControle::Rotulo, nullptr, "", {}, "tabSafraTitulo"},
+    {"edtSafraTipoCodBarraTT", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "tabSafraTitulo"},
+    {"btnSafraTipoCodigoBarra", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "tabSafraTitulo"},
+    {"LblTipoCodigoBarraSafra", TipoControle::Rotulo, nullptr, "", {}, "tabSafraTitulo"},
 };
 
 } // namespace

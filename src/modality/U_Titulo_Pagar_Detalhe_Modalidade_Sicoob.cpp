@@ -58,6 +58,13 @@ const LinhaControle kControles[] = {
     {"DBTextDescricaoPagamentoSicoob", TipoControle::Texto, "DESCRICAO_PARAMETRO_PAG_INSS", nullptr, {}, "TbSTributoSicoob"},
     {"LblExercicioSicoob", TipoControle::Rotulo, nullptr, "Exercício", {}, "TbSTributoSicoob"},
     {"DBEditExercicioSicoob", TipoControle::Edit, "EXERCICIO", nullptr, {}, "TbSTributoSicoob"},
+    {"SpBBancoFornSicoob", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TbSDupBancariaSicoob"},
+    {"LblBancoFornSicoob", TipoControle::Rotulo, nullptr, "", {}, "TbSDupBancariaSicoob"},
+    {"DBEdTipoCodBarSicoob", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "TbSDupBancariaSicoob"},
+    {"SpBTipoCodigoBarraSicoob", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "TbSDupBancariaSicoob"},
+    {"LblTipoCodigoBarraSicoob", TipoControle::Rotulo, nullptr, "", {}, "TbSDupBancariaSicoob"},
+    {"Edt_CodigoPagamentoSicoob", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento INSS", {}, "TbSTributoSicoob"},
+    {"SpBCodigoPagamentoSicoob", TipoControle::Botao, nullptr, "Pesquisa", {}, "TbSTributoSicoob"},
 };
 
 } // namespace

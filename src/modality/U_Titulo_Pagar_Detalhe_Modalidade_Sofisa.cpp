@@ -58,6 +58,15 @@ const LinhaControle kControles[] = {
     {"edtExercicioSofisa", TipoControle::Edit, "EXERCICIO", nullptr, {}, "tabSofisaTributo"},
     {"edt_sofisa_pix_qrcode", TipoControle::Memo, "PIX_QRCODE", "Pix QR-CODE", {}, "tabSofisaPIX"},
     {"ckb_sofisa_tipo_do_pagamento", TipoControle::GrupoCx, "FINALIDADE_DOC", "Tipo do Pagamento", listas::FinalidadeBradesco240(), "tabSofisaPIX"},
+    {"edtSofisaBancoFornecedor", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "tabSofisaContaCorrente"},
+    {"btnSofisaBancoFornecedor", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "tabSofisaContaCorrente"},
+    {"btnSofisaBancoTT", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "tabSofisaTT"},
+    {"LblBancoFornSofisa", TipoControle::Rotulo, nullptr, "", {}, "tabSofisaTT"},
+    {"edtSofisaTipoCodBarraTT", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "tabSofisaTT"},
+    {"btnSofisaTipoCodigoBarra", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "tabSofisaTT"},
+    {"LblTipoCodigoBarraSofisa", TipoControle::Rotulo, nullptr, "", {}, "tabSofisaTT"},
+    {"edtSofisaTributoCodPagamento", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento INSS", {}, "tabSofisaTributo"},
+    {"btnSofisaTributoCodPagamento", TipoControle::Botao, nullptr, "Pesquisa", {}, "tabSofisaTributo"},
 };
 
 } // namespace

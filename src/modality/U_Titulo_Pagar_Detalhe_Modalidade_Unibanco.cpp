@@ -58,6 +58,16 @@ const LinhaControle kControles[] = {
     {"lblCodBarraUnb", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "TabDupBancariaUnb"},
     {"SpeedButton17", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "TabDupBancariaUnb"},
     {"SpeedButton18", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "TabDupBancariaUnb"},
+    {"dbeCodBancoFornUnb", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabCreditoCCUnb"},
+    {"dbtCodBancoFornUnb", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabDupBancariaUnb"},
+    {"psqBancoUnb", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabDupBancariaUnb"},
+    {"lblBancoFornUnb", TipoControle::Rotulo, nullptr, "", {}, "TabDupBancariaUnb"},
+    {"dbtTipoCodBarUnb", TipoControle::Edit, "ID_TIPO_CODBAR", "Tipo Código Barras", {}, "TabDupBancariaUnb"},
+    {"psqTipoCodBarUnb", TipoControle::Botao, nullptr, "Pesquisa Tipo", {}, "TabDupBancariaUnb"},
+    {"lblTipoCodBarUnb", TipoControle::Rotulo, nullptr, "", {}, "TabDupBancariaUnb"},
+    {"dbeCodReceitaUnb", TipoControle::Edit, "CODIGO_RECEITA_TRIBUTO", "Código Receita", {}, "TabTributoUnb"},
+    {"dbeTipoDocUnb", TipoControle::Edit, "TIPO_DOCUMENTO", "Tipo Documento", {}, "TabTributoUnb"},
+    {"psqTipoDocUnb", TipoControle::Botao, nullptr, "Pesquisa Tipo Documento", {}, "TabTributoUnb"},
 };
 
 } // namespace

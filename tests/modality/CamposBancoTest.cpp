@@ -15,33 +15,6 @@ namespace {
 constexpr int kLinhaGravada = 3401;
 const QVariant kVazio;
 
-// The controls of the code fields that the pages of other parts of the editor carry, made here where
-// the form's tables do not hold them yet (owned by the form), on their bank's page.
-struct ControleCampo {
-    const char *nome, *pagina;
-    const char *coluna; // an edit bound to it; nullptr: a label or, for names of buttons, a button
-    bool botao = false;
-};
-constexpr ControleCampo kControlesCampos[] = {
-    {"dbtCodBancoFornBB", "TabBrasil", "CODIGO_BANCO_FORNECEDOR"}, {"dbtTipoCodBarBB", "TabBrasil", "ID_TIPO_CODBAR"},
-    {"lblTipoCodBarBB", "TabBrasil", nullptr},                     {"psqTipoCodBarBB", "TabBrasil", nullptr, true},
-    {"dbtCodBancoFornReal", "TabReal", "CODIGO_BANCO_FORNECEDOR"}, {"dbtTipoCodBarReal", "TabReal", "ID_TIPO_CODBAR"},
-    {"lblTipoCodBarReal", "TabReal", nullptr},                     {"psqTipoCodBarReal", "TabReal", nullptr, true},
-    {"dbtCodBancoFornUnb", "TabUnibanco", "CODIGO_BANCO_FORNECEDOR"}, {"dbtTipoCodBarUnb", "TabUnibanco", "ID_TIPO_CODBAR"},
-    {"lblTipoCodBarUnb", "TabUnibanco", nullptr},                  {"psqTipoCodBarUnb", "TabUnibanco", nullptr, true},
-    {"dbeCodReceitaUnb", "TabUnibanco", "CODIGO_RECEITA_TRIBUTO"},
-    {"edtSafraBancoFornecedor", "tabSafra", "CODIGO_BANCO_FORNECEDOR"}, {"btnSafraBancoFornecedor", "tabSafra", nullptr, true},
-    {"LblBancoFornSafra", "tabSafra", nullptr},                    {"edtSafraTipoCodBarraTT", "tabSafra", "ID_TIPO_CODBAR"},
-    {"LblTipoCodigoBarraSafra", "tabSafra", nullptr},              {"btnSafraTipoCodigoBarra", "tabSafra", nullptr, true},
-    {"edtSofisaBancoFornecedor", "tabSofisa", "CODIGO_BANCO_FORNECEDOR"}, {"LblBancoFornSofisa", "tabSofisa", nullptr},
-    {"edtSofisaTipoCodBarraTT", "tabSofisa", "ID_TIPO_CODBAR"},    {"LblTipoCodigoBarraSofisa", "tabSofisa", nullptr},
-    {"btnSofisaTipoCodigoBarra", "tabSofisa", nullptr, true},
-    {"edtSofisaTributoCodPagamento", "tabSofisa", "CODIGO_PARAMETRO_PAG_INSS"},
-    {"btnSofisaTributoCodPagamento", "tabSofisa", nullptr, true},
-    {"Edt_CodigoPagamentoSicoob", "TbSSicoob", "CODIGO_PARAMETRO_PAG_INSS"},
-    {"SpBCodigoPagamentoSicoob", "TbSSicoob", nullptr, true},
-};
-
 class CamposBancoTest : public EditorFixture {
 protected:
     void SetUp() override
@@ -51,35 +24,19 @@ protected:
         QStringList sql = SqlLinhaGravada(0);
         sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
         q.SQL.Assign(sql);
-        int topo = 300;
-        for (const ControleCampo &c : kControlesCampos) {
-            if (form->FindComponent(QLatin1String(c.nome))) continue;
-            auto *pagina = Componente<ui::WinControl>(*form, c.pagina);
-            ui::Control *novo = nullptr; // the form frees it
-            if (c.coluna) {
-                auto *e = new ui::TDBEdit(form);
-                e->SetDataSource(&ds);
-                e->SetDataField(QLatin1String(c.coluna));
-                novo = e;
-            } else if (c.botao) {
-                novo = new ui::TSpeedButton(form);
-            } else {
-                novo = new ui::TLabel(form);
-            }
-            novo->SetName(QLatin1String(c.nome));
-            novo->SetParent(pagina);
-            novo->SetBounds(8, topo, 100, 21);
-            topo += 22;
-        }
         neutro = new ui::TEdit(form); // the form frees it
         neutro->SetName(QStringLiteral("neutro"));
         neutro->SetParent(form->Panel1);
         neutro->SetBounds(400, 9, 60, 21);
-        form->LigaEventosCamposBanco();
         exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
                             " VALUES (41, 341, 'CONTAS DE CONSUMO', 0)"));
         exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
                             " VALUES (42, 399, 'BOLETO HSBC', 1)"));
+        // The default types of the other pages' banks, and a second Banrisul type.
+        for (const char *tipo : {"(51, 41, 'BOLETO BANRISUL', 1)", "(52, 756, 'BOLETO SICOOB', 1)", "(53, 1, 'BOLETO BB', 1)",
+                                 "(54, 356, 'BOLETO REAL', 1)", "(55, 409, 'BOLETO UNIBANCO', 1)", "(56, 41, 'CONTAS BANRISUL', 0)"})
+            exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+                                " VALUES %1").arg(QLatin1String(tipo)));
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
     }
     ui::Control *ctl(const char *nome)
@@ -167,6 +124,20 @@ TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable)
         {"HSBC account sheet: 0 does nothing", 399, "DBEdit6", 0, "antes", false, {}, "antes"},
         {"HSBC account sheet: no code does nothing", 399, "DBEdit6", kVazio, "antes", false, {}, "antes"},
         {"DDA sheet", 237, "DBEdit115", 341, nullptr, false, {}, "ITAU"},
+        {"Banrisul: an unknown bank is refused", 41, "edtBanrisulBancoFornecedor", 999, "antes", true,
+         {"Banco do Fornecedor não Localizado! Por favor, verifique!"}, kVazio},
+        {"Banrisul: an empty edit does nothing", 41, "edtBanrisulBancoFornecedor", kVazio, "antes", false, {}, "antes"},
+        {"Banrisul: the bank's name", 41, "edtBanrisulBancoFornecedor", 756, nullptr, false, {}, "SICOOB"},
+        {"Real: an unknown bank clears the name silently", 356, "dbeCodBancoFornReal", 999, "antes", false, {}, kVazio},
+        {"Real: no code clears the name", 356, "dbeCodBancoFornReal", kVazio, "antes", false, {}, kVazio},
+        {"Real: the bank's name", 356, "dbeCodBancoFornReal", 41, nullptr, false, {}, "BANRISUL"},
+        {"Unibanco: an unknown bank clears the name silently", 409, "dbeCodBancoFornUnb", 999, "antes", false, {}, kVazio},
+        {"Unibanco: no code clears the name", 409, "dbeCodBancoFornUnb", kVazio, "antes", false, {}, kVazio},
+        {"Unibanco: the bank's name", 409, "dbeCodBancoFornUnb", 1, nullptr, false, {}, "BANCO DO BRASIL"},
+        {"Sicoob account sheet: an empty edit raises nothing", 756, "DBEdit156", kVazio, "antes", false, {}, "antes"},
+        {"Sicoob account sheet: an unknown bank is refused", 756, "DBEdit156", 999, "antes", true,
+         {"Banco do Fornecedor não Localizado! Por favor, verifique!"}, kVazio},
+        {"Sicoob account sheet: the bank's name", 756, "DBEdit156", 422, nullptr, false, {}, "SAFRA"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -179,6 +150,30 @@ TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable)
         if (c.nomeDepois.isValid()) { EXPECT_EQ(campo("BANCO_CREDITO").AsString(), c.nomeDepois.toString()); }
         else { EXPECT_TRUE(campo("BANCO_CREDITO").AsString().isEmpty()) << campo("BANCO_CREDITO").AsString().toStdString(); }
         q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, ARefusedPayeeBankKeepsTheFocusAndTheTypedCode)
+{
+    // Each page on a credit of its own list, which shows the account sheet.
+    for (auto [edit, pagina, credito] : {std::tuple{"edtBanrisulBancoFornecedor", 41, "01"}, std::tuple{"DBEdit156", 756, "01"},
+                                         std::tuple{"edtSafraBancoFornecedor", 422, "CC"}}) {
+        SCOPED_TRACE(edit);
+        linha(pagina, {{"MODALIDADE_PAGAMENTO", credito}});
+        form->Show();
+        neutro->SetFocus();
+        mostraControle(edit);
+        poe({{"CODIGO_BANCO_FORNECEDOR", 999}, {"BANCO_CREDITO", "antes"}});
+        dialogs->service().ClearRecords();
+        dialogs->service().AnswerMessage(kf::ui::mrOk);
+        EXPECT_TRUE(sai(edit));
+        EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8("Banco do Fornecedor não Localizado! Por favor, verifique!")});
+        EXPECT_EQ(form->ActiveControl(), ctl(edit));
+        EXPECT_EQ(Componente<ui::TCustomEdit>(*form, edit)->Text(), QStringLiteral("999"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 999);
+        EXPECT_TRUE(campo("BANCO_CREDITO").AsString().isEmpty());
+        q.Cancel();
+        form->Hide();
     }
 }
 
@@ -253,6 +248,26 @@ TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable)
         {"PagFor: 237 to 341 derives 341's type", 237, "edBanco", "lbbanco", "lblTipoCodBar", 341, 1, 237, false, {}, 3, "ITAU",
          "BOLETO DE COBRANCA", 341},
         {"HSBC", 399, "DBEdit13", "Label21", "lblTipoCodBarHSBC", 399, kVazio, 0, false, {}, 42, "HSBC", "BOLETO HSBC", 399},
+        {"Banrisul: the first bank sets its default type", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul", 41, kVazio, 0, false, {}, 51, "BANRISUL", "BOLETO BANRISUL", 41},
+        {"Banrisul: the same bank keeps the user's type", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul", 41, 56, 41, false, {}, 56, "BANRISUL", "CONTAS BANRISUL", 41},
+        {"Banrisul: a bank without a default keeps the old type", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul", 104, 51, 41, false, {}, 51, "CAIXA ECONOMICA FEDERAL", "", 104},
+        {"Banrisul: no bank ends in the type's warning", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul", kVazio, kVazio, 41, true, aviso, kVazio, "", nullptr, 0},
+        {"Sicoob", 756, "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "LblTipoCodigoBarraSicoob", 756, kVazio, 0, false, {}, 52,
+         "SICOOB", "BOLETO SICOOB", 756},
+        {"Sicoob: no bank ends in the type's warning", 756, "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob",
+         "LblTipoCodigoBarraSicoob", kVazio, 52, 756, true, aviso, 52, "", nullptr, 756},
+        {"Banco do Brasil", 1, "dbtCodBancoFornBB", "lblBancoForn", "lblTipoCodBarBB", 1, kVazio, 0, false, {}, 53,
+         "BANCO DO BRASIL", "BOLETO BB", 1},
+        {"Real: a change of bank sets the new bank's default", 356, "dbtCodBancoFornReal", "lblBancoFornReal", "lblTipoCodBarReal",
+         356, 1, 237, false, {}, 54, "BANCO REAL", "BOLETO REAL", 356},
+        {"Unibanco", 409, "dbtCodBancoFornUnb", "lblBancoFornUnb", "lblTipoCodBarUnb", 409, kVazio, 0, false, {}, 55, "UNIBANCO",
+         "BOLETO UNIBANCO", 409},
+        {"Unibanco: an unknown bank empties the label", 409, "dbtCodBancoFornUnb", "lblBancoFornUnb", "lblTipoCodBarUnb", 999, 3,
+         341, false, {}, 3, "", "", 999},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -284,6 +299,30 @@ TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable)
     }
 }
 
+TEST_F(CamposBancoTest, TheBancoDoBrasilRealAndUnibancoSlipBanksSwallowALookUpFailure)
+{
+    for (auto [edit, pagina, rotuloTipo, engole] : {std::tuple{"dbtCodBancoFornBB", 1, "lblTipoCodBarBB", true},
+                                                    std::tuple{"dbtCodBancoFornReal", 356, "lblTipoCodBarReal", true},
+                                                    std::tuple{"dbtCodBancoFornUnb", 409, "lblTipoCodBarUnb", true},
+                                                    std::tuple{"edtBanrisulBancoFornecedorTT", 41, "LblTipoCodigoBarraBanrisul", false},
+                                                    std::tuple{"DBEdtCodBancoFornSicoob", 756, "LblTipoCodigoBarraSicoob", false}}) {
+        SCOPED_TRACE(edit);
+        linha(pagina, {{"CODIGO_BANCO_FORNECEDOR", 237}, {"ID_TIPO_CODBAR", 1}});
+        form->NovoCodBanco = 237;
+        ctl(rotuloTipo)->SetCaption(QStringLiteral("antes"));
+        exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME TO NOME_ANTIGO"));
+        if (engole) {
+            EXPECT_FALSE(sai(edit));
+        } else {
+            EXPECT_THROW(ctl(edit)->OnExit(nullptr), std::exception);
+        }
+        exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME_ANTIGO TO NOME"));
+        // Swallowed, the type's leave still runs.
+        EXPECT_EQ(rotulo(rotuloTipo), engole ? QStringLiteral("BOLETO DE COBRANCA") : QStringLiteral("antes"));
+        q.Cancel();
+    }
+}
+
 TEST_F(CamposBancoTest, ThePagforBoletoBankRunsTheTypeLeaveOnceMoreAfterADefault)
 {
     for (auto [edit, banco, vezes] : {std::tuple{"edBanco", 237, 2}, std::tuple{"DBEdit13", 399, 2}, std::tuple{"dbtCodBancoFornItau", 341, 1}}) {
@@ -300,7 +339,7 @@ TEST_F(CamposBancoTest, ThePagforBoletoBankRunsTheTypeLeaveOnceMoreAfterADefault
     }
 }
 
-TEST_F(CamposBancoTest, TheTypeLeaveOverItsElevenRows)
+TEST_F(CamposBancoTest, TheTypeLeaveOverItsRows)
 {
     struct Linha {
         const char *edit, *banco, *rotulo;
@@ -318,6 +357,8 @@ TEST_F(CamposBancoTest, TheTypeLeaveOverItsElevenRows)
         {"dbtTipoCodBarBradesco", "dbtCodBancoFornBradesco", "lblTipoCodBarBradesco", 237},
         {"edtSafraTipoCodBarraTT", "edtSafraBancoFornecedorTT", "LblTipoCodigoBarraSafra", 422},
         {"edtSofisaTipoCodBarraTT", "edtSofisaBancoFornecedorTT", "LblTipoCodigoBarraSofisa", 637},
+        {"edtBanrisulTipoCodBarraTT", "edtBanrisulBancoFornecedorTT", "LblTipoCodigoBarraBanrisul", 41},
+        {"DBEdTipoCodBarSicoob", "DBEdtCodBancoFornSicoob", "LblTipoCodigoBarraSicoob", 756},
     };
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.edit);
@@ -402,6 +443,9 @@ TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
         {"Sicoob", 756, "Edt_CodigoPagamentoSicoob", "2100", {}, 1, "Empresas em Geral CNPJ"},
         {"HSBC: a known code", 399, "DBEdit11", "2208", {}, 2, "Empresas em Geral CEI"},
         {"HSBC: an unknown code leaves both", 399, "DBEdit11", "9999", {}, 7, "antes"},
+        {"Banrisul: a known code fills both", 41, "edtBanrisulTributoCodPagamento", "2208", {}, 2, "Empresas em Geral CEI"},
+        {"Banrisul: an unknown code clears both", 41, "edtBanrisulTributoCodPagamento", "9999", naoLocalizado, kVazio, ""},
+        {"Banrisul: 0 is not looked up", 41, "edtBanrisulTributoCodPagamento", "0", {}, 7, "antes"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -426,6 +470,24 @@ TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
         } else if (!c.codigo.isValid() || c.codigo == QVariant("0")) {
             EXPECT_EQ(log.log().Count(), 0);
         }
+        q.Cancel();
+    }
+}
+
+TEST_F(CamposBancoTest, ACodeOfPaymentLookUpThatFailsIsPassedOver)
+{
+    for (auto [edit, pagina] : {std::pair{"edtBanrisulTributoCodPagamento", 41}, std::pair{"edtSofisaTributoCodPagamento", 637},
+                                std::pair{"Edt_CodigoPagamentoSicoob", 756}, std::pair{"dbtCodigoPagamentoItau", 341}}) {
+        SCOPED_TRACE(edit);
+        linha(pagina, {{"CODIGO_PARAMETRO_PAG_INSS", "2100"}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
+                       {"DESCRICAO_PARAMETRO_PAG_INSS", "antes"}});
+        exec(QStringLiteral("ALTER TABLE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS RENAME COLUMN DESCRICAO TO DESCRICAO_ANTIGA"));
+        dialogs->service().ClearRecords();
+        EXPECT_FALSE(sai(edit));
+        exec(QStringLiteral("ALTER TABLE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS RENAME COLUMN DESCRICAO_ANTIGA TO DESCRICAO"));
+        EXPECT_TRUE(mensagens().isEmpty());
+        EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), 7);
+        EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("antes"));
         q.Cancel();
     }
 }
@@ -503,6 +565,48 @@ TEST_F(CamposBancoTest, TheSearchesAsATable)
          "DBEdit13", true},
         {"HSBC code of payment", 399, "SpeedButton9", kVazio, "CEI", "Código", "2208", {"2208"}, "CODIGO_PARAMETRO_PAG_INSS", "2208",
          "DBEdit11", true},
+        {"payee bank, Banrisul", 41, "btnBanrisulBancoFornecedor", kVazio, "RIS", "Nome", "BANRISUL", {"BANRISUL"},
+         "CODIGO_BANCO_FORNECEDOR", 41, "edtBanrisulBancoFornecedor", true},
+        {"boleto bank, Banrisul", 41, "btnBanrisulBancoTT", kVazio, "SIC", "Nome", "SICOOB", {"SICOOB"}, "CODIGO_BANCO_FORNECEDOR",
+         756, "edtBanrisulBancoFornecedorTT", true},
+        {"bar-code type, Banrisul", 41, "btnBanrisulTipoCodigoBarra", 41, "", "Código", "56", {"51", "56"}, "ID_TIPO_CODBAR", 56,
+         "edtBanrisulTipoCodBarraTT", true},
+        {"code of payment, Banrisul", 41, "btnBanrisulTributoCodPagamento", kVazio, "CEI", "Código", "2208", {"2208"},
+         "CODIGO_PARAMETRO_PAG_INSS", "2208", "edtBanrisulTributoCodPagamento", true},
+        {"payee bank, Safra", 422, "btnSafraBancoFornecedor", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"}, "CODIGO_BANCO_FORNECEDOR",
+         422, "edtSafraBancoFornecedor", true},
+        {"boleto bank, Safra", 422, "btnSafraBancoTT", kVazio, "SOF", "Nome", "SOFISA", {"SOFISA"}, "CODIGO_BANCO_FORNECEDOR", 637,
+         "edtSafraBancoFornecedorTT", true},
+        {"bar-code type, Safra", 422, "btnSafraTipoCodigoBarra", 237, "", "Código", "2", {"1", "2"}, "ID_TIPO_CODBAR", 2,
+         "edtSafraTipoCodBarraTT", true},
+        {"payee bank, Sofisa", 637, "btnSofisaBancoFornecedor", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR",
+         399, "edtSofisaBancoFornecedor", true},
+        {"boleto bank, Sofisa", 637, "btnSofisaBancoTT", kVazio, "CITI", "Nome", "CITIBANK", {"CITIBANK"}, "CODIGO_BANCO_FORNECEDOR",
+         745, "edtSofisaBancoFornecedorTT", true},
+        {"bar-code type, Sofisa", 637, "btnSofisaTipoCodigoBarra", 341, "", "Código", "41", {"3", "41"}, "ID_TIPO_CODBAR", 41,
+         "edtSofisaTipoCodBarraTT", true},
+        {"code of payment, Sofisa", 637, "btnSofisaTributoCodPagamento", kVazio, "CNPJ", "Código", "2100", {"2100", "2631"},
+         "CODIGO_PARAMETRO_PAG_INSS", "2100", "edtSofisaTributoCodPagamento", true},
+        {"payee bank, Sicoob account sheet", 756, "SpeedButton29", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"},
+         "CODIGO_BANCO_FORNECEDOR", 422, "DBEdit156", true},
+        {"boleto bank, Sicoob", 756, "SpBBancoFornSicoob", kVazio, "RIS", "Nome", "BANRISUL", {"BANRISUL"},
+         "CODIGO_BANCO_FORNECEDOR", 41, "DBEdtCodBancoFornSicoob", true},
+        {"bar-code type, Sicoob", 756, "SpBTipoCodigoBarraSicoob", 756, "", "Código", "52", {"52"}, "ID_TIPO_CODBAR", 52,
+         "DBEdTipoCodBarSicoob", true},
+        {"code of payment, Sicoob", 756, "SpBCodigoPagamentoSicoob", kVazio, "CEI", "Código", "2208", {"2208"},
+         "CODIGO_PARAMETRO_PAG_INSS", "2208", "Edt_CodigoPagamentoSicoob", true},
+        {"payee bank, Banco do Brasil", 1, "psqBancoBB1", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
+         "dbeCodBancoForn", false},
+        {"boleto bank, Banco do Brasil", 1, "psqBancoBB", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
+         "dbtCodBancoFornBB", true},
+        {"payee bank, Real", 356, "psqBancoReal1", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
+         "dbeCodBancoFornReal", false},
+        {"boleto bank, Real", 356, "psqBancoReal", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
+         "dbtCodBancoFornReal", true},
+        {"payee bank, Unibanco", 409, "psqBancoUnb1", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"}, "CODIGO_BANCO_FORNECEDOR", 422,
+         "dbeCodBancoFornUnb", false},
+        {"boleto bank, Unibanco", 409, "psqBancoUnb", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"}, "CODIGO_BANCO_FORNECEDOR", 422,
+         "dbtCodBancoFornUnb", true},
     };
     for (const CasoPesquisa &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -550,6 +654,34 @@ TEST_F(CamposBancoTest, TheSearchesAsATable)
         }
         q.Cancel();
     }
+}
+
+TEST_F(CamposBancoTest, TheUnibancoDocumentTypeSearch)
+{
+    linha(409, {{"TIPO_DOCUMENTO", "antes"}});
+    ui::Control *edit = ctl("dbeTipoDocUnb");
+    int saidas = 0;
+    edit->OnExit = [&](ui::TObject *) { ++saidas; };
+    kf::testsupport::ModalScript modal;
+    QString sql;
+    int resultado = 0;
+    bool palavra = true;
+    modal.Then([&](ui::Form &f) {
+        auto &p = static_cast<foundation::TF_PesquisaGlobal &>(f);
+        sql = p.Query->SQL.Text();
+        resultado = p.ResultField;
+        palavra = p.WordSearch;
+        ASSERT_TRUE(p.Query->Locate(QString::fromUtf8("Código"), QStringLiteral("6009")));
+        p.B_OK->Click();
+    });
+    ctl("psqTipoDocUnb")->Click();
+    EXPECT_EQ(modal.StepsLeft(), 0);
+    EXPECT_EQ(sql.trimmed(), form->SQL_TipoDocUnb.trimmed());
+    EXPECT_EQ(resultado, 3);
+    EXPECT_FALSE(palavra);
+    // The row's "Tipo documento", as text; no leave runs.
+    EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), QStringLiteral("2"));
+    EXPECT_EQ(saidas, 0);
 }
 
 TEST_F(CamposBancoTest, TheTypeSearchIsLimitedToTheBoletoBankWrittenAsAnInteger)
@@ -617,6 +749,19 @@ TEST_F(CamposBancoTest, TheF3Table)
         {"DBEdit6", "SpeedButton8", false, false, false},
         {"DBEdit11", "SpeedButton9", false, false, false},
         {"DBEdit13", "SpeedButton10", false, false, false},
+        {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", false, false, false},
+        {"edtBanrisulBancoFornecedorTT", "btnBanrisulBancoTT", false, false, false},
+        {"edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", false, false, true},
+        {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", false, true, true},
+        {"DBEdtCodBancoFornSicoob", "SpBBancoFornSicoob", false, false, false},
+        {"DBEdit156", "SpeedButton29", false, false, false},
+        {"dbtCodBancoFornBB", "psqBancoBB", true, false, false},
+        {"dbeCodBancoForn", "psqBancoBB1", false, false, false},
+        {"dbeCodBancoFornReal", "psqBancoReal1", false, true, false},
+        {"dbtCodBancoFornReal", "psqBancoReal", true, false, false},
+        {"dbeCodBancoFornUnb", "psqBancoUnb1", false, false, false},
+        {"dbtCodBancoFornUnb", "psqBancoUnb", true, false, false},
+        {"dbeTipoDocUnb", "psqTipoDocUnb", false, false, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.edit);

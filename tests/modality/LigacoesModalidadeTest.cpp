@@ -63,6 +63,24 @@ const Esperada kOutraMetade[] = {
     {"dbFormaLancamentoSantander", E::OnChange, "dbFormaLancamentoSantanderChange"},
     {"DBCBFormaLancamentoBradesco", E::OnChange, "DBCBFormaLancamentoBradescoChange"},
     {"ckPagFGTSBB", E::OnClick, "cxDBCheckBox1PropertiesChange"},
+    // Rows of the code-field families.
+    {"dbeFilialCitiBank", E::OnExit, "dbeFilialCitiBankExit"},
+    {"dbtTipoCodBar", E::OnExit, "dbtTipoCodBarExit"},
+    {"dbtTipoCodBarHSBC", E::OnExit, "dbtTipoCodBarHSBCExit"},
+    {"dbtTipoCodBarBB", E::OnExit, "dbtTipoCodBarBBExit"},
+    {"dbtTipoCodBarReal", E::OnExit, "dbtTipoCodBarRealExit"},
+    {"dbtTipoCodBarUnb", E::OnExit, "dbtTipoCodBarUnbExit"},
+    {"edtSafraBancoFornecedor", E::OnExit, "edtSafraBancoFornecedorExit"},
+    {"edtSofisaBancoFornecedor", E::OnExit, "edtSofisaBancoFornecedorExit"},
+    {"edtSafraBancoFornecedorTT", E::OnExit, "edtSafraBancoFornecedorTTExit"},
+    {"edtSofisaBancoFornecedorTT", E::OnExit, "edtSofisaBancoFornecedorTTExit"},
+    {"edtSafraTipoCodBarraTT", E::OnExit, "edtSafraTipoCodBarraTTExit"},
+    {"edtSofisaTipoCodBarraTT", E::OnExit, "edtSofisaTipoCodBarraTTExit"},
+    {"edtSofisaTributoCodPagamento", E::OnExit, "edtSofisaTributoCodPagamentoExit"},
+    {"Edt_CodigoPagamentoSicoob", E::OnExit, "Edt_CodigoPagamentoSicoobExit"},
+    {"psqCodPagGPSUnb", E::OnClick, "psqCodPagGPSUnbClick"},
+    {"psqFilialCitiBank", E::OnClick, "psqFilialCitiBankClick"},
+    {"SpeedButton29", E::OnClick, "SpeedButton29Click"},
 };
 
 // The shared handlers, the per-bank handlers of the bar-code families, lookups, FGTS boxes, tabs
@@ -90,9 +108,57 @@ const Esperada kPaginas[] = {
     {"SpeedButton39", E::OnClick, "SpeedButton39Click"},
     {"SpeedButton32", E::OnClick, "SpeedButton32Click"},
     {"dbeCodBancoForn", E::OnExit, "dbeCodBancoFornExit"},
+    {"dbeCodBancoForn", E::OnKeyDown, "dbeCodBancoFornKeyDown"},
+    {"DBEdit156", E::OnExit, "DBEdit156Exit"},
+    {"DBEdit156", E::OnKeyDown, "DBEdit156KeyDown"},
+    {"DBComboBox1", E::OnKeyDown, "DBComboBox1KeyDown"},
+    {"DBComboBox1", E::OnKeyPress, "DBComboBox1KeyPress"},
+    {"DBComboBox2", E::OnKeyDown, "DBComboBox2KeyDown"},
+    {"DBComboBox2", E::OnKeyPress, "DBComboBox2KeyPress"},
     {"DBEdit184", E::OnExit, "DBEdit184Exit"},
     {"dbFormaLancamento", E::OnChange, "dbFormaLancamentoChange"},
     {"PageControl1", E::OnChange, "PageControl1Change"},
+    {"edtBanrisulBancoFornecedor", E::OnExit, "edtBanrisulBancoFornecedorExit"},
+    {"edtBanrisulBancoFornecedor", E::OnKeyDown, "edtBanrisulBancoFornecedorKeyDown"},
+    {"btnBanrisulBancoFornecedor", E::OnClick, "btnBanrisulBancoFornecedorClick"},
+    {"edtBanrisulBancoFornecedorTT", E::OnExit, "edtBanrisulBancoFornecedorTTExit"},
+    {"edtBanrisulBancoFornecedorTT", E::OnKeyDown, "edtBanrisulBancoFornecedorTTKeyDown"},
+    {"btnBanrisulBancoTT", E::OnClick, "btnBanrisulBancoTTClick"},
+    {"edtBanrisulTipoCodBarraTT", E::OnExit, "edtBanrisulTipoCodBarraTTExit"},
+    {"edtBanrisulTipoCodBarraTT", E::OnKeyDown, "edtBanrisulTipoCodBarraTTKeyDown"},
+    {"btnBanrisulTipoCodigoBarra", E::OnClick, "btnBanrisulTipoCodigoBarraClick"},
+    {"edtBanrisulTributoCodPagamento", E::OnExit, "edtBanrisulTributoCodPagamentoExit"},
+    {"edtBanrisulTributoCodPagamento", E::OnKeyDown, "edtBanrisulTributoCodPagamentoKeyDown"},
+    {"btnSafraBancoFornecedor", E::OnClick, "btnSafraBancoFornecedorClick"},
+    {"btnSafraBancoTT", E::OnClick, "btnSafraBancoTTClick"},
+    {"btnSafraTipoCodigoBarra", E::OnClick, "btnSafraTipoCodigoBarraClick"},
+    {"btnSofisaBancoFornecedor", E::OnClick, "btnSofisaBancoFornecedorClick"},
+    {"btnSofisaBancoTT", E::OnClick, "btnSofisaBancoTTClick"},
+    {"btnSofisaTipoCodigoBarra", E::OnClick, "btnSofisaTipoCodigoBarraClick"},
+    {"btnSofisaTributoCodPagamento", E::OnClick, "btnSofisaTributoCodPagamentoClick"},
+    {"DBEdtCodBancoFornSicoob", E::OnExit, "DBEdtCodBancoFornSicoobExit"},
+    {"DBEdtCodBancoFornSicoob", E::OnKeyDown, "DBEdtCodBancoFornSicoobKeyDown"},
+    {"SpBBancoFornSicoob", E::OnClick, "SpBBancoFornSicoobClick"},
+    {"DBEdTipoCodBarSicoob", E::OnExit, "DBEdTipoCodBarSicoobExit"},
+    {"SpBTipoCodigoBarraSicoob", E::OnClick, "SpBTipoCodigoBarraSicoobClick"},
+    {"SpBCodigoPagamentoSicoob", E::OnClick, "SpBCodigoPagamentoSicoobClick"},
+    {"dbtCodBancoFornBB", E::OnExit, "dbtCodBancoFornBBExit"},
+    {"dbtCodBancoFornBB", E::OnKeyDown, "dbtCodBancoFornBBKeyDown"},
+    {"psqBancoBB", E::OnClick, "psqBancoBBClick"},
+    {"psqBancoBB1", E::OnClick, "psqBancoBB1Click"},
+    {"dbeCodBancoFornReal", E::OnExit, "dbeCodBancoFornRealExit"},
+    {"dbeCodBancoFornReal", E::OnKeyDown, "dbeCodBancoFornRealKeyDown"},
+    {"psqBancoReal1", E::OnClick, "psqBancoReal1Click"},
+    {"dbtCodBancoFornReal", E::OnExit, "dbtCodBancoFornRealExit"},
+    {"dbtCodBancoFornReal", E::OnKeyDown, "dbtCodBancoFornRealKeyDown"},
+    {"psqBancoReal", E::OnClick, "psqBancoRealClick"},
+    {"dbeCodBancoFornUnb", E::OnExit, "dbeCodBancoFornUnbExit"},
+    {"dbeCodBancoFornUnb", E::OnKeyDown, "dbeCodBancoFornUnbKeyDown"},
+    {"psqBancoUnb1", E::OnClick, "psqBancoUnb1Click"},
+    {"dbtCodBancoFornUnb", E::OnExit, "dbtCodBancoFornUnbExit"},
+    {"dbtCodBancoFornUnb", E::OnKeyDown, "dbtCodBancoFornUnbKeyDown"},
+    {"psqBancoUnb", E::OnClick, "psqBancoUnbClick"},
+    {"psqTipoDocUnb", E::OnClick, "psqTipoDocUnbClick"},
     {"edtBanrisulCodBarraTT", E::OnExit, "edtBanrisulCodBarraTTExit"},
     {"edtBanrisulCodBarraTT", E::OnKeyDown, "edtBanrisulCodBarraTTKeyDown"},
     {"btnBanrisulCodBarraLimpa", E::OnClick, "btnBanrisulCodBarraLimpaClick"},
@@ -175,11 +241,15 @@ protected:
     {
         for (const Esperada &e : esperadas) {
             SCOPED_TRACE(texto(e));
-            bool naTabela = false;
+            // In the form's table, or a row of a code-field family (never both).
+            int linhas = 0;
             for (const LigacaoEvento &l : LigacoesDoFormulario())
-                naTabela = naTabela || (QLatin1String(l.controle) == QLatin1String(e.controle) && l.evento == e.evento &&
-                                        QLatin1String(l.manipulador) == QLatin1String(e.manipulador));
-            EXPECT_TRUE(naTabela);
+                linhas += QLatin1String(l.controle) == QLatin1String(e.controle) && l.evento == e.evento &&
+                          QLatin1String(l.manipulador) == QLatin1String(e.manipulador);
+            for (const LigacaoCampo &l : LigacoesCamposBanco())
+                linhas += l.controle == QLatin1String(e.controle) && l.evento == e.evento &&
+                          l.manipulador == QLatin1String(e.manipulador);
+            EXPECT_EQ(linhas, 1);
             ui::Component *c = form->FindComponent(QLatin1String(e.controle));
             ASSERT_NE(c, nullptr);
             EXPECT_TRUE(ligado(c, e.evento));
@@ -195,6 +265,16 @@ TEST_F(LigacoesModalidadeTest, TheOtherHalfsHandlersAreBoundWhereThePartsPutThem
 }
 
 TEST_F(LigacoesModalidadeTest, ThePageHandlersAreBoundWhereTheirTablesPutThem) { confere(kPaginas); }
+
+TEST_F(LigacoesModalidadeTest, EveryRowOfTheFamiliesIsBoundToAControlOfTheForm)
+{
+    for (const LigacaoCampo &l : LigacoesCamposBanco()) {
+        SCOPED_TRACE((l.controle + u' ' + l.manipulador).toStdString());
+        ui::Component *c = form->FindComponent(l.controle);
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(ligado(c, l.evento));
+    }
+}
 
 TEST_F(LigacoesModalidadeTest, EveryRowOfTheTableIsBoundToAControlOfTheForm)
 {
