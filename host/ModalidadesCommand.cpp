@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -795,6 +796,28 @@ void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
 }
 
 
+// The page of the visible tab that shows that caption, made the current one as a user's click does.
+QWidget *showTab(QWidget *window, const QString &caption)
+{
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window)) {
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                return t->widget(i);
+            }
+    missing("visible tab with that caption");
+}
+
+// The visible button with that caption: every slip tab has its own "Cadastrar Bancos".
+QToolButton *visibleButton(QWidget *page, const QString &caption)
+{
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->text() == caption && b->isVisibleTo(page))
+            return b;
+    missing("visible button with that caption");
+}
+
 // The memo a visible label names: on the label's line the nearest to its right, else just below it.
 QPlainTextEdit *memoBeside(QWidget *window, const QString &label)
 {
@@ -894,6 +917,134 @@ void formasLancamentoSteps(void *library, QWidget *list)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
+// A user's typing in a memo: the text replaced key by key, then a click into next.
+void typeIntoMemo(QPlainTextEdit *memo, const QString &text, QWidget *next)
+{
+    if (!memo->window()->isActiveWindow()) {
+        memo->window()->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    memo->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    memo->selectAll();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(memo, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(memo, &release);
+    }
+    next->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// "&Sair" on an editor whose row the steps changed: the question to save it answered No.
+void leaveUnsaved(void *library, QWidget *modalidade)
+{
+    withModalForm(
+        library,
+        [](QWidget *pergunta) {
+            closeModalForm(pergunta);
+            return 7; // No
+        },
+        [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Sair"))); });
+}
+
+// M-60's Banco do Brasil boleto of 200,00 ("31"), a code of boleto bank 237 for it: bank 237, currency 9,
+// check digit 4, no due factor, value 0000020000, free field 1234567890123456789012345.
+const char *const kBoleto237 = "23794000000000200001234567890123456789012345";
+
+// M-60 at Banco do Brasil ("31"): the slip tab; boleto bank 237 typed gives its default type and the
+// grid of its fields; the code typed and Enter split it into the grid; "&Grava".
+void bancoDoBrasilSteps(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-60"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-60"));
+            QWidget *boleto = showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança"));
+            typeInto(editBeside(boleto, QStringLiteral("Banco")), QStringLiteral("237"));
+            out << "== Banco 237 M-60: Tipo " << editBeside(boleto, QString::fromUtf8("Tipo Código Barras"))->text() << Qt::endl;
+            printBoletoGrid(modalidade, QStringLiteral("Tipo 237"));
+            QLineEdit *codigo = editBeside(boleto, QString::fromUtf8("Código de Barra"));
+            typeInto(codigo, QLatin1String(kBoleto237));
+            codigo->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            pressKey(codigo, Qt::Key_Return);
+            printBoletoGrid(modalidade, QStringLiteral("Enter M-60"));
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+            return 1;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Gravado M-60")); });
+}
+
+// M-61 at Sicoob ("01"): payee bank 999 on the account tab is refused, the focus kept, the editor left;
+// then a new row at HSBC on its own boleto: "Cadastrar Bancos" opens the bank register, closed again.
+void sicoobSteps(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-61"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-61"));
+            QWidget *conta = showTab(modalidade, QString::fromUtf8("Crédito em Conta Corrente"));
+            QLineEdit *banco = editBeside(conta, QStringLiteral("Banco"));
+            typeInto(banco, QStringLiteral("999"));
+            out << "== Banco 999 M-61: " << banco->text()
+                << ", foco no banco: " << (QApplication::focusWidget() == banco ? "sim" : "não") << Qt::endl;
+            typeInto(banco, QStringLiteral("341"));
+            leaveUnsaved(library, modalidade);
+            return 2;
+        },
+        [&](QWidget *editor) {
+            printTab(editor, QStringLiteral("Recusado M-61"));
+            withModalForm(
+                library,
+                [&](QWidget *modalidade) {
+                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
+                    pickForma(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
+                    QWidget *boleto = showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
+                    withModalForm(
+                        library,
+                        [&](QWidget *bancos) {
+                            out << "== Cadastrar Bancos HSBC: " << bancos->windowTitle() << Qt::endl;
+                            return 2;
+                        },
+                        [&] { click(visibleButton(boleto, QStringLiteral("Cadastrar Bancos"))); });
+                    out << "== Volta do cadastro: " << modalidade->windowTitle() << Qt::endl;
+                    leaveUnsaved(library, modalidade);
+                    return 2;
+                },
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+            printTab(editor, QStringLiteral("Sem nova linha M-61"));
+        });
+}
+
+// M-62 at Banrisul, PIX ("45") with an e-mail key: a key without "@" is refused with the key message;
+// the stored key typed back and the editor left.
+void banrisulPixSteps(void *library, QWidget *list)
+{
+    QTextStream out(stdout);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-62"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-62"));
+            QWidget *conta = showTab(modalidade, QString::fromUtf8("Crédito em Conta Corrente"));
+            QPlainTextEdit *chave = memoBeside(conta, QStringLiteral("Chave PIX"));
+            out << "Tipo PIX: " << checkedIn(conta, QStringLiteral("Tipo PIX")) << ", Chave PIX: " << chave->toPlainText()
+                << Qt::endl;
+            const QString guardada = chave->toPlainText();
+            QLineEdit *agencia = editBeside(conta, QString::fromUtf8("Agência"));
+            typeIntoMemo(chave, QStringLiteral("financeiro.kovra.com.br"), agencia);
+            out << "== Chave sem arroba M-62: " << chave->toPlainText()
+                << ", foco na chave: " << (QApplication::focusWidget() == chave ? "sim" : "não") << Qt::endl;
+            typeIntoMemo(chave, guardada, agencia);
+            leaveUnsaved(library, modalidade);
+            return 2;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Recusado M-62")); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -919,6 +1070,10 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     searchTitle(window, QStringLiteral("M-40"));
     editorSteps(library, window);
     writeBackSteps(library, window);
+    // Before M-44: its favoured party locks the payee edits of the editor the list keeps.
+    bancoDoBrasilSteps(library, window);
+    sicoobSteps(library, window);
+    banrisulPixSteps(library, window);
     favouredPartySteps(library, window);
     readerSteps(library, window, db);
     barCodeSteps(library, window);

@@ -36,6 +36,11 @@
 //                 237 supplier needs a Santander account and pays bank 33; at 33 "Tributo - DARF
 //                 Normal" warns of the remark on the title's electronic payment and keeps the choice;
 //                 each "&Grava".
+//                 The per-bank pages: M-60 at Banco do Brasil ("31"), boleto bank 237 typed on the
+//                 slip tab gives its default type and grid, its bar code typed and Enter split it,
+//                 "&Grava"; M-61 at Sicoob, payee bank 999 refused, then a new row at HSBC whose
+//                 boleto sheet's "Cadastrar Bancos" opens the bank register, the row left unsaved;
+//                 M-62 at Banrisul, PIX with an e-mail key: a key without "@" refused.
 
 #include <QSqlDatabase>
 #include <QString>

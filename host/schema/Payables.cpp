@@ -171,6 +171,9 @@ const DemoTitle kDemoTitles[] = {
     {demo::kTituloBoleto341, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-46", "123.45", 10, demo::kUsuario},
     {demo::kTituloContas33, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-47", "150.00", 10, demo::kUsuario},
     {demo::kTituloContasDividido, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-48", "87.65", 10, demo::kUsuario},
+    {demo::kTituloBoletoBB, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-60", "200.00", 10, demo::kUsuario},
+    {demo::kTituloCreditoSicoob, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-61", "100.00", 10, demo::kUsuario},
+    {demo::kTituloPixBanrisul, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-62", "65.00", 10, demo::kUsuario},
 };
 
 QString demoTitle(const DemoTitle &t)
@@ -378,6 +381,17 @@ const char *const kDemoLinks[] = {
     " VALOR_DOCUMENTO, DATA_VENCIMENTO_BOLETO) VALUES (3481, 3448, 33, '11', 'Contas e tributos com código de barras',"
     " '86630000000876512345678203006301234567890123', '866300000001876512345672820300630127345678901231', 87.65,"
     " TO_DATE('30/06/2030', 'DD/MM/YYYY'))",
+    // The per-bank pages: a boleto at Banco do Brasil, a credit at Sicoob, a PIX transfer at Banrisul
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE) VALUES (3601, 3460, 1, '31',"
+    " 'Liquidação de títulos de outros bancos')",
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO_FORNECEDOR,"
+    " CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, VALOR)"
+    " VALUES (3611, 3461, 756, '01', 'Crédito em conta corrente', 341, '0745', '0', '0054321', '2', 80)",
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_COMPENSACAO, TIPO_CHAVE, CHAVE_PIX)"
+    " VALUES (3621, 3462, 41, '45', 'Transferências via PIX', '009', '02', 'financeiro@kovra.com.br')",
     // The other demo modalities carry their title's value
     "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE M SET VALOR = (SELECT T.VALOR FROM KOVRA_FIN.TITULO_PAGAR T"
     " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR) WHERE M.VALOR IS NULL",

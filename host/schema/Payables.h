@@ -50,6 +50,14 @@ inline constexpr int kTituloContas33 = 3447;      // "M-47", 150.00, modality kM
 inline constexpr int kModalidadeContas33 = 3471;
 inline constexpr int kTituloContasDividido = 3448; // "M-48", 87.65, modality kModalidadeContasDividido
 inline constexpr int kModalidadeContasDividido = 3481;
+// The per-bank pages: a Banco do Brasil boleto ("31", no boleto bank yet), a Sicoob credit ("01", payee
+// 341 0745-0 0054321-2) and a Banrisul PIX transfer ("45", e-mail key).
+inline constexpr int kTituloBoletoBB = 3460;      // "M-60", 200.00, modality kModalidadeBoletoBB
+inline constexpr int kModalidadeBoletoBB = 3601;
+inline constexpr int kTituloCreditoSicoob = 3461; // "M-61", 100.00, modality kModalidadeCreditoSicoob of 80.00
+inline constexpr int kModalidadeCreditoSicoob = 3611;
+inline constexpr int kTituloPixBanrisul = 3462;   // "M-62", 65.00, modality kModalidadePixBanrisul
+inline constexpr int kModalidadePixBanrisul = 3621;
 } // namespace demo
 
 // Tables, views and sequences; run before the views of the remittance items, which read the titles.

@@ -3,7 +3,9 @@
 # refused with its message and the stored row unchanged; the boleto of M-46 and the bill of M-47 split
 # from their bar codes into their rows, a wrong check digit refused; the serial reader on a
 # pseudo-terminal and the station's reader row put back; the forma-de-lançamento lists on new rows
-# of M-40. Run with -DHOST=<kovra-host> -DWORK=<folder>
+# of M-40; the per-bank pages: M-60's Banco do Brasil boleto by boleto bank 237, M-61's Sicoob payee
+# bank 999 refused, the bank register from the HSBC boleto sheet, M-62's Banrisul PIX key without "@"
+# refused. Run with -DHOST=<kovra-host> -DWORK=<folder>
 # -DSQLITE=<sqlite3>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -137,6 +139,30 @@ must("${pattern}")
 if(out MATCHES "obrigatório o campo|CPF do Favorecido inválido")
     message(FATAL_ERROR "a row of the forma-de-lançamento steps was refused")
 endif()
+# M-60 at Banco do Brasil ("31"): its slip tab; boleto bank 237 typed gives 237's default type 1 and the
+# grid of its fields (bar-code layout, the first four in view); the code typed, of 200,00 at 237 with
+# check digit 4, splits at Enter into bank, currency, check digit, due factor, value and free field; saved.
+must("== Modifica M-60: Banco do Brasil / ")
+must("== Banco 237 M-60: Tipo 1\n== Tipo 237: 4 campos\nBanco \\| 237\nMoeda \\|")
+fields("Enter M-60" "Banco | 237" "Moeda | 9" "Digito Verificador | 4" "Fator Vencimento | 0000")
+must("== Gravado M-60: 1 modalidades\nValor Carteira: 0(,00)?\n${header}1 \\| 31 \\| [^\n]* \\| 200,00 \\| 237 \\|")
+# M-61 at Sicoob ("01"): payee bank 999 on the account tab refused with its message, the focus and the
+# typed code kept; the editor left, the row as stored. A new row at HSBC on its own boleto: the boleto
+# sheet's "Cadastrar Bancos" opens the bank register, closed; the editor left without saving the row.
+string(CONCAT pattern "== Modifica M-61: SICOOB / Crédito em Conta Corrente\n"
+    "[^\n]*Banco do Fornecedor não Localizado! Por favor, verifique!\n"
+    "== Banco 999 M-61: 999, foco no banco: sim\n")
+must("${pattern}")
+must("== Recusado M-61: 1 modalidades\nValor Carteira: 20(,00)?\n${header}756 \\| 01 \\| [^\n]* \\| 80,00 \\| 341 \\| 0745 \\|")
+must("== Cadastrar Bancos HSBC: Banco\n== Volta do cadastro: Modalidade de Pagamento\n[^=]*== Sem nova linha M-61: 1 modalidades\n")
+# M-62 at Banrisul, PIX ("45") with the e-mail key type: a key without "@" refused with the key's
+# message and the focus kept; the stored key typed back, the editor left.
+string(CONCAT pattern "== Modifica M-62: Banrisul / Crédito em Conta Corrente\n"
+    "Tipo PIX: E-mail, Chave PIX: financeiro@kovra.com.br\n"
+    "[^\n]*O padrão do Tipo Chave E-mail está incorreto\r?\nFavor verificar.\n"
+    "== Chave sem arroba M-62: financeiro.kovra.com.br, foco na chave: sim\n")
+must("${pattern}")
+must("== Recusado M-62: 1 modalidades\n")
 
 # sql(VAR SELECT): the single result of a statement on the demo database, read with sqlite3.
 function(sql var statement)
@@ -227,4 +253,23 @@ endif()
 sql(santander "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3440 AND CODIGO_BANCO_MODALIDADE = 33 AND MODALIDADE_PAGAMENTO = '01'")
 if(NOT santander STREQUAL "33\n")
     message(FATAL_ERROR "M-40's Santander credit pays bank '${santander}', expected '33'")
+endif()
+# M-60's boleto as stored: boleto bank 237, its default type 1 and the slices of 237's layout; M-61's
+# payee bank as the demo has it and M-62's key as typed back (a key is upper-cased on leaving), the
+# refused values written nowhere.
+sql(bb "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) || '|' || CAST(ID_TIPO_CODBAR AS INTEGER) || '|' || DIGITO_CODIGO_BARRA || '|' || CAMPO_LIVRE FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = 3601")
+if(NOT bb STREQUAL "237|1|4|1234567890123456789012345\n")
+    message(FATAL_ERROR "M-60's boleto row is '${bb}', expected '237|1|4|1234567890123456789012345'")
+endif()
+sql(sicoob "SELECT CAST(CODIGO_BANCO_FORNECEDOR AS INTEGER) || '|' || CODIGO_AGENCIA_FORNECEDOR || '|' || CONTA_CORRENTE_FORNECEDOR FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = 3611")
+if(NOT sicoob STREQUAL "341|0745|0054321\n")
+    message(FATAL_ERROR "M-61's credit row is '${sicoob}', expected '341|0745|0054321'")
+endif()
+sql(pix "SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = 3621")
+if(NOT pix STREQUAL "02|FINANCEIRO@KOVRA.COM.BR\n")
+    message(FATAL_ERROR "M-62's PIX row is '${pix}', expected '02|FINANCEIRO@KOVRA.COM.BR'")
+endif()
+sql(linhas "SELECT COUNT(*) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3461")
+if(NOT linhas STREQUAL "1\n")
+    message(FATAL_ERROR "M-61 has ${linhas} modality rows, expected 1 (the HSBC row was left unsaved)")
 endif()
