@@ -19,7 +19,33 @@ namespace kf::host {
 
 namespace {
 
+// A title's amounts at a date: its value, the payments dated up to the date, whether it was settled by
+// then, and its fine and daily interest once late.
+struct TitleAt {
+    bool found = false, failed = false;
+    double valor = 0, pago = 0, multa = 0, moraDiaria = 0, diasAtraso = 0;
+    bool liquidado = false;
+    double aberto() const { return liquidado ? 0 : valor - pago; }
+};
+
+// The amounts of the title a routine read last, for the other routines that the same row of the same
+// run of a calling statement asks about the same title at the same date (a list asks up to seven per
+// row). Good only while nothing changed since: no new run of a calling statement of these routines
+// (each starts with its call sites empty), no row changed by this connection, and no statement that
+// writes running meanwhile (its changes count only once it ends). Within one run the statement's
+// snapshot holds for the routines' reads too.
+struct TitleMemo {
+    bool valid = false;
+    quint64 run = 0;
+    sqlite3_int64 changes = 0;
+    double key = 0, before = 0;
+    TitleAt value;
+};
+
 struct Session {
+    quint64 runs = 0;        // calling statements' runs the title routines began
+    bool memoAllowed = true; // no writing statement was running when the present run began
+    TitleMemo title;
     QString role;
     QVariant company;
     QVariant noInsert = 0, noUpdate = 0, noDelete = 0;
@@ -294,6 +320,27 @@ void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_int(ctx, found ? 1 : 0);
 }
 
+// The quotes one call site of KOVRA_FIN.VALOR_INDICE answered in the calling statement's run, by
+// index, beside the site's statement; kept as the date argument's auxiliary data as Row keeps its
+// statement. A list asks the same one or two currencies at the one date it binds on every row: each
+// is read once per run, not once per row and column.
+struct QuoteSite {
+    ~QuoteSite() { sqlite3_finalize(stmt); }
+    static void destroy(void *p) { delete static_cast<QuoteSite *>(p); }
+    static constexpr std::size_t kKept = 64; // indexes a site remembers; later ones are read per call
+
+    sqlite3_stmt *stmt = nullptr;
+    std::unordered_map<double, std::optional<double>> quotes; // NULL when the index has no quote yet
+};
+
+void resultQuote(sqlite3_context *ctx, const std::optional<double> &quote)
+{
+    if (quote)
+        sqlite3_result_double(ctx, *quote);
+    else
+        sqlite3_result_null(ctx);
+}
+
 // KOVRA_FIN.VALOR_INDICE(index, date): 1 for the national currency (MOEDA_NACIONAL), else the index's
 // latest quote on or before the date, NULL when it has none.
 void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -302,19 +349,48 @@ void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
+    const int type = sqlite3_value_type(argv[0]);
+    const bool numeric = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    const double code = sqlite3_value_double(argv[0]);
+    auto *site = static_cast<QuoteSite *>(sqlite3_get_auxdata(ctx, 1));
+    if (site && numeric) {
+        const auto it = site->quotes.find(code);
+        if (it != site->quotes.end()) {
+            resultQuote(ctx, it->second);
+            return;
+        }
+    }
     static const QByteArray sql = hostSql(
         "SELECT CASE WHEN ?1 = (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1 ELSE"
         " (SELECT VALOR FROM KOVRA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = ?1 AND DATA < ?2 ORDER BY DATA DESC LIMIT 1) END");
-    Row row(ctx, 1);
-    if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
-            sqlite3_bind_value(st, 1, argv[0]);
-            sqlite3_bind_double(st, 2, dayAfter(argv[1]));
-        }))
-        return;
-    if (row.isNull(0))
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    const bool fresh = site == nullptr;
+    if (fresh) {
+        site = new QuoteSite;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &site->stmt, nullptr) != SQLITE_OK) {
+            sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+            delete site;
+            return;
+        }
+    }
+    sqlite3_bind_value(site->stmt, 1, argv[0]);
+    sqlite3_bind_double(site->stmt, 2, dayAfter(argv[1]));
+    const int rc = sqlite3_step(site->stmt);
+    if (rc == SQLITE_ROW) {
+        std::optional<double> quote;
+        if (sqlite3_column_type(site->stmt, 0) != SQLITE_NULL)
+            quote = sqlite3_column_double(site->stmt, 0);
+        resultQuote(ctx, quote);
+        if (numeric && site->quotes.size() < QuoteSite::kKept)
+            site->quotes.emplace(code, quote);
+    } else if (rc == SQLITE_DONE) {
         sqlite3_result_null(ctx);
-    else
-        sqlite3_result_double(ctx, row.number(0));
+    } else {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    }
+    sqlite3_reset(site->stmt);
+    if (fresh)
+        sqlite3_set_auxdata(ctx, 1, site, QuoteSite::destroy); // may destroy it at once
 }
 
 // KOVRA_FIN.DESCRICAO_TITULO(title): the customer's name for a customer's title, else the supplier's.
@@ -336,17 +412,47 @@ void descricaoTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_value(ctx, sqlite3_column_value(row.stmt, 0));
 }
 
-// A title's amounts at a date: its value, the payments dated up to the date, whether it was settled by
-// then, and its fine and daily interest once late.
-struct TitleAt {
-    bool found = false, failed = false;
-    double valor = 0, pago = 0, multa = 0, moraDiaria = 0, diasAtraso = 0;
-    bool liquidado = false;
-    double aberto() const { return liquidado ? 0 : valor - pago; }
-};
-
 // before: the day the payments and the settlement must come before.
+// Whether a statement that writes is running on the connection (a routine called from it must see
+// what it has changed so far).
+bool writing(sqlite3 *db)
+{
+    for (sqlite3_stmt *st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
+        if (sqlite3_stmt_busy(st) && !sqlite3_stmt_readonly(st))
+            return true;
+    return false;
+}
+
+TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before);
+
 TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before)
+{
+    Session *s = session(ctx);
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    if (!sqlite3_get_auxdata(ctx, 1)) { // a new run of the calling statement, or a date that changes per call
+        ++s->runs;
+        s->memoAllowed = !writing(db);
+    }
+    const int type = sqlite3_value_type(key);
+    const bool numeric = s->memoAllowed && (type == SQLITE_INTEGER || type == SQLITE_FLOAT);
+    const double k = sqlite3_value_double(key);
+    const sqlite3_int64 changes = sqlite3_total_changes64(db);
+    TitleMemo &m = s->title;
+    if (numeric && m.valid && m.run == s->runs && m.changes == changes && m.key == k && m.before == before)
+        return m.value;
+    const TitleAt t = titleAtRead(ctx, key, before);
+    m.valid = numeric && !t.failed;
+    if (m.valid) {
+        m.run = s->runs;
+        m.changes = changes;
+        m.key = k;
+        m.before = before;
+        m.value = t;
+    }
+    return t;
+}
+
+TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before)
 {
     static const QByteArray sql = hostSql(
         "SELECT T.VALOR, (SELECT TOTAL(P.VALOR_BRUTO) FROM KOVRA_FIN.PAGAMENTO_TITULO P"

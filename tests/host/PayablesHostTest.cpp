@@ -176,6 +176,45 @@ TEST_F(PayablesHost, RoutinesPerRowAnswerEachRowAndLeaveNoStatement)
     EXPECT_EQ(openStatements(db), before) << "left after its first row";
 }
 
+// The routines remember the title and the quotes they read last for the rest of the calling statement:
+// whatever changed since, a payment added, one rolled back, a new quote, or rows a statement that calls
+// them is writing, is what the next answer sees. The dollar title is 1000.00 with one payment of 100.
+TEST_F(PayablesHost, RoutinesAnswerWhatChangedSinceTheirLastAnswer)
+{
+    namespace oracle = kf::db::oracle;
+    const QVariantMap at{{QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today}};
+    const QString aberto = QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:k, :d) FROM DUAL");
+    const QString pagamento = QStringLiteral(
+        "INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR_BRUTO,"
+        " VALOR_LIQUIDO) VALUES (:id, :k, :d, 100, 100)");
+    EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 900.0);
+
+    ASSERT_TRUE(db.transaction());
+    oracle::Run(db, pagamento, {{QStringLiteral("id"), 9001}, {QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today - 1}});
+    EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 800.0) << "a payment added";
+    ASSERT_TRUE(db.rollback());
+    EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 900.0) << "the payment rolled back";
+
+    // Each payment takes what is open when its row is written: 800 for the first, then 1000 - 800 - 100.
+    oracle::Run(db, pagamento, {{QStringLiteral("id"), 9002}, {QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today - 1}});
+    oracle::Run(db, QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_TITULO SET VALOR_BRUTO = KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
+                                   "SEQUENCIAL_TITULO_PAGAR, :d) WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+                at);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT SUM(VALOR_BRUTO) FROM KOVRA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+                           {{QStringLiteral("k"), demo::kTituloDolar}})
+                         .toDouble(),
+                     900.0)
+        << "rows of a statement that writes";
+    EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 100.0);
+
+    const QString indice = QStringLiteral("SELECT KOVRA_FIN.VALOR_INDICE(:i, :d) FROM DUAL");
+    const QVariantMap dolar{{QStringLiteral("i"), demo::kIndiceDolar}, {QStringLiteral("d"), today}};
+    EXPECT_DOUBLE_EQ(value(indice, dolar).toDouble(), 5.123);
+    oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (:i, :d, 7.5)"),
+                {{QStringLiteral("i"), demo::kIndiceDolar}, {QStringLiteral("d"), today + 0.5}});
+    EXPECT_DOUBLE_EQ(value(indice, dolar).toDouble(), 7.5) << "a new quote of the day";
+}
+
 TEST_F(PayablesHost, CompaniesAndNamesOfTheDemoUser)
 {
     for (const auto &[empresa, permitida] : {std::pair{1, 1}, {demo::kEmpresa2, 1}, {demo::kEmpresaOculta, 0}, {99, 0}})
