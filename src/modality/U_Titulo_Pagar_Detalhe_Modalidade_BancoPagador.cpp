@@ -3,6 +3,7 @@
 // check and typing filter.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modality/BancoFornecedor.h"
 
 // platform
 #include "platform/db/DataSet.h"
@@ -61,6 +62,27 @@ void texto(db::Query &q, const char *parametro, const db::Field &f) {
 
 } // namespace
 
+std::optional<QVariant> BancoFornecedorPadrao(const db::DataSet &linha) {
+    auto q = consulta({
+        QStringLiteral("SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO_FORNECEDOR"),
+        QStringLiteral("              FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
+        QStringLiteral("             WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade"),
+        QStringLiteral("               AND ROWNUM = 1),"),
+        QStringLiteral("           NVL(F.CODIGO_BANCO, CCE.CODIGO_BANCO)) CODIGO_BANCO_FORNECEDOR"),
+        QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral("  LEFT OUTER JOIN KOVRA_FIN.CONTA_CORRENTE_ENTIDADE CCE"),
+        QStringLiteral("    ON CCE.ID_ENTIDADE = F.ID_ENTIDADE AND CCE.ATIVA = 1"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
+        QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
+    });
+    q->ParamByName(QStringLiteral("titulo")).SetAsString(linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString());
+    q->ParamByName(QStringLiteral("titulo_modalidade")).SetAsString(linha.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString());
+    q->Open();
+    if (q->IsEmpty()) return std::nullopt;
+    return q->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsVariant();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::TObject *) {
     if (!MainTable || !MainTable->Active()) return;
     db::DataSet &linha = *MainTable;
@@ -68,29 +90,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::TObject *) {
     const db::Field &banco = campo("CODIGO_BANCO_MODALIDADE");
     if (!banco.IsNull() && banco.AsFloat() != 0) {
         if (emEdicao(linha)) {
-            auto q = consulta({
-                QStringLiteral("SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO_FORNECEDOR"),
-                QStringLiteral("              FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
-                QStringLiteral("             WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade"),
-                QStringLiteral("               AND ROWNUM = 1),"),
-                QStringLiteral("           NVL(F.CODIGO_BANCO, CCE.CODIGO_BANCO)) CODIGO_BANCO_FORNECEDOR"),
-                QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR T"),
-                QStringLiteral("  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
-                QStringLiteral("  LEFT OUTER JOIN KOVRA_FIN.CONTA_CORRENTE_ENTIDADE CCE"),
-                QStringLiteral("    ON CCE.ID_ENTIDADE = F.ID_ENTIDADE AND CCE.ATIVA = 1"),
-                QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
-                QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
-            });
-            q->ParamByName(QStringLiteral("titulo")).SetAsString(campo("SEQUENCIAL_TITULO_PAGAR").AsString());
-            q->ParamByName(QStringLiteral("titulo_modalidade")).SetAsString(campo("ID_TITULO_PAGAR_MODALIDADE").AsString());
-            q->Open();
-            if (!q->IsEmpty()) {
+            if (const std::optional<QVariant> padrao = BancoFornecedorPadrao(linha)) {
                 db::Field &favorecido = campo("CODIGO_BANCO_FORNECEDOR");
-                const QVariant padrao = q->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsVariant();
                 if (linha.State() == db::DataSetState::Insert) {
-                    if (favorecido.IsNull() && !favorecido.ReadOnly()) favorecido.SetValue(padrao);
+                    if (favorecido.IsNull() && !favorecido.ReadOnly()) favorecido.SetValue(*padrao);
                 } else if (!favorecido.ReadOnly()) {
-                    favorecido.SetValue(padrao);
+                    favorecido.SetValue(*padrao);
                 }
                 campo("BANCO_CREDITO").SetValue(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
                                                                         QStringLiteral("CODIGO_BANCO"), QString(),

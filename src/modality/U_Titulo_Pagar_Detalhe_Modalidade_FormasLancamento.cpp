@@ -3,6 +3,7 @@
 // columns; the steps each bank takes around it are code, once per list shape; then the dispatcher.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modality/BancoFornecedor.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 
 // platform
@@ -138,26 +139,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(ui::TO
     const int posicao = Santander.dbFormaLancamentoSantander->ItemIndex();
     if (escrevendo(*this) && numero(*this, "CODIGO_BANCO_MODALIDADE") == 33 && posicao != 0) {
         // The supplier's own bank back: the stored row's, the supplier's, its entity's first active account's.
-        auto q = std::make_unique<db::Query>(nullptr);
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL.Assign({
-            QStringLiteral("SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO_FORNECEDOR"),
-            QStringLiteral("              FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
-            QStringLiteral("             WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade"),
-            QStringLiteral("               AND ROWNUM = 1),"),
-            QStringLiteral("           NVL(F.CODIGO_BANCO, CCE.CODIGO_BANCO)) CODIGO_BANCO_FORNECEDOR"),
-            QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR T"),
-            QStringLiteral("  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
-            QStringLiteral("  LEFT OUTER JOIN KOVRA_FIN.CONTA_CORRENTE_ENTIDADE CCE"),
-            QStringLiteral("    ON CCE.ID_ENTIDADE = F.ID_ENTIDADE AND CCE.ATIVA = 1"),
-            QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
-            QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
-        });
-        q->ParamByName(QStringLiteral("titulo")).SetAsString(campo(*this, "SEQUENCIAL_TITULO_PAGAR").AsString());
-        q->ParamByName(QStringLiteral("titulo_modalidade")).SetAsString(campo(*this, "ID_TITULO_PAGAR_MODALIDADE").AsString());
-        q->Open();
-        if (!q->IsEmpty()) {
-            const QVariant banco = q->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsVariant();
+        if (const std::optional<QVariant> padrao = BancoFornecedorPadrao(*MainTable)) {
+            const QVariant banco = *padrao;
             campo(*this, "CODIGO_BANCO_FORNECEDOR").SetValue(banco);
             const QVariant nome = banco.isNull() ? QVariant()
                                                  : foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
