@@ -5,11 +5,15 @@
 
 // platform
 #include "platform/rtl/Convert.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/rtl/TextFile.h"
 
+#include <QFile>
 #include <QStringList>
+
+#include <utility>
 
 namespace kf::remittance {
 
@@ -66,12 +70,76 @@ const QString kFaltandoTrailler =
     QStringLiteral("Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!");
 const QString kFaltandoLinhas = QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!");
 
-qsizetype linhasPay(const QList<QByteArray> &linhas) {
-    qsizetype n = 0;
-    for (const QByteArray &linha : linhas)
-        if (linha.startsWith("PAY")) ++n;
-    return n;
-}
+// The file's lines as the text file reader splits them (at CR, LF or CR LF; a last line without
+// an end counts when it holds something), read in blocks and never held: what the check needs is
+// kept as they pass, so that a file of any size costs one block and three lines.
+class LinhasArquivo {
+public:
+    // medida: the record length, or kPorTipoDeLinha.
+    LinhasArquivo(const QString &caminho, int medida) : m_medida(medida) {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw rtl::EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(caminho, arquivo.errorString()));
+        QByteArray bloco(rtl::kBlocoLeitura, Qt::Uninitialized);
+        bool aposCR = false; // the last line ended with CR: an LF right after it is the same end
+        for (;;) {
+            const qint64 lidos = arquivo.read(bloco.data(), bloco.size());
+            if (lidos <= 0) break;
+            const char *data = bloco.constData();
+            qsizetype inicio = 0;
+            if (aposCR && data[0] == '\n') inicio = 1;
+            aposCR = false;
+            for (qsizetype i = inicio; i < lidos; ++i) {
+                const char c = data[i];
+                if (c != '\r' && c != '\n') continue;
+                m_atual.append(data + inicio, i - inicio);
+                fechaLinha();
+                if (c == '\r') {
+                    if (i + 1 < lidos && data[i + 1] == '\n') ++i;
+                    else if (i + 1 == lidos) aposCR = true;
+                }
+                inicio = i + 1;
+            }
+            m_atual.append(data + inicio, lidos - inicio);
+        }
+        if (!m_atual.isEmpty()) fechaLinha();
+    }
+
+    qsizetype quantidade() const { return m_quantidade; }
+    // Line i of the first two and the last; any other is not kept.
+    const QByteArray &linha(qsizetype i) const {
+        if (i == m_quantidade - 1) return m_ultima;
+        return i == 0 ? m_primeira : m_segunda;
+    }
+    // 0-based; -1 when every line has its length.
+    qsizetype primeiraForaDoTamanho() const { return m_foraDoTamanho; }
+    qsizetype linhasPay() const { return m_pay; }
+
+private:
+    void fechaLinha() {
+        const QByteArray &l = m_atual;
+        bool ok = l.size() == m_medida;
+        if (m_medida == kPorTipoDeLinha) {
+            if (l.startsWith("PAY")) ok = l.size() == 600;
+            else if (l.startsWith("TRL")) ok = l.size() == 100;
+            else ok = true;
+        }
+        if (!ok && m_foraDoTamanho < 0) m_foraDoTamanho = m_quantidade;
+        if (l.startsWith("PAY")) ++m_pay;
+        if (m_quantidade == 0) m_primeira = QByteArray(l.constData(), l.size());
+        else if (m_quantidade == 1) m_segunda = QByteArray(l.constData(), l.size());
+        ++m_quantidade;
+        // The line just closed becomes the last one; the other buffer, its room kept, takes the next.
+        std::swap(m_atual, m_ultima);
+        m_atual.resize(0);
+    }
+
+    const int m_medida;
+    QByteArray m_atual, m_ultima, m_primeira, m_segunda;
+    qsizetype m_quantidade = 0;
+    qsizetype m_foraDoTamanho = -1;
+    qsizetype m_pay = 0;
+};
 
 } // namespace
 
@@ -85,29 +153,16 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
     };
 
     // Windows-1252 gives one character per byte, so lengths and positions are taken on the bytes.
-    const rtl::TextFileReader leitor(caminho);
-    const QList<QByteArray> &linhas = leitor.rawLines();
-
-    // Length pass: stops at the first line of the wrong length.
     const int tamanho = tamanhoRegistro(banco, leiaute);
-    const bool citibank = tamanho == kPorTipoDeLinha;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QByteArray &linha = linhas[i];
-        bool ok = linha.size() == tamanho;
-        if (citibank) {
-            if (linha.startsWith("PAY")) ok = linha.size() == 600;
-            else if (linha.startsWith("TRL")) ok = linha.size() == 100;
-            else ok = true;
-        }
-        if (!ok) {
-            falha(tenteNovamente(int(i) + 1));
-            break;
-        }
-    }
+    const LinhasArquivo linhas(caminho, tamanho);
+    const qsizetype total = linhas.quantidade();
+
+    // Length pass: the first line of the wrong length.
+    if (linhas.primeiraForaDoTamanho() >= 0) falha(tenteNovamente(int(linhas.primeiraForaDoTamanho()) + 1));
 
     // Header pass. An empty file reads one empty line, as reading past the end does.
     qsizetype proxima = 0;
-    auto leLinha = [&]() -> QByteArray { return proxima < linhas.size() ? linhas[proxima++] : QByteArray(); };
+    auto leLinha = [&]() -> QByteArray { return proxima < total ? linhas.linha(proxima++) : QByteArray(); };
     QByteArray ultima = leLinha();
     int c = 0;
     if (temHeaderLote(banco, leiaute)) {
@@ -138,9 +193,10 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
     }
 
     // Trailer pass: the remaining lines are counted, the last one read is tested.
-    while (proxima < linhas.size()) {
-        ultima = leLinha();
-        ++c;
+    if (proxima < total) {
+        c += int(total - proxima);
+        ultima = linhas.linha(total - 1);
+        proxima = total;
     }
     if (banco == 1 || banco == 399) {
         if (numero(ultima, 8, 1) != 9) falha(kFaltandoTrailler);
@@ -155,7 +211,7 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
     } else if (banco == kCitibank) {
         // The Citibank file has no header: its TRL record counts the PAY records.
         if (!ultima.startsWith("TRL")) falha(trailerLinha(c));
-        else if (rtl::StrToInt64(copia(ultima, 4, 15)) != linhasPay(linhas)) falha(kFaltandoLinhas);
+        else if (rtl::StrToInt64(copia(ultima, 4, 15)) != linhas.linhasPay()) falha(kFaltandoLinhas);
     }
 
     // Item count.

@@ -4,10 +4,13 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kf::remittance {
 namespace {
@@ -141,6 +144,68 @@ TEST_F(ValidaArquivo, OtherBanks) {
         ctx.QtdeTitulosGerados = c.titulos;
         mensagens.textos.clear();
         EXPECT_EQ(ValidaArquivoRemessa(grava(c.linhas), ctx, mensagens), c.esperadas.isEmpty() ? 0 : 1);
+        EXPECT_EQ(mensagens.textos, c.esperadas);
+    }
+}
+
+// The file is read back in blocks: lines end at CR, LF or CR LF wherever a block ends, and a last
+// line without its end still counts.
+TEST_F(ValidaArquivo, LineEndsAsTheTextFileReaderSplitsThem) {
+    const auto registro240 = [](char tipo) {
+        return QByteArray("3410001") + tipo + QByteArray(232, ' ');
+    };
+    // Header, batch header, n details and trailer, each followed by the end its index gives.
+    const auto arquivo = [&](int detalhes, const std::function<QByteArray(int)> &fim) {
+        QList<QByteArray> linhas{registro240('0'), registro240('1')};
+        for (int i = 0; i < detalhes; ++i) linhas << registro240('3');
+        linhas << registro240('9');
+        QByteArray bytes;
+        for (int i = 0; i < linhas.size(); ++i) bytes += linhas[i] + fim(i);
+        return bytes;
+    };
+    const auto sempre = [](const char *fim) { return [fim](int) { return QByteArray(fim); }; };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        double registros; // the lines the writer counted; the header, batch header and trailer are control
+        QStringList esperadas;
+    } cases[] = {
+        {"CR LF ends", arquivo(2, sempre("\r\n")), 5, {}},
+        {"LF ends", arquivo(2, sempre("\n")), 5, {}},
+        {"CR ends", arquivo(2, sempre("\r")), 5, {}},
+        {"CR LF, LF and CR mixed", arquivo(3, [](int i) { return QByteArray(i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r"); }),
+         6, {}},
+        {"the last line without its end", arquivo(2, [](int i) { return QByteArray(i == 4 ? "" : "\r\n"); }), 5, {}},
+        {"an empty line is a line of the wrong length and is counted",
+         arquivo(2, [](int i) { return QByteArray(i == 1 ? "\r\n\r\n" : "\r\n"); }), 5,
+         {QStringLiteral("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")}},
+        {"LF then CR is two ends", arquivo(2, [](int i) { return QByteArray(i == 2 ? "\n\r" : "\n"); }), 5,
+         {QStringLiteral("Arquivo com erro na linha 4 (Tamanho inválido).\rTente gerá-lo novamente!")}},
+        // 300 lines of 242 bytes: the 271st starts before 64 KiB and ends after it.
+        {"lines running over a block's end", arquivo(296, sempre("\r\n")), 300, {}},
+        // 225 lines of 242 bytes and 45 of 241 put the next line's CR at byte 65535, its LF at 65536.
+        {"a CR LF split between two blocks is one end",
+         arquivo(296, [](int i) { return QByteArray(i >= 225 && i < 270 ? "\n" : "\r\n"); }), 300, {}},
+        {"a CR at a block's end followed by a second CR is two ends",
+         arquivo(296, [](int i) { return QByteArray(i >= 225 && i < 270 ? "\n" : i == 270 ? "\r\r" : "\r\n"); }),
+         300, {QStringLiteral("Arquivo com erro na linha 272 (Tamanho inválido).\rTente gerá-lo novamente!")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString caminho = dir.filePath(QStringLiteral("PG150301.REM"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(c.bytes), c.bytes.size());
+        f.close();
+        ContextoValidacao ctx;
+        ctx.codigoBanco = 341;
+        ctx.leiaute = QStringLiteral("CNAB 240");
+        // The item count holds when the writer's count and the file's lines agree.
+        ctx.QtdeRegistros = c.registros;
+        ctx.QtdeRegistrosControle = 3;
+        ctx.QtdeTitulosGerados = c.registros - 3;
+        mensagens.textos.clear();
+        EXPECT_EQ(ValidaArquivoRemessa(caminho, ctx, mensagens), c.esperadas.isEmpty() ? 0 : 1);
         EXPECT_EQ(mensagens.textos, c.esperadas);
     }
 }
