@@ -1,8 +1,9 @@
 // For each CNAB 240 generator (generic, Banco do Brasil, Real, Itaú, Santander, HSBC, Bradesco): a
 // 100,000-item payment in 20 batches (five credit modalities its layout writes by four service types)
 // sent end to end on the host database through the host's own forms, then its steps one by one (item
-// query, pre-check, writing, check), then the same records built, written through the remittance
-// text file and checked against plain QFile writing of the same bytes; beside the end to end time,
+// query, pre-check, writing, check), then the same records built and written as the engine does
+// (one line whose room is kept, blocks of 128 KiB) and checked, against plain QFile writing of the
+// same bytes; beside the end to end time,
 // the raw SQLite time of the same item and batch statements (prepared, stepped, every column read).
 // Prints figures; fails nothing. A name given on the command line (e.g. "Itaú") runs that generator alone.
 
@@ -134,9 +135,20 @@ void preenche(QSqlDatabase &db, const Banco &banco) {
     db.commit();
 }
 
-// The credit records of every item of the open item query, as the engine builds them from the
-// layout's tables: each record's plan resolved once, its bytes in the file's code page.
-QList<QByteArray> constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
+// The credit records of every item of the open item query, as the engine builds and writes them:
+// each record's plan resolved once, its bytes in the file's code page built into one line whose
+// room is kept, handed to the file in blocks of 128 KiB with their line ends. The time spent in
+// the file's writes is added to escrita.
+void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, const QString &caminho, double &escrita) {
+    QFile saida(caminho);
+    if (!saida.open(QIODevice::WriteOnly)) std::printf("cannot create %s\n", qPrintable(caminho));
+    QByteArray bloco, linha;
+    const auto escreve = [&]() {
+        const auto t = std::chrono::steady_clock::now();
+        saida.write(bloco);
+        bloco.resize(0);
+        escrita += seconds(t);
+    };
     const LinhaConsulta parametro(*envio.Q_Parametro), pagamento(*envio.Q_Pagamento), item(*envio.Q_Arquivo);
     db::Query &lotes = *envio.Q_Lote;
     lotes.Close();
@@ -155,13 +167,12 @@ QList<QByteArray> constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab24
         return planos.emplace_back(r);
     };
     const auto ctx = [&]() { return ContextoRegistro{item, lote, pagamento, parametro, c, valores, rota, agora}; };
-    QList<QByteArray> linhas;
-    linhas.reserve(2 * kItens + 42);
     const auto monta = [&](const Registro &r) {
-        QByteArray linha;
-        linha.reserve(r.tamanho + 2);
+        linha.resize(0);
         plano(r).monta(ctx(), linha);
-        linhas << linha;
+        bloco += linha;
+        bloco += "\r\n";
+        if (bloco.size() >= 128 * 1024) escreve();
     };
     const auto trailer = [&]() { monta(leiaute.formaTrailerLote ? *leiaute.formaTrailerLote(ctx()) : *leiaute.trailerLote); };
     monta(*leiaute.headerArquivo);
@@ -191,7 +202,10 @@ QList<QByteArray> constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab24
     }
     trailer();
     monta(*leiaute.trailerArquivo);
-    return linhas;
+    escreve();
+    const auto t = std::chrono::steady_clock::now();
+    saida.close();
+    escrita += seconds(t);
 }
 
 // One statement as the library writes it, translated, prepared on the raw SQLite handle, bound by
@@ -319,17 +333,18 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
         if (n < 0) std::printf("?\n");
     }
     const double caminhada = seconds(t0);
+    const QString arquivo = diretorio + QLatin1String(b.nome).left(4) + QStringLiteral(".REM");
+    double escrita = 0;
     t0 = std::chrono::steady_clock::now();
-    const QList<QByteArray> linhas = constroi(envio, b.leiaute());
-    const double construcao = seconds(t0);
+    constroi(envio, b.leiaute(), arquivo, escrita);
+    const double construcao = seconds(t0) - escrita;
     // The baseline writes the same lines from their text, as a plain program holds them.
     QStringList textos;
-    textos.reserve(linhas.size());
-    for (const QByteArray &l : linhas) textos << rtl::DecodeAnsi(l);
-    const QString arquivo = diretorio + QLatin1String(b.nome).left(4) + QStringLiteral(".REM");
-    t0 = std::chrono::steady_clock::now();
-    bench::escreveComoOFrame(arquivo, linhas);
-    const double escrita = seconds(t0);
+    {
+        const rtl::TextFileReader escrito(arquivo);
+        textos.reserve(escrito.rawLines().size());
+        for (const QByteArray &l : escrito.rawLines()) textos << rtl::DecodeAnsi(l);
+    }
     ContextoValidacao ctx;
     ctx.codigoBanco = b.codigo;
     ctx.leiaute = QStringLiteral("CNAB 240");
@@ -343,7 +358,7 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);
     std::printf("%lld records: built %.3f s, written %.3f s, checked %.3f s; with validation %.3f s (%.0f items/s, "
                 "target: at least 100000)\n",
-                static_cast<long long>(linhas.size()), construcao, escrita, verificacao, validado, kItens / validado);
+                static_cast<long long>(textos.size()), construcao, escrita, verificacao, validado, kItens / validado);
     std::printf("plain QFile writing of the same bytes %.3f s; ratio %.2f (target: within 3); writing alone %.2f\n",
                 plain, plain > 0 ? validado / plain : 0.0, plain > 0 ? escrita / plain : 0.0);
 }
