@@ -11,6 +11,7 @@
 #include "host/packages/CostPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
+#include "host/schema/StoredItems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,7 @@ const Layout &currentLayout()
                 throw rtl::EDatabaseError(db.lastError().text());
             db::oracle::Install(db);
             runAll(db, SchemaStatements());
+            runAll(db, StoredItemStatements(db));
             l = layoutOf(db::oracle::SqliteHandle(db));
             db.close();
         }
@@ -186,6 +188,8 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
             }
             runAll(db, DemoDataStatements(dir));
         }
+        // after the demo rows: the stored item rows are filled at once, not row by row
+        runAll(db, StoredItemStatements(db));
         if (!db.commit())
             throw rtl::EDatabaseError(db.lastError().text());
     }

@@ -11,6 +11,7 @@
 #include "host/schema/PayablesCost.h"
 #include "host/schema/PayablesInvoices.h"
 #include "host/schema/PayablesHistory.h"
+#include "host/schema/StoredItems.h"
 
 #include <span>
 
@@ -484,9 +485,9 @@ const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *
 }
 
 // The items of every payment, titles and transfers, with the columns the overrides name replaced;
-// only the columns named when names are given.
-QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {},
-                 std::span<const char *const> moreNames = {})
+// only the columns named when names are given: the titles' SELECT and the transfers'.
+QStringList itemSelects(std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {},
+                        std::span<const char *const> moreNames = {})
 {
     QStringList title, transfer;
     for (const ItemColumn &column : kItemColumns) {
@@ -497,23 +498,43 @@ QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, s
         title << QStringLiteral("%1 %2").arg(QLatin1String(c.title), QLatin1String(c.name));
         transfer << QStringLiteral("%1 %2").arg(QLatin1String(c.transfer), QLatin1String(c.name));
     }
-    return QStringLiteral(
-               "CREATE VIEW %3 AS\n"
-               "SELECT %1\n"
-               "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-               "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
-               "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
-               "  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-               "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
-               "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = CAST(M.CODIGO_BANCO_FORNECEDOR AS INTEGER)\n"
-               "UNION ALL\n"
-               "SELECT %2\n"
-               "  FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
-               "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n"
-               "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
-               "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-               "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO")
-        .arg(title.join(QLatin1String(",\n       ")), transfer.join(QLatin1String(",\n       ")), QLatin1String(view));
+    return {QStringLiteral(
+                "SELECT %1\n"
+                "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+                "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
+                "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+                "  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+                "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
+                "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = CAST(M.CODIGO_BANCO_FORNECEDOR AS INTEGER)")
+                .arg(title.join(QLatin1String(",\n       "))),
+            QStringLiteral(
+                "SELECT %1\n"
+                "  FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
+                "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n"
+                "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
+                "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+                "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO")
+                .arg(transfer.join(QLatin1String(",\n       ")))};
+}
+
+QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {},
+                 std::span<const char *const> moreNames = {})
+{
+    return QStringLiteral("CREATE VIEW %1 AS\n").arg(QLatin1String(view)) +
+           itemSelects(overrides, names, moreNames).join(QStringLiteral("\nUNION ALL\n"));
+}
+
+// A derivation of stored item rows: each half a view of its own, so that the triggers that derive
+// a few items again reach them by key (a key list from a subquery does not reach into the halves of
+// a UNION ALL), and the whole their UNION ALL.
+QStringList storedItemViews(const StoredItemRows &stored, std::span<const ItemColumn> overrides,
+                            std::span<const char *const> names, std::span<const char *const> moreNames = {})
+{
+    const QStringList selects = itemSelects(overrides, names, moreNames);
+    return {QStringLiteral("CREATE VIEW %1 AS\n%2").arg(QLatin1String(stored.titles), selects[0]),
+            QStringLiteral("CREATE VIEW %1 AS\n%2").arg(QLatin1String(stored.transfers), selects[1]),
+            QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 UNION ALL SELECT * FROM %3")
+                .arg(QLatin1String(stored.derivation), QLatin1String(stored.titles), QLatin1String(stored.transfers))};
 }
 
 // Every item row carries the payment's gross sum and item count.
@@ -529,7 +550,7 @@ QString itemTotalsView(const char *view, const char *items)
 // The views behind the host's queries, stored beside the tables they read.
 QStringList viewStatements()
 {
-    return {
+    const QStringList views = {
         itemView("V_ITEM_PAGAMENTO_UNIAO"),
         itemTotalsView("V_ITEM_PAGAMENTO_REMESSA", "V_ITEM_PAGAMENTO_UNIAO"),
         itemView("V_ITEM_PAGFOR_UNIAO", kPagforColumns, kPagforNames),
@@ -538,13 +559,9 @@ QStringList viewStatements()
         itemTotalsView("V_ITEM_PAGAMENTO_SAFRA", "V_ITEM_SAFRA_UNIAO"),
         itemView("V_ITEM_CITIBANK_UNIAO", {}, kCitibankNames),
         itemTotalsView("V_ITEM_PAGAMENTO_CITIBANK", "V_ITEM_CITIBANK_UNIAO"),
-        // Without the payment's totals: a window over the payment would keep each batch's item
-        // query from reaching the item tables with its modality, so every batch would read them all.
-        itemView("V_ITEM_PAGAMENTO_CNAB240", kCnab240Columns, kCnab240Names),
         // The batches of a payment: the items' rows with only the columns a batch is made of, so
         // that reading them computes no other column (nor the payment's totals) of every item.
         itemView("V_ITEM_PAGAMENTO_LOTE", {}, kLoteNames),
-        itemView("V_ITEM_PAGAMENTO_HSBC", kHsbcColumns, kCnab240Names, kHsbcNames),
         // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
         itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
         itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
@@ -572,6 +589,11 @@ QStringList viewStatements()
                        "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
                        "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
     };
+    // Without the payment's totals: a window over the payment would keep each batch's item query
+    // from reaching the item tables with its modality, so every batch would read them all. Their
+    // rows are kept in tables of their own (StoredItems.h), which the queries' views read.
+    return views + storedItemViews(kStoredItemRows[0], kCnab240Columns, kCnab240Names) +
+           storedItemViews(kStoredItemRows[1], kHsbcColumns, kCnab240Names, kHsbcNames);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/packages/HostPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
+#include "host/schema/StoredItems.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -199,7 +201,7 @@ TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
         {"HSBC batch", hsbc + modalidade},
         {"batches", QString::fromUtf8(kf::host::kSqlQ_Lote)},
     };
-    const QRegularExpression fullScan(QStringLiteral("^SCAN (I|X|T|M|F|P)\\b"));
+    const QRegularExpression fullScan(QStringLiteral("^SCAN (I|X|T|M|F|P|U)\\b"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString sqlite = kf::db::oracle::ToSqlite(c.sql).front().text;
@@ -219,6 +221,151 @@ TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
         }
         EXPECT_GT(rowsRead, 0);
     }
+}
+
+// Where the stored rows of an item differ from what their derivation view gives now, in the
+// order the item query reads them: the first column that differs in type or value; empty when none.
+QString storedRowsDiffer(QSqlDatabase &db, const kf::host::StoredItemRows &stored)
+{
+    sqlite3 *h = kf::db::oracle::SqliteHandle(db);
+    const auto prepare = [&](const char *from) {
+        const QByteArray sql = QByteArray("SELECT * FROM \"") + from + "\" ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO";
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+        return st;
+    };
+    sqlite3_stmt *derived = prepare(stored.derivation), *kept = prepare(stored.table);
+    QString difference = derived && kept ? QString() : QStringLiteral("not prepared");
+    for (int row = 0; difference.isEmpty(); ++row) {
+        const int a = sqlite3_step(derived), b = sqlite3_step(kept);
+        if (a != b) {
+            difference = QStringLiteral("row %1: %2").arg(row).arg(a == SQLITE_ROW ? "missing" : "left over");
+            break;
+        }
+        if (a != SQLITE_ROW)
+            break;
+        for (int c = 0; c < sqlite3_column_count(derived) && difference.isEmpty(); ++c) {
+            const int type = sqlite3_column_type(derived, c);
+            const QByteArray x(reinterpret_cast<const char *>(sqlite3_column_blob(derived, c)), sqlite3_column_bytes(derived, c));
+            const QByteArray y(reinterpret_cast<const char *>(sqlite3_column_blob(kept, c)), sqlite3_column_bytes(kept, c));
+            const bool same = type == sqlite3_column_type(kept, c) &&
+                              (type == SQLITE_FLOAT ? sqlite3_column_double(derived, c) == sqlite3_column_double(kept, c)
+                                                    : type == SQLITE_INTEGER ? sqlite3_column_int64(derived, c) == sqlite3_column_int64(kept, c)
+                                                                             : x == y);
+            if (!same)
+                difference = QStringLiteral("row %1 (%2 %3), %4: %5 kept as %6")
+                                 .arg(row)
+                                 .arg(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(derived, 0))))
+                                 .arg(sqlite3_column_int64(derived, 4))
+                                 .arg(QString::fromUtf8(sqlite3_column_name(derived, c)), QString::fromUtf8(x), QString::fromUtf8(y));
+        }
+    }
+    sqlite3_finalize(derived);
+    sqlite3_finalize(kept);
+    return difference;
+}
+
+// The CNAB 240 and HSBC item rows are kept in tables of their own; whatever table their derivation
+// reads is written, each kept row stays what the derivation gives, type for type.
+TEST_F(HostDatabase, StoredItemRowsFollowEveryTableTheyAreDerivedFrom)
+{
+    const auto same = [&](const char *step) {
+        for (const kf::host::StoredItemRows &stored : kf::host::kStoredItemRows)
+            EXPECT_EQ(storedRowsDiffer(db, stored).toStdString(), "") << step << " / " << stored.table;
+    };
+    const auto value = [&](const char *column, const char *tipo, int item) {
+        const auto r = rows(QStringLiteral("SELECT %1 V FROM V_ITEM_PAGAMENTO_CNAB240 WHERE TIPO = '%2'"
+                                           " AND SEQUENCIAL_ITEM_PAGAMENTO = %3")
+                                .arg(QLatin1String(column), QLatin1String(tipo))
+                                .arg(item)
+                                .toUtf8()
+                                .constData());
+        return r.isEmpty() ? QVariant(QStringLiteral("(no row)")) : r.first()["V"];
+    };
+    same("demo data");
+    ASSERT_GT(rows("SELECT COUNT(*) N FROM V_ITEM_PAGAMENTO_CNAB240").first()["N"].toInt(), 0);
+
+    // Each step, then one kept value as the derivation reads it (an empty column: none checked).
+    const struct {
+        const char *name;
+        const char *sql;
+        const char *column = "";
+        const char *tipo = "D";
+        int item = 0;
+        const char *expected = "";
+    } steps[] = {
+        {"a payment", "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                      " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES (9200, 1, 11, 46095, 9200, 'A')"},
+        {"an item before its title", "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                                     " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                                     " VALUES (9201, 9200, 9201, 9201)",
+         "TIPO", "D", 9201, "(no row)"},
+        {"its title", "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                      " NUMERO_TITULO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,"
+                      " MORA_DIARIA) VALUES (9201, 1, 10, 'T9201', '01', 46082, 46095, 46095, 80.5, 1.5)",
+         "VALOR_BRUTO", "D", 9201, "80.5"},
+        {"an INSS code", "INSERT INTO KOVRA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO)"
+                         " VALUES (9201, '2100', 'Empresas')"},
+        {"its modality", "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+                         " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,"
+                         " CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, ID_PARAMETRO_PAGAMENTO_INSS)"
+                         " VALUES (9201, 9201, 104, '01', '05', '237', '12345', 9201)",
+         "CODIGO_PARAMETRO_PAG_INSS", "D", 9201, "2100"},
+        {"a second title with its modality and item",
+         "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+         " DATA_VENCIMENTO, VALOR) VALUES (9202, 1, 10, 'T9202', 46095, 20); "
+         "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+         " CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR) VALUES (9202, 9202, 104, '03', '10', '341'); "
+         "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
+         " SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (9202, 9200, 9202, 9202)",
+         "MODALIDADE_PAGAMENTO", "D", 9202, "03"},
+        {"a transfer", "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO,"
+                       " SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC)"
+                       " VALUES (9201, 9200, 10, 30.25, '01', '05')",
+         "VALOR_BRUTO", "T", 9201, "30.25"},
+        // paid on 46095, due on 46090: five days late at 1.50 a day
+        {"the title's due date", "UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = 46090 WHERE SEQUENCIAL_TITULO_PAGAR = 9201",
+         "VALOR_MORA", "D", 9201, "7.5"},
+        {"the supplier's name", "UPDATE KOVRA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR RENOMEADO' WHERE CODIGO_FORNECEDOR = 10",
+         "RAZAO_SOCIAL_FAVORECIDO", "D", 9201, "FORNECEDOR RENOMEADO"},
+        {"the modality's account", "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE_FORNECEDOR = '55555'"
+                                   " WHERE ID_TITULO_PAGAR_MODALIDADE = 9201",
+         "CONTA_CORRENTE", "D", 9201, "55555"},
+        {"the payee bank's ISPB", "UPDATE KOVRA_FIN.BANCO SET CODIGO_ISPB = '99999999' WHERE CODIGO_BANCO = 237",
+         "CODIGO_ISPB", "D", 9201, "99999999"},
+        {"the INSS code", "UPDATE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS SET CODIGO = '2999' WHERE ID_PARAMETRO_PAGAMENTO_INSS = 9201",
+         "CODIGO_PARAMETRO_PAG_INSS", "D", 9201, "2999"},
+        // paid on 46100 now: ten days late
+        {"the payment's date", "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = 46100 WHERE SEQUENCIAL_PAGAMENTO = 9200",
+         "DIAS_ATRASO", "D", 9201, "10"},
+        {"the destination account", "UPDATE KOVRA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '777' WHERE SEQUENCIAL_CONTA_CORRENTE = 10",
+         "CONTA_CORRENTE", "T", 9201, "777"},
+        {"the company's name", "UPDATE KOVRA_FIS.EMPRESA SET RAZAO_SOCIAL = 'EMPRESA RENOMEADA' WHERE CODIGO_EMPRESA = 1",
+         "RAZAO_SOCIAL_FAVORECIDO", "T", 9201, "EMPRESA RENOMEADA"},
+        {"the transfer's value", "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = 12.5 WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201",
+         "VALOR_BRUTO", "T", 9201, "12.5"},
+        {"a title gone", "DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9202", "TIPO", "D", 9202, "(no row)"},
+        {"its item moved to the other title", "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET SEQUENCIAL_TITULO_PAGAR = 9201"
+                                              " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 9202",
+         "VALOR_BRUTO", "D", 9202, "80.5"},
+        {"its modality gone", "DELETE FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 9202",
+         "MODALIDADE_PAGAMENTO", "D", 9202, ""},
+        {"the item gone", "DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 9202",
+         "TIPO", "D", 9202, "(no row)"},
+        {"the transfer gone", "DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201",
+         "TIPO", "T", 9201, "(no row)"},
+    };
+    for (const auto &step : steps) {
+        for (const QString &sql : QString::fromUtf8(step.sql).split(QStringLiteral("; ")))
+            run(db, sql);
+        same(step.name);
+        if (*step.column) {
+            EXPECT_EQ(value(step.column, step.tipo, step.item).toString().toStdString(), step.expected) << step.name;
+        }
+    }
+    run(db, QStringLiteral("DELETE FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 9200"));
+    same("the payment gone");
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM V_ITEM_PAGAMENTO_HSBC WHERE SEQUENCIAL_PAGAMENTO = 9200").first()["N"].toInt(), 0);
 }
 
 // The host's database checks SET ROLE against its own setting, whatever the library sends.
