@@ -19,18 +19,31 @@ set(KF_TEST_RUNTIME_DIR ${PROJECT_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${KF_TEST_RUNTIME_DIR})
 file(CHMOD ${KF_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# kf_add_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program registered with CTest, run offscreen.
-# A Qt warning or critical message fails the test that printed it.
+# kf_add_test(NAME SOURCES ... [LIBS ...] [SHARDS N]): a GoogleTest program registered with CTest, run
+# offscreen. A Qt warning or critical message fails the test that printed it. A long program is
+# registered as N tests, each running its share of the cases (GoogleTest's sharding), so that
+# CTest spreads them over the processors.
 function(kf_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kf_test_qtwarnings GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS} <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE KF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         KF_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KF_TEST_RUNTIME_DIR}")
+    set(environment "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KF_TEST_RUNTIME_DIR}")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        math(EXPR number "${shard} + 1")
+        add_test(NAME ${name}_${number}of${ARG_SHARDS} COMMAND ${name})
+        set_tests_properties(${name}_${number}of${ARG_SHARDS} PROPERTIES ENVIRONMENT
+            "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 # Adds every listed sub-folder that exists, so folders can arrive one at a time.
