@@ -39,11 +39,19 @@ QString codigoBarras(const C &c) {
            ZerosEsquerda(Centavos(i.number(u"VALOR_DOCUMENTO"_s)), 10) +
            EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(i.text(u"campo_livre"_s))), 25);
 }
-// Modality 45: the key upper-cased (a to z), accents kept; otherwise the e-mail under text rule T2.
+QChar maiuscula(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; }
+// Modality 45: the key upper-cased (a to z), accents kept, never cut; otherwise the e-mail under
+// text rule T2 (accents removed, cut to 100, upper-cased). Both space-filled to 100, character by
+// character into one string: stripping an accent puts one character in place of one.
 QString chaveOuEmail(const C &c) {
-    if (modalidade(c, "45")) return EspacosDireita(rtl::UpperCase(c.item.text(u"CHAVE_PIX"_s)), 100);
-    const QString email = foundation::RemoverAcentos(c.item.text(u"EMAIL_FORNECEDOR"_s)).left(100);
-    return EspacosDireita(rtl::UpperCase(email), 100);
+    const bool chave = modalidade(c, "45");
+    const QString valor = c.item.text(chave ? u"CHAVE_PIX"_s : u"EMAIL_FORNECEDOR"_s);
+    const qsizetype usados = chave ? valor.size() : std::min<qsizetype>(valor.size(), 100);
+    QString texto(std::max<qsizetype>(usados, 100), u' ');
+    QChar *destino = texto.data();
+    for (qsizetype i = 0; i < usados; ++i)
+        destino[i] = maiuscula(chave ? valor[i] : foundation::RemoverAcento(valor[i]));
+    return texto;
 }
 // The second total of the N trailer.
 QString segundoTotalN(const C &c) {

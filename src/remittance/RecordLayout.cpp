@@ -64,10 +64,18 @@ public:
     explicit LinhaAnsi(QByteArray &linha) : m_linha(linha), m_tabela(tabelaAnsi()) {}
     bool texto(const QString &valor) {
         const qsizetype inicio = m_linha.size();
-        m_linha.resize(inicio + valor.size());
+        const qsizetype n = valor.size();
+        m_linha.resize(inicio + n);
         char *destino = m_linha.data() + inicio;
         const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
-        for (qsizetype i = 0; i < valor.size(); ++i) {
+        // Most values are plain ASCII: tested and narrowed in two loops the compiler vectorizes.
+        char16_t todos = 0;
+        for (qsizetype i = 0; i < n; ++i) todos |= origem[i];
+        if (todos < 0x80) {
+            for (qsizetype i = 0; i < n; ++i) destino[i] = char(origem[i]);
+            return true;
+        }
+        for (qsizetype i = 0; i < n; ++i) {
             const char16_t u = origem[i];
             if (u < 0x80) destino[i] = char(u);
             else if (QChar::isSurrogate(u)) return false;
@@ -75,9 +83,17 @@ public:
         }
         return true;
     }
-    bool caractere(QChar c) {
-        if (c.isSurrogate()) return false;
-        m_linha += m_tabela[c.unicode()];
+    // n characters, the i-th given by caractere(i); false at a surrogate.
+    template <typename F>
+    bool caracteres(qsizetype n, F caractere) {
+        const qsizetype inicio = m_linha.size();
+        m_linha.resize(inicio + n);
+        char *destino = m_linha.data() + inicio;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = caractere(i);
+            if (c.isSurrogate()) return false;
+            destino[i] = c.unicode() < 0x80 ? char(c.unicode()) : m_tabela[c.unicode()];
+        }
         return true;
     }
     void repete(qsizetype n, char c) {
@@ -121,10 +137,11 @@ bool acrescentaCampoAnsi(QByteArray &bytes, const Campo &campo, const QString &v
     case Regra::LimparMaiusculas: {
         const bool removeAntes = campo.regra == Regra::LimparMaiusculas;
         const qsizetype usados = std::min<qsizetype>(valor.size(), n);
-        for (qsizetype i = 0; i < usados; ++i)
-            if (!linha.caractere(removeAntes ? maiuscula(foundation::RemoverAcento(valor[i]))
-                                             : foundation::RemoverAcento(maiuscula(valor[i]))))
-                return false;
+        if (!linha.caracteres(usados, [&](qsizetype i) {
+                return removeAntes ? maiuscula(foundation::RemoverAcento(valor[i]))
+                                   : foundation::RemoverAcento(maiuscula(valor[i]));
+            }))
+            return false;
         linha.repete(n - usados, ' ');
         return true;
     }

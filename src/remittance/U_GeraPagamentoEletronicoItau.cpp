@@ -7,6 +7,8 @@
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 #include "remittance/ValoresClassicos.h"
 
+#include <algorithm>
+
 namespace kf::remittance {
 
 namespace {
@@ -71,17 +73,43 @@ double ValorItemItau(const ContextoRegistro &c) {
     return cnab240::ValorPago(c);
 }
 
+namespace {
+
+// The first n characters (all when shorter).
+QStringView inicio(const QString &texto, qsizetype n) { return QStringView(texto).first(std::min(n, texto.size())); }
+
+// ZerosEsquerda(valor, n) appended.
+void acrescentaZeros(QString &texto, QStringView valor, qsizetype n) {
+    if (valor.size() < n) texto.resize(texto.size() + n - valor.size(), u'0');
+    texto += valor;
+}
+
+} // namespace
+
+// Every item of a credit batch writes it: built in one string, the pieces appended as the bank's
+// form lays them out.
 QString ContaFavorecido(const ItemRow &item, const QString &modalidade) {
     const QString digito = rtl::Trim(item.text(u"digito_conta_corrente"_s));
     const QString agencia = item.text(u"codigo_agencia_fornecedor"_s);
+    QString conta;
+    conta.reserve(24);
     if (item.number(u"codigo_banco_fornecedor"_s) != 341) {
-        const QString dac = digito.size() < 2 ? u" "_s + digito.left(1) : digito.left(2);
-        return ZerosEsquerda(agencia.left(5), 5) + u" "_s +
-               ZerosEsquerda(item.text(u"conta_corrente"_s).left(12), 12) + EspacosDireita(dac, 2);
+        acrescentaZeros(conta, inicio(agencia, 5), 5);
+        conta += u' ';
+        acrescentaZeros(conta, inicio(item.text(u"conta_corrente"_s), 12), 12);
+        // The DAC: two characters, a short digit after a space, none as two spaces.
+        if (digito.size() >= 2) conta += inicio(digito, 2);
+        else conta += digito.isEmpty() ? u"  "_s : u' ' + digito;
+        return conta;
     }
-    QString conta = u"0"_s + ZerosEsquerda(agencia.left(4), 4) + u" 0000000"_s;
+    conta += u'0';
+    acrescentaZeros(conta, inicio(agencia, 4), 4);
+    conta += u" 0000000"_s;
     if (modalidade == QLatin1String("02") || modalidade == QLatin1String("10")) return conta + u"00000 0"_s;
-    return conta + ZerosEsquerda(item.text(u"conta_corrente"_s), 5) + u" "_s + EspacosDireita(digito.left(1), 1);
+    acrescentaZeros(conta, item.text(u"conta_corrente"_s), 5);
+    conta += u' ';
+    conta += digito.isEmpty() ? QStringView(u" ") : inicio(digito, 1);
+    return conta;
 }
 
 QStringList ConsultaItau(const ItemRow &) {

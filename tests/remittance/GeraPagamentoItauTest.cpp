@@ -128,6 +128,7 @@ TEST(ItauContaFavorecido, TheBanksOwnFormAt024To043) {
         const char *banco, *modalidade, *digito;
         const char *conta;
         const char *esperado;
+        const char *agencia = "1234";
     } casos[] = {
         {"payee at another bank", "237", "01", "5", "56789", "01234 000000056789 5"},
         {"payee at 341", "341", "01", "5", "56789", "01234 000000056789 5"},
@@ -137,10 +138,17 @@ TEST(ItauContaFavorecido, TheBanksOwnFormAt024To043) {
         {"341, modality 02: twelve zeros, a space, a zero", "341", "02", "5", "56789", "01234 000000000000 0"},
         {"341, modality 10: the same", "341", "10", "5", "98765", "01234 000000000000 0"},
         {"341 with a six-digit account: not cut", "341", "01", "5", "123456", "01234 0000000123456 5"},
+        {"another bank: agency cut to 5, account to 12", "237", "01", "5", "1234567890123", "12345 123456789012 5",
+         "123456"},
+        {"341: agency cut to 4", "341", "01", "5", "56789", "09876 000000056789 5", "98765"},
+        {"the digit trimmed first", "237", "01", " 7 ", "56789", "01234 000000056789 7"},
+        {"a two-character digit after trimming, at 341", "341", "01", " X1 ", "56789", "01234 000000056789 X"},
+        {"no digit at 341", "341", "01", "", "56789", "01234 000000056789  "},
+        {"no account at another bank", "237", "01", "5", "", "01234 000000000000 5"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.name);
-        MapItemRow item{{"codigo_banco_fornecedor", c.banco}, {"codigo_agencia_fornecedor", "1234"},
+        MapItemRow item{{"codigo_banco_fornecedor", c.banco}, {"codigo_agencia_fornecedor", c.agencia},
                         {"conta_corrente", c.conta}, {"digito_conta_corrente", c.digito}};
         EXPECT_EQ(itau::ContaFavorecido(item, QString::fromLatin1(c.modalidade)), QString::fromLatin1(c.esperado));
     }
