@@ -16,7 +16,9 @@
 #include <QSqlResult>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,14 +93,16 @@ sqlite3_stmt *sqliteStatement(const QSqlQuery &q) {
 // fetch keeps a copy of every row and has SQLite convert each text to UTF-16 first.
 class Filas {
 public:
-    explicit Filas(QSqlQuery &q, bool sqlite) : m_q(q) {
+    explicit Filas(QSqlQuery &q, bool sqlite) : m_q(&q) {
         const QSql::NumericalPrecisionPolicy p = q.numericalPrecisionPolicy();
         if (sqlite && (p == QSql::LowPrecisionDouble || p == QSql::HighPrecision)) m_stmt = sqliteStatement(q);
     }
+    // A statement of the connection's own handle, stepped once already.
+    explicit Filas(sqlite3_stmt *stmt) : m_stmt(stmt) {}
     // The driver has already stepped onto the first row when the statement ran; a result without
     // rows is reset there and must not be stepped again.
     bool next() {
-        if (!m_stmt) return m_q.next();
+        if (!m_stmt) return m_q->next();
         if (m_primeira) {
             m_primeira = false;
             return sqlite3_data_count(m_stmt) > 0;
@@ -107,7 +111,7 @@ public:
         return m_rc == SQLITE_ROW;
     }
     QVariant value(int c) {
-        if (!m_stmt) return m_q.value(c);
+        if (!m_stmt) return m_q->value(c);
         switch (sqlite3_column_type(m_stmt, c)) {
         case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
         case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, c));
@@ -121,7 +125,7 @@ public:
     }
     // After the last row: the driver's error, as it would report a failed fetch.
     std::optional<QSqlError> error() const {
-        if (!m_stmt) return m_q.lastError().isValid() ? std::optional<QSqlError>(m_q.lastError()) : std::nullopt;
+        if (!m_stmt) return m_q->lastError().isValid() ? std::optional<QSqlError>(m_q->lastError()) : std::nullopt;
         if (m_rc == SQLITE_DONE || m_rc == SQLITE_ROW) return std::nullopt;
         sqlite3 *db = sqlite3_db_handle(m_stmt);
         return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(db)),
@@ -149,7 +153,7 @@ private:
         bool valido = false;
     };
 
-    QSqlQuery &m_q;
+    QSqlQuery *m_q = nullptr;
     std::vector<Anterior> m_anteriores;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_primeira = true;
@@ -157,13 +161,15 @@ private:
 };
 
 // Columns with the classes of their declared types; expressions take the type of their first value.
-std::vector<RowSink::Column> columnsOf(QSqlQuery &q, bool sqlite) {
-    const QSqlRecord rec = q.record();
-    sqlite3_stmt *stmt = sqlite ? sqliteStatement(q) : nullptr;
+// Given a statement of the connection's own handle, its names are read as the driver reads them.
+std::vector<RowSink::Column> columnsOf(QSqlQuery *q, bool sqlite, sqlite3_stmt *proprio = nullptr) {
+    const QSqlRecord rec = q ? q->record() : QSqlRecord();
+    sqlite3_stmt *stmt = proprio ? proprio : sqlite ? sqliteStatement(*q) : nullptr;
+    const int count = proprio ? sqlite3_column_count(proprio) : rec.count();
     std::vector<RowSink::Column> cols;
     QStringList seen;
-    for (int i = 0; i < rec.count(); ++i) {
-        QString name = rec.fieldName(i);
+    for (int i = 0; i < count; ++i) {
+        QString name = proprio ? QString::fromUtf8(sqlite3_column_name(proprio, i)).remove(QLatin1Char('"')) : rec.fieldName(i);
         // Duplicate names (joined tables) become NAME_1, NAME_2, ...
         if (seen.contains(name, Qt::CaseInsensitive)) {
             int k = 1;
@@ -184,6 +190,71 @@ std::vector<RowSink::Column> columnsOf(QSqlQuery &q, bool sqlite) {
     }
     return cols;
 }
+
+// A SELECT with rows wanted, prepared, bound and stepped on the SQLite connection's own handle.
+// The driver renames every "?" to a name of its own, which SQLite then looks up among all the
+// names before it: a statement of a thousand parameters took 6 ms to prepare, here it takes what
+// its text takes. Null, with nothing run, wherever the driver would answer otherwise or report an
+// error: a text that does not prepare, a second statement after it, a parameter count that is not
+// the values', a value kind bound otherwise, no columns, a first row that fails, a numerical
+// precision read otherwise. The driver then runs the statement as before.
+class SelectProprio {
+public:
+    static std::unique_ptr<SelectProprio> prepara(const QSqlDatabase &conn, const QString &texto,
+                                                  const QList<QVariant> &valores) {
+        const QSql::NumericalPrecisionPolicy p = conn.numericalPrecisionPolicy();
+        if (p != QSql::LowPrecisionDouble && p != QSql::HighPrecision) return nullptr;
+        sqlite3 *h = oracle::SqliteHandle(conn);
+        if (!h) return nullptr;
+        const QByteArray utf8 = texto.toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        const char *resto = nullptr;
+        if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, &resto) != SQLITE_OK || !stmt) {
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        std::unique_ptr<SelectProprio> s(new SelectProprio(stmt));
+        for (const char *c = resto; c && *c; ++c)
+            if (!std::isspace(static_cast<unsigned char>(*c))) return nullptr;
+        if (sqlite3_column_count(stmt) == 0 || sqlite3_bind_parameter_count(stmt) != valores.size()) return nullptr;
+        for (int i = 0; i < valores.size(); ++i)
+            if (!liga(stmt, i + 1, valores[i])) return nullptr;
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return nullptr;
+        // A result without rows is left as the driver leaves it: reset, its data count 0.
+        if (rc == SQLITE_DONE) sqlite3_reset(stmt);
+        return s;
+    }
+    ~SelectProprio() { sqlite3_finalize(m_stmt); }
+    SelectProprio(const SelectProprio &) = delete;
+    SelectProprio &operator=(const SelectProprio &) = delete;
+    sqlite3_stmt *stmt() const { return m_stmt; }
+
+private:
+    explicit SelectProprio(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    // As the driver binds the values bindValue gives; false for a kind it binds in a way of its own.
+    static bool liga(sqlite3_stmt *stmt, int i, const QVariant &v) {
+        if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QString &texto = *static_cast<const QString *>(v.constData());
+            if (texto.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+            return sqlite3_bind_text16(stmt, i, texto.utf16(), int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
+        }
+        case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble()) == SQLITE_OK;
+        case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong()) == SQLITE_OK;
+        case QMetaType::Int: return sqlite3_bind_int(stmt, i, v.toInt()) == SQLITE_OK;
+        case QMetaType::QByteArray: {
+            const QByteArray &bytes = *static_cast<const QByteArray *>(v.constData());
+            if (bytes.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+            return sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        default: return false;
+        }
+    }
+    sqlite3_stmt *m_stmt;
+};
 
 } // namespace
 
@@ -256,30 +327,44 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
         }
         try {
             const PositionalSql positional = ToPositional(st.text);
-            QSqlQuery q(conn);
-            q.setForwardOnly(true);
-            if (!q.prepare(positional.text)) raise(q.lastError(), sql, options.secret);
             // The parameters are listed in the order the text names them: the next one is tried
-            // first, so that a long list is not searched from its start for every name.
+            // first, so that a long list is not searched from its start for every name. A name not
+            // found is reported after the text is prepared, as the driver's error comes first.
+            QList<QVariant> valores;
+            valores.reserve(positional.names.size());
+            const QString *semParametro = nullptr;
             int proximo = 0;
             for (const QString &name : positional.names) {
                 const bool emOrdem = proximo < params.Count() &&
                                      params.Items(proximo).Name().compare(name, Qt::CaseInsensitive) == 0;
                 const Param *p = emOrdem ? &params.Items(proximo++) : params.FindParam(name);
-                if (!p) DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
-                q.addBindValue(bindValue(*p, sqlite));
+                if (!p) {
+                    semParametro = &name;
+                    break;
+                }
+                valores.append(bindValue(*p, sqlite));
             }
-            if (!q.exec()) raise(q.lastError(), sql, options.secret);
-            if (q.isSelect()) {
+            const std::unique_ptr<SelectProprio> proprio =
+                sqlite && options.sink && !semParametro ? SelectProprio::prepara(conn, positional.text, valores) : nullptr;
+            QSqlQuery q(conn);
+            if (!proprio) {
+                q.setForwardOnly(true);
+                if (!q.prepare(positional.text)) raise(q.lastError(), sql, options.secret);
+                if (semParametro) DatabaseError(QStringLiteral("Parameter '%1' not found").arg(*semParametro));
+                for (const QVariant &v : valores) q.addBindValue(v);
+                if (!q.exec()) raise(q.lastError(), sql, options.secret);
+            }
+            if (proprio || q.isSelect()) {
                 result.returnedRows = true;
                 if (options.sink) {
-                    std::vector<RowSink::Column> cols = columnsOf(q, sqlite);
+                    std::vector<RowSink::Column> cols =
+                        proprio ? columnsOf(nullptr, sqlite, proprio->stmt()) : columnsOf(&q, sqlite);
                     const int n = int(cols.size());
                     bool typesKnown = true;
                     for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
                     std::vector<QList<QVariant>> pendingRows;
                     bool begun = false;
-                    Filas filas(q, sqlite);
+                    Filas filas = proprio ? Filas(proprio->stmt()) : Filas(q, sqlite);
                     while (filas.next()) {
                         QList<QVariant> row(n);
                         for (int c = 0; c < n; ++c) {
