@@ -12,6 +12,8 @@
 #include "remittance/LeiauteCnab240.h"
 #include "remittance/RecordLayout.h"
 
+#include <algorithm>
+
 namespace kf::remittance::cnab240::campos {
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +46,21 @@ constexpr Campo Cc(std::string_view nome, int inicio, int tamanho, std::string_v
 }
 
 inline QString digitos(const QString &texto, int n) { return foundation::SomenteNumeros(texto).left(n); }
+// Numero8(texto).left(8), in one string: the digits without their leading zeros, the first 8 of
+// them, zero-filled on the left to 8.
+inline QString cep8(const QString &texto) {
+    char16_t lidos[8];
+    qsizetype n = 0;
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9' || (n == 0 && c == u'0')) continue;
+        if (n < 8) lidos[n] = c.unicode();
+        ++n;
+    }
+    const qsizetype usados = std::min<qsizetype>(n, 8);
+    QString cep(8, u'0');
+    for (qsizetype i = 0; i < usados; ++i) cep[8 - usados + i] = QChar(lidos[i]);
+    return cep;
+}
 // Counters are whole numbers.
 inline QString contador(double valor) { return QString::number(qint64(valor)); }
 inline QString numeroLote(const C &c) { return c.lote.text(u"numero_lote"_s); }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstring>
 #include <optional>
 
 namespace kf::remittance {
@@ -142,7 +143,9 @@ const db::Field *LinhaConsulta::campo(const QString &column) const {
     const quint64 versao = m_query.FieldsVersion();
     for (std::size_t i = lugar; i < lugar + 2; ++i) {
         const Atalho &a = m_atalhos[i];
-        if (a.chave == column.constData() && a.versao == versao && a.coluna == column) return a.campo;
+        if (a.chave == column.constData() && a.versao == versao && a.coluna.size() == column.size() &&
+            std::memcmp(a.coluna.constData(), column.constData(), std::size_t(column.size()) * sizeof(QChar)) == 0)
+            return a.campo;
     }
     const db::Field *f = campoPorNome(column);
     m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);

@@ -29,7 +29,7 @@ QString inscricao(const C &c) { return digitos(c.item.text(u"id_contribuinte"_s)
 QString tipoInscricao(const C &c) { return c.item.text(u"tipo_contribuinte"_s).left(1); }
 QString receita4(const C &c) { return c.item.text(u"codigo_receita_tributo"_s).left(4); }
 QString sequencialAparado(const C &c) { return rtl::Trim(sequencialItem(c)); }
-QString cep(const C &c) { return foundation::Numero8(c.item.text(u"CEP_FORNECEDOR"_s)).left(8); }
+QString cep(const C &c) { return cep8(c.item.text(u"CEP_FORNECEDOR"_s)); }
 QString pixId(const C &c) { return ZerosEsquerda(c.item.text(u"codigo_ispb"_s), 8) + u"0400000"_s; }
 // The item's bar code from its parts, the check digit as stored.
 QString codigoBarras(const C &c) {

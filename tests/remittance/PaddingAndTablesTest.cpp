@@ -1,3 +1,4 @@
+#include "remittance/CamposCnab240.h"
 #include "remittance/LayoutCnab240.h"
 #include "remittance/LayoutItau.h"
 #include "remittance/LayoutSantander.h"
@@ -15,6 +16,32 @@
 
 namespace kf::remittance {
 namespace {
+
+// The payee's postal code as segment B writes it: its digits without leading zeros, the first 8,
+// zero-filled to 8.
+TEST(Padding, PostalCodeOfEightDigits) {
+    struct Case {
+        const char *name;
+        const char *texto;
+        const char *esperado;
+    } cases[] = {
+        {"a code with its dash", "01310-100", "01310100"},
+        {"a code short of its leading zero", "1310100", "01310100"},
+        {"leading zeros dropped, then filled again", "00012-345", "00012345"},
+        {"zeros among separators before the first digit", "0.0-12", "00000012"},
+        {"zeros after the first digit kept", "10000-000", "10000000"},
+        {"nine digits: the first eight", "123456789", "12345678"},
+        {"a leading zero before nine digits does not count", "0123456789", "12345678"},
+        {"letters and spaces dropped", "CEP 04.567-000", "04567000"},
+        {"no digits", "sem cep", "00000000"},
+        {"null", nullptr, "00000000"},
+        {"only zeros", "000-00", "00000000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cnab240::campos::cep8(c.texto ? QString::fromUtf8(c.texto) : QString()), QString::fromLatin1(c.esperado));
+    }
+}
 
 TEST(Padding, NeverCuts) {
     struct Case {

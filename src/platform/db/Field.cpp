@@ -30,6 +30,9 @@ const QVariant &Field::raw() const { return m_dataSet->fieldValue(m_index); }
 bool Field::IsNull() const { return nullish(raw()); }
 
 QString Field::textOf(const QVariant &v) const {
+    // A text column holds its string: handed back as it is, without the variant's conversion.
+    if (isText(m_type) && v.typeId() == QMetaType::QString)
+        return v.isNull() ? QString() : *static_cast<const QString *>(v.constData());
     if (nullish(v)) return QString();
     switch (m_type) {
     case FieldType::Integer: return rtl::IntToStr(v.toLongLong());
