@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -122,6 +123,34 @@ public:
         }
         default: return texto(c);
         }
+    }
+    static bool numeroOuData(FieldType t) {
+        return t == FieldType::Float || t == FieldType::BCD || t == FieldType::Date || t == FieldType::DateTime;
+    }
+    // LoadedValue(value(c), type) for a column whose type is known, the usual pairs of column and
+    // value kinds stored straight from the statement.
+    QVariant carregado(int c, FieldType type) {
+        if (m_stmt) {
+            switch (sqlite3_column_type(m_stmt, c)) {
+            case SQLITE_NULL: return QVariant();
+            case SQLITE_INTEGER:
+                // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
+                if (type == FieldType::Integer) return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
+                if (numeroOuData(type)) return QVariant(double(sqlite3_column_int64(m_stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                if (type == FieldType::Integer) return QVariant(qlonglong(std::llround(sqlite3_column_double(m_stmt, c))));
+                if (numeroOuData(type)) return QVariant(sqlite3_column_double(m_stmt, c));
+                break;
+            case SQLITE_TEXT:
+                // The empty text is Null, as Oracle has it.
+                if (type == FieldType::String || type == FieldType::Memo)
+                    return sqlite3_column_bytes(m_stmt, c) == 0 ? QVariant() : texto(c);
+                break;
+            default: break;
+            }
+        }
+        return LoadedValue(value(c), type);
     }
     // After the last row: the driver's error, as it would report a failed fetch.
     std::optional<QSqlError> error() const {
@@ -269,7 +298,7 @@ QVariant LoadedValue(QVariant v, FieldType type) {
     switch (type) {
     case FieldType::String:
     case FieldType::Memo:
-        if (id == QMetaType::QString) return v.toString().isEmpty() ? QVariant() : v;
+        if (id == QMetaType::QString) return static_cast<const QString *>(v.constData())->isEmpty() ? QVariant() : v;
         if (id == QMetaType::QDateTime) return QVariant(v.toDateTime().toString(Qt::ISODate));
         return QVariant(v.toString());
     case FieldType::Integer:
@@ -367,6 +396,12 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                     Filas filas = proprio ? Filas(proprio->stmt()) : Filas(q, sqlite);
                     while (filas.next()) {
                         QList<QVariant> row(n);
+                        if (begun && typesKnown && n > 0) {
+                            // Every column's type is known: each value is stored as it is read.
+                            for (int c = 0; c < n; ++c) row[c] = filas.carregado(c, cols[std::size_t(c)].type);
+                            options.sink->addRow(std::move(row));
+                            continue;
+                        }
                         for (int c = 0; c < n; ++c) {
                             QVariant v = filas.value(c);
                             if (cols[std::size_t(c)].type == FieldType::Unknown && !v.isNull())

@@ -163,6 +163,51 @@ TEST_F(QueryTest, RowsKeepEveryKindOfValue) {
     EXPECT_EQ(q->FieldByName("troca").AsString(), QString::fromUtf8("Ação ñ E"));
 }
 
+// What each declared type stores of each kind SQLite holds: a whole number in a column of decimals
+// or dates (SQLite keeps 100.0 as 100) is that number, a decimal in a column of whole numbers is
+// rounded half away from zero, the empty text is Null, Null is Null in every column.
+TEST_F(QueryTest, EachColumnTypeStoresWhatSqliteHolds) {
+    hostExec("create table v (id NUMBER(10), i NUMBER(10), f NUMBER, d NUMBER(12,2), dt DATE, s VARCHAR2(10))");
+    hostExec("insert into v values (1, 7, 100, 2.5, 46095, ''), (2, 2.5, -0.5, -1.25, 46095.5, 'x'),"
+             " (3, -2.5, 0, 0, 0, ' '), (4, null, null, null, null, null)");
+    struct Linha {
+        qint64 i;
+        double f, d, dt;
+        const char *s; // nullptr: Null
+        bool iNulo, fNulo, dtNulo;
+    } esperadas[] = {
+        {7, 100, 2.5, 46095, nullptr, false, false, false},
+        {3, -0.5, -1.25, 46095.5, "x", false, false, false},
+        {-3, 0, 0, 0, " ", false, false, false},
+        {0, 0, 0, 0, nullptr, true, true, true},
+    };
+    // Several rows of each, so that every row after the first is read once its types are known.
+    auto q = query({"select i, f, d, dt, s from v, (select 1 union all select 2) order by id"});
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 8);
+    EXPECT_EQ(q->FieldByName("i").DataType(), FieldType::Integer);
+    EXPECT_EQ(q->FieldByName("f").DataType(), FieldType::Float);
+    EXPECT_EQ(q->FieldByName("d").DataType(), FieldType::BCD);
+    EXPECT_EQ(q->FieldByName("dt").DataType(), FieldType::DateTime);
+    EXPECT_EQ(q->FieldByName("s").DataType(), FieldType::String);
+    int linha = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++linha) {
+        const Linha &e = esperadas[linha / 2];
+        SCOPED_TRACE(linha);
+        EXPECT_EQ(q->FieldByName("i").IsNull(), e.iNulo);
+        EXPECT_EQ(q->FieldByName("i").AsInteger(), e.i);
+        EXPECT_EQ(q->FieldByName("i").AsVariant().typeId(), e.iNulo ? QMetaType::UnknownType : QMetaType::Int);
+        EXPECT_EQ(q->FieldByName("f").IsNull(), e.fNulo);
+        EXPECT_EQ(q->FieldByName("f").AsFloat(), e.f);
+        EXPECT_EQ(q->FieldByName("f").AsVariant().typeId(), e.fNulo ? QMetaType::UnknownType : QMetaType::Double);
+        EXPECT_EQ(q->FieldByName("d").AsFloat(), e.d);
+        EXPECT_EQ(q->FieldByName("dt").IsNull(), e.dtNulo);
+        EXPECT_EQ(q->FieldByName("dt").AsDateTime(), e.dt);
+        if (e.s) EXPECT_EQ(q->FieldByName("s").AsString(), QString::fromLatin1(e.s));
+        else EXPECT_TRUE(q->FieldByName("s").IsNull());
+    }
+}
+
 // A column's text repeated from the row before is held once, shared with that row; every other text
 // is its own, whatever it shares with the one before (case, a prefix, the same length, Null).
 TEST_F(QueryTest, RepeatedTextsAreSharedWithTheRowBefore) {
