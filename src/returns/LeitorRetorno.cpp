@@ -4,18 +4,18 @@
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
-#include "platform/rtl/Text.h"
 #include "platform/rtl/TextFile.h"
-// foundation
-#include "foundation/RotinasTexto.h"
 // this subsystem
+#include "returns/CamposRetorno.h"
 #include "returns/ConfereRetorno.h"
-#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
 
 namespace kf::returns {
 
@@ -64,6 +64,8 @@ enum Coluna {
 
 const QString kPagamentos = QStringLiteral("Confirmação de Pagamentos");
 const QString kAgendamento = QStringLiteral("Confirmação de Agendamento");
+const QString kOk = QStringLiteral("OK");
+const QString kRejeitado = QStringLiteral("REJEITADO");
 const QString kRemessa = QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
 const QString kSemTrailer = QStringLiteral("Atenção! O arquivo %1 está incompleto: a última linha não é o registro "
                                            "trailer. Nenhum pagamento foi lido.");
@@ -88,44 +90,29 @@ private:
 char byteEm(const QByteArray &linha, int posicao) { return posicao <= linha.size() ? linha[posicao - 1] : '\0'; }
 
 bool tem(const QByteArray &linha, const Marca &marca) {
-    return marca.existe() && Campo(linha, marca.em) == QLatin1String(marca.valor);
+    return marca.existe() && Igual(Bytes(linha, marca.em), marca.valor);
 }
 
-bool zeros(FormatoData formato, const QString &campo) {
+bool zeros(FormatoData formato, QByteArrayView campo) {
     const bool seis = formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
-    return campo == QLatin1String(seis ? "000000" : "00000000");
-}
-
-// The field as day/month/year in the short date format.
-QString comBarras(FormatoData formato, const QString &d) {
-    const QChar barra = QLatin1Char('/');
-    switch (formato) {
-    case FormatoData::DDMMAAAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 4);
-    case FormatoData::AAAAMMDD: return d.mid(6, 2) + barra + d.mid(4, 2) + barra + d.mid(0, 4);
-    case FormatoData::DDMMAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 2);
-    case FormatoData::AAMMDD: return d.mid(4, 2) + barra + d.mid(2, 2) + barra + d.mid(0, 2);
-    case FormatoData::DDMMAA20: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + QLatin1String("20") + d.mid(4, 2);
-    }
-    return d;
+    return campo == QByteArrayView(seis ? "000000" : "00000000");
 }
 
 bool ehJ52(SaltoJ52 regra, const QByteArray &linha) {
     switch (regra) {
     case SaltoJ52::Nenhum: return false;
-    case SaltoJ52::Posicao15EmBranco:
-        return Campo(linha, {15, 15}).isEmpty() && Campo(linha, {18, 19}) == QLatin1String("52");
-    case SaltoJ52::Sempre: return Campo(linha, {18, 19}) == QLatin1String("52");
+    case SaltoJ52::Posicao15EmBranco: return Bytes(linha, {15, 15}).isEmpty() && Igual(Bytes(linha, {18, 19}), "52");
+    case SaltoJ52::Sempre: return Igual(Bytes(linha, {18, 19}), "52");
     }
     return false;
 }
 
+// IR1 to IR5 as the line's bytes, or as the "00" a listed file starts them with.
 struct Codigo5 {
-    std::array<QString, 5> ir;
+    std::array<QByteArrayView, 5> ir;
     bool tem(const char *codigo) const {
         if (!codigo) return false;
-        for (const QString &c : ir)
-            if (c == QLatin1String(codigo)) return true;
-        return false;
+        return std::any_of(ir.begin(), ir.end(), [codigo](QByteArrayView c) { return Igual(c, codigo); });
     }
 };
 
@@ -133,48 +120,66 @@ Codigo5 codigosDaLinha(const DescricaoRetorno &d, const Segmento &s, const QByte
     Codigo5 out;
     const CodigosListados &l = d.listados;
     if (!l.lista) {
-        for (std::size_t i = 0; i < out.ir.size(); ++i) out.ir[i] = Campo(linha, s.codigos[i]);
+        for (std::size_t i = 0; i < out.ir.size(); ++i) out.ir[i] = Bytes(linha, s.codigos[i]);
         return out;
     }
-    out.ir.fill(QStringLiteral("00"));
+    out.ir.fill(QByteArrayView("00"));
     // A substring test, as the bank's list is written; an empty code is never listed.
-    const QString primeiro = CampoBruto(linha, l.primeiro);
-    if (primeiro.isEmpty() || !QLatin1String(l.lista).contains(primeiro)) return out;
+    const QByteArrayView primeiro = BytesBrutos(linha, l.primeiro);
+    if (primeiro.isEmpty()) return out;
+    const bool listado = std::all_of(primeiro.begin(), primeiro.end(), [](char c) { return uchar(c) < 0x80; })
+                             ? QByteArrayView(l.lista).contains(primeiro)
+                             : QLatin1String(l.lista).contains(rtl::DecodeAnsi(primeiro));
+    if (!listado) return out;
     out.ir[0] = primeiro;
-    out.ir[1] = Campo(linha, l.segundo);
-    const QString demais = Campo(linha, l.demais);
+    out.ir[1] = Bytes(linha, l.segundo);
+    const QByteArrayView demais = Bytes(linha, l.demais);
     for (int i = 0; i < 3 && demais.size() >= (i == 0 ? 1 : 3 * i + 3); ++i)
-        out.ir[std::size_t(2 + i)] = rtl::Trim(demais.mid(3 * i, 3));
+        out.ir[std::size_t(2 + i)] = Aparado(demais.sliced(3 * i, std::min<qsizetype>(3, demais.size() - 3 * i)));
     return out;
 }
 
-// The lookup number and NUMERO_PAGAMENTO; no number: the line is not looked up.
+// The lookup number and NUMERO_PAGAMENTO; no number: the line is not looked up. NUMERO_PAGAMENTO is
+// the field's bytes, their digits or a text, by the rule.
 struct NumeroLinha {
     std::optional<double> numero;
-    QString numeroPagamento;
+    QByteArrayView bytes;
+    QByteArray digitos;
+    QString texto;
+    enum { Bytes, Digitos, Texto } forma = Bytes;
 };
 
-NumeroLinha numeroDoItem(NumeroItem regra, const QString &campo) {
+NumeroLinha numeroDoItem(NumeroItem regra, QByteArrayView campo) {
     NumeroLinha out;
     double valor = 0;
     switch (regra) {
     case NumeroItem::Digitos:
-        out.numeroPagamento = foundation::SomenteNumeros(campo);
-        if (rtl::TryStrToFloat(out.numeroPagamento, valor)) out.numero = valor;
+        if (std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            out.bytes = campo;
+        } else {
+            for (char c : campo)
+                if (c >= '0' && c <= '9') out.digitos += c;
+            out.forma = NumeroLinha::Digitos;
+        }
+        if (TentaNumero(out.forma == NumeroLinha::Bytes ? out.bytes : QByteArrayView(out.digitos), valor))
+            out.numero = valor;
         break;
     case NumeroItem::Numero:
-        out.numeroPagamento = campo;
-        if (rtl::TryStrToFloat(campo, valor)) out.numero = valor;
+        out.bytes = campo;
+        if (TentaNumero(campo, valor)) out.numero = valor;
         break;
     case NumeroItem::ValorSomenteNumeros:
-        valor = ValorSomenteNumeros(campo);
+        for (char c : campo)
+            if (c >= '0' && c <= '9') valor = valor * 10 + (c - '0');
         out.numero = valor;
-        out.numeroPagamento = QString::number(valor, 'f', 0);
+        out.texto = QString::number(valor, 'f', 0);
+        out.forma = NumeroLinha::Texto;
         break;
     case NumeroItem::NumeroOuZero:
-        if (!rtl::TryStrToFloat(campo, valor) || !std::isfinite(valor)) valor = 0;
+        if (!TentaNumero(campo, valor) || !std::isfinite(valor)) valor = 0;
         if (valor > 0) out.numero = valor;
-        out.numeroPagamento = QString::number(valor, 'f', 0);
+        out.texto = QString::number(valor, 'f', 0);
+        out.forma = NumeroLinha::Texto;
         break;
     }
     return out;
@@ -200,21 +205,137 @@ QStringList linhasDe(const Consulta &c) {
     return out;
 }
 
+// The row being written. While anything watches the result table (events, data sources, field
+// handlers), the row goes through Append, a write per field and Post, as an edit would; otherwise
+// each value is kept as its field stores it and the whole row is appended at once. Either way a
+// value is converted where it is written, and fails there.
+class Registro {
+public:
+    Registro(db::DataSet &retorno, const Colunas &colunas) : m_retorno(retorno), m_colunas(colunas) {}
+
+    void comeca() {
+        m_direto = !m_retorno.CanAppendStored();
+        if (m_direto) m_retorno.Append();
+        else m_valores = QList<QVariant>(m_retorno.FieldCount());
+    }
+    void termina() {
+        if (m_direto) m_retorno.Post();
+        else m_retorno.AppendStored(std::move(m_valores));
+    }
+
+    // SetAsString of the bytes decoded.
+    void bytes(Coluna c, QByteArrayView v) {
+        db::Field &f = m_colunas[c];
+        if (!m_direto) {
+            quint64 n = 0;
+            switch (f.DataType()) {
+            case FieldType::String:
+            case FieldType::Memo: guarda(f, compartilhado(c, v)); return;
+            case FieldType::Float:
+                if (v.isEmpty()) return guarda(f, QVariant());
+                if (SoDigitos(v, n)) return guarda(f, QVariant(double(n)));
+                break;
+            case FieldType::Integer:
+                if (v.isEmpty()) return guarda(f, QVariant());
+                if (SoDigitos(v, n) && n <= quint64(std::numeric_limits<qint64>::max()))
+                    return guarda(f, QVariant(qint64(n)));
+                break;
+            default: break;
+            }
+        }
+        escreve(f, compartilhado(c, v));
+    }
+    // SetAsString of the text, and of a Latin-1 constant.
+    void texto(Coluna c, const QString &t) {
+        QString &anterior = m_anteriores[std::size_t(c)];
+        if (anterior != t) anterior = t;
+        escreve(m_colunas[c], anterior);
+    }
+    void latin1(Coluna c, const char *t) {
+        QString &anterior = m_anteriores[std::size_t(c)];
+        if (anterior != QLatin1String(t)) anterior = QString::fromLatin1(t);
+        escreve(m_colunas[c], anterior);
+    }
+    void inteiro(Coluna c, qint64 v) {
+        db::Field &f = m_colunas[c];
+        if (m_direto) return f.SetAsInteger(v);
+        if (f.DataType() == FieldType::Float) return guarda(f, QVariant(double(v)));
+        if (f.DataType() == FieldType::Integer) return guarda(f, QVariant(v));
+        guarda(f, f.normalize(QVariant(v)));
+    }
+    void real(Coluna c, double v) {
+        db::Field &f = m_colunas[c];
+        if (m_direto) return f.SetAsFloat(v);
+        guarda(f, f.DataType() == FieldType::Float ? QVariant(v) : f.normalize(QVariant(v)));
+    }
+    void data(Coluna c, rtl::TDateTime v) {
+        db::Field &f = m_colunas[c];
+        if (m_direto) return f.SetAsDateTime(v);
+        switch (f.DataType()) {
+        case FieldType::DateTime:
+        case FieldType::Float: return guarda(f, QVariant(v));
+        case FieldType::Date:
+        case FieldType::Integer:
+        case FieldType::BCD: return guarda(f, f.normalize(QVariant(v)));
+        default: return guarda(f, f.normalize(QVariant(rtl::DateTimeToStr(v))));
+        }
+    }
+    void limpa(Coluna c) {
+        db::Field &f = m_colunas[c];
+        if (m_direto) return f.Clear();
+        guarda(f, QVariant());
+    }
+    // AsString of what the row holds.
+    QString comoTexto(Coluna c) const {
+        const db::Field &f = m_colunas[c];
+        return m_direto ? f.AsString() : f.TextOf(m_valores.at(f.Index()));
+    }
+
+private:
+    // A column's text equal to the one the row before holds there is that row's, shared, so that
+    // the codes, names and kinds a file repeats line after line are held once.
+    const QString &compartilhado(Coluna c, QByteArrayView v) {
+        QString &anterior = m_anteriores[std::size_t(c)];
+        if (!rtl::IgualAnsi(v, anterior)) anterior = v.isEmpty() ? QString() : rtl::DecodeAnsi(v);
+        return anterior;
+    }
+    void escreve(db::Field &f, const QString &t) {
+        if (m_direto) return f.SetAsString(t);
+        if (f.DataType() == FieldType::String || f.DataType() == FieldType::Memo)
+            return guarda(f, t.isEmpty() ? QVariant() : QVariant(t));
+        guarda(f, f.normalize(QVariant(t)));
+    }
+    void guarda(const db::Field &f, const QString &t) { guarda(f, t.isEmpty() ? QVariant() : QVariant(t)); }
+    void guarda(const db::Field &f, QVariant v) { m_valores[f.Index()] = std::move(v); }
+
+    db::DataSet &m_retorno;
+    const Colunas &m_colunas;
+    bool m_direto = true;
+    QList<QVariant> m_valores;
+    std::array<QString, kColunasRetorno.size()> m_anteriores; // each text column's last text
+};
+
 class Leitura {
 public:
     Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela, QString nome)
-        : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno), nome(std::move(nome)) {
-        for (std::size_t i = 0; i < d.consultas.size(); ++i) sql[i] = linhasDe(d.consultas[i]);
+        : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno), registro(retorno, colunas),
+          nome(std::move(nome)) {
+        for (std::size_t i = 0; i < d.consultas.size(); ++i) {
+            sql[i] = linhasDe(d.consultas[i]);
+            parametros[i] = QString::fromLatin1(d.consultas[i].parametro);
+        }
     }
 
-    // The loop over the lines after the first-line rule; n is the first pass's count.
-    void le(const QList<QByteArray> &linhas, qsizetype proxima, qsizetype n) {
+    // The loop over the lines after the first-line rule; n is the first pass's count. Each line read
+    // leaves the list, so that the rows take the memory the lines gave up.
+    void le(QList<QByteArray> &linhas, qsizetype proxima, qsizetype n) {
         Lote lote;
         qint64 contadas = 0;
+        const char tipoLote[2] = {d.tipoLote, '\0'};
         while (proxima < linhas.size() && (!d.limitado || contadas < n - 2)) {
-            const QByteArray &linha = linhas[proxima++];
+            const QByteArray linha = std::exchange(linhas[proxima++], QByteArray());
             if (d.contagem == Contagem::Lidas) ++contadas;
-            if (d.tipoLote && Campo(linha, d.tipoRegistro) == QLatin1Char(d.tipoLote)) lote.comeca(d, linha);
+            if (d.tipoLote && Igual(Bytes(linha, d.tipoRegistro), tipoLote)) lote.comeca(d, linha);
             const Segmento *segmento = seleciona(linha);
             if (!segmento) continue;
 
@@ -222,17 +343,20 @@ public:
             legendaDaLinha(codigos);
 
             const int indice = consultaDe(linha, *segmento, lote);
-            NumeroLinha numero = numeroDoItem(d.numeroItem, Campo(linha, segmento->item));
+            NumeroLinha numero = numeroDoItem(d.numeroItem, Bytes(linha, segmento->item));
             std::optional<ItemPagamento> item;
             if (indice >= 0) {
                 const Consulta &c = d.consultas[std::size_t(indice)];
                 const Posicao porItem =
                     c.transferencia && d.itemTransferencia.existe() ? d.itemTransferencia : segmento->item;
+                const bool mesmoCampo =
+                    porItem.primeira == segmento->item.primeira && porItem.ultima == segmento->item.ultima;
                 if (c.texto) {
-                    item = itens.Localiza(sql[std::size_t(indice)], QString::fromLatin1(c.parametro),
+                    item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)],
                                           Campo(linha, porItem));
-                } else if (const std::optional<double> valor = numeroDoItem(d.numeroItem, Campo(linha, porItem)).numero) {
-                    item = itens.Localiza(sql[std::size_t(indice)], QString::fromLatin1(c.parametro), *valor);
+                } else if (const std::optional<double> valor =
+                               mesmoCampo ? numero.numero : numeroDoItem(d.numeroItem, Bytes(linha, porItem)).numero) {
+                    item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)], *valor);
                 }
                 if (item && c.transferencia) item->idTituloPagarModalidade = 0;
             }
@@ -241,10 +365,11 @@ public:
             const bool transferencia = d.consultas[std::size_t(indice)].transferencia;
             if (tem(linha, d.rastreio)) {
                 const std::optional<qint64> pagamento = itens.LocalizaPagamento(item->idTituloPagarModalidade);
-                numero.numeroPagamento = pagamento ? rtl::IntToStr(*pagamento) : QStringLiteral("0");
+                numero.texto = pagamento ? rtl::IntToStr(*pagamento) : QStringLiteral("0");
+                numero.forma = NumeroLinha::Texto;
             }
             try {
-                preenche(linha, *segmento, contadas, numero.numeroPagamento, lote, codigos, *item, transferencia);
+                preenche(linha, *segmento, contadas, numero, lote, codigos, *item, transferencia);
             } catch (const rtl::EConvertError &e) {
                 if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
                 throw ErroDeCampo(nome, proxima, QLatin1String(kColunasRetorno[std::size_t(campoAtual)].nome), e);
@@ -284,7 +409,7 @@ private:
     // The lookup of the line, or -1 when it is not looked up.
     int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &lote) const {
         if (lote.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
-        if (s.consulta < 0 || (s.semConsulta.existe() && CampoBruto(linha, s.semConsulta.em) == QLatin1String(s.semConsulta.valor)))
+        if (s.consulta < 0 || (s.semConsulta.existe() && Igual(BytesBrutos(linha, s.semConsulta.em), s.semConsulta.valor)))
             return -1;
         if (!d.consultas[std::size_t(s.consulta)].transferencia && tem(linha, d.rastreio)) return kConsultaRastreio;
         return s.consulta;
@@ -303,25 +428,25 @@ private:
     }
 
     double valor(const QByteArray &linha, Posicao campo, Posicao decimais) const {
-        if (decimais.existe())
-            return rtl::StrToFloat(Campo(linha, campo) + rtl::formatSettings().DecimalSeparator + Campo(linha, decimais));
-        const QString texto = Campo(linha, campo);
-        if (!d.valorSempreNumero) return rtl::StrToFloat(texto) / 100;
-        const double v = rtl::StrToFloatDef(texto.isEmpty() ? QStringLiteral("0") : texto, 0);
+        if (decimais.existe()) return NumeroComDecimais(Bytes(linha, campo), Bytes(linha, decimais));
+        const QByteArrayView texto = Bytes(linha, campo);
+        if (!d.valorSempreNumero) return Numero(texto) / 100;
+        double v = 0;
+        if (!texto.isEmpty() && !TentaNumero(texto, v)) v = 0;
         return std::isfinite(v) ? v / 100 : 0;
     }
 
-    QString total(const QByteArray &linha, FormaTotal forma, const Segmento &s) const {
+    QString total(const QByteArray &linha, FormaTotal forma, const Segmento &s) {
         const QChar barra = QLatin1Char('/'), traco = QLatin1Char('-');
-        const QString banco = colunas[BANCO].AsString(), agencia = colunas[AGENCIA].AsString(),
-                      conta = colunas[CONTA_CORRENTE].AsString(), fornecedor = colunas[FORNECEDOR].AsString();
+        const QString banco = registro.comoTexto(BANCO), agencia = registro.comoTexto(AGENCIA),
+                      conta = registro.comoTexto(CONTA_CORRENTE), fornecedor = registro.comoTexto(FORNECEDOR);
         switch (forma) {
         case FormaTotal::Conta:
-            return banco + barra + agencia + traco + colunas[DIGITO_AGENCIA].AsString() + barra + conta + traco +
-                   colunas[DIGITO_CONTA_CORRENTE].AsString();
+            return banco + barra + agencia + traco + registro.comoTexto(DIGITO_AGENCIA) + barra + conta + traco +
+                   registro.comoTexto(DIGITO_CONTA_CORRENTE);
         case FormaTotal::Nome: return banco + barra + fornecedor;
         case FormaTotal::ContaNome:
-            return banco + barra + agencia + barra + conta + traco + colunas[DIGITO_CONTA_CORRENTE].AsString() + barra +
+            return banco + barra + agencia + barra + conta + traco + registro.comoTexto(DIGITO_CONTA_CORRENTE) + barra +
                    fornecedor;
         case FormaTotal::BancoAgenciaConta: return banco + barra + agencia + barra + conta;
         case FormaTotal::Tributo:
@@ -333,100 +458,107 @@ private:
         return QString();
     }
 
-    void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const QString &numeroPagamento,
-                  const Lote &lote, const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
+    // Whether the bank read is the bank of a ContaDoBanco rule (as its text against the number's).
+    static bool ehBanco(const Segmento &s, QByteArrayView banco) {
+        char numero[16];
+        const int n = std::snprintf(numero, sizeof numero, "%d", s.contaDoBanco.banco);
+        return banco == QByteArrayView(numero, n);
+    }
+
+    void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const NumeroLinha &numero, const Lote &lote,
+                  const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
         // Each row goes after the last, so the table keeps the file's order.
-        retorno.Append();
-        colunas[ID].SetAsInteger(id);
-        if (s.cgc.existe()) texto(CGC, Campo(linha, s.cgc));
-        texto(FORNECEDOR, Campo(linha, s.fornecedor));
-        const QString banco = s.bancoFixo ? QString::fromLatin1(s.bancoFixo) : Campo(linha, s.banco);
+        registro.comeca();
+        registro.inteiro(ID, id);
+        if (s.cgc.existe()) registro.bytes(CGC, Bytes(linha, s.cgc));
+        registro.bytes(FORNECEDOR, Bytes(linha, s.fornecedor));
+        const QByteArrayView banco = s.bancoFixo ? QByteArrayView(s.bancoFixo) : Bytes(linha, s.banco);
         campoAtual = BANCO;
-        colunas[BANCO].SetAsString(banco);
+        if (s.bancoFixo) registro.latin1(BANCO, s.bancoFixo);
+        else registro.bytes(BANCO, banco);
         Posicao agencia = s.agencia, conta = s.conta;
         FormaTotal forma = s.total;
-        if (s.contaDoBanco.banco != 0 && banco == QString::number(s.contaDoBanco.banco)) {
+        if (s.contaDoBanco.banco != 0 && ehBanco(s, banco)) {
             agencia = s.contaDoBanco.agencia;
             conta = s.contaDoBanco.conta;
             forma = FormaTotal::Conta;
         }
-        texto(AGENCIA, Campo(linha, agencia));
-        texto(DIGITO_AGENCIA, Campo(linha, s.digitoAgencia));
+        registro.bytes(AGENCIA, Bytes(linha, agencia));
+        registro.bytes(DIGITO_AGENCIA, Bytes(linha, s.digitoAgencia));
         campoAtual = CONTA_CORRENTE;
-        colunas[CONTA_CORRENTE].SetAsString(Campo(linha, conta));
-        texto(DIGITO_CONTA_CORRENTE, Campo(linha, s.digitoConta));
+        registro.bytes(CONTA_CORRENTE, Bytes(linha, conta));
+        registro.bytes(DIGITO_CONTA_CORRENTE, Bytes(linha, s.digitoConta));
         if (forma != FormaTotal::Nenhuma) {
             const QString campoTotal = total(linha, forma, s);
-            if (!campoTotal.isEmpty()) texto(CAMPO_TOTAL, campoTotal);
+            if (!campoTotal.isEmpty()) registro.texto(CAMPO_TOTAL, campoTotal);
         }
-        texto(NUMERO_PAGAMENTO, numeroPagamento);
-        texto(TIPO, tipo(linha, s, lote, item));
+        switch (numero.forma) {
+        case NumeroLinha::Bytes: registro.bytes(NUMERO_PAGAMENTO, numero.bytes); break;
+        case NumeroLinha::Digitos: registro.bytes(NUMERO_PAGAMENTO, numero.digitos); break;
+        case NumeroLinha::Texto: registro.texto(NUMERO_PAGAMENTO, numero.texto); break;
+        }
+        tipo(linha, s, lote, item);
         campoAtual = TIPO_DOCUMENTO;
-        colunas[TIPO_DOCUMENTO].SetAsString(s.tipoDocumento.existe() ? Campo(linha, s.tipoDocumento)
-                                            : d.lotesPorServico    ? lote.servico
-                                                                   : QString::fromLatin1(d.tipoDocumentoFixo));
+        if (s.tipoDocumento.existe()) registro.bytes(TIPO_DOCUMENTO, Bytes(linha, s.tipoDocumento));
+        else if (d.lotesPorServico) registro.texto(TIPO_DOCUMENTO, lote.servico);
+        else registro.latin1(TIPO_DOCUMENTO, d.tipoDocumentoFixo);
         campoAtual = FORMA_PAGAMENTO;
-        colunas[FORMA_PAGAMENTO].SetAsString(s.formaPagamento.existe() ? Campo(linha, s.formaPagamento)
-                                             : d.formaPagamentoFixa    ? QString::fromLatin1(d.formaPagamentoFixa)
-                                                                       : lote.forma);
+        if (s.formaPagamento.existe()) registro.bytes(FORMA_PAGAMENTO, Bytes(linha, s.formaPagamento));
+        else if (d.formaPagamentoFixa) registro.latin1(FORMA_PAGAMENTO, d.formaPagamentoFixa);
+        else registro.texto(FORMA_PAGAMENTO, lote.forma);
         campoAtual = VALOR_DOCUMENTO;
-        colunas[VALOR_DOCUMENTO].SetAsFloat(valor(linha, s.valorDocumento, s.decimaisDocumento));
+        registro.real(VALOR_DOCUMENTO, valor(linha, s.valorDocumento, s.decimaisDocumento));
         campoAtual = VALOR_PAGAMENTO;
-        colunas[VALOR_PAGAMENTO].SetAsFloat(valor(linha, s.valorPagamento, s.decimaisPagamento));
-        for (std::size_t i = 0; i < codigos.ir.size(); ++i) texto(Coluna(IR1 + int(i)), codigos.ir[i]);
-        texto(NUMERO_TITULO, s.numeroTitulo.existe() ? Campo(linha, s.numeroTitulo)
-                                                     : rtl::IntToStr(transferencia ? item.idItemPagamentoTransf
-                                                                                   : item.sequencialTituloPagar));
-        colunas[ID_TITULO_PAGAR_MODALIDADE].SetAsInteger(item.idTituloPagarModalidade);
-        const QString vencimento = Campo(linha, s.vencimento);
+        registro.real(VALOR_PAGAMENTO, valor(linha, s.valorPagamento, s.decimaisPagamento));
+        for (std::size_t i = 0; i < codigos.ir.size(); ++i) registro.bytes(Coluna(IR1 + int(i)), codigos.ir[i]);
+        if (s.numeroTitulo.existe()) registro.bytes(NUMERO_TITULO, Bytes(linha, s.numeroTitulo));
+        else registro.texto(NUMERO_TITULO, rtl::IntToStr(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
+        registro.inteiro(ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
+        const QByteArrayView vencimento = Bytes(linha, s.vencimento);
         rtl::TDateTime data = 0;
-        if (!zeros(s.formatoVencimento, vencimento) && rtl::TryStrToDate(comBarras(s.formatoVencimento, vencimento), data))
-            colunas[DATA_VENCIMENTO].SetAsDateTime(data);
+        if (!zeros(s.formatoVencimento, vencimento) && TentaData(s.formatoVencimento, vencimento, data))
+            registro.data(DATA_VENCIMENTO, data);
         std::optional<bool> processar;
         if (s.processado.existe()) {
-            const QString codigo = Campo(linha, s.processado);
+            const QByteArrayView codigo = Bytes(linha, s.processado);
             processar = std::any_of(s.processados.begin(), s.processados.end(),
-                                    [&](const char *p) { return p && codigo == QLatin1String(p); });
-            colunas[PROCESSAR].SetAsInteger(*processar ? 1 : 0);
+                                    [&](const char *p) { return p && Igual(codigo, p); });
+            registro.inteiro(PROCESSAR, *processar ? 1 : 0);
         }
         campoAtual = DATA_PAGAMENTO;
         situacao(linha, s, codigos, processar.value_or(false));
         campoAtual = CODIGO_BANCO;
-        if (d.codigoBancoFixo) colunas[CODIGO_BANCO].SetAsString(QString::fromLatin1(d.codigoBancoFixo));
-        else if (d.codigoBanco.existe()) colunas[CODIGO_BANCO].SetAsInteger(rtl::StrToInt(Campo(linha, d.codigoBanco)));
-        retorno.Post();
+        if (d.codigoBancoFixo) registro.latin1(CODIGO_BANCO, d.codigoBancoFixo);
+        else if (d.codigoBanco.existe()) registro.inteiro(CODIGO_BANCO, Inteiro(Bytes(linha, d.codigoBanco)));
+        registro.termina();
     }
 
-    // A text column: a text equal to the one the row before holds there is that row's, shared, so
-    // that the codes, names and kinds a file repeats line after line are held once.
-    void texto(Coluna c, const QString &valor) {
-        QString &anterior = anteriores[std::size_t(c)];
-        if (anterior != valor) anterior = valor;
-        colunas[c].SetAsString(anterior);
-    }
-
-    QString tipo(const QByteArray &linha, const Segmento &s, const Lote &lote, const ItemPagamento &item) const {
-        if (d.tipoComModalidade.existe())
-            return item.idTituloPagarModalidade == 0 ? QStringLiteral("X") : Campo(linha, d.tipoComModalidade);
-        if (d.lotesPorServico) return lote.tipo;
-        return QString::fromLatin1(s.tipo);
+    void tipo(const QByteArray &linha, const Segmento &s, const Lote &lote, const ItemPagamento &item) {
+        if (d.tipoComModalidade.existe()) {
+            if (item.idTituloPagarModalidade == 0) registro.latin1(TIPO, "X");
+            else registro.bytes(TIPO, Bytes(linha, d.tipoComModalidade));
+        } else if (d.lotesPorServico) {
+            registro.texto(TIPO, lote.tipo);
+        } else {
+            registro.latin1(TIPO, s.tipo);
+        }
     }
 
     void situacao(const QByteArray &linha, const Segmento &s, const Codigo5 &codigos, bool processar) {
         const bool tipo1 = d.situacaoPorTipo && tela.Tipo() == 1 && !codigos.tem(d.escapaTipo1);
         const RegraSituacao &r = tipo1 ? d.situacaoTipo1 : d.situacao;
-        QString pagamento;
+        QByteArrayView pagamento;
         switch (s.fontePagamento) {
         case FontePagamento::Nenhum: return;
         case FontePagamento::Campo:
-            pagamento = Campo(linha, s.pagamento);
+            pagamento = Bytes(linha, s.pagamento);
             if (zeros(s.formatoPagamento, pagamento) || (r.brancoSemData && pagamento.isEmpty())) return;
             break;
         case FontePagamento::Sempre: break;
         }
         const auto decide = [&](const char *codigo) {
             if (!codigo) return false;
-            return r.codigos == Codigos::IR1 ? codigos.ir[0] == QLatin1String(codigo) : codigos.tem(codigo);
+            return r.codigos == Codigos::IR1 ? Igual(codigos.ir[0], codigo) : codigos.tem(codigo);
         };
         bool ok;
         if (r.porProcessado) {
@@ -436,15 +568,14 @@ private:
             ok = decide(r.ok[0]) || decide(r.ok[1]);
         }
         if (ok) {
-            colunas[SITUACAO].SetAsString(QStringLiteral("OK"));
-            if (r.agendamento) colunas[AGENDAMENTO].SetAsInteger(codigos.ir[0] == QLatin1String(r.agendamento) ? 1 : 0);
-            const QString data = r.dataDoVencimento ? comBarras(s.formatoVencimento, Campo(linha, s.vencimento))
-                                                    : comBarras(s.formatoPagamento, pagamento);
-            colunas[DATA_PAGAMENTO].SetAsDateTime(rtl::StrToDate(data));
+            registro.texto(SITUACAO, kOk);
+            if (r.agendamento) registro.inteiro(AGENDAMENTO, Igual(codigos.ir[0], r.agendamento) ? 1 : 0);
+            registro.data(DATA_PAGAMENTO, r.dataDoVencimento ? Data(s.formatoVencimento, Bytes(linha, s.vencimento))
+                                                             : Data(s.formatoPagamento, pagamento));
         } else {
-            colunas[SITUACAO].SetAsString(QStringLiteral("REJEITADO"));
-            if (r.agendamento) colunas[AGENDAMENTO].SetAsInteger(0);
-            colunas[DATA_PAGAMENTO].Clear();
+            registro.texto(SITUACAO, kRejeitado);
+            if (r.agendamento) registro.inteiro(AGENDAMENTO, 0);
+            registro.limpa(DATA_PAGAMENTO);
             rejeitado = true;
         }
     }
@@ -454,10 +585,11 @@ private:
     ItensPagamento &itens;
     TelaRetorno &tela;
     Colunas colunas;
+    Registro registro;
     QString nome; // the file, as the messages name it
     Coluna campoAtual = ID; // the column being written, for a conversion error's message
     std::array<QStringList, 3> sql;
-    std::array<QString, kColunasRetorno.size()> anteriores; // each text column's last text
+    std::array<QString, 3> parametros;
     bool confirmado = false;
     bool rejeitado = false;
 };
@@ -474,27 +606,14 @@ const Segmento *DescricaoRetorno::segmentoDe(char codigo) const {
     return outros;
 }
 
-namespace {
-
-QByteArrayView bytesDe(const QByteArray &linha, Posicao posicao) {
-    if (!posicao.existe() || posicao.primeira > linha.size()) return {};
-    const qsizetype tamanho = std::min<qsizetype>(posicao.ultima, linha.size()) - (posicao.primeira - 1);
-    return QByteArrayView(linha).sliced(posicao.primeira - 1, tamanho);
-}
-
-} // namespace
-
 QString CampoBruto(const QByteArray &linha, Posicao posicao) {
-    const QByteArrayView campo = bytesDe(linha, posicao);
+    const QByteArrayView campo = BytesBrutos(linha, posicao);
     return campo.isEmpty() ? QString() : rtl::DecodeAnsi(campo);
 }
 
-// Trimmed before decoding, without a copy per step: the code page keeps every byte up to the blank
-// as the same character, and every byte above it above it.
+// Trimmed before decoding, without a copy per step.
 QString Campo(const QByteArray &linha, Posicao posicao) {
-    QByteArrayView campo = bytesDe(linha, posicao);
-    while (!campo.isEmpty() && uchar(campo.front()) <= ' ') campo = campo.sliced(1);
-    while (!campo.isEmpty() && uchar(campo.back()) <= ' ') campo.chop(1);
+    const QByteArrayView campo = Bytes(linha, posicao);
     return campo.isEmpty() ? QString() : rtl::DecodeAnsi(campo);
 }
 
@@ -554,6 +673,7 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
         tela.SetTipo(0);
         tela.SetLegenda(kPagamentos);
     }
+    retorno.ReserveRows(linhas.size() - proxima);
     leitura.le(linhas, proxima, n);
     retorno.First();
     leitura.termina();

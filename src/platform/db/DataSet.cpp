@@ -4,6 +4,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/FilterExpression.h"
 
+#include <utility>
+
 namespace kf::db {
 namespace {
 const QVariant kNull;
@@ -84,6 +86,56 @@ void DataSet::appendLoadedRow(QList<QVariant> values) {
     row.values = std::move(values);
     row.id = m_nextId++;
     m_rows.push_back(std::move(row));
+}
+
+bool DataSet::CanAppendStored() const {
+    if (m_state != DataSetState::Browse || !CanModify()) return false;
+    if (BeforeInsert || AfterInsert || BeforeScroll || AfterScroll || OnNewRecord || BeforePost || AfterPost ||
+        BeforeCancel || AfterCancel)
+        return false;
+    for (const QPointer<DataSource> &source : m_sources)
+        if (source) return false;
+    for (const auto &f : m_fields)
+        if (f->OnChange || f->ReadOnly() || f->Required()) return false;
+    return true;
+}
+
+void DataSet::AppendStored(QList<QVariant> values) {
+    if (!CanAppendStored()) {
+        Append();
+        for (int i = 0; i < FieldCount() && i < values.size(); ++i)
+            if (values[i].isValid()) Fields(i).SetAsVariant(values[i]);
+        Post();
+        return;
+    }
+    // Append's state, with the values as the edit buffer.
+    values.resize(qsizetype(m_fields.size()));
+    m_insertRowIndex = int(m_rows.size());
+    m_buffer = std::move(values);
+    m_fieldModified.assign(m_fields.size(), false);
+    m_modified = false;
+    m_state = DataSetState::Insert;
+    notifyStateChanged();
+    notifyDataSetChanged();
+    // Post of an appended row, the buffer handed to the row rather than shared with it.
+    notifyUpdateData();
+    Row row;
+    row.id = m_nextId++;
+    if (m_cachedUpdates) {
+        row.status = UpdateStatus::Inserted;
+        row.changeSeq = m_nextChange++;
+    } else {
+        applyRow(ApplyKind::Insert, m_buffer, {});
+    }
+    row.values = std::exchange(m_buffer, QList<QVariant>());
+    m_rows.push_back(std::move(row));
+    const bool visible = rowVisible(m_rows.back());
+    if (visible) m_view.push_back(int(m_rows.size()) - 1);
+    finishPost(int(m_view.size()) - 1, visible);
+}
+
+void DataSet::ReserveRows(qsizetype count) {
+    if (count > 0) m_rows.reserve(m_rows.size() + std::size_t(count));
 }
 
 void DataSet::clearRows() {

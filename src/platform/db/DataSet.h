@@ -86,6 +86,14 @@ public:
     void Refresh();
     // Posts a pending edit that was modified, cancels one that was not.
     void CheckBrowseMode();
+    // A whole row at once, for a dataset nothing watches (browse state, modifiable, no events, no data
+    // sources, no field with a change handler or read-only or required): one stored value per field
+    // (as Field::normalize gives it; an invalid QVariant is null) appended as Append, those writes and
+    // Post would. Elsewhere AppendStored is Append, SetAsVariant of every value that is not null and Post.
+    bool CanAppendStored() const;
+    void AppendStored(QList<QVariant> values);
+    // Room for count more rows, for a caller that knows how many it will append.
+    void ReserveRows(qsizetype count);
     bool Modified() const { return m_modified; }
     bool CanModify() const;
     bool ReadOnly() const { return m_readOnly; }

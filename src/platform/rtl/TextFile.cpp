@@ -62,6 +62,14 @@ QString DecodeAnsi(QByteArrayView bytes) {
     return out;
 }
 
+bool IgualAnsi(QByteArrayView bytes, QStringView text) {
+    if (bytes.size() != text.size()) return false;
+    const Tabelas &t = tabelas();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (t.decode[uchar(bytes[i])] != text[i]) return false;
+    return true;
+}
+
 TextFileWriter::TextFileWriter(const QString &path) : m_path(path), m_file(path) {
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, m_file.errorString()));

@@ -11,6 +11,8 @@ namespace kf::rtl {
 // A character the code page lacks becomes "?".
 QByteArray EncodeAnsi(const QString &text);
 QString DecodeAnsi(QByteArrayView bytes);
+// Whether bytes decode to text, without decoding them.
+bool IgualAnsi(QByteArrayView bytes, QStringView text);
 
 // Owns the open file; closing (or destruction) flushes. Failures raise EInOutError naming the path.
 class TextFileWriter {

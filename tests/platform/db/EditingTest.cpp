@@ -192,5 +192,75 @@ TEST_F(EditingTest, AnAppendedRowThatTheFilterHidesLeavesTheCursorWhereItWas) {
     EXPECT_EQ(ids, (QList<qint64>{1, 2, 3, 50, 4}));
 }
 
+// A whole row appended at once lands where Append, the writes and Post put it, with the same status.
+TEST(AppendStored, FilesTheRowAsAnAppendWouldWhenNothingWatches) {
+    MemoryDataset ds;
+    ds.AddFieldDef(QStringLiteral("ID"), FieldType::Integer);
+    ds.AddFieldDef(QStringLiteral("NOME"), FieldType::String, 20);
+    ds.AddFieldDef(QStringLiteral("VALOR"), FieldType::Float);
+    ds.SetCachedUpdates(true);
+    ds.Open();
+    ds.Append();
+    ds.FieldByName("id").SetAsInteger(1);
+    ds.Post();
+    ds.First();
+    ASSERT_TRUE(ds.CanAppendStored());
+    ds.AppendStored({QVariant(qint64(2)), QVariant(QStringLiteral("dois")), QVariant()});
+    EXPECT_EQ(ds.State(), DataSetState::Browse);
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(ds.FieldByName("nome").AsString(), QStringLiteral("dois"));
+    EXPECT_TRUE(ds.FieldByName("valor").IsNull());
+    EXPECT_EQ(ds.RowUpdateStatus(), UpdateStatus::Inserted);
+    ds.CancelUpdates();
+    EXPECT_EQ(ds.RecordCount(), 0);
+
+    // A row the filter hides is kept, and the cursor stays.
+    ds.SetFilter(QStringLiteral("id < 10"));
+    ds.SetFiltered(true);
+    ds.AppendStored({QVariant(qint64(3))});
+    ds.AppendStored({QVariant(qint64(30))});
+    EXPECT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 3);
+    ds.SetFiltered(false);
+    EXPECT_EQ(ds.RecordCount(), 2);
+}
+
+TEST(AppendStored, AnythingWatchingTheDatasetTakesTheEditsWay) {
+    struct Caso {
+        const char *nome;
+        std::function<void(MemoryDataset &)> prepara;
+    } const casos[] = {
+        {"an event", [](MemoryDataset &d) { d.AfterPost = [](DataSet *) {}; }},
+        {"a cancel event", [](MemoryDataset &d) { d.BeforeCancel = [](DataSet *) {}; }},
+        {"a change handler", [](MemoryDataset &d) { d.FieldByName("id").OnChange = [](Field *) {}; }},
+        {"a read-only field", [](MemoryDataset &d) { d.FieldByName("nome").SetReadOnly(true); }},
+        {"a required field", [](MemoryDataset &d) { d.FieldByName("nome").SetRequired(true); }},
+        {"an edit pending", [](MemoryDataset &d) { d.Edit(); }},
+        {"read-only", [](MemoryDataset &d) { d.SetReadOnly(true); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        MemoryDataset ds;
+        ds.AddFieldDef(QStringLiteral("ID"), FieldType::Integer);
+        ds.AddFieldDef(QStringLiteral("NOME"), FieldType::String, 20);
+        ds.Open();
+        ds.AppendStored({QVariant(qint64(1)), QVariant(QStringLiteral("um"))});
+        c.prepara(ds);
+        EXPECT_FALSE(ds.CanAppendStored());
+    }
+}
+
+TEST_F(EditingTest, AppendStoredRunsTheEventsOfAnAppendWhenTheyAreSet) {
+    ASSERT_FALSE(ds.CanAppendStored());
+    ds.AppendStored({QVariant(qint64(4)), QVariant(QStringLiteral("n4"))});
+    EXPECT_EQ(events, (QStringList{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",
+                                   "BeforePost", "AfterPost"}));
+    EXPECT_EQ(ds.RecordCount(), 4);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 4);
+    EXPECT_EQ(ds.FieldByName("nome").AsString(), QStringLiteral("n4"));
+}
+
 } // namespace
 } // namespace kf::db

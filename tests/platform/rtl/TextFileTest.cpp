@@ -87,3 +87,25 @@ TEST(TextFile, EveryDefinedByteOfTheCodePageRoundTrips) {
     EXPECT_EQ(DecodeAnsi("\x80\xE7"), QString::fromUtf8("€ç"));
     EXPECT_EQ(EncodeAnsi(QString::fromUtf8("Ω😀")), QByteArray("??")) << "one ? per character, pairs included";
 }
+
+TEST(TextFile, ComparesBytesWithTheirDecodedText) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        bool equal;
+    } const cases[] = {
+        {"", QString(), true},
+        {"ABC", QStringLiteral("ABC"), true},
+        {"ABC", QStringLiteral("ABD"), false},
+        {"AB", QStringLiteral("ABC"), false},
+        {"A\xE7\xE3o", QString::fromUtf8("Ação"), true},
+        {"\x80", QString::fromUtf8("€"), true},
+        {"\x80", QString(QChar(0x80)), false},
+        {"\x9D", QString(QChar(0x9D)), true}, // undefined in the code page: the control of the same value
+        {"\xE7", QString::fromUtf8("Ç"), false}, // case counts
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().constData());
+        EXPECT_EQ(IgualAnsi(c.bytes, c.text), c.equal);
+    }
+}

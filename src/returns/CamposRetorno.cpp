@@ -1,0 +1,142 @@
+#include "returns/CamposRetorno.h"
+
+// platform
+#include "platform/rtl/Convert.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/TextFile.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kf::returns {
+
+namespace {
+
+bool ascii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+int doisDigitos(const char *p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+
+bool soDigitos(QByteArrayView campo) {
+    return std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+QByteArrayView BytesBrutos(const QByteArray &linha, Posicao posicao) {
+    if (!posicao.existe() || posicao.primeira > linha.size()) return {};
+    const qsizetype tamanho = std::min<qsizetype>(posicao.ultima, linha.size()) - (posicao.primeira - 1);
+    if (tamanho <= 0) return {};
+    return QByteArrayView(linha).sliced(posicao.primeira - 1, tamanho);
+}
+
+// The code page keeps every byte up to the blank as the same character, and every byte above it
+// above it: trimming the bytes trims the text.
+QByteArrayView Aparado(QByteArrayView campo) {
+    while (!campo.isEmpty() && uchar(campo.front()) <= ' ') campo = campo.sliced(1);
+    while (!campo.isEmpty() && uchar(campo.back()) <= ' ') campo.chop(1);
+    return campo;
+}
+
+// ASCII is the same byte in both code pages; above it, the text decides.
+bool Igual(QByteArrayView campo, const char *valor) {
+    const QByteArrayView v(valor);
+    if (campo.size() != v.size()) return false;
+    if (ascii(campo) && ascii(v)) return campo == v;
+    return rtl::DecodeAnsi(campo) == QLatin1String(valor);
+}
+
+bool SoDigitos(QByteArrayView campo, quint64 &valor) {
+    if (campo.isEmpty() || !soDigitos(campo)) return false;
+    qsizetype zeros = 0;
+    while (zeros < campo.size() - 1 && campo[zeros] == '0') ++zeros;
+    if (campo.size() - zeros > 19) return false;
+    quint64 v = 0;
+    for (char c : campo.sliced(zeros)) v = v * 10 + quint64(c - '0');
+    valor = v;
+    return true;
+}
+
+// Up to 19 digits fit the integer exactly, and its conversion rounds as the text's conversion does.
+double Numero(QByteArrayView campo) {
+    quint64 v = 0;
+    if (SoDigitos(campo, v)) return double(v);
+    return rtl::StrToFloat(rtl::DecodeAnsi(campo));
+}
+
+bool TentaNumero(QByteArrayView campo, double &valor) {
+    quint64 v = 0;
+    if (SoDigitos(campo, v)) {
+        valor = double(v);
+        return true;
+    }
+    return rtl::TryStrToFloat(rtl::DecodeAnsi(campo), valor);
+}
+
+int Inteiro(QByteArrayView campo) {
+    quint64 v = 0;
+    if (SoDigitos(campo, v) && v <= quint64(std::numeric_limits<int>::max())) return int(v);
+    return rtl::StrToInt(rtl::DecodeAnsi(campo));
+}
+
+// The digits joined are an integer the double holds exactly, and so is the power of ten: their
+// quotient rounds as the text's conversion does.
+double NumeroComDecimais(QByteArrayView inteiros, QByteArrayView decimais) {
+    const QChar separador = rtl::formatSettings().DecimalSeparator;
+    quint64 i = 0, d = 0;
+    if ((separador == QLatin1Char(',') || separador == QLatin1Char('.')) && inteiros.size() + decimais.size() <= 15 &&
+        SoDigitos(inteiros, i) && SoDigitos(decimais, d)) {
+        double potencia = 1;
+        for (qsizetype k = 0; k < decimais.size(); ++k) potencia *= 10;
+        return double(i * quint64(potencia) + d) / potencia;
+    }
+    return rtl::StrToFloat(rtl::DecodeAnsi(inteiros) + separador + rtl::DecodeAnsi(decimais));
+}
+
+QString ComBarras(FormatoData formato, const QString &d) {
+    const QChar barra = QLatin1Char('/');
+    switch (formato) {
+    case FormatoData::DDMMAAAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 4);
+    case FormatoData::AAAAMMDD: return d.mid(6, 2) + barra + d.mid(4, 2) + barra + d.mid(0, 4);
+    case FormatoData::DDMMAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 2);
+    case FormatoData::AAMMDD: return d.mid(4, 2) + barra + d.mid(2, 2) + barra + d.mid(0, 2);
+    case FormatoData::DDMMAA20: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + QLatin1String("20") + d.mid(4, 2);
+    }
+    return d;
+}
+
+// A field of digits alone in a format with the four-digit year is day, month and year as they stand;
+// the two-digit years take the century from the clock, the text's way.
+bool TentaData(FormatoData formato, QByteArrayView campo, rtl::TDateTime &data) {
+    if (rtl::formatSettings().DateSeparator == QLatin1Char('/') && soDigitos(campo)) {
+        const char *p = campo.data();
+        switch (formato) {
+        case FormatoData::DDMMAAAA:
+            if (campo.size() == 8)
+                return rtl::TryEncodeDate(doisDigitos(p + 4) * 100 + doisDigitos(p + 6), doisDigitos(p + 2),
+                                          doisDigitos(p), data);
+            break;
+        case FormatoData::AAAAMMDD:
+            if (campo.size() == 8)
+                return rtl::TryEncodeDate(doisDigitos(p) * 100 + doisDigitos(p + 2), doisDigitos(p + 4),
+                                          doisDigitos(p + 6), data);
+            break;
+        case FormatoData::DDMMAA20:
+            if (campo.size() == 6)
+                return rtl::TryEncodeDate(2000 + doisDigitos(p + 4), doisDigitos(p + 2), doisDigitos(p), data);
+            break;
+        case FormatoData::DDMMAA:
+        case FormatoData::AAMMDD: break;
+        }
+    }
+    return rtl::TryStrToDate(ComBarras(formato, rtl::DecodeAnsi(campo)), data);
+}
+
+rtl::TDateTime Data(FormatoData formato, QByteArrayView campo) {
+    rtl::TDateTime data = 0;
+    if (TentaData(formato, campo, data)) return data;
+    return rtl::StrToDate(ComBarras(formato, rtl::DecodeAnsi(campo)));
+}
+
+} // namespace kf::returns

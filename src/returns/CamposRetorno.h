@@ -1,0 +1,43 @@
+#pragma once
+// The fields of a return line as its bytes: cut, trimmed, compared and converted where they lie, with
+// the results Campo, StrToFloat, StrToInt and TryStrToDate give for the decoded text (the same values,
+// the same errors). A field of plain digits is read without a text; anything else goes the text's way.
+
+// platform
+#include "platform/rtl/DateTime.h"
+// this subsystem
+#include "returns/LeitorRetorno.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace kf::returns {
+
+// The bytes at 1-based positions, the part the line has; CampoBruto decodes them.
+QByteArrayView BytesBrutos(const QByteArray &linha, Posicao posicao);
+// Without the bytes up to the blank at either end; Campo decodes them.
+QByteArrayView Aparado(QByteArrayView campo);
+inline QByteArrayView Bytes(const QByteArray &linha, Posicao posicao) { return Aparado(BytesBrutos(linha, posicao)); }
+
+// Whether the field's text is valor read as Latin-1, as Campo(...) == QLatin1String(valor) tells.
+bool Igual(QByteArrayView campo, const char *valor);
+
+// A field of ASCII digits and nothing else, up to 19 after its leading zeros, as its number; false for
+// any other field.
+bool SoDigitos(QByteArrayView campo, quint64 &valor);
+
+// StrToFloat, TryStrToFloat and StrToInt of the field's text.
+double Numero(QByteArrayView campo);
+bool TentaNumero(QByteArrayView campo, double &valor);
+int Inteiro(QByteArrayView campo);
+// StrToFloat of the whole part, the decimal separator and the decimals joined.
+double NumeroComDecimais(QByteArrayView inteiros, QByteArrayView decimais);
+
+// The field as day/month/year with the layout's date format: "25/03/2026" for 25032026 in DDMMAAAA.
+QString ComBarras(FormatoData formato, const QString &campo);
+// TryStrToDate and StrToDate of ComBarras of the field's text.
+bool TentaData(FormatoData formato, QByteArrayView campo, rtl::TDateTime &data);
+rtl::TDateTime Data(FormatoData formato, QByteArrayView campo);
+
+} // namespace kf::returns
