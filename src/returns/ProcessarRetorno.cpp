@@ -66,21 +66,24 @@ qsizetype ArquivoTexto::Conta() {
     for (;;) {
         const qint64 lidos = file.read(bloco.data(), bloco.size());
         if (lidos <= 0) break;
-        const char *data = bloco.constData();
-        qint64 i = aposCR && data[0] == '\n' ? 1 : 0;
+        const char *p = bloco.constData();
+        const char *const fim = p + lidos;
+        if (aposCR && *p == '\n') ++p;
         aposCR = false;
-        for (; i < lidos; ++i) {
-            const char c = data[i];
-            if (c == '\r' || c == '\n') {
-                termina();
-                if (c == '\r') {
-                    if (i + 1 < lidos && data[i + 1] == '\n') ++i;
-                    else if (i + 1 == lidos) aposCR = true;
-                }
-            } else {
-                if (tamanho == 0) so1A = c == '\x1A';
-                ++tamanho;
+        rtl::LineEnds fins(fim);
+        while (p < fim) {
+            const char *e = fins.next(p);
+            if (e > p) {
+                if (tamanho == 0) so1A = *p == '\x1A';
+                tamanho += e - p;
             }
+            if (e == fim) break;
+            termina();
+            if (*e == '\r') {
+                if (e + 1 < fim && e[1] == '\n') ++e;
+                else if (e + 1 == fim) aposCR = true;
+            }
+            p = e + 1;
         }
     }
     if (tamanho > 0) termina();

@@ -218,6 +218,7 @@ TEST(ArquivoTexto, CountsTheLinesTheReadingTakes) {
         {"1A within a line", linha + "\r\n\x1A" "A\r\n", 2},
         {"LF CR is two ends", linha + "\n\r" + linha, 3},
         {"CR LF across two blocks", longo, 1085},
+        {"ends of every kind in turn", linha + "\r" + linha + "\n" + linha + "\r\n\n\r" + linha + "\n\r\n", 6},
     };
     QTemporaryDir pasta;
     for (const Caso &c : casos) {

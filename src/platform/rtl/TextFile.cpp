@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kf::rtl {
@@ -100,6 +102,16 @@ void TextFileWriter::Close() {
     if (m_file.error() != QFileDevice::NoError) fail(QStringLiteral("Cannot close file"));
 }
 
+const char *LineEnds::next(const char *p) {
+    const auto busca = [this](const char *de, char c) {
+        const void *achado = std::memchr(de, c, std::size_t(m_end - de));
+        return achado ? static_cast<const char *>(achado) : m_end;
+    };
+    if (!m_cr || m_cr < p) m_cr = busca(p, '\r');
+    if (!m_lf || m_lf < p) m_lf = busca(p, '\n');
+    return std::min(m_cr, m_lf);
+}
+
 TextFileReader::TextFileReader(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -112,26 +124,25 @@ TextFileReader::TextFileReader(const QString &path) {
     for (;;) {
         const qint64 lidos = file.read(bloco.data(), bloco.size());
         if (lidos <= 0) break;
-        const char *data = bloco.constData();
-        qsizetype start = 0;
-        if (aposCR && data[0] == '\n') start = 1;
+        const char *p = bloco.constData();
+        const char *const fim = p + lidos;
+        if (aposCR && *p == '\n') ++p;
         aposCR = false;
-        for (qsizetype i = start; i < lidos; ++i) {
-            const char c = data[i];
-            if (c != '\r' && c != '\n') continue;
+        LineEnds fins(fim);
+        for (const char *e = fins.next(p); e != fim; e = fins.next(p)) {
             if (inicio.isEmpty()) {
-                m_lines.append(QByteArray(data + start, i - start));
+                m_lines.append(QByteArray(p, e - p));
             } else {
-                inicio.append(data + start, i - start);
+                inicio.append(p, e - p);
                 m_lines.append(std::exchange(inicio, QByteArray()));
             }
-            if (c == '\r') {
-                if (i + 1 < lidos && data[i + 1] == '\n') ++i;
-                else if (i + 1 == lidos) aposCR = true;
+            if (*e == '\r') {
+                if (e + 1 < fim && e[1] == '\n') ++e;
+                else if (e + 1 == fim) aposCR = true;
             }
-            start = i + 1;
+            p = e + 1;
         }
-        if (start < lidos) inicio.append(data + start, lidos - start);
+        if (p < fim) inicio.append(p, fim - p);
     }
     if (!inicio.isEmpty()) m_lines.append(inicio);
 }

@@ -37,6 +37,19 @@ private:
 // The size of the blocks a reader reads its file in.
 inline constexpr qsizetype kBlocoLeitura = 64 * 1024;
 
+// The next CR or LF of a block read, from a position on (the block's end when there is none). Each
+// kind of end is looked for once per stretch, so a block is gone over once however its lines end.
+class LineEnds {
+public:
+    explicit LineEnds(const char *end) : m_end(end) {}
+    const char *next(const char *p);
+
+private:
+    const char *m_end;
+    const char *m_cr = nullptr;
+    const char *m_lf = nullptr;
+};
+
 // Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
 class TextFileReader {
 public:

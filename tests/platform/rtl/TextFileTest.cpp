@@ -56,6 +56,7 @@ TEST(TextFile, ReaderJoinsLinesAcrossItsBlocks) {
         {"a line over three blocks", "1\r\n" + b + b + "\r\n2", {"1", b + b, "2"}},
         {"the last line over a block, without its end", "1\n" + b, {"1", b}},
         {"an empty file", "", {}},
+        {"ends of every kind in turn", "a\rb\nc\r\nd\n\re\r\n\nf\r", {"a", "b", "c", "d", "", "e", "", "f"}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
