@@ -2,7 +2,8 @@
 // ways in one run: end to end through ex_processar_retorno_cnab240 of the loaded library into the
 // host's Q_Retorno; the reader's own reading (both passes, the fields cut, the rows written) with the
 // lookups answered without a database; plain QFile reading of the lines; and a plain end-to-end
-// baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line. Prints
+// baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line; and what
+// allocating as many rows of empty values costs alone (the page faults of fresh memory). Prints
 // figures; fails nothing. Given "reader", it times the reader's own reading and plain QFile reading alone.
 
 #include "returns/U_ProcessarRetornoCNAB240.h"
@@ -22,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <vector>
 
 using namespace kf;
 using namespace kf::returns;
@@ -105,6 +108,12 @@ public:
     void Aviso(const QString &) override {}
 };
 
+long faltasDePagina() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_minflt + uso.ru_majflt;
+}
+
 void imprime(const char *nome, double s, int linhas) {
     std::printf("  %-58s %8.3f s %10.0f lines/s\n", nome, s, linhas / s);
 }
@@ -159,8 +168,9 @@ int main(int argc, char **argv) {
         std::printf("  (%d rows)\n", linhasLidas);
     }
 
-    // 2. The reader's own reading, without a database.
+    // 2. The reader's own reading, without a database, and the page faults it takes.
     double leitura = 0;
+    long faltas = 0;
     {
         db::MemoryDataset tabela;
         for (const ColunaRetorno &c : kColunasRetorno) tabela.AddFieldDef(QLatin1String(c.nome), c.tipo, c.tamanho);
@@ -168,11 +178,14 @@ int main(int argc, char **argv) {
         ArquivoTexto texto(arquivo);
         ItensSemBase itens;
         TelaMuda tela;
+        const long antes = faltasDePagina();
         const auto t0 = std::chrono::steady_clock::now();
         LeRetorno(kRetornoCNAB240, tabela, texto, itens, tela);
         leitura = seconds(t0);
+        faltas = faltasDePagina() - antes;
     }
     imprime("the reader's reading (two passes, fields, rows; no database)", leitura, kLinhas);
+    std::printf("    (%ld page faults)\n", faltas);
 
     // Where the reader's time goes: the two passes alone, then with every field of the J segment cut.
     {
@@ -192,6 +205,19 @@ int main(int argc, char **argv) {
         imprime("  of which the two passes through the text file reader", passes, kLinhas);
         imprime("  of which the two passes and the fields cut", campos, kLinhas);
         if (n == 0 || tamanho == 0) std::printf("  nothing read\n");
+    }
+
+    // What the table's memory costs by itself: as many rows of the columns' empty values, allocated
+    // and written, and their page faults.
+    {
+        const long antes = faltasDePagina();
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<QList<QVariant>> filas;
+        filas.reserve(kDetalhes);
+        for (int i = 0; i < kDetalhes; ++i) filas.emplace_back(qsizetype(kColunasRetorno.size()));
+        const double memoria = seconds(t0);
+        imprime("plain: as many rows of empty values allocated", memoria, kLinhas);
+        std::printf("    (%ld page faults)\n", faltasDePagina() - antes);
     }
 
     // 3. Plain QFile reading of the lines.
