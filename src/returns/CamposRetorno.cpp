@@ -58,6 +58,16 @@ bool SoDigitos(QByteArrayView campo, quint64 &valor) {
     return true;
 }
 
+bool SoDigitos(QStringView texto, quint64 &valor) {
+    if (texto.size() > 64) return false;
+    char bytes[64];
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i].unicode() > 0x7F) return false;
+        bytes[i] = char(texto[i].unicode());
+    }
+    return SoDigitos(QByteArrayView(bytes, texto.size()), valor);
+}
+
 // Up to 19 digits fit the integer exactly, and its conversion rounds as the text's conversion does.
 double Numero(QByteArrayView campo) {
     quint64 v = 0;

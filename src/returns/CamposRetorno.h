@@ -26,6 +26,8 @@ bool Igual(QByteArrayView campo, const char *valor);
 // A field of ASCII digits and nothing else, up to 19 after its leading zeros, as its number; false for
 // any other field.
 bool SoDigitos(QByteArrayView campo, quint64 &valor);
+// The same of a text.
+bool SoDigitos(QStringView texto, quint64 &valor);
 
 // StrToFloat, TryStrToFloat and StrToInt of the field's text.
 double Numero(QByteArrayView campo);

@@ -301,8 +301,16 @@ private:
     }
     void escreve(db::Field &f, const QString &t) {
         if (m_direto) return f.SetAsString(t);
-        if (f.DataType() == FieldType::String || f.DataType() == FieldType::Memo)
-            return guarda(f, t.isEmpty() ? QVariant() : QVariant(t));
+        quint64 n = 0;
+        switch (f.DataType()) {
+        case FieldType::String:
+        case FieldType::Memo: return guarda(f, t);
+        case FieldType::Float:
+            if (t.isEmpty()) return guarda(f, QVariant());
+            if (SoDigitos(t, n)) return guarda(f, QVariant(double(n)));
+            break;
+        default: break;
+        }
         guarda(f, f.normalize(QVariant(t)));
     }
     void guarda(const db::Field &f, const QString &t) { guarda(f, t.isEmpty() ? QVariant() : QVariant(t)); }

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,12 @@ TEST(CamposRetorno, PlainDigitsAreReadWithoutAText) {
         EXPECT_EQ(SoDigitos(c.campo, v), c.valor.has_value());
         if (c.valor) {
             EXPECT_EQ(v, *c.valor);
+        }
+        // The same field as its text.
+        quint64 t = 0;
+        EXPECT_EQ(SoDigitos(QStringView(rtl::DecodeAnsi(c.campo)), t), c.valor.has_value());
+        if (c.valor) {
+            EXPECT_EQ(t, *c.valor);
         }
     }
 }
