@@ -119,19 +119,9 @@ void DataSet::AppendStored(QList<QVariant> values) {
     notifyDataSetChanged();
     // Post of an appended row, the buffer handed to the row rather than shared with it.
     notifyUpdateData();
-    Row row;
-    row.id = m_nextId++;
-    if (m_cachedUpdates) {
-        row.status = UpdateStatus::Inserted;
-        row.changeSeq = m_nextChange++;
-    } else {
-        applyRow(ApplyKind::Insert, m_buffer, {});
-    }
+    Row row = insertedRow();
     row.values = std::exchange(m_buffer, QList<QVariant>());
-    m_rows.push_back(std::move(row));
-    const bool visible = rowVisible(m_rows.back());
-    if (visible) m_view.push_back(int(m_rows.size()) - 1);
-    finishPost(int(m_view.size()) - 1, visible);
+    finishAppend(std::move(row));
 }
 
 void DataSet::ReserveRows(qsizetype count) {

@@ -197,6 +197,11 @@ private:
     int rowIndexOf(quint64 id) const;
     int viewPositionOfRow(int rowIndex) const;
     void reloadKeepingPosition();
+    // The row an insert posts: its identity, and the edit buffer written (or kept as a pending
+    // change under cached updates); a failed write raises before anything changes.
+    Row insertedRow();
+    // The end of Post for a row appended after every other.
+    void finishAppend(Row row);
     // The end of Post: browse state, the cursor on the posted row when it is visible.
     void finishPost(int position, bool visible);
 

@@ -99,22 +99,11 @@ void DataSet::Post() {
     }
     quint64 keepId = 0;
     if (m_state == DataSetState::Insert) {
-        Row row;
+        Row row = insertedRow();
         row.values = m_buffer;
-        row.id = m_nextId++;
-        if (m_cachedUpdates) {
-            row.status = UpdateStatus::Inserted;
-            row.changeSeq = m_nextChange++;
-        } else {
-            applyRow(ApplyKind::Insert, row.values, {});
-        }
         keepId = row.id;
         if (m_insertRowIndex >= int(m_rows.size())) {
-            // Appended: the view keeps the rows' order, so the new row can only come last in it.
-            m_rows.push_back(std::move(row));
-            const bool visible = rowVisible(m_rows.back());
-            if (visible) m_view.push_back(int(m_rows.size()) - 1);
-            finishPost(int(m_view.size()) - 1, visible);
+            finishAppend(std::move(row));
             return;
         }
         m_rows.insert(m_rows.begin() + std::clamp(m_insertRowIndex, 0, int(m_rows.size())), std::move(row));
@@ -135,6 +124,26 @@ void DataSet::Post() {
     rebuildView();
     const int pos = viewPositionOfRow(rowIndexOf(keepId));
     finishPost(pos, pos >= 0);
+}
+
+DataSet::Row DataSet::insertedRow() {
+    Row row;
+    row.id = m_nextId++;
+    if (m_cachedUpdates) {
+        row.status = UpdateStatus::Inserted;
+        row.changeSeq = m_nextChange++;
+    } else {
+        applyRow(ApplyKind::Insert, m_buffer, {});
+    }
+    return row;
+}
+
+void DataSet::finishAppend(Row row) {
+    // The view keeps the rows' order, so an appended row can only come last in it.
+    m_rows.push_back(std::move(row));
+    const bool visible = rowVisible(m_rows.back());
+    if (visible) m_view.push_back(int(m_rows.size()) - 1);
+    finishPost(int(m_view.size()) - 1, visible);
 }
 
 void DataSet::finishPost(int position, bool visible) {
