@@ -5,12 +5,10 @@
 
 // platform
 #include "platform/rtl/Convert.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/rtl/TextFile.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <utility>
@@ -70,39 +68,13 @@ const QString kFaltandoTrailler =
     QStringLiteral("Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!");
 const QString kFaltandoLinhas = QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!");
 
-// The file's lines as the text file reader splits them (at CR, LF or CR LF; a last line without
-// an end counts when it holds something), read in blocks and never held: what the check needs is
-// kept as they pass, so that a file of any size costs one block and three lines.
-class LinhasArquivo {
+// The file's lines as the text file reader cuts them, read in blocks and never held: what the check
+// needs is kept as they pass, so that a file of any size costs one block and three lines.
+class LinhasArquivo : rtl::LineSink {
 public:
     // medida: the record length, or kPorTipoDeLinha.
     LinhasArquivo(const QString &caminho, int medida) : m_medida(medida) {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw rtl::EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(caminho, arquivo.errorString()));
-        QByteArray bloco(rtl::kBlocoLeitura, Qt::Uninitialized);
-        bool aposCR = false; // the last line ended with CR: an LF right after it is the same end
-        for (;;) {
-            const qint64 lidos = arquivo.read(bloco.data(), bloco.size());
-            if (lidos <= 0) break;
-            const char *data = bloco.constData();
-            qsizetype inicio = 0;
-            if (aposCR && data[0] == '\n') inicio = 1;
-            aposCR = false;
-            for (qsizetype i = inicio; i < lidos; ++i) {
-                const char c = data[i];
-                if (c != '\r' && c != '\n') continue;
-                m_atual.append(data + inicio, i - inicio);
-                fechaLinha();
-                if (c == '\r') {
-                    if (i + 1 < lidos && data[i + 1] == '\n') ++i;
-                    else if (i + 1 == lidos) aposCR = true;
-                }
-                inicio = i + 1;
-            }
-            m_atual.append(data + inicio, lidos - inicio);
-        }
-        if (!m_atual.isEmpty()) fechaLinha();
+        rtl::CutLines(caminho, rtl::kBlocoLeitura, *this);
     }
 
     qsizetype quantidade() const { return m_quantidade; }
@@ -116,6 +88,8 @@ public:
     qsizetype linhasPay() const { return m_pay; }
 
 private:
+    void piece(const char *bytes, qsizetype size) override { m_atual.append(bytes, size); }
+    void end() override { fechaLinha(); }
     void fechaLinha() {
         const QByteArray &l = m_atual;
         bool ok = l.size() == m_medida;

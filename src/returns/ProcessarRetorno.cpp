@@ -4,12 +4,9 @@
 #include "kovrafin/kovrafin.h"
 // platform
 #include "platform/db/Query.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
-
-#include <QFile>
 
 namespace kf::returns {
 
@@ -39,55 +36,37 @@ QList<QByteArray> ArquivoTexto::Le() { return rtl::TextFileReader(m_caminho).raw
 // last line without its end counts when it is not empty), less the end SemFinalVazio drops: a last
 // line of the single byte 1A, then the empty lines before it.
 qsizetype ArquivoTexto::Conta() {
-    QFile file(m_caminho);
-    if (!file.open(QIODevice::ReadOnly))
-        throw rtl::EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(m_caminho, file.errorString()));
-    qsizetype linhas = 0;
-    qsizetype vazias = 0;         // the empty lines at the end so far
-    qsizetype vaziasAntesDo1A = 0; // the empty lines before the last line, when that line is 1A
-    bool ultimaE1A = false;
-    qint64 tamanho = 0; // of the line being read
-    bool so1A = false;  // the line being read so far is the byte 1A alone
-    const auto termina = [&]() {
-        ++linhas;
-        if (tamanho == 0) {
-            ++vazias;
-            ultimaE1A = false;
-        } else {
-            ultimaE1A = so1A && tamanho == 1;
-            if (ultimaE1A) vaziasAntesDo1A = vazias;
-            vazias = 0;
+    class Contagem : public rtl::LineSink {
+    public:
+        void piece(const char *bytes, qsizetype size) override {
+            if (m_tamanho == 0) m_so1A = *bytes == '\x1A';
+            m_tamanho += size;
         }
-        tamanho = 0;
-        so1A = false;
-    };
-    QByteArray bloco(256 * 1024, Qt::Uninitialized);
-    bool aposCR = false;
-    for (;;) {
-        const qint64 lidos = file.read(bloco.data(), bloco.size());
-        if (lidos <= 0) break;
-        const char *p = bloco.constData();
-        const char *const fim = p + lidos;
-        if (aposCR && *p == '\n') ++p;
-        aposCR = false;
-        rtl::LineEnds fins(fim);
-        while (p < fim) {
-            const char *e = fins.next(p);
-            if (e > p) {
-                if (tamanho == 0) so1A = *p == '\x1A';
-                tamanho += e - p;
+        void end() override {
+            ++m_linhas;
+            if (m_tamanho == 0) {
+                ++m_vazias;
+                m_ultimaE1A = false;
+            } else {
+                m_ultimaE1A = m_so1A && m_tamanho == 1;
+                if (m_ultimaE1A) m_vaziasAntesDo1A = m_vazias;
+                m_vazias = 0;
             }
-            if (e == fim) break;
-            termina();
-            if (*e == '\r') {
-                if (e + 1 < fim && e[1] == '\n') ++e;
-                else if (e + 1 == fim) aposCR = true;
-            }
-            p = e + 1;
+            m_tamanho = 0;
+            m_so1A = false;
         }
-    }
-    if (tamanho > 0) termina();
-    return ultimaE1A ? linhas - 1 - vaziasAntesDo1A : linhas - vazias;
+        qsizetype total() const { return m_ultimaE1A ? m_linhas - 1 - m_vaziasAntesDo1A : m_linhas - m_vazias; }
+
+    private:
+        qsizetype m_linhas = 0;
+        qsizetype m_vazias = 0;          // the empty lines at the end so far
+        qsizetype m_vaziasAntesDo1A = 0; // the empty lines before the last line, when that line is 1A
+        bool m_ultimaE1A = false;
+        qint64 m_tamanho = 0; // of the line being read
+        bool m_so1A = false;  // the line being read so far is the byte 1A alone
+    } contagem;
+    rtl::CutLines(m_caminho, 256 * 1024, contagem);
+    return contagem.total();
 }
 
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,

@@ -112,15 +112,13 @@ const char *LineEnds::next(const char *p) {
     return std::min(m_cr, m_lf);
 }
 
-TextFileReader::TextFileReader(const QString &path) {
+void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    // Read in blocks, each line copied out as its end is found: the file is held once, as its lines,
-    // never whole beside them. A line may run over from one block into the next, and so may a CR LF.
-    QByteArray bloco(kBlocoLeitura, Qt::Uninitialized);
-    QByteArray inicio; // the start of a line an earlier block ended inside
-    bool aposCR = false; // the last byte read ended a line with CR: an LF right after it is the same end
+    QByteArray bloco(blockSize, Qt::Uninitialized);
+    bool aposCR = false;   // the last byte read ended a line with CR: an LF right after it is the same end
+    bool pendente = false; // bytes of a line not ended yet
     for (;;) {
         const qint64 lidos = file.read(bloco.data(), bloco.size());
         if (lidos <= 0) break;
@@ -129,22 +127,45 @@ TextFileReader::TextFileReader(const QString &path) {
         if (aposCR && *p == '\n') ++p;
         aposCR = false;
         LineEnds fins(fim);
-        for (const char *e = fins.next(p); e != fim; e = fins.next(p)) {
-            if (inicio.isEmpty()) {
-                m_lines.append(QByteArray(p, e - p));
-            } else {
-                inicio.append(p, e - p);
-                m_lines.append(std::exchange(inicio, QByteArray()));
+        while (p < fim) {
+            const char *e = fins.next(p);
+            if (e > p) {
+                sink.piece(p, e - p);
+                pendente = true;
             }
+            if (e == fim) break;
+            sink.end();
+            pendente = false;
             if (*e == '\r') {
                 if (e + 1 < fim && e[1] == '\n') ++e;
                 else if (e + 1 == fim) aposCR = true;
             }
             p = e + 1;
         }
-        if (p < fim) inicio.append(p, fim - p);
     }
-    if (!inicio.isEmpty()) m_lines.append(inicio);
+    if (pendente) sink.end();
+}
+
+TextFileReader::TextFileReader(const QString &path) {
+    // Each line copied out as its end is found: the file is held once, as its lines, never whole
+    // beside them.
+    class Linhas : public LineSink {
+    public:
+        explicit Linhas(QList<QByteArray> &linhas) : m_linhas(linhas) {}
+        void piece(const char *bytes, qsizetype size) override {
+            if (m_linha.isNull()) m_linha = QByteArray(bytes, size);
+            else m_linha.append(bytes, size);
+        }
+        void end() override {
+            // An empty line is an empty array, not a null one.
+            m_linhas.append(m_linha.isNull() ? QByteArray("", 0) : std::exchange(m_linha, QByteArray()));
+        }
+
+    private:
+        QList<QByteArray> &m_linhas;
+        QByteArray m_linha;
+    } linhas(m_lines);
+    CutLines(path, kBlocoLeitura, linhas);
 }
 
 QString TextFileReader::ReadLn() {

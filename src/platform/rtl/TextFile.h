@@ -50,6 +50,20 @@ private:
     const char *m_lf = nullptr;
 };
 
+// What CutLines hands over: each run of a line's bytes (a line a block's end falls inside comes in
+// two runs, and an empty line in none), then the line's end.
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    virtual void piece(const char *bytes, qsizetype size) = 0;
+    virtual void end() = 0;
+};
+
+// Reads a file in blocks of blockSize bytes and cuts it into lines: CR LF, LF or CR ends a line,
+// also across two blocks, and a last line without its end counts when it holds bytes. Raises
+// EInOutError naming the path when the file cannot be opened.
+void CutLines(const QString &path, qsizetype blockSize, LineSink &sink);
+
 // Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
 class TextFileReader {
 public:
