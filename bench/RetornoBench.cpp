@@ -6,6 +6,7 @@
 // allocating as many rows of empty values costs alone (the page faults of fresh memory). Prints
 // figures; fails nothing. Given "reader", it times the reader's own reading and plain QFile reading alone.
 
+#include "returns/ConfereRetorno.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
 
 #include "forms/U_Processar_Retorno.h"
@@ -114,6 +115,13 @@ long faltasDePagina() {
     return uso.ru_minflt + uso.ru_majflt;
 }
 
+// The process's peak resident memory so far, in MB.
+long picoMb() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024;
+}
+
 void imprime(const char *nome, double s, int linhas) {
     std::printf("  %-58s %8.3f s %10.0f lines/s\n", nome, s, linhas / s);
 }
@@ -170,7 +178,7 @@ int main(int argc, char **argv) {
 
     // 2. The reader's own reading, without a database, and the page faults it takes.
     double leitura = 0;
-    long faltas = 0;
+    long faltas = 0, pico = 0;
     {
         db::MemoryDataset tabela;
         for (const ColunaRetorno &c : kColunasRetorno) tabela.AddFieldDef(QLatin1String(c.nome), c.tipo, c.tamanho);
@@ -183,28 +191,38 @@ int main(int argc, char **argv) {
         LeRetorno(kRetornoCNAB240, tabela, texto, itens, tela);
         leitura = seconds(t0);
         faltas = faltasDePagina() - antes;
+        pico = picoMb();
     }
     imprime("the reader's reading (two passes, fields, rows; no database)", leitura, kLinhas);
-    std::printf("    (%ld page faults)\n", faltas);
+    std::printf("    (%ld page faults; the process's peak resident memory %ld MB)\n", faltas, pico);
 
-    // Where the reader's time goes: the two passes alone, then with every field of the J segment cut.
+    // Where the reader's time goes: the two passes alone, as the reader makes them (the count with the
+    // checks, then every line handed over), then with every field of the J segment cut in the second.
     {
-        const auto t0 = std::chrono::steady_clock::now();
-        ArquivoTexto texto(arquivo);
-        qsizetype n = texto.Le().size();
-        const QList<QByteArray> linhas = texto.Le();
-        const double passes = seconds(t0);
         const Segmento &j = kRetornoCNAB240.segmentos[1];
-        qsizetype tamanho = 0;
-        for (const QByteArray &l : linhas)
-            for (Posicao p : {j.item, j.fornecedor, j.banco, j.valorDocumento, j.valorPagamento, j.vencimento,
-                              j.pagamento, j.codigos[0], j.codigos[1], j.codigos[2], j.codigos[3], j.codigos[4],
-                              kRetornoCNAB240.codigoBanco})
-                tamanho += Campo(l, p).size();
-        const double campos = seconds(t0);
-        imprime("  of which the two passes through the text file reader", passes, kLinhas);
-        imprime("  of which the two passes and the fields cut", campos, kLinhas);
-        if (n == 0 || tamanho == 0) std::printf("  nothing read\n");
+        const auto passes = [&](bool cortaCampos) {
+            const auto t0 = std::chrono::steady_clock::now();
+            ArquivoTexto texto(arquivo);
+            ExameDoArquivo exame(kRetornoCNAB240);
+            texto.Percorre([&exame](const QByteArray &l) {
+                exame.linha(l);
+                return true;
+            });
+            qsizetype tamanho = 0;
+            texto.Percorre([&](const QByteArray &l) {
+                tamanho += l.size();
+                if (cortaCampos)
+                    for (Posicao p : {j.item, j.fornecedor, j.banco, j.valorDocumento, j.valorPagamento, j.vencimento,
+                                      j.pagamento, j.codigos[0], j.codigos[1], j.codigos[2], j.codigos[3],
+                                      j.codigos[4], kRetornoCNAB240.codigoBanco})
+                        tamanho += Campo(l, p).size();
+                return true;
+            });
+            if (exame.linhas() != kLinhas || tamanho == 0) std::printf("  nothing read\n");
+            return seconds(t0);
+        };
+        imprime("  of which the two passes through the text file reader", passes(false), kLinhas);
+        imprime("  of which the two passes and the fields cut", passes(true), kLinhas);
     }
 
     // What the table's memory costs by itself: as many rows of the columns' empty values, allocated

@@ -1,6 +1,7 @@
 #include "returns/ConfereRetorno.h"
 
 #include <cstring>
+#include <utility>
 
 namespace kf::returns {
 
@@ -16,6 +17,12 @@ bool conhecida(const DescricaoRetorno &d, const QByteArray &linha) {
     return em > 0 && em <= linha.size() && linha[em - 1] != '\0' && std::strchr(d.registros, linha[em - 1]);
 }
 
+// A copy into the buffer the line before left, as long as nobody shares it.
+void copia(QByteArray &destino, const QByteArray &linha) {
+    destino.resize(linha.size());
+    if (!linha.isEmpty()) std::memcpy(destino.data(), linha.constData(), std::size_t(linha.size()));
+}
+
 } // namespace
 
 void SemFinalVazio(QList<QByteArray> &linhas) {
@@ -23,14 +30,41 @@ void SemFinalVazio(QList<QByteArray> &linhas) {
     while (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
 }
 
-QString RecusaDoArquivo(const DescricaoRetorno &d, const QList<QByteArray> &linhas, const QString &nome) {
-    bool algumaConhecida = false;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QByteArray &linha = linhas[i];
-        if (linha.size() != d.largura) return kLargura.arg(nome).arg(i + 1).arg(linha.size()).arg(d.largura);
-        algumaConhecida = algumaConhecida || conhecida(d, linha);
+void ExameDoArquivo::linha(const QByteArray &linha) {
+    const qsizetype i = m_lidas++;
+    if (i == 0) copia(m_primeira, linha);
+    if (!linha.isEmpty()) {
+        std::swap(m_cheia, m_cheiaAnterior);
+        copia(m_cheia, linha);
+        m_indiceCheiaAnterior = std::exchange(m_indiceCheia, i);
     }
-    return algumaConhecida ? QString() : kDesconhecido.arg(nome);
+    if (!m_d) return;
+    if (m_larguraErrada < 0 && linha.size() != m_d->largura) {
+        m_larguraErrada = i;
+        m_tamanhoErrado = linha.size();
+    }
+    if (m_conhecida < 0 && conhecida(*m_d, linha)) m_conhecida = i;
+}
+
+// The last line is the mark 1A alone: it goes, and the empty lines before it.
+bool ExameDoArquivo::terminaEm1A() const { return m_indiceCheia == m_lidas - 1 && m_cheia == "\x1A"; }
+
+qsizetype ExameDoArquivo::linhas() const { return (terminaEm1A() ? m_indiceCheiaAnterior : m_indiceCheia) + 1; }
+
+const QByteArray &ExameDoArquivo::primeira() const {
+    static const QByteArray nenhuma;
+    return linhas() > 0 ? m_primeira : nenhuma;
+}
+
+const QByteArray &ExameDoArquivo::ultima() const { return terminaEm1A() ? m_cheiaAnterior : m_cheia; }
+
+// The lines kept are the first ones: a line past them is an empty line or the mark, so the first
+// line found of another width, or known, counts only when it is kept.
+QString ExameDoArquivo::recusa(const QString &nome) const {
+    const qsizetype n = linhas();
+    if (m_larguraErrada >= 0 && m_larguraErrada < n)
+        return kLargura.arg(nome).arg(m_larguraErrada + 1).arg(m_tamanhoErrado).arg(m_d->largura);
+    return m_conhecida >= 0 && m_conhecida < n ? QString() : kDesconhecido.arg(nome);
 }
 
 rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo, const rtl::EConvertError &e) {

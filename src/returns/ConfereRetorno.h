@@ -18,9 +18,36 @@ namespace kf::returns {
 // Drops a lone end-of-file mark (0x1A) on the last line and the empty lines at the end.
 void SemFinalVazio(QList<QByteArray> &linhas);
 
-// The warning for the first line of another width, or for a file with no line the layout knows; an
-// empty text when the file may be read.
-QString RecusaDoArquivo(const DescricaoRetorno &d, const QList<QByteArray> &linhas, const QString &nome);
+// The file as a pass hands over its lines, one at a time: how many lines it has less the end
+// SemFinalVazio drops, and of those lines what the checks before the reading need (the first, the
+// last, the first of another width, whether one is a record the layout knows), holding no line but
+// those.
+class ExameDoArquivo {
+public:
+    ExameDoArquivo() = default; // counts only
+    explicit ExameDoArquivo(const DescricaoRetorno &d) : m_d(&d) {}
+    void linha(const QByteArray &linha);
+
+    qsizetype linhas() const;
+    // The warning for the first line of another width, or for a file with no line the layout knows;
+    // an empty text when the file may be read.
+    QString recusa(const QString &nome) const;
+    // The first line and the last; empty when the file has no line.
+    const QByteArray &primeira() const;
+    const QByteArray &ultima() const;
+
+private:
+    bool terminaEm1A() const;
+
+    const DescricaoRetorno *m_d = nullptr;
+    qsizetype m_lidas = 0;
+    // The last line that is not empty and the one before it that is not empty, with their indexes.
+    QByteArray m_cheia, m_cheiaAnterior;
+    qsizetype m_indiceCheia = -1, m_indiceCheiaAnterior = -1;
+    QByteArray m_primeira;
+    qsizetype m_larguraErrada = -1, m_tamanhoErrado = 0; // the first line of another width, its size
+    qsizetype m_conhecida = -1;                          // the first line the layout knows
+};
 
 // A conversion error of a field, naming the file, the 1-based line and the field.
 rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo, const rtl::EConvertError &e);

@@ -334,58 +334,64 @@ public:
         }
     }
 
-    // The loop over the lines after the first-line rule; n is the first pass's count. Each line read
-    // leaves the list, so that the rows take the memory the lines gave up.
-    void le(QList<QByteArray> &linhas, qsizetype proxima, qsizetype n) {
-        Lote lote;
-        qint64 contadas = 0;
+    // The second pass: the lines after the first-line rule (the first `primeira` are passed over), of
+    // the n lines the first pass counted, while the bound allows. Each line is read as the pass
+    // hands it over; none is held.
+    void le(ArquivoRetorno &arquivo, qsizetype primeira, qsizetype n) {
+        qsizetype proxima = 0;
+        arquivo.Percorre([&](const QByteArray &linha) {
+            if (proxima >= n || (d.limitado && contadas >= n - 2)) return false;
+            if (proxima++ >= primeira) le(linha, proxima);
+            return true;
+        });
+    }
+
+    // One line; lugar: its 1-based place in the file, for the messages.
+    void le(const QByteArray &linha, qsizetype lugar) {
         const char tipoLote[2] = {d.tipoLote, '\0'};
-        while (proxima < linhas.size() && (!d.limitado || contadas < n - 2)) {
-            const QByteArray linha = std::exchange(linhas[proxima++], QByteArray());
-            if (d.contagem == Contagem::Lidas) ++contadas;
-            if (d.tipoLote && Igual(Bytes(linha, d.tipoRegistro), tipoLote)) lote.comeca(d, linha);
-            const Segmento *segmento = seleciona(linha);
-            if (!segmento) continue;
+        if (d.contagem == Contagem::Lidas) ++contadas;
+        if (d.tipoLote && Igual(Bytes(linha, d.tipoRegistro), tipoLote)) lote.comeca(d, linha);
+        const Segmento *segmento = seleciona(linha);
+        if (!segmento) return;
 
-            const Codigo5 codigos = codigosDaLinha(d, *segmento, linha);
-            legendaDaLinha(codigos);
+        const Codigo5 codigos = codigosDaLinha(d, *segmento, linha);
+        legendaDaLinha(codigos);
 
-            const int indice = consultaDe(linha, *segmento, lote);
-            NumeroLinha numero = numeroDoItem(d.numeroItem, Bytes(linha, segmento->item));
-            std::optional<ItemPagamento> item;
-            if (indice >= 0) {
-                const Consulta &c = d.consultas[std::size_t(indice)];
-                const Posicao porItem =
-                    c.transferencia && d.itemTransferencia.existe() ? d.itemTransferencia : segmento->item;
-                const bool mesmoCampo =
-                    porItem.primeira == segmento->item.primeira && porItem.ultima == segmento->item.ultima;
-                if (c.texto) {
-                    item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)],
-                                          Campo(linha, porItem));
-                } else if (const std::optional<double> valor =
-                               mesmoCampo ? numero.numero : numeroDoItem(d.numeroItem, Bytes(linha, porItem)).numero) {
-                    item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)], *valor);
-                }
-                if (item && c.transferencia) item->idTituloPagarModalidade = 0;
+        const int indice = consultaDe(linha, *segmento, lote);
+        NumeroLinha numero = numeroDoItem(d.numeroItem, Bytes(linha, segmento->item));
+        std::optional<ItemPagamento> item;
+        if (indice >= 0) {
+            const Consulta &c = d.consultas[std::size_t(indice)];
+            const Posicao porItem =
+                c.transferencia && d.itemTransferencia.existe() ? d.itemTransferencia : segmento->item;
+            const bool mesmoCampo =
+                porItem.primeira == segmento->item.primeira && porItem.ultima == segmento->item.ultima;
+            if (c.texto) {
+                item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)],
+                                      Campo(linha, porItem));
+            } else if (const std::optional<double> valor =
+                           mesmoCampo ? numero.numero : numeroDoItem(d.numeroItem, Bytes(linha, porItem)).numero) {
+                item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)], *valor);
             }
-            if (d.contagem == Contagem::Consultadas) ++contadas;
-            if (!item) continue;
-            const bool transferencia = d.consultas[std::size_t(indice)].transferencia;
-            if (tem(linha, d.rastreio)) {
-                const std::optional<qint64> pagamento = itens.LocalizaPagamento(item->idTituloPagarModalidade);
-                numero.texto = pagamento ? rtl::IntToStr(*pagamento) : QStringLiteral("0");
-                numero.forma = NumeroLinha::Texto;
-            }
-            try {
-                preenche(linha, *segmento, contadas, numero, lote, codigos, *item, transferencia);
-            } catch (const rtl::EConvertError &e) {
-                if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
-                throw ErroDeCampo(nome, proxima, QLatin1String(kColunasRetorno[std::size_t(campoAtual)].nome), e);
-            } catch (...) {
-                // The half-filled row goes; the rows posted before stay.
-                if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
-                throw;
-            }
+            if (item && c.transferencia) item->idTituloPagarModalidade = 0;
+        }
+        if (d.contagem == Contagem::Consultadas) ++contadas;
+        if (!item) return;
+        const bool transferencia = d.consultas[std::size_t(indice)].transferencia;
+        if (tem(linha, d.rastreio)) {
+            const std::optional<qint64> pagamento = itens.LocalizaPagamento(item->idTituloPagarModalidade);
+            numero.texto = pagamento ? rtl::IntToStr(*pagamento) : QStringLiteral("0");
+            numero.forma = NumeroLinha::Texto;
+        }
+        try {
+            preenche(linha, *segmento, contadas, numero, lote, codigos, *item, transferencia);
+        } catch (const rtl::EConvertError &e) {
+            if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
+            throw ErroDeCampo(nome, lugar, QLatin1String(kColunasRetorno[std::size_t(campoAtual)].nome), e);
+        } catch (...) {
+            // The half-filled row goes; the rows posted before stay.
+            if (retorno.State() == db::DataSetState::Insert) retorno.Cancel();
+            throw;
         }
     }
 
@@ -598,6 +604,8 @@ private:
     Coluna campoAtual = ID; // the column being written, for a conversion error's message
     std::array<QStringList, 3> sql;
     std::array<QString, 3> parametros;
+    Lote lote;           // the batch the lines read so far are in
+    qint64 contadas = 0; // the lines the loop counts against the bound
     bool confirmado = false;
     bool rejeitado = false;
 };
@@ -625,10 +633,18 @@ QString Campo(const QByteArray &linha, Posicao posicao) {
     return campo.isEmpty() ? QString() : rtl::DecodeAnsi(campo);
 }
 
+void ArquivoRetorno::Percorre(const std::function<bool(const QByteArray &linha)> &linha) {
+    for (const QByteArray &l : Le())
+        if (!linha(l)) return;
+}
+
 qsizetype ArquivoRetorno::Conta() {
-    QList<QByteArray> linhas = Le();
-    SemFinalVazio(linhas);
-    return linhas.size();
+    ExameDoArquivo exame;
+    Percorre([&exame](const QByteArray &linha) {
+        exame.linha(linha);
+        return true;
+    });
+    return exame.linhas();
 }
 
 void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
@@ -639,15 +655,19 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     if (!retorno.IsEmpty()) retorno.Delete();
     Leitura leitura(d, retorno, itens, tela, arquivo.Nome());
 
-    const qsizetype n = arquivo.Conta();
+    // The first pass counts the lines and keeps what the checks below read of them.
+    ExameDoArquivo exame(d);
+    arquivo.Percorre([&exame](const QByteArray &linha) {
+        exame.linha(linha);
+        return true;
+    });
+    const qsizetype n = exame.linhas();
     tela.Repinta();
     if (d.releFormulario) {
-        arquivo.Le();
+        arquivo.Percorre([](const QByteArray &) { return false; });
         tela.Repinta();
     }
-    QList<QByteArray> linhas = arquivo.Le();
-    SemFinalVazio(linhas);
-    if (const QString recusa = RecusaDoArquivo(d, linhas, arquivo.Nome()); !recusa.isEmpty()) {
+    if (const QString recusa = exame.recusa(arquivo.Nome()); !recusa.isEmpty()) {
         tela.Aviso(recusa);
         tela.SetBotao(false);
         rtl::Abort();
@@ -655,13 +675,14 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     qsizetype proxima = 0;
     if (d.primeiraLinha == PrimeiraLinha::Lida) {
         // At the end of the file the line read is empty.
-        const QByteArray primeira = proxima < linhas.size() ? linhas[proxima++] : QByteArray();
+        const QByteArray &primeira = exame.primeira();
+        if (n > 0) ++proxima;
         if (tem(primeira, d.recusa)) {
             tela.Aviso(kRemessa);
             rtl::Abort();
         }
         // A file cut short in transfer would lose its last payment line, taken for the trailer.
-        if (d.trailer.existe() && (linhas.size() < 2 || !tem(linhas.last(), d.trailer))) {
+        if (d.trailer.existe() && (n < 2 || !tem(exame.ultima(), d.trailer))) {
             tela.Aviso(kSemTrailer.arg(arquivo.Nome()));
             tela.SetBotao(false);
             rtl::Abort();
@@ -681,8 +702,8 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
         tela.SetTipo(0);
         tela.SetLegenda(kPagamentos);
     }
-    retorno.ReserveRows(linhas.size() - proxima);
-    leitura.le(linhas, proxima, n);
+    retorno.ReserveRows(n - proxima);
+    leitura.le(arquivo, proxima, n);
     retorno.First();
     leitura.termina();
 }

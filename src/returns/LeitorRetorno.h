@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kf::returns {
@@ -243,14 +244,17 @@ struct DescricaoRetorno {
 
 // ---- seams ---------------------------------------------------------------------------------------
 
-// The return file: each Le is one pass (open, read every line, close).
+// The return file: each Le or Percorre is one pass (open, read the lines, close).
 class ArquivoRetorno {
 public:
     virtual ~ArquivoRetorno() = default;
     // The file's lines as its bytes, without their line ends. Raises EInOutError.
     virtual QList<QByteArray> Le() = 0;
+    // A pass that hands the lines of Le to linha one at a time, in order, until linha returns false;
+    // a line lives only during its call. Raises as Le. By default the lines of Le.
+    virtual void Percorre(const std::function<bool(const QByteArray &linha)> &linha);
     // A pass that only counts: the lines of Le without the end SemFinalVazio drops. Raises as Le.
-    virtual qsizetype Conta();
+    qsizetype Conta();
     // How the messages name the file.
     virtual QString Nome() const { return QString(); }
 };

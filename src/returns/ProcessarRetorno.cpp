@@ -32,41 +32,10 @@ private:
 
 QList<QByteArray> ArquivoTexto::Le() { return rtl::TextFileReader(m_caminho).rawLines(); }
 
-// The lines as the text file reader cuts them (CR, LF or CR LF ends a line, also across two blocks; a
-// last line without its end counts when it is not empty), less the end SemFinalVazio drops: a last
-// line of the single byte 1A, then the empty lines before it.
-qsizetype ArquivoTexto::Conta() {
-    class Contagem : public rtl::LineSink {
-    public:
-        void piece(const char *bytes, qsizetype size) override {
-            if (m_tamanho == 0) m_so1A = *bytes == '\x1A';
-            m_tamanho += size;
-        }
-        void end() override {
-            ++m_linhas;
-            if (m_tamanho == 0) {
-                ++m_vazias;
-                m_ultimaE1A = false;
-            } else {
-                m_ultimaE1A = m_so1A && m_tamanho == 1;
-                if (m_ultimaE1A) m_vaziasAntesDo1A = m_vazias;
-                m_vazias = 0;
-            }
-            m_tamanho = 0;
-            m_so1A = false;
-        }
-        qsizetype total() const { return m_ultimaE1A ? m_linhas - 1 - m_vaziasAntesDo1A : m_linhas - m_vazias; }
-
-    private:
-        qsizetype m_linhas = 0;
-        qsizetype m_vazias = 0;          // the empty lines at the end so far
-        qsizetype m_vaziasAntesDo1A = 0; // the empty lines before the last line, when that line is 1A
-        bool m_ultimaE1A = false;
-        qint64 m_tamanho = 0; // of the line being read
-        bool m_so1A = false;  // the line being read so far is the byte 1A alone
-    } contagem;
-    rtl::CutLines(m_caminho, 256 * 1024, contagem);
-    return contagem.total();
+// The lines as the text file reader cuts them: CR, LF or CR LF ends a line, also across two blocks,
+// and a last line without its end counts when it is not empty.
+void ArquivoTexto::Percorre(const std::function<bool(const QByteArray &linha)> &linha) {
+    rtl::ForEachLine(m_caminho, linha);
 }
 
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,

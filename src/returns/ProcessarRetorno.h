@@ -26,8 +26,8 @@ class ArquivoTexto : public ArquivoRetorno {
 public:
     explicit ArquivoTexto(QString caminho) : m_caminho(std::move(caminho)) {}
     QList<QByteArray> Le() override;
-    // Counts the lines as the file is read in blocks, holding none of them.
-    qsizetype Conta() override;
+    // Reads the file in blocks, holding one line at a time.
+    void Percorre(const std::function<bool(const QByteArray &linha)> &linha) override;
     QString Nome() const override { return m_caminho; }
 
 private:

@@ -237,5 +237,46 @@ TEST(ArquivoTexto, CountsTheLinesTheReadingTakes) {
     EXPECT_THROW(ArquivoTexto(pasta.filePath(QStringLiteral("NADA.TXT"))).Conta(), rtl::EInOutError);
 }
 
+// The first pass sees one line at a time: what it tells of the file is what the lines kept (without
+// the end marks) tell, whatever came after them.
+TEST(ArquivoDanificado, TheFirstPassTellsOfTheLinesKeptOnly) {
+    const QByteArray h = HeaderArquivo(), lote = HeaderLote("03"), t = TrailerArquivo();
+    const QByteArray curta(100, '3'), longa(250, '3');
+    struct Caso {
+        const char *nome;
+        QList<QByteArray> linhas;
+        qsizetype n;
+        QByteArray primeira, ultima;
+        int largura; // the line of the warning on the width; 0: none; -1: the warning on no known line
+        qsizetype tem = 0;
+    };
+    const Caso casos[] = {
+        {"a whole file", {h, lote, t}, 3, h, t, 0},
+        {"no line", {}, 0, "", "", -1},
+        {"the end mark alone", {"\x1A"}, 0, "", "", -1},
+        {"empty lines alone", {"", ""}, 0, "", "", -1},
+        {"empty lines at the end are no short lines", {h, t, "", ""}, 2, h, t, 0},
+        {"the end mark after empty lines", {h, t, "", "\x1A"}, 2, h, t, 0},
+        {"an empty line inside is a short line", {h, "", t}, 3, h, t, 2, 0},
+        {"the end mark, then an empty line: the mark stays", {h, t, "\x1A", ""}, 3, h, "\x1A", 3, 1},
+        {"the first of two lines of other widths", {h, curta, longa, t}, 4, h, t, 2, 100},
+        {"lines of no known record", {QByteArray(240, 'X'), QByteArray(240, 'Y')}, 2, QByteArray(240, 'X'),
+         QByteArray(240, 'Y'), -1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExameDoArquivo exame(kRetornoCNAB240);
+        for (const QByteArray &l : c.linhas) exame.linha(l);
+        EXPECT_EQ(exame.linhas(), c.n);
+        EXPECT_EQ(exame.primeira(), c.primeira);
+        EXPECT_EQ(exame.ultima(), c.ultima);
+        const QString nome = QStringLiteral("RET0316.TXT");
+        const QString esperado = c.largura > 0    ? Largura(nome, c.largura, c.tem, 240)
+                                 : c.largura < 0 ? Desconhecido(nome)
+                                                 : QString();
+        EXPECT_EQ(exame.recusa(nome), esperado);
+    }
+}
+
 } // namespace
 } // namespace kf::returns::testing

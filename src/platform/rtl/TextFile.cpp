@@ -135,6 +135,7 @@ void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
             }
             if (e == fim) break;
             sink.end();
+            if (sink.stop()) return;
             pendente = false;
             if (*e == '\r') {
                 if (e + 1 < fim && e[1] == '\n') ++e;
@@ -144,6 +145,25 @@ void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
         }
     }
     if (pendente) sink.end();
+}
+
+void ForEachLine(const QString &path, const std::function<bool(const QByteArray &line)> &line) {
+    class Linha : public LineSink {
+    public:
+        explicit Linha(const std::function<bool(const QByteArray &)> &line) : m_line(line) { m_linha.reserve(1024); }
+        void piece(const char *bytes, qsizetype size) override { m_linha.append(bytes, size); }
+        void end() override {
+            m_para = !m_line(m_linha);
+            m_linha.resize(0); // keeps the buffer, unless the caller kept the line
+        }
+        bool stop() const override { return m_para; }
+
+    private:
+        const std::function<bool(const QByteArray &)> &m_line;
+        QByteArray m_linha;
+        bool m_para = false;
+    } linha(line);
+    CutLines(path, kBlocoLeitura, linha);
 }
 
 TextFileReader::TextFileReader(const QString &path) {

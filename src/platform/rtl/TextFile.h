@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kf::rtl {
 
 // A character the code page lacks becomes "?".
@@ -57,12 +59,19 @@ public:
     virtual ~LineSink() = default;
     virtual void piece(const char *bytes, qsizetype size) = 0;
     virtual void end() = 0;
+    // Whether the reading ends with the line just ended: the rest of the file is not read.
+    virtual bool stop() const { return false; }
 };
 
 // Reads a file in blocks of blockSize bytes and cuts it into lines: CR LF, LF or CR ends a line,
 // also across two blocks, and a last line without its end counts when it holds bytes. Raises
 // EInOutError naming the path when the file cannot be opened.
 void CutLines(const QString &path, qsizetype blockSize, LineSink &sink);
+
+// Reads a file line by line as CutLines cuts it and hands each whole line, without its end, to line
+// until line returns false. The line is held in one buffer that the next line reuses, so a file of
+// any length takes the memory of a block and of its longest line. Raises as CutLines.
+void ForEachLine(const QString &path, const std::function<bool(const QByteArray &line)> &line);
 
 // Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
 class TextFileReader {

@@ -70,7 +70,45 @@ TEST(TextFile, ReaderJoinsLinesAcrossItsBlocks) {
         const QList<QByteArray> &linhas = leitor.rawLines();
         ASSERT_EQ(linhas.size(), caso.linhas.size());
         for (qsizetype i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], caso.linhas[i]) << "line " << i + 1;
+        // Line by line, the same lines; a line kept by the caller stays as it was while the next
+        // ones go through the buffer it came in.
+        QList<QByteArray> umaAUma;
+        ForEachLine(path, [&umaAUma](const QByteArray &linha) {
+            umaAUma << linha;
+            return true;
+        });
+        EXPECT_EQ(umaAUma, caso.linhas);
     }
+}
+
+TEST(TextFile, LineByLineStopsWhereTheCallerSays) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("one\r\ntwo\r\nthree\r\n");
+    f.close();
+    struct Caso {
+        const char *nome;
+        int ate; // the line (1-based) whose call returns false; 0: none does
+        QList<QByteArray> linhas;
+    };
+    const Caso casos[] = {
+        {"at the first line", 1, {"one"}},
+        {"at the second line", 2, {"one", "two"}},
+        {"at the last line", 3, {"one", "two", "three"}},
+        {"never", 0, {"one", "two", "three"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QList<QByteArray> lidas;
+        ForEachLine(path, [&](const QByteArray &linha) {
+            lidas << QByteArray(linha.constData(), linha.size());
+            return lidas.size() != c.ate;
+        });
+        EXPECT_EQ(lidas, c.linhas);
+    }
+    EXPECT_THROW(ForEachLine(dir.filePath("none.txt"), [](const QByteArray &) { return true; }), EInOutError);
 }
 
 TEST(TextFile, FailuresNameThePath) {
