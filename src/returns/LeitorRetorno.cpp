@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -209,6 +210,11 @@ QStringList linhasDe(const Consulta &c) {
 // handlers), the row goes through Append, a write per field and Post, as an edit would; otherwise
 // each value is kept as its field stores it and the whole row is appended at once. Either way a
 // value is converted where it is written, and fails there.
+//
+// A file repeats most of its values line after line (codes, kinds, banks, names, the batch's form of
+// payment). Each column keeps the last text written to it with the value its field stored for it:
+// the same text again is that value again, shared, without decoding or converting it, and so is its
+// text read back.
 class Registro {
 public:
     Registro(db::DataSet &retorno, const Colunas &colunas) : m_retorno(retorno), m_colunas(colunas) {}
@@ -217,6 +223,7 @@ public:
         m_direto = !m_retorno.CanAppendStored();
         if (m_direto) m_retorno.Append();
         else m_valores = QList<QVariant>(m_retorno.FieldCount());
+        m_doUltimo.fill(false);
     }
     void termina() {
         if (m_direto) m_retorno.Post();
@@ -225,102 +232,128 @@ public:
 
     // SetAsString of the bytes decoded.
     void bytes(Coluna c, QByteArrayView v) {
-        db::Field &f = m_colunas[c];
-        if (!m_direto) {
-            quint64 n = 0;
-            switch (f.DataType()) {
-            case FieldType::String:
-            case FieldType::Memo: guarda(f, compartilhado(c, v)); return;
-            case FieldType::Float:
-                if (v.isEmpty()) return guarda(f, QVariant());
-                if (SoDigitos(v, n)) return guarda(f, QVariant(double(n)));
-                break;
-            case FieldType::Integer:
-                if (v.isEmpty()) return guarda(f, QVariant());
-                if (SoDigitos(v, n) && n <= quint64(std::numeric_limits<qint64>::max()))
-                    return guarda(f, QVariant(qint64(n)));
-                break;
-            default: break;
-            }
+        if (m_direto) return m_colunas[c].SetAsString(v.isEmpty() ? QString() : rtl::DecodeAnsi(v));
+        Ultimo &u = m_ultimos[std::size_t(c)];
+        if (!u.existe || !rtl::IgualAnsi(v, u.texto)) {
+            const db::Field &f = m_colunas[c];
+            const QString texto = v.isEmpty() ? QString() : rtl::DecodeAnsi(v);
+            u.guarda(texto, armazenado(f, texto));
         }
-        escreve(f, compartilhado(c, v));
+        guardaUltimo(c);
     }
     // SetAsString of the text, and of a Latin-1 constant.
     void texto(Coluna c, const QString &t) {
-        QString &anterior = m_anteriores[std::size_t(c)];
-        if (anterior != t) anterior = t;
-        escreve(m_colunas[c], anterior);
+        if (m_direto) return m_colunas[c].SetAsString(t);
+        Ultimo &u = m_ultimos[std::size_t(c)];
+        if (!u.existe || u.texto != t) u.guarda(t, armazenado(m_colunas[c], t));
+        guardaUltimo(c);
+    }
+    // The same of a text the caller builds again for the next row: kept as a copy of its own.
+    void rascunho(Coluna c, const QString &t) {
+        if (m_direto) return m_colunas[c].SetAsString(t);
+        Ultimo &u = m_ultimos[std::size_t(c)];
+        if (!u.existe || u.texto != t) {
+            const QString copia(t.constData(), t.size());
+            u.guarda(copia, armazenado(m_colunas[c], copia));
+        }
+        guardaUltimo(c);
     }
     void latin1(Coluna c, const char *t) {
-        QString &anterior = m_anteriores[std::size_t(c)];
-        if (anterior != QLatin1String(t)) anterior = QString::fromLatin1(t);
-        escreve(m_colunas[c], anterior);
+        const Ultimo &u = m_ultimos[std::size_t(c)];
+        if (!m_direto && u.existe && u.texto == QLatin1String(t)) return guardaUltimo(c);
+        texto(c, QString::fromLatin1(t));
     }
     void inteiro(Coluna c, qint64 v) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.SetAsInteger(v);
-        if (f.DataType() == FieldType::Float) return guarda(f, QVariant(double(v)));
-        if (f.DataType() == FieldType::Integer) return guarda(f, QVariant(v));
-        guarda(f, f.normalize(QVariant(v)));
+        if (f.DataType() == FieldType::Float) return guarda(c, QVariant(double(v)));
+        if (f.DataType() == FieldType::Integer) return guarda(c, QVariant(v));
+        guarda(c, f.normalize(QVariant(v)));
     }
     void real(Coluna c, double v) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.SetAsFloat(v);
-        guarda(f, f.DataType() == FieldType::Float ? QVariant(v) : f.normalize(QVariant(v)));
+        guarda(c, f.DataType() == FieldType::Float ? QVariant(v) : f.normalize(QVariant(v)));
     }
     void data(Coluna c, rtl::TDateTime v) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.SetAsDateTime(v);
         switch (f.DataType()) {
         case FieldType::DateTime:
-        case FieldType::Float: return guarda(f, QVariant(v));
+        case FieldType::Float: return guarda(c, QVariant(v));
         case FieldType::Date:
         case FieldType::Integer:
-        case FieldType::BCD: return guarda(f, f.normalize(QVariant(v)));
-        default: return guarda(f, f.normalize(QVariant(rtl::DateTimeToStr(v))));
+        case FieldType::BCD: return guarda(c, f.normalize(QVariant(v)));
+        default: return guarda(c, f.normalize(QVariant(rtl::DateTimeToStr(v))));
         }
     }
     void limpa(Coluna c) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.Clear();
-        guarda(f, QVariant());
+        guarda(c, QVariant());
     }
     // AsString of what the row holds.
-    QString comoTexto(Coluna c) const {
+    QString comoTexto(Coluna c) {
         const db::Field &f = m_colunas[c];
-        return m_direto ? f.AsString() : f.TextOf(m_valores.at(f.Index()));
+        if (m_direto) return f.AsString();
+        if (!m_doUltimo[std::size_t(c)]) return f.TextOf(m_valores.at(f.Index()));
+        Ultimo &u = m_ultimos[std::size_t(c)];
+        if (!u.temComoTexto) {
+            u.comoTexto = f.TextOf(u.valor);
+            u.temComoTexto = true;
+        }
+        return u.comoTexto;
     }
 
 private:
-    // A column's text equal to the one the row before holds there is that row's, shared, so that
-    // the codes, names and kinds a file repeats line after line are held once.
-    const QString &compartilhado(Coluna c, QByteArrayView v) {
-        QString &anterior = m_anteriores[std::size_t(c)];
-        if (!rtl::IgualAnsi(v, anterior)) anterior = v.isEmpty() ? QString() : rtl::DecodeAnsi(v);
-        return anterior;
-    }
-    void escreve(db::Field &f, const QString &t) {
-        if (m_direto) return f.SetAsString(t);
+    struct Ultimo {
+        bool existe = false;
+        QString texto;
+        QVariant valor; // as the field stores texto
+        bool temComoTexto = false;
+        QString comoTexto; // AsString of valor, once asked
+        void guarda(const QString &t, QVariant v) {
+            texto = t;
+            valor = std::move(v);
+            existe = true;
+            temComoTexto = false;
+        }
+    };
+
+    // What SetAsString of the text stores in the field.
+    static QVariant armazenado(const db::Field &f, const QString &t) {
         quint64 n = 0;
         switch (f.DataType()) {
         case FieldType::String:
-        case FieldType::Memo: return guarda(f, t);
+        case FieldType::Memo: return t.isEmpty() ? QVariant() : QVariant(t);
         case FieldType::Float:
-            if (t.isEmpty()) return guarda(f, QVariant());
-            if (SoDigitos(t, n)) return guarda(f, QVariant(double(n)));
+            if (t.isEmpty()) return QVariant();
+            if (SoDigitos(t, n)) return QVariant(double(n));
+            break;
+        case FieldType::Integer:
+            if (t.isEmpty()) return QVariant();
+            if (SoDigitos(t, n) && n <= quint64(std::numeric_limits<qint64>::max())) return QVariant(qint64(n));
             break;
         default: break;
         }
-        guarda(f, f.normalize(QVariant(t)));
+        return f.normalize(QVariant(t));
     }
-    void guarda(const db::Field &f, const QString &t) { guarda(f, t.isEmpty() ? QVariant() : QVariant(t)); }
-    void guarda(const db::Field &f, QVariant v) { m_valores[f.Index()] = std::move(v); }
+    void guardaUltimo(Coluna c) {
+        const db::Field &f = m_colunas[c];
+        m_valores[f.Index()] = m_ultimos[std::size_t(c)].valor;
+        m_doUltimo[std::size_t(c)] = true;
+    }
+    void guarda(Coluna c, QVariant v) {
+        m_valores[m_colunas[c].Index()] = std::move(v);
+        m_doUltimo[std::size_t(c)] = false;
+    }
 
     db::DataSet &m_retorno;
     const Colunas &m_colunas;
     bool m_direto = true;
     QList<QVariant> m_valores;
-    std::array<QString, kColunasRetorno.size()> m_anteriores; // each text column's last text
+    std::array<Ultimo, kColunasRetorno.size()> m_ultimos;
+    std::array<bool, kColunasRetorno.size()> m_doUltimo{}; // the row's value is the column's last
 };
 
 class Leitura {
@@ -450,26 +483,63 @@ private:
         return std::isfinite(v) ? v / 100 : 0;
     }
 
-    QString total(const QByteArray &linha, FormaTotal forma, const Segmento &s) {
+    // CAMPO_TOTAL in a buffer kept from row to row; empty when the form gives none.
+    const QString &total(const QByteArray &linha, FormaTotal forma, const Segmento &s) {
         const QChar barra = QLatin1Char('/'), traco = QLatin1Char('-');
-        const QString banco = registro.comoTexto(BANCO), agencia = registro.comoTexto(AGENCIA),
-                      conta = registro.comoTexto(CONTA_CORRENTE), fornecedor = registro.comoTexto(FORNECEDOR);
+        QString &t = campoTotal;
+        t.resize(0);
         switch (forma) {
         case FormaTotal::Conta:
-            return banco + barra + agencia + traco + registro.comoTexto(DIGITO_AGENCIA) + barra + conta + traco +
-                   registro.comoTexto(DIGITO_CONTA_CORRENTE);
-        case FormaTotal::Nome: return banco + barra + fornecedor;
+            t += registro.comoTexto(BANCO);
+            t += barra;
+            t += registro.comoTexto(AGENCIA);
+            t += traco;
+            t += registro.comoTexto(DIGITO_AGENCIA);
+            t += barra;
+            t += registro.comoTexto(CONTA_CORRENTE);
+            t += traco;
+            t += registro.comoTexto(DIGITO_CONTA_CORRENTE);
+            break;
+        case FormaTotal::Nome:
+            t += registro.comoTexto(BANCO);
+            t += barra;
+            t += registro.comoTexto(FORNECEDOR);
+            break;
         case FormaTotal::ContaNome:
-            return banco + barra + agencia + barra + conta + traco + registro.comoTexto(DIGITO_CONTA_CORRENTE) + barra +
-                   fornecedor;
-        case FormaTotal::BancoAgenciaConta: return banco + barra + agencia + barra + conta;
-        case FormaTotal::Tributo:
-            if (tem(linha, s.darf)) return banco + QLatin1String("/DARF/") + fornecedor;
-            if (tem(linha, s.gps)) return banco + QLatin1String("/GPS/") + fornecedor;
-            return QString();
-        case FormaTotal::Nenhuma: return QString();
+            t += registro.comoTexto(BANCO);
+            t += barra;
+            t += registro.comoTexto(AGENCIA);
+            t += barra;
+            t += registro.comoTexto(CONTA_CORRENTE);
+            t += traco;
+            t += registro.comoTexto(DIGITO_CONTA_CORRENTE);
+            t += barra;
+            t += registro.comoTexto(FORNECEDOR);
+            break;
+        case FormaTotal::BancoAgenciaConta:
+            t += registro.comoTexto(BANCO);
+            t += barra;
+            t += registro.comoTexto(AGENCIA);
+            t += barra;
+            t += registro.comoTexto(CONTA_CORRENTE);
+            break;
+        case FormaTotal::Tributo: {
+            const char *tributo = tem(linha, s.darf) ? "/DARF/" : tem(linha, s.gps) ? "/GPS/" : nullptr;
+            if (!tributo) break;
+            t += registro.comoTexto(BANCO);
+            t += QLatin1String(tributo);
+            t += registro.comoTexto(FORNECEDOR);
+            break;
         }
-        return QString();
+        case FormaTotal::Nenhuma: break;
+        }
+        return t;
+    }
+
+    // IntToStr of the number, as its bytes.
+    QByteArrayView digitos(qint64 v) {
+        const auto fim = std::to_chars(numeroEmTexto, numeroEmTexto + sizeof numeroEmTexto, v).ptr;
+        return QByteArrayView(numeroEmTexto, fim - numeroEmTexto);
     }
 
     // Whether the bank read is the bank of a ContaDoBanco rule (as its text against the number's).
@@ -503,8 +573,7 @@ private:
         registro.bytes(CONTA_CORRENTE, Bytes(linha, conta));
         registro.bytes(DIGITO_CONTA_CORRENTE, Bytes(linha, s.digitoConta));
         if (forma != FormaTotal::Nenhuma) {
-            const QString campoTotal = total(linha, forma, s);
-            if (!campoTotal.isEmpty()) registro.texto(CAMPO_TOTAL, campoTotal);
+            if (const QString &t = total(linha, forma, s); !t.isEmpty()) registro.rascunho(CAMPO_TOTAL, t);
         }
         switch (numero.forma) {
         case NumeroLinha::Bytes: registro.bytes(NUMERO_PAGAMENTO, numero.bytes); break;
@@ -526,7 +595,7 @@ private:
         registro.real(VALOR_PAGAMENTO, valor(linha, s.valorPagamento, s.decimaisPagamento));
         for (std::size_t i = 0; i < codigos.ir.size(); ++i) registro.bytes(Coluna(IR1 + int(i)), codigos.ir[i]);
         if (s.numeroTitulo.existe()) registro.bytes(NUMERO_TITULO, Bytes(linha, s.numeroTitulo));
-        else registro.texto(NUMERO_TITULO, rtl::IntToStr(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
+        else registro.bytes(NUMERO_TITULO, digitos(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
         registro.inteiro(ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
         const QByteArrayView vencimento = Bytes(linha, s.vencimento);
         rtl::TDateTime data = 0;
@@ -604,6 +673,8 @@ private:
     Coluna campoAtual = ID; // the column being written, for a conversion error's message
     std::array<QStringList, 3> sql;
     std::array<QString, 3> parametros;
+    QString campoTotal;  // the buffer CAMPO_TOTAL is built in
+    char numeroEmTexto[24] = {}; // the buffer a number is written in as text
     Lote lote;           // the batch the lines read so far are in
     qint64 contadas = 0; // the lines the loop counts against the bound
     bool confirmado = false;

@@ -273,6 +273,47 @@ TEST(Segmentos, EachReaderFillsTheRowFromItsPositions) {
     }
 }
 
+// Lines that repeat some of the line before's values and change others, in one file: each row holds
+// its own line's values, and CAMPO_TOTAL is composed of its own row's.
+TEST(Segmentos, EachRowHoldsItsOwnLineWhateverTheLineBeforeHeld) {
+    const auto item = [](int n) { return QStringLiteral("%1").arg(n, 20, 10, QLatin1Char('0')); };
+    Leitura l;
+    ASSERT_NO_THROW(l.le(kRetornoCNAB240, Arquivo({GenericoA(), GenericoA().em(74, item(124)),
+                                                    GenericoA().em(30, "000009999999").em(74, item(125)),
+                                                    GenericoN().em(18, item(126)), GenericoA().em(21, "041"),
+                                                    GenericoJ().em(183, item(124)),
+                                                    GenericoJ().em(62, "CEDENTE K").em(183, item(125))})));
+    struct Esperada {
+        const char *banco, *agencia, *conta, *fornecedor, *total, *titulo, *codigoBanco;
+    };
+    const Esperada esperadas[] = {
+        {"237", "01234", "1234567", "FORNECEDOR A", "237/01234-5/1234567-8", "5001", "341"},
+        {"237", "01234", "1234567", "FORNECEDOR A", "237/01234-5/1234567-8", "5002", "341"},
+        {"237", "01234", "9999999", "FORNECEDOR A", "237/01234-5/9999999-8", "5003", "341"},
+        {"104", "", "", "CONTRIBUINTE N", "104/-/-", "5004", "104"},
+        {"41", "01234", "1234567", "FORNECEDOR A", "41/01234-5/1234567-8", "5001", "341"},
+        {"1", "", "", "CEDENTE J", "1/CEDENTE J", "5002", "341"},
+        {"1", "", "", "CEDENTE K", "1/CEDENTE K", "5003", "341"},
+    };
+    const auto rows = l.linhas();
+    ASSERT_EQ(rows.size(), std::size(esperadas));
+    for (std::size_t i = 0; i < std::size(esperadas); ++i) {
+        SCOPED_TRACE(i + 1);
+        const Esperada &e = esperadas[i];
+        const QMap<QString, QString> &r = rows[qsizetype(i)];
+        EXPECT_EQ(r.value(QStringLiteral("ID")), QString::number(i + 1));
+        EXPECT_EQ(r.value(QStringLiteral("BANCO")), QLatin1String(e.banco));
+        EXPECT_EQ(r.value(QStringLiteral("AGENCIA")), QLatin1String(e.agencia));
+        EXPECT_EQ(r.value(QStringLiteral("CONTA_CORRENTE")), QLatin1String(e.conta));
+        EXPECT_EQ(r.value(QStringLiteral("FORNECEDOR")), QLatin1String(e.fornecedor));
+        EXPECT_EQ(r.value(QStringLiteral("CAMPO_TOTAL")), QLatin1String(e.total));
+        EXPECT_EQ(r.value(QStringLiteral("NUMERO_TITULO")), QLatin1String(e.titulo));
+        EXPECT_EQ(r.value(QStringLiteral("CODIGO_BANCO")), QLatin1String(e.codigoBanco));
+        EXPECT_EQ(r.value(QStringLiteral("TIPO_DOCUMENTO")), QStringLiteral("0"));
+        EXPECT_EQ(r.value(QStringLiteral("FORMA_PAGAMENTO")), QStringLiteral("3"));
+    }
+}
+
 TEST(Segmentos, ValorSomenteNumerosKeepsTheDigitsAndNeverFails) {
     EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("00000000000000000123")), 123);
     EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("1a2b3")), 123);
