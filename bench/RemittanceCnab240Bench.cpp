@@ -5,7 +5,8 @@
 // (one line whose room is kept, blocks of 128 KiB) and checked, against plain QFile writing of the
 // same bytes; beside the end to end time,
 // the raw SQLite time of the same item and batch statements (prepared, stepped, every column read).
-// Prints figures; fails nothing. A name given on the command line (e.g. "Itaú") runs that generator alone.
+// Prints figures; fails nothing. A name given on the command line (e.g. "Itaú") runs that generator alone;
+// "records" after it runs only the records built, written and checked, three times, for a profile.
 
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
@@ -135,7 +136,8 @@ void preenche(QSqlDatabase &db, const Banco &banco) {
     db.commit();
 }
 
-// The credit records of every item of the open item query, as the engine builds and writes them:
+// The credit records of every item of the open item query, with the first row of the open batch
+// query, as the engine builds and writes them:
 // each record's plan resolved once, its bytes in the file's code page built into one line whose
 // room is kept, handed to the file in blocks of 128 KiB with their line ends. The time spent in
 // the file's writes is added to escrita.
@@ -151,8 +153,7 @@ void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, c
     };
     const LinhaConsulta parametro(*envio.Q_Parametro), pagamento(*envio.Q_Pagamento), item(*envio.Q_Arquivo);
     db::Query &lotes = *envio.Q_Lote;
-    lotes.Close();
-    lotes.Open();
+    lotes.First();
     const LinhaConsulta lote(lotes);
     ContadoresCnab240 c;
     c.registrosLote = 2;
@@ -274,7 +275,9 @@ void mediaSqlite(QSqlDatabase &banco, TF_Enviar_Pagamento_Banco &envio, const Le
                 itens, static_cast<long long>(linhas), n, porLote, static_cast<long long>(linhasLotes), itens + porLote);
 }
 
-void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
+void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &diretorio, bench::Impressas &mensagens);
+
+void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool soRegistros) {
     auto t0 = std::chrono::steady_clock::now();
     preenche(banco, b);
     std::printf("\n(setting up %d items for %s: %.2f s)\n", kItens, b.nome, seconds(t0));
@@ -285,6 +288,13 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     bench::Impressas mensagens;
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
+    if (soRegistros) {
+        FrameRemessa frame(b.perfil, envio, senha, servicos);
+        frame.F1Entrada();
+        frame.F2ConsultaItens();
+        for (int i = 0; i < 3; ++i) registros(envio, b, diretorio, mensagens);
+        return;
+    }
 
     std::printf("%s, %d items in 20 batches, end to end on the host database (SQLite file):\n", b.nome, kItens);
     TF_Enviar_Pagamento_Banco *variavel = &envio;
@@ -306,12 +316,16 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
         std::printf(", check and closing %.3f s\n", seconds(t));
     }
 
-    // The same records from the open item query: built, written through the remittance text file
-    // in the frame's blocks and checked, against plain QFile writing of the same bytes.
+    registros(envio, b, diretorio, mensagens);
+}
+
+// The same records from the payment's item query: built, written through the remittance text file
+// in the frame's blocks and checked, against plain QFile writing of the same bytes.
+void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &diretorio, bench::Impressas &mensagens) {
     envio.Q_Arquivo->Close();
     envio.Q_Arquivo->SQL.SetText(envio.SQLBaseArquivo);
     envio.Q_Arquivo->Open();
-    t0 = std::chrono::steady_clock::now();
+    auto t0 = std::chrono::steady_clock::now();
     {
         // The columns segments A and B and the amounts read, each once per item, as text.
         static const QString colunas[] = {
@@ -334,6 +348,14 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     }
     const double caminhada = seconds(t0);
     const QString arquivo = diretorio + QLatin1String(b.nome).left(4) + QStringLiteral(".REM");
+    // The batch query is the statement's time, not the records': opened before the records are timed.
+    t0 = std::chrono::steady_clock::now();
+    db::Query &lotes = *envio.Q_Lote;
+    lotes.Close();
+    lotes.ParamByName(QStringLiteral("sequencial_pagamento"))
+        .SetAsFloat(envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat());
+    lotes.Open();
+    const double consultaLotes = seconds(t0);
     double escrita = 0;
     t0 = std::chrono::steady_clock::now();
     constroi(envio, b.leiaute(), arquivo, escrita);
@@ -356,6 +378,7 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b) {
     const double plain = seconds(t0);
     const double validado = construcao + escrita + verificacao;
     std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);
+    std::printf("the batch query opened before them %.3f s\n", consultaLotes);
     std::printf("%lld records: built %.3f s, written %.3f s, checked %.3f s; with validation %.3f s (%.0f items/s, "
                 "target: at least 100000)\n",
                 static_cast<long long>(textos.size()), construcao, escrita, verificacao, validado, kItens / validado);
@@ -381,7 +404,8 @@ int main(int argc, char **argv) {
     baseHost.AttachHandle(banco);
     // A name given on the command line runs only the generators whose name starts with it.
     const QString escolhido = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool soRegistros = argc > 2 && QByteArray(argv[2]) == "records";
     for (const Banco &b : kBancos)
-        if (QString::fromUtf8(b.nome).startsWith(escolhido, Qt::CaseInsensitive)) mede(banco, diretorio, b);
+        if (QString::fromUtf8(b.nome).startsWith(escolhido, Qt::CaseInsensitive)) mede(banco, diretorio, b, soRegistros);
     return 0;
 }
