@@ -6,7 +6,7 @@
 // same bytes; beside the end to end time,
 // the raw SQLite time of the same item and batch statements (prepared, stepped, every column read).
 // Prints figures; fails nothing. A name given on the command line (e.g. "Itaú") runs that generator alone;
-// "records" after it runs only the records built, written and checked, three times, for a profile.
+// "records" after it runs only the records built, written and checked, then built again nine times.
 
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
@@ -37,8 +37,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 #include <deque>
 
 using namespace kf;
@@ -49,6 +52,13 @@ namespace {
 
 constexpr int kItens = 100000;
 const QString kBaseHost = QStringLiteral("Kovra_Host");
+
+// The processor time of this thread so far.
+double cpuSegundos() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
 
@@ -140,16 +150,19 @@ void preenche(QSqlDatabase &db, const Banco &banco) {
 // query, as the engine builds and writes them:
 // each record's plan resolved once, its bytes in the file's code page built into one line whose
 // room is kept, handed to the file in blocks of 128 KiB with their line ends. The time spent in
-// the file's writes is added to escrita.
-void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, const QString &caminho, double &escrita) {
+// the file's writes is added to escrita, the processor time they take to cpuEscrita.
+void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, const QString &caminho, double &escrita,
+              double &cpuEscrita) {
     QFile saida(caminho);
     if (!saida.open(QIODevice::WriteOnly)) std::printf("cannot create %s\n", qPrintable(caminho));
     QByteArray bloco, linha;
     const auto escreve = [&]() {
         const auto t = std::chrono::steady_clock::now();
+        const double cpu = cpuSegundos();
         saida.write(bloco);
         bloco.resize(0);
         escrita += seconds(t);
+        cpuEscrita += cpuSegundos() - cpu;
     };
     const LinhaConsulta parametro(*envio.Q_Parametro), pagamento(*envio.Q_Pagamento), item(*envio.Q_Arquivo);
     db::Query &lotes = *envio.Q_Lote;
@@ -205,8 +218,10 @@ void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, c
     monta(*leiaute.trailerArquivo);
     escreve();
     const auto t = std::chrono::steady_clock::now();
+    const double cpu = cpuSegundos();
     saida.close();
     escrita += seconds(t);
+    cpuEscrita += cpuSegundos() - cpu;
 }
 
 // One statement as the library writes it, translated, prepared on the raw SQLite handle, bound by
@@ -292,7 +307,22 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool so
         FrameRemessa frame(b.perfil, envio, senha, servicos);
         frame.F1Entrada();
         frame.F2ConsultaItens();
-        for (int i = 0; i < 3; ++i) registros(envio, b, diretorio, mensagens);
+        registros(envio, b, diretorio, mensagens);
+        // The same records built again from the same open queries: the least of several runs is the
+        // figure the machine's other work disturbs least.
+        std::vector<double> relogio, processador;
+        for (int i = 0; i < 9; ++i) {
+            double escrita = 0, cpuEscrita = 0;
+            const double cpu0 = cpuSegundos();
+            const auto t = std::chrono::steady_clock::now();
+            constroi(envio, b.leiaute(), diretorio + QStringLiteral("again.REM"), escrita, cpuEscrita);
+            relogio.push_back(seconds(t) - escrita);
+            processador.push_back(cpuSegundos() - cpu0 - cpuEscrita);
+        }
+        std::sort(relogio.begin(), relogio.end());
+        std::sort(processador.begin(), processador.end());
+        std::printf("built again 9 times: least %.3f s, median %.3f s; on the processor least %.3f s, median %.3f s\n",
+                    relogio.front(), relogio[4], processador.front(), processador[4]);
         return;
     }
 
@@ -356,10 +386,12 @@ void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &
         .SetAsFloat(envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat());
     lotes.Open();
     const double consultaLotes = seconds(t0);
-    double escrita = 0;
+    double escrita = 0, cpuEscrita = 0;
+    const double cpu0 = cpuSegundos();
     t0 = std::chrono::steady_clock::now();
-    constroi(envio, b.leiaute(), arquivo, escrita);
+    constroi(envio, b.leiaute(), arquivo, escrita, cpuEscrita);
     const double construcao = seconds(t0) - escrita;
+    const double cpuConstrucao = cpuSegundos() - cpu0 - cpuEscrita;
     // The baseline writes the same lines from their text, as a plain program holds them.
     QStringList textos;
     {
@@ -379,6 +411,8 @@ void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &
     const double validado = construcao + escrita + verificacao;
     std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);
     std::printf("the batch query opened before them %.3f s\n", consultaLotes);
+    std::printf("records built on the processor %.3f s (%.2f us a record; what a shared machine's other work leaves out)\n",
+                cpuConstrucao, cpuConstrucao * 1e6 / double(textos.size()));
     std::printf("%lld records: built %.3f s, written %.3f s, checked %.3f s; with validation %.3f s (%.0f items/s, "
                 "target: at least 100000)\n",
                 static_cast<long long>(textos.size()), construcao, escrita, verificacao, validado, kItens / validado);
