@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -137,20 +138,23 @@ private:
 
 } // namespace
 
-const db::Field *LinhaConsulta::campo(const QString &column) const {
+LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
     // Two places per text, the one found last first.
     const std::size_t lugar = std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> 58) * 2;
     const quint64 versao = m_query.FieldsVersion();
+    // A literal has no data block of its own: its characters are the program's.
+    const bool literal = !column.data_ptr().isMutable();
     for (std::size_t i = lugar; i < lugar + 2; ++i) {
-        const Atalho &a = m_atalhos[i];
+        Atalho &a = m_atalhos[i];
         if (a.chave == column.constData() && a.versao == versao && a.coluna.size() == column.size() &&
-            std::memcmp(a.coluna.constData(), column.constData(), std::size_t(column.size()) * sizeof(QChar)) == 0)
-            return a.campo;
+            (literal ||
+             std::memcmp(a.coluna.constData(), column.constData(), std::size_t(column.size()) * sizeof(QChar)) == 0))
+            return a;
     }
     const db::Field *f = campoPorNome(column);
     m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
-    m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f};
-    return f;
+    m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}};
+    return m_atalhos[lugar];
 }
 
 const db::Field *LinhaConsulta::campoPorNome(const QString &column) const {
@@ -176,12 +180,32 @@ bool LinhaConsulta::isNull(const QString &column) const {
 }
 
 QString LinhaConsulta::text(const QString &column) const {
-    const db::Field *f = campo(column);
+    Atalho &a = atalho(column);
+    const db::Field *f = a.campo;
     if (!f || m_query.IsEmpty()) return {};
     // A date reads as the row's date-time text, as through value.
     const db::FieldType tipo = f->DataType();
     if (tipo == db::FieldType::Date || tipo == db::FieldType::DateTime) return ItemRow::text(column);
-    return f->AsString();
+    // A whole number's text is its digits (below 10^15 for a floating one, as the field writes it):
+    // the same number as last time gives the text made then.
+    // Null reads as 0, so only a 0 asks whether it was null.
+    qint64 numero = 0;
+    if (tipo == db::FieldType::Integer) {
+        numero = f->AsInteger();
+        if (numero == 0 && f->IsNull()) return {};
+    } else if (tipo == db::FieldType::Float || tipo == db::FieldType::BCD) {
+        const double valor = f->AsFloat();
+        if (valor == 0 && f->IsNull()) return {};
+        if (!(std::fabs(valor) < 1e15) || std::trunc(valor) != valor) return f->AsString();
+        numero = qint64(valor);
+    } else {
+        return f->AsString();
+    }
+    if (a.textoNumero.isNull() || a.numero != numero) {
+        a.numero = numero;
+        a.textoNumero = QString::number(numero);
+    }
+    return a.textoNumero;
 }
 
 double LinhaConsulta::number(const QString &column) const {

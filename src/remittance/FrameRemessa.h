@@ -49,20 +49,27 @@ public:
     rtl::TDateTime date(const QString &column) const override;
 
 private:
-    const db::Field *campo(const QString &column) const;
+    struct Atalho;
+    const db::Field *campo(const QString &column) const { return atalho(column).campo; }
+    Atalho &atalho(const QString &column) const;
     const db::Field *campoPorNome(const QString &column) const;
     struct Lugar {
         int index;
         QString name;
     };
     // The same column text asked again while the query keeps its fields: found by where its
-    // characters are, so that a layout's literal column names are not hashed on every read. The
-    // text is compared all the same, since another string may come to live where a freed one was.
+    // characters are, so that a layout's literal column names are not hashed on every read. A text
+    // with its own data block is compared all the same, since another string may come to live where
+    // a freed one was; a literal's characters stay where they are for the whole run.
     struct Atalho {
         const QChar *chave = nullptr;
         QString coluna; // its own copy
         quint64 versao = 0;
         const db::Field *campo = nullptr; // null: the query has no such column
+        // The text of the whole number last read here as text: the batch's, the payment's and the
+        // account's rows give the same numbers on every record, and a whole number has one text.
+        qint64 numero = 0;
+        QString textoNumero; // null: none read yet
     };
     const db::Query &m_query;
     mutable QHash<QString, Lugar> m_indices;

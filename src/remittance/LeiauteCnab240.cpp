@@ -101,9 +101,10 @@ QString Centavos(double valor) {
 }
 
 QString Data(const ItemRow &linha, const QString &coluna) {
-    if (linha.isNull(coluna)) return {};
-    // Every item writes a date or two: the digits are laid out here instead of reading a pattern.
+    // Null reads as day 0, so only day 0 asks whether it was null.
     const rtl::TDateTime dia = linha.date(coluna);
+    if (dia == 0 && linha.isNull(coluna)) return {};
+    // Every item writes a date or two: the digits are laid out here instead of reading a pattern.
     int ano = 0, mes = 0, d = 0;
     rtl::DecodeDate(dia, ano, mes, d);
     if (ano < 0 || ano > 9999) return rtl::FormatDateTime(u"ddmmyyyy"_s, dia);
@@ -151,13 +152,16 @@ ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, r
     const auto num = [&](const QString &coluna) { return item.number(coluna); };
     v.acrescimos = num(u"DESPESAS"_s) + num(u"TAXA_BOLETO"_s) + num(u"VALOR_MORA"_s) + num(u"MULTA"_s);
     v.descontos = num(u"ABATIMENTO"_s);
-    // A null date is never on or after the payment date.
-    if (!item.isNull(u"DATA_DESCONTO1"_s) && item.date(u"DATA_DESCONTO1"_s) >= dataPagamento)
+    // A null date is never on or after the payment date; it reads as day 0, so only day 0 asks
+    // whether it was null.
+    const auto nula = [&](rtl::TDateTime dia, const QString &coluna) { return dia == 0 && item.isNull(coluna); };
+    const rtl::TDateTime desconto1 = item.date(u"DATA_DESCONTO1"_s);
+    if (!nula(desconto1, u"DATA_DESCONTO1"_s) && desconto1 >= dataPagamento)
         v.descontos += item.text(u"TIPO_DESCONTO"_s) == QLatin1String("P")
                            ? v.valor * num(u"DESCONTO"_s) / 100
                            : num(u"DESCONTO"_s);
     const rtl::TDateTime vencimento = item.date(u"DATA_VENCIMENTO_ORIGINAL"_s);
-    if (!item.isNull(u"DATA_VENCIMENTO_ORIGINAL"_s) && vencimento >= dataPagamento && vencimento > hoje)
+    if (!nula(vencimento, u"DATA_VENCIMENTO_ORIGINAL"_s) && vencimento >= dataPagamento && vencimento > hoje)
         v.descontos += num(u"DESCONTO_DIARIO"_s) * (vencimento - hoje);
     return v;
 }

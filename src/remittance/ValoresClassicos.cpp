@@ -6,6 +6,8 @@
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
+#include <optional>
+
 namespace kf::remittance::classico {
 
 namespace {
@@ -25,42 +27,63 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
                        DescontoDiario diario) {
     Valores v;
     if (item.text(u"tipo"_s) != QLatin1String("D")) return v;
-    const auto num = [&](const QString &c) { return item.number(c); };
+    // Each column is read from the row once, the first time it is needed: the same reads in the
+    // same order, so a value that is no number raises where it did.
+    const auto lido = [&](std::optional<double> &valor, const QString &c) {
+        if (!valor) valor = item.number(c);
+        return *valor;
+    };
+    std::optional<double> lidoDespesas, lidoMulta, lidoMora, lidoAbatimento, lidoDesconto, lidoDiario, lidoBruto;
+    const auto despesasItem = [&] { return lido(lidoDespesas, u"DESPESAS"_s); };
+    const auto multa = [&] { return lido(lidoMulta, u"MULTA"_s); };
+    const auto mora = [&] { return lido(lidoMora, u"VALOR_MORA"_s); };
+    const auto abatimentoItem = [&] { return lido(lidoAbatimento, u"ABATIMENTO"_s); };
+    const auto descontoItem = [&] { return lido(lidoDesconto, u"DESCONTO"_s); };
+    const auto diarioItem = [&] { return lido(lidoDiario, u"DESCONTO_DIARIO"_s); };
+    // A null date reads as day 0: only day 0 asks whether it was null.
+    std::optional<rtl::TDateTime> lidoVencimento;
+    const auto vencimento = [&] {
+        if (!lidoVencimento) lidoVencimento = item.date(u"DATA_VENCIMENTO_ORIGINAL"_s);
+        return *lidoVencimento;
+    };
     // A null date counts as before the payment date.
-    const auto desdePagamento = [&](const QString &c) { return !item.isNull(c) && item.date(c) >= dataPagamento; };
+    const auto desdePagamento = [&](rtl::TDateTime dia, const QString &c) {
+        return !(dia == 0 && item.isNull(c)) && dia >= dataPagamento;
+    };
     const auto desconto = [&]() -> double {
         if (item.text(u"TIPO_DESCONTO"_s) == QLatin1String("P"))
-            return double(num(u"VALOR_BRUTO"_s) * (static_cast<long double>(num(u"DESCONTO"_s)) / 100.0L));
-        return num(u"DESCONTO"_s);
+            return double(lido(lidoBruto, u"VALOR_BRUTO"_s) * (static_cast<long double>(descontoItem()) / 100.0L));
+        return descontoItem();
     };
-    const auto descontoDiario = [&]() {
-        return num(u"DESCONTO_DIARIO"_s) * (item.date(u"DATA_VENCIMENTO_ORIGINAL"_s) - hoje);
-    };
+    const auto descontoDiario = [&]() { return diarioItem() * (vencimento() - hoje); };
 
     double despesas = 0, juros = 0;
-    if (num(u"DESPESAS"_s) != 0) despesas = num(u"DESPESAS"_s);
-    if (num(u"DIAS_ATRASO"_s) > 0) {
+    if (despesasItem() != 0) despesas = despesasItem();
+    if (item.number(u"DIAS_ATRASO"_s) > 0) {
         if (despesas == 0) {
-            despesas = num(u"MULTA"_s);
-            juros = num(u"VALOR_MORA"_s);
-        } else if (num(u"MULTA"_s) > 0) {
-            juros = num(u"MULTA"_s); // the fine takes the interest's place beside the expenses
-        } else if (num(u"MORA_DIARIA"_s) > 0) {
-            juros = num(u"VALOR_MORA"_s);
+            despesas = multa();
+            juros = mora();
+        } else if (multa() > 0) {
+            juros = multa(); // the fine takes the interest's place beside the expenses
+        } else if (item.number(u"MORA_DIARIA"_s) > 0) {
+            juros = mora();
         }
     }
 
-    double abatimento = num(u"ABATIMENTO"_s) > 0 ? num(u"ABATIMENTO"_s) : 0;
+    double abatimento = abatimentoItem() > 0 ? abatimentoItem() : 0;
     double parteDesconto = 0;
-    const bool vencimentoOriginal = desdePagamento(u"DATA_VENCIMENTO_ORIGINAL"_s) && num(u"DESCONTO_DIARIO"_s) > 0;
+    const bool vencimentoOriginal =
+        desdePagamento(vencimento(), u"DATA_VENCIMENTO_ORIGINAL"_s) && diarioItem() > 0;
+    const auto desdePagamentoDesconto1 = [&] {
+        return desdePagamento(item.date(u"DATA_DESCONTO1"_s), u"DATA_DESCONTO1"_s);
+    };
     if (abatimento == 0) {
         // Without a rebate the fixed and the daily discount may both apply.
-        if (desdePagamento(u"DATA_DESCONTO1"_s)) abatimento = desconto();
-        const bool antesDoVencimento = diario == DescontoDiario::AteOVencimento ||
-                                       rtl::Int(hoje) < item.date(u"DATA_VENCIMENTO_ORIGINAL"_s);
+        if (desdePagamentoDesconto1()) abatimento = desconto();
+        const bool antesDoVencimento = diario == DescontoDiario::AteOVencimento || rtl::Int(hoje) < vencimento();
         if (vencimentoOriginal && antesDoVencimento) parteDesconto = descontoDiario();
     } else {
-        if (desdePagamento(u"DATA_DESCONTO1"_s) && num(u"DESCONTO"_s) > 0) parteDesconto = desconto();
+        if (desdePagamentoDesconto1() && descontoItem() > 0) parteDesconto = desconto();
         else if (vencimentoOriginal) parteDesconto = descontoDiario();
     }
 

@@ -408,6 +408,47 @@ TEST_F(RemessaFixture, QueryRowFollowsItsQueryAcrossReopening) {
     EXPECT_EQ(linha.text("sequencial_pagamento"), "1");
 }
 
+// Numbers read as text, row after row: a whole number as its digits (an integer column exactly, past
+// what a double holds), any other as the field writes it, null as the empty text, also where the row
+// before held the same number or 0. The layouts' literal names and names built at run time alike.
+TEST_F(RemessaFixture, QueryRowReadsNumbersAsTheirText) {
+    using namespace Qt::Literals::StringLiterals;
+    exec("CREATE TABLE T_NUMEROS (ORDEM INTEGER, INTEIRO INTEGER, REAL_ NUMBER, VALOR NUMBER(12,2))");
+    exec("INSERT INTO T_NUMEROS VALUES (1, 7, 7, 7), (2, 7, 7, 7), (3, 0, 0, 0), (4, NULL, NULL, NULL), "
+         "(5, -12, -12, -12), (6, 123456789, 2.5, 1234.56), (7, 9007199254740993, 1e15, 0.1), "
+         "(8, 9007199254740993, 999999999999999, 0.1), (9, 0, 0, 0)");
+    struct Caso {
+        const char *nome;
+        const char *inteiro, *real, *valor;
+    } casos[] = {
+        {"a whole number", "7", "7", "7"},
+        {"the same number again", "7", "7", "7"},
+        {"zero", "0", "0", "0"},
+        {"null after zero", "", "", ""},
+        {"a negative number", "-12", "-12", "-12"},
+        {"fractions with the decimal comma", "123456789", "2,5", "1234,56"},
+        {"past a double's digits; 10^15 in the field's exponent form", "9007199254740993", "1E15", "0,1"},
+        {"the largest whole number of 15 digits", "9007199254740993", "999999999999999", "0,1"},
+        {"zero after null", "0", "0", "0"},
+    };
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL.SetText("SELECT INTEIRO, REAL_, VALOR FROM T_NUMEROS ORDER BY ORDEM");
+    q->Open();
+    const LinhaConsulta linha(*q);
+    const QString inteiro = QStringLiteral("inteiro"), real = u"REAL_"_s;
+    q->First();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(q->Eof());
+        EXPECT_EQ(linha.text(inteiro), QString::fromLatin1(c.inteiro));
+        EXPECT_EQ(linha.text(real), QString::fromLatin1(c.real));
+        EXPECT_EQ(linha.text(QString::fromLatin1("valor")), QString::fromLatin1(c.valor)) << "a name built at run time";
+        EXPECT_EQ(linha.isNull(real), *c.real == 0);
+        q->Next();
+    }
+}
+
 // The layouts keep their column names: the same name read again after a reopening finds its column
 // in the new place, and a column the first query lacked is found once the query has it.
 TEST_F(RemessaFixture, QueryRowFindsAKeptColumnNameAfterReopening) {

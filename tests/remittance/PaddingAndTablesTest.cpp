@@ -43,6 +43,25 @@ TEST(Padding, PostalCodeOfEightDigits) {
     }
 }
 
+// A date field's digits: a null date writes nothing, day 0 (30 December 1899) is a date like any other.
+TEST(Padding, DateDigitsOfARow) {
+    struct Case {
+        const char *name;
+        QVariant valor;
+        const char *esperado;
+    } cases[] = {
+        {"a payment date", QVariant(46095.0), "14032026"},
+        {"day 0 is a date", QVariant(0.0), "30121899"},
+        {"null writes nothing", QVariant(), ""},
+        {"a date with a time of day", QVariant(46095.75), "14032026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MapItemRow linha{{"dia", c.valor}};
+        EXPECT_EQ(cnab240::Data(linha, QStringLiteral("dia")), QString::fromLatin1(c.esperado));
+    }
+}
+
 TEST(Padding, NeverCuts) {
     struct Case {
         const char *name;
