@@ -22,6 +22,13 @@ using C = ContextoRegistro;
 constexpr Campo N(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
     return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, f};
 }
+// Zero-filled numbers written from the value itself: NI a counter's whole part, NC an amount in cents.
+constexpr Campo NI(std::string_view nome, int inicio, int tamanho, std::string_view origem, FonteNumero f) {
+    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, nullptr, f, FormaNumero::Inteiro};
+}
+constexpr Campo NC(std::string_view nome, int inicio, int tamanho, std::string_view origem, FonteNumero f) {
+    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, nullptr, f, FormaNumero::Centavos};
+}
 constexpr Campo A(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
     return {nome, inicio, tamanho, Tipo::Alfa, Regra::Direita, origem, {}, f};
 }
@@ -45,7 +52,23 @@ constexpr Campo Cc(std::string_view nome, int inicio, int tamanho, std::string_v
     return {nome, inicio, tamanho, Tipo::Alfa, Regra::Calculado, origem, {}, f};
 }
 
-inline QString digitos(const QString &texto, int n) { return foundation::SomenteNumeros(texto).left(n); }
+// SomenteNumeros(texto).left(n) in one pass: a text of digits alone, no longer than n, is itself.
+inline QString digitos(const QString &texto, int n) {
+    if (n <= 0) return foundation::SomenteNumeros(texto).left(n);
+    qsizetype total = 0;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9') ++total;
+    if (total == 0) return {};
+    if (total == texto.size() && total <= n) return texto;
+    QString lidos(std::min<qsizetype>(total, n), Qt::Uninitialized);
+    QChar *destino = lidos.data();
+    qsizetype i = 0;
+    for (const QChar c : texto) {
+        if (i == lidos.size()) break;
+        if (c >= u'0' && c <= u'9') destino[i++] = c;
+    }
+    return lidos;
+}
 // Numero8(texto).left(8), in one string: the digits without their leading zeros, the first 8 of
 // them, zero-filled on the left to 8.
 inline QString cep8(const QString &texto) {
@@ -64,7 +87,7 @@ inline QString cep8(const QString &texto) {
 // Counters are whole numbers.
 inline QString contador(double valor) { return QString::number(qint64(valor)); }
 inline QString numeroLote(const C &c) { return c.lote.text(u"numero_lote"_s); }
-inline QString sequencia(const C &c) { return contador(c.contadores.sequenciaItem); }
+inline double sequencia(const C &c) { return c.contadores.sequenciaItem; }
 inline QString dataPagamento(const C &c) { return Data(c.pagamento, u"data_pagamento"_s); }
 inline QString modalidadeLote(const C &c) { return c.lote.text(u"modalidade_pagamento"_s); }
 // The item's own reference, without the tipo prefix.
@@ -85,3 +108,4 @@ inline QString Mora(const C &c) { return Centavos(c.item.number(u"VALOR_MORA"_s)
 } // namespace kf::remittance::cnab240::campos
 
 #define KF_FONTE(...) []([[maybe_unused]] const ::kf::remittance::ContextoRegistro &c) -> QString { return __VA_ARGS__; }
+#define KF_NUMERO(...) []([[maybe_unused]] const ::kf::remittance::ContextoRegistro &c) -> double { return __VA_ARGS__; }

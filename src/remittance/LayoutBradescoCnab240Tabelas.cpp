@@ -89,7 +89,7 @@ constexpr Campo kCamposSegmentoBPix[] = {
     kBanco,
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
-    N("Sequencial", 9, 5, "item sequence", sequencia),
+    NI("Sequencial", 9, 5, "item sequence", sequencia),
     K("Segmento", 14, "B"),
     A("TipoChave", 15, 3, "TIPO_CHAVE", FONTE(c.item.text(u"TIPO_CHAVE"_s))),
     N("TipoInscricao", 18, 1, "tipo_pessoa_favorecido: F 1, else 2",

@@ -136,7 +136,7 @@ constexpr Campo kSegmentoW[] = {
     kBanco,
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
-    N("Sequencial", 9, 5, "item sequence", sequencia),
+    NI("Sequencial", 9, 5, "item sequence", sequencia),
     K("Segmento", 14, "W"),
     K("NumeroComplementar", 15, "1"),
     K("UsoInformacoes", 16, "1"),

@@ -28,7 +28,7 @@ QString pessoa(const ItemRow &r, const QString &coluna) {
 // Shared sources.
 QString bancoParametro(const C &c) { return c.parametro.text(u"codigo_banco"_s); }
 QString chave(const C &c) { return ChaveItem(c.item); }
-QString valorItem(const C &c) { return Centavos(c.valores.valor); }
+double valorItem(const C &c) { return c.valores.valor; }
 QString tipoInscricao(const C &c) { return rtl::FloatToStr(c.parametro.number(u"tipo_inscricao_empresa"_s)); }
 QString cnpjEmpresa(const C &c) { return digitos(c.parametro.text(u"cnpj_empresa"_s), 14); }
 QString agencia(const C &c) { return c.parametro.text(u"codigo_agencia"_s).left(5); }
@@ -54,6 +54,7 @@ bool emModalidades(const QString &modalidade, std::initializer_list<const char *
 }
 
 #define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
+#define NUMERO(...) [](const C &c) -> double { return __VA_ARGS__; }
 
 // The company and its account, as the file header and the batch header write them (018-032, 053-072).
 #define INSCRICAO_EMPRESA                                                                              \
@@ -70,7 +71,7 @@ bool emModalidades(const QString &modalidade, std::initializer_list<const char *
 #define INICIO_DETALHE(segmento)                                                                       \
     N("Banco", 1, 3, "codigo_banco of Q_Parametro", bancoParametro),                                 \
         N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote), K("Registro", 8, "3"),                  \
-        N("Sequencial", 9, 5, "item sequence", sequencia), K("Segmento", 14, segmento)
+        NI("Sequencial", 9, 5, "item sequence", sequencia), K("Segmento", 14, segmento)
 #define MOVIMENTO K("TipoMovimento", 15, "0"), K("InstrucaoMovimento", 16, "00")
 
 constexpr Campo kCamposHeaderArquivo[] = {
@@ -146,7 +147,7 @@ constexpr Campo kCamposSegmentoA[] = {
     N("DataPagamento", 94, 8, "data_pagamento of Q_Pagamento", dataPagamento),
     K("Moeda", 102, "BRL"),
     K("QuantidadeMoeda", 105, "000000000000000"),
-    N("ValorPagamento", 120, 15, "item amount in cents", valorItem),
+    NC("ValorPagamento", 120, 15, "item amount in cents", valorItem),
     B("NossoNumero", 135, 20),
     K("DataReal", 155, "00000000"),
     K("ValorReal", 163, "000000000000000"),
@@ -177,10 +178,10 @@ constexpr Campo kCamposSegmentoB[] = {
       FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(5, 3))),
     A("Uf", 126, 2, "UF_FORNECEDOR, upper case", FONTE(rtl::UpperCase(c.item.text(u"UF_FORNECEDOR"_s)))),
     N("Vencimento", 128, 8, "data_vencimento_sem_formato", FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
-    N("ValorDocumento", 136, 15, "item amount in cents", valorItem),
-    N("Abatimento", 151, 15, "ABATIMENTO in cents", FONTE(Centavos(c.item.number(u"ABATIMENTO"_s)))),
-    N("Desconto", 166, 15, "item discounts in cents", FONTE(Centavos(c.valores.descontos))),
-    N("Mora", 181, 15, "VALOR_MORA in cents", FONTE(Centavos(c.item.number(u"VALOR_MORA"_s)))),
+    NC("ValorDocumento", 136, 15, "item amount in cents", valorItem),
+    NC("Abatimento", 151, 15, "ABATIMENTO in cents", NUMERO(c.item.number(u"ABATIMENTO"_s))),
+    NC("Desconto", 166, 15, "item discounts in cents", NUMERO(c.valores.descontos)),
+    NC("Mora", 181, 15, "VALOR_MORA in cents", NUMERO(c.item.number(u"VALOR_MORA"_s))),
     K("Multa", 196, "000000000000000"),
     B("CodigoDocumento", 211, 15),
     K("Aviso", 226, "0"),
@@ -194,12 +195,12 @@ constexpr Campo kCamposSegmentoJ[] = {
     N("CodigoBarras", 18, 44, "built from the item", CodigoBarras),
     T1("NomeCedente", 62, 30, "razao_social_favorecido", FONTE(c.item.text(u"razao_social_favorecido"_s))),
     N("Vencimento", 92, 8, "DATA_VENCIMENTO_ORIGINAL", FONTE(Data(c.item, u"DATA_VENCIMENTO_ORIGINAL"_s))),
-    N("ValorTitulo", 100, 15, "amount - additions + discounts, in cents",
-      FONTE(Centavos(c.valores.valor - c.valores.acrescimos + c.valores.descontos))),
-    N("Desconto", 115, 15, "discounts in cents", FONTE(Centavos(c.valores.descontos))),
-    N("Acrescimo", 130, 15, "additions in cents", FONTE(Centavos(c.valores.acrescimos))),
+    NC("ValorTitulo", 100, 15, "amount - additions + discounts, in cents",
+       NUMERO(c.valores.valor - c.valores.acrescimos + c.valores.descontos)),
+    NC("Desconto", 115, 15, "discounts in cents", NUMERO(c.valores.descontos)),
+    NC("Acrescimo", 130, 15, "additions in cents", NUMERO(c.valores.acrescimos)),
     N("DataPagamento", 145, 8, "data_pagamento of Q_Pagamento", dataPagamento),
-    N("ValorPagamento", 153, 15, "item amount in cents", valorItem),
+    NC("ValorPagamento", 153, 15, "item amount in cents", valorItem),
     K("QuantidadeMoeda", 168, "000000000000000"),
     A("SeuNumero", 183, 20, "item key", chave),
     B("NossoNumero", 203, 20),
@@ -235,7 +236,7 @@ constexpr Campo kCamposSegmentoNDarf[] = {
     B("NossoNumero", 38, 20),
     T1("NomeContribuinte", 58, 30, "nome_contribuinte", FONTE(c.item.text(u"nome_contribuinte"_s))),
     N("DataPagamento", 88, 8, "data_pagamento of Q_Pagamento", dataPagamento),
-    N("ValorTotal", 96, 15, "item amount in cents", valorItem),
+    NC("ValorTotal", 96, 15, "item amount in cents", valorItem),
     A("Receita", 111, 6, "codigo_receita_tributo, first 6", receita),
     N("TipoContribuinte", 117, 2, "tipo_contribuinte, first 2", tipoContribuinte),
     N("IdContribuinte", 119, 14, "id_contribuinte, digits only, first 14", idContribuinte),
@@ -243,7 +244,7 @@ constexpr Campo kCamposSegmentoNDarf[] = {
     N("Periodo", 135, 8, "exercicio, first 8", exercicio8),
     A("Referencia", 143, 17, "numero_referencia_tributo, first 17",
       FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))),
-    N("Principal", 160, 15, "item amount in cents", valorItem),
+    NC("Principal", 160, 15, "item amount in cents", valorItem),
     N("Multa", 175, 15, "MULTA in cents", multa),
     N("Juros", 190, 15, "VALOR_MORA + valor_outras_entidades in cents", jurosEncargos),
     N("Vencimento", 205, 8, "data_vencimento_sem_formato", FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
@@ -253,7 +254,7 @@ constexpr Campo kCamposSegmentoNDarf[] = {
 
 constexpr Campo kBlocoGps[] = {
     N("Competencia", 135, 6, "exercicio, first 6", FONTE(c.item.text(u"exercicio"_s).left(6))),
-    N("ValorTributo", 141, 15, "item amount in cents", valorItem),
+    NC("ValorTributo", 141, 15, "item amount in cents", valorItem),
     N("OutrasEntidades", 156, 15, "valor_outras_entidades in cents",
       FONTE(Centavos(c.item.number(u"valor_outras_entidades"_s)))),
     K("AtualizacaoMonetaria", 171, "000000000000000"),
@@ -265,7 +266,7 @@ constexpr Campo kBlocoDarfSimples[] = {
       FONTE(Centavos(c.item.number(u"valor_receita_bruta_acumulada"_s)))),
     N("Percentual", 158, 7, "item amount / valor_receita_bruta_acumulada x 10000, rounded",
       FONTE(QString::number(rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
-    N("Principal", 165, 15, "item amount in cents", valorItem),
+    NC("Principal", 165, 15, "item amount in cents", valorItem),
     N("Multa", 180, 15, "MULTA in cents", multa),
     N("Juros", 195, 15, "VALOR_MORA + valor_outras_entidades in cents", jurosEncargos),
     B("Brancos", 210, 21),
@@ -278,7 +279,7 @@ constexpr Campo kCamposSegmentoO[] = {
     T1("NomeConcessionaria", 62, 30, "razao_social_favorecido", FONTE(c.item.text(u"razao_social_favorecido"_s))),
     N("Vencimento", 92, 8, "data_vencimento_boleto", FONTE(Data(c.item, u"data_vencimento_boleto"_s))),
     N("DataPagamento", 100, 8, "data_pagamento_boleto", FONTE(Data(c.item, u"data_pagamento_boleto"_s))),
-    N("ValorPagamento", 108, 15, "item amount in cents", valorItem),
+    NC("ValorPagamento", 108, 15, "item amount in cents", valorItem),
     A("SeuNumero", 123, 20, "item key", chave),
     A("NossoNumero", 143, 20, "nosso_numero, first 20", FONTE(c.item.text(u"nosso_numero"_s).left(20))),
     B("Brancos", 163, 68),
@@ -289,7 +290,7 @@ constexpr Campo kCamposSegmentoW[] = {
     N("Banco", 1, 3, "codigo_banco of Q_Pagamento, first 3", FONTE(c.pagamento.text(u"codigo_banco"_s).left(3))),
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
-    N("Sequencial", 9, 5, "item sequence", sequencia),
+    NI("Sequencial", 9, 5, "item sequence", sequencia),
     K("Segmento", 14, "W"),
     K("NumeroComplementar", 15, "1"),
     K("UsoInformacoes", 16, "1"),
@@ -309,8 +310,8 @@ constexpr Campo kCamposTrailerLote[] = {
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "5"),
     B("Brancos1", 9, 9),
-    N("QuantidadeRegistros", 18, 6, "batch record counter", FONTE(contador(c.contadores.registrosLote))),
-    N("Total", 24, 18, "batch total in cents", FONTE(Centavos(c.contadores.totalLote))),
+    NI("QuantidadeRegistros", 18, 6, "batch record counter", NUMERO(c.contadores.registrosLote)),
+    NC("Total", 24, 18, "batch total in cents", NUMERO(c.contadores.totalLote)),
     K("QuantidadeMoedas", 42, "000000000000000000"),
     K("AvisoDebito", 60, "000000"),
     B("Brancos2", 66, 165),
@@ -323,7 +324,7 @@ constexpr Campo kCamposTrailerArquivo[] = {
     K("Registro", 8, "9"),
     B("Brancos1", 9, 9),
     N("QuantidadeLotes", 18, 6, "qtde_lotes of Q_Lote", FONTE(c.lote.text(u"qtde_lotes"_s))),
-    N("QuantidadeRegistros", 24, 6, "QtdeRegistros", FONTE(contador(c.contadores.QtdeRegistros))),
+    NI("QuantidadeRegistros", 24, 6, "QtdeRegistros", NUMERO(c.contadores.QtdeRegistros)),
     K("Contas", 30, "000000"),
     B("Brancos2", 36, 205),
 };
@@ -333,6 +334,7 @@ constexpr Campo kCamposTrailerArquivo[] = {
 #undef INICIO_DETALHE
 #undef MOVIMENTO
 #undef FONTE
+#undef NUMERO
 
 } // namespace
 

@@ -117,7 +117,7 @@ constexpr Campo kCamposSegmentoD[] = {
     kBanco,
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
-    N("Sequencial", 9, 5, "item number", sequencia),
+    NI("Sequencial", 9, 5, "item number", sequencia),
     K("Segmento", 14, "D"),
     B("Brancos1", 15, 25),
     N("Cnpj", 40, 14, "cnpj_favorecido as 15 digits, 2-15", cnpjFavorecido),

@@ -175,7 +175,7 @@ constexpr Campo kTrailerArquivo[] = {
 // Positions 001-017 of the bank's own segments.
 #define INICIO_ITAU(segmento)                                                                          \
     K("Banco", 1, "341"), N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote), K("Registro", 8, "3"), \
-        N("Sequencial", 9, 5, "item sequence", sequencia), K("Segmento", 14, segmento), K("Movimento", 15, "000")
+        NI("Sequencial", 9, 5, "item sequence", sequencia), K("Segmento", 14, segmento), K("Movimento", 15, "000")
 
 constexpr Campo kCamposSegmentoO[] = {
     INICIO_ITAU("O"),
@@ -310,7 +310,7 @@ constexpr Campo kInicioBTributo[] = {
     K("Banco", 1, "341"),
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
-    N("Sequencial", 9, 5, "item sequence", sequencia),
+    NI("Sequencial", 9, 5, "item sequence", sequencia),
     K("Segmento", 14, "B"),
     B("Brancos1", 15, 18),
     T2("Logradouro", 33, 30, "endereco_fornecedor", KF_FONTE(c.item.text(u"endereco_fornecedor"_s))),

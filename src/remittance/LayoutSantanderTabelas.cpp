@@ -209,7 +209,7 @@ constexpr Campo kCamposSegmentoI[] = {
     K("Banco", 1, "033"),
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
-    N("Sequencial", 9, 5, "item sequence", sequencia),
+    NI("Sequencial", 9, 5, "item sequence", sequencia),
     K("Segmento", 14, "I"),
     K("TipoMovimento", 15, "0"),
     K("InstrucaoMovimento", 16, "00"),

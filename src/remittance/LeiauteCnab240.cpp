@@ -92,13 +92,9 @@ RegistroDerivado::RegistroDerivado(std::string_view nome, const Registro &base, 
 
 namespace cnab240 {
 
-QString Centavos(double valor) {
-    const qint64 centavos = rtl::Round(valor * 100);
-    if (centavos >= 0) return QString::number(centavos);
-    // A leading minus and more digits than any amount field holds: the field lengthens its record and
-    // the written-file check refuses the file, rather than a minus sign hidden among the zeros.
-    return u'-' + QString::number(-centavos).rightJustified(18, u'0');
-}
+// A leading minus and more digits than any amount field holds: the field lengthens its record and
+// the written-file check refuses the file, rather than a minus sign hidden among the zeros.
+QString Centavos(double valor) { return TextoNumero(FormaNumero::Centavos, valor); }
 
 QString Data(const ItemRow &linha, const QString &coluna) {
     // Null reads as day 0, so only day 0 asks whether it was null.

@@ -1,6 +1,7 @@
 #include "remittance/RecordLayout.h"
 
 // platform
+#include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
 #include "platform/rtl/TextFile.h"
 // foundation
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -97,7 +100,10 @@ public:
         return true;
     }
     void repete(qsizetype n, char c) {
-        if (n > 0) m_linha.append(n, c);
+        if (n <= 0) return;
+        const qsizetype inicio = m_linha.size();
+        m_linha.resize(inicio + n);
+        std::memset(m_linha.data() + inicio, c, std::size_t(n));
     }
     // The literal's bytes read as Latin-1, as the text line takes them.
     void literal(std::string_view texto) {
@@ -108,6 +114,36 @@ private:
     QByteArray &m_linha;
     const std::array<char, 0x10000> &m_tabela;
 };
+
+// A number's characters in its form, into texto; their count (at most 20).
+qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
+    char *fim = texto + sizeof texto;
+    if (forma == FormaNumero::Inteiro) return std::to_chars(texto, fim, qint64(valor)).ptr - texto;
+    const qint64 centavos = rtl::Round(valor * 100);
+    if (centavos >= 0) return std::to_chars(texto, fim, centavos).ptr - texto;
+    // The minus sign, then the digits zero-filled to 18.
+    char digitos[24];
+    const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, 0 - quint64(centavos)).ptr - digitos;
+    texto[0] = '-';
+    const qsizetype zeros = std::max<qsizetype>(0, 18 - n);
+    std::memset(texto + 1, '0', std::size_t(zeros));
+    std::memcpy(texto + 1 + zeros, digitos, std::size_t(n));
+    return 1 + zeros + n;
+}
+
+// A numeric field zero-filled from its number, straight into the bytes; false for another rule,
+// which pads the number's text.
+bool acrescentaNumeroAnsi(QByteArray &bytes, const Campo &campo, double valor) {
+    if (campo.regra != Regra::Zeros) return false;
+    char texto[24];
+    const qsizetype n = caracteresNumero(campo.forma, valor, texto);
+    const qsizetype inicio = bytes.size();
+    const qsizetype zeros = std::max<qsizetype>(0, campo.tamanho - n);
+    bytes.resize(inicio + zeros + n);
+    std::memset(bytes.data() + inicio, '0', std::size_t(zeros));
+    std::memcpy(bytes.data() + inicio + zeros, texto, std::size_t(n));
+    return true;
+}
 
 // acrescentaCampo in bytes.
 bool acrescentaCampoAnsi(QByteArray &bytes, const Campo &campo, const QString &valor) {
@@ -153,6 +189,11 @@ bool acrescentaCampoAnsi(QByteArray &bytes, const Campo &campo, const QString &v
 
 } // namespace
 
+QString TextoNumero(FormaNumero forma, double valor) {
+    char texto[24];
+    return QString::fromLatin1(texto, caracteresNumero(forma, valor, texto));
+}
+
 void acrescentaCampo(QString &linha, const Campo &campo, const QString &valor) {
     const int n = campo.tamanho;
     switch (campo.regra) {
@@ -193,7 +234,9 @@ QString montaRegistro(const Registro &registro, const ContextoRegistro &contexto
     QString linha;
     linha.reserve(registro.tamanho + 8);
     for (const Campo &c : registro.campos) {
-        if (c.fonte) {
+        if (c.numero) {
+            acrescentaCampo(linha, c, TextoNumero(c.forma, c.numero(contexto)));
+        } else if (c.fonte) {
             acrescentaCampo(linha, c, c.fonte(contexto));
         } else if (c.regra == Regra::Literal || c.regra == Regra::Brancos) {
             acrescentaCampo(linha, c, {});
@@ -206,7 +249,7 @@ QString montaRegistro(const Registro &registro, const ContextoRegistro &contexto
 
 PlanoRegistro::PlanoRegistro(const Registro &registro) : m_registro(registro) {
     for (const Campo &c : registro.campos) {
-        const bool constante = !c.fonte && (c.regra == Regra::Literal || c.regra == Regra::Brancos);
+        const bool constante = !c.fonte && !c.numero && (c.regra == Regra::Literal || c.regra == Regra::Brancos);
         if (!constante) {
             m_passos.push_back({&c});
             continue;
@@ -225,6 +268,11 @@ void PlanoRegistro::monta(const ContextoRegistro &contexto, QByteArray &linha) c
             continue;
         }
         const Campo &c = *p.campo;
+        if (c.numero) {
+            const double valor = c.numero(contexto);
+            if (!acrescentaNumeroAnsi(linha, c, valor)) acrescentaCampoAnsi(linha, c, TextoNumero(c.forma, valor));
+            continue;
+        }
         if (!c.fonte)
             throw std::logic_error(std::string(m_registro.nome) + ": field " + std::string(c.nome) + " has no source");
         if (!acrescentaCampoAnsi(linha, c, c.fonte(contexto))) {

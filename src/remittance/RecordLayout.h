@@ -26,6 +26,11 @@ struct ContextoRegistro;
 // A field's value before its rule pads it: the layout's cut to the first n characters, digits-only
 // filter, cents and date forms already applied.
 using Fonte = QString (*)(const ContextoRegistro &);
+// A numeric field's value as a number, written as its digits straight into the line: Inteiro its
+// whole part (a counter), Centavos the value times 100, rounded (half to even); a negative amount is
+// a minus sign and 18 digits, longer than any amount field, so the line's length refuses it.
+using FonteNumero = double (*)(const ContextoRegistro &);
+enum class FormaNumero : std::uint8_t { Inteiro, Centavos };
 
 enum class Regra : std::uint8_t {
     Literal,          // the field's literal text
@@ -47,6 +52,8 @@ struct Campo {
     std::string_view origem;  // column or expression the value comes from, for review
     std::string_view literal = {};
     Fonte fonte = nullptr;    // tables built by walking them: the value the rule pads
+    FonteNumero numero = nullptr; // instead of fonte: a number, in the form below
+    FormaNumero forma = FormaNumero::Inteiro;
 };
 
 struct Registro {
@@ -64,6 +71,9 @@ constexpr auto JuntaCampos(const Campo (&...partes)[N]) {
     ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
     return campos;
 }
+
+// A number's text in a numeric field's form.
+QString TextoNumero(FormaNumero forma, double valor);
 
 // The text of one field for a value, as the field's rule gives it.
 QString textoCampo(const Campo &campo, const QString &valor);

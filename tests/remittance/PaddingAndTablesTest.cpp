@@ -43,6 +43,33 @@ TEST(Padding, PostalCodeOfEightDigits) {
     }
 }
 
+// The digits of a text, the first n of them, as the CNPJ and contributor fields read them; only
+// 0 to 9 are digits.
+TEST(Padding, FirstDigitsOfAText) {
+    struct Case {
+        const char *name;
+        const char *texto;
+        int n;
+        const char *esperado;
+    } cases[] = {
+        {"a CNPJ with its marks", "11.222.333/0001-81", 14, "11222333000181"},
+        {"digits alone, shorter than n", "12345", 14, "12345"},
+        {"digits alone, exactly n", "12345678901234", 14, "12345678901234"},
+        {"digits alone, longer than n: the first n", "1234567890123456", 14, "12345678901234"},
+        {"marks among more digits than n", "123.456.789-012.345", 15, "123456789012345"},
+        {"no digits", "sem numero", 14, ""},
+        {"empty", "", 14, ""},
+        {"null", nullptr, 14, ""},
+        {"other scripts' digits are no digits", "1\u0662\u0663 4", 14, "14"},
+        {"a full-width digit is no digit", "\uFF15" "5", 14, "5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString texto = c.texto ? QString::fromUtf8(c.texto) : QString();
+        EXPECT_EQ(cnab240::campos::digitos(texto, c.n), QString::fromLatin1(c.esperado));
+    }
+}
+
 // A date field's digits: a null date writes nothing, day 0 (30 December 1899) is a date like any other.
 TEST(Padding, DateDigitsOfARow) {
     struct Case {
@@ -106,17 +133,20 @@ TEST(RecordTables, EveryTableCoversItsRecordWithoutGapOrOverlap) {
     }
 }
 
-// A table walked to build its records has a source for every field that is not constant or blank.
+// A table walked to build its records has a source for every field that is not constant or blank:
+// a text or a number, never both.
 TEST(RecordTables, WalkedTablesHaveASourceForEveryValue) {
     for (const Registro *r : TodosRegistros()) {
         bool walked = false;
-        for (const Campo &c : r->campos) walked = walked || c.fonte;
+        for (const Campo &c : r->campos) walked = walked || c.fonte || c.numero;
         if (!walked) continue;
         SCOPED_TRACE(std::string(r->nome));
-        for (const Campo &c : r->campos)
+        for (const Campo &c : r->campos) {
             if (c.regra != Regra::Literal && c.regra != Regra::Brancos) {
-                EXPECT_NE(c.fonte, nullptr) << c.nome;
+                EXPECT_TRUE(c.fonte || c.numero) << c.nome;
             }
+            EXPECT_FALSE(c.fonte && c.numero) << c.nome;
+        }
     }
 }
 
@@ -168,6 +198,50 @@ TEST(LineBuilder, AppendsByRuleAndRefusesFieldsOutOfOrder) {
               QString::fromUtf8("0123456AB   "));
     EXPECT_THROW(MontadorLinha(r).fixo("Tipo").valor("Nome", "x"), std::logic_error);
     EXPECT_THROW(MontadorLinha(r).fixo("Tipo").linha(), std::logic_error);
+}
+
+// Numeric fields written from their number: a counter's whole part and an amount in cents (half to
+// even), zero-filled and never cut; a negative amount is a minus sign and 18 digits. The plan's bytes
+// are the text line's.
+TEST(RecordPlan, WritesNumbersAsTheirDigits) {
+    static constexpr Campo campos[] = {
+        {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "3"},
+        {"Sequencial", 2, 5, Tipo::Numerico, Regra::Zeros, "sequence", {}, nullptr,
+         [](const ContextoRegistro &c) { return c.contadores.sequenciaItem; }, FormaNumero::Inteiro},
+        {"Valor", 7, 15, Tipo::Numerico, Regra::Zeros, "amount", {}, nullptr,
+         [](const ContextoRegistro &c) { return c.valores.valor; }, FormaNumero::Centavos},
+        {"Texto", 22, 6, Tipo::Alfa, Regra::Direita, "amount as text", {}, nullptr,
+         [](const ContextoRegistro &c) { return c.valores.valor; }, FormaNumero::Centavos},
+        {"Fim", 28, 1, Tipo::Constante, Regra::Literal, "", "9"},
+    };
+    static const Registro r{"numeros", 28, campos};
+    struct Caso {
+        const char *nome;
+        double sequencia, valor;
+        QByteArray esperado;
+    } casos[] = {
+        {"zeros", 0, 0, "3000000000000000000000     9"},
+        {"a counter and an amount", 7, 1234.56, "3000070000000001234561234569"},
+        {"a counter's fraction dropped", 12.9, 0.5, "30001200000000000005050    9"},
+        {"half a cent to the even cent, down", 1, 0.125, "30000100000000000001212    9"},
+        {"half a cent to the even cent, up", 1, 0.375, "30000100000000000003838    9"},
+        {"a counter longer than its field", 1234567, 1, "31234567000000000000100100   9"},
+        {"a negative amount", 1, -2.5, "300001-000000000000000250-0000000000000002509"},
+    };
+    const PlanoRegistro plano(r);
+    const MapItemRow vazio;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ContadoresCnab240 contadores;
+        contadores.sequenciaItem = c.sequencia;
+        ValoresItem valores;
+        valores.valor = c.valor;
+        const ContextoRegistro contexto{vazio, vazio, vazio, vazio, contadores, valores, nullptr, 0};
+        QByteArray linha = "antes|";
+        plano.monta(contexto, linha);
+        EXPECT_EQ(linha, "antes|" + c.esperado);
+        EXPECT_EQ(rtl::EncodeAnsi(montaRegistro(r, contexto)), c.esperado);
+    }
 }
 
 // A record's plan writes the bytes the text line gives in Windows-1252: constants and blanks laid
