@@ -140,7 +140,8 @@ private:
 
 LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
     // Two places per text, the one found last first.
-    const std::size_t lugar = std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> 58) * 2;
+    const std::size_t lugar =
+        std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsLugar)) * 2;
     const quint64 versao = m_query.FieldsVersion();
     // A literal has no data block of its own: its characters are the program's.
     const bool literal = !column.data_ptr().isMutable();

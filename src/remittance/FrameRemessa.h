@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kf::remittance {
 
@@ -40,7 +41,7 @@ ServicosRemessa &servicosRemessa();
 // layout reads the same columns on every row.
 class LinhaConsulta : public ItemRow {
 public:
-    explicit LinhaConsulta(const db::Query &query) : m_query(query) {}
+    explicit LinhaConsulta(const db::Query &query) : m_query(query), m_atalhos(kLugares * 2) {}
     QVariant value(const QString &column) const override;
     // Straight from the field: a date never makes the round trip through a local date-time.
     bool isNull(const QString &column) const override;
@@ -71,9 +72,12 @@ private:
         qint64 numero = 0;
         QString textoNumero; // null: none read yet
     };
+    // Two places per text in each of 256 places: a layout reads some fifty columns of a row, and a
+    // column whose place two others hold is looked up by name on every read.
+    static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar;
     const db::Query &m_query;
     mutable QHash<QString, Lugar> m_indices;
-    mutable std::array<Atalho, 128> m_atalhos;
+    mutable std::vector<Atalho> m_atalhos;
 };
 
 class FrameRemessa {

@@ -264,7 +264,10 @@ void PlanoRegistro::monta(const ContextoRegistro &contexto, QByteArray &linha) c
     const qsizetype inicio = linha.size();
     for (const Passo &p : m_passos) {
         if (!p.campo) {
-            linha.append(m_fixos.constData() + p.de, p.ate - p.de);
+            // Copied into room made at the end (an append goes through the array's insert).
+            const qsizetype fim = linha.size();
+            linha.resize(fim + (p.ate - p.de));
+            std::memcpy(linha.data() + fim, m_fixos.constData() + p.de, std::size_t(p.ate - p.de));
             continue;
         }
         const Campo &c = *p.campo;
