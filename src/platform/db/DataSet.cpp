@@ -7,10 +7,6 @@
 #include <utility>
 
 namespace kf::db {
-namespace {
-const QVariant kNull;
-}
-
 DataSet::DataSet(QObject *owner) : QObject(owner) {}
 
 DataSet::~DataSet() {
@@ -83,7 +79,14 @@ Field &DataSet::addField(const QString &name, FieldType type, int size) {
 
 void DataSet::appendLoadedRow(QList<QVariant> values) {
     Row row;
-    row.values = std::move(values);
+    row.values = m_store.append(values);
+    row.id = m_nextId++;
+    m_rows.push_back(std::move(row));
+}
+
+void DataSet::appendLoadedRow(RowStore::Slot values) {
+    Row row;
+    row.values = values;
     row.id = m_nextId++;
     m_rows.push_back(std::move(row));
 }
@@ -120,7 +123,7 @@ void DataSet::AppendStored(QList<QVariant> values) {
     // Post of an appended row, the buffer handed to the row rather than shared with it.
     notifyUpdateData();
     Row row = insertedRow();
-    row.values = std::exchange(m_buffer, QList<QVariant>());
+    store(row, m_buffer);
     finishAppend(std::move(row));
 }
 
@@ -130,6 +133,7 @@ void DataSet::ReserveRows(qsizetype count) {
 
 void DataSet::clearRows() {
     m_rows.clear();
+    m_store.clear();
     m_view.clear();
     m_cur = -1;
     m_bof = m_eof = true;
@@ -160,17 +164,17 @@ QStringList DataSet::FieldNames() const {
     return names;
 }
 
-const QVariant &DataSet::fieldValue(int field) const {
+QVariant DataSet::fieldValue(int field) const {
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return m_buffer.at(field);
     const Row *row = currentRowPtr();
-    return row ? row->values.at(field) : kNull;
+    return row ? storedValue(*row, field) : QVariant();
 }
 
-const QVariant &DataSet::oldFieldValue(int field) const {
-    if (m_state == DataSetState::Insert) return kNull;
+QVariant DataSet::oldFieldValue(int field) const {
+    if (m_state == DataSetState::Insert) return QVariant();
     const Row *row = currentRowPtr();
-    if (!row) return kNull;
-    return row->original.isEmpty() ? row->values.at(field) : row->original.at(field);
+    if (!row) return QVariant();
+    return row->original.isEmpty() ? storedValue(*row, field) : row->original.at(field);
 }
 
 bool DataSet::fieldModified(int field) const {
@@ -178,10 +182,10 @@ bool DataSet::fieldModified(int field) const {
     return field >= 0 && std::size_t(field) < m_fieldModified.size() && m_fieldModified[std::size_t(field)];
 }
 
-const QVariant &DataSet::valueAt(int row, int field) const {
+QVariant DataSet::valueAt(int row, int field) const {
     if (row == m_cur && (m_state == DataSetState::Edit)) return m_buffer.at(field);
-    if (row < 0 || std::size_t(row) >= m_view.size()) return kNull;
-    return m_rows[std::size_t(m_view[std::size_t(row)])].values.at(field);
+    if (row < 0 || std::size_t(row) >= m_view.size()) return QVariant();
+    return storedValue(m_rows[std::size_t(m_view[std::size_t(row)])], field);
 }
 
 QString DataSet::displayTextAt(int row, int field) const { return Fields(field).DisplayTextOf(valueAt(row, field)); }
@@ -190,7 +194,8 @@ QString DataSet::displayTextAt(int row, int field) const { return Fields(field).
 
 bool DataSet::rowVisible(const Row &row) const {
     if (row.status == UpdateStatus::Deleted) return false;
-    if (m_filtered && m_filter) return m_filter->Matches(*this, row.values);
+    if (m_filtered && m_filter)
+        return m_filter->Matches(*this, [this, &row](int field) { return storedValue(row, field); });
     return true;
 }
 

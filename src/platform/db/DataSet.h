@@ -4,6 +4,7 @@
 // from it and supply the rows.
 
 #include "platform/db/Field.h"
+#include "platform/db/RowStore.h"
 #include "platform/db/Types.h"
 
 #include <QList>
@@ -138,13 +139,13 @@ public:
     DataSetEvent OnNewRecord;
 
     // Used by fields, data sources and the item model.
-    const QVariant &fieldValue(int field) const;
-    const QVariant &oldFieldValue(int field) const;
+    QVariant fieldValue(int field) const;
+    QVariant oldFieldValue(int field) const;
     bool fieldModified(int field) const;
     // False when the write changed nothing that needs telling (never: kept for field OnChange).
     bool setFieldValue(int field, const QVariant &stored);
     // Value of a visible row (0-based) without moving; the edit buffer for the current one.
-    const QVariant &valueAt(int row, int field) const;
+    QVariant valueAt(int row, int field) const;
     QString displayTextAt(int row, int field) const;
     void addDataSource(DataSource *source);
     void removeDataSource(DataSource *source);
@@ -153,7 +154,7 @@ public:
 
 protected:
     struct Row {
-        QList<QVariant> values;
+        RowStore::Slot values;    // in the dataset's store
         QList<QVariant> original; // the stored values while a cached change is pending
         UpdateStatus status = UpdateStatus::Unmodified;
         quint64 id = 0;
@@ -174,7 +175,13 @@ protected:
     void beginFieldDefinitions() { m_fieldCursor = 0; }
     Field &addField(const QString &name, FieldType type, int size = 0);
     void appendLoadedRow(QList<QVariant> values);
+    // A row whose values a reader wrote into the dataset's store itself.
+    void appendLoadedRow(RowStore::Slot values);
+    RowStore &rowStore() { return m_store; }
     void reserveRows(std::size_t count) { m_rows.reserve(count); }
+    QVariant storedValue(const Row &row, int field) const { return m_store.value(row.values, field); }
+    QList<QVariant> storedValues(const Row &row) const { return m_store.values(row.values); }
+    void store(Row &row, const QList<QVariant> &values) { m_store.write(row.values, values); }
     void clearRows();
     void notifyDataSetChanged();
     void notifyStateChanged();
@@ -206,6 +213,7 @@ private:
     void finishPost(int position, bool visible);
 
     std::vector<std::unique_ptr<Field>> m_fields;
+    RowStore m_store;
     std::vector<Row> m_rows;
     std::vector<int> m_view;
     int m_cur = -1;

@@ -49,7 +49,7 @@ void DataSet::Edit() {
     }
     if (!CanModify()) DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
     doEvent(BeforeEdit);
-    m_buffer = currentRow().values;
+    m_buffer = storedValues(currentRow());
     m_fieldModified.assign(m_fields.size(), false);
     m_modified = false;
     setState(DataSetState::Edit);
@@ -100,7 +100,7 @@ void DataSet::Post() {
     quint64 keepId = 0;
     if (m_state == DataSetState::Insert) {
         Row row = insertedRow();
-        row.values = m_buffer;
+        store(row, m_buffer);
         keepId = row.id;
         if (m_insertRowIndex >= int(m_rows.size())) {
             finishAppend(std::move(row));
@@ -111,14 +111,14 @@ void DataSet::Post() {
         Row &row = currentRow();
         if (m_cachedUpdates) {
             if (row.status == UpdateStatus::Unmodified) {
-                row.original = row.values;
+                row.original = storedValues(row);
                 row.status = UpdateStatus::Modified;
                 row.changeSeq = m_nextChange++;
             }
         } else {
-            applyRow(ApplyKind::Modify, m_buffer, row.values);
+            applyRow(ApplyKind::Modify, m_buffer, storedValues(row));
         }
-        row.values = m_buffer;
+        store(row, m_buffer);
         keepId = row.id;
     }
     rebuildView();
@@ -182,12 +182,13 @@ void DataSet::Delete() {
     const int rowIndex = m_view[std::size_t(m_cur)];
     Row &row = m_rows[std::size_t(rowIndex)];
     if (!m_cachedUpdates) {
-        applyRow(ApplyKind::Delete, row.values, row.values);
+        const QList<QVariant> values = storedValues(row);
+        applyRow(ApplyKind::Delete, values, values);
         m_rows.erase(m_rows.begin() + rowIndex);
     } else if (row.status == UpdateStatus::Inserted) {
         m_rows.erase(m_rows.begin() + rowIndex);
     } else {
-        if (row.status == UpdateStatus::Unmodified) row.original = row.values;
+        if (row.status == UpdateStatus::Unmodified) row.original = storedValues(row);
         row.status = UpdateStatus::Deleted;
         row.changeSeq = m_nextChange++;
     }
@@ -227,7 +228,7 @@ void DataSet::reloadKeepingPosition() {
     if (mark.IsValid() && BookmarkValid(mark)) {
         // Quietly: a refresh does not scroll.
         for (std::size_t i = 0; i < m_view.size(); ++i)
-            if (m_rows[std::size_t(m_view[i])].values == mark.values) {
+            if (m_store.equals(m_rows[std::size_t(m_view[i])].values, mark.values)) {
                 m_cur = int(i);
                 break;
             }
@@ -276,8 +277,8 @@ void DataSet::ApplyUpdates() {
         for (int i : pending) {
             const Row &row = m_rows[std::size_t(i)];
             switch (row.status) {
-            case UpdateStatus::Inserted: applyRow(ApplyKind::Insert, row.values, {}); break;
-            case UpdateStatus::Modified: applyRow(ApplyKind::Modify, row.values, row.original); break;
+            case UpdateStatus::Inserted: applyRow(ApplyKind::Insert, storedValues(row), {}); break;
+            case UpdateStatus::Modified: applyRow(ApplyKind::Modify, storedValues(row), row.original); break;
             case UpdateStatus::Deleted: applyRow(ApplyKind::Delete, row.original, row.original); break;
             case UpdateStatus::Unmodified: break;
             }
@@ -311,7 +312,7 @@ void DataSet::CancelUpdates() {
     const int at = m_cur;
     std::erase_if(m_rows, [](const Row &r) { return r.status == UpdateStatus::Inserted; });
     for (Row &r : m_rows) {
-        if (r.status == UpdateStatus::Modified || r.status == UpdateStatus::Deleted) r.values = r.original;
+        if (r.status == UpdateStatus::Modified || r.status == UpdateStatus::Deleted) store(r, r.original);
         r.status = UpdateStatus::Unmodified;
         r.original.clear();
     }

@@ -9,14 +9,14 @@ namespace kf::db {
 Bookmark DataSet::GetBookmark() const {
     const Row *row = currentRowPtr();
     if (!row || m_state == DataSetState::Insert) return {};
-    return Bookmark{row->id, row->values};
+    return Bookmark{row->id, storedValues(*row)};
 }
 
 bool DataSet::BookmarkValid(const Bookmark &bookmark) const {
     if (!bookmark.IsValid()) return false;
     for (int pos : m_view) {
         const Row &r = m_rows[std::size_t(pos)];
-        if (r.id == bookmark.id || r.values == bookmark.values) return true;
+        if (r.id == bookmark.id || m_store.equals(r.values, bookmark.values)) return true;
     }
     return false;
 }
@@ -28,7 +28,7 @@ void DataSet::GotoBookmark(const Bookmark &bookmark) {
         if (m_rows[std::size_t(m_view[i])].id == bookmark.id) found = int(i);
     // After a refresh the rows are new objects: the same values are the same row.
     for (std::size_t i = 0; i < m_view.size() && found < 0; ++i)
-        if (m_rows[std::size_t(m_view[i])].values == bookmark.values) found = int(i);
+        if (m_store.equals(m_rows[std::size_t(m_view[i])].values, bookmark.values)) found = int(i);
     if (found < 0) DatabaseError(QStringLiteral("Record not found"));
     moveTo(found, true);
     m_bof = m_eof = false;
@@ -78,7 +78,7 @@ bool DataSet::Locate(const QString &keyFields, const QVariant &values, LocateOpt
         const Row &r = m_rows[std::size_t(m_view[i])];
         bool all = true;
         for (std::size_t k = 0; k < fields.size() && all; ++k)
-            all = locateMatch(*fields[k], r.values.at(fields[k]->Index()), wanted.at(qsizetype(k)), options);
+            all = locateMatch(*fields[k], storedValue(r, fields[k]->Index()), wanted.at(qsizetype(k)), options);
         if (all) {
             moveTo(int(i), true);
             m_bof = m_eof = false;

@@ -25,7 +25,7 @@ Field::Field(DataSet *dataSet, int index, QString name, FieldType type, int size
     m_alignment = isNumeric(type) ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-const QVariant &Field::raw() const { return m_dataSet->fieldValue(m_index); }
+QVariant Field::raw() const { return m_dataSet->fieldValue(m_index); }
 
 bool Field::IsNull() const { return nullish(raw()); }
 

@@ -89,7 +89,7 @@ public:
 protected:
     QString textOf(const QVariant &v) const;
     QVariant valueFromText(const QString &text) const;
-    const QVariant &raw() const;
+    QVariant raw() const;
 
 private:
     void write(const QVariant &stored);

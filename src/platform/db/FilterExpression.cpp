@@ -198,10 +198,12 @@ struct Operand {
     const Field *field = nullptr;
 };
 
-Operand resolve(const DataSet &ds, const QList<QVariant> &values, const QString &name, const QVariant &constant) {
+using ValueOf = FilterExpression::ValueOf;
+
+Operand resolve(const DataSet &ds, const ValueOf &values, const QString &name, const QVariant &constant) {
     if (name.isEmpty()) return {constant, nullptr};
     const Field &f = ds.FieldByName(name);
-    return {values.at(f.Index()), &f};
+    return {values(f.Index()), &f};
 }
 
 bool isNullValue(const QVariant &v) {
@@ -231,7 +233,7 @@ int compare(const Operand &a, const Operand &b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool evaluate(const Node &node, const DataSet &ds, const QList<QVariant> &values) {
+bool evaluate(const Node &node, const DataSet &ds, const ValueOf &values) {
     switch (node.kind) {
     case Node::Kind::And: return evaluate(*node.left, ds, values) && evaluate(*node.right, ds, values);
     case Node::Kind::Or: return evaluate(*node.left, ds, values) || evaluate(*node.right, ds, values);
@@ -269,8 +271,12 @@ bool evaluate(const Node &node, const DataSet &ds, const QList<QVariant> &values
 FilterExpression::FilterExpression(const QString &text) : m_root(Parser(text).parse()) {}
 FilterExpression::~FilterExpression() = default;
 
+bool FilterExpression::Matches(const DataSet &dataSet, const ValueOf &valueOf) const {
+    return evaluate(*m_root, dataSet, valueOf);
+}
+
 bool FilterExpression::Matches(const DataSet &dataSet, const QList<QVariant> &values) const {
-    return evaluate(*m_root, dataSet, values);
+    return evaluate(*m_root, dataSet, [&values](int field) { return values.value(field); });
 }
 
 } // namespace kf::db

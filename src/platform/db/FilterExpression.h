@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace kf::db {
@@ -17,6 +18,9 @@ public:
     explicit FilterExpression(const QString &text);
     ~FilterExpression();
 
+    // A row's stored value of a field, by the field's index.
+    using ValueOf = std::function<QVariant(int field)>;
+    bool Matches(const DataSet &dataSet, const ValueOf &valueOf) const;
     // values: one row of the dataset, in field order.
     bool Matches(const DataSet &dataSet, const QList<QVariant> &values) const;
 

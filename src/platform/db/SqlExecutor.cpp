@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kf::db {
@@ -124,6 +125,8 @@ public:
         default: return texto(c);
         }
     }
+    // Whether the column's value is Null, without reading it.
+    bool nula(int c) const { return m_stmt ? sqlite3_column_type(m_stmt, c) == SQLITE_NULL : m_q->isNull(c); }
     static bool numeroOuData(FieldType t) {
         return t == FieldType::Float || t == FieldType::BCD || t == FieldType::Date || t == FieldType::DateTime;
     }
@@ -152,6 +155,28 @@ public:
         }
         return LoadedValue(value(c), type);
     }
+    // carregado(c, type) as the store keeps it, written without a QVariant for the same pairs.
+    RowStore::Cell celula(int c, FieldType type, RowStore &store) {
+        if (m_stmt) {
+            switch (sqlite3_column_type(m_stmt, c)) {
+            case SQLITE_NULL: return RowStore::nullCell();
+            case SQLITE_INTEGER:
+                if (type == FieldType::Integer) return store.encodeInt64(sqlite3_column_int64(m_stmt, c));
+                if (numeroOuData(type)) return store.encodeDouble(double(sqlite3_column_int64(m_stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                if (type == FieldType::Integer) return store.encodeInt64(std::llround(sqlite3_column_double(m_stmt, c)));
+                if (numeroOuData(type)) return store.encodeDouble(sqlite3_column_double(m_stmt, c));
+                break;
+            case SQLITE_TEXT:
+                if (type == FieldType::String || type == FieldType::Memo)
+                    return sqlite3_column_bytes(m_stmt, c) == 0 ? RowStore::nullCell() : textoCelula(c, store);
+                break;
+            default: break;
+            }
+        }
+        return store.encode(LoadedValue(value(c), type), c);
+    }
     // After the last row: the driver's error, as it would report a failed fetch.
     std::optional<QSqlError> error() const {
         if (!m_stmt) return m_q->lastError().isValid() ? std::optional<QSqlError>(m_q->lastError()) : std::nullopt;
@@ -174,12 +199,30 @@ private:
         a.bytes.assign(text, std::size_t(bytes));
         a.valor = QVariant(QString::fromUtf8(text, bytes));
         a.valido = true;
+        a.temCelula = false;
         return a.valor;
+    }
+    // The text's cell in the store, the previous row's when the bytes are the same.
+    RowStore::Cell textoCelula(int c, RowStore &store) {
+        if (std::size_t(c) < m_anteriores.size()) {
+            const Anterior &a = m_anteriores[std::size_t(c)];
+            const unsigned char *text = sqlite3_column_text(m_stmt, c);
+            const int bytes = sqlite3_column_bytes(m_stmt, c);
+            if (a.temCelula && a.bytes.size() == std::size_t(bytes) && std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+                return a.celula;
+        }
+        texto(c);
+        Anterior &a = m_anteriores[std::size_t(c)];
+        a.celula = store.encodeText(*static_cast<const QString *>(a.valor.constData()), c);
+        a.temCelula = true;
+        return a.celula;
     }
     struct Anterior {
         std::string bytes;
         QVariant valor;
         bool valido = false;
+        RowStore::Cell celula = 0; // valor's cell, once written to the store
+        bool temCelula = false;
     };
 
     QSqlQuery *m_q = nullptr;
@@ -188,6 +231,86 @@ private:
     bool m_primeira = true;
     int m_rc = SQLITE_DONE;
 };
+
+// The rows of a result written straight into the sink's store, each value as the sink would store
+// it from addRow. A column without a declared type (an expression) takes the type of its first value
+// that is not null (a column that never shows one is text): until every such column has one, rows
+// are held in a store of their own, then handed over. Null is stored as null whatever the type, and
+// a column's later values are read in the type its first one gave, so the held rows need no second
+// pass; only a value whose kind gives no type is kept as read and converted at the handover.
+void leEmStore(Filas &filas, std::vector<RowSink::Column> &cols, RowSink &sink, RowStore &store) {
+    const int n = int(cols.size());
+    if (n == 0) {
+        // Rows without columns hold nothing to keep.
+        bool begun = false;
+        while (filas.next())
+            if (!std::exchange(begun, true)) sink.beginResult(cols);
+        if (!begun && !filas.error()) sink.beginResult(cols);
+        return;
+    }
+    std::vector<int> expressoes;
+    for (int c = 0; c < n; ++c)
+        if (cols[std::size_t(c)].type == FieldType::Unknown) expressoes.push_back(c);
+    int semTipo = int(expressoes.size());
+
+    RowStore retidas;
+    std::vector<RowStore::Slot> linhasRetidas;
+    std::vector<std::pair<std::size_t, int>> comoLidos; // (held row, column) of values kept as read
+    bool begun = false;
+    auto entrega = [&] {
+        for (const int c : expressoes)
+            if (cols[std::size_t(c)].type == FieldType::Unknown) cols[std::size_t(c)].type = FieldType::String;
+        sink.beginResult(cols);
+        store.swap(retidas);
+        begun = true;
+        for (const auto &[linha, c] : comoLidos) {
+            const RowStore::Slot &slot = linhasRetidas[linha];
+            slot.cells[c] = store.encode(LoadedValue(store.value(slot, c), cols[std::size_t(c)].type), c);
+        }
+        for (const RowStore::Slot &slot : linhasRetidas) sink.addStoredRow(slot);
+        linhasRetidas.clear();
+    };
+    while (filas.next()) {
+        if (begun) {
+            const RowStore::Slot slot = store.allocateRow(n);
+            for (int c = 0; c < n; ++c) slot.cells[c] = filas.celula(c, cols[std::size_t(c)].type, store);
+            sink.addStoredRow(slot);
+            continue;
+        }
+        const RowStore::Slot slot = retidas.allocateRow(n);
+        std::size_t proxima = 0;
+        for (int c = 0; c < n; ++c) {
+            FieldType &type = cols[std::size_t(c)].type;
+            const bool expressao = proxima < expressoes.size() && expressoes[proxima] == c;
+            if (expressao) ++proxima;
+            if (!expressao || type != FieldType::Unknown) {
+                slot.cells[c] = filas.celula(c, type, retidas);
+                continue;
+            }
+            if (filas.nula(c)) {
+                slot.cells[c] = RowStore::nullCell();
+                continue;
+            }
+            const QVariant v = filas.value(c);
+            if (v.isNull()) {
+                slot.cells[c] = RowStore::nullCell();
+                continue;
+            }
+            type = typeOfValue(v);
+            if (type != FieldType::Unknown) {
+                --semTipo;
+                slot.cells[c] = retidas.encode(LoadedValue(v, type), c);
+            } else {
+                comoLidos.emplace_back(linhasRetidas.size(), c);
+                slot.cells[c] = retidas.encode(v, c);
+            }
+        }
+        linhasRetidas.push_back(slot);
+        if (semTipo == 0) entrega();
+    }
+    // A failed row is reported by the caller, with no result begun.
+    if (!begun && !filas.error()) entrega();
+}
 
 // Columns with the classes of their declared types; expressions take the type of their first value.
 // Given a statement of the connection's own handle, its names are read as the driver reads them.
@@ -393,8 +516,13 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                     for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
                     std::vector<QList<QVariant>> pendingRows;
                     bool begun = false;
+                    RowStore *store = options.sink->rowStore();
                     Filas filas = proprio ? Filas(proprio->stmt()) : Filas(q, sqlite);
-                    while (filas.next()) {
+                    if (store) {
+                        leEmStore(filas, cols, *options.sink, *store);
+                        begun = true;
+                    }
+                    while (!store && filas.next()) {
                         QList<QVariant> row(n);
                         if (begun && typesKnown && n > 0) {
                             // Every column's type is known: each value is stored as it is read.

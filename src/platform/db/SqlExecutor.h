@@ -3,6 +3,7 @@
 // on SQLite (a block gives several statements, run as one unit), binds the parameters typed and
 // raises EDBEngineError with the driver's text on failure.
 
+#include "platform/db/RowStore.h"
 #include "platform/db/Types.h"
 
 #include <QList>
@@ -28,6 +29,10 @@ public:
     // Starts a result; an earlier one is discarded.
     virtual void beginResult(const std::vector<Column> &columns) = 0;
     virtual void addRow(QList<QVariant> values) = 0;
+    // A sink that keeps its rows in a store may take them as its cells, written there straight from
+    // the statement: the store to write into (nullptr: rows come through addRow), and the row written.
+    virtual RowStore *rowStore() { return nullptr; }
+    virtual void addStoredRow(RowStore::Slot) {}
 };
 
 struct ExecOptions {

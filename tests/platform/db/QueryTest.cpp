@@ -208,6 +208,53 @@ TEST_F(QueryTest, EachColumnTypeStoresWhatSqliteHolds) {
     }
 }
 
+// A column without a declared type takes the type of its first value that is not null, whichever
+// row it comes in; the rows before it hold Null, the rows after it are read in that type; a column
+// that is Null throughout is text.
+TEST_F(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue) {
+    hostExec("create table e (id NUMBER(10), x NUMBER(10,2), s VARCHAR2(10))");
+    hostExec("insert into e values (1, null, null), (2, null, 'a'), (3, 2.5, ''), (4, 7, 'b'), (5, 1, 'c')");
+    for (const bool nadaTambem : {false, true}) {
+        SCOPED_TRACE(nadaTambem ? "with a column Null throughout" : "every column typed by the third row");
+        auto q = query({QStringLiteral("select id, case when id >= 3 then x end num, case when id >= 2 then s end txt,"
+                                       " case when id = 1 then 5 end cedo") +
+                        (nadaTambem ? QStringLiteral(", null nada") : QString()) + QStringLiteral(" from e order by id")});
+        q->Open();
+        ASSERT_EQ(q->RecordCount(), 5);
+        EXPECT_EQ(q->FieldByName("id").DataType(), FieldType::Integer);
+        EXPECT_EQ(q->FieldByName("num").DataType(), FieldType::Float);
+        EXPECT_EQ(q->FieldByName("txt").DataType(), FieldType::String);
+        EXPECT_EQ(q->FieldByName("cedo").DataType(), FieldType::Float);
+        if (nadaTambem) {
+            EXPECT_EQ(q->FieldByName("nada").DataType(), FieldType::String);
+        }
+        const struct {
+            const char *num; // nullptr: Null
+            const char *txt;
+            const char *cedo;
+        } esperadas[] = {
+            {nullptr, nullptr, "5"}, {nullptr, "a", nullptr}, {"2,5", nullptr, nullptr}, {"7", "b", nullptr}, {"1", "c", nullptr},
+        };
+        int linha = 0;
+        for (q->First(); !q->Eof(); q->Next(), ++linha) {
+            SCOPED_TRACE(linha + 1);
+            const auto &e = esperadas[linha];
+            EXPECT_EQ(q->FieldByName("id").AsInteger(), linha + 1);
+            for (const auto &[coluna, valor] : {std::pair{"num", e.num}, std::pair{"txt", e.txt}, std::pair{"cedo", e.cedo}}) {
+                const Field &f = q->FieldByName(QString::fromLatin1(coluna));
+                EXPECT_EQ(f.IsNull(), valor == nullptr) << coluna;
+                if (valor) {
+                    EXPECT_EQ(f.AsString(), QString::fromLatin1(valor)) << coluna;
+                }
+            }
+            EXPECT_EQ(q->FieldByName("num").AsVariant().typeId(), e.num ? QMetaType::Double : QMetaType::UnknownType);
+            if (nadaTambem) {
+                EXPECT_TRUE(q->FieldByName("nada").IsNull());
+            }
+        }
+    }
+}
+
 // A column's text repeated from the row before is held once, shared with that row; every other text
 // is its own, whatever it shares with the one before (case, a prefix, the same length, Null).
 TEST_F(QueryTest, RepeatedTextsAreSharedWithTheRowBefore) {

@@ -1,0 +1,179 @@
+#include "platform/db/RowStore.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace kf::db {
+namespace {
+
+using Cell = RowStore::Cell;
+
+// Sign, exponent and the quiet bit set: a NaN, and the tag and payload in the bits below.
+constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
+constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
+constexpr qint64 kPayloadLimit = qint64(1) << 47;
+
+enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6 };
+
+constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
+constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
+constexpr Tag tagOf(Cell c) { return Tag((c >> 48) & 7); }
+
+// A block holds the rows of a few thousand values; the blocks a closed dataset leaves are kept up to
+// this many for its next opening (a batch query opened again and again), the rest given back.
+constexpr std::size_t kBlockCells = std::size_t(1) << 16;
+constexpr std::size_t kBlocksKept = 32;
+
+} // namespace
+
+Cell *RowStore::allocate(int count) {
+    const std::size_t n = std::size_t(std::max(count, 0));
+    // A row wider than a block has one of its own.
+    if (n > kBlockCells) return m_wide.emplace_back(std::make_unique_for_overwrite<Cell[]>(n)).get();
+    if (n > m_freeCount) {
+        if (m_spare.empty()) {
+            m_blocks.push_back(std::make_unique_for_overwrite<Cell[]>(kBlockCells));
+        } else {
+            m_blocks.push_back(std::move(m_spare.back()));
+            m_spare.pop_back();
+        }
+        m_free = m_blocks.back().get();
+        m_freeCount = kBlockCells;
+    }
+    Cell *cells = m_free;
+    m_free += n;
+    m_freeCount -= n;
+    return cells;
+}
+
+RowStore::Slot RowStore::allocateRow(int count) { return Slot{allocate(count), std::max(count, 0)}; }
+
+RowStore::Slot RowStore::append(const QList<QVariant> &values) {
+    Slot slot{allocate(int(values.size())), int(values.size())};
+    for (int i = 0; i < slot.count; ++i) slot.cells[i] = encode(values[i], i);
+    return slot;
+}
+
+void RowStore::write(Slot &slot, const QList<QVariant> &values) {
+    if (!slot.cells || slot.count != values.size()) {
+        slot = append(values);
+        return;
+    }
+    for (int i = 0; i < slot.count; ++i) slot.cells[i] = encode(values[i], i);
+}
+
+Cell RowStore::nullCell() { return box(Invalid, 0); }
+
+Cell RowStore::encodeDouble(double d) {
+    if (std::isnan(d)) return encode(QVariant(d), 0);
+    Cell c;
+    std::memcpy(&c, &d, sizeof c);
+    return c;
+}
+
+Cell RowStore::encodeInt64(qint64 i) {
+    if (i < -kPayloadLimit || i >= kPayloadLimit) return encode(QVariant(qlonglong(i)), 0);
+    return box(Int64, Cell(i));
+}
+
+Cell RowStore::encodeText(const QString &s, int column) {
+    if (std::size_t(column) >= m_lastText.size()) m_lastText.resize(std::size_t(column) + 1, quint32(-1));
+    quint32 &last = m_lastText[std::size_t(column)];
+    if (last < m_texts.size()) {
+        const QString &before = m_texts[last];
+        if (before.isSharedWith(s) || (before.isNull() == s.isNull() && before == s)) return box(Text, last);
+    }
+    if (m_texts.size() >= 0xFFFF'FFFFu) {
+        m_others.push(QVariant(s));
+        return box(Other, m_others.size() - 1);
+    }
+    last = quint32(m_texts.push(s));
+    return box(Text, last);
+}
+
+Cell RowStore::encode(const QVariant &v, int column) {
+    if (!v.isValid()) return box(Invalid, 0);
+    const int type = v.typeId();
+    // A typed null (a null column of a known type) is its type alone.
+    if (v.isNull()) return box(TypedNull, Cell(type));
+    switch (type) {
+    case QMetaType::Double: {
+        const double d = *static_cast<const double *>(v.constData());
+        if (std::isnan(d)) break;
+        return encodeDouble(d);
+    }
+    case QMetaType::LongLong: {
+        const qint64 i = *static_cast<const qint64 *>(v.constData());
+        if (i < -kPayloadLimit || i >= kPayloadLimit) break;
+        return encodeInt64(i);
+    }
+    case QMetaType::Int: return box(Int32, Cell(quint32(*static_cast<const int *>(v.constData()))));
+    case QMetaType::Bool: return box(Bool, *static_cast<const bool *>(v.constData()) ? 1 : 0);
+    case QMetaType::QString: return encodeText(*static_cast<const QString *>(v.constData()), column);
+    default: break;
+    }
+    return box(Other, m_others.push(v));
+}
+
+QVariant RowStore::decode(Cell c) const {
+    if (!boxed(c)) {
+        double d;
+        std::memcpy(&d, &c, sizeof d);
+        return QVariant(d);
+    }
+    const Cell payload = c & kPayload;
+    switch (tagOf(c)) {
+    case Int64: return QVariant(qint64(payload << 16) >> 16);
+    case Int32: return QVariant(int(quint32(payload)));
+    case Bool: return QVariant(payload != 0);
+    case Text: return QVariant(m_texts[payload]);
+    case TypedNull: return QVariant(QMetaType(int(payload)));
+    case Other: return m_others[payload];
+    case Invalid:
+    default: return QVariant();
+    }
+}
+
+QVariant RowStore::value(const Slot &slot, int column) const {
+    if (column < 0 || column >= slot.count) return QVariant();
+    return decode(slot.cells[column]);
+}
+
+QList<QVariant> RowStore::values(const Slot &slot) const {
+    QList<QVariant> out;
+    out.reserve(slot.count);
+    for (int i = 0; i < slot.count; ++i) out.append(decode(slot.cells[i]));
+    return out;
+}
+
+bool RowStore::equals(const Slot &slot, const QList<QVariant> &values) const {
+    if (slot.count != values.size()) return false;
+    for (int i = 0; i < slot.count; ++i)
+        if (decode(slot.cells[i]) != values[i]) return false;
+    return true;
+}
+
+void RowStore::swap(RowStore &other) noexcept {
+    std::swap(m_blocks, other.m_blocks);
+    std::swap(m_spare, other.m_spare);
+    std::swap(m_wide, other.m_wide);
+    std::swap(m_free, other.m_free);
+    std::swap(m_freeCount, other.m_freeCount);
+    std::swap(m_texts, other.m_texts);
+    std::swap(m_others, other.m_others);
+    std::swap(m_lastText, other.m_lastText);
+}
+
+void RowStore::clear() {
+    for (auto &block : m_blocks)
+        if (m_spare.size() < kBlocksKept) m_spare.push_back(std::move(block));
+    m_blocks.clear();
+    m_wide.clear();
+    m_free = nullptr;
+    m_freeCount = 0;
+    m_texts.clear();
+    m_others.clear();
+    m_lastText.clear();
+}
+
+} // namespace kf::db

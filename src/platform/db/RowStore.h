@@ -1,0 +1,94 @@
+#pragma once
+// Where a dataset keeps its rows' values: eight bytes a value in blocks that never move, texts and the
+// rarer kinds beside them. A value read back is the QVariant that was stored, of the same type and
+// nullness; a text repeated down a column (a company's name on every item) is kept once.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace kf::db {
+
+class RowStore {
+public:
+    // One stored value: a double as its own bits; anything else as a tag and 48 bits in the
+    // space of the quiet NaNs with the sign set, which no double stored here takes (a NaN itself
+    // is kept aside as a rare value).
+    using Cell = quint64;
+
+    // A row's values: where they are and how many. Copies point at the same values.
+    struct Slot {
+        Cell *cells = nullptr;
+        int count = 0;
+    };
+
+    RowStore() = default;
+    RowStore(const RowStore &) = delete;
+    RowStore &operator=(const RowStore &) = delete;
+
+    // Stores a row's values in a new slot.
+    Slot append(const QList<QVariant> &values);
+    // Stores values over a slot's: in place when they are as many, otherwise in a new one.
+    void write(Slot &slot, const QList<QVariant> &values);
+
+    // Room for a row of count values, for a reader that writes each cell itself (every one of them)
+    // with the encoders below.
+    Slot allocateRow(int count);
+    // The cell of a value as append would store it, for the given column.
+    Cell encode(const QVariant &value, int column);
+    Cell encodeDouble(double value);
+    Cell encodeInt64(qint64 value);
+    Cell encodeText(const QString &value, int column);
+    static Cell nullCell(); // no value: an invalid QVariant
+
+    QVariant value(const Slot &slot, int column) const;
+    QList<QVariant> values(const Slot &slot) const;
+    // The stored value compared with another as QVariant compares them, without a copy.
+    bool equals(const Slot &slot, const QList<QVariant> &values) const;
+
+    // Forgets every value; the slots handed out are no longer valid.
+    void clear();
+    // Trades every value with another store; the slots of each now read from the other.
+    void swap(RowStore &other) noexcept;
+
+private:
+    // Values kept beside the cells, in blocks that never move: a growing array would copy every
+    // text held so far each time it grows.
+    template <typename T> class Pool {
+    public:
+        quint64 size() const { return m_size; }
+        const T &operator[](quint64 i) const { return m_blocks[std::size_t(i >> kShift)][std::size_t(i & kMask)]; }
+        quint64 push(const T &value) {
+            if ((m_size & kMask) == 0 && (m_size >> kShift) == m_blocks.size())
+                m_blocks.push_back(std::make_unique<T[]>(std::size_t(kMask) + 1));
+            m_blocks[std::size_t(m_size >> kShift)][std::size_t(m_size & kMask)] = value;
+            return m_size++;
+        }
+        void clear() {
+            m_blocks.clear();
+            m_size = 0;
+        }
+
+    private:
+        static constexpr quint64 kShift = 12, kMask = (quint64(1) << kShift) - 1;
+        std::vector<std::unique_ptr<T[]>> m_blocks;
+        quint64 m_size = 0;
+    };
+
+    QVariant decode(Cell cell) const;
+    Cell *allocate(int count);
+
+    std::vector<std::unique_ptr<Cell[]>> m_blocks; // being filled, the last one last
+    std::vector<std::unique_ptr<Cell[]>> m_spare;  // emptied, for the next rows
+    std::vector<std::unique_ptr<Cell[]>> m_wide;   // a row each, wider than a block
+    Cell *m_free = nullptr;
+    std::size_t m_freeCount = 0;
+    Pool<QString> m_texts;
+    Pool<QVariant> m_others;
+    // Per column, the text stored last: the next row's equal text shares it.
+    std::vector<quint32> m_lastText;
+};
+
+} // namespace kf::db
