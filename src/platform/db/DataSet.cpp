@@ -120,7 +120,7 @@ void DataSet::AppendStored(QList<QVariant> values) {
     m_state = DataSetState::Insert;
     notifyStateChanged();
     notifyDataSetChanged();
-    // Post of an appended row, the buffer handed to the row rather than shared with it.
+    // Post of an appended row: the buffer written into the row's cells in the store.
     notifyUpdateData();
     Row row = insertedRow();
     store(row, m_buffer);
