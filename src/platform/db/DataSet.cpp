@@ -77,13 +77,6 @@ Field &DataSet::addField(const QString &name, FieldType type, int size) {
     return *m_fields.back();
 }
 
-void DataSet::appendLoadedRow(QList<QVariant> values) {
-    Row row;
-    row.values = m_store.append(values);
-    row.id = m_nextId++;
-    m_rows.push_back(std::move(row));
-}
-
 void DataSet::appendLoadedRow(RowStore::Slot values) {
     Row row;
     row.values = values;

@@ -174,8 +174,7 @@ protected:
     // Starts defining the fields again (a block's later result replaces an earlier one).
     void beginFieldDefinitions() { m_fieldCursor = 0; }
     Field &addField(const QString &name, FieldType type, int size = 0);
-    void appendLoadedRow(QList<QVariant> values);
-    // A row whose values a reader wrote into the dataset's store itself.
+    // A row whose values the reader wrote into the dataset's store.
     void appendLoadedRow(RowStore::Slot values);
     RowStore &rowStore() { return m_store; }
     void reserveRows(std::size_t count) { m_rows.reserve(count); }

@@ -13,18 +13,15 @@ namespace {
 class DataSetSink : public RowSink {
 public:
     using BeginFn = std::function<void(const std::vector<Column> &)>;
-    using RowFn = std::function<void(QList<QVariant>)>;
     using StoredFn = std::function<void(RowStore::Slot)>;
-    DataSetSink(BeginFn begin, RowFn row, RowStore &store, StoredFn stored)
-        : m_begin(std::move(begin)), m_row(std::move(row)), m_store(store), m_stored(std::move(stored)) {}
+    DataSetSink(BeginFn begin, RowStore &store, StoredFn stored)
+        : m_begin(std::move(begin)), m_store(store), m_stored(std::move(stored)) {}
     void beginResult(const std::vector<Column> &columns) override { m_begin(columns); }
-    void addRow(QList<QVariant> values) override { m_row(std::move(values)); }
-    RowStore *rowStore() override { return &m_store; }
+    RowStore &rowStore() override { return m_store; }
     void addStoredRow(RowStore::Slot slot) override { m_stored(slot); }
 
 private:
     BeginFn m_begin;
-    RowFn m_row;
     RowStore &m_store;
     StoredFn m_stored;
 };
@@ -67,7 +64,7 @@ void Query::openCursor() {
             beginFieldDefinitions();
             for (const auto &c : columns) addField(c.name, c.type, c.size);
         },
-        [&](QList<QVariant> values) { appendLoadedRow(std::move(values)); }, rowStore(),
+        rowStore(),
         [&](RowStore::Slot slot) { appendLoadedRow(slot); });
     ExecOptions options;
     options.secret = m_secret;

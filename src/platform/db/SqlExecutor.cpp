@@ -130,37 +130,14 @@ public:
     static bool numeroOuData(FieldType t) {
         return t == FieldType::Float || t == FieldType::BCD || t == FieldType::Date || t == FieldType::DateTime;
     }
-    // LoadedValue(value(c), type) for a column whose type is known, the usual pairs of column and
-    // value kinds stored straight from the statement.
-    QVariant carregado(int c, FieldType type) {
-        if (m_stmt) {
-            switch (sqlite3_column_type(m_stmt, c)) {
-            case SQLITE_NULL: return QVariant();
-            case SQLITE_INTEGER:
-                // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
-                if (type == FieldType::Integer) return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
-                if (numeroOuData(type)) return QVariant(double(sqlite3_column_int64(m_stmt, c)));
-                break;
-            case SQLITE_FLOAT:
-                if (type == FieldType::Integer) return QVariant(qlonglong(std::llround(sqlite3_column_double(m_stmt, c))));
-                if (numeroOuData(type)) return QVariant(sqlite3_column_double(m_stmt, c));
-                break;
-            case SQLITE_TEXT:
-                // The empty text is Null, as Oracle has it.
-                if (type == FieldType::String || type == FieldType::Memo)
-                    return sqlite3_column_bytes(m_stmt, c) == 0 ? QVariant() : texto(c);
-                break;
-            default: break;
-            }
-        }
-        return LoadedValue(value(c), type);
-    }
-    // carregado(c, type) as the store keeps it, written without a QVariant for the same pairs.
+    // LoadedValue(value(c), type) for a column whose type is known, as the store keeps it: the usual
+    // pairs of column and value kinds written straight from the statement, without a QVariant.
     RowStore::Cell celula(int c, FieldType type, RowStore &store) {
         if (m_stmt) {
             switch (sqlite3_column_type(m_stmt, c)) {
             case SQLITE_NULL: return RowStore::nullCell();
             case SQLITE_INTEGER:
+                // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
                 if (type == FieldType::Integer) return store.encodeInt64(sqlite3_column_int64(m_stmt, c));
                 if (numeroOuData(type)) return store.encodeDouble(double(sqlite3_column_int64(m_stmt, c)));
                 break;
@@ -169,6 +146,7 @@ public:
                 if (numeroOuData(type)) return store.encodeDouble(sqlite3_column_double(m_stmt, c));
                 break;
             case SQLITE_TEXT:
+                // The empty text is Null, as Oracle has it.
                 if (type == FieldType::String || type == FieldType::Memo)
                     return sqlite3_column_bytes(m_stmt, c) == 0 ? RowStore::nullCell() : textoCelula(c, store);
                 break;
@@ -232,8 +210,8 @@ private:
     int m_rc = SQLITE_DONE;
 };
 
-// The rows of a result written straight into the sink's store, each value as the sink would store
-// it from addRow. A column without a declared type (an expression) takes the type of its first value
+// The rows of a result written straight into the sink's store, each value in its stored form
+// (LoadedValue). A column without a declared type (an expression) takes the type of its first value
 // that is not null (a column that never shows one is text): until every such column has one, rows
 // are held in a store of their own, then handed over. Null is stored as null whatever the type, and
 // a column's later values are read in the type its first one gave, so the held rows need no second
@@ -511,63 +489,9 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                 if (options.sink) {
                     std::vector<RowSink::Column> cols =
                         proprio ? columnsOf(nullptr, sqlite, proprio->stmt()) : columnsOf(&q, sqlite);
-                    const int n = int(cols.size());
-                    bool typesKnown = true;
-                    for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
-                    std::vector<QList<QVariant>> pendingRows;
-                    bool begun = false;
-                    RowStore *store = options.sink->rowStore();
                     Filas filas = proprio ? Filas(proprio->stmt()) : Filas(q, sqlite);
-                    if (store) {
-                        leEmStore(filas, cols, *options.sink, *store);
-                        begun = true;
-                    }
-                    while (!store && filas.next()) {
-                        QList<QVariant> row(n);
-                        if (begun && typesKnown && n > 0) {
-                            // Every column's type is known: each value is stored as it is read.
-                            for (int c = 0; c < n; ++c) row[c] = filas.carregado(c, cols[std::size_t(c)].type);
-                            options.sink->addRow(std::move(row));
-                            continue;
-                        }
-                        for (int c = 0; c < n; ++c) {
-                            QVariant v = filas.value(c);
-                            if (cols[std::size_t(c)].type == FieldType::Unknown && !v.isNull())
-                                cols[std::size_t(c)].type = typeOfValue(v);
-                            row[c] = std::move(v);
-                        }
-                        if (!typesKnown) {
-                            // Hold rows until every expression column has shown its type.
-                            pendingRows.push_back(std::move(row));
-                            typesKnown = true;
-                            for (const auto &c : cols) typesKnown = typesKnown && c.type != FieldType::Unknown;
-                            if (!typesKnown) continue;
-                        }
-                        if (!begun) {
-                            options.sink->beginResult(cols);
-                            begun = true;
-                            for (auto &held : pendingRows) {
-                                for (int c = 0; c < n; ++c) held[c] = LoadedValue(std::move(held[c]), cols[std::size_t(c)].type);
-                                options.sink->addRow(std::move(held));
-                            }
-                            pendingRows.clear();
-                            if (row.isEmpty()) continue;
-                        }
-                        if (!row.isEmpty()) {
-                            for (int c = 0; c < n; ++c) row[c] = LoadedValue(std::move(row[c]), cols[std::size_t(c)].type);
-                            options.sink->addRow(std::move(row));
-                        }
-                    }
+                    leEmStore(filas, cols, *options.sink, options.sink->rowStore());
                     if (const std::optional<QSqlError> error = filas.error()) raise(*error, sql, options.secret);
-                    if (!begun) {
-                        for (auto &c : cols)
-                            if (c.type == FieldType::Unknown) c.type = FieldType::String;
-                        options.sink->beginResult(cols);
-                        for (auto &held : pendingRows) {
-                            for (int c = 0; c < n; ++c) held[c] = LoadedValue(std::move(held[c]), cols[std::size_t(c)].type);
-                            options.sink->addRow(std::move(held));
-                        }
-                    }
                 }
             } else {
                 result.rowsAffected += std::max(0, q.numRowsAffected());

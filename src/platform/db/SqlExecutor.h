@@ -28,11 +28,10 @@ public:
     };
     // Starts a result; an earlier one is discarded.
     virtual void beginResult(const std::vector<Column> &columns) = 0;
-    virtual void addRow(QList<QVariant> values) = 0;
-    // A sink that keeps its rows in a store may take them as its cells, written there straight from
-    // the statement: the store to write into (nullptr: rows come through addRow), and the row written.
-    virtual RowStore *rowStore() { return nullptr; }
-    virtual void addStoredRow(RowStore::Slot) {}
+    // The rows are written straight from the statement into the sink's store: the store to write
+    // into, and each row once written.
+    virtual RowStore &rowStore() = 0;
+    virtual void addStoredRow(RowStore::Slot row) = 0;
 };
 
 struct ExecOptions {

@@ -10,17 +10,15 @@ namespace {
 
 class TableSink : public RowSink {
 public:
-    TableSink(std::function<void(const std::vector<Column> &)> begin, std::function<void(QList<QVariant>)> row,
-              RowStore &store, std::function<void(RowStore::Slot)> stored)
-        : m_begin(std::move(begin)), m_row(std::move(row)), m_store(store), m_stored(std::move(stored)) {}
+    TableSink(std::function<void(const std::vector<Column> &)> begin, RowStore &store,
+              std::function<void(RowStore::Slot)> stored)
+        : m_begin(std::move(begin)), m_store(store), m_stored(std::move(stored)) {}
     void beginResult(const std::vector<Column> &columns) override { m_begin(columns); }
-    void addRow(QList<QVariant> values) override { m_row(std::move(values)); }
-    RowStore *rowStore() override { return &m_store; }
+    RowStore &rowStore() override { return m_store; }
     void addStoredRow(RowStore::Slot slot) override { m_stored(slot); }
 
 private:
     std::function<void(const std::vector<Column> &)> m_begin;
-    std::function<void(QList<QVariant>)> m_row;
     RowStore &m_store;
     std::function<void(RowStore::Slot)> m_stored;
 };
@@ -81,7 +79,7 @@ void Table::openCursor() {
             beginFieldDefinitions();
             for (const auto &c : columns) addField(c.name, c.type, c.size);
         },
-        [this](QList<QVariant> values) { appendLoadedRow(std::move(values)); }, rowStore(),
+        rowStore(),
         [this](RowStore::Slot slot) { appendLoadedRow(slot); });
     ExecOptions options;
     options.sink = &sink;
