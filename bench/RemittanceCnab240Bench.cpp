@@ -328,10 +328,13 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool so
 
     std::printf("%s, %d items in 20 batches, end to end on the host database (SQLite file):\n", b.nome, kItens);
     TF_Enviar_Pagamento_Banco *variavel = &envio;
+    const double cpuTotal0 = cpuSegundos();
     t0 = std::chrono::steady_clock::now();
     b.gerador(&variavel, &senha, servicos);
     const double total = seconds(t0);
-    std::printf("  %.3f s, %.0f items/s (target: under 2 s)\n", total, kItens / total);
+    // The processor's figure moves far less than the clock's when other work shares the machine.
+    std::printf("  %.3f s, %.0f items/s (target: under 2 s); on the processor %.3f s\n", total, kItens / total,
+                cpuSegundos() - cpuTotal0);
     mediaSqlite(banco, envio, b.leiaute());
 
     // The steps one by one, on the same payment (its next day sequence).
