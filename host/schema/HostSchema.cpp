@@ -146,6 +146,11 @@ const char *const kTables[] = {
         CODIGO_COMPENSACAO VARCHAR2(3), RETORNO VARCHAR2(1)))",
     "CREATE INDEX KOVRA_FIN.IX_TRANSFERENCIA_LOTE ON KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (SEQUENCIAL_PAGAMENTO,"
     " MODALIDADE_PAGAMENTO, FINALIDADE_DOC)",
+    // A payment's gross sum, kept by the triggers below as its items are written, so that the item
+    // query and each batch's read one row instead of summing every item of the payment. The sum is
+    // kept exact, in ten-thousandths of the currency, so that no write leaves a rounding behind.
+    R"(CREATE TABLE KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO NUMBER(10) PRIMARY KEY,
+        VALOR_DECIMILESIMOS INTEGER NOT NULL))",
     R"(CREATE TABLE KOVRA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR NUMBER(10), CODIGO_FORNECEDOR NUMBER(10),
         OBSERVACAO VARCHAR2(400)))",
     // Due dates released per user, answered by pkg_titulo_pagar.LiberacaoVencimentoPagar
@@ -232,6 +237,35 @@ const char *const kItemTriggers[] = {
            WHERE ID_TITULO_PAGAR_MODALIDADE = OLD.ID_TITULO_PAGAR_MODALIDADE;
         END)",
 };
+
+// The payment's gross sum follows every item written: a title item's value (the copy the item
+// keeps of its title's) and a transfer's, an item moved to another payment taken from the first.
+QStringList somaTriggers()
+{
+    const auto soma = [](const char *sinal, const char *linha, const char *coluna) {
+        return QStringLiteral("INSERT OR IGNORE INTO KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
+                              " (SEQUENCIAL_PAGAMENTO, VALOR_DECIMILESIMOS) VALUES (%2.SEQUENCIAL_PAGAMENTO, 0);\n"
+                              "UPDATE KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
+                              " SET VALOR_DECIMILESIMOS = VALOR_DECIMILESIMOS %1 CAST(ROUND(NVL(%2.%3, 0) * 10000) AS INTEGER)"
+                              " WHERE SEQUENCIAL_PAGAMENTO = %2.SEQUENCIAL_PAGAMENTO;\n")
+            .arg(QLatin1String(sinal), QLatin1String(linha), QLatin1String(coluna));
+    };
+    const struct {
+        const char *nome, *tabela, *coluna;
+    } itens[] = {{"ITEM_PAGAMENTO", "KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO", "VALOR_TITULO"},
+                 {"ITEM_TRANSFERENCIA", "KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA", "VALOR"}};
+    QStringList out;
+    for (const auto &i : itens) {
+        const QString nome = QLatin1String(i.nome), tabela = QLatin1String(i.tabela), coluna = QLatin1String(i.coluna);
+        out << QStringLiteral("CREATE TRIGGER KOVRA_FIN.%1_SOMA_I AFTER INSERT ON %2\nBEGIN\n%3END")
+                   .arg(nome, tabela, soma("+", "NEW", i.coluna))
+            << QStringLiteral("CREATE TRIGGER KOVRA_FIN.%1_SOMA_U AFTER UPDATE OF SEQUENCIAL_PAGAMENTO, %2 ON %3\nBEGIN\n%4%5END")
+                   .arg(nome, coluna, tabela, soma("-", "OLD", i.coluna), soma("+", "NEW", i.coluna))
+            << QStringLiteral("CREATE TRIGGER KOVRA_FIN.%1_SOMA_D AFTER DELETE ON %2\nBEGIN\n%3END")
+                   .arg(nome, tabela, soma("-", "OLD", i.coluna));
+    }
+    return out;
+}
 
 // The item columns of the host's Q_Arquivo: name, value for a title (tables T, M, F, B, I, P), value for
 // a transfer (tables X, C destination account, B its bank, E the company, P).
@@ -465,9 +499,6 @@ const char *const kCnab240Names[] = {
     "CODIGO_MUNICIPIO", "DIAS_ATRASO", "MORA_DIARIA",
 };
 
-// What the batch query reads of the items: their payment and the two columns a batch is made of.
-const char *const kLoteNames[] = {"SEQUENCIAL_PAGAMENTO", "MODALIDADE_PAGAMENTO", "FINALIDADE_DOC"};
-
 bool listed(std::span<const char *const> names, const char *name)
 {
     for (const char *n : names)
@@ -559,9 +590,6 @@ QStringList viewStatements()
         itemTotalsView("V_ITEM_PAGAMENTO_SAFRA", "V_ITEM_SAFRA_UNIAO"),
         itemView("V_ITEM_CITIBANK_UNIAO", {}, kCitibankNames),
         itemTotalsView("V_ITEM_PAGAMENTO_CITIBANK", "V_ITEM_CITIBANK_UNIAO"),
-        // The batches of a payment: the items' rows with only the columns a batch is made of, so
-        // that reading them computes no other column (nor the payment's totals) of every item.
-        itemView("V_ITEM_PAGAMENTO_LOTE", {}, kLoteNames),
         // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
         itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
         itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
@@ -617,6 +645,7 @@ QStringList SchemaStatements()
     out << ModalityListsSchemaStatements();
     for (const char *sql : kItemTriggers)
         out << QString::fromUtf8(sql);
+    out << somaTriggers();
     return out + viewStatements();
 }
 
@@ -643,25 +672,21 @@ const char *const kSqlBaseArquivoCitibank = "SELECT V.*\n"
                                             "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                             "           AND TRUNC(DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
                                             "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V\n";
-// The payment's gross sum (VALOR_BRUTO of its titles and transfers) worked out once per query from
-// the item tables, rather than in the view, whose batch queries then still reach the item tables
-// with their modality; a title item's value is the copy the item keeps, read from the item index.
+// The payment's gross sum (VALOR_BRUTO of its titles and transfers) read once per query from the
+// sum the host keeps, rather than in the view, whose batch queries then still reach the item tables
+// with their modality, or summed over every item of the payment for the item query and each batch.
 const char *const kSqlBaseArquivoCnab240 =
     "SELECT V.*\n"
-    "  FROM (SELECT U.*, (SELECT NVL(SUM(I.VALOR_TITULO), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-    "                      WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento)\n"
-    "                 + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
-    "                     WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento) VALOR_TOTAL\n"
+    "  FROM (SELECT U.*, NVL((SELECT S.VALOR_DECIMILESIMOS FROM KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO S\n"
+    "                          WHERE S.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento), 0) / 10000.0 VALOR_TOTAL\n"
     "          FROM V_ITEM_PAGAMENTO_CNAB240 U\n"
     "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
     "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"
     "         ORDER BY U.TIPO, U.SEQUENCIAL_ITEM_PAGAMENTO) V\n";
 const char *const kSqlBaseArquivoHsbc =
     "SELECT V.*\n"
-    "  FROM (SELECT U.*, (SELECT NVL(SUM(I.VALOR_TITULO), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-    "                      WHERE I.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento)\n"
-    "                 + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
-    "                     WHERE X.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento) VALOR_TOTAL\n"
+    "  FROM (SELECT U.*, NVL((SELECT S.VALOR_DECIMILESIMOS FROM KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO S\n"
+    "                          WHERE S.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento), 0) / 10000.0 VALOR_TOTAL\n"
     "          FROM V_ITEM_PAGAMENTO_HSBC U\n"
     "         WHERE U.SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
     "           AND TRUNC(U.DATA_PAGAMENTO) = TRUNC(:data_pagamento)\n"

@@ -200,6 +200,12 @@ QStringList StoredItemStatements(QSqlDatabase &db)
         for (const auto &[alias, columns] : columnsRead(db, stored))
             out << triggers(stored, number, sourceOf(alias, stored.derivation), columns);
     }
+    // The batches of a payment: the kept CNAB 240 rows are every item the item views join, and
+    // their batch index holds the payment, modality and service type, so the batch query reads
+    // that index alone instead of joining every item of the payment to its title and supplier.
+    out << QStringLiteral("CREATE VIEW V_ITEM_PAGAMENTO_LOTE AS SELECT SEQUENCIAL_PAGAMENTO, MODALIDADE_PAGAMENTO,"
+                          " FINALIDADE_DOC FROM %1")
+               .arg(QLatin1String(kStoredItemRows[0].table));
     return out;
 }
 

@@ -22,8 +22,8 @@ struct StoredItemRows {
 extern const StoredItemRows kStoredItemRows[2];
 
 // Run after SchemaStatements (and the demo rows, if any) on the same database: the tables, filled
-// at once from their derivations, their indexes, the views the host's queries read and the
-// triggers. The column types are read from the derivation views there.
+// at once from their derivations, their indexes, the views the host's queries read (the batch list's
+// among them) and the triggers. The column types are read from the derivation views there.
 QStringList StoredItemStatements(QSqlDatabase &db);
 
 } // namespace kf::host

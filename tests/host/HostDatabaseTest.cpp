@@ -181,8 +181,70 @@ TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality)
     EXPECT_DOUBLE_EQ(gross(), 70);
 }
 
+// The payment's gross sum the item query reads is kept as items and transfers are written, moved
+// and deleted, to the exact decimal: 0.1 and 0.2 make 0.3, not the 0.30000000000000004 that adding
+// their doubles gives.
+TEST_F(HostDatabase, APaymentsGrossSumFollowsItsTransfersToTheExactDecimal)
+{
+    for (const int pagamento : {9200, 9300})
+        run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                               " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO)"
+                               " VALUES (%1, 1, %2, 46095, %1, 'A')")
+                     .arg(pagamento)
+                     .arg(demo::kContaCnab240));
+    const auto transferencia = [&](int chave, int pagamento, const char *valor) {
+        run(db, QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF,"
+                               " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO)"
+                               " VALUES (%1, %2, %3, %4, '01')")
+                     .arg(chave)
+                     .arg(pagamento)
+                     .arg(demo::kContaCnab240)
+                     .arg(QLatin1String(valor)));
+    };
+    const auto gross = [&](int pagamento) {
+        const auto items = rows(kf::host::kSqlBaseArquivoCnab240,
+                                {{"sequencial_pagamento", double(pagamento)}, {"data_pagamento", 46095.0}});
+        return items.isEmpty() ? -1.0 : items.first()["VALOR_TOTAL"].toDouble();
+    };
+    const auto kept = [&](int pagamento) {
+        const auto r = rows("SELECT VALOR_DECIMILESIMOS FROM KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
+                            " WHERE SEQUENCIAL_PAGAMENTO = :p",
+                            {{"p", double(pagamento)}});
+        return r.isEmpty() ? QVariant() : r.first()["VALOR_DECIMILESIMOS"];
+    };
+
+    transferencia(9201, 9200, "0.1");
+    transferencia(9202, 9200, "0.2");
+    EXPECT_EQ(gross(9200), 0.3);
+    run(db, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = 0.7 WHERE ID_ITEM_PAGAMENTO_TRANSF = 9202"));
+    EXPECT_EQ(gross(9200), 0.8);
+    // moved to the other payment: taken from the first, added to the second
+    run(db, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET SEQUENCIAL_PAGAMENTO = 9300"
+                           " WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201"));
+    EXPECT_EQ(gross(9200), 0.7);
+    EXPECT_EQ(gross(9300), 0.1);
+    run(db, QStringLiteral("DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE ID_ITEM_PAGAMENTO_TRANSF = 9202"));
+    EXPECT_EQ(kept(9200).toLongLong(), 0);
+    EXPECT_EQ(kept(9300).toLongLong(), 1000);
+
+    // every demo payment's kept sum is the sum of its items and transfers, to the ten-thousandth
+    const auto somas = rows("SELECT P.SEQUENCIAL_PAGAMENTO, NVL(S.VALOR_DECIMILESIMOS, 0) KEPT,"
+                            "       ROUND(10000 * ((SELECT NVL(SUM(I.VALOR_TITULO), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I"
+                            "                        WHERE I.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)"
+                            "                    + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X"
+                            "                        WHERE X.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO))) SUMMED"
+                            "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO P"
+                            "  LEFT JOIN KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO S ON S.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO");
+    EXPECT_GT(somas.size(), 10);
+    for (const auto &r : somas) {
+        SCOPED_TRACE(r["SEQUENCIAL_PAGAMENTO"].toInt());
+        EXPECT_EQ(r["KEPT"].toLongLong(), r["SUMMED"].toLongLong());
+    }
+}
+
 // Each batch of a CNAB 240 payment reaches the items of its payment, modality and service type by an
-// index: no statement of the item query or of a batch walks a whole table of items, titles or modalities.
+// index: no statement of the item query, of a batch or of the batch list walks a whole table of items (kept rows
+// included), titles, modalities or payment sums.
 TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
 {
     const QString base = QString::fromUtf8(kf::host::kSqlBaseArquivoCnab240);
@@ -201,7 +263,7 @@ TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
         {"HSBC batch", hsbc + modalidade},
         {"batches", QString::fromUtf8(kf::host::kSqlQ_Lote)},
     };
-    const QRegularExpression fullScan(QStringLiteral("^SCAN (I|X|T|M|F|P|U)\\b"));
+    const QRegularExpression fullScan(QStringLiteral("^SCAN (I|X|T|M|F|P|U|S|KOVRA_FIN\\.ITEM_\\w+)\\b"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString sqlite = kf::db::oracle::ToSqlite(c.sql).front().text;
