@@ -140,6 +140,9 @@ public:
 
     // Used by fields, data sources and the item model.
     QVariant fieldValue(int field) const;
+    // The current row's stored text of a field, as fieldValue would hold it, without a QVariant; nullptr
+    // while a record is edited or for a value that is not a text.
+    const QString *fieldText(int field) const;
     QVariant oldFieldValue(int field) const;
     bool fieldModified(int field) const;
     // False when the write changed nothing that needs telling (never: kept for field OnChange).

@@ -45,7 +45,12 @@ QString Field::textOf(const QVariant &v) const {
     }
 }
 
-QString Field::AsString() const { return textOf(raw()); }
+QString Field::AsString() const {
+    // A text column's stored text is handed back as it is: the rows read most are read as text.
+    if (isText(m_type))
+        if (const QString *text = m_dataSet->fieldText(m_index)) return *text;
+    return textOf(raw());
+}
 
 qint64 Field::AsInteger() const {
     const QVariant &v = raw();

@@ -139,6 +139,18 @@ QVariant RowStore::value(const Slot &slot, int column) const {
     return decode(slot.cells[column]);
 }
 
+const QString *RowStore::textAt(const Slot &slot, int column) const {
+    static const QString nenhum;
+    if (column < 0 || column >= slot.count) return &nenhum;
+    const Cell c = slot.cells[column];
+    if (!boxed(c)) return nullptr;
+    switch (tagOf(c)) {
+    case Text: return &m_texts[c & kPayload];
+    case Invalid: return &nenhum;
+    default: return nullptr;
+    }
+}
+
 QList<QVariant> RowStore::values(const Slot &slot) const {
     QList<QVariant> out;
     out.reserve(slot.count);

@@ -44,6 +44,8 @@ public:
     static Cell nullCell(); // no value: an invalid QVariant
 
     QVariant value(const Slot &slot, int column) const;
+    // The stored text of a text or null value, without a QVariant; nullptr for a value of another kind.
+    const QString *textAt(const Slot &slot, int column) const;
     QList<QVariant> values(const Slot &slot) const;
     // The stored value compared with another as QVariant compares them, without a copy.
     bool equals(const Slot &slot, const QList<QVariant> &values) const;

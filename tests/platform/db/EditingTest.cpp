@@ -158,6 +158,34 @@ TEST_F(EditingTest, WritesOutsideEditStateAndToReadOnlyFieldsAreRefused) {
     EXPECT_THROW(ds.FieldByName("id").Clear(), rtl::EDatabaseError);
 }
 
+// A text field reads the row's stored text while browsing, the edit buffer while a record is edited
+// or inserted, and the stored text again once the edit is cancelled or posted.
+TEST_F(EditingTest, ATextFieldReadsTheStoredTextOrTheEditBuffer) {
+    Field &nome = ds.FieldByName("nome");
+    ds.Next();
+    EXPECT_EQ(nome.AsString(), QStringLiteral("n2"));
+    ds.Edit();
+    EXPECT_EQ(nome.AsString(), QStringLiteral("n2"));
+    nome.SetAsString(QStringLiteral("editado"));
+    EXPECT_EQ(nome.AsString(), QStringLiteral("editado"));
+    ds.Cancel();
+    EXPECT_EQ(nome.AsString(), QStringLiteral("n2"));
+    ds.Edit();
+    nome.Clear();
+    EXPECT_EQ(nome.AsString(), QString());
+    ds.Post();
+    EXPECT_TRUE(nome.IsNull());
+    EXPECT_EQ(nome.AsString(), QString());
+    ds.Append();
+    EXPECT_EQ(nome.AsString(), QString());
+    nome.SetAsString(QStringLiteral("n4"));
+    EXPECT_EQ(nome.AsString(), QStringLiteral("n4"));
+    ds.Post();
+    EXPECT_EQ(nome.AsString(), QStringLiteral("n4"));
+    ds.First();
+    EXPECT_EQ(nome.AsString(), QStringLiteral("n1"));
+}
+
 TEST_F(EditingTest, InsertGoesBeforeTheCurrentRowAndAppendAtTheEnd) {
     ds.Next(); // on 2
     ds.Insert();
