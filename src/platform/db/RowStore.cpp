@@ -1,7 +1,11 @@
 #include "platform/db/RowStore.h"
 
+#include <sys/mman.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace kf::db {
 namespace {
@@ -19,12 +23,30 @@ constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | 
 constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
 constexpr Tag tagOf(Cell c) { return Tag((c >> 48) & 7); }
 
-// A block holds the rows of a few thousand values; the blocks a closed dataset leaves are kept up to
-// this many for its next opening (a batch query opened again and again), the rest given back.
+// A block holds the rows of a few thousand values. A store's first blocks are small; once it holds
+// more, each further block is a huge page of its own: the first touch of each fresh page of memory
+// is what filling a store of a hundred thousand rows costs most (a page fault every 4 KiB, tens of
+// microseconds each on a loaded virtual machine), and a huge page takes one fault for 2 MiB.
 constexpr std::size_t kBlockCells = std::size_t(1) << 16;
-constexpr std::size_t kBlocksKept = 32;
+constexpr std::size_t kSmallBlocks = 4;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kHugeBlockCells = kHugePage / sizeof(Cell);
+// The blocks a closed dataset leaves are kept, up to this many cells, for its next opening (a batch
+// query opened again and again); the rest are given back.
+constexpr std::size_t kCellsKept = 32 * kBlockCells;
 
 } // namespace
+
+void RowStore::Block::Free::operator()(Cell *cells) const noexcept { std::free(cells); }
+
+RowStore::Block RowStore::newBlock(std::size_t count) {
+    const std::size_t bytes = count * sizeof(Cell);
+    void *p = bytes % kHugePage == 0 ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
+    if (!p) throw std::bad_alloc();
+    // Only a hint: where the system gives no huge pages the memory is as any other.
+    if (bytes % kHugePage == 0) madvise(p, bytes, MADV_HUGEPAGE);
+    return Block{std::unique_ptr<Cell[], Block::Free>(static_cast<Cell *>(p)), count};
+}
 
 Cell *RowStore::allocate(int count) {
     const std::size_t n = std::size_t(std::max(count, 0));
@@ -32,13 +54,13 @@ Cell *RowStore::allocate(int count) {
     if (n > kBlockCells) return m_wide.emplace_back(std::make_unique_for_overwrite<Cell[]>(n)).get();
     if (n > m_freeCount) {
         if (m_spare.empty()) {
-            m_blocks.push_back(std::make_unique_for_overwrite<Cell[]>(kBlockCells));
+            m_blocks.push_back(newBlock(m_blocks.size() < kSmallBlocks ? kBlockCells : kHugeBlockCells));
         } else {
             m_blocks.push_back(std::move(m_spare.back()));
             m_spare.pop_back();
         }
-        m_free = m_blocks.back().get();
-        m_freeCount = kBlockCells;
+        m_free = m_blocks.back().cells.get();
+        m_freeCount = m_blocks.back().count;
     }
     Cell *cells = m_free;
     m_free += n;
@@ -177,8 +199,13 @@ void RowStore::swap(RowStore &other) noexcept {
 }
 
 void RowStore::clear() {
-    for (auto &block : m_blocks)
-        if (m_spare.size() < kBlocksKept) m_spare.push_back(std::move(block));
+    std::size_t kept = 0;
+    for (const Block &block : m_spare) kept += block.count;
+    for (Block &block : m_blocks)
+        if (kept + block.count <= kCellsKept) {
+            kept += block.count;
+            m_spare.push_back(std::move(block));
+        }
     m_blocks.clear();
     m_wide.clear();
     m_free = nullptr;

@@ -79,12 +79,22 @@ private:
         quint64 m_size = 0;
     };
 
+    // A block of cells, from malloc or, for the large ones, from memory aligned to a huge page.
+    struct Block {
+        struct Free {
+            void operator()(Cell *cells) const noexcept;
+        };
+        std::unique_ptr<Cell[], Free> cells;
+        std::size_t count = 0;
+    };
+    static Block newBlock(std::size_t count);
+
     QVariant decode(Cell cell) const;
     Cell *allocate(int count);
 
-    std::vector<std::unique_ptr<Cell[]>> m_blocks; // being filled, the last one last
-    std::vector<std::unique_ptr<Cell[]>> m_spare;  // emptied, for the next rows
-    std::vector<std::unique_ptr<Cell[]>> m_wide;   // a row each, wider than a block
+    std::vector<Block> m_blocks; // being filled, the last one last
+    std::vector<Block> m_spare;  // emptied, for the next rows
+    std::vector<std::unique_ptr<Cell[]>> m_wide; // a row each, wider than a block
     Cell *m_free = nullptr;
     std::size_t m_freeCount = 0;
     Pool<QString> m_texts;

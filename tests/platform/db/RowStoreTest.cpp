@@ -122,8 +122,9 @@ TEST(RowStoreTest, ManyRowsWideRowsAndClearing) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         std::vector<RowStore::Slot> rows;
-        // 90 values a row over many blocks, a row wider than a block among them.
-        for (int r = 0; r < 3000; ++r) {
+        // 90 values a row over many blocks, small ones and huge-page ones past them, a row wider
+        // than a block among them; the second round fills the blocks the first left.
+        for (int r = 0; r < 12000; ++r) {
             QList<QVariant> row;
             for (int c = 0; c < 90; ++c) row.append(c % 3 == 0 ? QVariant(QString::number(r * 100 + c)) : QVariant(double(r * 100 + c)));
             rows.push_back(store.append(row));
@@ -132,8 +133,10 @@ TEST(RowStoreTest, ManyRowsWideRowsAndClearing) {
         EXPECT_EQ(store.value(rows[0], 1), QVariant(1.0));
         EXPECT_EQ(store.value(rows[0], 3), QVariant(QStringLiteral("3")));
         EXPECT_EQ(store.value(rows[1501], 69999), QVariant(qlonglong(1500)));
-        EXPECT_EQ(store.value(rows[3000], 89), QVariant(QStringLiteral("299989")));
-        EXPECT_EQ(store.value(rows[3000], 88), QVariant(299988.0));
+        EXPECT_EQ(store.value(rows[3000], 89), QVariant(299989.0));
+        EXPECT_EQ(store.value(rows[3000], 87), QVariant(QStringLiteral("299987")));
+        EXPECT_EQ(store.value(rows[12000], 89), QVariant(1199989.0));
+        EXPECT_EQ(store.value(rows[12000], 87), QVariant(QStringLiteral("1199987")));
         store.clear();
     }
 }
