@@ -1,6 +1,9 @@
 // The payable-title list opened over 20,000 titles of the demo's shape (their joins, the sales-order
 // view and the host functions per row), through the list's own opening, against a plain SELECT of
-// the same titles into the same kind of dataset, in one run. Prints figures; fails nothing.
+// the same titles into the same kind of dataset, in one run. The search and the baseline run
+// kRepeticoes times each, in turns, and print the least and the median of the clock and of the
+// processor time: on a machine three builds share, one run's figure moves by half from one run to
+// the next. Prints figures; fails nothing.
 
 #include "host/HostDatabase.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -12,8 +15,11 @@
 #include <QApplication>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 using namespace kf;
 
@@ -21,10 +27,44 @@ namespace {
 
 constexpr int kTitulos = 20000;
 constexpr int kPrimeiro = 100000;
+constexpr int kRepeticoes = 5;
 
 double seconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+double processor()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The clock's and the processor's seconds of each run of one step.
+struct Tempos {
+    std::vector<double> relogio, cpu;
+
+    template <typename F> void mede(F &&passo)
+    {
+        const auto inicio = std::chrono::steady_clock::now();
+        const double cpu0 = processor();
+        passo();
+        cpu.push_back(processor() - cpu0);
+        relogio.push_back(seconds(inicio));
+    }
+    static double menor(std::vector<double> v) { return *std::min_element(v.begin(), v.end()); }
+    static double mediana(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+};
+
+void imprime(const char *passo, int linhas, const Tempos &t)
+{
+    std::printf("%-28s %6d rows, least %.3f s (processor %.3f s), median %.3f s (processor %.3f s)\n", passo, linhas,
+                Tempos::menor(t.relogio), Tempos::menor(t.cpu), Tempos::mediana(t.relogio), Tempos::mediana(t.cpu));
 }
 
 // Open titles due ahead, as the demo's: two companies, the national currency and the dollar, the
@@ -109,25 +149,27 @@ int main(int argc, char **argv)
     lista->Show();
     const double tLista = seconds(inicio);
     const int linhas = lista->Q_TituloPagar->RecordCount();
-    inicio = std::chrono::steady_clock::now();
-    lista->B_Pesquisa->Click();
-    const double tPesquisa = seconds(inicio);
-
     // Baseline: the same titles' stored columns, plainly, into the same kind of dataset.
     db::Query simples;
     simples.SetDatabaseName(QStringLiteral("Data_Base"));
     simples.SQL.SetText(QStringLiteral("SELECT T.* FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.DATA_BAIXA IS NULL"
                                        " AND T.DATA_VENCIMENTO >= TRUNC(SYSDATE)"));
-    inicio = std::chrono::steady_clock::now();
-    simples.Open();
-    const double tSimples = seconds(inicio);
+    Tempos pesquisa, plano;
+    for (int i = 0; i < kRepeticoes; ++i) {
+        pesquisa.mede([&] { lista->B_Pesquisa->Click(); });
+        plano.mede([&] {
+            simples.Close();
+            simples.Open();
+        });
+    }
 
-    std::printf("list opened at show:        %6d rows in %.3f s, %9.0f rows/s\n", linhas, tLista, linhas / tLista);
-    std::printf("list reopened by the search: %6d rows in %.3f s, %9.0f rows/s\n", lista->Q_TituloPagar->RecordCount(),
-                tPesquisa, lista->Q_TituloPagar->RecordCount() / tPesquisa);
-    std::printf("plain SELECT (baseline):     %6d rows in %.3f s, %9.0f rows/s\n", simples.RecordCount(), tSimples,
-                simples.RecordCount() / tSimples);
-    std::printf("the list takes %.1fx the plain select\n", tPesquisa / tSimples);
+    std::printf("list opened at show:         %6d rows in %.3f s\n", linhas, tLista);
+    imprime("list reopened by the search:", lista->Q_TituloPagar->RecordCount(), pesquisa);
+    imprime("plain SELECT (baseline):", simples.RecordCount(), plano);
+    std::printf("the list takes %.1fx the plain select (least), %.1fx (median); processor %.1fx and %.1fx\n",
+                Tempos::menor(pesquisa.relogio) / Tempos::menor(plano.relogio),
+                Tempos::mediana(pesquisa.relogio) / Tempos::mediana(plano.relogio),
+                Tempos::menor(pesquisa.cpu) / Tempos::menor(plano.cpu), Tempos::mediana(pesquisa.cpu) / Tempos::mediana(plano.cpu));
     delete lista;
     base.Detach();
     return 0;
