@@ -99,11 +99,21 @@ const char *const kTables[] = {
     // The payments' date and gross value, the approvals' date and user and the quote's value sit in
     // their indexes, so the routines that sum the payments up to a date or take the latest quote and
     // the list's approval columns read the index alone.
-    "CREATE INDEX KOVRA_FIN.IX_PAGAMENTO_TITULO ON KOVRA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR_BRUTO)",
+    "CREATE INDEX KOVRA_FIN.IX_PAGAMENTO_TITULO ON KOVRA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR_BRUTO,"
+    " SEQUENCIAL_MOVIMENTO_BANCARIO)",
     "CREATE INDEX KOVRA_FIN.IX_APROVACAO_TITULO ON KOVRA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, DATA, USUARIO)",
     "CREATE INDEX KOVRA_FIN.IX_COTACAO_INDICE ON KOVRA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR)",
     "CREATE INDEX KOVRA_FIN.IX_CONTRATO_CAMBIO_TITULO ON KOVRA_FIN.CONTRATO_CAMBIO (SEQUENCIAL_TITULO_PAGAR)",
     "CREATE INDEX KOVRA_FIN.IX_ESPECIE_USUARIO ON KOVRA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO)",
+    // The list walks the titles in its order (due date, then key) through this index, from the due
+    // date its criteria give, instead of building an index of its own over the titles and sorting
+    // every row it computed at the end.
+    "CREATE INDEX KOVRA_FIN.IX_TITULO_VENCIMENTO ON KOVRA_FIN.TITULO_PAGAR (DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR)",
+    // The list reads the bank movement of each payment of a title, per title: its account and its
+    // document sit in this index, and the payment's movement in IX_PAGAMENTO_TITULO, so neither
+    // table is opened beside its index.
+    "CREATE UNIQUE INDEX KOVRA_FIN.IX_MOVIMENTO_CONTA ON KOVRA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO,"
+    " SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO)",
     // Per-company parameters of the payables
     R"(CREATE TABLE KOVRA_FIN.PARAMETROS (CODIGO_EMPRESA NUMBER(5) PRIMARY KEY, ALTERA_TITULO_PAGAR NUMBER(1) DEFAULT 0,
         CODIGO_EMPRESA_LOCAL_TIT_PAGAR NUMBER(5), DIAS_VENCIMENTO_FUTURO_PAGAR NUMBER(5) DEFAULT 0))",

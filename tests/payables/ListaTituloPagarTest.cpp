@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMap>
 #include <QMouseEvent>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 
 namespace kf::payables::testing {
@@ -84,6 +87,76 @@ TEST_F(ListaTest, DerivedColumnsOfTheDemoRows)
 
 namespace kf::payables::testing {
 namespace {
+
+// The list's statement as it was sent, translated, walks the titles in the list's order through an
+// index, sorts nothing at its end and builds no index of its own over the titles, and none of the
+// subqueries it runs per row walks a whole table.
+TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowScansATable)
+{
+    enum class Abertura { Inicio, Todos, VencidosDaEmpresa };
+    struct Caso {
+        const char *nome;
+        Abertura abertura;
+    };
+    const Caso casos[] = {
+        {"open titles due ahead, at show", Abertura::Inicio},
+        {"every title the user may see", Abertura::Todos},
+        {"overdue titles of a company", Abertura::VencidosDaEmpresa},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString enviado;
+        {
+            kf::db::StatementLogScope registro;
+            abre();
+            if (c.abertura == Abertura::Todos)
+                todos();
+            if (c.abertura == Abertura::VencidosDaEmpresa) {
+                lista->CheckBox3->SetChecked(true);
+                lista->Combo_Empresa->SetKeyValue(1);
+                lista->B_Pesquisa->Click();
+            }
+            for (const kf::db::LoggedStatement &e : registro.log().Entries())
+                if (e.sql.contains(QLatin1String("OV_TITULO")))
+                    enviado = e.sql;
+        }
+        ASSERT_FALSE(enviado.isEmpty());
+        QSqlQuery plano(host);
+        ASSERT_TRUE(plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + kf::db::oracle::ToSqlite(enviado).front().text))
+            << plano.lastError().text().toStdString();
+        ASSERT_TRUE(plano.exec()) << plano.lastError().text().toStdString();
+        struct Passo {
+            int pai;
+            QString detalhe;
+        };
+        QMap<int, Passo> passos;
+        while (plano.next())
+            passos.insert(plano.value(0).toInt(), {plano.value(1).toInt(), plano.value(3).toString()});
+        ASSERT_FALSE(passos.isEmpty());
+        const auto porLinha = [&](int id) {
+            for (int p = passos.value(id).pai; p != 0; p = passos.value(p).pai)
+                if (passos.value(p).detalhe.startsWith(QLatin1String("CORRELATED")))
+                    return true;
+            return false;
+        };
+        bool titulosPeloVencimento = false;
+        for (auto it = passos.cbegin(); it != passos.cend(); ++it) {
+            const QString &d = it->detalhe;
+            SCOPED_TRACE(d.toStdString());
+            if (it->pai == 0) {
+                EXPECT_NE(d, QStringLiteral("USE TEMP B-TREE FOR ORDER BY"));
+                if (d.startsWith(QLatin1String("SEARCH T ")) || d.startsWith(QLatin1String("SCAN T ")) || d == QLatin1String("SCAN T"))
+                    titulosPeloVencimento = d.contains(QLatin1String("USING INDEX KOVRA_FIN.IX_TITULO_VENCIMENTO"));
+            }
+            if (porLinha(it.key())) {
+                EXPECT_FALSE(d.startsWith(QLatin1String("SCAN "))) << "a subquery per row walks a whole table";
+            }
+        }
+        EXPECT_TRUE(titulosPeloVencimento);
+        delete lista;
+        lista = nullptr;
+    }
+}
 
 TEST(CorTituloPagar, RowColours)
 {
