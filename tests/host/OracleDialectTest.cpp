@@ -61,6 +61,9 @@ TEST_F(Dialect, FunctionsGiveOracleResults)
         {"decode default", "SELECT DECODE(3, 1, 'a', 2, 'b', 'z') FROM DUAL", "z"},
         {"decode without default", "SELECT DECODE(3, 1, 'a') FROM DUAL", QVariant()},
         {"decode number against text", "SELECT DECODE('2', 2, 'two', 'no') FROM DUAL", "two"},
+        {"decode matches accented text", "SELECT DECODE('Não', 'Nao', 'a', 'Não', 'b', 'c') FROM DUAL", "b"},
+        {"decode tells text by case", "SELECT DECODE('n', 'N', 'upper', 'lower') FROM DUAL", "lower"},
+        {"decode matches a text column with a literal", "SELECT DECODE(DUMMY, 'X', 'yes', 'no') FROM DUAL", "yes"},
         {"upper changes accented letters", "SELECT UPPER('ação') FROM DUAL", QString::fromUtf8("AÇÃO")},
         {"lower changes accented letters", "SELECT LOWER('ÉPOCA') FROM DUAL", QString::fromUtf8("época")},
         {"substr from the end", "SELECT SUBSTR('PG150302', -2) FROM DUAL", "02"},
@@ -92,6 +95,8 @@ TEST_F(Dialect, FunctionsGiveOracleResults)
         {"concat writes the decimal comma", "SELECT 'v=' || 2.5 FROM DUAL", "v=2,5"},
         {"concat of a function and a parenthesis", "SELECT LPAD('1', 2, '0') || (1 + 1) || 'x' FROM DUAL", "012x"},
         {"concat in a decode", "SELECT DECODE(1, 1, 'a' || 'b', 'c') FROM DUAL", "ab"},
+        {"concat keeps accented text", "SELECT 'Não' || ' ' || 'Aprovado ' || 7 FROM DUAL", QString::fromUtf8("Não Aprovado 7")},
+        {"concat of an empty text and a number", "SELECT '' || 0 FROM DUAL", "0"},
         {"like is case-sensitive", "SELECT CASE WHEN '*bde*x' LIKE '*BDE*%' THEN 1 ELSE 0 END FROM DUAL", 0},
         {"like matches the same case", "SELECT CASE WHEN '*BDE*x' LIKE '*BDE*%' THEN 1 ELSE 0 END FROM DUAL", 1},
         {"dual in a schema", "SELECT DUMMY FROM kovra.dual", "X"},
@@ -113,6 +118,48 @@ TEST_F(Dialect, FunctionsGiveOracleResults)
         } else {
             EXPECT_EQ(got.toString().toStdString(), c.expected.toString().toStdString());
         }
+    }
+}
+
+// One TO_CHAR call site over many rows writes each row's own value, whether the row before had the
+// same one, another one, or more values came between than the site remembers.
+TEST_F(Dialect, ToCharWritesEachRowsValueAtOneCallSite)
+{
+    struct Case {
+        const char *name;
+        const char *sql;
+        QStringList expected; // "" stands for NULL
+    };
+    const auto rows = [](const char *values) {
+        return QStringLiteral("SELECT TO_CHAR(V, 'FM9990D000') FROM (%1) ORDER BY N").arg(QLatin1String(values));
+    };
+    const QByteArray repeated = rows("SELECT 1 N, 1.5 V FROM DUAL UNION ALL SELECT 2, 2 FROM DUAL UNION ALL SELECT 3, 1.5 FROM DUAL"
+                                     " UNION ALL SELECT 4, NULL FROM DUAL UNION ALL SELECT 5, 2.0 FROM DUAL"
+                                     " UNION ALL SELECT 6, -0.25 FROM DUAL UNION ALL SELECT 7, 1.5 FROM DUAL").toUtf8();
+    const QByteArray many = rows("SELECT 1 N, 1.5 V FROM DUAL UNION ALL SELECT 2, 1 FROM DUAL UNION ALL SELECT 3, 2 FROM DUAL"
+                                 " UNION ALL SELECT 4, 3 FROM DUAL UNION ALL SELECT 5, 4 FROM DUAL UNION ALL SELECT 6, 5 FROM DUAL"
+                                 " UNION ALL SELECT 7, 6 FROM DUAL UNION ALL SELECT 8, 7 FROM DUAL UNION ALL SELECT 9, 8 FROM DUAL"
+                                 " UNION ALL SELECT 10, 9 FROM DUAL UNION ALL SELECT 11, 1.5 FROM DUAL UNION ALL SELECT 12, 9 FROM DUAL")
+                                .toUtf8();
+    const Case cases[] = {
+        {"values repeated and alternating", repeated.constData(),
+         {"1,500", "2,000", "1,500", "", "2,000", "-0,250", "1,500"}},
+        {"more values than the site keeps", many.constData(),
+         {"1,500", "1,000", "2,000", "3,000", "4,000", "5,000", "6,000", "7,000", "8,000", "9,000", "1,500", "9,000"}},
+        {"dates at a date mask",
+         "SELECT TO_CHAR(D, 'DD/MM/YYYY') FROM (SELECT 1 N, TO_DATE('05/03/2026') D FROM DUAL"
+         " UNION ALL SELECT 2, TO_DATE('06/03/2026') FROM DUAL UNION ALL SELECT 3, TO_DATE('05/03/2026') FROM DUAL"
+         " UNION ALL SELECT 4, TO_DATE('05/03/2026') + 0.5 FROM DUAL) ORDER BY N",
+         {"05/03/2026", "06/03/2026", "05/03/2026", "05/03/2026"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList got;
+        QSqlQuery q;
+        ASSERT_NO_THROW(q = exec(c.sql)) << c.sql;
+        while (q.next())
+            got << (q.value(0).isNull() ? QString() : q.value(0).toString());
+        EXPECT_EQ(got.join(u'|').toStdString(), c.expected.join(u'|').toStdString());
     }
 }
 

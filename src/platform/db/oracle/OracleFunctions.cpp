@@ -11,8 +11,10 @@
 #include <QHash>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 #include <unordered_map>
+#include <vector>
 
 namespace kf::db::oracle {
 
@@ -32,6 +34,13 @@ QString text(sqlite3_value *v)
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+// A text value's bytes as the connection stores them, UTF-8 (what text() decodes), without decoding them.
+QByteArrayView utf8(sqlite3_value *v)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return p ? QByteArrayView(p, sqlite3_value_bytes(v)) : QByteArrayView();
 }
 
 void resultText(sqlite3_context *ctx, const QString &s)
@@ -155,6 +164,8 @@ bool sameValue(sqlite3_value *a, sqlite3_value *b)
         }
         return false;
     }
+    if (sqlite3_value_type(a) == SQLITE_TEXT && sqlite3_value_type(b) == SQLITE_TEXT)
+        return utf8(a) == utf8(b); // the same characters are the same bytes
     return text(a) == text(b);
 }
 
@@ -214,26 +225,89 @@ void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         sqlite3_result_double(ctx, value);
 }
 
+// TO_CHAR's text of a value that is not NULL; false with the error set on the context.
+bool toCharText(sqlite3_context *ctx, int argc, sqlite3_value **argv, QString &out)
+{
+    const QString mask = argc > 1 ? text(argv[1]) : QString();
+    if (mask.isEmpty()) {
+        out = asText(argv[0]);
+        return true;
+    }
+    if (IsNumberMask(mask)) {
+        OraNumber n;
+        if (!asNumber(ctx, argv[0], n))
+            return false;
+        out = FormatNumber(n, mask);
+        return true;
+    }
+    double date = 0;
+    if (!asDate(ctx, argv[0], date))
+        return false;
+    out = FormatDate(date, mask);
+    return true;
+}
+
+// The texts one call site of TO_CHAR wrote last for numbers and dates, kept as the mask argument's
+// auxiliary data: SQLite keeps it while the mask stays the same (a literal) and drops it with the
+// calling statement. A list writes the same quote or the same day on row after row.
+struct ToCharSite {
+    static void destroy(void *p) { delete static_cast<ToCharSite *>(p); }
+    static constexpr std::size_t kKept = 8;
+
+    struct Written {
+        bool integer = false, date = false;
+        qint64 bits = 0; // the integer, or the double's bits
+        QByteArray text; // empty for NULL
+    };
+    std::vector<Written> written; // up to kKept, the oldest written over
+    std::size_t next = 0;
+};
+
 void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
-    const QString mask = argc > 1 ? text(argv[1]) : QString();
-    if (mask.isEmpty()) {
-        resultText(ctx, asText(argv[0]));
+    if (argc < 2 || !isNumeric(argv[0])) {
+        QString out;
+        if (toCharText(ctx, argc, argv, out))
+            resultText(ctx, out);
         return;
     }
-    if (IsNumberMask(mask)) {
-        OraNumber n;
-        if (asNumber(ctx, argv[0], n))
-            resultText(ctx, FormatNumber(n, mask));
-        return;
+    ToCharSite::Written key;
+    key.integer = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+    key.date = isDate(argv[0]);
+    if (key.integer) {
+        key.bits = sqlite3_value_int64(argv[0]);
+    } else {
+        const double real = sqlite3_value_double(argv[0]);
+        std::memcpy(&key.bits, &real, sizeof real);
     }
-    double date = 0;
-    if (asDate(ctx, argv[0], date))
-        resultText(ctx, FormatDate(date, mask));
+    auto *site = static_cast<ToCharSite *>(sqlite3_get_auxdata(ctx, 1));
+    if (site)
+        for (const ToCharSite::Written &w : site->written)
+            if (w.integer == key.integer && w.date == key.date && w.bits == key.bits) {
+                if (w.text.isEmpty())
+                    sqlite3_result_null(ctx);
+                else
+                    sqlite3_result_text(ctx, w.text.constData(), int(w.text.size()), SQLITE_TRANSIENT);
+                return;
+            }
+    QString out;
+    if (!toCharText(ctx, argc, argv, out))
+        return;
+    resultText(ctx, out);
+    key.text = out.toUtf8();
+    const bool fresh = site == nullptr;
+    if (fresh)
+        site = new ToCharSite;
+    if (site->written.size() < ToCharSite::kKept)
+        site->written.push_back(std::move(key));
+    else
+        site->written[site->next++ % ToCharSite::kKept] = std::move(key);
+    if (fresh)
+        sqlite3_set_auxdata(ctx, 1, site, ToCharSite::destroy); // may destroy it at once
 }
 
 void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -376,12 +450,21 @@ void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv)
         resultText(ctx, asText(argv[0]).toLower());
 }
 
+// A text joins as its bytes; a number or a date as the text the server writes for it.
 void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    QString out;
-    for (int i = 0; i < argc; ++i)
-        out += asText(argv[i]);
-    resultText(ctx, out);
+    QByteArray out;
+    for (int i = 0; i < argc; ++i) {
+        sqlite3_value *v = argv[i];
+        if (sqlite3_value_type(v) == SQLITE_TEXT && !isDate(v))
+            out += utf8(v);
+        else
+            out += asText(v).toUtf8();
+    }
+    if (out.isEmpty())
+        sqlite3_result_null(ctx); // the server has no empty text
+    else
+        sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
 void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **) { resultDate(ctx, sysdate()); }
