@@ -120,8 +120,31 @@ void DataSet::AppendStored(QList<QVariant> values) {
     finishAppend(std::move(row));
 }
 
+void DataSet::AppendStored(RowStore::Slot row) {
+    if (!CanAppendStored() || row.count != FieldCount()) {
+        AppendStored(m_store.values(row));
+        return;
+    }
+    // As the values' way above, with the cells in place of the buffer: only a write to the
+    // database reads the row's values.
+    m_insertRowIndex = int(m_rows.size());
+    if (!m_cachedUpdates) m_buffer = m_store.values(row);
+    m_fieldModified.assign(m_fields.size(), false);
+    m_modified = false;
+    m_state = DataSetState::Insert;
+    notifyStateChanged();
+    notifyDataSetChanged();
+    notifyUpdateData();
+    Row inserted = insertedRow();
+    inserted.values = row;
+    finishAppend(std::move(inserted));
+}
+
 void DataSet::ReserveRows(qsizetype count) {
-    if (count > 0) m_rows.reserve(m_rows.size() + std::size_t(count));
+    if (count <= 0) return;
+    m_rows.reserve(m_rows.size() + std::size_t(count));
+    m_view.reserve(m_view.size() + std::size_t(count));
+    m_store.reserve(std::size_t(count) * m_fields.size());
 }
 
 void DataSet::clearRows() {

@@ -93,6 +93,11 @@ public:
     // Post would. Elsewhere AppendStored is Append, SetAsVariant of every value that is not null and Post.
     bool CanAppendStored() const;
     void AppendStored(QList<QVariant> values);
+    // The same of a row whose cells the caller wrote in the dataset's store: StoreForAppend's
+    // allocateRow of FieldCount() cells, each one written with the store's encoders. Where the
+    // dataset is watched, the row's values go the edits' way as above.
+    RowStore &StoreForAppend() { return m_store; }
+    void AppendStored(RowStore::Slot row);
     // Room for count more rows, for a caller that knows how many it will append.
     void ReserveRows(qsizetype count);
     bool Modified() const { return m_modified; }
@@ -216,7 +221,7 @@ private:
 
     std::vector<std::unique_ptr<Field>> m_fields;
     RowStore m_store;
-    std::vector<Row> m_rows;
+    std::vector<Row, LargeAllocator<Row>> m_rows;
     std::vector<int> m_view;
     int m_cur = -1;
     bool m_bof = true;

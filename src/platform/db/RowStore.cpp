@@ -17,7 +17,12 @@ constexpr Cell kBoxed = 0xFFF8'0000'0000'0000ull;
 constexpr Cell kPayload = 0x0000'FFFF'FFFF'FFFFull;
 constexpr qint64 kPayloadLimit = qint64(1) << 47;
 
-enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6 };
+enum Tag : Cell { Invalid = 0, Int64 = 1, Int32 = 2, Bool = 3, Text = 4, TypedNull = 5, Other = 6, Digits = 7 };
+
+// A Digits cell: the count of digits above the number they spell.
+constexpr int kDigitsShift = 43;
+constexpr Cell kDigitsValue = (Cell(1) << kDigitsShift) - 1;
+constexpr int kDigitsMax = 31;
 
 constexpr Cell box(Tag tag, Cell payload) { return kBoxed | (Cell(tag) << 48) | (payload & kPayload); }
 constexpr bool boxed(Cell c) { return (c & kBoxed) == kBoxed; }
@@ -37,15 +42,22 @@ constexpr std::size_t kCellsKept = 32 * kBlockCells;
 
 } // namespace
 
-void RowStore::Block::Free::operator()(Cell *cells) const noexcept { std::free(cells); }
+void *AllocateLarge(std::size_t bytes) {
+    void *p = nullptr;
+    if (bytes < kHugePage) {
+        p = std::malloc(std::max<std::size_t>(bytes, 1));
+    } else {
+        const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        p = std::aligned_alloc(kHugePage, size);
+        // Only a hint: where the system has no huge pages the memory is as any other.
+        if (p) madvise(p, size, MADV_HUGEPAGE);
+    }
+    if (!p) throw std::bad_alloc();
+    return p;
+}
 
 RowStore::Block RowStore::newBlock(std::size_t count) {
-    const std::size_t bytes = count * sizeof(Cell);
-    void *p = bytes % kHugePage == 0 ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
-    if (!p) throw std::bad_alloc();
-    // Only a hint: where the system gives no huge pages the memory is as any other.
-    if (bytes % kHugePage == 0) madvise(p, bytes, MADV_HUGEPAGE);
-    return Block{std::unique_ptr<Cell[], Block::Free>(static_cast<Cell *>(p)), count};
+    return Block{std::unique_ptr<Cell[], Block::Free>(static_cast<Cell *>(AllocateLarge(count * sizeof(Cell)))), count};
 }
 
 Cell *RowStore::allocate(int count) {
@@ -70,6 +82,14 @@ Cell *RowStore::allocate(int count) {
 
 RowStore::Slot RowStore::allocateRow(int count) { return Slot{allocate(count), std::max(count, 0)}; }
 
+void RowStore::reserve(std::size_t cells) {
+    // Fewer than a block's come with the next block anyway.
+    if (cells <= m_freeCount || cells <= kBlockCells) return;
+    m_reserved.emplace_back(static_cast<Cell *>(AllocateLarge(cells * sizeof(Cell))));
+    m_free = m_reserved.back().get();
+    m_freeCount = cells;
+}
+
 RowStore::Slot RowStore::append(const QList<QVariant> &values) {
     Slot slot{allocate(int(values.size())), int(values.size())};
     for (int i = 0; i < slot.count; ++i) slot.cells[i] = encode(values[i], i);
@@ -85,6 +105,18 @@ void RowStore::write(Slot &slot, const QList<QVariant> &values) {
 }
 
 Cell RowStore::nullCell() { return box(Invalid, 0); }
+
+bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {
+    if (digits.isEmpty() || digits.size() > kDigitsMax) return false;
+    Cell v = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + Cell(c - '0');
+        if (v > kDigitsValue) return false;
+    }
+    cell = box(Digits, (Cell(digits.size()) << kDigitsShift) | v);
+    return true;
+}
 
 Cell RowStore::encodeDouble(double d) {
     if (std::isnan(d)) return encode(QVariant(d), 0);
@@ -151,6 +183,12 @@ QVariant RowStore::decode(Cell c) const {
     case Text: return QVariant(m_texts[payload]);
     case TypedNull: return QVariant(QMetaType(int(payload)));
     case Other: return m_others[payload];
+    case Digits: {
+        QString text(qsizetype(payload >> kDigitsShift), QLatin1Char('0'));
+        QChar *digit = text.data() + text.size();
+        for (Cell v = payload & kDigitsValue; v > 0; v /= 10) *--digit = QLatin1Char(char('0' + v % 10));
+        return QVariant(std::move(text));
+    }
     case Invalid:
     default: return QVariant();
     }
@@ -191,6 +229,7 @@ void RowStore::swap(RowStore &other) noexcept {
     std::swap(m_blocks, other.m_blocks);
     std::swap(m_spare, other.m_spare);
     std::swap(m_wide, other.m_wide);
+    std::swap(m_reserved, other.m_reserved);
     std::swap(m_free, other.m_free);
     std::swap(m_freeCount, other.m_freeCount);
     std::swap(m_texts, other.m_texts);
@@ -208,6 +247,7 @@ void RowStore::clear() {
         }
     m_blocks.clear();
     m_wide.clear();
+    m_reserved.clear();
     m_free = nullptr;
     m_freeCount = 0;
     m_texts.clear();

@@ -3,13 +3,30 @@
 // rarer kinds beside them. A value read back is the QVariant that was stored, of the same type and
 // nullness; a text repeated down a column (a company's name on every item) is kept once.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace kf::db {
+
+// Memory for the large arrays of a dataset's rows: from two megabytes on, in huge pages where the
+// system gives them, so that filling tens of megabytes takes a few page faults instead of thousands
+// (a fresh page costs tens of microseconds on a loaded virtual machine). Freed with std::free;
+// raises std::bad_alloc.
+void *AllocateLarge(std::size_t bytes);
+
+template <typename T> struct LargeAllocator {
+    using value_type = T;
+    LargeAllocator() = default;
+    template <typename U> LargeAllocator(const LargeAllocator<U> &) {}
+    T *allocate(std::size_t n) { return static_cast<T *>(AllocateLarge(n * sizeof(T))); }
+    void deallocate(T *p, std::size_t) { std::free(p); }
+    friend bool operator==(const LargeAllocator &, const LargeAllocator &) { return true; }
+};
 
 class RowStore {
 public:
@@ -36,12 +53,18 @@ public:
     // Room for a row of count values, for a reader that writes each cell itself (every one of them)
     // with the encoders below.
     Slot allocateRow(int count);
+    // Room for this many more cells in one piece, for a reader that knows how many rows it will write.
+    void reserve(std::size_t cells);
     // The cell of a value as append would store it, for the given column.
     Cell encode(const QVariant &value, int column);
     Cell encodeDouble(double value);
     Cell encodeInt64(qint64 value);
     Cell encodeText(const QString &value, int column);
     static Cell nullCell(); // no value: an invalid QVariant
+    // A text of ASCII digits alone, up to 31 of them and below 2^43 as a number, kept in the cell
+    // itself: the numbers a file gives each row of its own (items, titles) take no text in the pool.
+    // False for any other text; it reads back as the QString of those digits.
+    static bool encodeDigits(QByteArrayView digits, Cell &cell);
 
     QVariant value(const Slot &slot, int column) const;
     // The stored text of a text or null value, without a QVariant; nullptr for a value of another kind.
@@ -79,10 +102,10 @@ private:
         quint64 m_size = 0;
     };
 
-    // A block of cells, from malloc or, for the large ones, from memory aligned to a huge page.
+    // A block of cells, from AllocateLarge.
     struct Block {
         struct Free {
-            void operator()(Cell *cells) const noexcept;
+            void operator()(Cell *cells) const noexcept { std::free(cells); }
         };
         std::unique_ptr<Cell[], Free> cells;
         std::size_t count = 0;
@@ -95,6 +118,7 @@ private:
     std::vector<Block> m_blocks; // being filled, the last one last
     std::vector<Block> m_spare;  // emptied, for the next rows
     std::vector<std::unique_ptr<Cell[]>> m_wide; // a row each, wider than a block
+    std::vector<std::unique_ptr<Cell[], Block::Free>> m_reserved; // the pieces reserve made
     Cell *m_free = nullptr;
     std::size_t m_freeCount = 0;
     Pool<QString> m_texts;

@@ -255,6 +255,53 @@ TEST(AppendStored, FilesTheRowAsAnAppendWouldWhenNothingWatches) {
     EXPECT_EQ(ds.RecordCount(), 2);
 }
 
+// A row whose cells were written in the store lands as its values would; watched, it takes the edits'
+// way, and without cached updates it is no pending change.
+TEST(AppendStored, ARowWrittenInTheStoreLandsAsItsValuesWould) {
+    MemoryDataset ds;
+    ds.AddFieldDef(QStringLiteral("ID"), FieldType::Integer);
+    ds.AddFieldDef(QStringLiteral("NOME"), FieldType::String, 20);
+    ds.AddFieldDef(QStringLiteral("VALOR"), FieldType::Float);
+    ds.SetCachedUpdates(true);
+    ds.Open();
+    RowStore &store = ds.StoreForAppend();
+    const auto linha = [&store](qint64 id, const QString &nome) {
+        const RowStore::Slot row = store.allocateRow(3);
+        row.cells[0] = store.encodeInt64(id);
+        row.cells[1] = store.encodeText(nome, 1);
+        row.cells[2] = RowStore::nullCell();
+        return row;
+    };
+    ASSERT_TRUE(ds.CanAppendStored());
+    ds.AppendStored(linha(2, QStringLiteral("dois")));
+    EXPECT_EQ(ds.State(), DataSetState::Browse);
+    EXPECT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.RecNo(), 1);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(ds.FieldByName("nome").AsString(), QStringLiteral("dois"));
+    EXPECT_TRUE(ds.FieldByName("valor").IsNull());
+    EXPECT_EQ(ds.RowUpdateStatus(), UpdateStatus::Inserted);
+
+    int posts = 0;
+    ds.AfterPost = [&posts](DataSet *) { ++posts; };
+    ASSERT_FALSE(ds.CanAppendStored());
+    ds.AppendStored(linha(3, QStringLiteral("tres")));
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 3);
+    EXPECT_EQ(ds.FieldByName("nome").AsString(), QStringLiteral("tres"));
+    EXPECT_TRUE(ds.FieldByName("valor").IsNull());
+    ds.CancelUpdates();
+    EXPECT_EQ(ds.RecordCount(), 0);
+
+    ds.AfterPost = nullptr;
+    ds.SetCachedUpdates(false);
+    ds.AppendStored(linha(4, QStringLiteral("quatro")));
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), 4);
+    EXPECT_EQ(ds.RowUpdateStatus(), UpdateStatus::Unmodified);
+    EXPECT_FALSE(ds.UpdatesPending());
+}
+
 TEST(AppendStored, AnythingWatchingTheDatasetTakesTheEditsWay) {
     struct Caso {
         const char *nome;

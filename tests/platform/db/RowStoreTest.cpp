@@ -141,5 +141,61 @@ TEST(RowStoreTest, ManyRowsWideRowsAndClearing) {
     }
 }
 
+// A text of digits alone kept in its cell reads back as the same QString; any other text is left to
+// the pool.
+TEST(RowStoreTest, DigitTextsAreKeptInTheirCells) {
+    const struct {
+        const char *name;
+        const char *text;
+        bool kept;
+    } cases[] = {
+        {"one digit", "7", true},
+        {"zero", "0", true},
+        {"zeros alone", "000", true},
+        {"an item number with its leading zeros", "00000000000005000000", true},
+        {"thirty-one digits", "0000000000000000000000000000123", true},
+        {"the largest number kept, 2^43 - 1", "8796093022207", true},
+        {"2^43", "8796093022208", false},
+        {"thirty-two digits", "00000000000000000000000000000001", false},
+        {"twenty nines", "99999999999999999999", false},
+        {"a letter", "12A", false},
+        {"a blank", "1 2", false},
+        {"a sign", "-1", false},
+        {"a decimal comma", "1,5", false},
+        {"empty", "", false},
+    };
+    RowStore store;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RowStore::Cell cell = 0;
+        ASSERT_EQ(RowStore::encodeDigits(QByteArrayView(c.text), cell), c.kept);
+        if (!c.kept) continue;
+        const RowStore::Slot slot = store.allocateRow(1);
+        slot.cells[0] = cell;
+        expectSame(store.value(slot, 0), QVariant(QString::fromLatin1(c.text)), c.name);
+    }
+}
+
+// The rows reserve made room for lie one after the other in one piece; past it, blocks come as before.
+TEST(RowStoreTest, RowsInAReservedPiece) {
+    RowStore store;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        constexpr int kRows = 300000; // three cells a row: more than a block holds
+        store.reserve(std::size_t(kRows) * 3);
+        std::vector<RowStore::Slot> rows;
+        for (int r = 0; r <= kRows; ++r)
+            rows.push_back(store.append({QVariant(double(r)), QVariant(QString::number(r % 5)), QVariant()}));
+        EXPECT_EQ(rows[1].cells, rows[0].cells + 3);
+        EXPECT_EQ(rows[kRows - 1].cells, rows[0].cells + 3 * (kRows - 1));
+        EXPECT_EQ(store.values(rows[0]), (QList<QVariant>{QVariant(0.0), QVariant(QStringLiteral("0")), QVariant()}));
+        EXPECT_EQ(store.values(rows[kRows - 1]),
+                  (QList<QVariant>{QVariant(299999.0), QVariant(QStringLiteral("4")), QVariant()}));
+        EXPECT_EQ(store.values(rows[kRows]),
+                  (QList<QVariant>{QVariant(300000.0), QVariant(QStringLiteral("0")), QVariant()}));
+        store.clear();
+    }
+}
+
 } // namespace
 } // namespace kf::db
