@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -208,118 +209,143 @@ QStringList linhasDe(const Consulta &c) {
 
 // The row being written. While anything watches the result table (events, data sources, field
 // handlers), the row goes through Append, a write per field and Post, as an edit would; otherwise
-// each value is kept as its field stores it and the whole row is appended at once. Either way a
-// value is converted where it is written, and fails there.
+// each value is written into the table's store as its field stores it and the row is appended at
+// once. Either way a value is converted where it is written, and fails there.
 //
 // A file repeats most of its values line after line (codes, kinds, banks, names, the batch's form of
-// payment). Each column keeps the last text written to it with the value its field stored for it:
-// the same text again is that value again, shared, without decoding or converting it, and so is its
-// text read back.
+// payment). Each column keeps what was last written to it, as the bytes or the text it was given,
+// with the cell its field stored for it: the same again is that cell again, without decoding or
+// converting it.
 class Registro {
 public:
-    Registro(db::DataSet &retorno, const Colunas &colunas) : m_retorno(retorno), m_colunas(colunas) {}
+    Registro(db::DataSet &retorno, const Colunas &colunas)
+        : m_retorno(retorno), m_store(retorno.StoreForAppend()), m_colunas(colunas) {}
 
     void comeca() {
         m_direto = !m_retorno.CanAppendStored();
-        if (m_direto) m_retorno.Append();
-        else m_valores = QList<QVariant>(m_retorno.FieldCount());
-        m_doUltimo.fill(false);
+        if (m_direto) return m_retorno.Append();
+        m_linha = m_store.allocateRow(m_retorno.FieldCount());
+        std::fill_n(m_linha.cells, m_linha.count, db::RowStore::nullCell());
     }
     void termina() {
         if (m_direto) m_retorno.Post();
-        else m_retorno.AppendStored(std::move(m_valores));
+        else m_retorno.AppendStored(m_linha);
     }
 
     // SetAsString of the bytes decoded.
     void bytes(Coluna c, QByteArrayView v) {
         if (m_direto) return m_colunas[c].SetAsString(v.isEmpty() ? QString() : rtl::DecodeAnsi(v));
+        const db::Field &f = m_colunas[c];
         Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!u.existe || !rtl::IgualAnsi(v, u.texto)) {
-            const db::Field &f = m_colunas[c];
-            const QString texto = v.isEmpty() ? QString() : rtl::DecodeAnsi(v);
-            u.guarda(texto, armazenado(f, texto));
+        if (!u.mesmo(v)) {
+            db::RowStore::Cell cell;
+            if (!textual(f) || !db::RowStore::encodeDigits(v, cell))
+                cell = celula(f, armazenado(f, v.isEmpty() ? QString() : rtl::DecodeAnsi(v)));
+            u.guarda(v, cell);
         }
-        guardaUltimo(c);
+        poe(f, u.celula);
     }
     // SetAsString of the text, and of a Latin-1 constant.
     void texto(Coluna c, const QString &t) {
         if (m_direto) return m_colunas[c].SetAsString(t);
+        const db::Field &f = m_colunas[c];
         Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!u.existe || u.texto != t) u.guarda(t, armazenado(m_colunas[c], t));
-        guardaUltimo(c);
+        if (!u.mesmo(t)) u.guarda(t, celula(f, armazenado(f, t)));
+        poe(f, u.celula);
     }
     // The same of a text the caller builds again for the next row: kept as a copy of its own.
     void rascunho(Coluna c, const QString &t) {
         if (m_direto) return m_colunas[c].SetAsString(t);
+        const db::Field &f = m_colunas[c];
         Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!u.existe || u.texto != t) {
+        if (!u.mesmo(t)) {
             const QString copia(t.constData(), t.size());
-            u.guarda(copia, armazenado(m_colunas[c], copia));
+            u.guarda(copia, celula(f, armazenado(f, copia)));
         }
-        guardaUltimo(c);
+        poe(f, u.celula);
     }
     void latin1(Coluna c, const char *t) {
         const Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!m_direto && u.existe && u.texto == QLatin1String(t)) return guardaUltimo(c);
+        if (!m_direto && u.forma == Ultimo::Texto && u.texto == QLatin1String(t)) return poe(m_colunas[c], u.celula);
         texto(c, QString::fromLatin1(t));
     }
     void inteiro(Coluna c, qint64 v) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.SetAsInteger(v);
-        if (f.DataType() == FieldType::Float) return guarda(c, QVariant(double(v)));
-        if (f.DataType() == FieldType::Integer) return guarda(c, QVariant(v));
-        guarda(c, f.normalize(QVariant(v)));
+        if (f.DataType() == FieldType::Float) return poe(f, m_store.encodeDouble(double(v)));
+        if (f.DataType() == FieldType::Integer) return poe(f, m_store.encodeInt64(v));
+        poe(f, celula(f, f.normalize(QVariant(v))));
     }
     void real(Coluna c, double v) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.SetAsFloat(v);
-        guarda(c, f.DataType() == FieldType::Float ? QVariant(v) : f.normalize(QVariant(v)));
+        poe(f, f.DataType() == FieldType::Float ? m_store.encodeDouble(v) : celula(f, f.normalize(QVariant(v))));
     }
     void data(Coluna c, rtl::TDateTime v) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.SetAsDateTime(v);
         switch (f.DataType()) {
         case FieldType::DateTime:
-        case FieldType::Float: return guarda(c, QVariant(v));
+        case FieldType::Float: return poe(f, m_store.encodeDouble(v));
         case FieldType::Date:
         case FieldType::Integer:
-        case FieldType::BCD: return guarda(c, f.normalize(QVariant(v)));
-        default: return guarda(c, f.normalize(QVariant(rtl::DateTimeToStr(v))));
+        case FieldType::BCD: return poe(f, celula(f, f.normalize(QVariant(v))));
+        default: return poe(f, celula(f, f.normalize(QVariant(rtl::DateTimeToStr(v)))));
         }
     }
     void limpa(Coluna c) {
         db::Field &f = m_colunas[c];
         if (m_direto) return f.Clear();
-        guarda(c, QVariant());
+        poe(f, db::RowStore::nullCell());
     }
-    // AsString of what the row holds.
+    // AsString of what the row holds; the text of a cell is kept while the column's cell stays.
     QString comoTexto(Coluna c) {
         const db::Field &f = m_colunas[c];
         if (m_direto) return f.AsString();
-        if (!m_doUltimo[std::size_t(c)]) return f.TextOf(m_valores.at(f.Index()));
-        Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!u.temComoTexto) {
-            u.comoTexto = f.TextOf(u.valor);
-            u.temComoTexto = true;
+        const db::RowStore::Cell cell = m_linha.cells[f.Index()];
+        ComoTexto &t = m_comoTexto[std::size_t(c)];
+        if (!t.existe || t.de != cell) {
+            t.texto = f.TextOf(m_store.value(m_linha, f.Index()));
+            t.de = cell;
+            t.existe = true;
         }
-        return u.comoTexto;
+        return t.texto;
     }
 
 private:
     struct Ultimo {
-        bool existe = false;
-        QString texto;
-        QVariant valor; // as the field stores texto
-        bool temComoTexto = false;
-        QString comoTexto; // AsString of valor, once asked
-        void guarda(const QString &t, QVariant v) {
+        enum { Nada, Bytes, Texto } forma = Nada;
+        QByteArray bytes; // when written as bytes
+        QString texto;    // when written as a text
+        db::RowStore::Cell celula = 0;
+        bool mesmo(QByteArrayView v) const {
+            return forma == Bytes ? QByteArrayView(bytes) == v : forma == Texto && rtl::IgualAnsi(v, texto);
+        }
+        bool mesmo(const QString &t) const {
+            return forma == Texto ? texto == t : forma == Bytes && rtl::IgualAnsi(bytes, t);
+        }
+        // Into the buffer the bytes before left, as long as nobody shares it.
+        void guarda(QByteArrayView v, db::RowStore::Cell c) {
+            bytes.resize(v.size());
+            if (!v.isEmpty()) std::memcpy(bytes.data(), v.data(), std::size_t(v.size()));
+            forma = Bytes;
+            celula = c;
+        }
+        void guarda(const QString &t, db::RowStore::Cell c) {
             texto = t;
-            valor = std::move(v);
-            existe = true;
-            temComoTexto = false;
+            forma = Texto;
+            celula = c;
         }
     };
+    struct ComoTexto {
+        bool existe = false;
+        db::RowStore::Cell de = 0;
+        QString texto;
+    };
 
+    static bool textual(const db::Field &f) {
+        return f.DataType() == FieldType::String || f.DataType() == FieldType::Memo;
+    }
     // What SetAsString of the text stores in the field.
     static QVariant armazenado(const db::Field &f, const QString &t) {
         quint64 n = 0;
@@ -338,22 +364,16 @@ private:
         }
         return f.normalize(QVariant(t));
     }
-    void guardaUltimo(Coluna c) {
-        const db::Field &f = m_colunas[c];
-        m_valores[f.Index()] = m_ultimos[std::size_t(c)].valor;
-        m_doUltimo[std::size_t(c)] = true;
-    }
-    void guarda(Coluna c, QVariant v) {
-        m_valores[m_colunas[c].Index()] = std::move(v);
-        m_doUltimo[std::size_t(c)] = false;
-    }
+    db::RowStore::Cell celula(const db::Field &f, const QVariant &v) { return m_store.encode(v, f.Index()); }
+    void poe(const db::Field &f, db::RowStore::Cell cell) { m_linha.cells[f.Index()] = cell; }
 
     db::DataSet &m_retorno;
+    db::RowStore &m_store;
     const Colunas &m_colunas;
     bool m_direto = true;
-    QList<QVariant> m_valores;
+    db::RowStore::Slot m_linha;
     std::array<Ultimo, kColunasRetorno.size()> m_ultimos;
-    std::array<bool, kColunasRetorno.size()> m_doUltimo{}; // the row's value is the column's last
+    std::array<ComoTexto, kColunasRetorno.size()> m_comoTexto;
 };
 
 class Leitura {

@@ -314,6 +314,62 @@ TEST(Segmentos, EachRowHoldsItsOwnLineWhateverTheLineBeforeHeld) {
     }
 }
 
+// A table nothing watches takes each row's values straight into its store; one with a handler takes
+// them through Append, the writes and Post. Both hold the same rows, value for value, of the same
+// types and nullness, over lines that repeat the line before's values, change them, leave fields
+// empty and are rejected.
+TEST(Segmentos, TheStoredRowsAreTheRowsOfAWatchedTable) {
+    const auto item = [](int n) { return QStringLiteral("%1").arg(n, 20, 10, QLatin1Char('0')); };
+    const QList<QByteArray> arquivo = Arquivo(
+        {GenericoA(), GenericoA().em(74, item(124)).em(231, "BD"),
+         GenericoA().em(30, "000009999999").em(74, item(125)).em(231, "XX"),
+         GenericoN().em(18, item(126)), GenericoA().em(21, "041").em(44, "  "),
+         GenericoJ().em(183, item(124)).em(145, "00000000"), GenericoJ().em(62, "CEDENTE K").em(183, item(125))});
+    Leitura direta, vigiada;
+    int posts = 0;
+    vigiada.tabela.AfterPost = [&posts](db::DataSet *) { ++posts; };
+    ASSERT_NO_THROW(direta.le(kRetornoCNAB240, arquivo));
+    ASSERT_NO_THROW(vigiada.le(kRetornoCNAB240, arquivo));
+    EXPECT_EQ(posts, 8); // the host's placeholder row and the seven details
+    ASSERT_EQ(direta.tabela.RecordCount(), 7);
+    ASSERT_EQ(vigiada.tabela.RecordCount(), 7);
+    direta.tabela.First();
+    vigiada.tabela.First();
+    for (int r = 0; r < 7; ++r, direta.tabela.Next(), vigiada.tabela.Next()) {
+        for (const ColunaRetorno &c : kColunasRetorno) {
+            SCOPED_TRACE(std::to_string(r + 1) + " " + c.nome);
+            const QVariant a = direta.tabela.fieldValue(direta.tabela.FieldByName(QLatin1String(c.nome)).Index());
+            const QVariant b = vigiada.tabela.fieldValue(vigiada.tabela.FieldByName(QLatin1String(c.nome)).Index());
+            EXPECT_EQ(a.typeId(), b.typeId());
+            EXPECT_EQ(a.isNull(), b.isNull());
+            EXPECT_EQ(a, b);
+        }
+    }
+    // What the stored rows hold, by hand: the first rows, the third rejected.
+    direta.tabela.First();
+    const auto campo = [&direta](const char *nome) {
+        return direta.tabela.fieldValue(direta.tabela.FieldByName(QLatin1String(nome)).Index());
+    };
+    EXPECT_EQ(campo("ID"), QVariant(1.0));
+    EXPECT_EQ(campo("NUMERO_PAGAMENTO"), QVariant(QStringLiteral("00000000000000000123")));
+    EXPECT_EQ(campo("NUMERO_TITULO"), QVariant(QStringLiteral("5001")));
+    EXPECT_EQ(campo("BANCO"), QVariant(237.0));
+    EXPECT_EQ(campo("AGENCIA"), QVariant(QStringLiteral("01234")));
+    EXPECT_EQ(campo("CAMPO_TOTAL"), QVariant(QStringLiteral("237/01234-5/1234567-8")));
+    EXPECT_TRUE(campo("CGC").isNull());
+    EXPECT_TRUE(campo("PROCESSAR").isNull());
+    EXPECT_EQ(campo("AGENDAMENTO"), QVariant(0.0));
+    direta.tabela.Next();
+    EXPECT_EQ(campo("AGENDAMENTO"), QVariant(1.0));
+    direta.tabela.Next();
+    EXPECT_EQ(campo("ID"), QVariant(3.0));
+    EXPECT_EQ(campo("SITUACAO"), QVariant(QStringLiteral("REJEITADO")));
+    EXPECT_EQ(campo("IR1"), QVariant(QStringLiteral("XX")));
+    EXPECT_EQ(campo("AGENDAMENTO"), QVariant(0.0));
+    EXPECT_EQ(campo("CONTA_CORRENTE"), QVariant(9999999.0));
+    EXPECT_TRUE(campo("DATA_PAGAMENTO").isNull());
+}
+
 TEST(Segmentos, ValorSomenteNumerosKeepsTheDigitsAndNeverFails) {
     EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("00000000000000000123")), 123);
     EXPECT_EQ(ValorSomenteNumeros(QStringLiteral("1a2b3")), 123);
