@@ -298,6 +298,12 @@ public:
         if (m_direto) return f.Clear();
         poe(f, db::RowStore::nullCell());
     }
+    // The cells the row holds for the columns; false while the row goes the edits' way.
+    template <std::size_t N> bool celulas(const std::array<Coluna, N> &colunas, std::array<db::RowStore::Cell, N> &out) const {
+        if (m_direto) return false;
+        for (std::size_t i = 0; i < N; ++i) out[i] = m_linha.cells[m_colunas[colunas[i]].Index()];
+        return true;
+    }
     // AsString of what the row holds; the text of a cell is kept while the column's cell stays.
     QString comoTexto(Coluna c) {
         const db::Field &f = m_colunas[c];
@@ -503,8 +509,17 @@ private:
         return std::isfinite(v) ? v / 100 : 0;
     }
 
-    // CAMPO_TOTAL in a buffer kept from row to row; empty when the form gives none.
+    // CAMPO_TOTAL in a buffer kept from row to row; empty when the form gives none. The text follows
+    // from the form, the tax mark and the cells of the columns it is composed of: while these are the
+    // row before's, so is the text.
     const QString &total(const QByteArray &linha, FormaTotal forma, const Segmento &s) {
+        const char *tributo = nullptr;
+        if (forma == FormaTotal::Tributo) tributo = tem(linha, s.darf) ? "/DARF/" : tem(linha, s.gps) ? "/GPS/" : nullptr;
+        ChaveTotal chave{forma, tributo, {}};
+        const bool temChave = registro.celulas(kColunasTotal, chave.celulas);
+        if (temChave && chaveTotal && *chaveTotal == chave) return campoTotal;
+        if (temChave) chaveTotal = chave;
+        else chaveTotal.reset();
         const QChar barra = QLatin1Char('/'), traco = QLatin1Char('-');
         QString &t = campoTotal;
         t.resize(0);
@@ -544,7 +559,6 @@ private:
             t += registro.comoTexto(CONTA_CORRENTE);
             break;
         case FormaTotal::Tributo: {
-            const char *tributo = tem(linha, s.darf) ? "/DARF/" : tem(linha, s.gps) ? "/GPS/" : nullptr;
             if (!tributo) break;
             t += registro.comoTexto(BANCO);
             t += QLatin1String(tributo);
@@ -694,6 +708,15 @@ private:
     std::array<QStringList, 3> sql;
     std::array<QString, 3> parametros;
     QString campoTotal;  // the buffer CAMPO_TOTAL is built in
+    struct ChaveTotal {
+        FormaTotal forma;
+        const char *tributo;
+        std::array<db::RowStore::Cell, 6> celulas;
+        bool operator==(const ChaveTotal &) const = default;
+    };
+    static constexpr std::array<Coluna, 6> kColunasTotal{BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE,
+                                                         DIGITO_CONTA_CORRENTE, FORNECEDOR};
+    std::optional<ChaveTotal> chaveTotal; // what campoTotal was built of
     char numeroEmTexto[24] = {}; // the buffer a number is written in as text
     Lote lote;           // the batch the lines read so far are in
     qint64 contadas = 0; // the lines the loop counts against the bound
