@@ -24,21 +24,6 @@ bool soDigitos(QByteArrayView campo) {
 
 } // namespace
 
-QByteArrayView BytesBrutos(const QByteArray &linha, Posicao posicao) {
-    if (!posicao.existe() || posicao.primeira > linha.size()) return {};
-    const qsizetype tamanho = std::min<qsizetype>(posicao.ultima, linha.size()) - (posicao.primeira - 1);
-    if (tamanho <= 0) return {};
-    return QByteArrayView(linha).sliced(posicao.primeira - 1, tamanho);
-}
-
-// The code page keeps every byte up to the blank as the same character, and every byte above it
-// above it: trimming the bytes trims the text.
-QByteArrayView Aparado(QByteArrayView campo) {
-    while (!campo.isEmpty() && uchar(campo.front()) <= ' ') campo = campo.sliced(1);
-    while (!campo.isEmpty() && uchar(campo.back()) <= ' ') campo.chop(1);
-    return campo;
-}
-
 // ASCII is the same byte in both code pages; above it, the text decides.
 bool Igual(QByteArrayView campo, const char *valor) {
     const QByteArrayView v(valor);
@@ -48,12 +33,16 @@ bool Igual(QByteArrayView campo, const char *valor) {
 }
 
 bool SoDigitos(QByteArrayView campo, quint64 &valor) {
-    if (campo.isEmpty() || !soDigitos(campo)) return false;
-    qsizetype zeros = 0;
-    while (zeros < campo.size() - 1 && campo[zeros] == '0') ++zeros;
-    if (campo.size() - zeros > 19) return false;
+    const char *p = campo.data(), *const fim = p + campo.size();
+    if (p == fim) return false;
+    while (p < fim - 1 && *p == '0') ++p;
+    if (fim - p > 19) return false; // too long for the integer, or not digits alone
     quint64 v = 0;
-    for (char c : campo.sliced(zeros)) v = v * 10 + quint64(c - '0');
+    for (; p < fim; ++p) {
+        const unsigned d = unsigned(uchar(*p)) - unsigned('0');
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
     valor = v;
     return true;
 }

@@ -12,12 +12,26 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+
 namespace kf::returns {
 
 // The bytes at 1-based positions, the part the line has; CampoBruto decodes them.
-QByteArrayView BytesBrutos(const QByteArray &linha, Posicao posicao);
-// Without the bytes up to the blank at either end; Campo decodes them.
-QByteArrayView Aparado(QByteArrayView campo);
+inline QByteArrayView BytesBrutos(const QByteArray &linha, Posicao posicao) {
+    if (!posicao.existe() || posicao.primeira > linha.size()) return {};
+    const qsizetype tamanho = std::min<qsizetype>(posicao.ultima, linha.size()) - (posicao.primeira - 1);
+    if (tamanho <= 0) return {};
+    return QByteArrayView(linha.constData() + (posicao.primeira - 1), tamanho);
+}
+// Without the bytes up to the blank at either end; Campo decodes them. The code page keeps every
+// byte up to the blank as the same character, and every byte above it above it: trimming the bytes
+// trims the text.
+inline QByteArrayView Aparado(QByteArrayView campo) {
+    const char *p = campo.data(), *fim = p + campo.size();
+    while (p < fim && uchar(*p) <= ' ') ++p;
+    while (fim > p && uchar(fim[-1]) <= ' ') --fim;
+    return QByteArrayView(p, fim - p);
+}
 inline QByteArrayView Bytes(const QByteArray &linha, Posicao posicao) { return Aparado(BytesBrutos(linha, posicao)); }
 
 // Whether the field's text is valor read as Latin-1, as Campo(...) == QLatin1String(valor) tells.

@@ -156,6 +156,12 @@ NumeroLinha numeroDoItem(NumeroItem regra, QByteArrayView campo) {
     double valor = 0;
     switch (regra) {
     case NumeroItem::Digitos:
+        // Digits alone that fit the integer are their number, as TentaNumero reads them.
+        if (quint64 n = 0; SoDigitos(campo, n)) {
+            out.bytes = campo;
+            out.numero = double(n);
+            break;
+        }
         if (std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             out.bytes = campo;
         } else {
@@ -236,13 +242,11 @@ public:
     void bytes(Coluna c, QByteArrayView v) {
         if (m_direto) return m_colunas[c].SetAsString(v.isEmpty() ? QString() : rtl::DecodeAnsi(v));
         const db::Field &f = m_colunas[c];
+        // A text of digits alone is its cell, whatever the row before held.
+        db::RowStore::Cell cell;
+        if (textual(f) && db::RowStore::encodeDigits(v, cell)) return poe(f, cell);
         Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!u.mesmo(v)) {
-            db::RowStore::Cell cell;
-            if (!textual(f) || !db::RowStore::encodeDigits(v, cell))
-                cell = celula(f, armazenado(f, v.isEmpty() ? QString() : rtl::DecodeAnsi(v)));
-            u.guarda(v, cell);
-        }
+        if (!u.mesmo(v)) u.guarda(v, celula(f, armazenado(f, v.isEmpty() ? QString() : rtl::DecodeAnsi(v))));
         poe(f, u.celula);
     }
     // SetAsString of the text, and of a Latin-1 constant.
@@ -264,10 +268,15 @@ public:
         }
         poe(f, u.celula);
     }
+    // The constants are the description's: the same one again is the same text.
     void latin1(Coluna c, const char *t) {
-        const Ultimo &u = m_ultimos[std::size_t(c)];
-        if (!m_direto && u.forma == Ultimo::Texto && u.texto == QLatin1String(t)) return poe(m_colunas[c], u.celula);
+        Ultimo &u = m_ultimos[std::size_t(c)];
+        if (!m_direto && u.forma == Ultimo::Texto && (u.latin1 == t || u.texto == QLatin1String(t))) {
+            u.latin1 = t;
+            return poe(m_colunas[c], u.celula);
+        }
         texto(c, QString::fromLatin1(t));
+        if (!m_direto) u.latin1 = t;
     }
     void inteiro(Coluna c, qint64 v) {
         db::Field &f = m_colunas[c];
@@ -323,23 +332,29 @@ private:
         enum { Nada, Bytes, Texto } forma = Nada;
         QByteArray bytes; // when written as bytes
         QString texto;    // when written as a text
+        const char *latin1 = nullptr; // the constant texto was last given as
         db::RowStore::Cell celula = 0;
         bool mesmo(QByteArrayView v) const {
-            return forma == Bytes ? QByteArrayView(bytes) == v : forma == Texto && rtl::IgualAnsi(v, texto);
+            if (forma == Bytes)
+                return bytes.size() == v.size() && (v.isEmpty() || std::memcmp(bytes.constData(), v.data(), std::size_t(v.size())) == 0);
+            return forma == Texto && rtl::IgualAnsi(v, texto);
         }
         bool mesmo(const QString &t) const {
-            return forma == Texto ? texto == t : forma == Bytes && rtl::IgualAnsi(bytes, t);
+            if (forma == Texto) return (texto.constData() == t.constData() && texto.size() == t.size()) || texto == t;
+            return forma == Bytes && rtl::IgualAnsi(bytes, t);
         }
         // Into the buffer the bytes before left, as long as nobody shares it.
         void guarda(QByteArrayView v, db::RowStore::Cell c) {
             bytes.resize(v.size());
             if (!v.isEmpty()) std::memcpy(bytes.data(), v.data(), std::size_t(v.size()));
             forma = Bytes;
+            latin1 = nullptr;
             celula = c;
         }
         void guarda(const QString &t, db::RowStore::Cell c) {
             texto = t;
             forma = Texto;
+            latin1 = nullptr;
             celula = c;
         }
     };
@@ -633,7 +648,7 @@ private:
         registro.inteiro(ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
         const QByteArrayView vencimento = Bytes(linha, s.vencimento);
         rtl::TDateTime data = 0;
-        if (!zeros(s.formatoVencimento, vencimento) && TentaData(s.formatoVencimento, vencimento, data))
+        if (!zeros(s.formatoVencimento, vencimento) && datas[0].tenta(s.formatoVencimento, vencimento, data))
             registro.data(DATA_VENCIMENTO, data);
         std::optional<bool> processar;
         if (s.processado.existe()) {
@@ -687,8 +702,8 @@ private:
         if (ok) {
             registro.texto(SITUACAO, kOk);
             if (r.agendamento) registro.inteiro(AGENDAMENTO, Igual(codigos.ir[0], r.agendamento) ? 1 : 0);
-            registro.data(DATA_PAGAMENTO, r.dataDoVencimento ? Data(s.formatoVencimento, Bytes(linha, s.vencimento))
-                                                             : Data(s.formatoPagamento, pagamento));
+            registro.data(DATA_PAGAMENTO, r.dataDoVencimento ? datas[0].data(s.formatoVencimento, Bytes(linha, s.vencimento))
+                                                             : datas[1].data(s.formatoPagamento, pagamento));
         } else {
             registro.texto(SITUACAO, kRejeitado);
             if (r.agendamento) registro.inteiro(AGENDAMENTO, 0);
@@ -717,6 +732,35 @@ private:
     static constexpr std::array<Coluna, 6> kColunasTotal{BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE,
                                                          DIGITO_CONTA_CORRENTE, FORNECEDOR};
     std::optional<ChaveTotal> chaveTotal; // what campoTotal was built of
+    // The date a field read last, for the due date and the payment date: a file repeats them line
+    // after line. Only the formats of four-digit years, whose dates do not take the century from the
+    // clock.
+    struct UltimaData {
+        FormatoData formato = FormatoData::DDMMAAAA;
+        QByteArray bytes;
+        bool existe = false;
+        rtl::TDateTime valor = 0;
+        bool tenta(FormatoData f, QByteArrayView campo, rtl::TDateTime &out) {
+            if (existe && formato == f && QByteArrayView(bytes) == campo) {
+                out = valor;
+                return true;
+            }
+            if (!TentaData(f, campo, out)) return false;
+            if (f == FormatoData::DDMMAAAA || f == FormatoData::AAAAMMDD || f == FormatoData::DDMMAA20) {
+                formato = f;
+                bytes = campo.toByteArray();
+                valor = out;
+                existe = true;
+            }
+            return true;
+        }
+        rtl::TDateTime data(FormatoData f, QByteArrayView campo) {
+            rtl::TDateTime out = 0;
+            if (tenta(f, campo, out)) return out;
+            return Data(f, campo);
+        }
+    };
+    std::array<UltimaData, 2> datas;
     char numeroEmTexto[24] = {}; // the buffer a number is written in as text
     Lote lote;           // the batch the lines read so far are in
     qint64 contadas = 0; // the lines the loop counts against the bound

@@ -110,8 +110,9 @@ bool RowStore::encodeDigits(QByteArrayView digits, Cell &cell) {
     if (digits.isEmpty() || digits.size() > kDigitsMax) return false;
     Cell v = 0;
     for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + Cell(c - '0');
+        const Cell d = Cell(uchar(c)) - Cell('0');
+        if (d > 9) return false;
+        v = v * 10 + d;
         if (v > kDigitsValue) return false;
     }
     cell = box(Digits, (Cell(digits.size()) << kDigitsShift) | v);
