@@ -12,10 +12,6 @@ namespace kf::returns {
 
 namespace {
 
-bool ascii(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
 int doisDigitos(const char *p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
 
 bool soDigitos(QByteArrayView campo) {
@@ -28,7 +24,14 @@ bool soDigitos(QByteArrayView campo) {
 bool Igual(QByteArrayView campo, const char *valor) {
     const QByteArrayView v(valor);
     if (campo.size() != v.size()) return false;
-    if (ascii(campo) && ascii(v)) return campo == v;
+    // One pass telling both whether the bytes are the same and whether they are all ASCII.
+    uchar altos = 0, diferentes = 0;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const uchar a = uchar(campo[i]), b = uchar(v[i]);
+        altos |= a | b;
+        diferentes |= a ^ b;
+    }
+    if (altos < 0x80) return diferentes == 0;
     return rtl::DecodeAnsi(campo) == QLatin1String(valor);
 }
 

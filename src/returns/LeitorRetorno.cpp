@@ -97,7 +97,7 @@ bool tem(const QByteArray &linha, const Marca &marca) {
 
 bool zeros(FormatoData formato, QByteArrayView campo) {
     const bool seis = formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
-    return campo == QByteArrayView(seis ? "000000" : "00000000");
+    return campo.size() == (seis ? 6 : 8) && std::memcmp(campo.data(), "00000000", std::size_t(campo.size())) == 0;
 }
 
 bool ehJ52(SaltoJ52 regra, const QByteArray &linha) {
@@ -741,7 +741,8 @@ private:
         bool existe = false;
         rtl::TDateTime valor = 0;
         bool tenta(FormatoData f, QByteArrayView campo, rtl::TDateTime &out) {
-            if (existe && formato == f && QByteArrayView(bytes) == campo) {
+            if (existe && formato == f && bytes.size() == campo.size() &&
+                std::memcmp(bytes.constData(), campo.data(), std::size_t(campo.size())) == 0) {
                 out = valor;
                 return true;
             }

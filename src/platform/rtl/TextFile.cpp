@@ -151,7 +151,11 @@ void ForEachLine(const QString &path, const std::function<bool(const QByteArray 
     class Linha : public LineSink {
     public:
         explicit Linha(const std::function<bool(const QByteArray &)> &line) : m_line(line) { m_linha.reserve(1024); }
-        void piece(const char *bytes, qsizetype size) override { m_linha.append(bytes, size); }
+        void piece(const char *bytes, qsizetype size) override {
+            const qsizetype antes = m_linha.size();
+            m_linha.resize(antes + size);
+            std::memcpy(m_linha.data() + antes, bytes, std::size_t(size));
+        }
         void end() override {
             m_para = !m_line(m_linha);
             m_linha.resize(0); // keeps the buffer, unless the caller kept the line
