@@ -3,8 +3,10 @@
 // host's Q_Retorno; the reader's own reading (both passes, the fields cut, the rows written) with the
 // lookups answered without a database; plain QFile reading of the lines; and a plain end-to-end
 // baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line; and what
-// allocating as many rows of empty values costs alone (the page faults of fresh memory). Prints
-// figures; fails nothing. Given "reader", it times the reader's own reading and plain QFile reading alone.
+// allocating as many rows of empty values costs alone (the page faults of fresh memory). The reader's
+// reading and the plain reading are run five times each, their least and median printed with their
+// processor time and page faults. Prints figures; fails nothing. Given "reader", it times the reader's
+// own reading and plain QFile reading alone.
 
 #include "returns/ConfereRetorno.h"
 #include "returns/U_ProcessarRetornoCNAB240.h"
@@ -21,7 +23,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -126,6 +131,43 @@ void imprime(const char *nome, double s, int linhas) {
     std::printf("  %-58s %8.3f s %10.0f lines/s\n", nome, s, linhas / s);
 }
 
+double processador() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+// The clock, the processor time and the page faults of a run.
+struct Medida {
+    double relogio = 0, cpu = 0;
+    long faltas = 0;
+    static Medida agora() {
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+                processador(), faltasDePagina()};
+    }
+    Medida operator-(const Medida &antes) const {
+        return {relogio - antes.relogio, cpu - antes.cpu, faltas - antes.faltas};
+    }
+};
+
+constexpr int kVezes = 5;
+
+// The least and the median of the runs, and the first (the only one on memory no run before freed);
+// each run's page faults in order; gives the least.
+double imprimeVezes(const char *nome, const std::vector<Medida> &vezes) {
+    std::vector<Medida> ordem = vezes;
+    std::sort(ordem.begin(), ordem.end(), [](const Medida &a, const Medida &b) { return a.relogio < b.relogio; });
+    const Medida &menor = ordem.front(), &mediana = ordem[ordem.size() / 2], &primeira = vezes.front();
+    imprime(nome, menor.relogio, kLinhas);
+    std::printf("    least of %zu runs, processor %.3f s; median %.3f s (%.0f lines/s), processor %.3f s; first %.3f s"
+                " (%.0f lines/s), processor %.3f s; page faults",
+                ordem.size(), menor.cpu, mediana.relogio, kLinhas / mediana.relogio, mediana.cpu, primeira.relogio,
+                kLinhas / primeira.relogio, primeira.cpu);
+    for (const Medida &m : vezes) std::printf(" %ld", m.faltas);
+    std::printf("\n");
+    return menor.relogio;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -176,25 +218,41 @@ int main(int argc, char **argv) {
         std::printf("  (%d rows)\n", linhasLidas);
     }
 
-    // 2. The reader's own reading, without a database, and the page faults it takes.
-    double leitura = 0;
-    long faltas = 0, pico = 0;
+    // What touching fresh memory costs by itself: as many bytes as the table's cells take (a row of
+    // eight bytes a column), in one piece of huge pages as the table reserves them, written once
+    // before anything else of that size was freed.
     {
+        const std::size_t bytes = std::size_t(kDetalhes) * kColunasRetorno.size() * 8;
+        const Medida antes = Medida::agora();
+        void *p = db::AllocateLarge(bytes);
+        std::memset(p, 1, bytes);
+        asm volatile("" : : "r"(p) : "memory"); // the writes are kept though the memory is freed unread
+        const Medida custo = Medida::agora() - antes;
+        std::free(p);
+        imprime("plain: as many fresh bytes as the table's cells, written", custo.relogio, kLinhas);
+        std::printf("    (%zu MB; processor %.3f s; %ld page faults)\n", bytes >> 20, custo.cpu, custo.faltas);
+    }
+
+    // 2. The reader's own reading, without a database, and the page faults and processor time it
+    // takes; read kVezes times, each into a table of its own, as the clock moves with the machine's
+    // other work.
+    std::vector<Medida> leituras;
+    long pico = 0;
+    for (int vez = 0; vez < kVezes; ++vez) {
         db::MemoryDataset tabela;
         for (const ColunaRetorno &c : kColunasRetorno) tabela.AddFieldDef(QLatin1String(c.nome), c.tipo, c.tamanho);
         tabela.SetCachedUpdates(true);
         ArquivoTexto texto(arquivo);
         ItensSemBase itens;
         TelaMuda tela;
-        const long antes = faltasDePagina();
-        const auto t0 = std::chrono::steady_clock::now();
+        const Medida antes = Medida::agora();
         LeRetorno(kRetornoCNAB240, tabela, texto, itens, tela);
-        leitura = seconds(t0);
-        faltas = faltasDePagina() - antes;
-        pico = picoMb();
+        leituras.push_back(Medida::agora() - antes);
+        pico = std::max(pico, picoMb());
+        if (tabela.RecordCount() != kDetalhes) std::printf("  read %d rows\n", tabela.RecordCount());
     }
-    imprime("the reader's reading (two passes, fields, rows; no database)", leitura, kLinhas);
-    std::printf("    (%ld page faults; the process's peak resident memory %ld MB)\n", faltas, pico);
+    const double leitura = imprimeVezes("the reader's reading (two passes, fields, rows; no database)", leituras);
+    std::printf("    (the process's peak resident memory %ld MB)\n", pico);
 
     // Where the reader's time goes: the two passes alone, as the reader makes them (the count with the
     // checks, then every line handed over), then with every field of the J segment cut in the second.
@@ -238,18 +296,18 @@ int main(int argc, char **argv) {
         std::printf("    (%ld page faults)\n", faltasDePagina() - antes);
     }
 
-    // 3. Plain QFile reading of the lines.
-    double plano = 0;
-    {
-        const auto t0 = std::chrono::steady_clock::now();
+    // 3. Plain QFile reading of the lines, as many times.
+    std::vector<Medida> planas;
+    for (int vez = 0; vez < kVezes; ++vez) {
+        const Medida antes = Medida::agora();
         QFile f(arquivo);
         f.open(QIODevice::ReadOnly);
         qint64 n = 0;
         while (!f.atEnd()) n += f.readLine().size() > 0;
-        plano = seconds(t0);
+        planas.push_back(Medida::agora() - antes);
         if (n != kLinhas) std::printf("  read %lld lines\n", static_cast<long long>(n));
     }
-    imprime("plain QFile reading of the lines", plano, kLinhas);
+    const double plano = imprimeVezes("plain QFile reading of the lines", planas);
 
     // 4. Plain end to end: QFile lines and the lookup as a plain QSqlQuery prepared per detail line.
     double base = 0;
