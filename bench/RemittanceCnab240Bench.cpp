@@ -17,6 +17,7 @@
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
 
 #include "RemessaBench.h"
+#include "SqliteBruto.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
 #include "forms/U_Enviar_Pagamento_Banco_Senha.h"
 #include "host/HostDatabase.h"
@@ -224,52 +225,13 @@ void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, c
     cpuEscrita += cpuSegundos() - cpu;
 }
 
-// One statement as the library writes it, translated, prepared on the raw SQLite handle, bound by
-// name, stepped to the end with every column read; its rows are added to linhas.
-double sqliteBruto(QSqlDatabase &banco, const QString &sql, const QVariantMap &parametros, qint64 &linhas) {
-    const QByteArray texto = db::oracle::ToSqlite(sql).front().text.toUtf8();
-    sqlite3 *h = db::oracle::SqliteHandle(banco);
-    const auto t0 = std::chrono::steady_clock::now();
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &s, nullptr) != SQLITE_OK) {
-        std::printf("  raw prepare failed: %s\n", sqlite3_errmsg(h));
-        return 0;
-    }
-    for (int i = 1; i <= sqlite3_bind_parameter_count(s); ++i) {
-        const QString nome = QString::fromUtf8(sqlite3_bind_parameter_name(s, i)).mid(1).toLower();
-        const QVariant v = parametros.value(nome);
-        if (v.typeId() == QMetaType::QString) {
-            const QByteArray b = v.toString().toUtf8();
-            sqlite3_bind_text(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else if (v.isValid()) {
-            sqlite3_bind_double(s, i, v.toDouble());
-        }
-    }
-    const int colunas = sqlite3_column_count(s);
-    qint64 bytes = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        ++linhas;
-        for (int c = 0; c < colunas; ++c) {
-            switch (sqlite3_column_type(s, c)) {
-            case SQLITE_TEXT: bytes += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0); break;
-            case SQLITE_FLOAT: bytes += sqlite3_column_double(s, c) > 0; break;
-            case SQLITE_INTEGER: bytes += sqlite3_column_int64(s, c) > 0; break;
-            default: break;
-            }
-        }
-    }
-    sqlite3_finalize(s);
-    if (bytes < 0) std::printf("?\n");
-    return seconds(t0);
-}
-
 // The item query and every batch's query of the payment, as the generator sends them, on raw SQLite.
 void mediaSqlite(QSqlDatabase &banco, TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
     const QVariantMap pagamento{
         {QStringLiteral("sequencial_pagamento"), envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()},
         {QStringLiteral("data_pagamento"), envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime()}};
     qint64 linhas = 0;
-    const double itens = sqliteBruto(banco, envio.SQLBaseArquivo, pagamento, linhas);
+    const double itens = bench::sqliteBruto(banco, envio.SQLBaseArquivo, pagamento, linhas);
     db::Query &lotes = *envio.Q_Lote;
     lotes.Close();
     lotes.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamento.value(QStringLiteral("sequencial_pagamento")).toDouble());
@@ -282,7 +244,7 @@ void mediaSqlite(QSqlDatabase &banco, TF_Enviar_Pagamento_Banco &envio, const Le
         QVariantMap p = pagamento;
         p.insert(QStringLiteral("modalidade_pagamento"), lote.text(QStringLiteral("modalidade_pagamento")));
         p.insert(QStringLiteral("finalidade_doc"), lote.text(QStringLiteral("finalidade_doc")));
-        porLote += sqliteBruto(banco, envio.SQLBaseArquivo + leiaute.consultaLote(lote).join(QLatin1Char('\n')), p,
+        porLote += bench::sqliteBruto(banco, envio.SQLBaseArquivo + leiaute.consultaLote(lote).join(QLatin1Char('\n')), p,
                                linhasLotes);
     }
     std::printf("  raw SQLite, the same statements: item query %.3f s (%lld rows), %d batch queries %.3f s (%lld rows);"
@@ -343,10 +305,11 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool so
         bench::etapasAteONome(frame);
         auto t = std::chrono::steady_clock::now();
         GravaArquivoCnab240(b.leiaute(), frame);
-        std::printf(", writing (batch queries included) %.3f s", seconds(t));
+        // The closing prints its message: the line ends before it.
+        std::printf(", writing (batch queries included) %.3f s\n", seconds(t));
         t = std::chrono::steady_clock::now();
         frame.F7Fechamento();
-        std::printf(", check and closing %.3f s\n", seconds(t));
+        std::printf("  check and closing %.3f s\n", seconds(t));
     }
 
     registros(envio, b, diretorio, mensagens);

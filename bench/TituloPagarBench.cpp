@@ -1,7 +1,8 @@
 // The payable-title list opened over 20,000 titles of the demo's shape (their joins, the sales-order
 // view and the host functions per row), through the list's own opening, against a plain SELECT of
-// the same titles into the same kind of dataset, in one run. The search and the baseline run
-// kRepeticoes times each, in turns, and print the least and the median of the clock and of the
+// the same titles into the same kind of dataset, and against the list's own statement stepped on the
+// raw SQLite handle (what the engine beneath costs alone), in one run. The three run kRepeticoes
+// times each, in turns, and print the least and the median of the clock and of the
 // processor time: on a machine three builds share, one run's figure moves by half from one run to
 // the next. Prints figures; fails nothing.
 
@@ -11,6 +12,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/ui/Application.h"
+
+#include "SqliteBruto.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -154,22 +157,43 @@ int main(int argc, char **argv)
     simples.SetDatabaseName(QStringLiteral("Data_Base"));
     simples.SQL.SetText(QStringLiteral("SELECT T.* FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.DATA_BAIXA IS NULL"
                                        " AND T.DATA_VENCIMENTO >= TRUNC(SYSDATE)"));
-    Tempos pesquisa, plano;
+    // The engine alone: the list's own statement, as the search left it, stepped on the raw handle.
+    const QString sqlLista = lista->Q_TituloPagar->SQL.Text();
+    QVariantMap parametros;
+    for (int i = 0; i < lista->Q_TituloPagar->ParamCount(); ++i) {
+        const db::Param &p = lista->Q_TituloPagar->Params().Items(i);
+        const bool texto = p.DataType() == db::FieldType::String || p.DataType() == db::FieldType::Memo;
+        if (!p.IsNull() && !(texto && p.Value().toString().isEmpty()))
+            parametros.insert(p.Name().toLower(), texto ? QVariant(p.Value().toString()) : QVariant(p.Value().toDouble()));
+    }
+    Tempos pesquisa, plano, bruto, planoBruto;
+    qint64 linhasBrutas = 0, linhasPlanoBruto = 0;
     for (int i = 0; i < kRepeticoes; ++i) {
         pesquisa.mede([&] { lista->B_Pesquisa->Click(); });
         plano.mede([&] {
             simples.Close();
             simples.Open();
         });
+        linhasBrutas = 0;
+        bruto.mede([&] { bench::sqliteBruto(host, sqlLista, parametros, linhasBrutas); });
+        linhasPlanoBruto = 0;
+        planoBruto.mede([&] { bench::sqliteBruto(host, simples.SQL.Text(), {}, linhasPlanoBruto); });
     }
 
     std::printf("list opened at show:         %6d rows in %.3f s\n", linhas, tLista);
     imprime("list reopened by the search:", lista->Q_TituloPagar->RecordCount(), pesquisa);
     imprime("plain SELECT (baseline):", simples.RecordCount(), plano);
+    imprime("the list's statement, raw:", int(linhasBrutas), bruto);
+    imprime("the plain SELECT, raw:", int(linhasPlanoBruto), planoBruto);
     std::printf("the list takes %.1fx the plain select (least), %.1fx (median); processor %.1fx and %.1fx\n",
                 Tempos::menor(pesquisa.relogio) / Tempos::menor(plano.relogio),
                 Tempos::mediana(pesquisa.relogio) / Tempos::mediana(plano.relogio),
                 Tempos::menor(pesquisa.cpu) / Tempos::menor(plano.cpu), Tempos::mediana(pesquisa.cpu) / Tempos::mediana(plano.cpu));
+    std::printf("the list takes %.2fx its own statement on raw SQLite (least), %.2fx (median);"
+                " on raw SQLite the list's statement takes %.1fx the plain one (least)\n",
+                Tempos::menor(pesquisa.relogio) / Tempos::menor(bruto.relogio),
+                Tempos::mediana(pesquisa.relogio) / Tempos::mediana(bruto.relogio),
+                Tempos::menor(bruto.relogio) / Tempos::menor(planoBruto.relogio));
     delete lista;
     base.Detach();
     return 0;
