@@ -104,17 +104,10 @@ void DataSet::AppendStored(QList<QVariant> values) {
         Post();
         return;
     }
-    // Append's state, with the values as the edit buffer.
+    // Append's state, with the values as the edit buffer; Post writes the buffer into the row's cells.
     values.resize(qsizetype(m_fields.size()));
-    m_insertRowIndex = int(m_rows.size());
     m_buffer = std::move(values);
-    m_fieldModified.assign(m_fields.size(), false);
-    m_modified = false;
-    m_state = DataSetState::Insert;
-    notifyStateChanged();
-    notifyDataSetChanged();
-    // Post of an appended row: the buffer written into the row's cells in the store.
-    notifyUpdateData();
+    beginStoredAppend();
     Row row = insertedRow();
     store(row, m_buffer);
     finishAppend(std::move(row));
@@ -127,17 +120,22 @@ void DataSet::AppendStored(RowStore::Slot row) {
     }
     // As the values' way above, with the cells in place of the buffer: only a write to the
     // database reads the row's values.
-    m_insertRowIndex = int(m_rows.size());
     if (!m_cachedUpdates) m_buffer = m_store.values(row);
+    beginStoredAppend();
+    Row inserted = insertedRow();
+    inserted.values = row;
+    finishAppend(std::move(inserted));
+}
+
+void DataSet::beginStoredAppend() {
+    m_insertRowIndex = int(m_rows.size());
     m_fieldModified.assign(m_fields.size(), false);
     m_modified = false;
     m_state = DataSetState::Insert;
     notifyStateChanged();
     notifyDataSetChanged();
+    // Post's first step, as Post takes it.
     notifyUpdateData();
-    Row inserted = insertedRow();
-    inserted.values = row;
-    finishAppend(std::move(inserted));
 }
 
 void DataSet::ReserveRows(qsizetype count) {

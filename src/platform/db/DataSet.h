@@ -211,6 +211,9 @@ private:
     int rowIndexOf(quint64 id) const;
     int viewPositionOfRow(int rowIndex) const;
     void reloadKeepingPosition();
+    // AppendStored's Append: the Insert state over the row about to come last, told as Append and
+    // Post tell it, with the edit buffer already set.
+    void beginStoredAppend();
     // The row an insert posts: its identity, and the edit buffer written (or kept as a pending
     // change under cached updates); a failed write raises before anything changes.
     Row insertedRow();
