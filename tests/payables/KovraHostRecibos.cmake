@@ -103,6 +103,12 @@ endfunction()
 foreach(leiaute "" LAYOUT_B LAYOUT_C LAYOUT_D LAYOUT_E LAYOUT_F)
     recibo("${leiaute}")
 endforeach()
+# The receipts are dated the day they print: in a run that passes midnight, the later ones carry the
+# next day.
+dia(hoje_fim 0)
+if(NOT hoje_fim STREQUAL hoje)
+    set(hoje_extenso "(${hoje_extenso}|${hoje_fim_extenso})")
+endif()
 
 # ---- what the host printed ----
 foreach(nome A LAYOUT_B LAYOUT_C LAYOUT_D LAYOUT_E LAYOUT_F)
