@@ -474,6 +474,16 @@ TEST_F(ParcelasTest, ARequestWithoutACountOrAValidDueDateIsRefusedBeforeTheQuest
     EXPECT_DOUBLE_EQ(coluna(chaveDoNumero("NF10-13/3"), "DATA_VENCIMENTO").toDouble(), EncodeDate(9999, 12, 31));
 }
 
+// The title sequence starts above the demo database's own keys: a new instalment never takes one.
+TEST_F(ParcelasTest, AnInstalmentsKeyIsAboveEveryDemoTitlesKey)
+{
+    EXPECT_LT(valor(QStringLiteral("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM KOVRA_FIN.TITULO_PAGAR")).toInt(), 100000);
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("1"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_GE(chaveDoNumero("NF10-2/3").toInt(), 100000);
+}
+
 TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin)
 {
     foundation::CriaPesquisaGlobal2(lista);
