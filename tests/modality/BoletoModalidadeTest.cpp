@@ -342,6 +342,8 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         auto *grupo = controle<ui::TCustomRadioGroup>(c.grupo);
         ASSERT_TRUE(edit && grupo);
         grupo->SetItemIndex(c.item);
+        // The edits take 47 characters; the length checks are seen with a longer text.
+        edit->SetMaxLength(0);
         edit->SetText(c.texto);
         const QVariantMap antes = colunas();
         dialogs->service().ClearRecords();
@@ -364,6 +366,20 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         }
         if (c.codigoGravado.isEmpty()) EXPECT_EQ(colunas(), antes) << "a refusal changes nothing in the row";
         else EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), c.codigoGravado);
+    }
+}
+
+// Every boleto bar-code edit takes at most a typeable line's 47 characters.
+TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeAtMost47Characters)
+{
+    for (const char *nome : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
+                             "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco",
+                             "EdtCodBarraSicoob", "edtSafraCodBarraTT", "edtSofisaCodBarraTT",
+                             "edtBanrisulCodBarraTT"}) {
+        SCOPED_TRACE(nome);
+        auto *edit = controle<ui::TCustomEdit>(nome);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->MaxLength(), 47);
     }
 }
 
