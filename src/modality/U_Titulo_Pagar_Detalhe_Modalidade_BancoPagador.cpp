@@ -150,7 +150,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
         const QString modalidade = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
         bool bancoChave = false;
         for (int b : kBancosChavePix) bancoChave = bancoChave || banco == b;
-        if (!bancoChave || (modalidade != QLatin1String("45") && modalidade != QLatin1String("47"))) {
+        // A PIX row without a key (a QR code, a Banrisul transfer by bank data) writes its account, if
+        // it has one: the supplier's stored key is never replaced by none.
+        const bool temChave = !linha.FieldByName(QStringLiteral("chave_pix")).AsString().trimmed().isEmpty();
+        if (!bancoChave || (modalidade != QLatin1String("45") && modalidade != QLatin1String("47")) || !temChave) {
             AtualizaContaFornecedor();
         } else {
             DBM_chave_pixExit(Bradesco240.DBM_chave_pix);
@@ -173,6 +176,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
     db::DataSet &linha = *MainTable;
     auto campo = [&linha](const char *nome) -> db::Field & { return linha.FieldByName(QLatin1String(nome)); };
+    // A row without the payee's bank, agency or account would blank the supplier's account.
+    for (const char *coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "conta_corrente_fornecedor"})
+        if (campo(coluna).AsString().trimmed().isEmpty()) {
+            ui::MessageBox(QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
+                                             "favorecido para atualizar o cadastro do fornecedor. "
+                                             "Por favor verifique."),
+                           QString::fromUtf8(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
+            rtl::Abort();
+        }
     auto q = consulta({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
                        QStringLiteral("   SET codigo_banco = :banco, "),
                        QStringLiteral("       codigo_agencia = :agencia, "),
