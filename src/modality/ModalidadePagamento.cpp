@@ -1,6 +1,8 @@
 #include "modality/ModalidadePagamento.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace kf::modality {
 
@@ -321,6 +323,13 @@ constexpr ItemValor kFinalidadeBradesco240[] = {
     {"18", "Pagamento de honorários"},
     {"19", "Pagamento de prebenda (Remuneração a padres e sacerdotes)"},
 };
+// The Sofisa PIX tab's payment types: Bradesco's, its first caption starting with a blank.
+constexpr auto kFinalidadePixSofisa = [] {
+    std::array<ItemValor, std::size(kFinalidadeBradesco240)> l{};
+    std::copy(std::begin(kFinalidadeBradesco240), std::end(kFinalidadeBradesco240), l.begin());
+    l[0].legenda = " Crédito em Conta";
+    return l;
+}();
 
 } // namespace
 
@@ -376,6 +385,7 @@ ListaValores FinalidadeItau() { return kFinalidadeItau; }
 ListaValores FinalidadeBoletoItau() { return kFinalidadeBoletoItau; }
 ListaValores FinalidadeTributoItau() { return kFinalidadeTributoItau; }
 ListaValores FinalidadeBradesco240() { return kFinalidadeBradesco240; }
+ListaValores FinalidadePixSofisa() { return kFinalidadePixSofisa; }
 } // namespace listas
 
 ListaValores TipoContribuinteDoBanco(int banco) {

@@ -94,7 +94,8 @@ ListaValores FinalidadeCreditoUnibanco();
 ListaValores FinalidadeItau();              // Itaú credit and PIX tabs
 ListaValores FinalidadeBoletoItau();        // slip tabs of Itaú and Bradesco CNAB 240
 ListaValores FinalidadeTributoItau();       // their tribute tabs
-ListaValores FinalidadeBradesco240();       // Bradesco CNAB 240 credit and PIX, Sofisa PIX
+ListaValores FinalidadeBradesco240();       // Bradesco CNAB 240 credit and PIX
+ListaValores FinalidadePixSofisa();         // Sofisa PIX: Bradesco's list, item 0 " Crédito em Conta"
 } // namespace listas
 
 // TIPO_CONTRIBUINTE as the page of a paying bank numbers it (a row keeps the number; the page it
