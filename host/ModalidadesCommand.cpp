@@ -1045,6 +1045,35 @@ void banrisulPixSteps(void *library, QWidget *list)
         [&](QWidget *editor) { printTab(editor, QStringLiteral("Recusado M-62")); });
 }
 
+// M-63's PIX QR code at Itaú ("47"), of supplier 10 with an e-mail key: "&Modifica", then "&Atualizar
+// Fornecedor" answered Yes on the row the show step left without a key or an account; the supplier's key
+// columns read back from the database; the editor left.
+void pixQrCodeSteps(void *library, QWidget *list, QSqlDatabase &db)
+{
+    QTextStream out(stdout);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-63"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-63"));
+            withModalForm(
+                library,
+                [&](QWidget *pergunta) {
+                    closeModalForm(pergunta);
+                    return 6; // Yes
+                },
+                [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
+            QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT TIPO_CHAVE, CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR"
+                                                             " WHERE CODIGO_FORNECEDOR = 10"));
+            if (!q.next())
+                missing("supplier 10");
+            out << "== Fornecedor M-63: Tipo Chave " << q.value(0).toString() << ", Chave PIX " << q.value(1).toString()
+                << Qt::endl;
+            leaveUnsaved(library, modalidade);
+            return 2;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Sem mudança M-63")); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -1074,6 +1103,7 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     bancoDoBrasilSteps(library, window);
     sicoobSteps(library, window);
     banrisulPixSteps(library, window);
+    pixQrCodeSteps(library, window, db);
     favouredPartySteps(library, window);
     readerSteps(library, window, db);
     barCodeSteps(library, window);
