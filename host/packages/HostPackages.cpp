@@ -19,10 +19,12 @@ namespace kf::host {
 
 namespace {
 
-// A title's amounts at a date: its value, the payments dated up to the date, whether it was settled by
-// then, and its fine and daily interest once late.
+// A title's amounts at a date: its value, what its settlements dated up to the date paid of it (its
+// payments and its invoice payments, each converted from its own currency into the one asked),
+// whether it was settled by then, and its fine and daily interest once late. semCotacao: a settlement
+// in another currency has no quote to convert it by, so what was paid is not known.
 struct TitleAt {
-    bool found = false, failed = false;
+    bool found = false, failed = false, semCotacao = false;
     double valor = 0, pago = 0, multa = 0, moraDiaria = 0, diasAtraso = 0;
     bool liquidado = false;
     double aberto() const { return liquidado ? 0 : valor - pago; }
@@ -39,6 +41,7 @@ struct TitleMemo {
     quint64 run = 0;
     sqlite3_int64 changes = 0;
     double key = 0, before = 0;
+    std::optional<double> index; // the currency asked; none: the title's own
     TitleAt value;
 };
 
@@ -423,9 +426,10 @@ bool writing(sqlite3 *db)
     return false;
 }
 
-TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before);
+TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index);
 
-TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before)
+// index: the currency the amounts are asked in; nullptr or NULL, the title's own.
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index = nullptr)
 {
     Session *s = session(ctx);
     sqlite3 *db = sqlite3_context_db_handle(ctx);
@@ -433,44 +437,93 @@ TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before)
         ++s->runs;
         s->memoAllowed = !writing(db);
     }
-    const int type = sqlite3_value_type(key);
-    const bool numeric = s->memoAllowed && (type == SQLITE_INTEGER || type == SQLITE_FLOAT);
+    auto isNumber = [](sqlite3_value *v) {
+        const int type = sqlite3_value_type(v);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    };
+    const bool ownCurrency = !index || sqlite3_value_type(index) == SQLITE_NULL;
+    const bool numeric = s->memoAllowed && isNumber(key) && (ownCurrency || isNumber(index));
     const double k = sqlite3_value_double(key);
+    const std::optional<double> currency = ownCurrency ? std::nullopt : std::optional(sqlite3_value_double(index));
     const sqlite3_int64 changes = sqlite3_total_changes64(db);
     TitleMemo &m = s->title;
-    if (numeric && m.valid && m.run == s->runs && m.changes == changes && m.key == k && m.before == before)
+    if (numeric && m.valid && m.run == s->runs && m.changes == changes && m.key == k && m.before == before &&
+        m.index == currency)
         return m.value;
-    const TitleAt t = titleAtRead(ctx, key, before);
+    const TitleAt t = titleAtRead(ctx, key, before, ownCurrency ? nullptr : index);
     m.valid = numeric && !t.failed;
     if (m.valid) {
         m.run = s->runs;
         m.changes = changes;
         m.key = k;
         m.before = before;
+        m.index = currency;
         m.value = t;
     }
     return t;
 }
 
-TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before)
+// The national value of one unit of the currency on the day of the date: 1 for the national currency,
+// else the currency's latest quote on or before that day (NULL when it has none yet).
+QString quoteOn(const char *currency, const char *date)
 {
-    static const QByteArray sql = hostSql(
-        "SELECT T.VALOR, (SELECT TOTAL(P.VALOR_BRUTO) FROM KOVRA_FIN.PAGAMENTO_TITULO P"
-        "                  WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND P.DATA_PAGAMENTO < ?2),"
-        "       T.DATA_BAIXA IS NOT NULL AND T.DATA_BAIXA < ?2, COALESCE(T.MULTA, 0), COALESCE(T.MORA_DIARIA, 0),"
-        "       ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
-        "  FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
+    return QStringLiteral("CASE WHEN %1 = (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1 ELSE"
+                          " (SELECT Q.VALOR FROM KOVRA_FIN.COTACAO_INDICE Q WHERE Q.CODIGO_INDICE = %1"
+                          " AND Q.DATA < CAST(%2 AS INTEGER) + 1 ORDER BY Q.DATA DESC LIMIT 1) END")
+        .arg(QLatin1String(currency), QLatin1String(date));
+}
+
+// What the title's settlements dated before ?2 paid of it, in the currency ?3 (NULL: the title's own),
+// NULL when one of them has no quote to convert it by. A payment counts its gross value in the
+// currency it was paid in (none recorded: the title's), worth its own quote when it has one, else
+// the currency's quote of its day; an invoice payment counts its value in the title's currency. A
+// value in another currency than the one asked is converted through its national value at the quote
+// of the asked currency on the settlement's day.
+QString settledSql()
+{
+    const char *asked = "COALESCE(?3, T.CODIGO_INDICE)";
+    const QString pago = QStringLiteral(
+        "SELECT CASE WHEN COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = %1 THEN P.VALOR_BRUTO"
+        "            ELSE P.VALOR_BRUTO * CASE WHEN COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) ="
+        "                                           (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1"
+        "                                      WHEN P.VALOR_COTACAO > 0 THEN P.VALOR_COTACAO ELSE %2 END / (%3) END V"
+        "  FROM KOVRA_FIN.PAGAMENTO_TITULO P"
+        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND P.DATA_PAGAMENTO < ?2")
+        .arg(QLatin1String(asked), quoteOn("COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE)", "P.DATA_PAGAMENTO"),
+             quoteOn(asked, "P.DATA_PAGAMENTO"));
+    const QString fatura = QStringLiteral(
+        "SELECT CASE WHEN T.CODIGO_INDICE = %1 THEN F.VALOR ELSE F.VALOR * (%2) / (%3) END V"
+        "  FROM KOVRA_FIN.PAGAMENTO_FATURA F"
+        " WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND F.DATA_PAGAMENTO < ?2")
+        .arg(QLatin1String(asked), quoteOn("T.CODIGO_INDICE", "F.DATA_PAGAMENTO"), quoteOn(asked, "F.DATA_PAGAMENTO"));
+    return QStringLiteral("(SELECT CASE WHEN COUNT(*) = COUNT(V) THEN TOTAL(V) END FROM (%1 UNION ALL %2))")
+        .arg(pago, fatura);
+}
+
+TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index)
+{
+    static const QByteArray sql = db::oracle::MapSchemaNames(
+        QStringLiteral("SELECT T.VALOR, %1,"
+                       "       T.DATA_BAIXA IS NOT NULL AND T.DATA_BAIXA < ?2, COALESCE(T.MULTA, 0),"
+                       "       COALESCE(T.MORA_DIARIA, 0), ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
+                       "  FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1")
+            .arg(settledSql())).toUtf8();
     TitleAt t;
     Row row(ctx, 1);
     if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
             sqlite3_bind_value(st, 1, key);
             sqlite3_bind_double(st, 2, before);
+            if (index)
+                sqlite3_bind_value(st, 3, index);
+            else
+                sqlite3_bind_null(st, 3);
         })) {
         t.failed = row.failed;
         return t;
     }
     t.found = true;
     t.valor = row.number(0);
+    t.semCotacao = row.isNull(1);
     t.pago = row.number(1);
     t.liquidado = sqlite3_column_int(row.stmt, 2) != 0;
     t.multa = row.number(3);
@@ -479,7 +532,10 @@ TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before)
     return t;
 }
 
-TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date) { return titleAt(ctx, key, dayAfter(date)); }
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date, sqlite3_value *index = nullptr)
+{
+    return titleAt(ctx, key, dayAfter(date), index);
+}
 
 bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
@@ -491,8 +547,9 @@ bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     return false;
 }
 
-// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(title, date): VALOR less the payments up to the date; 0 once settled.
-// VALOR_ABERTO(title): the same over every payment recorded, whatever its date.
+// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(title, date): VALOR less what its settlements up to the date
+// paid of it; 0 once settled. VALOR_ABERTO(title): the same over every settlement recorded, whatever
+// its date.
 void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (hasNullArgument(ctx, argc, argv))
@@ -500,22 +557,25 @@ void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const TitleAt t = argc == 1 ? titleAt(ctx, argv[0], std::numeric_limits<double>::max()) : titleAt(ctx, argv[0], argv[1]);
     if (t.failed)
         return;
-    if (t.found)
+    if (t.found && (t.liquidado || !t.semCotacao))
         sqlite3_result_double(ctx, t.aberto());
     else
         sqlite3_result_null(ctx);
 }
 
-// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(title, date[, index]): the payments up to the date, in the
-// title's currency. VALOR_PAGO(title): every payment recorded, whatever its date.
+// KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(title, date[, index]): what the settlements up to the date
+// paid of the title, in the index's currency (without one, the title's). VALOR_PAGO(title): every
+// settlement recorded, whatever its date, in the title's currency.
 void valorLiquidado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (hasNullArgument(ctx, argc, argv))
         return;
-    const TitleAt t = argc == 1 ? titleAt(ctx, argv[0], std::numeric_limits<double>::max()) : titleAt(ctx, argv[0], argv[1]);
+    const TitleAt t = argc == 1   ? titleAt(ctx, argv[0], std::numeric_limits<double>::max())
+                      : argc == 2 ? titleAt(ctx, argv[0], argv[1])
+                                  : titleAt(ctx, argv[0], argv[1], argv[2]);
     if (t.failed)
         return;
-    if (t.found)
+    if (t.found && !t.semCotacao)
         sqlite3_result_double(ctx, t.pago);
     else
         sqlite3_result_null(ctx);
@@ -530,7 +590,7 @@ void valorAtualizado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const TitleAt t = titleAt(ctx, argv[0], argv[1]);
     if (t.failed)
         return;
-    if (!t.found) {
+    if (!t.found || (t.semCotacao && !t.liquidado)) {
         sqlite3_result_null(ctx);
         return;
     }

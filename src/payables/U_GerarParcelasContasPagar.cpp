@@ -159,7 +159,28 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject *) {
         ui::MessageDlg(QStringLiteral("Digite a quantidade de parcelas !"), ui::TMsgDlgType::mtError, ui::mbOK);
         return;
     }
-    const int n = rtl::StrToInt(texto);
+    PedidoParcelas pedido;
+    pedido.quantidade = rtl::StrToInt(texto);
+    pedido.modo = ModoVencimento(QuarnoRadioGroup1->ItemIndex());
+    const QVariant base = cxDateEdit1->EditValue();
+    if (!base.isNull() && base.isValid()) pedido.base = base.toDouble();
+    if (pedido.modo == ModoVencimento::ProjecaoDias) pedido.Prazo = rtl::StrToInt(rtl::Trim(Edit2->Text()));
+    pedido.previsao = cxRadioGroup1->ItemIndex() == 1 && Panel2->Visible();
+    if (pedido.previsao) {
+        pedido.Local = rtl::Trim(EditEmpresaLocal->Text());
+        const QVariant emissao = cxDateEdit2->EditValue();
+        if (!emissao.isNull() && emissao.isValid()) pedido.Emissao = emissao.toDouble();
+    }
+    // A count, base date or term that gives no instalment or no valid due date is refused before
+    // anything is asked.
+    if (const auto recusa = RecusaPedidoParcelas(pedido)) {
+        ui::Control *campo = recusa->campo == CampoParcelas::Base    ? static_cast<ui::Control *>(cxDateEdit1)
+                             : recusa->campo == CampoParcelas::Prazo ? static_cast<ui::Control *>(Edit2)
+                                                                      : static_cast<ui::Control *>(Edit1);
+        if (campo->CanFocus()) campo->SetFocus();
+        ui::MessageDlg(recusa->texto, ui::TMsgDlgType::mtError, ui::mbOK);
+        return;
+    }
     if (ui::MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), ui::TMsgDlgType::mtConfirmation,  // 2
                        ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
@@ -168,18 +189,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject *) {
     if (m_editor.AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && emEdicao)  // 3
         m_editor.Gravar(&t);
 
-    PedidoParcelas pedido;                                                                       // 4
-    pedido.quantidade = n;
-    pedido.modo = ModoVencimento(QuarnoRadioGroup1->ItemIndex());
-    pedido.base = cxDateEdit1->EditValue().toDouble();
-    if (pedido.modo == ModoVencimento::ProjecaoDias) pedido.Prazo = rtl::StrToInt(rtl::Trim(Edit2->Text()));
-    pedido.previsao = cxRadioGroup1->ItemIndex() == 1 && Panel2->Visible();
-    if (pedido.previsao) {
-        pedido.Local = rtl::Trim(EditEmpresaLocal->Text());
-        const QVariant emissao = cxDateEdit2->EditValue();
-        if (!emissao.isNull() && emissao.isValid()) pedido.Emissao = emissao.toDouble();
-    }
-    GeracaoParcelas g;
+    GeracaoParcelas g;                                                                           // 4
     g.Sequencial = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     g.Valor = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
     g.Origem = t.FieldByName(QStringLiteral("ORIGEM")).AsString();

@@ -58,20 +58,35 @@ bool NumeroTituloExiste(const QString &Numero, const QVariant &Empresa, const QV
                         const QVariant &Fornecedor);
 
 // Copies the cost rows of the source title (Origem) to the new title (Novo), the last row by key
-// absorbing the difference between their sum and Total. Nothing is copied when the new title already
-// has cost rows. Runs inside the caller's transaction.
+// absorbing the difference, to the cent, between their sum and Total. Where taking it would leave the
+// last row below 0, the rows before it give the rest, the last first, each down to 0: no copied row
+// is negative or above its title. Nothing is copied when the new title already has cost rows. Runs
+// inside the caller's transaction.
 void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Origem);
 
 // What one run creates.
 struct PedidoParcelas {
     int quantidade = 0;
     ModoVencimento modo = ModoVencimento::ProjecaoDias;
-    rtl::TDateTime base = 0;
+    std::optional<rtl::TDateTime> base;        // empty: the base date was cleared
     int Prazo = 0;
     bool previsao = false;                     // "Previsão": origin 'P' with its own local and emission
     QVariant Local;                            // "Local" (empty: none)
     std::optional<rtl::TDateTime> Emissao;     // "Emissão"
 };
+
+// The last day a due date may fall on: the dates the database and the date edits hold end there.
+inline constexpr int kUltimoAnoVencimento = 9999;
+
+// The field a refused request sends the user back to.
+enum class CampoParcelas : std::uint8_t { Parcelas, Base, Prazo };
+struct RecusaParcelas {
+    QString texto;
+    CampoParcelas campo;
+};
+// Why a request cannot run, before anything is asked or created: a count of 0 or less, no base date,
+// a negative "Prazo" (due dates before the source title's), or a last due date past 31/12/9999.
+std::optional<RecusaParcelas> RecusaPedidoParcelas(const PedidoParcelas &pedido);
 
 // What a run reads and tells on the way.
 struct GeracaoParcelas {
@@ -84,9 +99,10 @@ struct GeracaoParcelas {
     QString *v_numero_titulo = nullptr;        // the number being created
 };
 
-// The loop over the instalments with its checks in order: due date, origin, the source split, the
-// forecast's data, the new key, the last instalment of an invoice, the number, its uniqueness, then
-// the title and its split copied in one transaction. True when every instalment was created (after
+// The loop over the instalments with its checks in order (after the request's own,
+// RecusaPedidoParcelas): due date, origin, the source split, the forecast's data, the new key, the
+// last instalment of an invoice, the number, its uniqueness, then the title and its split copied in
+// one transaction. True when every instalment was created (after
 // the success message); false after a refusal. A database error rolls back that instalment alone,
 // resets the key and propagates; instalments completed before stay.
 bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g);

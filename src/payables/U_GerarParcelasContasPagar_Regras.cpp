@@ -19,6 +19,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace kf::payables {
@@ -94,7 +95,9 @@ std::optional<double> ValorUltimaParcela(const QVariant &Sequencial) {
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Sequencial);
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
-    const double v = q.Fields(0).AsFloat();
+    // To the cent: the engine's difference of amounts carries binary noise (99,90 less three titles of
+    // 33,30 is 1.4e-14, not 0), which must neither make a title of 0,00 nor be stored.
+    const double v = rtl::SimpleRoundTo(q.Fields(0).AsFloat(), -2);
     if (v > 0) return v;
     return std::nullopt;
 }
@@ -146,9 +149,16 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
         soma += v;
     }
     if (linhas.empty()) return;
-    Linha &ultima = linhas.back();
-    if (soma > Total) ultima.valor = rtl::SimpleRoundTo(ultima.valor - (soma - Total), -2);
-    else if (soma < Total) ultima.valor = rtl::SimpleRoundTo(ultima.valor + (Total - soma), -2);
+    double diferenca = rtl::SimpleRoundTo(Total - soma, -2);
+    if (diferenca > 0) {
+        linhas.back().valor = rtl::SimpleRoundTo(linhas.back().valor + diferenca, -2);
+    } else {
+        for (auto l = linhas.rbegin(); l != linhas.rend() && diferenca < 0; ++l) {
+            const double tira = std::min(-diferenca, std::max(l->valor, 0.0));
+            l->valor = rtl::SimpleRoundTo(l->valor - tira, -2);
+            diferenca = rtl::SimpleRoundTo(diferenca + tira, -2);
+        }
+    }
 
     db::Query insere;
     consulta(insere, 
@@ -165,6 +175,32 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
         insere.ParamByName(QStringLiteral("ID_HISTORICO")).SetValue(l.historico);
         insere.ExecSQL();
     }
+}
+
+std::optional<RecusaParcelas> RecusaPedidoParcelas(const PedidoParcelas &pedido) {
+    if (pedido.quantidade <= 0)
+        return RecusaParcelas{QStringLiteral("Digite a quantidade de parcelas !"), CampoParcelas::Parcelas};
+    if (!pedido.base)
+        return RecusaParcelas{QStringLiteral("Digite a data base das parcelas !"), CampoParcelas::Base};
+    if (pedido.modo == ModoVencimento::ProjecaoDias && pedido.Prazo < 0)
+        return RecusaParcelas{QString::fromUtf8("O prazo das parcelas não pode ser negativo !"), CampoParcelas::Prazo};
+    // The last instalment falls due last; its date is counted here, as the database's dates end at
+    // 31/12/9999 (a month added there gives the same date back).
+    const rtl::TDateTime base = *pedido.base;
+    const rtl::TDateTime depoisDoUltimo = rtl::EncodeDate(kUltimoAnoVencimento, 12, 31) + 1;
+    bool passa = base >= depoisDoUltimo;
+    if (pedido.modo == ModoVencimento::ProjecaoDias) {
+        passa = passa || base + double(pedido.quantidade) * pedido.Prazo >= depoisDoUltimo;
+    } else if (pedido.modo == ModoVencimento::DiaFixo) {
+        int ano = 0, mes = 0, dia = 0;
+        rtl::DecodeDate(base, ano, mes, dia);
+        passa = passa || qint64(ano) * 12 + (mes - 1) + pedido.quantidade > qint64(kUltimoAnoVencimento) * 12 + 11;
+    }
+    if (passa)
+        return RecusaParcelas{QString::fromUtf8("O vencimento das parcelas não pode passar de 31/12/9999 !"),
+                              pedido.modo == ModoVencimento::ProjecaoDias ? CampoParcelas::Prazo
+                                                                          : CampoParcelas::Parcelas};
+    return std::nullopt;
 }
 
 namespace {
@@ -236,11 +272,17 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
     QString semNumero;
     double &novo = g.v_new_sequencial ? *g.v_new_sequencial : semChave;
     QString &numeroAtual = g.v_numero_titulo ? *g.v_numero_titulo : semNumero;
-    rtl::TDateTime D = pedido.base;
+    if (const auto recusa = RecusaPedidoParcelas(pedido)) {
+        ui::MessageDlg(recusa->texto, ui::TMsgDlgType::mtError, ui::mbOK);
+        novo = 0;
+        return false;
+    }
+    const rtl::TDateTime base = *pedido.base;
+    rtl::TDateTime D = base;
     NumeroDividido numero;
     qint64 k = 0;
     for (int i = 1; i <= pedido.quantidade; ++i) {
-        D = VencimentoParcela(pedido.modo, pedido.base, D, pedido.Prazo, i);             // 5.1
+        D = VencimentoParcela(pedido.modo, base, D, pedido.Prazo, i);                    // 5.1
         const QString O = pedido.previsao ? QStringLiteral("P") : g.Origem;              // 5.2
         if (g.Verifica_Rateio && !g.Verifica_Rateio()) {                                 // 5.3
             novo = 0;

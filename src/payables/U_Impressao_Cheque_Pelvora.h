@@ -24,6 +24,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace kf::payables {
 
 class TF_Impressao_Cheque_Modifica_Pelvora;
@@ -117,6 +119,9 @@ private:
     void posicionaBanco();
     LeiauteCheque leiauteBanco() const;
     int imprimirValorExtenso(qint64 movimento);
+    // Why the current row (of Q_Cheque or the work table: its VALOR and NOMINAL) is not a cheque to
+    // print; empty when it is. Such a row gets no face, number, back or copy and stays queued.
+    std::optional<QString> recusaCheque(const db::DataSet &Linha);
     QString cidadeEmpresa();
 };
 

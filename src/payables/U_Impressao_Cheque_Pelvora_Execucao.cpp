@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/textprint/RawPrinter.h"
@@ -20,6 +21,7 @@
 #include "payables/U_Rel_Cheque_Emitido.h"
 
 #include <exception>
+#include <vector>
 
 namespace kf::payables {
 
@@ -81,6 +83,13 @@ QString TF_Impressao_Cheque_Pelvora::cidadeEmpresa() {
     return Q_Cidade->FieldByName(QStringLiteral("cidade")).AsString();
 }
 
+std::optional<QString> TF_Impressao_Cheque_Pelvora::recusaCheque(const db::DataSet &Linha) {
+    const double valor = Linha.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    // Words only for a value they can say.
+    const QString extenso = rtl::SimpleRoundTo(valor, -2) > 0 ? rtl::UpperCase(Extenso1.GetExtenso(valor)) : QString();
+    return MotivoChequeRecusado(valor, extenso, Linha.FieldByName(QStringLiteral("NOMINAL")).AsString());
+}
+
 void TF_Impressao_Cheque_Pelvora::AbreCheques() {
     Q_Cheque->Close();
     Q_Cheque->ParamByName(QStringLiteral("conta")).SetAsInteger(seq_conta);
@@ -94,7 +103,11 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
     numero_cheque = qint64(ED_Inicial->Value());
     posicionaBanco();
     AbreCheques();
-    if (Q_Cheque->IsEmpty())
+    // Without a cheque to print no job is opened; the run tells which it left out.
+    bool algum = false;
+    for (Q_Cheque->First(); !Q_Cheque->Eof() && !algum; Q_Cheque->Next())
+        algum = !recusaCheque(*Q_Cheque);
+    if (!algum)
         return true;
     const LeiauteCheque leiaute = leiauteBanco();
     auto configura = [&] {
@@ -120,6 +133,8 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
         int k = 0;
         bool novaPagina = false;
         for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
+            if (recusaCheque(*Q_Cheque))
+                continue;
             const qint64 movimento = Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsInteger();
             FaceCheque face;
             face.imprimirValorExtenso = imprimirValorExtenso(movimento);
@@ -183,6 +198,8 @@ void TF_Impressao_Cheque_Pelvora::Impressao_Verso() {
     int k = 0;
     bool novaPagina = false;
     for (; !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
+        if (recusaCheque(*TB_Work_Cheque))
+            continue;
         Q_Impressao_Verso->Close();
         Q_Impressao_Verso->ParamByName(QStringLiteral("sequencial"))
             .SetAsInteger(TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger());
@@ -224,6 +241,8 @@ void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero) {
     {
         rtl::TextFileWriter arquivo(caminho);
         for (TB_Work_Cheque->First(); !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
+            if (recusaCheque(*TB_Work_Cheque))
+                continue;
             Q_Impressao->Close();
             Q_Impressao->ParamByName(QStringLiteral("seq"))
                 .SetAsInteger(TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger());
@@ -261,7 +280,8 @@ void TF_Impressao_Cheque_Pelvora::B_RelacaoClick(ui::TObject *) {
     AbreCheques();
     QStringList chaves;
     for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next())
-        chaves << Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsString();
+        if (!recusaCheque(*Q_Cheque))
+            chaves << Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsString();
     clausula_in_movimento = chaves.join(QLatin1Char(','));
     ImprimeRelacao();
 }
@@ -299,8 +319,14 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
     clausula_in_movimento.clear();
     AbreCheques();
     QStringList chaves;
+    std::vector<ChequeRecusado> recusados;
     for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
         const qint64 movimento = Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsInteger();
+        // The faces left it out: no number, and it stays queued.
+        if (const auto motivo = recusaCheque(*Q_Cheque)) {
+            recusados.push_back({movimento, Q_Cheque->FieldByName(QStringLiteral("VALOR")).AsFloat(), *motivo});
+            continue;
+        }
         if (TB_Work_Cheque->Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movimento)) {
             TB_Work_Cheque->Edit();
             TB_Work_Cheque->FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QString::number(numero_cheque));
@@ -310,6 +336,8 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
         chaves << QString::number(movimento);
     }
     clausula_in_movimento = chaves.join(QLatin1Char(','));
+    if (!recusados.empty())
+        ui::MessageDlg(AvisoChequesRecusados(recusados), ui::TMsgDlgType::mtInformation, ui::mbOK);
 
     // The printed cheques leave the queue even when a later print fails; its error comes after.
     std::exception_ptr falha;

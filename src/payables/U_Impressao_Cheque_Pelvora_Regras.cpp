@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
 
 #include <algorithm>
@@ -71,6 +72,27 @@ QString CidadeDataCheque(const QString &Cidade, const QString &Data) {
 }
 
 QString AnoCheque(const QString &Data) { return rtl::Copy(Data, 7, 4); }
+
+std::optional<QString> MotivoChequeRecusado(double Valor, const QString &Extenso, const QString &Nominal) {
+    if (rtl::SimpleRoundTo(Valor, -2) <= 0)
+        return QStringLiteral("o valor do cheque não pode ser ZERO nem negativo");
+    if (Extenso.size() > kExtensoNoCheque)
+        return QString::fromUtf8("o valor por extenso não cabe nas duas linhas do cheque");
+    if (Nominal.size() > kNominalNoCheque)
+        return QStringLiteral("o nominal tem mais de %1 caracteres").arg(kNominalNoCheque);
+    return std::nullopt;
+}
+
+QString AvisoChequesRecusados(std::span<const ChequeRecusado> Recusados) {
+    if (Recusados.empty())
+        return {};
+    QString aviso = QString::fromUtf8("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !");
+    for (const ChequeRecusado &r : Recusados)
+        aviso += QStringLiteral("\nMovimento %1 (%2): %3")
+                     .arg(r.movimento)
+                     .arg(rtl::FormatFloat(kMascaraCheque, r.valor), r.motivo);
+    return aviso;
+}
 
 std::vector<TextoCheque> ItensFace(const LeiauteCheque &Leiaute, int Deslocamento, const FaceCheque &Cheque) {
     const LinhasExtenso extenso = LinhasExtensoCheque(Cheque.extenso, Cheque.valor, Cheque.imprimirValorExtenso);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,23 @@ QString NominalCheque(const QString &Nominal);
 // City, ", ", the day, four blanks and the month's name cut to 9 characters; the four-digit year.
 QString CidadeDataCheque(const QString &Cidade, const QString &Data);
 QString AnoCheque(const QString &Data);
+
+// The characters of the amount in words the two words lines print, whichever their form; more are cut.
+inline constexpr int kExtensoNoCheque = 110;
+// The payee's field on the face: the payee and its asterisks.
+inline constexpr int kNominalNoCheque = 55;
+// Why a queued movement is not printed as a cheque, in the print's words: a value of 0,00 or below (to
+// the cent), an amount whose words (Extenso, upper-cased) the two lines would cut, a payee longer than
+// its field. Empty when it prints.
+std::optional<QString> MotivoChequeRecusado(double Valor, const QString &Extenso, const QString &Nominal);
+// A movement left out of a print run and why.
+struct ChequeRecusado {
+    qint64 movimento = 0;
+    double valor = 0;
+    QString motivo;
+};
+// The message that names the movements a run left out, one line each; empty for none.
+QString AvisoChequesRecusados(std::span<const ChequeRecusado> Recusados);
 
 // The face's items in the order they are printed (value, words 1 and 2, payee, city and date,
 // year), each column moved right by Deslocamento.

@@ -6,12 +6,16 @@
 
 // Qt
 #include <QFile>
+#include <QFileInfo>
 
 // platform
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
+#include "platform/db/SqlExecutor.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -25,6 +29,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+
+#include <limits>
 
 namespace kf::payables {
 
@@ -130,6 +136,8 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterInsert(db::DataSet *DataSe
         .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
 }
 
+qint64 MaiorArquivoAnexo(db::Database &Base) { return db::LargestBoundValue(Base) - kRestoDaLinhaAnexo; }
+
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet) {
     db::DataSet &a = *DataSet;
     if (rtl::Trim(a.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString()).isEmpty()) {
@@ -143,12 +151,24 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet
                        ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
-    // The chosen file is read before anything is written: one that cannot be read stores nothing.
+    // The chosen file is read before anything is written: one that cannot be read stores nothing, and
+    // one larger than the database holds is refused before it is read.
     m_bytesAnexo.reset();
     const QString caminho = F_Anexos ? F_Anexos->arquivoAnexado : QString();
     if (caminho.isEmpty()) return;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) throw rtl::EInOutError(arquivo.errorString() + QStringLiteral(": ") + caminho);
+    db::Database *base = a.database() ? a.database() : db::Database::Find(QStringLiteral("Data_Base"));
+    const qint64 maior = base ? MaiorArquivoAnexo(*base) : std::numeric_limits<qint64>::max();
+    if (arquivo.size() > maior) {
+        const QString mascara = QStringLiteral("#,##0");
+        ui::MessageDlg(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! O arquivo \"%1\" tem %2 bytes e o banco de dados "
+                                         "guarda arquivos de até %3 bytes. Por favor verifique.")
+                           .arg(QFileInfo(caminho).fileName(), rtl::FormatFloat(mascara, double(arquivo.size())),
+                                rtl::FormatFloat(mascara, double(maior))),
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
     QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError)
         throw rtl::EInOutError(arquivo.errorString() + QStringLiteral(": ") + caminho);

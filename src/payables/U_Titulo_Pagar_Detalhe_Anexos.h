@@ -12,8 +12,19 @@
 #include "foundation/C_DetailGrid5.h"
 
 #include <QString>
+#include <QtGlobal>
+
+namespace kf::db {
+class Database;
+}
 
 namespace kf::payables {
+
+// What an attachment's row holds besides its file: its keys, a description and a name of up to 250
+// characters each, with room to spare.
+inline constexpr qint64 kRestoDaLinhaAnexo = 4096;
+// The largest file an attachment stores on the database: one value's limit less the rest of its row.
+qint64 MaiorArquivoAnexo(db::Database &Base);
 
 class TF_Titulo_Pagar_Detalhe_Anexos : public foundation::TF_DetailGrid5 {
 public:

@@ -12,6 +12,7 @@
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
@@ -294,15 +295,17 @@ void TF_Titulo_Pagar_Detalhe::b_modificaClick(ui::TObject *) {
 }
 
 void TF_Titulo_Pagar_Detalhe::b_excluiClick(ui::TObject *) {
+    // Without a row there is nothing to delete, so nothing to ask.
+    if (!Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty()) return;
     PermiteAlterarDistribuicao(2);
     F_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
     ReabreTotalCusto();
-    double falta = 0;
-    if (Q_Total_Custo->IsEmpty())
-        falta = MainTable->FieldByName(QStringLiteral("VALOR")).AsFloat();
-    else
-        falta = Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat();
-    if (Q_Total_Custo->IsEmpty() || falta > 0)
+    const bool semLinhas = Q_Total_Custo->IsEmpty();
+    // To the cent, as the tab shows it: what the engine leaves of a full split is binary noise.
+    const db::Field &resto = semLinhas ? MainTable->FieldByName(QStringLiteral("VALOR"))
+                                       : Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR"));
+    const double falta = rtl::SimpleRoundTo(resto.AsFloat(), -2);
+    if (semLinhas || falta > 0)
         ui::MessageDlg(QStringLiteral("Atenção! Faltam ") + rtl::FloatToStr(falta) +
                            QString::fromUtf8(" a serem distribuídos na apuração dos custos!!!"),
                        ui::TMsgDlgType::mtWarning, ui::mbOK);

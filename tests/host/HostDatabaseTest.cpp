@@ -572,7 +572,7 @@ TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
         EXPECT_EQ(q.value(0).toString(), "E");
         QSqlQuery s = run(db, "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL");
         ASSERT_TRUE(s.next());
-        EXPECT_EQ(s.value(0).toInt(), 1001);
+        EXPECT_EQ(s.value(0).toInt(), 100001);
         QSqlQuery c = run(db, "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR");
         ASSERT_TRUE(c.next());
         EXPECT_EQ(c.value(0).toInt(), 11); // the remittances' four, the title editor header's five, the modalities' two

@@ -270,8 +270,8 @@ TEST_P(EveryStatement, OfTheLibrary)
          [](HostStatements &, const Rows &r) { EXPECT_EQ(r[0]["VALIDAR_CNPJ_CPF"].toInt(), 1); }},
         {"next value of a sequence", "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL", {}, {},
          [](HostStatements &t, const Rows &r) {
-             EXPECT_EQ(r[0]["SEQUENCIAL"].toLongLong(), 1000);
-             EXPECT_EQ(t.scalar("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL").toLongLong(), 1001);
+             EXPECT_EQ(r[0]["SEQUENCIAL"].toLongLong(), 100000);
+             EXPECT_EQ(t.scalar("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL").toLongLong(), 100001);
          }},
         {"server date", "SELECT SYSDATE \"Data\" FROM DUAL", {}, {},
          [](HostStatements &, const Rows &r) { EXPECT_NEAR(days(r[0]["DATA"]), kf::rtl::Now(), 1.0 / 24); }},

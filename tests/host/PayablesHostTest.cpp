@@ -3,6 +3,7 @@
 
 #include "host/HostDatabase.h"
 #include "host/schema/Payables.h"
+#include "host/schema/PayablesHistory.h"
 
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
@@ -112,6 +113,59 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
             EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
         else
             EXPECT_NEAR(v.toDouble(), c.expected.toDouble(), 1e-9);
+    }
+}
+
+// Every settlement of a title counts, each in its own currency. H-4901, 1.000,00 in reais, is paid
+// 300,00 (D-10) and 200,00 (D-8) gross and 150,00 by an invoice payment (D-6); the invoice payment
+// waiting for approval and the reversed cheque pay nothing. H-4902, US$ 1.000,00, is paid US$ 300,00
+// at 5,00 (D-9) and EUR 100,00 at 6,25 (D-3): R$ 625,00, US$ 125,00 at the dollar's 5,00 of that day.
+TEST_F(PayablesHost, SettlementsCountEachInItsOwnCurrency)
+{
+    struct Case {
+        const char *name;
+        const char *call; // :k the title, :d the date
+        int key, days;
+        QVariant expected; // invalid: NULL
+    };
+    const int h1 = demo::kTituloHistorico, h2 = demo::kTituloHistoricoDolar;
+    const Case cases[] = {
+        {"reais: open less both payments and the invoice payment", "VALOR_ABERTO(:k, :d)", h1, 0, 350.0},
+        {"reais: what was paid", "VALOR_LIQUIDADO(:k, :d)", h1, 0, 650.0},
+        {"reais: paid, every settlement", "VALOR_PAGO(:k)", h1, 0, 650.0},
+        {"reais: open, every settlement", "VALOR_ABERTO(:k)", h1, 0, 350.0},
+        {"reais: before the invoice payment", "VALOR_ABERTO(:k, :d)", h1, -7, 500.0},
+        {"reais: not late, the open value", "VALOR_ATUALIZADO(:k, :d)", h1, 0, 350.0},
+        {"dollars: the euros at their dollar value", "VALOR_LIQUIDADO(:k, :d)", h2, 0, 425.0},
+        {"dollars asked in dollars", "VALOR_LIQUIDADO(:k, :d, 2)", h2, 0, 425.0},
+        {"dollars asked in reais: 1.500,00 and 625,00", "VALOR_LIQUIDADO(:k, :d, 1)", h2, 0, 2125.0},
+        {"dollars asked in euros: no euro quote on the dollar payment's day", "VALOR_LIQUIDADO(:k, :d, 3)", h2, 0,
+         QVariant()},
+        {"dollars: open", "VALOR_ABERTO(:k, :d)", h2, 0, 575.0},
+        {"dollars: before the euro payment", "VALOR_LIQUIDADO(:k, :d)", h2, -4, 300.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sql = QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.%1 FROM DUAL").arg(QLatin1String(c.call));
+        const QVariant v = value(sql, {{QStringLiteral("k"), c.key}, {QStringLiteral("d"), today + c.days}});
+        if (!c.expected.isValid())
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        else
+            EXPECT_NEAR(v.toDouble(), c.expected.toDouble(), 1e-9);
+    }
+
+    // A payment in euros without its own quote, on a day before the first euro quote: what was paid
+    // is not known, nor what is open.
+    kf::db::oracle::Run(db,
+                        QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO,"
+                                       " SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO,"
+                                       " MOEDA_PAGAMENTO) VALUES (9101, :k, :d, 10, 10, 3)"),
+                        {{QStringLiteral("k"), h2}, {QStringLiteral("d"), today - 5}});
+    for (const char *call : {"VALOR_LIQUIDADO(:k, :d)", "VALOR_ABERTO(:k, :d)", "VALOR_ATUALIZADO(:k, :d)"}) {
+        SCOPED_TRACE(call);
+        EXPECT_TRUE(value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.%1 FROM DUAL").arg(QLatin1String(call)),
+                          {{QStringLiteral("k"), h2}, {QStringLiteral("d"), today}})
+                        .isNull());
     }
 }
 

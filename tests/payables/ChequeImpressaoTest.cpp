@@ -335,6 +335,89 @@ TEST_F(ChequeTest, ACopyThatCannotBeSentKeepsTheFacesAndDequeues) {
                                    QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
 }
 
+// ---- movements that are no cheque ----
+
+// A cheque is for a value above 0 whose words and payee fit its face. A movement of -1.234,56 or of
+// 0,00, one whose words the two lines would cut (999.999.999.999,99), one whose payee runs past its
+// field, gets no face, number, back or copy, stays queued and is named by the run; the others take
+// the numbers in order: 7005, 7004 and 7003 get 1001 to 1003.
+TEST_F(ChequeTest, AMovementThatIsNoChequeIsLeftOutStaysQueuedAndIsNamed) {
+    const QString inicio = QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n");
+    struct Caso {
+        const char *nome;
+        QString muda7002, muda7001; // the SET of each one's work-table row
+        QString aviso;
+    };
+    const QString longo = QStringLiteral("NOMINAL = '%1'").arg(QString(500, u'X'));
+    const Caso casos[] = {
+        {"a value of -1.234,56 and one of 0,00", QStringLiteral("VALOR = -1234.56"), QStringLiteral("VALOR = 0"),
+         inicio + QStringLiteral("Movimento 7002 (-1.234,56): o valor do cheque não pode ser ZERO nem negativo\n"
+                                 "Movimento 7001 (0,00): o valor do cheque não pode ser ZERO nem negativo")},
+        {"words the two lines would cut, a payee of 500 characters", QStringLiteral("VALOR = 999999999999.99"), longo,
+         inicio + QStringLiteral("Movimento 7002 (999.999.999.999,99): o valor por extenso não cabe nas duas linhas"
+                                 " do cheque\nMovimento 7001 (1.234,78): o nominal tem mais de 55 caracteres")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (F_Impressao_Cheque_Pelvora)
+            ui::Free(F_Impressao_Cheque_Pelvora);
+        F_Impressao_Cheque_Pelvora = nullptr;
+        exec(QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '-'"
+                            " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 7001 AND 7005"));
+        abre();
+        escolhe(1);
+        exec(QStringLiteral("UPDATE work_cheque SET %1 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7002").arg(c.muda7002));
+        exec(QStringLiteral("UPDATE work_cheque SET %1 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7001").arg(c.muda7001));
+        ASSERT_TRUE(user([&] { form().B_ConsultaClick(nullptr); }));
+        faixa(1001, 1010);
+        dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true).AnswerMessage(ui::mrOk, c.aviso);
+        dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+        ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        const auto &paginas = form().RDprint.pages();
+        ASSERT_EQ(paginas.size(), 2u);
+        ASSERT_EQ(paginas[0].texts.size(), 12u);
+        ASSERT_EQ(paginas[1].texts.size(), 6u);
+        EXPECT_EQ(paginas[0].texts[0].text, QStringLiteral("(150,00)"));
+        EXPECT_EQ(paginas[0].texts[6].text, QStringLiteral("(75,00)"));
+        EXPECT_EQ(paginas[1].texts[0].text, QStringLiteral("(480,00)"));
+        EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:-:1"), QStringLiteral("7002:-:1"),
+                                       QStringLiteral("7003:1003:0"), QStringLiteral("7004:1002:0"),
+                                       QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
+        EXPECT_EQ(documento(kChequeTrintaTitulos), QStringLiteral("-"));
+        EXPECT_EQ(documento(kChequeDuasNotas), QStringLiteral("-"));
+        EXPECT_EQ(form().clausula_in_movimento, QStringLiteral("7005,7004,7003"));
+        EXPECT_EQ(form().TB_Work_Cheque->RecordCount(), 2) << "the two left out stay in the grid";
+
+        // What is left queued gets no back and no copy either.
+        dialogs->AnswerPrint(true);
+        ASSERT_TRUE(user([&] { form().Impressao_Verso(); }));
+        EXPECT_TRUE(form().RDprint.pages().empty() || form().RDprint.pages().front().texts.empty());
+        ASSERT_TRUE(user([&] { form().ImprimeCopias(10); }));
+        EXPECT_EQ(kf::testsupport::readAll(chequeTxt()), QByteArray());
+    }
+}
+
+// With every cheque of the range left out no job is opened, nothing is numbered, and the run says why.
+TEST_F(ChequeTest, ARangeOfChequesAllLeftOutOpensNoJob) {
+    abre();
+    escolhe(1);
+    exec(QStringLiteral("UPDATE work_cheque SET VALOR = 0 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005"));
+    ASSERT_TRUE(user([&] { form().B_ConsultaClick(nullptr); }));
+    faixa(1001, 1001);
+    dialogs->AnswerMessage(ui::mrYes, kFaces);
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n"
+                                                    "Movimento 7005 (0,00): o valor do cheque não pode ser ZERO"
+                                                    " nem negativo"));
+    dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+    ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(impressos().isEmpty());
+    EXPECT_EQ(fila(), filaInicial());
+    EXPECT_EQ(movimentos(), movimentosIniciais());
+    EXPECT_TRUE(form().clausula_in_movimento.isEmpty());
+}
+
 // ---- golden files of the demo run: faces, backs and copy ----
 
 QByteArray fixture(const char *nome) {

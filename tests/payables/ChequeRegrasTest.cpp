@@ -240,3 +240,48 @@ TEST(NumeroCheque, GreatestWholeNumber) {
     EXPECT_EQ(MaiorNumeroCheque({QStringLiteral("A12"), QStringLiteral("7"), QStringLiteral("12.5")}), 7);
     EXPECT_EQ(MaiorNumeroCheque({}), 0);
 }
+
+// A cheque is for a value above 0 (to the cent) whose words the two lines print whole (110 characters)
+// and whose payee fits its 55 characters; any other is left out with its reason.
+TEST(ChequeRecusado, ValueWordsAndPayeeThatFitTheFace) {
+    const char *valor = "o valor do cheque não pode ser ZERO nem negativo";
+    const char *extenso = "o valor por extenso não cabe nas duas linhas do cheque";
+    const char *nominal = "o nominal tem mais de 55 caracteres";
+    struct Caso {
+        const char *nome;
+        double valor;
+        int extenso, nominal; // lengths
+        const char *motivo;   // nullptr: it prints
+    };
+    const Caso casos[] = {
+        {"a cent", 0.01, 10, 40, nullptr},
+        {"0,00", 0, 0, 40, valor},
+        {"-1.234,56", -1234.56, 0, 40, valor},
+        {"0,004 is 0,00 to the cent", 0.004, 10, 40, valor},
+        {"words of 110 characters, both lines whole", 1, 110, 40, nullptr},
+        {"words of 111 characters would be cut", 1, 111, 40, extenso},
+        {"a payee of 55 characters, without asterisks", 1, 10, 55, nullptr},
+        {"a payee of 56 characters runs past its field", 1, 10, 56, nominal},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::optional<QString> m = MotivoChequeRecusado(c.valor, palavras(c.extenso), palavras(c.nominal));
+        if (c.motivo)
+            EXPECT_EQ(m.value_or(QString()), QString::fromUtf8(c.motivo));
+        else
+            EXPECT_FALSE(m.has_value()) << m->toStdString();
+    }
+}
+
+TEST(ChequeRecusado, TheRunNamesEachMovementLeftOut) {
+    const std::vector<ChequeRecusado> recusados = {
+        {7002, -1234.56, QStringLiteral("o valor do cheque não pode ser ZERO nem negativo")},
+        {7001, 999999999999.99, QStringLiteral("o valor por extenso não cabe nas duas linhas do cheque")},
+    };
+    EXPECT_EQ(AvisoChequesRecusados(recusados),
+              QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n"
+                             "Movimento 7002 (-1.234,56): o valor do cheque não pode ser ZERO nem negativo\n"
+                             "Movimento 7001 (999.999.999.999,99): o valor por extenso não cabe nas duas linhas"
+                             " do cheque"));
+    EXPECT_EQ(AvisoChequesRecusados({}), QString());
+}

@@ -304,9 +304,11 @@ foreach(pattern
     endif()
 endforeach()
 # Its lines: liquidated 310 + 200 + 120 + 150 less the reversal's 120; the first foreign line for the
-# configured dollar (nothing paid in it), "Em Aberto" under it: 1.000,00 less the payments' 500,00 gross.
+# configured dollar (nothing paid in it), "Em Aberto" under it: 1.000,00 less what the settlements paid,
+# the payments' 300,00 and 200,00 gross and the invoice payment's 150,00 (the one waiting for approval
+# and the reversed cheque pay nothing): 350,00.
 must("\n== Moedas H-4901\nOriginal \\| 1\\.000,00\nAtualizado \\| [0-9.,]+\nLiquidado \\| 660,00\n"
-     "Liquidado \\(US\\$\\) \\| 0,00\nEm Aberto \\| 500,00\nLiquidação\nEstorno\n")
+     "Liquidado \\(US\\$\\) \\| 0,00\nEm Aberto \\| 350,00\nLiquidação\nEstorno\n")
 # "Im&prime": the history as a PDF, read back
 string(REGEX MATCH "\\[Relatório\\] Histórico Pagamento: ([^\n]*\\.pdf)" found "${out}")
 if(NOT found)
@@ -320,7 +322,7 @@ endif()
 foreach(pattern "Histórico Pagamento" "Empresa: +Kovra" "N° Título: +H-4901" "Valor: +1\\.000,00"
         "Conc\\. +Data +Tipo +Moeda +Bruto +Acréscimos +Descontos +Líquido +Banco +Agência +Conta +Documento +Usuário"
         "\\* +[0-9/]+ +1 +R\\$ +300,00 +15,00 +5,00 +310,00 +237 +1234 +0012345 +\\(TED\\) 990001 +KOVRA"
-        "\\(DEV-NF: 7788\\)" "\\(EST\\) 990003" "Original +1\\.000,00" "Liquidado +660,00" "Em Aberto +500,00"
+        "\\(DEV-NF: 7788\\)" "\\(EST\\) 990003" "Original +1\\.000,00" "Liquidado +660,00" "Em Aberto +350,00"
         "KOVRA - Sistemas Corporativos \\(RB\\)")
     if(NOT texto MATCHES "${pattern}")
         message(FATAL_ERROR "the history report does not show ${pattern}")
@@ -332,10 +334,11 @@ must("\n== Cancelamento PagFor H-4901: 2 linhas\n[^\n]*\n4902 \\| 3408 \\| [0-9/
 must("\n== Cancelamento Baixa H-4901: 2 linhas\nCancelamento \\| Usuário \\| Baixa \\| Valor\n[^\n]* \\| MARIA \\| [0-9/]+ \\| 99,00\n"
      "[^\n]* \\| KOVRA \\| [0-9/]+ \\| 1\\.234,50\n")
 # The dollar title: the quotation and foreign panels, both foreign lines with their symbols: 300,00 in
-# dollars and 100,00 in euros; open (1.000 - 400) at today's 5,123.
+# dollars and 100,00 in euros; open at today's 5,123 what the settlements left: the euros, paid at
+# 6,25, are R$ 625,00, US$ 125,00 at the 5,00 of their day, so (1.000 - 300 - 125) x 5,123 = 2.945,725.
 must("\n== Histórico Pagamento H-4902: 2 linhas\n")
 string(REGEX MATCH "== Moedas H-4902\n[^=]*" moedas "${out}")
-foreach(pattern "\nLiquidado \\(US\\$\\) \\| 300,00\nLiquidado \\(EUR\\) \\| 100,00\nEm Aberto \\| 3\\.073,80\n"
+foreach(pattern "\nLiquidado \\(US\\$\\) \\| 300,00\nLiquidado \\(EUR\\) \\| 100,00\nEm Aberto \\| 2\\.945,73\n"
         "\nCâmbio \\| " "\nHoje \\| 5,12" "\nValor \\| 1\\.000,00\n")
     if(NOT moedas MATCHES "${pattern}")
         message(FATAL_ERROR "H-4902's currency lines do not show ${pattern}:\n${moedas}")

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,6 +222,70 @@ TEST_F(AnexosTest, TheRowAndItsBytesAreStoredAndAChangeKeepsOrReplacesThem)
                         &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick));
     EXPECT_EQ(guardado("NOME_ARQUIVO", id).toString(), QStringLiteral("nota-corrigida.pdf"));
     EXPECT_EQ(guardado("ARQUIVO", id).toByteArray(), QByteArray("%PDF-1.7 nova"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
+// A file larger than the database holds is refused before it is read, with a message that names the
+// file and the limit, and nothing is stored (2 GiB and 4 GiB + 10 bytes were stored as 0 and 10 bytes
+// and reported saved). SQLite holds 1.000.000.000 bytes in a value and in the row around it; 4.096 of
+// them are left to the row's other columns. The files are sparse: they take no room on the disk.
+TEST_F(AnexosTest, AFileLargerThanTheDatabaseHoldsIsRefusedBeforeItIsRead)
+{
+    struct Caso {
+        const char *nome;
+        qint64 tamanho;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"2 GiB", qint64(1) << 31,
+         "OPERAÇÃO NÃO PERMITIDA! O arquivo \"grande.bin\" tem 2.147.483.648 bytes e o banco de dados guarda "
+         "arquivos de até 999.995.904 bytes. Por favor verifique."},
+        {"4 GiB and 10 bytes", (qint64(1) << 32) + 10,
+         "OPERAÇÃO NÃO PERMITIDA! O arquivo \"grande.bin\" tem 4.294.967.306 bytes e o banco de dados guarda "
+         "arquivos de até 999.995.904 bytes. Por favor verifique."},
+    };
+    const int antes = linhasAnexo();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = QDir(origem.path()).filePath(QStringLiteral("grande.bin"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(c.tamanho));
+        f.close();
+        (*dialogs)->AnswerOpenFile(caminho);
+        (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8(c.mensagem));
+        (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.B_Anexo->Click();
+            d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(
+                QStringLiteral("grande"));
+        }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick)) << "the dialog stays open";
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+        EXPECT_EQ(linhasAnexo(), antes);
+        QFile::remove(caminho);
+    }
+
+    // At a limit of 100.000 bytes a file of 95.904 is stored whole, one of 95.905 refused.
+    sqlite3_limit(kf::db::oracle::SqliteHandle(host), SQLITE_LIMIT_LENGTH, 100000);
+    (*dialogs)->AnswerOpenFile(arquivo(QStringLiteral("cabe.bin"), QByteArray(95904, 'c')));
+    EXPECT_TRUE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+        d.B_Anexo->Click();
+        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("cabe"));
+    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick)) << erros.join(u'|').toStdString();
+    ASSERT_TRUE(anexos().Locate(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("cabe.bin")));
+    const QVariant cabe = anexos().FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value();
+    EXPECT_EQ(guardado("LENGTH(ARQUIVO)", cabe).toInt(), 95904);
+    (*dialogs)->AnswerOpenFile(arquivo(QStringLiteral("passa.bin"), QByteArray(95905, 'p')));
+    (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! O arquivo \"passa.bin\" tem 95.905 bytes"
+                                                      " e o banco de dados guarda arquivos de até 95.904 bytes. Por"
+                                                      " favor verifique."));
+    (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+    EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+        d.B_Anexo->Click();
+        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(
+            QStringLiteral("passa"));
+    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
+    EXPECT_EQ(linhasAnexo(), antes + 1);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 

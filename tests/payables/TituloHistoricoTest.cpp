@@ -81,9 +81,10 @@ TEST_F(HistoricoTest, CadaRamoDaSuaLinhaEmOrdemDeData)
         EXPECT_GE(numero("DATA"), anterior);
         anterior = numero("DATA");
         // 310 + 200 + 120 + 150 of the approved rows, less the reversal's 120; the open value is the
-        // title's 1.000,00 less the payments of 300 and 200 gross.
+        // title's 1.000,00 less what its settlements paid of it: the payments of 300 and 200 gross and
+        // the invoice payment of 150 (the one waiting for approval and the reversed cheque paid nothing).
         EXPECT_DOUBLE_EQ(numero("VALOR_LIQUIDADO"), 660);
-        EXPECT_DOUBLE_EQ(numero("VALOR_ABERTO"), 500);
+        EXPECT_DOUBLE_EQ(numero("VALOR_ABERTO"), 350);
         baixa().Next();
     }
     baixa().First();
@@ -117,9 +118,10 @@ TEST_F(HistoricoTest, TituloEmDolarEmAbertoPelaCotacaoDeHoje)
     EXPECT_DOUBLE_EQ(numero("VALOR_COTACAO"), 5);
     baixa().Next();
     EXPECT_EQ(texto("CIFRA"), QStringLiteral("EUR"));
-    // (1.000 - 400 liquidated) at today's dollar, 5,123.
-    EXPECT_NEAR(numero("VALOR_ABERTO"), 600 * 5.123, 1e-9);
-    EXPECT_EQ(baixa().FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText(), QStringLiteral("3.073,80"));
+    // US$ 300,00 and EUR 100,00 paid at 6,25 (R$ 625,00), worth US$ 125,00 at the 5,00 of its day:
+    // (1.000 - 425 liquidated) at today's dollar, 5,123, is 2.945,725.
+    EXPECT_NEAR(numero("VALOR_ABERTO"), 2945.725, 1e-9);
+    EXPECT_EQ(baixa().FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText(), QStringLiteral("2.945,73"));
     kf::db::Query &resumo = *ed().Q_Resumo;
     EXPECT_DOUBLE_EQ(resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO_N")).AsFloat(), 0);
     EXPECT_DOUBLE_EQ(resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO1_E")).AsFloat(), 300);
@@ -192,7 +194,7 @@ TEST_F(HistoricoTest, PaineisELinhasDoTituloNacionalEDoDolar)
     EXPECT_FALSE(ed().Label_Liquidado2->Visible());
     EXPECT_EQ(ed().Label_EmAberto->Top(), ed().Label_Liquidado2->Top());
     EXPECT_EQ(ed().DBText_Liquidado->Caption(), QStringLiteral("660,00"));
-    EXPECT_EQ(ed().DBText_EmAberto->Caption(), QStringLiteral("500,00"));
+    EXPECT_EQ(ed().DBText_EmAberto->Caption(), QStringLiteral("350,00"));
 
     abreHistorico(demo::kTituloHistoricoDolar);
     EXPECT_TRUE(ed().Panel_Cotacao->Visible());
@@ -290,7 +292,7 @@ TEST_F(HistoricoTest, OImpressoTemCabecalhoLinhasResumoERodape)
     depois(QStringLiteral("(DEV-NF: 7788)"), QStringLiteral("(EST) 990003"));
     depois(QStringLiteral("(EST) 990003"), QStringLiteral("(DUP) H-4901"));
     depois(QStringLiteral("(DUP) H-4901"), QStringLiteral("Original|1.000,00"));
-    depois(QStringLiteral("Original"), QStringLiteral("Liquidado|660,00|Liquidado|0,00|Em Aberto|500,00"));
+    depois(QStringLiteral("Original"), QStringLiteral("Liquidado|660,00|Liquidado|0,00|Em Aberto|350,00"));
     depois(QStringLiteral("Em Aberto"), QStringLiteral("KOVRA - Sistemas Corporativos (RB)"));
     EXPECT_TRUE(todos.contains(QStringLiteral("|*|")) || textos.contains(QStringLiteral("*")));
     EXPECT_FALSE(temPreview());
@@ -308,7 +310,7 @@ TEST_F(HistoricoTest, ComALinhaEstrangeiraOcultaEmAbertoTomaOSeuLugar)
     });
     ed().b_imprimirClick(nullptr);
     const QString todos = textos.join(QLatin1Char('|'));
-    EXPECT_TRUE(todos.contains(QStringLiteral("Liquidado|660,00|Em Aberto|500,00"))) << todos.toStdString();
+    EXPECT_TRUE(todos.contains(QStringLiteral("Liquidado|660,00|Em Aberto|350,00"))) << todos.toStdString();
     EXPECT_EQ(todos.count(QStringLiteral("Liquidado")), 1);
     const RelatorioHistoricoPagamento &r = *ed().RB_Relatorio;
     EXPECT_EQ(r.lblEmAberto->Top, r.dbLiquidadoEstrangeiro->Top);

@@ -123,6 +123,29 @@ protected:
         });
         usuario([&] { ed().b_parcelaClick(nullptr); });
     }
+    // The invoice title at a value of its own with its two cost rows, the invoice at its total.
+    void notaDeParcelas(double titulo, double custo1, double custo2, double nota)
+    {
+        exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET VALOR = :V WHERE SEQUENCIAL_TITULO_PAGAR = 4801"),
+             {{QStringLiteral("V"), titulo}});
+        exec(QStringLiteral("UPDATE KOVRA_FIN.CUSTO_TITULO_PAGAR SET VALOR = :V WHERE ID_CUSTO_TITULO_PAGAR = 4801"),
+             {{QStringLiteral("V"), custo1}});
+        exec(QStringLiteral("UPDATE KOVRA_FIN.CUSTO_TITULO_PAGAR SET VALOR = :V WHERE ID_CUSTO_TITULO_PAGAR = 4802"),
+             {{QStringLiteral("V"), custo2}});
+        exec(QStringLiteral("UPDATE KOVRA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = :V WHERE SEQUENCIAL_NOTA_ENTRADA = 4801"),
+             {{QStringLiteral("V"), nota}});
+    }
+    // The instalments a case created, gone, so the next case numbers them again.
+    void apagaParcelas()
+    {
+        const QString geradas = QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR"
+                                               " WHERE NUMERO_TITULO LIKE 'NF10-%'"
+                                               " AND SEQUENCIAL_TITULO_PAGAR <> 4801");
+        exec(QStringLiteral("DELETE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (%1)")
+                 .arg(geradas));
+        exec(QStringLiteral("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE 'NF10-%'"
+                            " AND SEQUENCIAL_TITULO_PAGAR <> 4801"));
+    }
     QString ultimoTexto() { return (*dialogs)->Records().empty() ? QString() : (*dialogs)->Records().back().text; }
     bool mostrou(const QString &texto)
     {
@@ -329,6 +352,136 @@ TEST_F(ParcelasTest, RefusalsBeforeAnythingIsCreated)
     EXPECT_EQ(titulosDoNumero("R-4702"), 0);
     EXPECT_EQ(dialogo().v_new_sequencial, 0);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+}
+
+// The invoice's remainder for the last instalment is counted to the cent: a remainder of binary noise
+// leaves the instalment its value (no title of 0,00 with cost rows of 20,00 and -20,00), and one of
+// whole cents is stored as those cents.
+TEST_F(ParcelasTest, TheLastInstalmentsRemainderIsCountedToTheCent)
+{
+    struct Caso {
+        const char *nome;
+        double titulo, custo1, custo2, nota;
+        const char *quantidade, *ultima;
+        double valor;            // the last instalment's stored value, to the last bit
+        QList<double> rateio;    // its cost rows by key
+        const char *valorParcela; // "Valor Parcela" at the end
+    };
+    const Caso casos[] = {
+        {"99,90 less three titles of 33,30 leaves nothing: the fourth keeps 33,30", 33.3, 20, 13.3, 99.9, "3",
+         "NF10-4/3", 33.3, {20, 13.3}, "33,30"},
+        {"1.000,00 less two titles of 333,33 leaves 333,34, the last row 0,01 more", 333.33, 200, 133.33, 1000, "2",
+         "NF10-3/3", 333.34, {200, 133.34}, "333,34"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaParcelas();
+        notaDeParcelas(c.titulo, c.custo1, c.custo2, c.nota);
+        (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+        gera(demo::kTituloParcelas, QString::fromLatin1(c.quantidade));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+        const QVariant ultima = chaveDoNumero(c.ultima);
+        ASSERT_TRUE(ultima.isValid());
+        EXPECT_EQ(coluna(ultima, "VALOR").toDouble(), c.valor);
+        EXPECT_EQ(rateio(ultima), c.rateio);
+        EXPECT_EQ(dialogo().Label7->Caption(), QString::fromLatin1(c.valorParcela));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE 'NF10-%'"
+                                       " AND VALOR < 0.005")).toInt(), 0);
+    }
+}
+
+// The last instalment's split keeps every row between 0 and its title: where the last row cannot give
+// the whole difference, the rows before it give the rest, the last first.
+TEST_F(ParcelasTest, NoCopiedCostRowGoesBelowZero)
+{
+    struct Caso {
+        const char *nome;
+        double nota, ultima;
+        QList<double> rateio;
+    };
+    const Caso casos[] = {
+        {"2.300,00: 300,00 left; the last row gives its 400,00, the first the other 300,00", 2300, 300, {300, 0}},
+        {"2.100,00: 100,00 left; the first row keeps 100,00", 2100, 100, {100, 0}},
+        {"2.900,00: 900,00 left; the last row alone gives 100,00", 2900, 900, {600, 300}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaParcelas();
+        notaDeParcelas(1000, 600, 400, c.nota);
+        (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+        gera(demo::kTituloParcelas, QStringLiteral("2"));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+        const QVariant terceira = chaveDoNumero("NF10-3/3");
+        ASSERT_TRUE(terceira.isValid());
+        EXPECT_EQ(coluna(terceira, "VALOR").toDouble(), c.ultima);
+        EXPECT_EQ(rateio(terceira), c.rateio);
+        EXPECT_EQ(rateio(chaveDoNumero("NF10-2/3")), (QList<double>{600, 400}));
+    }
+}
+
+// A count, base date or term that gives no instalment or a due date the database cannot hold is
+// refused with its message before the question, and nothing is created.
+TEST_F(ParcelasTest, ARequestWithoutACountOrAValidDueDateIsRefusedBeforeTheQuestion)
+{
+    using Prepara = std::function<void(TF_GerarParcelasContasPagar &)>;
+    const Prepara nada = {};
+    auto dataFixaSemBase = [](TF_GerarParcelasContasPagar &d) {
+        d.QuarnoRadioGroup1->SetItemIndex(int(ModoVencimento::DataFixa));
+        d.cxDateEdit1->SetEditValue(QVariant());
+    };
+    auto diaFixoDe = [](rtl::TDateTime base) {
+        return [base](TF_GerarParcelasContasPagar &d) {
+            d.QuarnoRadioGroup1->SetItemIndex(int(ModoVencimento::DiaFixo));
+            d.cxDateEdit1->SetEditValue(base);
+        };
+    };
+    struct Caso {
+        const char *nome;
+        const char *quantidade;
+        Prepara prepara;
+        const char *recusa;
+    };
+    const char *quantidade = "Digite a quantidade de parcelas !";
+    const char *ate9999 = "O vencimento das parcelas não pode passar de 31/12/9999 !";
+    const Caso casos[] = {
+        {"a count of 0", "0", nada, quantidade},
+        {"a count below 0", "-3", nada, quantidade},
+        {"Data Fixa with its base date cleared", "2", dataFixaSemBase, "Digite a data base das parcelas !"},
+        {"Projeção Dias with a negative Prazo", "2",
+         [](TF_GerarParcelasContasPagar &d) { d.Edit2->SetText(QStringLiteral("-30")); },
+         "O prazo das parcelas não pode ser negativo !"},
+        {"Projeção Dias of 30 days 100.000 times", "100000",
+         [](TF_GerarParcelasContasPagar &d) { d.Edit2->SetText(QStringLiteral("30")); }, ate9999},
+        {"Dia Fixo from 31/12/9999", "1", diaFixoDe(EncodeDate(9999, 12, 31)), ate9999},
+        {"Dia Fixo from 31/12/9998, 13 months", "13", diaFixoDe(EncodeDate(9998, 12, 31)), ate9999},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        (*dialogs)->ClearRecords();
+        (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8(c.recusa));
+        gera(demo::kTituloParcelas, QString::fromLatin1(c.quantidade), c.prepara);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+        ASSERT_EQ((*dialogs)->Records().size(), 1u) << "nothing asked besides the refusal";
+        EXPECT_EQ((*dialogs)->Records().front().icon, icone(kf::ui::TMsgDlgType::mtError));
+        EXPECT_EQ(titulosDoNumero("NF10-2/3"), 0);
+        EXPECT_EQ(dialogo().v_new_sequencial, 0);
+    }
+
+    // The last day the database holds is a due date like any other.
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("12"), diaFixoDe(EncodeDate(9998, 12, 31)));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(coluna(chaveDoNumero("NF10-13/3"), "DATA_VENCIMENTO").toDouble(), EncodeDate(9999, 12, 31));
+}
+
+// The title sequence starts above the demo database's own keys: a new instalment never takes one.
+TEST_F(ParcelasTest, AnInstalmentsKeyIsAboveEveryDemoTitlesKey)
+{
+    EXPECT_LT(valor(QStringLiteral("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM KOVRA_FIN.TITULO_PAGAR")).toInt(), 100000);
+    (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("1"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_GE(chaveDoNumero("NF10-2/3").toInt(), 100000);
 }
 
 TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin)

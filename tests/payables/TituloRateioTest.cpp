@@ -278,6 +278,60 @@ TEST_F(RateioTest, InsertDefaultsAndTheDeleteWarning)
     EXPECT_EQ(ed().Label_ADistribuir_Valor->Caption(), QStringLiteral("1.000,00"));
 }
 
+// The delete warning compares and shows what is left to distribute to the cent, as the tab's
+// "A Distribuir" does: three rows of 33,30 on a title of 99,90 leave nothing, however the engine sums them.
+TEST_F(RateioTest, TheDeleteWarningCountsWhatIsLeftToTheCent)
+{
+    struct Caso {
+        const char *nome;
+        double titulo, linha;
+        const char *aviso; // nullptr: none
+        const char *aDistribuir;
+    };
+    const Caso casos[] = {
+        {"99,90 in three rows of 33,30: nothing left", 99.9, 33.3, nullptr, "0,00"},
+        {"100,00 in three rows of 33,33: 0,01 left", 100, 33.33,
+         "Atenção! Faltam 0,01 a serem distribuídos na apuração dos custos!!!", "0,01"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4701"));
+        exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET VALOR = :V WHERE SEQUENCIAL_TITULO_PAGAR = 4701"),
+             {{QStringLiteral("V"), c.titulo}});
+        for (int id : {91, 92, 93})
+            exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR,"
+                                " SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, VALOR) VALUES (:I, 4701, 901, :V)"),
+                 {{QStringLiteral("I"), id}, {QStringLiteral("V"), c.linha}});
+        exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+                            " CODIGO_EMPENHO, VALOR) VALUES (94, 4701, 901, 5)"));
+        if (titulo().State() != DataSetState::Browse)
+            titulo().Cancel();
+        todos();
+        emEdicao(demo::kTituloRateioObrigatorio);
+        ASSERT_TRUE(custo().Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 94));
+        (*dialogs)->ClearRecords();
+        (*dialogs)->AnswerMessage(kf::ui::mrYes, QStringLiteral("Deseja excluir registro?"));
+        if (c.aviso)
+            (*dialogs)->AnswerMessage(kf::ui::mrOk, QString::fromUtf8(c.aviso));
+        ASSERT_TRUE(usuario([&] { ed().b_exclui->Click(); })) << erros.join(u'|').toStdString();
+        EXPECT_EQ(linhasCusto(demo::kTituloRateioObrigatorio), 3);
+        EXPECT_EQ((*dialogs)->Records().size(), c.aviso ? 2u : 1u);
+        EXPECT_EQ(ed().Label_ADistribuir_Valor->Caption(), QString::fromLatin1(c.aDistribuir));
+    }
+}
+
+// "E&xclui" on a title without cost rows asks nothing and raises nothing.
+TEST_F(RateioTest, DeletingFromAnEmptySplitDoesNothing)
+{
+    emEdicao(demo::kTituloRateioObrigatorio);
+    ASSERT_TRUE(custo().IsEmpty());
+    (*dialogs)->ClearRecords();
+    EXPECT_TRUE(usuario([&] { ed().b_exclui->Click(); }));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_TRUE((*dialogs)->Records().empty());
+    EXPECT_EQ(titulo().State(), DataSetState::Edit);
+}
+
 TEST_F(RateioTest, TheSplitCheckComparesTheFormattedTexts)
 {
     exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"

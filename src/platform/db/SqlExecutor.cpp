@@ -16,9 +16,11 @@
 #include <QSqlResult>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -348,7 +350,7 @@ public:
             if (!std::isspace(static_cast<unsigned char>(*c))) return nullptr;
         if (sqlite3_column_count(stmt) == 0 || sqlite3_bind_parameter_count(stmt) != valores.size()) return nullptr;
         for (int i = 0; i < valores.size(); ++i)
-            if (!liga(stmt, i + 1, valores[i])) return nullptr;
+            if (liga(stmt, i + 1, valores[i]) != SQLITE_OK) return nullptr;
         const int rc = sqlite3_step(stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) return nullptr;
         // A result without rows is left as the driver leaves it: reset, its data count 0.
@@ -362,31 +364,90 @@ public:
 
 private:
     explicit SelectProprio(sqlite3_stmt *stmt) : m_stmt(stmt) {}
-    // As the driver binds the values bindValue gives; false for a kind it binds in a way of its own.
-    static bool liga(sqlite3_stmt *stmt, int i, const QVariant &v) {
-        if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+public:
+    // Binds as the driver binds the values bindValue gives, a byte count whole: SQLite's code, or
+    // kOutroTipo for a kind the driver binds in a way of its own.
+    static constexpr int kOutroTipo = -1;
+    static int liga(sqlite3_stmt *stmt, int i, const QVariant &v, sqlite3_destructor_type copia = SQLITE_TRANSIENT) {
+        if (v.isNull()) return sqlite3_bind_null(stmt, i);
         switch (v.typeId()) {
         case QMetaType::QString: {
             const QString &texto = *static_cast<const QString *>(v.constData());
-            if (texto.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
-            return sqlite3_bind_text16(stmt, i, texto.utf16(), int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT) ==
-                   SQLITE_OK;
+            if (texto.isNull()) return sqlite3_bind_null(stmt, i);
+            return sqlite3_bind_text16(stmt, i, texto.utf16(), int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
         }
-        case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble()) == SQLITE_OK;
-        case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong()) == SQLITE_OK;
-        case QMetaType::Int: return sqlite3_bind_int(stmt, i, v.toInt()) == SQLITE_OK;
+        case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble());
+        case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong());
+        case QMetaType::Int: return sqlite3_bind_int(stmt, i, v.toInt());
         case QMetaType::QByteArray: {
             const QByteArray &bytes = *static_cast<const QByteArray *>(v.constData());
-            if (bytes.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
-            return sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+            if (bytes.isNull()) return sqlite3_bind_null(stmt, i);
+            return sqlite3_bind_blob64(stmt, i, bytes.constData(), sqlite3_uint64(bytes.size()), copia);
         }
-        default: return false;
+        default: return kOutroTipo;
         }
     }
+
+private:
     sqlite3_stmt *m_stmt;
 };
 
+bool temBytes(const QList<QVariant> &valores) {
+    for (const QVariant &v : valores)
+        if (v.typeId() == QMetaType::QByteArray && !v.isNull()) return true;
+    return false;
+}
+
+[[noreturn]] void raiseSqlite(int rc, sqlite3 *h, const QString &sql, const QString &secret) {
+    const QString texto = QString::fromUtf8(rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(h));
+    raise(QSqlError(texto, texto, QSqlError::StatementError, QString::number(rc)), sql, secret);
+}
+
+// A statement that writes bytes, run on the connection's own handle with each byte count bound whole:
+// the driver binds a count as an int, so 2 GiB were bound as nothing and 4 GiB + 10 bytes as 10. The
+// bytes are read in place (they outlive the step), not copied. The rows it changed; nothing for a
+// statement that returns rows or binds a kind of its own, which the driver runs.
+std::optional<int> escreveBytes(const QSqlDatabase &conn, const QString &texto, const QList<QVariant> &valores,
+                                const QString &sql, const QString &secret) {
+    sqlite3 *h = oracle::SqliteHandle(conn);
+    if (!h) return std::nullopt;
+    const QByteArray utf8 = texto.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *resto = nullptr;
+    const int preparado = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, &resto);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> dono(stmt, sqlite3_finalize);
+    if (preparado != SQLITE_OK || !stmt || sqlite3_column_count(stmt) != 0 ||
+        sqlite3_bind_parameter_count(stmt) != valores.size())
+        return std::nullopt;
+    for (const char *c = resto; c && *c; ++c)
+        if (!std::isspace(static_cast<unsigned char>(*c))) return std::nullopt;
+    for (int i = 0; i < valores.size(); ++i) {
+        const int rc = SelectProprio::liga(stmt, i + 1, valores[i], SQLITE_STATIC);
+        if (rc == SelectProprio::kOutroTipo) return std::nullopt;
+        if (rc != SQLITE_OK) raiseSqlite(rc, h, sql, secret);
+    }
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) raiseSqlite(rc, h, sql, secret);
+    return sqlite3_changes(h);
+}
+
+// The drivers bind a byte count as an int: bytes beyond it are refused, never bound cut.
+void recusaBytesDemais(const QList<QVariant> &valores, const QString &sql, const QString &secret) {
+    for (const QVariant &v : valores)
+        if (v.typeId() == QMetaType::QByteArray &&
+            static_cast<const QByteArray *>(v.constData())->size() > std::numeric_limits<int>::max()) {
+            const QString texto = QString::fromUtf8(sqlite3_errstr(SQLITE_TOOBIG));
+            raise(QSqlError(texto, texto, QSqlError::StatementError, QString::number(SQLITE_TOOBIG)), sql, secret);
+        }
+}
+
 } // namespace
+
+qint64 LargestBoundValue(Database &db) {
+    const qint64 driver = std::numeric_limits<int>::max();
+    sqlite3 *h = db.IsSqlite() ? oracle::SqliteHandle(db.Connection()) : nullptr;
+    return h ? std::min<qint64>(sqlite3_limit(h, SQLITE_LIMIT_LENGTH, -1), driver) : driver;
+}
 
 QString MaskSecret(QString text, const QString &secret) {
     if (!secret.isEmpty()) text.replace(secret, kMask);
@@ -476,11 +537,18 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
             }
             const std::unique_ptr<SelectProprio> proprio =
                 sqlite && options.sink && !semParametro ? SelectProprio::prepara(conn, positional.text, valores) : nullptr;
+            if (!proprio && sqlite && !semParametro && temBytes(valores)) {
+                if (const std::optional<int> n = escreveBytes(conn, positional.text, valores, sql, options.secret)) {
+                    result.rowsAffected += *n;
+                    continue;
+                }
+            }
             QSqlQuery q(conn);
             if (!proprio) {
                 q.setForwardOnly(true);
                 if (!q.prepare(positional.text)) raise(q.lastError(), sql, options.secret);
                 if (semParametro) DatabaseError(QStringLiteral("Parameter '%1' not found").arg(*semParametro));
+                recusaBytesDemais(valores, sql, options.secret);
                 for (const QVariant &v : valores) q.addBindValue(v);
                 if (!q.exec()) raise(q.lastError(), sql, options.secret);
             }

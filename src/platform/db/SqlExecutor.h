@@ -46,6 +46,11 @@ struct ExecResult {
 
 ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, const ExecOptions &options);
 
+// The most bytes one bound value (a BLOB) may have on the database, for a caller that refuses more
+// before reading them: on SQLite its length limit, which the row holding the value keeps as well;
+// elsewhere what the drivers bind whole (their byte count is an int).
+qint64 LargestBoundValue(Database &db);
+
 // The stored form of a value read from the driver for a field of the given type.
 QVariant LoadedValue(QVariant value, FieldType type);
 

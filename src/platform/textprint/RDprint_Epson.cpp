@@ -90,9 +90,13 @@ QByteArray RenderEpson(const std::vector<PrintedPage> &pages, const PageSettings
     // goes first, so ESC C counts lines of this job's own height.
     out += ESC;
     out += settings.lpi == Oito ? '0' : '2';
-    out += ESC;
-    out += 'C';
-    out += char(settings.lines & 0xFF);
+    // ESC C takes 1 to 127 lines; a 0 there means a length in inches in the next byte, so any other
+    // length is not sent and the printer keeps its own.
+    if (settings.lines >= 1 && settings.lines <= 127) {
+        out += ESC;
+        out += 'C';
+        out += char(settings.lines);
+    }
     out += switchPitch(S10cpp, settings.pitch);
 
     for (const PrintedPage &page : pages) {

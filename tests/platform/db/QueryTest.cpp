@@ -1,7 +1,12 @@
 #include "DbFixture.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/SqlExecutor.h"
+#include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
+
+#include <sqlite3.h>
+#include <sys/mman.h>
 
 namespace kf::db {
 namespace {
@@ -406,6 +411,51 @@ TEST_F(QueryTest, TextSettersOfNumericFields) {
         EXPECT_EQ(f.IsNull(), c.isNull);
         EXPECT_EQ(f.AsFloat(), c.value);
     }
+}
+
+// A BLOB's byte count is bound whole. Bytes of 2 GiB or of 4 GiB + 10 are more than SQLite holds and
+// are refused with its error, the row keeping what it had (an int count bound them as nothing and as
+// 10 bytes); within the engine's limit, which LargestBoundValue gives, they are stored whole.
+TEST_F(QueryTest, ABlobsByteCountIsBoundWhole) {
+    hostExec(QStringLiteral("CREATE TABLE anexo (id INTEGER PRIMARY KEY, arquivo BLOB)"));
+    hostExec(QStringLiteral("INSERT INTO anexo VALUES (1, X'41')"));
+    auto grava = [&](const QByteArray &bytes) {
+        auto q = query({QStringLiteral("UPDATE anexo SET arquivo = :arquivo WHERE id = 1")});
+        q->ParamByName(QStringLiteral("arquivo")).SetAsBlob(bytes);
+        try {
+            q->ExecSQL();
+        } catch (const EDBEngineError &e) {
+            return e.Message();
+        }
+        return QStringLiteral("stored");
+    };
+    struct Caso {
+        const char *nome;
+        qint64 tamanho;
+    };
+    const Caso casos[] = {{"2 GiB", qint64(1) << 31}, {"4 GiB and 10 bytes", (qint64(1) << 32) + 10}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Address space only: pages never touched are never backed.
+        void *m =
+            ::mmap(nullptr, std::size_t(c.tamanho), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        ASSERT_NE(m, MAP_FAILED);
+        struct Solta {
+            void *m;
+            std::size_t n;
+            ~Solta() { ::munmap(m, n); }
+        } solta{m, std::size_t(c.tamanho)};
+        EXPECT_EQ(grava(QByteArray::fromRawData(static_cast<const char *>(m), c.tamanho)),
+                  QStringLiteral("string or blob too big"));
+        EXPECT_EQ(hostCount(QStringLiteral("SELECT length(arquivo) FROM anexo WHERE id = 1")), 1);
+    }
+
+    sqlite3_limit(oracle::SqliteHandle(host), SQLITE_LIMIT_LENGTH, 1000);
+    EXPECT_EQ(LargestBoundValue(*database), 1000);
+    EXPECT_EQ(grava(QByteArray(900, 'x')), QStringLiteral("stored"));
+    EXPECT_EQ(hostCount(QStringLiteral("SELECT length(arquivo) FROM anexo WHERE id = 1")), 900);
+    EXPECT_EQ(grava(QByteArray(1001, 'y')), QStringLiteral("string or blob too big"));
+    EXPECT_EQ(hostCount(QStringLiteral("SELECT length(arquivo) FROM anexo WHERE id = 1")), 900);
 }
 
 } // namespace

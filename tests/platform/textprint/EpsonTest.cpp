@@ -120,6 +120,31 @@ TEST(Epson, OnePageAtTenPitchEightLinesAnInch) {
     EXPECT_EQ(bytes, expected);
 }
 
+// ESC C takes a page length of 1 to 127 lines. Any other is not sent: ESC C NUL would read the next
+// byte as a length in inches, and a bank whose cheque form has 0 lines would get its first "P" printed.
+TEST(Epson, APageLengthGoesOutOnlyWhenThePrinterTakesIt) {
+    struct Case {
+        const char *name;
+        int lines;
+        QByteArray setup;
+    };
+    const Case cases[] = {
+        {"0 lines: none sent", 0, QByteArray("\x1b@\x1b" "2\x1bP", 6)},
+        {"1 line", 1, QByteArray("\x1b@\x1b" "2\x1b" "C\x01\x1bP", 9)},
+        {"127 lines", 127, QByteArray("\x1b@\x1b" "2\x1b" "C\x7f\x1bP", 9)},
+        {"128 lines: none sent", 128, QByteArray("\x1b@\x1b" "2\x1bP", 6)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSettings settings;
+        settings.lines = c.lines;
+        const std::vector<PrintedPage> pages{PrintedPage{{PlacedText{1, 1, QStringLiteral("X"), {}}}},
+                                             PrintedPage{{PlacedText{1, 1, QStringLiteral("Y"), {}}}}};
+        const QByteArray texts("\x1b$\x00\x00" "X\r\n\f" "\x1b$\x00\x00" "Y\r\n\f", 16);
+        EXPECT_EQ(RenderEpson(pages, settings), c.setup + texts);
+    }
+}
+
 TEST(Epson, TextsArePrintedInPlainAscii) {
     struct Case {
         const char *name;
