@@ -77,7 +77,7 @@ enum SecaoBoleto : int { Entrega, Recibo, Ficha, Compensacao };
 enum class Desenho : std::uint8_t { Esticado, Natural, AutoAjuste };
 
 // The logos of one bank: its slot in each section (empty: none), how the picture is drawn in each, and a
-// box of its own where the Part sizes it (width 0: the section's logo box).
+// box of its own where the bank's logo is sized apart (width 0: the section's logo box).
 struct Logo {
     std::string_view banco;
     std::string_view nome;                      // the stand-in's text

@@ -165,13 +165,13 @@ TEST_F(BoletoLayoutTest, PageSetup) {
         EXPECT_EQ(s.band->kind(), s.tipo);
         EXPECT_DOUBLE_EQ(s.band->Height, s.altura);
     }
-    // The two detail bands print in the Part's order: payer's receipt first.
+    // The two detail bands print in the slip's order: the payer's receipt first.
     const auto detalhes = b.bands(BandKind::Detail);
     ASSERT_EQ(detalhes.size(), 2u);
     EXPECT_EQ(detalhes[0], b.QRSubDetail1);
 }
 
-TEST_F(BoletoLayoutTest, ComponentsOfThePart) {
+TEST_F(BoletoLayoutTest, ComponentsOfTheSlip) {
     TBoleto b;
     struct Case {
         const char *nome;
@@ -246,7 +246,7 @@ TEST_F(BoletoLayoutTest, TablesWalk) {
             SCOPED_TRACE(e->Name.toStdString());
             ASSERT_FALSE(e->Name.isEmpty());
             EXPECT_TRUE(nomes.insert(e->Name).second) << "name used twice";
-            // The Part places the bank name box 0.3 mm left of the edge and the cut lines 190.8 mm long.
+            // The bank name box sits 0.3 mm left of the edge and the cut lines are 190.8 mm long.
             EXPECT_GE(e->Left, -0.5);
             EXPECT_LE(e->Left + e->Width, 190.0 + 0.85);
             EXPECT_GE(e->Top, 0.0);
@@ -257,7 +257,7 @@ TEST_F(BoletoLayoutTest, TablesWalk) {
         SCOPED_TRACE(nome.toStdString());
         EXPECT_NE(b.Secao(secao)->find(nome), nullptr) << "the fill writes a component the layout lacks";
     }
-    // Every logo slot is the Part's component, after the bank-name label of its band.
+    // Every logo slot is a component of the layout, after the bank-name label of its band.
     EXPECT_EQ(b.Logos.size(), 17u * 4 - 2);
     for (const layout::SlotLogo &slot : b.Logos) {
         SCOPED_TRACE(slot.imagem->Name.toStdString());

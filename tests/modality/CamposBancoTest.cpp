@@ -188,7 +188,7 @@ TEST_F(CamposBancoTest, ThePagforAndHsbcAccountSheetsSwallowALookUpFailure)
         EXPECT_EQ(campo("BANCO_CREDITO").AsString(), QStringLiteral("antes"));
         q.Cancel();
     }
-    // Where the Part does not catch it, it reaches the caller.
+    // Where the handler does not catch it, it reaches the caller.
     linha(341, {{"CODIGO_BANCO_FORNECEDOR", 341}});
     exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME TO NOME_ANTIGO"));
     EXPECT_THROW(ctl("dbeCodBancoFornItau")->OnExit(nullptr), std::exception);

@@ -1,6 +1,6 @@
-// The modality editor's wiring table held against the handlers the Parts name: each name is bound
-// to the event of the control the Parts put it on, and every control the table names is on the
-// form. The expected rows are written out from the Parts' lists and tables.
+// The modality editor's wiring table held against the form's handler lists: each name is bound
+// to the event of the control the form puts it on, and every control the table names is on the
+// form. The expected rows are written out by hand from the form's lists and tables.
 
 #include "EditorFixture.h"
 
@@ -22,7 +22,7 @@ struct Esperada {
 };
 
 // The handlers of the form's other half that the per-bank pages call or rely on, as that list
-// names them, with the controls their own Parts bind them to.
+// names them, with the controls their own pages bind them to.
 const Esperada kOutraMetade[] = {
     {"ckb_Banrisul_tipo_chave_pix", E::OnClick, "ckb_Banrisul_tipo_chave_pixClick"},
     {"cxTipoChave", E::PropertiesOnChange, "cxTipoChavePropertiesChange"},
@@ -84,7 +84,7 @@ const Esperada kOutraMetade[] = {
 };
 
 // The shared handlers, the per-bank handlers of the bar-code families, lookups, FGTS boxes, tabs
-// and Sofisa key, and the PIX key entry, from their Parts' tables.
+// and Sofisa key, and the PIX key entry, from their pages' tables.
 const Esperada kPaginas[] = {
     {"SpeedButton5", E::OnClick, "SpeedButton5Click"},
     {"SpeedButton7", E::OnClick, "SpeedButton5Click"},
@@ -257,7 +257,7 @@ protected:
     }
 };
 
-TEST_F(LigacoesModalidadeTest, TheOtherHalfsHandlersAreBoundWhereThePartsPutThem)
+TEST_F(LigacoesModalidadeTest, TheOtherHalfsHandlersAreBoundWhereTheFormPutsThem)
 {
     confere(kOutraMetade);
     EXPECT_TRUE(form->Q_Grid->BeforeInsert && form->Q_Grid->BeforeScroll && form->Q_Grid->AfterScroll);

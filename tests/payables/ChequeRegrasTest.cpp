@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExtenso{"com_valor_120", 1, 120, 44, 0, false, false, 45, 66, 0, false}),
     [](const auto &info) { return std::string(info.param.nome); });
 
-TEST(LinhasExtenso, ThePartsExamples) {
+TEST(LinhasExtenso, TheTwoFormsWorkedExamples) {
     // First form, 30 characters: "(" + W + 23 "*" + ")", 55 characters; line 2 "(" + 54 "*" + ")".
     const QString w = QStringLiteral("UM MIL E DUZENTOS REAIS E DOZE");
     ASSERT_EQ(w.size(), 30);

@@ -105,7 +105,7 @@ Linha J(const char *item) {
         .em(231, "00");
 }
 
-// The lookup lines of each reader, as the bank's Part writes them.
+// The lookup lines of each reader, as the bank's reader sends them.
 const QString kGenerico = QStringLiteral(
     "Select /*PRG #8027*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
     " where sequencial_item_pagamento = :sequencial \n"
@@ -217,7 +217,7 @@ TEST_F(ProcessarRetornoTest, KindAndCaptionReachTheHostForm) {
     EXPECT_TRUE(form->BotaoProcessar->Enabled());
 }
 
-// The lookups of the PAGFOR, HSBC, Unibanco and Safra readers, as their Parts write them.
+// The lookups of the PAGFOR, HSBC, Unibanco and Safra readers, as each reader sends them.
 const QString kPagforTitulo = QStringLiteral(
     "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
     " where sequencial_item_pagamento = :sequencial \n"

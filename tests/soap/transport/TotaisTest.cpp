@@ -1,4 +1,4 @@
-// Each family unit's registrations as its port Part counts them, what the three share with each
+// Each family unit's registrations as its port's contract counts them, what the three share with each
 // other and with the cargo-integration client, and a second run of each.
 
 #include "TransportTesting.h"
