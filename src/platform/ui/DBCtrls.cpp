@@ -12,8 +12,6 @@
 
 namespace kf::ui {
 
-using kf::db::DataSetState;
-
 // FieldDataLink
 
 FieldDataLink::FieldDataLink(QObject *context) : m_context(context) {}
@@ -77,7 +75,7 @@ bool FieldDataLink::Active() const {
 
 bool FieldDataLink::Editing() const {
     const kf::db::DataSet *ds = DataSet();
-    return ds && (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert);
+    return ds && ds->IsEditOrInsert();
 }
 
 bool FieldDataLink::CanModify() const {
