@@ -43,7 +43,7 @@ std::unique_ptr<db::Query> consulta(const QStringList &sql) {
 }
 
 bool emEdicao(const db::DataSet &d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+    return d.IsEditOrInsert();
 }
 
 // A row's value bound as a number (bank, agency and account numbers are whole): Null stays Null.

@@ -212,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
-    if (!MainTable || (MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert))
+    if (!MainTable || !MainTable->IsEditOrInsert())
         return;
     if (!Q_Grid->Active() || Q_Grid->IsEmpty()) return;
     const auto escreve = [this] {

@@ -198,7 +198,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ContasTributosBlocoExit(ui::TObject *Se
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContasTributosClick(ui::TObject *Sender) {
     const FolhaContasTributos *folha = folhaDe(*this, Sender);
     if (!folha || !MainTable) return;
-    const bool editando = MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert;
+    const bool editando = MainTable->IsEditOrInsert();
     if (folha->limpaCodigo && FindComponent(QLatin1String(folha->limpaCodigo)) == Sender) {
         auto *edit = Componente<ui::TCustomEdit>(*this, folha->codigo);
         if (!edit) return;

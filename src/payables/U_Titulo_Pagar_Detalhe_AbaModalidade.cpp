@@ -291,8 +291,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet *d) {
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(ui::TObject *) {
     if (!SpeedButton1->Enabled()) return;
-    db::DataSetState estado = MainTable->State();
-    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert) {
+    if (MainTable->IsEditOrInsert()) {
         gravaTitulo(*this);
         CriaEditorModalidade();
         F_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
