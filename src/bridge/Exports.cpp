@@ -5,6 +5,7 @@
 // this subsystem
 #include "bridge/Biblioteca.h"
 // platform
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -175,6 +176,10 @@ void kovrafin_SetModalDriver(int (*driver)(QWidget *window)) {
 
 void kovrafin_SetDialogService(kf::ui::DialogService *service) {
     kf::ui::app().SetDialogs(std::unique_ptr<kf::ui::DialogService>(service));
+}
+
+void kovrafin_SetClock(double (*now)()) {
+    kf::rtl::setClock(now ? kf::rtl::Clock(now) : kf::rtl::Clock());
 }
 
 } // extern "C"
