@@ -7,6 +7,7 @@
 
 // platform
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
@@ -160,7 +161,7 @@ void occurrenceSteps(void *library, QWidget *editor)
     openTab(editor, QString::fromUtf8("Ocorrências"));
     out << "== Ocorrências" << Qt::endl;
     // 15 days more: within the company's 90 days from emission that a split title may run.
-    const QString prorrogado = QDate::currentDate().addDays(75).toString(QStringLiteral("ddMMyyyy"));
+    const QString prorrogado = rtl::ToQDate(rtl::Date()).addDays(75).toString(QStringLiteral("ddMMyyyy"));
     addOccurrence(library, editor, QStringLiteral("4701"), prorrogado, false);
     printDueDate(editor);
     QTableView *grid = visibleGrid(editor);

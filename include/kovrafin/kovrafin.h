@@ -125,6 +125,11 @@ void kovrafin_SetModalDriver(int (*driver)(QWidget *window));
 // windows. Takes ownership of service.
 void kovrafin_SetDialogService(kf::ui::DialogService *service);
 
+// Hosts that run on a day of their choosing (tests, demos): the library reads the date and time from
+// now, a TDateTime (days since 30/12/1899, the time of day as the fraction), instead of the system
+// clock. Null goes back to the system clock.
+void kovrafin_SetClock(double (*now)());
+
 } // extern "C"
 
 // The entry-point types, for hosts that look the names up with dlsym.
@@ -136,6 +141,7 @@ using ProcessarRetornoProc = void (*)(TF_Processar_Retorno **);
 using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
 using ModalDriver = int (*)(QWidget *window);
 using SetModalDriverProc = void (*)(ModalDriver);
+using SetClockProc = void (*)(double (*)());
 using TituloPagarProc = void (*)(void *, bool);
 using ImpressaoChequePelvoraProc = void (*)(void *, bool);
 using ImprimeBoletosProc = void (*)(TDataSetVariable *, TRDprintVariable *);

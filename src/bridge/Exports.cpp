@@ -7,6 +7,7 @@
 #include "bridge/TituloPagar.h"
 #include "bridge/ImpressaoChequePelvora.h"
 // platform
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -157,6 +158,10 @@ void kovrafin_SetModalDriver(int (*driver)(QWidget *window)) {
 
 void kovrafin_SetDialogService(kf::ui::DialogService *service) {
     kf::ui::app().SetDialogs(std::unique_ptr<kf::ui::DialogService>(service));
+}
+
+void kovrafin_SetClock(double (*now)()) {
+    kf::rtl::setClock(now ? kf::rtl::Clock(now) : kf::rtl::Clock());
 }
 
 } // extern "C"

@@ -101,7 +101,7 @@ void ArquivoRemessa::PoeNoNome() {
     descarregaPasta(m_caminho);
 }
 
-void RecuperaSobras(const QString &diretorio, const Registrado &registrado) {
+void RecuperaSobras(const QString &diretorio, const ArquivoRegistrado &registrado) {
     static const QRegularExpression sobra(QStringLiteral("^(.+)\\.pagamento-([0-9]+)\\.tmp$"));
     const QDir pasta(diretorio.isEmpty() ? QStringLiteral(".") : diretorio);
     const QStringList nomes = pasta.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);

@@ -62,7 +62,7 @@ private:
 // The temporary files in the folder that no live run holds, each with its payment and the name it was
 // written for: whether the database recorded the payment under that name decides. Completed (put under
 // its name when no file is there) or removed.
-using Registrado = std::function<bool(qint64 pagamento, const QString &nomeArquivo)>;
-void RecuperaSobras(const QString &diretorio, const Registrado &registrado);
+using ArquivoRegistrado = std::function<bool(qint64 pagamento, const QString &nomeArquivo)>;
+void RecuperaSobras(const QString &diretorio, const ArquivoRegistrado &registrado);
 
 } // namespace kf::remittance

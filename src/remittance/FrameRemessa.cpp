@@ -339,9 +339,9 @@ bool FrameRemessa::F5NomeArquivo() {
     const QString pasta = QFileInfo(m_caminho).path();
     auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
                                 QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
-    RecuperaSobras(pasta, [&](qint64 pagamento, const QString &nome) {
+    RecuperaSobras(pasta, [&](qint64 sequencial, const QString &nome) {
         registrado->Close();
-        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(pagamento));
+        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
         registrado->Open();
         return !registrado->IsEmpty() && registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
                registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;

@@ -399,9 +399,10 @@ private:
 
 class Leitura {
 public:
-    Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela, QString nome)
-        : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno), registro(retorno, colunas),
-          nome(std::move(nome)) {
+    Leitura(const DescricaoRetorno &descricao, db::DataSet &tabela, ItensPagamento &itensPagamento,
+            TelaRetorno &telaRetorno, QString nomeArquivo)
+        : d(descricao), retorno(tabela), itens(itensPagamento), tela(telaRetorno), colunas(tabela),
+          registro(tabela, colunas), nome(std::move(nomeArquivo)) {
         for (std::size_t i = 0; i < d.consultas.size(); ++i) {
             sql[i] = linhasDe(d.consultas[i]);
             parametros[i] = QString::fromLatin1(d.consultas[i].parametro);
@@ -495,8 +496,8 @@ private:
     }
 
     // The lookup of the line, or -1 when it is not looked up.
-    int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &lote) const {
-        if (lote.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
+    int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &loteLido) const {
+        if (loteLido.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
         if (s.consulta < 0 || (s.semConsulta.existe() && Igual(BytesBrutos(linha, s.semConsulta.em), s.semConsulta.valor)))
             return -1;
         if (!d.consultas[std::size_t(s.consulta)].transferencia && tem(linha, d.rastreio)) return kConsultaRastreio;
@@ -598,8 +599,8 @@ private:
         return banco == QByteArrayView(numero, n);
     }
 
-    void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const NumeroLinha &numero, const Lote &lote,
-                  const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
+    void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const NumeroLinha &numero,
+                  const Lote &loteLido, const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
         // Each row goes after the last, so the table keeps the file's order.
         registro.comeca();
         registro.inteiro(ID, id);
@@ -629,15 +630,15 @@ private:
         case NumeroLinha::Digitos: registro.bytes(NUMERO_PAGAMENTO, numero.digitos); break;
         case NumeroLinha::Texto: registro.texto(NUMERO_PAGAMENTO, numero.texto); break;
         }
-        tipo(linha, s, lote, item);
+        tipo(linha, s, loteLido, item);
         campoAtual = TIPO_DOCUMENTO;
         if (s.tipoDocumento.existe()) registro.bytes(TIPO_DOCUMENTO, Bytes(linha, s.tipoDocumento));
-        else if (d.lotesPorServico) registro.texto(TIPO_DOCUMENTO, lote.servico);
+        else if (d.lotesPorServico) registro.texto(TIPO_DOCUMENTO, loteLido.servico);
         else registro.latin1(TIPO_DOCUMENTO, d.tipoDocumentoFixo);
         campoAtual = FORMA_PAGAMENTO;
         if (s.formaPagamento.existe()) registro.bytes(FORMA_PAGAMENTO, Bytes(linha, s.formaPagamento));
         else if (d.formaPagamentoFixa) registro.latin1(FORMA_PAGAMENTO, d.formaPagamentoFixa);
-        else registro.texto(FORMA_PAGAMENTO, lote.forma);
+        else registro.texto(FORMA_PAGAMENTO, loteLido.forma);
         campoAtual = VALOR_DOCUMENTO;
         registro.real(VALOR_DOCUMENTO, valor(linha, s.valorDocumento, s.decimaisDocumento));
         campoAtual = VALOR_PAGAMENTO;
@@ -665,12 +666,12 @@ private:
         registro.termina();
     }
 
-    void tipo(const QByteArray &linha, const Segmento &s, const Lote &lote, const ItemPagamento &item) {
+    void tipo(const QByteArray &linha, const Segmento &s, const Lote &loteLido, const ItemPagamento &item) {
         if (d.tipoComModalidade.existe()) {
             if (item.idTituloPagarModalidade == 0) registro.latin1(TIPO, "X");
             else registro.bytes(TIPO, Bytes(linha, d.tipoComModalidade));
         } else if (d.lotesPorServico) {
-            registro.texto(TIPO, lote.tipo);
+            registro.texto(TIPO, loteLido.tipo);
         } else {
             registro.latin1(TIPO, s.tipo);
         }

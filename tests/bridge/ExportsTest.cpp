@@ -11,6 +11,7 @@ namespace {
 const QString kLibrary = QStringLiteral(KF_BINARY_DIR "/src/bridge/libkovrafin.so");
 
 const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService", "kovrafin_SetModalDriver",
+                                 "kovrafin_SetClock",
                                  "ex_gera_pagamento_eletronico_bradesco",
                                  "ex_gera_pagamento_eletronico_safra",
                                  "ex_gera_pagamento_eletronico_citibank",
@@ -67,7 +68,7 @@ TEST(Exports, DynamicSymbolsHoldNoInternals) {
     ASSERT_FALSE(lines.isEmpty());
     // Allowed: the entry points and the classes a host object's members or a caught exception need.
     const QRegularExpression allowed(QStringLiteral(
-        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|kovrafin_SetModalDriver|"
+        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|kovrafin_SetModalDriver|kovrafin_SetClock|"
         "(typeinfo for |typeinfo name for |vtable for )?"
         "kf::(rtl::(Exception|EAbort|EConvertError|EDatabaseError|EInOutError|Abort)|"
         "db::(Query|DataSet|Field|Param|Params|StringList)|foundation::(TCheckCPF|TCheckCGC|TExtenso)|"

@@ -555,10 +555,10 @@ TEST_F(ConfiguracaoBancosTest, AbreConsultasBancoReopensTheListsForThePayingBank
         EXPECT_EQ(vistas, (QStringList{"v_descricao_modalidade_pagto", "v_finalidade_doc_pagto", "v_comp_tipo_servico_pagto",
                                        "v_finalidade_ted_pagto"}));
     }
-    QComboBox *lista = form->Banrisul.cmbBanrisulModalidade->comboBox();
-    ASSERT_EQ(lista->count(), 15);
+    QComboBox *combo = form->Banrisul.cmbBanrisulModalidade->comboBox();
+    ASSERT_EQ(combo->count(), 15);
     QStringList textos;
-    for (int i = 0; i < lista->count(); ++i) textos << lista->itemText(i);
+    for (int i = 0; i < combo->count(); ++i) textos << combo->itemText(i);
     EXPECT_TRUE(textos.contains(QString::fromUtf8("Transferências via PIX")));
     EXPECT_TRUE(textos.contains(QStringLiteral("DOC")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Cobrança Safra")));

@@ -476,23 +476,23 @@ TEST_F(DespachoModalidadeTest, EveryControlTheTablesNameIsOnItsPage)
             EXPECT_TRUE(pagina->widget()->isAncestorOf(c->widget())) << nome;
             ++vistos;
         };
-        auto lista = [&](const char *l) {
+        auto naLista = [&](const char *l) {
             for (const QString &n : CodigosDaLista(l)) naPagina(n.toLatin1().constData());
         };
         naPagina(d.abas);
         for (const char *t : d.tabs) naPagina(t);
         naPagina(d.painelNome);
         naPagina(d.painelDados);
-        lista(d.paineisTributo);
+        naLista(d.paineisTributo);
         naPagina(d.rotuloExercicio);
         naPagina(d.rotuloReferencia);
         naPagina(d.editReferencia);
         naPagina(d.painelObservacao);
         for (const LinhaDespacho &l : d.linhas) {
             naPagina(l.aba);
-            lista(l.paineis);
-            lista(l.mostra);
-            lista(l.esconde);
+            naLista(l.paineis);
+            naLista(l.mostra);
+            naLista(l.esconde);
             if (l.exercicio) {
                 EXPECT_NE(d.rotuloExercicio, nullptr);
             }

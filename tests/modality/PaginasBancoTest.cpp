@@ -167,23 +167,23 @@ TEST_F(PaginasBancoTest, TheChangesThatRunTheDispatcherAgain)
     dsModalidades.SetDataSet(&modalidades);
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade", "DBLkC_ModalidadeSicoob"}) {
         SCOPED_TRACE(nome);
-        auto *lista = controle<ui::TDBLookupComboBox>(nome);
-        ASSERT_TRUE(lista && lista->OnClick);
-        lista->SetListSource(&dsModalidades);
-        lista->ReloadList();
-        ASSERT_EQ(lista->comboBox()->count(), 2);
+        auto *combo = controle<ui::TDBLookupComboBox>(nome);
+        ASSERT_TRUE(combo && combo->OnClick);
+        combo->SetListSource(&dsModalidades);
+        combo->ReloadList();
+        ASSERT_EQ(combo->comboBox()->count(), 2);
         campo("DESCRICAO_MODALIDADE").SetAsString(QStringLiteral("ANTES"));
         marcaDespacho();
-        lista->SelectIndex(1);
+        combo->SelectIndex(1);
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("45"));
         EXPECT_EQ(campo("DESCRICAO_MODALIDADE").AsString(), QStringLiteral("PIX TRANSFERENCIA"));
         EXPECT_TRUE(despachou());
         q->Post();
         marcaDespacho();
-        lista->OnClick(lista);
+        combo->OnClick(combo);
         EXPECT_TRUE(despachou()) << "the dispatcher runs in every state";
         q->Edit();
-        lista->SetListSource(form->DS_ModalidadePagFor);
+        combo->SetListSource(form->DS_ModalidadePagFor);
     }
     // The page control and the Banco do Brasil list.
     for (const char *nome : {"PageControl1", "dbFormaLancamento"}) {
