@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/SqliteValues.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QByteArray>
@@ -15,6 +16,9 @@
 namespace kf::host {
 
 namespace {
+
+using db::oracle::ResultText;
+using db::oracle::ValueText;
 
 // One statement on the routine's own connection, schema names mapped; finalised with the object.
 class Stmt {
@@ -232,7 +236,7 @@ void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv)
     QStringList ordens;
     int rc;
     while ((rc = st.step()) == SQLITE_ROW)
-        ordens << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(st.column(0))));
+        ordens << ValueText(st.column(0));
     if (rc != SQLITE_DONE) {
         sqlite3_result_error(ctx, st.error(), -1);
         return;
@@ -241,8 +245,7 @@ void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const QByteArray texto = ordens.join(QStringLiteral(", ")).toUtf8();
-    sqlite3_result_text(ctx, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+    ResultText(ctx, ordens.join(QStringLiteral(", ")));
 }
 
 struct Routine {
