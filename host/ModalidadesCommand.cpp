@@ -39,61 +39,6 @@ namespace kf::hostapp {
 
 namespace {
 
-// The line edit a visible label names: on the label's line the nearest to its right, else the
-// nearest just below it where the label starts (a bank page's layout sets the label over its field
-// when the window is narrow).
-QLineEdit *editBeside(QWidget *window, const QString &label)
-{
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (l->text() != label || !l->isVisibleTo(window))
-            continue;
-        const QPoint at = l->mapTo(window, QPoint(0, 0));
-        QLineEdit *beside = nullptr, *under = nullptr;
-        int besideX = 0, underY = 0;
-        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
-            if (!e->isVisibleTo(window))
-                continue;
-            const QPoint p = e->mapTo(window, QPoint(0, 0));
-            if (qAbs(p.y() - at.y()) <= 6 && p.x() > at.x() && (!beside || p.x() < besideX)) {
-                beside = e;
-                besideX = p.x();
-            }
-            if (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40 && (!under || p.y() < underY)) {
-                under = e;
-                underY = p.y();
-            }
-        }
-        if (beside || under)
-            return beside ? beside : under;
-    }
-    missing("edit beside that label");
-}
-
-// The grid whose columns carry that title.
-QTableView *gridWith(QWidget *window, const QString &title)
-{
-    for (QTableView *g : window->findChildren<QTableView *>()) {
-        QAbstractItemModel *m = g->model();
-        for (int c = 0; m && c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return g;
-    }
-    missing("grid with that column");
-}
-
-// A tab a user clicks in the tab bar that shows it.
-void clickTab(QWidget *window, const QString &caption)
-{
-    for (QTabWidget *t : window->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == caption && t->isTabVisible(i)) {
-                t->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                return;
-            }
-    missing("tab with that caption");
-}
-
 // The modality tab as a user reads it: "Valor Carteira" and the grid's rows, under "== step".
 void printTab(QWidget *editor, const QString &step)
 {
@@ -135,20 +80,6 @@ void printPages(QWidget *modalidade, const QString &step)
             pages << t->tabText(t->currentIndex());
     QTextStream(stdout) << "== " << step << ": " << (pages.isEmpty() ? QStringLiteral("(nenhuma página)") : pages.join(QLatin1String(" / ")))
                         << Qt::endl;
-}
-
-// The choice of the visible group with that caption, as the user reads it.
-QString checkedIn(QWidget *window, const QString &caption)
-{
-    for (QGroupBox *g : window->findChildren<QGroupBox *>()) {
-        if (g->title() != caption || !g->isVisibleTo(window))
-            continue;
-        for (QRadioButton *b : g->findChildren<QRadioButton *>())
-            if (b->isChecked())
-                return b->text();
-        return QString();
-    }
-    missing("group with that caption");
 }
 
 // The search form's rows as it shows them, under "== step".
@@ -362,23 +293,6 @@ void printBoletoGrid(QWidget *window, const QString &step)
         return;
     }
     missing("boleto-field grid");
-}
-
-// The line edits below first in its column, nearest first: the blocks after block 1.
-QList<QLineEdit *> editsBelow(QLineEdit *first, int count)
-{
-    QWidget *window = first->window();
-    const QPoint at = first->mapTo(window, QPoint(0, 0));
-    QList<QLineEdit *> below;
-    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
-        const QPoint p = e->mapTo(window, QPoint(0, 0));
-        if (e->isVisibleTo(window) && p.x() == at.x() && p.y() > at.y())
-            below << e;
-    }
-    std::sort(below.begin(), below.end(), [window](QLineEdit *a, QLineEdit *b) {
-        return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
-    });
-    return below.mid(0, count);
 }
 
 // The title's first modality opened with "&Modifica", step working the editor; then the title saved.
@@ -616,41 +530,6 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
-// The page of the visible tab that shows that caption.
-QWidget *tabPage(QWidget *window, const QString &caption)
-{
-    for (QTabWidget *t : window->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window))
-                return t->widget(i);
-    missing("tab with that caption");
-}
-
-// The texts of the visible labels of a page, in reading order.
-QStringList labelsOf(QWidget *page)
-{
-    QList<QLabel *> labels;
-    for (QLabel *l : page->findChildren<QLabel *>())
-        if (l->isVisibleTo(page) && !l->text().isEmpty())
-            labels << l;
-    std::sort(labels.begin(), labels.end(), [page](QLabel *a, QLabel *b) {
-        const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    QStringList out;
-    for (QLabel *l : labels)
-        out << l->text();
-    return out;
-}
-
-// The label read after the caption, as the user reads the value a page shows under it.
-QString labelAfter(QWidget *page, const QString &caption)
-{
-    const QStringList labels = labelsOf(page);
-    const qsizetype i = labels.indexOf(caption);
-    return i >= 0 && i + 1 < labels.size() ? labels[i + 1] : QString();
-}
-
 // The edit emptied as the user empties it: all of it selected, Delete, then Tab.
 void clearEdit(QLineEdit *edit)
 {
@@ -675,15 +554,6 @@ void checkIn(QWidget *window, const QString &caption, const QString &choice)
             }
     }
     missing("choice in a group with that caption");
-}
-
-// The shown combo whose items hold that text (the pages of other banks keep their own lists hidden).
-QComboBox *shownComboWith(QWidget *window, const QString &item)
-{
-    for (QComboBox *c : window->findChildren<QComboBox *>())
-        if (c->isVisibleTo(window) && c->findText(item) >= 0)
-            return c;
-    missing("shown combo box with that item");
 }
 
 // The forma de lançamento picked in the page's list that offers it.
@@ -796,45 +666,6 @@ void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
 }
 
 
-// The page of the visible tab that shows that caption, made the current one as a user's click does.
-QWidget *showTab(QWidget *window, const QString &caption)
-{
-    for (QTabWidget *t : window->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window)) {
-                t->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                return t->widget(i);
-            }
-    missing("visible tab with that caption");
-}
-
-// The visible button with that caption: every slip tab has its own "Cadastrar Bancos".
-QToolButton *visibleButton(QWidget *page, const QString &caption)
-{
-    for (QToolButton *b : page->findChildren<QToolButton *>())
-        if (b->text() == caption && b->isVisibleTo(page))
-            return b;
-    missing("visible button with that caption");
-}
-
-// The memo a visible label names: on the label's line the nearest to its right, else just below it.
-QPlainTextEdit *memoBeside(QWidget *window, const QString &label)
-{
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (l->text() != label || !l->isVisibleTo(window))
-            continue;
-        const QPoint at = l->mapTo(window, QPoint(0, 0));
-        for (QPlainTextEdit *m : window->findChildren<QPlainTextEdit *>()) {
-            const QPoint p = m->mapTo(window, QPoint(0, 0));
-            if (m->isVisibleTo(window)
-                && ((qAbs(p.y() - at.y()) <= 6 && p.x() > at.x()) || (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40)))
-                return m;
-        }
-    }
-    missing("memo beside that label");
-}
-
 // A user's pick of that item in the shown list that holds it: the list takes the focus, as the
 // user's click on it does, then the pick.
 QComboBox *pickItem(QWidget *window, const QString &item)
@@ -844,15 +675,6 @@ QComboBox *pickItem(QWidget *window, const QString &item)
     QCoreApplication::processEvents();
     pick(combo, combo->findText(item));
     return combo;
-}
-
-// Whether a group with that caption shows.
-bool groupShown(QWidget *window, const QString &caption)
-{
-    for (QGroupBox *g : window->findChildren<QGroupBox *>())
-        if (g->title() == caption && g->isVisibleTo(window))
-            return true;
-    return false;
 }
 
 // A new row of the title's modality tab at that paying bank, step working its page, and "&Grava" with

@@ -69,15 +69,6 @@ struct RespostaDialogos {
     kovrafin::SetModalDriverProc set;
 };
 
-// The grid's column with that title.
-int column(const QAbstractItemModel &m, const QString &title)
-{
-    for (int c = 0; c < m.columnCount(); ++c)
-        if (m.headerData(c, Qt::Horizontal).toString() == title)
-            return c;
-    missing("column with that title");
-}
-
 // A user's Ctrl+click on each title's row, in the given order: the row joins the selection and takes
 // the cursor.
 void selectTitles(QWidget *window, const QStringList &numbers)
@@ -86,7 +77,7 @@ void selectTitles(QWidget *window, const QStringList &numbers)
     if (!grid)
         missing("grid");
     QAbstractItemModel &m = *grid->model();
-    const int numero = column(m, QStringLiteral("Número"));
+    const int numero = columnTitled(m, QStringLiteral("Número"));
     for (const QString &n : numbers) {
         int row = 0;
         while (row < m.rowCount() && m.data(m.index(row, numero)).toString() != n)
