@@ -1,5 +1,5 @@
 #include "ModalidadesCommand.h"
-#include "ValorDaExecucao.h"
+#include "RunScopedValue.h"
 #include "WindowTexts.h"
 
 // library
@@ -175,7 +175,7 @@ void editorSteps(void *library, QWidget *list)
 
 // A new row of the title's modality tab: paying bank 341, the payee account the editor proposes,
 // then step (the account typed, the write-back) and "&Grava" with that value.
-void novaLinha341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step)
+void newRow341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step)
 {
     withModalForm(
         library,
@@ -207,7 +207,7 @@ void writeBackSteps(void *library, QWidget *list)
         library,
         [&](QWidget *editor) {
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+            newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
                 typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
                 withModalForm(
@@ -218,7 +218,7 @@ void writeBackSteps(void *library, QWidget *list)
                     },
                     [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
             });
-            novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+            newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Nova linha M-45"));
             });
             printTab(editor, QStringLiteral("Gravado M-45"));
@@ -237,7 +237,7 @@ void favouredPartySteps(void *library, QWidget *list)
         library,
         [&](QWidget *editor) {
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            novaLinha341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
+            newRow341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Favorecido M-44"));
                 QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
                 QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
@@ -380,71 +380,71 @@ const QByteArray kCodigoLido = "34192000000000123451571234567890745123455000\r\n
 const char *const kSemLeitor = "ttyKOVRA_SEM_LEITOR";
 
 // ClientName for the run names the demo station; the one the host had comes back afterwards.
-class EstacaoDaExecucao {
+class RunStationName {
 public:
-    EstacaoDaExecucao() : m_tinha(qEnvironmentVariableIsSet("ClientName")), m_anterior(qgetenv("ClientName"))
+    RunStationName() : m_had(qEnvironmentVariableIsSet("ClientName")), m_before(qgetenv("ClientName"))
     {
         qputenv("ClientName", kEstacao);
     }
-    ~EstacaoDaExecucao()
+    ~RunStationName()
     {
-        if (m_tinha)
-            qputenv("ClientName", m_anterior);
+        if (m_had)
+            qputenv("ClientName", m_before);
         else
             qunsetenv("ClientName");
     }
-    EstacaoDaExecucao(const EstacaoDaExecucao &) = delete;
-    EstacaoDaExecucao &operator=(const EstacaoDaExecucao &) = delete;
+    RunStationName(const RunStationName &) = delete;
+    RunStationName &operator=(const RunStationName &) = delete;
 
 private:
-    bool m_tinha;
-    QByteArray m_anterior;
+    bool m_had;
+    QByteArray m_before;
 };
 
 // The demo station's reader port pointed at a device for a part of the run, put back afterwards.
-class PortaDaEstacao : public ValorDaExecucao {
+class StationReaderPort : public RunScopedValue {
 public:
-    PortaDaEstacao(QSqlDatabase &db, const QString &dispositivo)
-        : ValorDaExecucao(db,
-                          QStringLiteral("SELECT PORTA_LEITOR FROM KOVRA_PCP.PARAMETRO_BALANCA"
-                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
-                          QStringLiteral("UPDATE KOVRA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = :valor"
-                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
-                          {{QStringLiteral("estacao"), QLatin1String(kEstacao)}}, dispositivo,
-                          QStringLiteral("the demo station's reader port"))
+    StationReaderPort(QSqlDatabase &db, const QString &device)
+        : RunScopedValue(db,
+                         QStringLiteral("SELECT PORTA_LEITOR FROM KOVRA_PCP.PARAMETRO_BALANCA"
+                                        " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
+                         QStringLiteral("UPDATE KOVRA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = :valor"
+                                        " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
+                         {{QStringLiteral("estacao"), QLatin1String(kEstacao)}}, device,
+                         QStringLiteral("the demo station's reader port"))
     {
     }
 };
 
 // A bar-code reader on a pseudo-terminal: the editor opens the device end, the reader writes on the
 // other.
-class LeitorPseudoTerminal {
+class PseudoTerminalReader {
 public:
-    LeitorPseudoTerminal()
+    PseudoTerminalReader()
     {
-        char nome[128] = {};
-        if (openpty(&m_leitor, &m_dispositivo, nome, nullptr, nullptr) != 0)
+        char name[128] = {};
+        if (openpty(&m_reader, &m_device, name, nullptr, nullptr) != 0)
             throw std::runtime_error("modalidades: no pseudo-terminal for the reader");
-        m_nome = QString::fromLocal8Bit(nome);
+        m_name = QString::fromLocal8Bit(name);
     }
-    ~LeitorPseudoTerminal()
+    ~PseudoTerminalReader()
     {
-        ::close(m_dispositivo);
-        ::close(m_leitor);
+        ::close(m_device);
+        ::close(m_reader);
     }
-    LeitorPseudoTerminal(const LeitorPseudoTerminal &) = delete;
-    LeitorPseudoTerminal &operator=(const LeitorPseudoTerminal &) = delete;
+    PseudoTerminalReader(const PseudoTerminalReader &) = delete;
+    PseudoTerminalReader &operator=(const PseudoTerminalReader &) = delete;
 
-    QString dispositivo() const { return m_nome; }
-    void envia(const QByteArray &codigo)
+    QString device() const { return m_name; }
+    void send(const QByteArray &code)
     {
-        if (::write(m_leitor, codigo.constData(), size_t(codigo.size())) != codigo.size())
+        if (::write(m_reader, code.constData(), size_t(code.size())) != code.size())
             throw std::runtime_error("modalidades: the reader could not write");
     }
 
 private:
-    int m_leitor = -1, m_dispositivo = -1;
-    QString m_nome;
+    int m_reader = -1, m_device = -1;
+    QString m_name;
 };
 
 // Runs the event loop until the edit shows a text, three seconds at most.
@@ -473,8 +473,8 @@ QString readerState(QWidget *modalidade)
 void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
 {
     QTextStream out(stdout);
-    LeitorPseudoTerminal leitor;
-    const EstacaoDaExecucao estacao;
+    PseudoTerminalReader leitor;
+    const RunStationName estacao;
     searchTitle(list, QStringLiteral("M-46"));
     withModalForm(
         library,
@@ -483,14 +483,14 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
             QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
             grid->setCurrentIndex(grid->model()->index(0, 0));
             {
-                const PortaDaEstacao porta(db, leitor.dispositivo());
+                const StationReaderPort porta(db, leitor.device());
                 withModalForm(
                     library,
                     [&](QWidget *modalidade) {
                         printPages(modalidade, QStringLiteral("Leitor M-46"));
                         out << readerState(modalidade) << Qt::endl;
                         QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
-                        leitor.envia(kCodigoLido);
+                        leitor.send(kCodigoLido);
                         waitForText(codigo);
                         out << "edtCodBarItau: " << codigo->text() << Qt::endl;
                         // The user clicks into the edit and presses Enter there.
@@ -511,7 +511,7 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
             out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString() << ", carteira "
                 << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
             {
-                const PortaDaEstacao porta(db, QLatin1String(kSemLeitor));
+                const StationReaderPort porta(db, QLatin1String(kSemLeitor));
                 grid->setCurrentIndex(grid->model()->index(0, 0));
                 withModalForm(
                     library,
@@ -570,16 +570,16 @@ void pickForma(QWidget *modalidade, const QString &item)
 // default bar-code type, and a bar code typed and split with Enter.
 void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
 {
-    const ValorDaExecucao cnab500(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                  QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
-                                  {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"),
-                                  QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+    const RunScopedValue cnab500(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                 QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+                                 {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"),
+                                 QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     QTextStream out(stdout);
     {
     // The HSBC row on M-41, its supplier's one account set inactive for the step: the row proposes none.
-    const ValorDaExecucao semConta(db, QStringLiteral("SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
-                                   QStringLiteral("UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
-                                   {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
+    const RunScopedValue semConta(db, QStringLiteral("SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+                                  QStringLiteral("UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+                                  {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
     searchTitle(list, QStringLiteral("M-41"));
     withModalForm(
         library,
@@ -679,8 +679,8 @@ QComboBox *pickItem(QWidget *window, const QString &item)
 
 // A new row of the title's modality tab at that paying bank, step working its page, and "&Grava" with
 // that value.
-void novaLinha(void *library, QWidget *editor, const QString &banco, const QString &valor,
-               const std::function<void(QWidget *)> &step)
+void newRow(void *library, QWidget *editor, const QString &banco, const QString &valor,
+            const std::function<void(QWidget *)> &step)
 {
     withModalForm(
         library,
@@ -707,7 +707,7 @@ void formasLancamentoSteps(void *library, QWidget *list)
         library,
         [&](QWidget *editor) {
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            novaLinha(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 QComboBox *forma = pickItem(modalidade, QStringLiteral("Transferências via PIX"));
                 printPages(modalidade, QStringLiteral("Banrisul PIX"));
                 out << "Forma de Lançamento: " << forma->currentText() << ", painel PIX: "
@@ -716,18 +716,18 @@ void formasLancamentoSteps(void *library, QWidget *list)
                     << ", Tipo PIX: " << checkedIn(modalidade, QStringLiteral("Tipo PIX"))
                     << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText() << Qt::endl;
             });
-            novaLinha(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 pickItem(modalidade, QStringLiteral("PIX TRANSFERÊNCIA"));
                 printPages(modalidade, QStringLiteral("Itaú PIX"));
                 // A new Itaú row pays a person; the supplier is a company.
                 out << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa")) << Qt::endl;
                 checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
             });
-            novaLinha(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 pickItem(modalidade, QStringLiteral("Crédito em Conta Corrente"));
                 printPages(modalidade, QStringLiteral("Santander conta"));
             });
-            novaLinha(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 QComboBox *forma = pickItem(modalidade, QStringLiteral("Tributo - DARF Normal"));
                 printPages(modalidade, QStringLiteral("Santander DARF"));
                 out << "Forma de Lançamento: " << forma->currentText() << Qt::endl;
@@ -885,10 +885,10 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
         return 0;
     }
     // The demo's 237 remits CNAB 500 for the PAGFOR demo; this run shows its CNAB 240 page.
-    const ValorDaExecucao cnab240(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                  QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
-                                  {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"),
-                                  QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+    const RunScopedValue cnab240(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                 QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+                                 {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"),
+                                 QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     searchTitle(window, QStringLiteral("M-40"));
     editorSteps(library, window);
     writeBackSteps(library, window);

@@ -2,12 +2,9 @@
 // an occurrence added and deleted with the title reloaded after each, and the rate table applied
 // under the unified chart of accounts; bad input on the way prints the library's refusals.
 
+#include "RunScopedValue.h"
 #include "TitulosCommand.h"
 #include "WindowTexts.h"
-
-// platform
-#include "platform/db/oracle/OracleDialect.h"
-#include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -21,7 +18,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
@@ -135,41 +131,13 @@ void occurrenceSteps(void *library, QWidget *editor)
     printGrid(grid, QString::fromUtf8("Ocorrências"));
 }
 
-// PLANO_CONTAS_UNIFICADO = 1 for one opening: the value it had goes back afterwards, also on failure.
-class PlanoUnificado {
-public:
-    explicit PlanoUnificado(QSqlDatabase &db) : m_db(db)
-    {
-        QSqlQuery q = db::oracle::Run(m_db, QStringLiteral("SELECT PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA"));
-        if (q.next())
-            m_anterior = q.value(0);
-        grava(1);
-    }
-    ~PlanoUnificado()
-    {
-        try {
-            grava(m_anterior);
-        } catch (const rtl::Exception &e) {
-            QTextStream(stderr) << "kovra-host: PLANO_CONTAS_UNIFICADO keeps this run's value: " << e.Message() << Qt::endl;
-        }
-    }
-    PlanoUnificado(const PlanoUnificado &) = delete;
-    PlanoUnificado &operator=(const PlanoUnificado &) = delete;
-
-private:
-    void grava(const QVariant &valor)
-    {
-        db::oracle::Run(m_db, QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET PLANO_CONTAS_UNIFICADO = :valor"),
-                        {{QStringLiteral("valor"), valor}});
-    }
-    QSqlDatabase &m_db;
-    QVariant m_anterior;
-};
-
 void rateTableStep(void *library, QSqlDatabase &db, QWidget *list)
 {
     QTextStream out(stdout);
-    PlanoUnificado plano(db);
+    // PLANO_CONTAS_UNIFICADO = 1 for this opening only.
+    const RunScopedValue plano(db, QStringLiteral("SELECT PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA"),
+                               QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET PLANO_CONTAS_UNIFICADO = :valor"), {}, 1,
+                               QStringLiteral("PLANO_CONTAS_UNIFICADO"));
     searchNumber(list, QStringLiteral("O-4703"));
     withModalForm(
         library,
