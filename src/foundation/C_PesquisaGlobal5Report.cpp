@@ -323,8 +323,4 @@ void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(ui::TObject *) { marcaTodo
 void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(ui::TObject *) { marcaTodos(Desmarcar); }
 void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(ui::TObject *) { marcaTodos(Inverter); }
 
-void CriaPesquisaGlobal5Report(ui::Component *owner) {
-    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
-}
-
 } // namespace kf::foundation

@@ -99,7 +99,5 @@ private:
 };
 
 extern TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report;
-// The instance stays with its owner until the owner is freed.
-void CriaPesquisaGlobal5Report(ui::Component *owner);
 
 } // namespace kf::foundation

@@ -268,8 +268,6 @@ const ConfiguracaoBanco kBancos[] = {
 
 } // namespace
 
-std::span<const ConfiguracaoBanco> ConfiguracoesBancos() { return kBancos; }
-
 const ConfiguracaoBanco *ConfiguracaoDoBanco(int banco) {
     for (const ConfiguracaoBanco &b : kBancos)
         if (b.banco == banco) return &b;

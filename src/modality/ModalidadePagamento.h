@@ -36,13 +36,6 @@ std::span<const ColunaModalidade> ColunasModalidade();
 std::span<const ColunaModalidade> ColunasCalculadas();
 const ColunaModalidade *Coluna(const QString &nome);
 
-// A forma-de-lançamento code and what the lists call it.
-struct CodigoModalidade {
-    const char *codigo;
-    const char *significado;
-};
-std::span<const CodigoModalidade> CodigosModalidade();
-
 // The code groups the editor tests.
 inline constexpr const char *kGrupoCreditoConta = "01, 03, 05, 41, 43";
 inline constexpr const char *kGrupoBoletos = "30, 31";

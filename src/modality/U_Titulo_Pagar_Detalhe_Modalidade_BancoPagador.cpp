@@ -35,12 +35,7 @@ constexpr int kBancosChavePix[] = {341, 237, 41, 637};
 
 const QString kPagador = QStringLiteral(" REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ");
 
-std::unique_ptr<db::Query> consulta(const QStringList &sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL.Assign(sql);
-    return q;
-}
+using foundation::ConsultaDataBase;
 
 bool emEdicao(const db::DataSet &d) {
     return d.IsEditOrInsert();
@@ -63,7 +58,7 @@ void texto(db::Query &q, const char *parametro, const db::Field &f) {
 } // namespace
 
 std::optional<QVariant> BancoFornecedorPadrao(const db::DataSet &linha) {
-    auto q = consulta({
+    auto q = ConsultaDataBase({
         QStringLiteral("SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO_FORNECEDOR"),
         QStringLiteral("              FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
         QStringLiteral("             WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade"),
@@ -157,7 +152,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
             AtualizaContaFornecedor();
         } else {
             DBM_chave_pixExit(Bradesco240.DBM_chave_pix);
-            auto q = consulta({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
+            auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
                                QStringLiteral("   SET tipo_chave = :tipo_chave, "),
                                QStringLiteral("       chave_pix  = :chave_pix "),
                                QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ")});
@@ -185,7 +180,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
                            QString::fromUtf8(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
             rtl::Abort();
         }
-    auto q = consulta({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
+    auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
                        QStringLiteral("   SET codigo_banco = :banco, "),
                        QStringLiteral("       codigo_agencia = :agencia, "),
                        QStringLiteral("       digito_agencia = :digito_agencia, "),
