@@ -43,12 +43,18 @@ public:
     // Puts the file under its name (over the file the user chose to write over) and makes the new name
     // durable.
     void PoeNoNome();
+    // The written-file check refused the file: it stays, unrecorded, under its name with a suffix that
+    // says so (over a file refused before under that name), so that it cannot be taken for one to send
+    // and the name stays free for the next run. Returns the path it went to.
+    QString PoeComoRecusado();
 
     const QString &caminho() const { return m_caminho; }
     const QString &temporario() const { return m_temporario; }
 
     // The temporary name of a payment's file.
     static QString NomeTemporario(const QString &caminho, qint64 pagamento);
+    // Where a refused file goes: its name, then ".RECUSADO".
+    static QString NomeRecusado(const QString &caminho);
 
 private:
     [[noreturn]] void falha(const char *oque, int erro) const;

@@ -402,9 +402,12 @@ void FrameRemessa::F7Fechamento() {
     ctx.QtdeTitulosGerados = QtdeTitulosGerados;
     if (ValidaArquivoRemessa(m_arquivo->temporario(), ctx, mensagens()) != 0) ErroRemessa = 1;
     if (ErroRemessa != 0) {
-        // The refused file stays on the disk, unrecorded, to be looked at.
-        m_arquivo->PoeNoNome();
+        // The refused file stays on the disk, unrecorded, to be looked at, off the bank's name.
+        const QString recusado = m_arquivo->PoeComoRecusado();
         m_arquivo.reset();
+        mensagens().Mostra(TipoMensagem::Aviso, QStringLiteral("Arquivo ") + recusado +
+                                                    QStringLiteral(" recusado: não foi registrado e não deve ser "
+                                                                   "enviado ao banco!"));
         return;
     }
     etapa(EtapaArquivo::Conferido);

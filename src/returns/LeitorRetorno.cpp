@@ -95,6 +95,13 @@ bool tem(const QByteArray &linha, const Marca &marca) {
     return marca.existe() && Igual(Bytes(linha, marca.em), marca.valor);
 }
 
+// A CNAB 240 file's header (record type "0") carries at 143 the code of the file: "1" a remittance,
+// "2" a return. A remittance read as a return shows the payments just sent as rejected.
+bool ehRemessaCnab240(const DescricaoRetorno &d, const QByteArray &primeira) {
+    return d.largura == 240 && !d.seleciona && byteEm(primeira, d.tipoRegistro.primeira) == '0' &&
+           byteEm(primeira, 143) == '1';
+}
+
 bool zeros(FormatoData formato, QByteArrayView campo) {
     const bool seis = formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
     return campo.size() == (seis ? 6 : 8) && std::memcmp(campo.data(), "00000000", std::size_t(campo.size())) == 0;
@@ -832,15 +839,15 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
         tela.SetBotao(false);
         rtl::Abort();
     }
+    // At the end of the file the line read is empty.
+    const QByteArray &primeira = exame.primeira();
+    if ((d.primeiraLinha == PrimeiraLinha::Lida && tem(primeira, d.recusa)) || ehRemessaCnab240(d, primeira)) {
+        tela.Aviso(kRemessa);
+        rtl::Abort();
+    }
     qsizetype proxima = 0;
     if (d.primeiraLinha == PrimeiraLinha::Lida) {
-        // At the end of the file the line read is empty.
-        const QByteArray &primeira = exame.primeira();
         if (n > 0) ++proxima;
-        if (tem(primeira, d.recusa)) {
-            tela.Aviso(kRemessa);
-            rtl::Abort();
-        }
         // A file cut short in transfer would lose its last payment line, taken for the trailer.
         if (d.trailer.existe() && (n < 2 || !tem(exame.ultima(), d.trailer))) {
             tela.Aviso(kSemTrailer.arg(arquivo.Nome()));

@@ -15,7 +15,10 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Editors.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 
 #include <string_view>
 #include <utility>
@@ -337,6 +340,32 @@ TEST_F(PaginasBancoTest, TheKeyTypeSetsTheKeysMaximumLength)
             EXPECT_EQ(memo->Text().isEmpty(), p.esvazia);
             EXPECT_EQ(campo("CHAVE_PIX").IsNull(), p.esvazia);
         }
+    }
+}
+
+// Guards a fault: a paste of a million characters froze the editor for half a minute and more, and line
+// breaks let an e-mail key reach 115 characters where its type allows 77.
+TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak)
+{
+    const QString milhao(1000000, QLatin1Char('k'));
+    QString quebrado;
+    for (int i = 0; i < 40; ++i) quebrado += QStringLiteral("ab\r\n");
+    for (const PaginaPix &p : kPaginasPix) {
+        SCOPED_TRACE(p.nome);
+        auto *grupo = controle<ui::TcxDBRadioGroup>(p.grupo);
+        auto *memo = controle<ui::TDBMemo>(p.memo);
+        ASSERT_TRUE(grupo && memo);
+        memo->SetReadOnly(false);
+        grupo->SetEditValue(QStringLiteral("02")); // "E-mail": 77 characters
+        ASSERT_EQ(memo->MaxLength(), 77);
+        memo->SetText(QString());
+        QGuiApplication::clipboard()->setText(milhao);
+        memo->plainText()->paste();
+        EXPECT_EQ(memo->Text().size(), 77);
+        memo->SetText(QString());
+        QGuiApplication::clipboard()->setText(quebrado);
+        memo->plainText()->paste();
+        EXPECT_EQ(memo->Text(), QStringLiteral("ab").repeated(38) + QStringLiteral("a"));
     }
 }
 
