@@ -60,7 +60,7 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
 }
 
 RegistroDerivado::RegistroDerivado(std::string_view nome, const Registro &base, std::span<const Campo> sobreposicao)
-    : m_registro{nome, base.tamanho, {}} {
+    : m_registro{nome, base.tamanho, {}, base.comprimento} {
     std::vector<Campo> novos(sobreposicao.begin(), sobreposicao.end());
     std::sort(novos.begin(), novos.end(), [](const Campo &a, const Campo &b) { return a.inicio < b.inicio; });
     for (std::size_t i = 0; i < novos.size(); ++i) {

@@ -148,4 +148,8 @@ std::span<const Registro *const> TodosRegistros() {
     return registros;
 }
 
+void AdicionaTabelas(layout::Catalogo &catalogo) {
+    for (const Registro *registro : TodosRegistros()) catalogo.adiciona("remessa", *registro);
+}
+
 } // namespace kf::remittance

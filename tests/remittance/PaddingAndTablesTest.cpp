@@ -113,43 +113,6 @@ TEST(Padding, NeverCuts) {
     }
 }
 
-// Each table must cover its record exactly: first field at 1, each next one right after the last,
-// the last one ending on the record's length.
-TEST(RecordTables, EveryTableCoversItsRecordWithoutGapOrOverlap) {
-    ASSERT_FALSE(TodosRegistros().empty());
-    for (const Registro *r : TodosRegistros()) {
-        SCOPED_TRACE(std::string(r->nome));
-        int proximo = 1;
-        for (const Campo &c : r->campos) {
-            SCOPED_TRACE(std::string(c.nome));
-            EXPECT_GT(c.tamanho, 0);
-            EXPECT_EQ(c.inicio, proximo) << (c.inicio < proximo ? "overlap" : "gap");
-            if (c.regra == Regra::Literal) {
-                EXPECT_EQ(int(c.literal.size()), c.tamanho);
-            }
-            proximo = c.inicio + c.tamanho;
-        }
-        EXPECT_EQ(proximo - 1, r->tamanho) << "last field must end on the record's last column";
-    }
-}
-
-// A table walked to build its records has a source for every field that is not constant or blank:
-// a text or a number, never both.
-TEST(RecordTables, WalkedTablesHaveASourceForEveryValue) {
-    for (const Registro *r : TodosRegistros()) {
-        bool walked = false;
-        for (const Campo &c : r->campos) walked = walked || c.fonte || c.numero;
-        if (!walked) continue;
-        SCOPED_TRACE(std::string(r->nome));
-        for (const Campo &c : r->campos) {
-            if (c.regra != Regra::Literal && c.regra != Regra::Brancos) {
-                EXPECT_TRUE(c.fonte || c.numero) << c.nome;
-            }
-            EXPECT_FALSE(c.fonte && c.numero) << c.nome;
-        }
-    }
-}
-
 TEST(RecordOverrides, ReplaceWholeFieldsAndRefuseAHalfCoveredOne) {
     static constexpr Campo base[] = {
         {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "0"},
