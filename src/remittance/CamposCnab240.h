@@ -10,7 +10,7 @@
 #include "foundation/RotinasTexto.h"
 // this subsystem
 #include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 // this subsystem
 #include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::bradesco240 {
 

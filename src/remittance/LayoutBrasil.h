@@ -6,7 +6,7 @@
 
 // this subsystem
 #include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 #include <string_view>
 

@@ -7,7 +7,7 @@
 #include "platform/rtl/DateTime.h"
 // this subsystem
 #include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::itau {
 

@@ -4,7 +4,7 @@
 
 // this subsystem
 #include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::real {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The CNAB 240 remittance family: one engine writes every bank's file from a layout description.
 //
-// - Records are tables (RecordLayout.h) whose fields carry their source: a record is built by
+// - Records are tables (RegistrosRemessa.h) whose fields carry their source: a record is built by
 //   walking its table over a ContextoRegistro. A bank's table is the reference table with override
 //   rows applied (RegistroDerivado): the rows replace exactly the positions they name, and a
 //   reference field they cover only in part is refused when the table is built. A record with two
@@ -25,7 +25,7 @@
 #include "remittance/HostForms.h"
 #include "remittance/ItemRow.h"
 #include "remittance/PerfisGeradores.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Every table of every family that writes or reads positional records, walked in one place.
 
 #include "platform/layout/Catalogo.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 #include <gtest/gtest.h>
 
