@@ -9,7 +9,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
+#include "remittance/MotorCnab240.h"
 #include "remittance/RegistrosRemessa.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // platform
 #include "platform/rtl/DateTime.h"
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
+#include "remittance/MotorCnab240.h"
 #include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::itau {

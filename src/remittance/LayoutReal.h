@@ -3,7 +3,7 @@
 // own vehicle-tax block of segment N. Real has no segment J-52 and no DARJ block.
 
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
+#include "remittance/MotorCnab240.h"
 #include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::real {

@@ -3,7 +3,7 @@
 // records are tables whose rows carry their sources. The padding never cuts, so a longer value
 // lengthens the line (the written-file check reports it) and a field the layout writes nothing for
 // shortens it.
-// - CNAB 240 (FamiliaCnab240): the rows read a ContextoRegistro (LeiauteCnab240.h), the rows and
+// - CNAB 240 (FamiliaCnab240): the rows read a ContextoRegistro (MotorCnab240.h), the rows and
 //   counters of the record being built; Campo and Registro below are its row and record.
 // - PAGFOR 500, Safra 400, Citibank and Unibanco 320 each read a context of their own, declared
 //   beside their tables (pagfor::Campo, safra::Campo, ...).
@@ -12,6 +12,7 @@
 #include "platform/layout/Catalogo.h"
 #include "platform/layout/PlanoRegistro.h"
 #include "platform/layout/Registro.h"
+#include "platform/layout/RegistroDerivado.h"
 // foundation
 #include "foundation/RotinasTexto.h"
 
@@ -37,6 +38,8 @@ using layout::Tipo;
 using Campo = layout::Campo<FamiliaCnab240>;
 using Registro = layout::Registro<FamiliaCnab240>;
 using PlanoRegistro = layout::PlanoRegistro<FamiliaCnab240>;
+// A bank's table: the reference table with override rows.
+using RegistroDerivado = layout::RegistroDerivado<FamiliaCnab240>;
 // A row's value before its rule pads it: the layout's cut to the first n characters, digits-only
 // filter, cents and date forms already applied.
 using Fonte = Campo::Fonte;
@@ -54,3 +57,11 @@ using layout::TextoNumero;
 void AdicionaTabelas(layout::Catalogo &catalogo);
 
 } // namespace kf::remittance
+
+// A bank's table as a function that builds it the first time it is asked for: the base table with
+// the override rows.
+#define KF_REGISTRO_DERIVADO(funcao, nome, base, linhas)                                                \
+    const ::kf::remittance::Registro &funcao() {                                                        \
+        static const ::kf::remittance::RegistroDerivado r(nome, base, linhas);                          \
+        return r.registro();                                                                           \
+    }

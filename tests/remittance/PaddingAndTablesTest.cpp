@@ -3,7 +3,7 @@
 #include "remittance/LayoutItau.h"
 #include "remittance/LayoutSantander.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
-#include "remittance/LeiauteCnab240.h"
+#include "remittance/MotorCnab240.h"
 #include "remittance/RegistrosRemessa.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 

@@ -123,20 +123,6 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
                     const std::function<void(const QString &mensagem)> &registra);
 
-// A bank's table: the reference table with override rows. Raises std::logic_error when a row falls
-// outside the record, two rows overlap, or a reference field is left half covered.
-class RegistroDerivado {
-public:
-    RegistroDerivado(std::string_view nome, const Registro &base, std::span<const Campo> sobreposicao);
-    RegistroDerivado(const RegistroDerivado &) = delete;
-    RegistroDerivado &operator=(const RegistroDerivado &) = delete;
-    const Registro &registro() const { return m_registro; }
-
-private:
-    std::vector<Campo> m_campos;
-    Registro m_registro;
-};
-
 // F6 of a CNAB 240 generator: the file written from the layout description through the frame's
 // GravaLinha, then the counters handed to the confirmation form and the frame.
 void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame);
