@@ -107,11 +107,12 @@ bool zeros(FormatoData formato, QByteArrayView campo) {
     return campo.size() == (seis ? 6 : 8) && std::memcmp(campo.data(), "00000000", std::size_t(campo.size())) == 0;
 }
 
-bool ehJ52(SaltoJ52 regra, const QByteArray &linha) {
-    switch (regra) {
+bool ehJ52(const DescricaoRetorno &d, const QByteArray &linha) {
+    switch (d.j52) {
     case SaltoJ52::Nenhum: return false;
-    case SaltoJ52::Posicao15EmBranco: return Bytes(linha, {15, 15}).isEmpty() && Igual(Bytes(linha, {18, 19}), "52");
-    case SaltoJ52::Sempre: return Igual(Bytes(linha, {18, 19}), "52");
+    case SaltoJ52::Posicao15EmBranco:
+        return Bytes(linha, d.movimentoJ52).isEmpty() && Igual(Bytes(linha, d.identificadorJ52), "52");
+    case SaltoJ52::Sempre: return Igual(Bytes(linha, d.identificadorJ52), "52");
     }
     return false;
 }
@@ -495,10 +496,10 @@ public:
 
 private:
     const Segmento *seleciona(const QByteArray &linha) const {
-        if (d.seleciona) return d.segmentoDe(d.seleciona(linha));
+        if (d.seleciona) return d.segmentoDe(d.seleciona(d, linha));
         if (byteEm(linha, d.tipoRegistro.primeira) != d.tipoDetalhe) return nullptr;
         const char codigo = byteEm(linha, d.segmento.primeira);
-        if (codigo == 'J' && ehJ52(d.j52, linha)) return nullptr;
+        if (codigo == 'J' && ehJ52(d, linha)) return nullptr;
         return d.segmentoDe(codigo);
     }
 

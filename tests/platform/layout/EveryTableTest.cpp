@@ -2,6 +2,7 @@
 
 #include "platform/layout/Catalogo.h"
 #include "remittance/RegistrosRemessa.h"
+#include "returns/CatalogoRetorno.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,14 @@ const Catalogo &todas() {
     static const Catalogo catalogo = [] {
         Catalogo c;
         remittance::AdicionaTabelas(c);
+        returns::AdicionaTabelas(c);
         return c;
     }();
     return catalogo;
 }
 
 TEST(RecordTables, EveryFamilyAddsItsTables) {
-    for (const char *familia : {"remessa"}) {
+    for (const char *familia : {"remessa", "retorno"}) {
         SCOPED_TRACE(familia);
         EXPECT_TRUE(todas().temFamilia(familia));
     }
