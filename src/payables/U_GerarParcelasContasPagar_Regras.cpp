@@ -322,16 +322,16 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
         }
         // 5.9 and 5.10: the title and its split commit together, so an instalment never stands
         // without its split; a failure of either rolls that instalment back alone.
-        db::Database *base = db::Database::Find(QStringLiteral("Data_Base"));
-        if (!base) db::DatabaseError(QStringLiteral("Unknown database: Data_Base"));
-        const bool propria = !base->InTransaction();
-        if (propria) base->StartTransaction();
+        db::Database *banco = db::Database::Find(QStringLiteral("Data_Base"));
+        if (!banco) db::DatabaseError(QStringLiteral("Unknown database: Data_Base"));
+        const bool propria = !banco->InTransaction();
+        if (propria) banco->StartTransaction();
         try {
             CopiaTitulo(novo, S, D, V, numeroAtual, O, pedido.previsao, pedido.Local, pedido.Emissao);
             CopiaRateioParcela(V, novo, S);
-            if (propria) base->Commit();
+            if (propria) banco->Commit();
         } catch (...) {                                                                  // 5.11
-            if (propria && base->InTransaction()) base->Rollback();
+            if (propria && banco->InTransaction()) banco->Rollback();
             novo = 0;
             throw;
         }
