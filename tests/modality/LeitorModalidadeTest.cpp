@@ -401,11 +401,11 @@ TEST_F(LeitorModalidadeTest, APacketThatIsNoBarCodeGetsTheReadersMessageAndChang
         EXPECT_EQ(r[0].buttons, QStringList{QStringLiteral("OK")});
         for (const char *e : kEditsLeitor) EXPECT_EQ(edit(e)->Text(), QStringLiteral("antigo")) << e;
     }
-    // 48 digits are the longest code the edits take.
+    // 48 digits are the longest code the reader takes; the boleto edit keeps the 47 a boleto code has.
     dialogs->service().ClearRecords();
     form->ComDataPacketLeitorPacket(form->ComDataPacketLeitor, QString(48, QLatin1Char('8')));
     EXPECT_TRUE(dialogs->service().Records().empty());
-    EXPECT_EQ(edit("edtCodBarItau")->Text(), QString(48, QLatin1Char('8')));
+    EXPECT_EQ(edit("edtCodBarItau")->Text(), QString(47, QLatin1Char('8')));
 }
 
 // Guards a fault: 10 MB of empty lines from the reader tied the editor up for over a minute.
