@@ -45,12 +45,3 @@ function(kf_add_test name)
             "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
 endfunction()
-
-# Adds every listed sub-folder that exists, so folders can arrive one at a time.
-function(kf_add_existing_subdirectories)
-    foreach(dir ${ARGN})
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-            add_subdirectory(${dir})
-        endif()
-    endforeach()
-endfunction()

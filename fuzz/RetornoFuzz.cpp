@@ -1,8 +1,10 @@
 // libFuzzer target: return files through one reader (the build names it with KF_FUZZ_LEITOR). The
 // first byte picks a header template of the reader, or none, whether every line is padded or cut to
 // the layout's width, and whether a trailer closes the file; the rest are the lines that follow the
-// header. Items whose number is a multiple of three are found, so rows are filled. Any failure other
-// than a conversion error or the silent abort after a refusal is a finding.
+// header, cut as the file's reader cuts them (CR LF, LF or CR ends a line), so that a return file
+// behind the byte 03 is read as it is. Items whose number is a multiple of three are found, so rows
+// are filled. Any failure other than a conversion error or the silent abort after a refusal is a
+// finding.
 
 #include "platform/db/MemoryDataset.h"
 #include "platform/rtl/Exceptions.h"
@@ -59,6 +61,21 @@ QList<QList<QByteArray>> modelos() {
             {linha({{1, "34100011"}, {12, "41"}})}};
 }
 
+// The lines of the bytes: CR LF, LF or CR ends a line, and a last line without its end counts when it
+// holds bytes.
+QList<QByteArray> linhasDe(QByteArrayView bytes) {
+    QList<QByteArray> out;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        out << bytes.sliced(inicio, i - inicio).toByteArray();
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        inicio = i + 1;
+    }
+    if (inicio < bytes.size()) out << bytes.sliced(inicio).toByteArray();
+    return out;
+}
+
 QByteArray trailer() { return largura() == 240 ? linha({{1, "34199999"}}) : linha({{1, "9"}}); }
 
 class Arquivo : public ArquivoRetorno {
@@ -103,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const bool fecha = data[0] & 0x20;   // a trailer closes the file
     Arquivo arquivo;
     if (modelo < cabecalhos.size()) arquivo.linhas = cabecalhos[modelo];
-    const QByteArray resto(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    for (QByteArray l : resto.split('\n')) {
+    const QByteArrayView resto(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    for (QByteArray l : linhasDe(resto)) {
         if (ajustar) l = l.leftJustified(largura(), ' ', true);
         arquivo.linhas << l;
     }

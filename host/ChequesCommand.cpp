@@ -24,13 +24,6 @@ namespace kf::hostapp {
 
 namespace {
 
-QWidget *chequeWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QStringLiteral("Impressão dos Cheques"))
-            return w;
-    return nullptr;
-}
-
 // The queue as the grid shows it, under "== step".
 void printQueue(QWidget *window, const QString &step) {
     QTextStream out(stdout);
@@ -112,7 +105,7 @@ int Cheques(void *library, QSqlDatabase &db, const QString &databasePath, bool h
         throw std::runtime_error("entry point missing: ex_impressao_cheque_pelvora");
     const QString folder = PrinterFolder(databasePath);
     entry(nullptr, false);
-    QWidget *window = chequeWindow();
+    QWidget *window = shownWindow(QStringLiteral("Impressão dos Cheques"));
     if (!window)
         missing("window");
     if (!headless) {

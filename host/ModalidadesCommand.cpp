@@ -1,5 +1,5 @@
 #include "ModalidadesCommand.h"
-#include "ValorDaExecucao.h"
+#include "RunScopedValue.h"
 #include "WindowTexts.h"
 
 // library
@@ -38,61 +38,6 @@
 namespace kf::hostapp {
 
 namespace {
-
-// The line edit a visible label names: on the label's line the nearest to its right, else the
-// nearest just below it where the label starts (a bank page's layout sets the label over its field
-// when the window is narrow).
-QLineEdit *editBeside(QWidget *window, const QString &label)
-{
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (l->text() != label || !l->isVisibleTo(window))
-            continue;
-        const QPoint at = l->mapTo(window, QPoint(0, 0));
-        QLineEdit *beside = nullptr, *under = nullptr;
-        int besideX = 0, underY = 0;
-        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
-            if (!e->isVisibleTo(window))
-                continue;
-            const QPoint p = e->mapTo(window, QPoint(0, 0));
-            if (qAbs(p.y() - at.y()) <= 6 && p.x() > at.x() && (!beside || p.x() < besideX)) {
-                beside = e;
-                besideX = p.x();
-            }
-            if (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40 && (!under || p.y() < underY)) {
-                under = e;
-                underY = p.y();
-            }
-        }
-        if (beside || under)
-            return beside ? beside : under;
-    }
-    missing("edit beside that label");
-}
-
-// The grid whose columns carry that title.
-QTableView *gridWith(QWidget *window, const QString &title)
-{
-    for (QTableView *g : window->findChildren<QTableView *>()) {
-        QAbstractItemModel *m = g->model();
-        for (int c = 0; m && c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return g;
-    }
-    missing("grid with that column");
-}
-
-// A tab a user clicks in the tab bar that shows it.
-void clickTab(QWidget *window, const QString &caption)
-{
-    for (QTabWidget *t : window->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == caption && t->isTabVisible(i)) {
-                t->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                return;
-            }
-    missing("tab with that caption");
-}
 
 // The modality tab as a user reads it: "Valor Carteira" and the grid's rows, under "== step".
 void printTab(QWidget *editor, const QString &step)
@@ -135,20 +80,6 @@ void printPages(QWidget *modalidade, const QString &step)
             pages << t->tabText(t->currentIndex());
     QTextStream(stdout) << "== " << step << ": " << (pages.isEmpty() ? QStringLiteral("(nenhuma página)") : pages.join(QLatin1String(" / ")))
                         << Qt::endl;
-}
-
-// The choice of the visible group with that caption, as the user reads it.
-QString checkedIn(QWidget *window, const QString &caption)
-{
-    for (QGroupBox *g : window->findChildren<QGroupBox *>()) {
-        if (g->title() != caption || !g->isVisibleTo(window))
-            continue;
-        for (QRadioButton *b : g->findChildren<QRadioButton *>())
-            if (b->isChecked())
-                return b->text();
-        return QString();
-    }
-    missing("group with that caption");
 }
 
 // The search form's rows as it shows them, under "== step".
@@ -244,7 +175,7 @@ void editorSteps(void *library, QWidget *list)
 
 // A new row of the title's modality tab: paying bank 341, the payee account the editor proposes,
 // then step (the account typed, the write-back) and "&Grava" with that value.
-void novaLinha341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step)
+void newRow341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step)
 {
     withModalForm(
         library,
@@ -276,7 +207,7 @@ void writeBackSteps(void *library, QWidget *list)
         library,
         [&](QWidget *editor) {
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+            newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
                 typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
                 withModalForm(
@@ -287,7 +218,7 @@ void writeBackSteps(void *library, QWidget *list)
                     },
                     [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
             });
-            novaLinha341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+            newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Nova linha M-45"));
             });
             printTab(editor, QStringLiteral("Gravado M-45"));
@@ -306,7 +237,7 @@ void favouredPartySteps(void *library, QWidget *list)
         library,
         [&](QWidget *editor) {
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            novaLinha341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
+            newRow341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
                 printPayee(modalidade, QStringLiteral("Favorecido M-44"));
                 QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
                 QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
@@ -362,23 +293,6 @@ void printBoletoGrid(QWidget *window, const QString &step)
         return;
     }
     missing("boleto-field grid");
-}
-
-// The line edits below first in its column, nearest first: the blocks after block 1.
-QList<QLineEdit *> editsBelow(QLineEdit *first, int count)
-{
-    QWidget *window = first->window();
-    const QPoint at = first->mapTo(window, QPoint(0, 0));
-    QList<QLineEdit *> below;
-    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
-        const QPoint p = e->mapTo(window, QPoint(0, 0));
-        if (e->isVisibleTo(window) && p.x() == at.x() && p.y() > at.y())
-            below << e;
-    }
-    std::sort(below.begin(), below.end(), [window](QLineEdit *a, QLineEdit *b) {
-        return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
-    });
-    return below.mid(0, count);
 }
 
 // The title's first modality opened with "&Modifica", step working the editor; then the title saved.
@@ -466,71 +380,71 @@ const QByteArray kCodigoLido = "34192000000000123451571234567890745123455000\r\n
 const char *const kSemLeitor = "ttyKOVRA_SEM_LEITOR";
 
 // ClientName for the run names the demo station; the one the host had comes back afterwards.
-class EstacaoDaExecucao {
+class RunStationName {
 public:
-    EstacaoDaExecucao() : m_tinha(qEnvironmentVariableIsSet("ClientName")), m_anterior(qgetenv("ClientName"))
+    RunStationName() : m_had(qEnvironmentVariableIsSet("ClientName")), m_before(qgetenv("ClientName"))
     {
         qputenv("ClientName", kEstacao);
     }
-    ~EstacaoDaExecucao()
+    ~RunStationName()
     {
-        if (m_tinha)
-            qputenv("ClientName", m_anterior);
+        if (m_had)
+            qputenv("ClientName", m_before);
         else
             qunsetenv("ClientName");
     }
-    EstacaoDaExecucao(const EstacaoDaExecucao &) = delete;
-    EstacaoDaExecucao &operator=(const EstacaoDaExecucao &) = delete;
+    RunStationName(const RunStationName &) = delete;
+    RunStationName &operator=(const RunStationName &) = delete;
 
 private:
-    bool m_tinha;
-    QByteArray m_anterior;
+    bool m_had;
+    QByteArray m_before;
 };
 
 // The demo station's reader port pointed at a device for a part of the run, put back afterwards.
-class PortaDaEstacao : public ValorDaExecucao {
+class StationReaderPort : public RunScopedValue {
 public:
-    PortaDaEstacao(QSqlDatabase &db, const QString &dispositivo)
-        : ValorDaExecucao(db,
-                          QStringLiteral("SELECT PORTA_LEITOR FROM KOVRA_PCP.PARAMETRO_BALANCA"
-                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
-                          QStringLiteral("UPDATE KOVRA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = :valor"
-                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
-                          {{QStringLiteral("estacao"), QLatin1String(kEstacao)}}, dispositivo,
-                          QStringLiteral("the demo station's reader port"))
+    StationReaderPort(QSqlDatabase &db, const QString &device)
+        : RunScopedValue(db,
+                         QStringLiteral("SELECT PORTA_LEITOR FROM KOVRA_PCP.PARAMETRO_BALANCA"
+                                        " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
+                         QStringLiteral("UPDATE KOVRA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = :valor"
+                                        " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
+                         {{QStringLiteral("estacao"), QLatin1String(kEstacao)}}, device,
+                         QStringLiteral("the demo station's reader port"))
     {
     }
 };
 
 // A bar-code reader on a pseudo-terminal: the editor opens the device end, the reader writes on the
 // other.
-class LeitorPseudoTerminal {
+class PseudoTerminalReader {
 public:
-    LeitorPseudoTerminal()
+    PseudoTerminalReader()
     {
-        char nome[128] = {};
-        if (openpty(&m_leitor, &m_dispositivo, nome, nullptr, nullptr) != 0)
+        char name[128] = {};
+        if (openpty(&m_reader, &m_device, name, nullptr, nullptr) != 0)
             throw std::runtime_error("modalidades: no pseudo-terminal for the reader");
-        m_nome = QString::fromLocal8Bit(nome);
+        m_name = QString::fromLocal8Bit(name);
     }
-    ~LeitorPseudoTerminal()
+    ~PseudoTerminalReader()
     {
-        ::close(m_dispositivo);
-        ::close(m_leitor);
+        ::close(m_device);
+        ::close(m_reader);
     }
-    LeitorPseudoTerminal(const LeitorPseudoTerminal &) = delete;
-    LeitorPseudoTerminal &operator=(const LeitorPseudoTerminal &) = delete;
+    PseudoTerminalReader(const PseudoTerminalReader &) = delete;
+    PseudoTerminalReader &operator=(const PseudoTerminalReader &) = delete;
 
-    QString dispositivo() const { return m_nome; }
-    void envia(const QByteArray &codigo)
+    QString device() const { return m_name; }
+    void send(const QByteArray &code)
     {
-        if (::write(m_leitor, codigo.constData(), size_t(codigo.size())) != codigo.size())
+        if (::write(m_reader, code.constData(), size_t(code.size())) != code.size())
             throw std::runtime_error("modalidades: the reader could not write");
     }
 
 private:
-    int m_leitor = -1, m_dispositivo = -1;
-    QString m_nome;
+    int m_reader = -1, m_device = -1;
+    QString m_name;
 };
 
 // Runs the event loop until the edit shows a text, three seconds at most.
@@ -559,8 +473,8 @@ QString readerState(QWidget *modalidade)
 void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
 {
     QTextStream out(stdout);
-    LeitorPseudoTerminal leitor;
-    const EstacaoDaExecucao estacao;
+    PseudoTerminalReader leitor;
+    const RunStationName estacao;
     searchTitle(list, QStringLiteral("M-46"));
     withModalForm(
         library,
@@ -569,14 +483,14 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
             QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
             grid->setCurrentIndex(grid->model()->index(0, 0));
             {
-                const PortaDaEstacao porta(db, leitor.dispositivo());
+                const StationReaderPort porta(db, leitor.device());
                 withModalForm(
                     library,
                     [&](QWidget *modalidade) {
                         printPages(modalidade, QStringLiteral("Leitor M-46"));
                         out << readerState(modalidade) << Qt::endl;
                         QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
-                        leitor.envia(kCodigoLido);
+                        leitor.send(kCodigoLido);
                         waitForText(codigo);
                         out << "edtCodBarItau: " << codigo->text() << Qt::endl;
                         // The user clicks into the edit and presses Enter there.
@@ -597,7 +511,7 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
             out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString() << ", carteira "
                 << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
             {
-                const PortaDaEstacao porta(db, QLatin1String(kSemLeitor));
+                const StationReaderPort porta(db, QLatin1String(kSemLeitor));
                 grid->setCurrentIndex(grid->model()->index(0, 0));
                 withModalForm(
                     library,
@@ -614,41 +528,6 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
             return 1;
         },
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
-}
-
-// The page of the visible tab that shows that caption.
-QWidget *tabPage(QWidget *window, const QString &caption)
-{
-    for (QTabWidget *t : window->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window))
-                return t->widget(i);
-    missing("tab with that caption");
-}
-
-// The texts of the visible labels of a page, in reading order.
-QStringList labelsOf(QWidget *page)
-{
-    QList<QLabel *> labels;
-    for (QLabel *l : page->findChildren<QLabel *>())
-        if (l->isVisibleTo(page) && !l->text().isEmpty())
-            labels << l;
-    std::sort(labels.begin(), labels.end(), [page](QLabel *a, QLabel *b) {
-        const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    QStringList out;
-    for (QLabel *l : labels)
-        out << l->text();
-    return out;
-}
-
-// The label read after the caption, as the user reads the value a page shows under it.
-QString labelAfter(QWidget *page, const QString &caption)
-{
-    const QStringList labels = labelsOf(page);
-    const qsizetype i = labels.indexOf(caption);
-    return i >= 0 && i + 1 < labels.size() ? labels[i + 1] : QString();
 }
 
 // The edit emptied as the user empties it: all of it selected, Delete, then Tab.
@@ -677,15 +556,6 @@ void checkIn(QWidget *window, const QString &caption, const QString &choice)
     missing("choice in a group with that caption");
 }
 
-// The shown combo whose items hold that text (the pages of other banks keep their own lists hidden).
-QComboBox *shownComboWith(QWidget *window, const QString &item)
-{
-    for (QComboBox *c : window->findChildren<QComboBox *>())
-        if (c->isVisibleTo(window) && c->findText(item) >= 0)
-            return c;
-    missing("shown combo box with that item");
-}
-
 // The forma de lançamento picked in the page's list that offers it.
 void pickForma(QWidget *modalidade, const QString &item)
 {
@@ -700,16 +570,16 @@ void pickForma(QWidget *modalidade, const QString &item)
 // default bar-code type, and a bar code typed and split with Enter.
 void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
 {
-    const ValorDaExecucao cnab500(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                  QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
-                                  {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"),
-                                  QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+    const RunScopedValue cnab500(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                 QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+                                 {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"),
+                                 QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     QTextStream out(stdout);
     {
     // The HSBC row on M-41, its supplier's one account set inactive for the step: the row proposes none.
-    const ValorDaExecucao semConta(db, QStringLiteral("SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
-                                   QStringLiteral("UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
-                                   {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
+    const RunScopedValue semConta(db, QStringLiteral("SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+                                  QStringLiteral("UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+                                  {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
     searchTitle(list, QStringLiteral("M-41"));
     withModalForm(
         library,
@@ -796,45 +666,6 @@ void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
 }
 
 
-// The page of the visible tab that shows that caption, made the current one as a user's click does.
-QWidget *showTab(QWidget *window, const QString &caption)
-{
-    for (QTabWidget *t : window->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window)) {
-                t->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                return t->widget(i);
-            }
-    missing("visible tab with that caption");
-}
-
-// The visible button with that caption: every slip tab has its own "Cadastrar Bancos".
-QToolButton *visibleButton(QWidget *page, const QString &caption)
-{
-    for (QToolButton *b : page->findChildren<QToolButton *>())
-        if (b->text() == caption && b->isVisibleTo(page))
-            return b;
-    missing("visible button with that caption");
-}
-
-// The memo a visible label names: on the label's line the nearest to its right, else just below it.
-QPlainTextEdit *memoBeside(QWidget *window, const QString &label)
-{
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (l->text() != label || !l->isVisibleTo(window))
-            continue;
-        const QPoint at = l->mapTo(window, QPoint(0, 0));
-        for (QPlainTextEdit *m : window->findChildren<QPlainTextEdit *>()) {
-            const QPoint p = m->mapTo(window, QPoint(0, 0));
-            if (m->isVisibleTo(window)
-                && ((qAbs(p.y() - at.y()) <= 6 && p.x() > at.x()) || (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40)))
-                return m;
-        }
-    }
-    missing("memo beside that label");
-}
-
 // A user's pick of that item in the shown list that holds it: the list takes the focus, as the
 // user's click on it does, then the pick.
 QComboBox *pickItem(QWidget *window, const QString &item)
@@ -846,19 +677,10 @@ QComboBox *pickItem(QWidget *window, const QString &item)
     return combo;
 }
 
-// Whether a group with that caption shows.
-bool groupShown(QWidget *window, const QString &caption)
-{
-    for (QGroupBox *g : window->findChildren<QGroupBox *>())
-        if (g->title() == caption && g->isVisibleTo(window))
-            return true;
-    return false;
-}
-
 // A new row of the title's modality tab at that paying bank, step working its page, and "&Grava" with
 // that value.
-void novaLinha(void *library, QWidget *editor, const QString &banco, const QString &valor,
-               const std::function<void(QWidget *)> &step)
+void newRow(void *library, QWidget *editor, const QString &banco, const QString &valor,
+            const std::function<void(QWidget *)> &step)
 {
     withModalForm(
         library,
@@ -885,7 +707,7 @@ void formasLancamentoSteps(void *library, QWidget *list)
         library,
         [&](QWidget *editor) {
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            novaLinha(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 QComboBox *forma = pickItem(modalidade, QStringLiteral("Transferências via PIX"));
                 printPages(modalidade, QStringLiteral("Banrisul PIX"));
                 out << "Forma de Lançamento: " << forma->currentText() << ", painel PIX: "
@@ -894,18 +716,18 @@ void formasLancamentoSteps(void *library, QWidget *list)
                     << ", Tipo PIX: " << checkedIn(modalidade, QStringLiteral("Tipo PIX"))
                     << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText() << Qt::endl;
             });
-            novaLinha(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 pickItem(modalidade, QStringLiteral("PIX TRANSFERÊNCIA"));
                 printPages(modalidade, QStringLiteral("Itaú PIX"));
                 // A new Itaú row pays a person; the supplier is a company.
                 out << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa")) << Qt::endl;
                 checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
             });
-            novaLinha(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 pickItem(modalidade, QStringLiteral("Crédito em Conta Corrente"));
                 printPages(modalidade, QStringLiteral("Santander conta"));
             });
-            novaLinha(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 QComboBox *forma = pickItem(modalidade, QStringLiteral("Tributo - DARF Normal"));
                 printPages(modalidade, QStringLiteral("Santander DARF"));
                 out << "Forma de Lançamento: " << forma->currentText() << Qt::endl;
@@ -1045,6 +867,35 @@ void banrisulPixSteps(void *library, QWidget *list)
         [&](QWidget *editor) { printTab(editor, QStringLiteral("Recusado M-62")); });
 }
 
+// M-63's PIX QR code at Itaú ("47"), of supplier 10 with an e-mail key: "&Modifica", then "&Atualizar
+// Fornecedor" answered Yes on the row the show step left without a key or an account; the supplier's key
+// columns read back from the database; the editor left.
+void pixQrCodeSteps(void *library, QWidget *list, QSqlDatabase &db)
+{
+    QTextStream out(stdout);
+    modifyFirstRow(
+        library, list, QStringLiteral("M-63"),
+        [&](QWidget *modalidade) {
+            printPages(modalidade, QStringLiteral("Modifica M-63"));
+            withModalForm(
+                library,
+                [&](QWidget *pergunta) {
+                    closeModalForm(pergunta);
+                    return 6; // Yes
+                },
+                [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
+            QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT TIPO_CHAVE, CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR"
+                                                             " WHERE CODIGO_FORNECEDOR = 10"));
+            if (!q.next())
+                missing("supplier 10");
+            out << "== Fornecedor M-63: Tipo Chave " << q.value(0).toString() << ", Chave PIX " << q.value(1).toString()
+                << Qt::endl;
+            leaveUnsaved(library, modalidade);
+            return 2;
+        },
+        [&](QWidget *editor) { printTab(editor, QStringLiteral("Sem mudança M-63")); });
+}
+
 } // namespace
 
 int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
@@ -1063,10 +914,10 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
         return 0;
     }
     // The demo's 237 remits CNAB 500 for the PAGFOR demo; this run shows its CNAB 240 page.
-    const ValorDaExecucao cnab240(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                  QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
-                                  {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"),
-                                  QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+    const RunScopedValue cnab240(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+                                 QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+                                 {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"),
+                                 QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     searchTitle(window, QStringLiteral("M-40"));
     editorSteps(library, window);
     writeBackSteps(library, window);
@@ -1074,6 +925,7 @@ int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringL
     bancoDoBrasilSteps(library, window);
     sicoobSteps(library, window);
     banrisulPixSteps(library, window);
+    pixQrCodeSteps(library, window, db);
     favouredPartySteps(library, window);
     readerSteps(library, window, db);
     barCodeSteps(library, window);

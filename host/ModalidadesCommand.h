@@ -40,7 +40,9 @@
 //                 slip tab gives its default type and grid, its bar code typed and Enter split it,
 //                 "&Grava"; M-61 at Sicoob, payee bank 999 refused, then a new row at HSBC whose
 //                 boleto sheet's "Cadastrar Bancos" opens the bank register, the row left unsaved;
-//                 M-62 at Banrisul, PIX with an e-mail key: a key without "@" refused.
+//                 M-62 at Banrisul, PIX with an e-mail key: a key without "@" refused. M-63, a PIX QR
+//                 code at 341: "&Atualizar Fornecedor" on the row the show step left without a key or an
+//                 account is refused, and the supplier's key columns are printed as they stand after it.
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "RecibosCommand.h"
-#include "ValorDaExecucao.h"
+#include "RunScopedValue.h"
 #include "WindowTexts.h"
 
 // library
@@ -28,7 +28,7 @@ const QStringList kLeiautes = {QStringLiteral("LAYOUT_B"), QStringLiteral("LAYOU
 // the cursor rests on it and layouts C and D propose its later payment date.
 const QStringList kTitulos = {QStringLiteral("R-3801"), QStringLiteral("R-3804"), QStringLiteral("R-3803")};
 const QString kPesquisa = QStringLiteral("R-38");
-const QString kDialogoData = QStringLiteral("Informe a data");
+const QString kDateDialog = QStringLiteral("Informe a data");
 constexpr int kNenhumRecibo = 4;
 
 template <class T> T entryPoint(void *library, const char *name)
@@ -41,9 +41,9 @@ template <class T> T entryPoint(void *library, const char *name)
 
 // The date dialog is answered as a user accepting the date it proposes: its texts and the date are
 // printed, and it closes with OK. Any other window goes to the host's own answer.
-int respondeDialogo(QWidget *window)
+int answerDateDialog(QWidget *window)
 {
-    if (window->windowTitle() != kDialogoData)
+    if (window->windowTitle() != kDateDialog)
         return closeModalForm(window);
     QStringList texts;
     for (QLabel *label : window->findChildren<QLabel *>())
@@ -58,25 +58,17 @@ int respondeDialogo(QWidget *window)
 }
 
 // The receipt's own answer to the library's modal forms while it runs; the host's answer afterwards.
-struct RespostaDialogos {
-    explicit RespostaDialogos(void *library) : set(entryPoint<kovrafin::SetModalDriverProc>(library, "kovrafin_SetModalDriver"))
+struct DateDialogAnswer {
+    explicit DateDialogAnswer(void *library)
+        : set(entryPoint<kovrafin::SetModalDriverProc>(library, "kovrafin_SetModalDriver"))
     {
-        set(respondeDialogo);
+        set(answerDateDialog);
     }
-    ~RespostaDialogos() { set(closeModalForm); }
-    RespostaDialogos(const RespostaDialogos &) = delete;
-    RespostaDialogos &operator=(const RespostaDialogos &) = delete;
+    ~DateDialogAnswer() { set(closeModalForm); }
+    DateDialogAnswer(const DateDialogAnswer &) = delete;
+    DateDialogAnswer &operator=(const DateDialogAnswer &) = delete;
     kovrafin::SetModalDriverProc set;
 };
-
-// The grid's column with that title.
-int column(const QAbstractItemModel &m, const QString &title)
-{
-    for (int c = 0; c < m.columnCount(); ++c)
-        if (m.headerData(c, Qt::Horizontal).toString() == title)
-            return c;
-    missing("column with that title");
-}
 
 // A user's Ctrl+click on each title's row, in the given order: the row joins the selection and takes
 // the cursor.
@@ -86,7 +78,7 @@ void selectTitles(QWidget *window, const QStringList &numbers)
     if (!grid)
         missing("grid");
     QAbstractItemModel &m = *grid->model();
-    const int numero = column(m, QStringLiteral("Número"));
+    const int numero = columnTitled(m, QStringLiteral("Número"));
     for (const QString &n : numbers) {
         int row = 0;
         while (row < m.rowCount() && m.data(m.index(row, numero)).toString() != n)
@@ -115,9 +107,9 @@ int Recibos(void *library, QSqlDatabase &db, const QString &reportsFolder, const
     QTextStream out(stdout);
     out << "IMPRIME_RECIBO_PAGAR: " << (leiaute.isEmpty() ? QStringLiteral("(vazio, leiaute A)") : leiaute) << Qt::endl;
     // IMPRIME_RECIBO_PAGAR for this run; an empty text is written as NULL.
-    const ValorDaExecucao configuracao(db, QStringLiteral("SELECT IMPRIME_RECIBO_PAGAR FROM KOVRA.CONFIG_KOVRA"),
-                                       QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET IMPRIME_RECIBO_PAGAR = :valor"), {},
-                                       leiaute, QStringLiteral("IMPRIME_RECIBO_PAGAR"));
+    const RunScopedValue configuracao(db, QStringLiteral("SELECT IMPRIME_RECIBO_PAGAR FROM KOVRA.CONFIG_KOVRA"),
+                                      QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET IMPRIME_RECIBO_PAGAR = :valor"), {},
+                                      leiaute, QStringLiteral("IMPRIME_RECIBO_PAGAR"));
 
     entryPoint<kovrafin::TituloPagarProc>(library, "ex_titulo_pagar")(nullptr, false);
     QWidget *window = listWindow();
@@ -144,7 +136,7 @@ int Recibos(void *library, QSqlDatabase &db, const QString &reportsFolder, const
 
     const QStringList antes = pdfsIn(reportsFolder);
     {
-        const RespostaDialogos resposta(library);
+        const DateDialogAnswer resposta(library);
         click(withText<QAbstractButton>(window, QStringLiteral("&Recibo")));
     }
     window->close();

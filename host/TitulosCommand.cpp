@@ -3,6 +3,8 @@
 
 // library
 #include "kovrafin/kovrafin.h"
+// platform
+#include "platform/rtl/DateTime.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -196,7 +198,7 @@ namespace {
 void newTitle(void *library, QWidget *list)
 {
     QTextStream out(stdout);
-    const QString vencimento = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString vencimento = rtl::ToQDate(rtl::Date()).addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
     withModalForm(
         library,
         [&](QWidget *editor) {

@@ -41,18 +41,6 @@ void printTabs(QWidget *editor, const QString &step)
     QTextStream(stdout) << "== Abas " << step << Qt::endl << visible.join(QLatin1String(", ")) << Qt::endl;
 }
 
-QWidget *showTab(QWidget *editor, const QString &caption)
-{
-    QTabWidget *tabs = editorTabs(editor);
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabText(i) == caption) {
-            tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            return tabs->widget(i);
-        }
-    missing("tab with that caption");
-}
-
 // Every grid a user sees on the page, each under "== step: title" with its rows.
 void printGrids(QWidget *page, const QString &step)
 {

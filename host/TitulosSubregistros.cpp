@@ -2,11 +2,13 @@
 // an occurrence added and deleted with the title reloaded after each, and the rate table applied
 // under the unified chart of accounts; bad input on the way prints the library's refusals.
 
+#include "RunScopedValue.h"
 #include "TitulosCommand.h"
 #include "WindowTexts.h"
 
 // platform
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QAbstractItemModel>
@@ -21,7 +23,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
@@ -32,34 +33,6 @@
 namespace kf::hostapp {
 
 namespace {
-
-// A user's click on the tab with that caption.
-void openTab(QWidget *editor, const QString &caption)
-{
-    for (QTabWidget *tabs : editor->findChildren<QTabWidget *>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == caption) {
-                tabs->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                return;
-            }
-    missing("tab with that caption");
-}
-
-// The text a value label shows under its caption.
-QString valueUnder(QWidget *window, const QString &caption)
-{
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text() != caption || !label->isVisibleTo(window))
-            continue;
-        for (QLabel *v : label->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-            const int below = v->y() - label->y();
-            if (v != label && qAbs(v->x() - label->x()) <= 2 && below > 0 && below <= 24)
-                return v->text();
-        }
-    }
-    missing("value under that caption");
-}
 
 // The rows of the grid on the tab shown, every column, under "== step".
 void printGrid(QTableView *grid, const QString &step)
@@ -78,15 +51,6 @@ void printGrid(QTableView *grid, const QString &step)
     }
 }
 
-// The grid of the tab shown (the one visible grid of the editor).
-QTableView *visibleGrid(QWidget *editor)
-{
-    for (QTableView *g : editor->findChildren<QTableView *>())
-        if (g->isVisibleTo(editor))
-            return g;
-    missing("grid");
-}
-
 void clearEdit(QLineEdit *edit)
 {
     edit->setFocus(Qt::MouseFocusReason);
@@ -99,7 +63,7 @@ void clearEdit(QLineEdit *edit)
 void addCostRow(void *library, QWidget *editor)
 {
     QTextStream out(stdout);
-    openTab(editor, QString::fromUtf8("Distribuição Financeira"));
+    clickTab(editor, QString::fromUtf8("Distribuição Financeira"));
     withModalForm(
         library,
         [&](QWidget *dialogo) {
@@ -149,18 +113,18 @@ void addOccurrence(void *library, QWidget *editor, const QString &tipo, const QS
 // The due date the editor shows on its "Documento" tab.
 void printDueDate(QWidget *editor)
 {
-    openTab(editor, QStringLiteral("Documento"));
+    clickTab(editor, QStringLiteral("Documento"));
     QTextStream(stdout) << "Vencimento: " << editUnder(editor, QStringLiteral("Vencimento"))->text() << Qt::endl;
-    openTab(editor, QString::fromUtf8("Ocorrências"));
+    clickTab(editor, QString::fromUtf8("Ocorrências"));
 }
 
 void occurrenceSteps(void *library, QWidget *editor)
 {
     QTextStream out(stdout);
-    openTab(editor, QString::fromUtf8("Ocorrências"));
+    clickTab(editor, QString::fromUtf8("Ocorrências"));
     out << "== Ocorrências" << Qt::endl;
     // 15 days more: within the company's 90 days from emission that a split title may run.
-    const QString prorrogado = QDate::currentDate().addDays(75).toString(QStringLiteral("ddMMyyyy"));
+    const QString prorrogado = rtl::ToQDate(rtl::Date()).addDays(75).toString(QStringLiteral("ddMMyyyy"));
     addOccurrence(library, editor, QStringLiteral("4701"), prorrogado, false);
     printDueDate(editor);
     QTableView *grid = visibleGrid(editor);
@@ -172,65 +136,20 @@ void occurrenceSteps(void *library, QWidget *editor)
     printGrid(grid, QString::fromUtf8("Ocorrências"));
 }
 
-// PLANO_CONTAS_UNIFICADO = 1 for one opening: the value it had goes back afterwards, also on failure.
-class PlanoUnificado {
-public:
-    explicit PlanoUnificado(QSqlDatabase &db) : m_db(db)
-    {
-        QSqlQuery q = db::oracle::Run(m_db, QStringLiteral("SELECT PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA"));
-        if (q.next())
-            m_anterior = q.value(0);
-        grava(1);
-    }
-    ~PlanoUnificado()
-    {
-        try {
-            grava(m_anterior);
-        } catch (const rtl::Exception &e) {
-            QTextStream(stderr) << "kovra-host: PLANO_CONTAS_UNIFICADO keeps this run's value: " << e.Message() << Qt::endl;
-        }
-    }
-    PlanoUnificado(const PlanoUnificado &) = delete;
-    PlanoUnificado &operator=(const PlanoUnificado &) = delete;
-
-private:
-    void grava(const QVariant &valor)
-    {
-        db::oracle::Run(m_db, QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET PLANO_CONTAS_UNIFICADO = :valor"),
-                        {{QStringLiteral("valor"), valor}});
-    }
-    QSqlDatabase &m_db;
-    QVariant m_anterior;
-};
-
-// The line edit beside a caption in the same panel, and the texts of the other labels there.
-QLineEdit *editBeside(QWidget *window, const QString &caption)
-{
-    for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->text() == caption && label->isVisibleTo(window))
-            if (QLineEdit *e = label->parentWidget()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
-                return e;
-    missing("edit beside that caption");
-}
-QString labelsBeside(QLineEdit *edit, const QString &caption)
-{
-    QStringList texts;
-    for (QLabel *l : edit->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (l->text() != caption) texts << l->text();
-    return texts.join(u' ');
-}
-
 void rateTableStep(void *library, QSqlDatabase &db, QWidget *list)
 {
     QTextStream out(stdout);
-    PlanoUnificado plano(db);
+    // PLANO_CONTAS_UNIFICADO = 1 for this opening only.
+    const RunScopedValue plano(db, QStringLiteral("SELECT PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA"),
+                               QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET PLANO_CONTAS_UNIFICADO = :valor"), {}, 1,
+                               QStringLiteral("PLANO_CONTAS_UNIFICADO"));
     searchNumber(list, QStringLiteral("O-4703"));
     withModalForm(
         library,
         [&](QWidget *editor) {
-            openTab(editor, QString::fromUtf8("Distribuição Financeira"));
+            clickTab(editor, QString::fromUtf8("Distribuição Financeira"));
             out << "== Tabela de rateio O-4703" << Qt::endl;
-            QLineEdit *tabela = editBeside(editor, QStringLiteral("Tabela"));
+            QLineEdit *tabela = editInCaptionsPanel(editor, QStringLiteral("Tabela"));
             searchWithF3(library, tabela, QStringLiteral("Pesquisa Tabela"), 0, QStringLiteral("1"));
             out << "Tabela: " << tabela->text() << " " << labelsBeside(tabela, QStringLiteral("Tabela")) << Qt::endl;
             click(withText<QToolButton>(editor, QStringLiteral("Aplicar"))); // Yes to the question
@@ -253,14 +172,6 @@ void clickCell(QTableView *grid, int row, int column)
     QCoreApplication::processEvents();
 }
 
-int columnTitled(QTableView *grid, const QString &title)
-{
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        if (grid->model()->headerData(c, Qt::Horizontal).toString() == title)
-            return c;
-    missing("column with that title");
-}
-
 // Tab "Anexos": "&Adiciona" and "&Grava" without a file (refused, nothing stored), then the file the
 // host wrote chosen, a description typed and saved; the tab's rows; a click on the file name.
 void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
@@ -270,7 +181,7 @@ void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
     if (!f.open(QIODevice::WriteOnly) || f.write("Recibo de entrega da NF 10\n") < 0)
         throw std::runtime_error("titulos: the attachment cannot be written: " + arquivo.toStdString());
     f.close();
-    openTab(editor, QStringLiteral("Anexos"));
+    clickTab(editor, QStringLiteral("Anexos"));
     out << "== Anexos NF10-1/3" << Qt::endl;
     withModalForm(
         library,
@@ -290,7 +201,7 @@ void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
         [&] { click(withText<QToolButton>(editor, QStringLiteral("&Adiciona"))); });
     QTableView *grid = visibleGrid(editor);
     printGrid(grid, QStringLiteral("Anexos"));
-    clickCell(grid, grid->model()->rowCount() - 1, columnTitled(grid, QStringLiteral("Arquivo")));
+    clickCell(grid, grid->model()->rowCount() - 1, columnTitled(*grid->model(), QStringLiteral("Arquivo")));
 }
 
 // "G&erar Parcelas": an empty count refused, then 2 instalments 30 days apart; the editor on the last

@@ -5,13 +5,18 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
+#include <QToolButton>
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace kf::hostapp {
@@ -43,13 +48,15 @@ void sendKey(QWidget *receiver, int key, const QString &text = QString(), Qt::Ke
 
 } // namespace
 
-QWidget *listWindow()
+QWidget *shownWindow(const QString &title)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == kCaption)
+        if (w->isVisible() && w->windowTitle() == title)
             return w;
     return nullptr;
 }
+
+QWidget *listWindow() { return shownWindow(kCaption); }
 
 void missing(const char *what) { throw std::runtime_error(std::string("the window shows no ") + what); }
 
@@ -182,6 +189,217 @@ QLineEdit *editUnder(QWidget *window, const QString &label)
                 return inner;
     }
     missing("field under that label");
+}
+
+QLineEdit *editBeside(QWidget *window, const QString &label)
+{
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (l->text() != label || !l->isVisibleTo(window))
+            continue;
+        const QPoint at = l->mapTo(window, QPoint(0, 0));
+        QLineEdit *beside = nullptr, *under = nullptr;
+        int besideX = 0, underY = 0;
+        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+            if (!e->isVisibleTo(window))
+                continue;
+            const QPoint p = e->mapTo(window, QPoint(0, 0));
+            if (qAbs(p.y() - at.y()) <= 6 && p.x() > at.x() && (!beside || p.x() < besideX)) {
+                beside = e;
+                besideX = p.x();
+            }
+            if (qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40 && (!under || p.y() < underY)) {
+                under = e;
+                underY = p.y();
+            }
+        }
+        if (beside || under)
+            return beside ? beside : under;
+    }
+    missing("edit beside that label");
+}
+
+QLineEdit *editInCaptionsPanel(QWidget *window, const QString &caption)
+{
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->text() == caption && label->isVisibleTo(window))
+            if (QLineEdit *e = label->parentWidget()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+                return e;
+    missing("edit in that caption's panel");
+}
+
+QString labelsBeside(QLineEdit *edit, const QString &caption)
+{
+    QStringList texts;
+    for (QLabel *l : edit->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->text() != caption) texts << l->text();
+    return texts.join(u' ');
+}
+
+QPlainTextEdit *memoBeside(QWidget *window, const QString &label)
+{
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (l->text() != label || !l->isVisibleTo(window))
+            continue;
+        const QPoint at = l->mapTo(window, QPoint(0, 0));
+        for (QPlainTextEdit *m : window->findChildren<QPlainTextEdit *>()) {
+            const QPoint p = m->mapTo(window, QPoint(0, 0));
+            const bool beside = qAbs(p.y() - at.y()) <= 6 && p.x() > at.x();
+            const bool under = qAbs(p.x() - at.x()) <= 6 && p.y() > at.y() && p.y() - at.y() <= 40;
+            if (m->isVisibleTo(window) && (beside || under))
+                return m;
+        }
+    }
+    missing("memo beside that label");
+}
+
+QList<QLineEdit *> editsBelow(QLineEdit *first, int count)
+{
+    QWidget *window = first->window();
+    const QPoint at = first->mapTo(window, QPoint(0, 0));
+    QList<QLineEdit *> below;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        const QPoint p = e->mapTo(window, QPoint(0, 0));
+        if (e->isVisibleTo(window) && p.x() == at.x() && p.y() > at.y())
+            below << e;
+    }
+    std::sort(below.begin(), below.end(), [window](QLineEdit *a, QLineEdit *b) {
+        return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
+    });
+    return below.mid(0, count);
+}
+
+QString valueUnder(QWidget *window, const QString &caption)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text() != caption || !label->isVisibleTo(window))
+            continue;
+        for (QLabel *v : label->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const int below = v->y() - label->y();
+            if (v != label && qAbs(v->x() - label->x()) <= 2 && below > 0 && below <= 24)
+                return v->text();
+        }
+    }
+    missing("value under that caption");
+}
+
+QStringList labelsOf(QWidget *page)
+{
+    QList<QLabel *> labels;
+    for (QLabel *l : page->findChildren<QLabel *>())
+        if (l->isVisibleTo(page) && !l->text().isEmpty())
+            labels << l;
+    std::sort(labels.begin(), labels.end(), [page](QLabel *a, QLabel *b) {
+        const QPoint pa = a->mapTo(page, QPoint(0, 0)), pb = b->mapTo(page, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList out;
+    for (QLabel *l : labels)
+        out << l->text();
+    return out;
+}
+
+QString labelAfter(QWidget *page, const QString &caption)
+{
+    const QStringList labels = labelsOf(page);
+    const qsizetype i = labels.indexOf(caption);
+    return i >= 0 && i + 1 < labels.size() ? labels[i + 1] : QString();
+}
+
+QTableView *gridWith(QWidget *window, const QString &title)
+{
+    for (QTableView *g : window->findChildren<QTableView *>()) {
+        QAbstractItemModel *m = g->model();
+        for (int c = 0; m && c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == title)
+                return g;
+    }
+    missing("grid with that column");
+}
+
+QTableView *visibleGrid(QWidget *window)
+{
+    for (QTableView *g : window->findChildren<QTableView *>())
+        if (g->isVisibleTo(window))
+            return g;
+    missing("grid");
+}
+
+int columnTitled(const QAbstractItemModel &model, const QString &title)
+{
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (model.headerData(c, Qt::Horizontal).toString() == title)
+            return c;
+    missing("column with that title");
+}
+
+void clickTab(QWidget *window, const QString &caption)
+{
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == caption && t->isTabVisible(i)) {
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                return;
+            }
+    missing("tab with that caption");
+}
+
+QWidget *tabPage(QWidget *window, const QString &caption)
+{
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window))
+                return t->widget(i);
+    missing("tab with that caption");
+}
+
+QWidget *showTab(QWidget *window, const QString &caption)
+{
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == caption && t->isTabVisible(i) && t->isVisibleTo(window)) {
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                return t->widget(i);
+            }
+    missing("visible tab with that caption");
+}
+
+QToolButton *visibleButton(QWidget *page, const QString &caption)
+{
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->text() == caption && b->isVisibleTo(page))
+            return b;
+    missing("visible button with that caption");
+}
+
+QComboBox *shownComboWith(QWidget *window, const QString &item)
+{
+    for (QComboBox *c : window->findChildren<QComboBox *>())
+        if (c->isVisibleTo(window) && c->findText(item) >= 0)
+            return c;
+    missing("shown combo box with that item");
+}
+
+QString checkedIn(QWidget *window, const QString &caption)
+{
+    for (QGroupBox *g : window->findChildren<QGroupBox *>()) {
+        if (g->title() != caption || !g->isVisibleTo(window))
+            continue;
+        for (QRadioButton *b : g->findChildren<QRadioButton *>())
+            if (b->isChecked())
+                return b->text();
+        return QString();
+    }
+    missing("group with that caption");
+}
+
+bool groupShown(QWidget *window, const QString &caption)
+{
+    for (QGroupBox *g : window->findChildren<QGroupBox *>())
+        if (g->title() == caption && g->isVisibleTo(window))
+            return true;
+    return false;
 }
 
 void typeInto(QLineEdit *edit, const QString &text)

@@ -2,7 +2,8 @@
 // database, writes the "*BDE*" session rows, loads libkovrafin.so, hands its connection over with
 // DBSync, runs the entry point a subcommand names and calls LibExit before unloading.
 //
-//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | retorno BANCO ARQUIVO ...]
+//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [--today YYYY-MM-DD]
+//              [sync | send [PAYMENT] | retorno BANCO ARQUIVO ...]
 //   kovra-host [--db FILE] boletos FORM [FIRST] | duplicatas fandrowick|tolvereth   (PrintCommands.h)
 //   kovra-host [--db FILE] [--reports DIR] titulos [NUMBER]                        (TitulosCommand.h)
 //   kovra-host [--db FILE] [--reports DIR] recibos [LAYOUT]                        (RecibosCommand.h)
@@ -19,6 +20,9 @@
 // reader of its bank (cnab240, brasil, bradescocnab240, real, itau, santander), and prints after each
 // the caption of Label8, TipoRetorno, whether BotaoProcessar is enabled and the rows of Q_Retorno.
 // Nothing is applied.
+//
+// --today: the run's clock, the host's and the library's, starts at noon of that day and runs on from
+// there, so the demo data made and every date printed are the same whenever the run starts.
 //
 // Exit status: 0 done, 1 an error, 3 the library refused the run after showing why, 4 the run ended
 // without recording a file (the written-file check refused it, or there was nothing to write).
@@ -40,9 +44,12 @@
 // platform
 #include "platform/db/Database.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/DateTime.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -60,6 +67,7 @@ struct Options {
     QString database = QStringLiteral("kovra-demo.db");
     QString library;
     QString reports;
+    QDate today; // null: the system clock
     QString command = QStringLiteral("sync");
     QStringList arguments;
 };
@@ -125,6 +133,17 @@ const Generator *generatorOf(qint64 bank, const QString &layout) {
             return &g;
     return nullptr;
 }
+
+// The pinned day: noon of it when the run starts, the time running on from there.
+void pinClock(const QDate &today) {
+    const kf::rtl::TDateTime start = kf::rtl::FromQDate(today) + 0.5;
+    QElapsedTimer running;
+    running.start();
+    kf::rtl::setClock([start, running] { return start + double(running.elapsed()) / kf::rtl::kMillisecondsPerDay; });
+}
+
+// The clock the library is handed: the host's own.
+double hostClock() { return kf::rtl::Now(); }
 
 // The database component the host's forms run their queries on.
 const QString kHostBase = QStringLiteral("Kovra_Host");
@@ -275,6 +294,8 @@ int retorno(void *lib, QSqlDatabase &db, const Options &options) {
 
 int run(const Options &options, bool headless) {
     QTextStream err(stderr);
+    if (options.today.isValid())
+        pinClock(options.today); // before the demo data takes its dates from it
     kf::host::RefuseEarlierLayout(options.database); // before anything is written beside it
     const bool isNew = !QFileInfo::exists(options.database);
     kf::host::HostDatabaseOptions dbOptions;
@@ -313,6 +334,8 @@ int run(const Options &options, bool headless) {
             entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(dialogs);
             entry<kovrafin::SetModalDriverProc>(lib, "kovrafin_SetModalDriver")(kf::hostapp::closeModalForm);
         }
+        if (options.today.isValid())
+            entry<kovrafin::SetClockProc>(lib, "kovrafin_SetClock")(hostClock);
         entry<kovrafin::DBSyncProc>(lib, "DBSync")(nullptr, &db, nullptr);
         if (options.command == QLatin1String("sync")) {
             QTextStream(stdout) << "DBSync: " << options.database << Qt::endl;
@@ -372,15 +395,22 @@ int main(int argc, char **argv) {
             options.library = args[++i];
         else if (args[i] == QLatin1String("--reports") && i + 1 < args.size())
             options.reports = args[++i];
-        else if (!args[i].startsWith(QLatin1String("--")) && !commandSeen) {
+        else if (args[i] == QLatin1String("--today") && i + 1 < args.size()) {
+            options.today = QDate::fromString(args[++i], Qt::ISODate);
+            if (!options.today.isValid()) {
+                QTextStream(stderr) << "kovra-host: --today takes a day as YYYY-MM-DD, not " << args[i] << Qt::endl;
+                return 1;
+            }
+        } else if (!args[i].startsWith(QLatin1String("--")) && !commandSeen) {
             options.command = args[i];
             commandSeen = true;
         } else if (!args[i].startsWith(QLatin1String("--")))
             options.arguments << args[i];
         else {
-            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [sync | send [PAYMENT] | "
-                                   "retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | boletos FORM [FIRST] | "
-                                   "duplicatas fandrowick|tolvereth | titulos [NUMBER] | recibos [LAYOUT] | cheques | modalidades]"
+            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [--today YYYY-MM-DD] "
+                                   "[sync | send [PAYMENT] | retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | "
+                                   "boletos FORM [FIRST] | duplicatas fandrowick|tolvereth | titulos [NUMBER] | "
+                                   "recibos [LAYOUT] | cheques | modalidades]"
                                 << Qt::endl;
             return 1;
         }

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/SqliteValues.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QByteArray>
@@ -15,6 +16,9 @@
 namespace kf::host {
 
 namespace {
+
+using db::oracle::ResultText;
+using db::oracle::ValueText;
 
 // One statement on the routine's own connection, schema names mapped; finalised with the object.
 class Stmt {
@@ -103,7 +107,7 @@ void permissaoUsuario(sqlite3_context *ctx, int, sqlite3_value **argv)
     resultOfQuery(ctx, st);
 }
 
-struct Parcela {
+struct SplitPart {
     double empenho = 0;
     bool semObjeto = true;
     double objeto = 0;
@@ -112,7 +116,7 @@ struct Parcela {
 
 // The title's cost rows replaced by the parts, each weight's share of the title's value rounded to the
 // cent, the last part taking what the rounding left.
-void substituiRateio(sqlite3_context *ctx, sqlite3_value *titulo, const std::vector<Parcela> &partes, double total)
+void replaceSplit(sqlite3_context *ctx, sqlite3_value *titulo, const std::vector<SplitPart> &partes, double total)
 {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     Stmt valor(db, "SELECT VALOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
@@ -128,7 +132,7 @@ void substituiRateio(sqlite3_context *ctx, sqlite3_value *titulo, const std::vec
         return;
     double distribuido = 0;
     for (std::size_t i = 0; i < partes.size(); ++i) {
-        const Parcela &p = partes[i];
+        const SplitPart &p = partes[i];
         const double parte = i + 1 == partes.size() ? std::round((valorTitulo - distribuido) * 100) / 100
                                                     : std::round(valorTitulo * p.peso / total * 100) / 100;
         distribuido += parte;
@@ -147,7 +151,7 @@ void substituiRateio(sqlite3_context *ctx, sqlite3_value *titulo, const std::vec
 }
 
 // Reads (ledger code, cost object, weight) rows into parts; false after setting the error.
-bool lePartes(sqlite3_context *ctx, Stmt &st, std::vector<Parcela> &partes, double &total)
+bool readParts(sqlite3_context *ctx, Stmt &st, std::vector<SplitPart> &partes, double &total)
 {
     if (!st.ok()) {
         sqlite3_result_error(ctx, st.error(), -1);
@@ -155,7 +159,7 @@ bool lePartes(sqlite3_context *ctx, Stmt &st, std::vector<Parcela> &partes, doub
     }
     int rc;
     while ((rc = st.step()) == SQLITE_ROW) {
-        Parcela p{st.number(0), st.isNull(1), st.number(1), st.number(2)};
+        SplitPart p{st.number(0), st.isNull(1), st.number(1), st.number(2)};
         total += p.peso;
         partes.push_back(p);
     }
@@ -174,15 +178,15 @@ void geraCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
             "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM KOVRA_MAT.NOTA_ENTRADA_CUSTO"
             " WHERE SEQUENCIAL_NOTA_ENTRADA = ?1 ORDER BY ORDEM");
     st.bind(1, argv[0]);
-    std::vector<Parcela> partes;
+    std::vector<SplitPart> partes;
     double total = 0;
-    if (!lePartes(ctx, st, partes, total))
+    if (!readParts(ctx, st, partes, total))
         return;
     if (partes.empty() || total == 0) {
         sqlite3_result_null(ctx);
         return;
     }
-    substituiRateio(ctx, argv[1], partes, total);
+    replaceSplit(ctx, argv[1], partes, total);
 }
 
 // KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(rate table, title): the title's split
@@ -193,15 +197,15 @@ void incluirCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
             "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL FROM KOVRA_GER.TABELA_RATEIO_ITEM"
             " WHERE ID_TABELA_RATEIO = ?1 ORDER BY ORDEM");
     st.bind(1, argv[0]);
-    std::vector<Parcela> partes;
+    std::vector<SplitPart> partes;
     double total = 0;
-    if (!lePartes(ctx, st, partes, total))
+    if (!readParts(ctx, st, partes, total))
         return;
     if (partes.empty()) {
         sqlite3_result_error(ctx, "Tabela de rateio sem itens", -1);
         return;
     }
-    substituiRateio(ctx, argv[1], partes, total);
+    replaceSplit(ctx, argv[1], partes, total);
 }
 
 // KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(receivable, date): its value less the rebate, 0 once settled
@@ -232,7 +236,7 @@ void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv)
     QStringList ordens;
     int rc;
     while ((rc = st.step()) == SQLITE_ROW)
-        ordens << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(st.column(0))));
+        ordens << ValueText(st.column(0));
     if (rc != SQLITE_DONE) {
         sqlite3_result_error(ctx, st.error(), -1);
         return;
@@ -241,8 +245,7 @@ void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const QByteArray texto = ordens.join(QStringLiteral(", ")).toUtf8();
-    sqlite3_result_text(ctx, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+    ResultText(ctx, ordens.join(QStringLiteral(", ")));
 }
 
 struct Routine {

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/SqliteValues.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -18,6 +19,10 @@
 namespace kf::host {
 
 namespace {
+
+using db::oracle::ResultText;
+using db::oracle::ResultTextOrNull;
+using db::oracle::ValueText;
 
 // A title's amounts at a date: its value, what its settlements dated up to the date paid of it (its
 // payments and its invoice payments, each converted from its own currency into the one asked),
@@ -87,16 +92,8 @@ void resultVariant(sqlite3_context *ctx, const QVariant &v)
         sqlite3_result_double(ctx, v.toDouble());
     else if (v.canConvert<qint64>() && v.typeId() != QMetaType::QString)
         sqlite3_result_int64(ctx, v.toLongLong());
-    else {
-        const QByteArray utf8 = v.toString().toUtf8();
-        sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-}
-
-QString text(sqlite3_value *v)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+    else
+        ResultText(ctx, v.toString());
 }
 
 // The password of the roles the library sets; unset, every role that needs one is refused.
@@ -124,14 +121,14 @@ bool sameSecret(const QString &given, const QString &expected)
 // SET ROLE as the server answers it: NONE and ALL need no password, any other role the host's.
 void setRole(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const QString role = text(argv[0]);
+    const QString role = ValueText(argv[0]);
     bool granted = false;
     if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         granted = role == QLatin1String("NONE") || role == QLatin1String("ALL");
     } else {
         RoleSetting &r = roleSetting();
         QMutexLocker lock(&r.mutex);
-        granted = r.secret && sameSecret(text(argv[1]), *r.secret);
+        granted = r.secret && sameSecret(ValueText(argv[1]), *r.secret);
     }
     if (!granted) {
         const QByteArray message = QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role).toUtf8();
@@ -164,13 +161,7 @@ void getNoDelete(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ct
 
 void mensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const QString out = TranslateErrorMessage(text(argv[0]));
-    if (out.isEmpty()) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const QByteArray utf8 = out.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    ResultTextOrNull(ctx, TranslateErrorMessage(ValueText(argv[0])));
 }
 
 bool run(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &bind = {})

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/SqliteValues.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -13,17 +14,8 @@ namespace kf::host {
 
 namespace {
 
-QString text(sqlite3_value *v)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
-}
-
-void resultText(sqlite3_context *ctx, const QString &value)
-{
-    const QByteArray utf8 = value.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
+using db::oracle::ResultText;
+using db::oracle::ValueText;
 
 QString digits(const QString &value)
 {
@@ -50,7 +42,7 @@ void formataCnpj(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    resultText(ctx, masked(text(argv[0]), QStringLiteral("##.###.###/####-##")));
+    ResultText(ctx, masked(ValueText(argv[0]), QStringLiteral("##.###.###/####-##")));
 }
 
 // KOVRA.FORMATA_CPF(number): "###.###.###-##"; NULL stays NULL.
@@ -58,7 +50,7 @@ void formataCpf(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    resultText(ctx, masked(text(argv[0]), QStringLiteral("###.###.###-##")));
+    ResultText(ctx, masked(ValueText(argv[0]), QStringLiteral("###.###.###-##")));
 }
 
 // KOVRA.FORMATA_RG_INSCRICAO(registration, person type, state): a legal person's São Paulo
@@ -67,10 +59,11 @@ void formataRgInscricao(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const QString inscricao = text(argv[0]).trimmed();
-    if (text(argv[1]) == QLatin1String("J") && text(argv[2]) == QLatin1String("SP") && digits(inscricao).size() == 12)
-        return resultText(ctx, masked(inscricao, QStringLiteral("###.###.###.###")));
-    resultText(ctx, inscricao);
+    const QString inscricao = ValueText(argv[0]).trimmed();
+    if (ValueText(argv[1]) == QLatin1String("J") && ValueText(argv[2]) == QLatin1String("SP")
+        && digits(inscricao).size() == 12)
+        return ResultText(ctx, masked(inscricao, QStringLiteral("###.###.###.###")));
+    ResultText(ctx, inscricao);
 }
 
 struct Statement {
@@ -156,7 +149,7 @@ void concatena(sqlite3_context *ctx, sqlite3_value **argv, Column column)
         return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
     if (parts.isEmpty())
         return sqlite3_result_null(ctx);
-    resultText(ctx, parts.join(QStringLiteral(", ")));
+    ResultText(ctx, parts.join(QStringLiteral(", ")));
 }
 
 void concatenaNumero(sqlite3_context *ctx, int, sqlite3_value **argv) { concatena(ctx, argv, Column::Numero); }
@@ -187,7 +180,7 @@ void titulosPagosCheque(sqlite3_context *ctx, int, sqlite3_value **argv)
         return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
     if (parts.isEmpty())
         return sqlite3_result_null(ctx);
-    resultText(ctx, parts.join(QStringLiteral(", ")));
+    ResultText(ctx, parts.join(QStringLiteral(", ")));
 }
 
 struct Routine {

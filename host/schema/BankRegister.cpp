@@ -37,11 +37,11 @@ const char *const kTables[] = {
 };
 
 // The files each paying bank's remittance and return go through (typed in lower case).
-struct Pagamento {
+struct PaymentFiles {
     int banco;
     const char *leiaute;
 };
-const Pagamento kPagamentos[] = {
+const PaymentFiles kPaymentFiles[] = {
     {1, "brasil"}, {33, "santander"}, {104, "cnab240"}, {237, "bradesco"}, {341, "itau"},
     {356, "real"}, {399, "hsbc"},     {409, "unibanco"}, {422, "safra"},  {745, "citibank"},
     {41, "cnab240"}, {637, "cnab240"}, {756, "cnab240"},
@@ -114,12 +114,12 @@ const char *const kDemo[] = {
 };
 
 // Field rows: the 44-digit collection bar code and the 47-digit typeable line.
-struct Campo {
+struct BarCodeField {
     int sequencial, tipoCodBar, banco, ordem;
     const char *descricao, *nomeCampo;
     int posicao, tamanho, tipo;
 };
-const Campo kCampos[] = {
+const BarCodeField kBarCodeFields[] = {
     {1, 1, 237, 1, "Banco", "CODIGO_BANCO_FORNECEDOR", 1, 3, 0},
     {2, 1, 237, 2, "Moeda", "CODIGO_INDICE", 4, 1, 0},
     {3, 1, 237, 3, "Digito Verificador", "DIGITO_CODIGO_BARRA", 5, 1, 0},
@@ -140,19 +140,19 @@ const Campo kCampos[] = {
 };
 
 // Movement kinds: the statement's credits and debits, and the kinds of the demo's movements.
-struct Especie {
+struct MovementKind {
     const char *codigo, *descricao, *tipo;
 };
-const Especie kEspecies[] = {
+const MovementKind kMovementKinds[] = {
     {"CRE", "CREDITOS", "C"}, {"DEB", "DEBITOS", "D"},  {"CHE", "CHEQUE", "D"},
     {"CHQ", "CHEQUE AVULSO", "D"}, {"TED", "TRANSFERENCIA", "D"}, {"EST", "ESTORNO", "C"},
 };
 
-struct Historico {
+struct MovementHistory {
     int codigo;
     const char *descricao, *especie;
 };
-const Historico kHistoricos[] = {
+const MovementHistory kMovementHistories[] = {
     {10, "DEPOSITO EM DINHEIRO", "CRE"}, {11, "TRANSFERENCIA RECEBIDA", "CRE"},
     {20, "TARIFA BANCARIA", "DEB"},      {21, "PAGAMENTO DE TITULO", "DEB"},
 };
@@ -171,12 +171,12 @@ QStringList BankRegisterSchemaStatements() { return statements(kTables); }
 QStringList BankRegisterDemoStatements()
 {
     QStringList s = statements(kDemo);
-    for (const Pagamento &p : kPagamentos)
+    for (const PaymentFiles &p : kPaymentFiles)
         s << QStringLiteral("UPDATE KOVRA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_%1',"
                             " RETORNO_PAGAMENTO_ELETRONICO = 'ex_processar_retorno_%1' WHERE CODIGO_BANCO = %2")
                  .arg(QLatin1String(p.leiaute))
                  .arg(p.banco);
-    for (const Campo &c : kCampos)
+    for (const BarCodeField &c : kBarCodeFields)
         s << QStringLiteral("INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR,"
                             " ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, %2, %3, %4, '%5', '%6', %7, %8, %9)")
                  .arg(c.sequencial)
@@ -187,11 +187,11 @@ QStringList BankRegisterDemoStatements()
                  .arg(c.posicao)
                  .arg(c.tamanho)
                  .arg(c.tipo);
-    for (const Especie &e : kEspecies)
+    for (const MovementKind &e : kMovementKinds)
         s << QStringLiteral("INSERT INTO KOVRA_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO)"
                             " VALUES ('%1', '%2', '%3')")
                  .arg(QLatin1String(e.codigo), QLatin1String(e.descricao), QLatin1String(e.tipo));
-    for (const Historico &h : kHistoricos)
+    for (const MovementHistory &h : kMovementHistories)
         s << QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO,"
                             " CODIGO_ESPECIE_MOVIMENTO) VALUES (%1, '%2', '%3')")
                  .arg(h.codigo)

@@ -46,7 +46,7 @@ const Cheque kCheques[] = {
 };
 
 // The titles the cheques pay: key, supplier, kind, bank number, value, paying bank, movement.
-struct Titulo {
+struct ChequeTitle {
     int chave, fornecedor, especie;
     QString numeroBanco;
     double valor;
@@ -54,8 +54,8 @@ struct Titulo {
     int movimento;
 };
 
-QList<Titulo> titulos() {
-    QList<Titulo> t = {
+QList<ChequeTitle> chequeTitles() {
+    QList<ChequeTitle> t = {
         {5001, 10, 1, QStringLiteral("00088101"), 1000, "237", 7001},
         {5002, 10, 1, QStringLiteral("00088102"), 234.78, "NULL", 7001},
         {5003, 12, 3, QStringLiteral("-"), 480, "1", 7003},
@@ -90,7 +90,7 @@ QStringList ChequesDemoStatements()
                    .arg(c.conta)
                    .arg(QLatin1String(c.documento), dia, QLatin1String(c.valor), QString::fromUtf8(c.nominal),
                         QLatin1String(c.empenho));
-    for (const Titulo &t : titulos()) {
+    for (const ChequeTitle &t : chequeTitles()) {
         out << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
                               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
                               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_BAIXA, VALOR_PAGO, CODIGO_TIPO_BAIXA, ORIGEM,"

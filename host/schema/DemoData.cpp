@@ -8,6 +8,7 @@
 #include "host/schema/Cheques.h"
 #include "host/schema/Receipts.h"
 #include "host/schema/PayablesOrigins.h"
+#include "host/schema/SqlLiteral.h"
 #include "host/schema/PayablesCost.h"
 #include "host/schema/PayablesInvoices.h"
 #include "host/schema/PayablesHistory.h"
@@ -15,8 +16,6 @@
 namespace kf::host {
 
 namespace {
-
-QString quoted(const QString &text) { return QLatin1Char('\'') + QString(text).replace(u'\'', QLatin1String("''")) + u'\''; }
 
 struct Account {
     int sequencial;

@@ -1,4 +1,5 @@
 #include "host/schema/ModalityLists.h"
+#include "host/schema/SqlLiteral.h"
 
 #include <span>
 
@@ -33,9 +34,9 @@ struct Item {
     const char *codigo;
     const char *descricao;
 };
-struct Lista {
+struct BankList {
     int banco;
-    std::span<const Item> itens;
+    std::span<const Item> items;
 };
 
 // The modalities each bank offers, captioned as its lists show them.
@@ -106,7 +107,7 @@ constexpr Item kSicoob[] = {
     {"41", "TED - Outra Titularidade"},
     {"43", "TED - Mesma Titularidade"},
 };
-constexpr Lista kModalidades[] = {{41, kBanrisul}, {422, kSafra}, {637, kSofisa}, {756, kSicoob}};
+constexpr BankList kBankModalities[] = {{41, kBanrisul}, {422, kSafra}, {637, kSofisa}, {756, kSicoob}};
 
 // A few finalities, service types and TED finalities per bank.
 constexpr Item kFinalidadesDoc[] = {{"01", "Crédito em Conta Corrente"}, {"03", "Pagamento de Duplicatas/Títulos"},
@@ -116,7 +117,7 @@ constexpr Item kTiposServico[] = {{"01", "Cobrança"}, {"20", "Pagamento Fornece
 constexpr Item kFinalidadesTed[] = {{"5", "Pagamento a Fornecedores"}, {"10", "Crédito em Conta"},
                                     {"99999", "Outros"}};
 
-QString texto(const char *t) { return QString::fromUtf8(t).replace(u'\'', QStringLiteral("''")); }
+QString quotedUtf8(const char *text) { return quoted(QString::fromUtf8(text)); }
 
 } // namespace
 
@@ -131,25 +132,25 @@ QStringList ModalityListsSchemaStatements()
 QStringList ModalityListsStatements()
 {
     QStringList s;
-    for (const Lista &l : kModalidades)
-        for (const Item &i : l.itens)
+    for (const BankList &l : kBankModalities)
+        for (const Item &i : l.items)
             s << QStringLiteral("INSERT INTO KOVRA_FIN.MODALIDADE_PAGTO_BANCO (CODIGO_BANCO, MODALIDADE_PAGAMENTO,"
-                                " DESCRICAO_MODALIDADE, EVIAR_OBSERVACAO) VALUES (%1, '%2', '%3', 0)")
+                                " DESCRICAO_MODALIDADE, EVIAR_OBSERVACAO) VALUES (%1, %2, %3, 0)")
                      .arg(l.banco)
-                     .arg(texto(i.codigo), texto(i.descricao));
-    for (const Lista &l : kModalidades) {
+                     .arg(quotedUtf8(i.codigo), quotedUtf8(i.descricao));
+    for (const BankList &l : kBankModalities) {
         for (const Item &i : kFinalidadesDoc)
-            s << QStringLiteral("INSERT INTO KOVRA_FIN.FINALIDADE_DOC_BANCO VALUES (%1, '%2', '%3')")
+            s << QStringLiteral("INSERT INTO KOVRA_FIN.FINALIDADE_DOC_BANCO VALUES (%1, %2, %3)")
                      .arg(l.banco)
-                     .arg(texto(i.codigo), texto(i.descricao));
+                     .arg(quotedUtf8(i.codigo), quotedUtf8(i.descricao));
         for (const Item &i : kTiposServico)
-            s << QStringLiteral("INSERT INTO KOVRA_FIN.COMP_TIPO_SERVICO_BANCO VALUES (%1, '%2', '%3')")
+            s << QStringLiteral("INSERT INTO KOVRA_FIN.COMP_TIPO_SERVICO_BANCO VALUES (%1, %2, %3)")
                      .arg(l.banco)
-                     .arg(texto(i.codigo), texto(i.descricao));
+                     .arg(quotedUtf8(i.codigo), quotedUtf8(i.descricao));
         for (const Item &i : kFinalidadesTed)
-            s << QStringLiteral("INSERT INTO KOVRA_FIN.FINALIDADE_TED_BANCO VALUES (%1, '%2', '%3')")
+            s << QStringLiteral("INSERT INTO KOVRA_FIN.FINALIDADE_TED_BANCO VALUES (%1, %2, %3)")
                      .arg(l.banco)
-                     .arg(texto(i.codigo), texto(i.descricao));
+                     .arg(quotedUtf8(i.codigo), quotedUtf8(i.descricao));
     }
     // M-40's supplier (at bank 237) with a PIX key, an e-mail; M-40 with an electronic-payment remark.
     s << QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'FINANCEIRO@ACOFORTE.COM.BR'"

@@ -187,6 +187,7 @@ const DemoTitle kDemoTitles[] = {
     {demo::kTituloBoletoBB, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-60", "200.00", 10, demo::kUsuario},
     {demo::kTituloCreditoSicoob, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-61", "100.00", 10, demo::kUsuario},
     {demo::kTituloPixBanrisul, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-62", "65.00", 10, demo::kUsuario},
+    {demo::kTituloPixQrCodeItau, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-63", "40.00", 10, demo::kUsuario},
 };
 
 QString demoTitle(const DemoTitle &t)
@@ -405,6 +406,11 @@ const char *const kDemoLinks[] = {
     "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
     " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_COMPENSACAO, TIPO_CHAVE, CHAVE_PIX)"
     " VALUES (3621, 3462, 41, '45', 'Transferências via PIX', '009', '02', 'financeiro@kovra.com.br')",
+    // A PIX QR code at Itaú
+    "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+    " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, PIX_QRCODE) VALUES (3631,"
+    " 3463, 341, '47', 'PIX QR-CODE', '20', '00020126360014BR.GOV.BCB.PIX0114112223330001815204000053039865406"
+    "40.005802BR5925METALURGICA ACOFORTE LTDA6009SAO PAULO62070503***6304A1B2')",
     // The other demo modalities carry their title's value
     "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE M SET VALOR = (SELECT T.VALOR FROM KOVRA_FIN.TITULO_PAGAR T"
     " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR) WHERE M.VALOR IS NULL",

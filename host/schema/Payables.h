@@ -58,6 +58,9 @@ inline constexpr int kTituloCreditoSicoob = 3461; // "M-61", 100.00, modality kM
 inline constexpr int kModalidadeCreditoSicoob = 3611;
 inline constexpr int kTituloPixBanrisul = 3462;   // "M-62", 65.00, modality kModalidadePixBanrisul
 inline constexpr int kModalidadePixBanrisul = 3621;
+// A PIX QR code at Itaú ("47") of supplier 10, whose e-mail key the supplier's record holds.
+inline constexpr int kTituloPixQrCodeItau = 3463; // "M-63", 40.00, modality kModalidadePixQrCodeItau
+inline constexpr int kModalidadePixQrCodeItau = 3631;
 } // namespace demo
 
 // Tables, views and sequences; run before the views of the remittance items, which read the titles.

@@ -20,17 +20,14 @@
 #include "foundation/Extenso.h"
 // subsystems
 #include "remittance/HostForms.h"
+#include "returns/HostForms.h"
 
 #include <QString>
 
 class QWidget;
 
-namespace kf::rtl {
-class TextFileWriter;
-}
 namespace kf::ui {
 class DialogService;
-class Form;
 }
 
 namespace kovrafin {
@@ -42,33 +39,9 @@ using TF_Enviar_Pagamento_Banco_Senha = kf::remittance::TF_Enviar_Pagamento_Banc
 using TOpenDialog = kf::remittance::TOpenDialog;
 
 // Return-processing form (argument of the return-file entry points, as the address of the host's
-// form variable).
-struct TF_Processar_Retorno {
-    kf::ui::TButton *BotaoProcessar = nullptr;     // enabled or disabled by the reader at the end
-    kf::ui::TEdit *Edit2 = nullptr;                // full path of the return file
-    kf::db::Query *Q_Retorno = nullptr;            // result table, one row per recognised payment
-    kf::ui::TLabel *Label8 = nullptr;              // kind of return read from the header
-    kf::db::Query *Q_LocalizaPagamento = nullptr;  // item lookup by id_titulo_pagar_modalidade
-    int TipoRetorno = 0;                           // 1: a scheduling confirmation
-    kf::ui::Form *Formulario = nullptr;            // the form itself, repainted after the first pass over the file
-};
-
-// Trade-bill form (argument of the trade-bill entry points, as the address of the host's form
-// variable).
-struct TF_Duplicata {
-    kf::db::DataSet *Q_Romaneio = nullptr;
-    kf::foundation::TExtenso *Extenso1 = nullptr;
-    kf::db::Query *Q_Duplicata = nullptr;
-    kf::textprint::TRDprint *RDprint1 = nullptr;
-    kf::db::Query *Q_QuantidadeRomaneio = nullptr;
-    kf::db::Query *Q_NotaSaida = nullptr;
-    kf::db::Query *Q_Observacao = nullptr;
-    QString TextoExtenso, LinhaExtenso1, LinhaExtenso2, LinhaExtenso3;
-    QString SQLBaseDuplicata;
-    kf::rtl::TextFileWriter *ArquivoImpressao = nullptr;
-    QString TextoComplementar;
-    bool CondicaoInformada = false;
-};
+// form variable) and trade-bill form (argument of the trade-bill entry points, likewise).
+using TF_Processar_Retorno = kf::returns::TF_Processar_Retorno;
+using TF_Duplicata = kf::returns::TF_Duplicata;
 
 // Slip prints take the address of the host's variable holding the dataset of receivable titles
 // and the address of the host's variable holding its text printer.
@@ -152,6 +125,11 @@ void kovrafin_SetModalDriver(int (*driver)(QWidget *window));
 // windows. Takes ownership of service.
 void kovrafin_SetDialogService(kf::ui::DialogService *service);
 
+// Hosts that run on a day of their choosing (tests, demos): the library reads the date and time from
+// now, a TDateTime (days since 30/12/1899, the time of day as the fraction), instead of the system
+// clock. Null goes back to the system clock.
+void kovrafin_SetClock(double (*now)());
+
 } // extern "C"
 
 // The entry-point types, for hosts that look the names up with dlsym.
@@ -163,6 +141,7 @@ using ProcessarRetornoProc = void (*)(TF_Processar_Retorno **);
 using SetDialogServiceProc = void (*)(kf::ui::DialogService *);
 using ModalDriver = int (*)(QWidget *window);
 using SetModalDriverProc = void (*)(ModalDriver);
+using SetClockProc = void (*)(double (*)());
 using TituloPagarProc = void (*)(void *, bool);
 using ImpressaoChequePelvoraProc = void (*)(void *, bool);
 using ImprimeBoletosProc = void (*)(TDataSetVariable *, TRDprintVariable *);

@@ -4,11 +4,14 @@
 
 // this subsystem
 #include "bridge/Biblioteca.h"
+#include "bridge/TituloPagar.h"
+#include "bridge/ImpressaoChequePelvora.h"
 // platform
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
-#ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
+// subsystems
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
@@ -20,9 +23,6 @@
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoItau.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
-#endif
-
-#ifdef KOVRAFIN_HAS_RETURNS
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoBrasil.h"
@@ -33,9 +33,6 @@
 #include "returns/U_ProcessarRetornoSafra.h"
 #include "returns/U_ProcessarRetornoSantander.h"
 #include "returns/U_ProcessarRetornoUnibanco.h"
-#endif
-
-#ifdef KOVRAFIN_HAS_SLIP_PRINTS
 #include "returns/U_Impressao_Boleto_Morquel.h"
 #include "returns/U_Impressao_Duplicata_Fandrowick.h"
 #include "returns/U_Impressao_Duplicata_Tolvereth.h"
@@ -43,12 +40,6 @@
 #include "returns/U_Imprime_Boletos_Nota_Saida_Bradesco.h"
 #include "returns/U_Imprime_Boletos_Nota_Saida_Credinosp.h"
 #include "returns/U_Imprime_Boletos_Nota_Saida_Real.h"
-#endif
-
-#ifdef KOVRAFIN_HAS_PAYABLES
-#include "bridge/TituloPagar.h"
-#include "bridge/ImpressaoChequePelvora.h"
-#endif
 
 #include <memory>
 
@@ -58,7 +49,6 @@ void DBSync(void *Ignorado1, void *Handle, void *Ignorado2) { kf::bridge::DBSync
 
 void LibExit() { kf::bridge::LibExit(); }
 
-#ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
 void ex_gera_pagamento_eletronico_bradesco(kovrafin::TF_Enviar_Pagamento_Banco **F_Enviar,
                                            kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoBradesco(F_Enviar, F_Senha);
@@ -113,9 +103,7 @@ void ex_gera_pagamento_eletronico_cnab240(kovrafin::TF_Enviar_Pagamento_Banco **
                                           kovrafin::TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
     kf::remittance::GeraPagamentoEletronicoCNAB240(F_Enviar, F_Senha);
 }
-#endif
 
-#ifdef KOVRAFIN_HAS_RETURNS
 void ex_processar_retorno_cnab240(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoCNAB240(F); }
 void ex_processar_retorno_brasil(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoBrasil(F); }
 void ex_processar_retorno_bradescocnab240(kovrafin::TF_Processar_Retorno **F) {
@@ -128,9 +116,7 @@ void ex_processar_retorno_bradesco(kovrafin::TF_Processar_Retorno **F) { kf::ret
 void ex_processar_retorno_hsbc(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoHSBC(F); }
 void ex_processar_retorno_unibanco(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoUnibanco(F); }
 void ex_processar_retorno_safra(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoSafra(F); }
-#endif
 
-#ifdef KOVRAFIN_HAS_SLIP_PRINTS
 void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
     kf::returns::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(Dados, RDprint);
 }
@@ -158,12 +144,9 @@ void ex_impressao_duplicata_fandrowick(kovrafin::TF_Duplicata **F_Duplicata) {
 void ex_impressao_duplicata_tolvereth(kovrafin::TF_Duplicata **F_Duplicata) {
     kf::returns::Impressao_Duplicata_Tolvereth(F_Duplicata);
 }
-#endif
 
-#ifdef KOVRAFIN_HAS_PAYABLES
 void ex_titulo_pagar(void *, bool Modal) { kf::bridge::TituloPagar(Modal); }
 void ex_impressao_cheque_pelvora(void *, bool Modal) { kf::bridge::ImpressaoChequePelvora(Modal); }
-#endif
 
 void kovrafin_SetModalDriver(int (*driver)(QWidget *window)) {
     if (!driver) {
@@ -175,6 +158,10 @@ void kovrafin_SetModalDriver(int (*driver)(QWidget *window)) {
 
 void kovrafin_SetDialogService(kf::ui::DialogService *service) {
     kf::ui::app().SetDialogs(std::unique_ptr<kf::ui::DialogService>(service));
+}
+
+void kovrafin_SetClock(double (*now)()) {
+    kf::rtl::setClock(now ? kf::rtl::Clock(now) : kf::rtl::Clock());
 }
 
 } // extern "C"

@@ -150,7 +150,7 @@ void ExcluirEmTransacao(db::Query &tabela, const std::function<void(std::uint8_t
 }
 
 bool EmEdicao(const db::Query *tabela) {
-    return tabela && (tabela->State() == db::DataSetState::Insert || tabela->State() == db::DataSetState::Edit);
+    return tabela && tabela->IsEditOrInsert();
 }
 
 bool TemAlteracoes(const db::Query *tabela) {

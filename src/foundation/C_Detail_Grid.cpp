@@ -16,7 +16,7 @@ namespace {
 const QColor kAzulClaro(157, 157, 255);
 
 bool emEdicao(const db::DataSet *t) {
-    return t && (t->State() == db::DataSetState::Edit || t->State() == db::DataSetState::Insert);
+    return t && t->IsEditOrInsert();
 }
 
 } // namespace
@@ -88,9 +88,7 @@ void TF_Detail_Grid::FormActivate(ui::TObject *) {
     // The window is activated again whenever another window (an error message, say) gives the
     // activation back: a record already being entered or changed is kept as it stands. Starting
     // again would post it unconfirmed, or fail once more and bring the error back without end.
-    const db::DataSetState estado = MainTable->State();
-    if ((operation == QLatin1Char('A') || operation == QLatin1Char('N')) &&
-        (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert))
+    if ((operation == QLatin1Char('A') || operation == QLatin1Char('N')) && MainTable->IsEditOrInsert())
         return;
     if (operation == QLatin1Char('A')) {
         MainTable->Edit();

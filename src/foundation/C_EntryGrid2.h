@@ -80,7 +80,7 @@ public:
     // fields follow the columns of the initial SQL.
     void AtualizaValueFields(const QString &pChaveUnica);
     // Clicks on one title alternate ascending and descending; another title starts ascending.
-    void OnCliqueTitulo(ui::TDBGrid &Grid, const ui::GridColumn &Column);
+    void OnCliqueTitulo(ui::TDBGrid &grade, const ui::GridColumn &Column);
 
     virtual void B_FiltroClick(ui::TObject *Sender);
     virtual void B_PrintClick(ui::TObject *Sender);

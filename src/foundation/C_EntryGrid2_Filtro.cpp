@@ -123,9 +123,9 @@ void ordena(db::Query &query, const QString &campoAspas, const QString &direcao)
 
 } // namespace
 
-void TF_EntryGrid2::OnCliqueTitulo(ui::TDBGrid &Grid, const ui::GridColumn &Column) {
+void TF_EntryGrid2::OnCliqueTitulo(ui::TDBGrid &grade, const ui::GridColumn &Column) {
     ui::HourGlass ampulheta;
-    db::Query *query = queryDaGrade(&Grid);
+    db::Query *query = queryDaGrade(&grade);
     if (!query) return;
     const QString campo = NomeCampoAspas(Column.FieldName);
     const QString asc = QStringLiteral(" ASC /* ORDER ASC */");

@@ -110,19 +110,16 @@ void OrdenaPesquisaPorColuna(ui::TDBGrid *&grid, const QString &fieldName) {
 // ---------------------------------------------------------------------------------------------
 // Form
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component *owner) : ui::Form(owner) {
+TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component *owner) : FormPesquisa(owner) {
     createControls();
     OnShow = [this](ui::TObject *s) { FormShow(s); };
-    B_OK->OnClick = [this](ui::TObject *s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
+    ligaBotoes();
     B_Pesquisa->OnClick = [this](ui::TObject *s) { B_PesquisaClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject *s) { DBGrid1DblClick(s); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn &column) {
         const QString name = column.FieldName; // reopening the query may rebuild the columns
         DBGrid1TitleClick(name);
     };
-    OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
-    Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
     Pesquisar1->OnClick = [this](ui::TObject *) { B_Pesquisa->Click(); };
     Pesquisar2->OnClick = [this](ui::TObject *) {
         B_Pesquisa->Click();
@@ -133,46 +130,14 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component *owner) : ui::Form(owner) {
 TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 
 void TF_PesquisaGlobal::createControls() {
-    SetName(QStringLiteral("F_PesquisaGlobal"));
-    SetCaption(QStringLiteral("Pesquisa "));
-    SetClientSize(426, 336);
+    criaFormulario("F_PesquisaGlobal", 426, 336);
     SetPosition(ui::TPosition::poScreenCenter);
     SetBorderStyle(ui::TFormBorderStyle::bsDialog);
 
-    Query = new db::Query(this);
-    Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
-    DataSource1 = new db::DataSource(this);
-    DataSource1->SetDataSet(Query);
-
-    Panel_ToolBar = new ui::TPanel(this);
-    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
-    Panel_ToolBar->SetHeight(30);
-    auto button = [this](ui::TSpeedButton *&b, const char *name, const QString &caption, int left) {
-        b = new ui::TSpeedButton(this);
-        b->SetName(QLatin1String(name));
-        b->SetParent(Panel_ToolBar);
-        b->SetCaption(caption);
-        b->SetFlat(true);
-        b->SetBounds(left, 2, 75, 25);
-    };
-    button(B_OK, "B_OK", QStringLiteral("&OK"), 2);
-    button(B_Cancela, "B_Cancela", QStringLiteral("&Cancela"), 77);
-    button(B_Tabela, "B_Tabela", QStringLiteral("&Tabela"), 160);
-    B_Tabela->SetVisible(false);
-
-    PopupMenu2 = new ui::TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = PopupMenu2->AddItem(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
-                                     ui::TextToShortCut(QStringLiteral("Enter")));
-
-    Panel1 = new ui::TPanel(this);
-    Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->SetParent(this);
-    Panel1->SetAlign(ui::TAlign::alTop);
-    Panel1->SetHeight(62);
+    criaConsulta();
+    criaBarra();
+    Pesquisar2 = criaMenuLocalizar("Pesquisar2");
+    criaPainel(62);
     Panel1->SetPopupMenu(PopupMenu2);
 
     Label1 = new ui::TLabel(this);
@@ -202,41 +167,9 @@ void TF_PesquisaGlobal::createControls() {
     Word_Search->SetParent(Panel1);
     Word_Search->SetBounds(8, 36, 300, 21);
 
-    B_Pesquisa = new ui::TSpeedButton(this);
-    B_Pesquisa->SetName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->SetParent(Panel1);
-    B_Pesquisa->SetCaption(QStringLiteral("&Pesquisar"));
-    B_Pesquisa->SetFlat(true);
-    B_Pesquisa->SetBounds(316, 34, 90, 25);
+    B_Pesquisa = botao(Panel1, "B_Pesquisa", QStringLiteral("&Pesquisar"), 316, 34, 90);
 
-    const GradePesquisa g = MontaGradePesquisa(this, DataSource1, QStringLiteral("&Pesquisar"));
-    DBGrid1 = g.DBGrid1;
-    PopupMenu1 = g.PopupMenu1;
-    Pesquisar1 = g.Pesquisar1;
-    N1 = g.N1;
-    OK1 = g.OK1;
-    Cancela1 = g.Cancela1;
-}
-
-GradePesquisa MontaGradePesquisa(ui::Form *form, db::DataSource *source, const QString &captionPesquisar) {
-    GradePesquisa g;
-    g.PopupMenu1 = new ui::TPopupMenu(form); // the form frees what it owns
-    g.PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    g.Pesquisar1 = g.PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), captionPesquisar,
-                                         ui::TextToShortCut(QStringLiteral("F3")));
-    g.N1 = g.PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    g.OK1 = g.PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
-    g.Cancela1 = g.PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                       ui::TextToShortCut(QStringLiteral("Esc")));
-    g.DBGrid1 = new ui::TDBGrid(form);
-    g.DBGrid1->SetName(QStringLiteral("DBGrid1"));
-    g.DBGrid1->SetParent(form);
-    g.DBGrid1->SetAlign(ui::TAlign::alClient);
-    g.DBGrid1->SetOptions(ui::dgTitles | ui::dgIndicator | ui::dgColumnResize | ui::dgColLines | ui::dgRowLines |
-                          ui::dgTabs | ui::dgRowSelect);
-    g.DBGrid1->SetPopupMenu(g.PopupMenu1);
-    g.DBGrid1->SetDataSource(source);
-    return g;
+    DBGrid1 = criaGrade(QStringLiteral("&Pesquisar"));
 }
 
 void TF_PesquisaGlobal::setSearchParameter() {
@@ -266,8 +199,6 @@ void TF_PesquisaGlobal::B_PesquisaClick(ui::TObject *) {
     Query->Open();
 }
 
-void TF_PesquisaGlobal::B_OKClick(ui::TObject *) { SetModalResult(ui::mrOk); }
-void TF_PesquisaGlobal::B_CancelaClick(ui::TObject *) { SetModalResult(ui::mrCancel); }
 void TF_PesquisaGlobal::DBGrid1DblClick(ui::TObject *) { B_OK->Click(); }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(const QString &fieldName) { OrdenaPesquisaPorColuna(DBGrid1, fieldName); }

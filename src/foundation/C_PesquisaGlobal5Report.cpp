@@ -23,12 +23,11 @@ const QString kSel = QStringLiteral("SEL");
 enum { Marcar, Desmarcar, Inverter };
 } // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : ui::Form(owner) {
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : FormPesquisaCampo(owner) {
     createControls();
     OnShow = [this](ui::TObject *s) { FormShow(s); };
     OnCloseQuery = [this](ui::TObject *s, bool &canClose) { FormCloseQuery(s, canClose); };
-    B_OK->OnClick = [this](ui::TObject *s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::TObject *s) { B_CancelaClick(s); };
+    ligaBotoes();
     B_Localiza->OnClick = [this](ui::TObject *s) { B_LocalizaClick(s); };
     Word_Search->OnChange = [this](ui::TObject *s) { Word_SearchChange(s); };
     Word_Search->OnKeyDown = [this](ui::TObject *, ui::Word &key, ui::TShiftState) {
@@ -39,8 +38,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : ui::F
         if (cxGrid1->Site()->CanFocus()) cxGrid1->Site()->SetFocus();
     };
     Pesquisar1->OnClick = [this](ui::TObject *) { B_Localiza->Click(); };
-    OK1->OnClick = [this](ui::TObject *) { B_OK->Click(); };
-    Cancela1->OnClick = [this](ui::TObject *) { B_Cancela->Click(); };
     auto situacao = [this](ui::TObject *) {
         if (!m_ajustandoSituacao) pesquisaUmaVez();
     };
@@ -54,74 +51,25 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component *owner) : ui::F
 }
 
 void TF_PesquisaGlobal5Report::createControls() {
-    SetName(QStringLiteral("F_PesquisaGlobal5Report"));
-    SetCaption(QStringLiteral("Pesquisa "));
-    SetClientSize(526, 380);
+    criaFormulario("F_PesquisaGlobal5Report", 526, 380);
 
-    Query = new db::Query(this);
-    Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    criaConsulta();
     // Ticks stay in the cache: nothing ever applies them, and the update object has no statements.
     Query->SetCachedUpdates(true);
     UPD_Query = new db::UpdateSQL(this);
     UPD_Query->setObjectName(QStringLiteral("UPD_Query"));
     Query->SetUpdateObject(UPD_Query);
-    DataSource1 = new db::DataSource(this);
-    DataSource1->SetDataSet(Query);
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                                     ui::TextToShortCut(QStringLiteral("F3")));
-    N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
-    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   ui::TextToShortCut(QStringLiteral("Esc")));
-    PopupMenu2 = new ui::TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
-                                     ui::TextToShortCut(QStringLiteral("Enter")));
+    criaMenuGrade(QStringLiteral("&Localizar"));
+    Localizar1 = criaMenuLocalizar("Localizar1");
 
-    Panel_ToolBar = new ui::TPanel(this);
-    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
-    Panel_ToolBar->SetHeight(30);
-    B_OK = pesquisa::botao(this, Panel_ToolBar, "B_OK", QStringLiteral("&OK"), 2, 2);
-    B_Cancela = pesquisa::botao(this, Panel_ToolBar, "B_Cancela", QStringLiteral("&Cancela"), 77, 2);
-    B_Localiza = pesquisa::botao(this, Panel_ToolBar, "B_Localiza", QStringLiteral("&Localizar"), 160, 2);
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
-    B_Localiza->SetEnabled(false);
-    B_Tabela = pesquisa::botao(this, Panel_ToolBar, "B_Tabela", QStringLiteral("&Tabela"), 240, 2);
-    B_Tabela->SetVisible(false);
+    criaBarra(&B_Localiza);
 
-    Panel1 = new ui::TPanel(this);
-    Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->SetParent(this);
-    Panel1->SetAlign(ui::TAlign::alTop);
-    Panel1->SetHeight(50);
-    ComboBox1 = new ui::TComboBox(this);
-    ComboBox1->SetName(QStringLiteral("ComboBox1"));
-    ComboBox1->SetParent(Panel1);
-    ComboBox1->SetStyle(ui::TComboBoxStyle::csDropDownList);
-    ComboBox1->SetBounds(8, 4, 140, 21);
-    ComboBox2 = new ui::TComboBox(this);
-    ComboBox2->SetName(QStringLiteral("ComboBox2"));
-    ComboBox2->SetParent(Panel1);
-    ComboBox2->SetStyle(ui::TComboBoxStyle::csDropDownList);
-    ComboBox2->SetBounds(152, 4, 90, 21);
-    ComboBox2->SetItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")});
-    Word_Search = new ui::TEdit(this);
-    Word_Search->SetName(QStringLiteral("Word_Search"));
-    Word_Search->SetParent(Panel1);
-    Word_Search->SetBounds(246, 4, 180, 21);
+    criaPainel(50);
+    criaCampoOperador({8, 4, 140, 21}, {152, 4, 90, 21}, operadoresIniciadoPrimeiro());
+    criaPalavra({246, 4, 180, 21});
     Word_Search->SetPopupMenu(PopupMenu2);
-    RadioMaiuscula = pesquisa::radio(this, Panel1, "RadioMaiuscula", QStringLiteral("&Maiúsculas"), 8, 28);
-    RadioMinuscula = pesquisa::radio(this, Panel1, "RadioMinuscula", QStringLiteral("Mi&núsculas"), 100, 28);
-    RadioIdentico = pesquisa::radio(this, Panel1, "RadioIdentico", QStringLiteral("&Idêntico"), 192, 28);
-    RadioMaiuscula->SetChecked(true);
+    criaRegrasCaixa();
 
     pnlAtivo = new ui::TPanel(this);
     pnlAtivo->SetName(QStringLiteral("pnlAtivo"));
@@ -144,11 +92,11 @@ void TF_PesquisaGlobal5Report::createControls() {
     pnlMultiplasSelecao->SetParent(this);
     pnlMultiplasSelecao->SetAlign(ui::TAlign::alBottom);
     pnlMultiplasSelecao->SetHeight(30);
-    b_SelecionarTodos = pesquisa::botao(this, pnlMultiplasSelecao, "b_SelecionarTodos", QString(), 2, 2, 25);
+    b_SelecionarTodos = botao(pnlMultiplasSelecao, "b_SelecionarTodos", QString(), 2, 2, 25);
     b_SelecionarTodos->SetHint(QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = pesquisa::botao(this, pnlMultiplasSelecao, "b_DesmarcarTodos", QString(), 30, 2, 25);
+    b_DesmarcarTodos = botao(pnlMultiplasSelecao, "b_DesmarcarTodos", QString(), 30, 2, 25);
     b_DesmarcarTodos->SetHint(QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = pesquisa::botao(this, pnlMultiplasSelecao, "b_InverterSelecao", QString(), 58, 2, 25);
+    b_InverterSelecao = botao(pnlMultiplasSelecao, "b_InverterSelecao", QString(), 58, 2, 25);
     b_InverterSelecao->SetHint(QStringLiteral("Inverter Seleção"));
 
     cxGrid1 = new ui::TcxGrid(this);
@@ -195,12 +143,6 @@ std::array<TF_PesquisaGlobal5Report::ColunaGrade, 11> TF_PesquisaGlobal5Report::
 }
 
 void TF_PesquisaGlobal5Report::resetParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
-
-QString TF_PesquisaGlobal5Report::Predicado(const QString &operador, const QString &valor) {
-    const Comparacao c = MontaPredicado(operador, valor);
-    m_valorPesquisa = c.valor;
-    return c.fragmento;
-}
 
 void TF_PesquisaGlobal5Report::abreEnvolvido() {
     Query->Close();
@@ -316,8 +258,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TObject *) {
         return;
     }
     abreEnvolvido();
-    pesquisa::AplicaCondicao(*Query, pesquisa::regra(RadioMaiuscula, RadioMinuscula), ComboBox1->Text(),
-                             ComboBox2->Text(), Word_Search->Text(), m_valorPesquisa);
+    aplicaPesquisa();
     if (ativo) {
         const QString campo = parametrosPesquisa.nomeCampoAtivo;
         if (chkAtivos->Checked() && !chkInativos->Checked())
@@ -332,7 +273,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TObject *) {
         Query->Close();
         Query->Open();
     }
-    pesquisa::AceitaUnico(*Query, B_OK);
+    aceitaUnico(B_OK);
 }
 
 void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TObject *) {
@@ -381,12 +322,5 @@ void TF_PesquisaGlobal5Report::marcaTodos(int modo) {
 void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(ui::TObject *) { marcaTodos(Marcar); }
 void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(ui::TObject *) { marcaTodos(Desmarcar); }
 void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(ui::TObject *) { marcaTodos(Inverter); }
-
-void TF_PesquisaGlobal5Report::B_OKClick(ui::TObject *) { SetModalResult(ui::mrOk); }
-void TF_PesquisaGlobal5Report::B_CancelaClick(ui::TObject *) { SetModalResult(ui::mrCancel); }
-
-void CriaPesquisaGlobal5Report(ui::Component *owner) {
-    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
-}
 
 } // namespace kf::foundation

@@ -35,7 +35,7 @@ struct TParametrosPesquisa {
     bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal5Report : public ui::Form {
+class TF_PesquisaGlobal5Report : public FormPesquisaCampo {
 public:
     // The grid's columns: the tick box, nine data columns and the hidden active flag.
     static constexpr int kColunaSelecao = 0;
@@ -47,18 +47,7 @@ public:
 
     TParametrosPesquisa parametrosPesquisa;
 
-    ui::TPanel *Panel_ToolBar = nullptr;
-    ui::TSpeedButton *B_OK = nullptr;
-    ui::TSpeedButton *B_Cancela = nullptr;
     ui::TSpeedButton *B_Localiza = nullptr;
-    ui::TSpeedButton *B_Tabela = nullptr;
-    ui::TPanel *Panel1 = nullptr;
-    ui::TComboBox *ComboBox1 = nullptr;
-    ui::TComboBox *ComboBox2 = nullptr;
-    ui::TEdit *Word_Search = nullptr;
-    ui::TRadioButton *RadioMaiuscula = nullptr;
-    ui::TRadioButton *RadioMinuscula = nullptr;
-    ui::TRadioButton *RadioIdentico = nullptr;
     ui::TPanel *pnlAtivo = nullptr;
     ui::TCheckBox *chkAtivos = nullptr;
     ui::TCheckBox *chkInativos = nullptr;
@@ -72,21 +61,11 @@ public:
     // cxGrid1DBTableView1Column2 to cxGrid1DBTableView1Column10
     std::array<ui::TcxGridDBColumn *, kColunasDados> cxGrid1DBTableView1Column{};
     ui::TcxGridDBColumn *grdAtivo = nullptr;
-    ui::TPopupMenu *PopupMenu1 = nullptr;
-    ui::TMenuItem *Pesquisar1 = nullptr;
-    ui::TMenuItem *N1 = nullptr;
-    ui::TMenuItem *OK1 = nullptr;
-    ui::TMenuItem *Cancela1 = nullptr;
-    ui::TPopupMenu *PopupMenu2 = nullptr;
-    ui::TMenuItem *Localizar1 = nullptr;
-    db::Query *Query = nullptr;
     db::UpdateSQL *UPD_Query = nullptr;
-    db::DataSource *DataSource1 = nullptr;
 
     // The caller owns the list; nullptr when nothing was chosen. A failure inside resets the
     // parameters and goes on to the caller.
     std::unique_ptr<QStringList> Open();
-    QString Predicado(const QString &operador, const QString &valor);
 
     // The field each grid column shows (empty: none) and whether it is shown.
     struct ColunaGrade {
@@ -97,8 +76,6 @@ public:
 
     void FormShow(ui::TObject *Sender);
     void FormCloseQuery(ui::TObject *Sender, bool &CanClose);
-    void B_OKClick(ui::TObject *Sender);
-    void B_CancelaClick(ui::TObject *Sender);
     void B_LocalizaClick(ui::TObject *Sender);
     void Word_SearchChange(ui::TObject *Sender);
     void cxGrid1DBTableView1DblClick(ui::TObject *Sender);
@@ -118,12 +95,9 @@ private:
     void pesquisaUmaVez();
     void marcaTodos(int modo);
 
-    QString m_valorPesquisa;
     bool m_ajustandoSituacao = false;
 };
 
 extern TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report;
-// The instance stays with its owner until the owner is freed.
-void CriaPesquisaGlobal5Report(ui::Component *owner);
 
 } // namespace kf::foundation

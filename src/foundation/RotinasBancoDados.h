@@ -22,7 +22,15 @@ class Params;
 class Query;
 } // namespace kf::db
 
+class QObject;
+
 namespace kf::foundation {
+
+// A query on "Data_Base" with these lines: query itself set so, a new one for the caller, or a new one
+// named nome that owner frees.
+void ConsultaDataBase(db::Query &query, const QStringList &linhas);
+std::unique_ptr<db::Query> ConsultaDataBase(const QStringList &linhas);
+db::Query *ConsultaDataBase(QObject *owner, const QString &nome, const QStringList &linhas);
 
 // Each of these runs one statement on a query of its own on "Data_Base"; database errors propagate
 // unless said otherwise. Names spliced into the SQL come from the calling code, never from a user.

@@ -10,16 +10,25 @@
 
 namespace kf::foundation {
 
-namespace {
+void ConsultaDataBase(db::Query &query, const QStringList &linhas) {
+    query.SetDatabaseName(QStringLiteral("Data_Base"));
+    query.SQL.Assign(linhas);
+}
 
-// A query on the shared connection with the given lines.
-std::unique_ptr<db::Query> consulta(const QStringList &linhas, const QString &database = QStringLiteral("Data_Base")) {
+std::unique_ptr<db::Query> ConsultaDataBase(const QStringList &linhas) {
     auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(database);
-    q->SQL.Clear();
-    for (const QString &l : linhas) q->SQL.Add(l);
+    ConsultaDataBase(*q, linhas);
     return q;
 }
+
+db::Query *ConsultaDataBase(QObject *owner, const QString &nome, const QStringList &linhas) {
+    auto *q = new db::Query(owner); // the owner frees it
+    q->SetName(nome);
+    ConsultaDataBase(*q, linhas);
+    return q;
+}
+
+namespace {
 
 // A value as the text a parameter gives for it (dates in the short date format).
 QString comoTexto(const QVariant &v) {
@@ -33,7 +42,8 @@ QString comoTexto(const QVariant &v) {
 
 QString NomeEmpresa(double Codigo) {
     if (Codigo <= 0) return QStringLiteral("<Todas>");
-    auto q = consulta({QStringLiteral("select RAZAO_SOCIAL NOME from KOVRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    auto q = ConsultaDataBase(
+        {QStringLiteral("select RAZAO_SOCIAL NOME from KOVRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
     q->ParamByName(QStringLiteral("empresa")).SetAsFloat(Codigo);
     q->Open();
     return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NOME")).AsString().toUpper();
@@ -41,8 +51,8 @@ QString NomeEmpresa(double Codigo) {
 
 QImage LogotipoEmpresa() {
     try {
-        auto q = consulta({QStringLiteral("SELECT LOGOTIPO FROM KOVRA_FIS.EMPRESA"),
-                           QStringLiteral(" WHERE CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA")});
+        auto q = ConsultaDataBase({QStringLiteral("SELECT LOGOTIPO FROM KOVRA_FIS.EMPRESA"),
+                                   QStringLiteral(" WHERE CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA")});
         q->Open();
         if (q->IsEmpty()) return {};
         const db::Field &logo = q->FieldByName(QStringLiteral("LOGOTIPO"));
@@ -54,13 +64,13 @@ QImage LogotipoEmpresa() {
 }
 
 QString UsuarioBanco() {
-    auto q = consulta({QStringLiteral("select user \"USER\" from dual")});
+    auto q = ConsultaDataBase({QStringLiteral("select user \"USER\" from dual")});
     q->Open();
     return q->FieldByName(QStringLiteral("USER")).AsString();
 }
 
 int CodigoUsuarioBanco() {
-    auto q = consulta({QStringLiteral("select uid \"CODIGO_USER\" from dual")});
+    auto q = ConsultaDataBase({QStringLiteral("select uid \"CODIGO_USER\" from dual")});
     q->Open();
     return int(q->FieldByName(QStringLiteral("CODIGO_USER")).AsInteger());
 }
@@ -72,7 +82,7 @@ std::unique_ptr<db::Query> consultaPorChave(const QString &tabela, const QString
     QStringList linhas{QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + tabela +
                        QStringLiteral(" WHERE ") + chave + QStringLiteral(" = :1")};
     if (!condicao.isEmpty()) linhas << QStringLiteral("AND (") + condicao + QStringLiteral(")");
-    return consulta(linhas);
+    return ConsultaDataBase(linhas);
 }
 
 } // namespace
@@ -103,14 +113,14 @@ std::unique_ptr<db::Params> BuscarRegistro(const QString &Tabela, const QString 
 }
 
 QVariant ValorConfiguracao(const QString &Coluna) {
-    auto q = consulta({QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM KOVRA.CONFIG_KOVRA")});
+    auto q = ConsultaDataBase({QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM KOVRA.CONFIG_KOVRA")});
     q->Open();
     if (q->IsEmpty()) return {};
     return q->FieldByName(Coluna).AsVariant();
 }
 
 QVariant EmpresaAtual() {
-    auto q = consulta({QStringLiteral("select KOVRA.PKG_KOVRA.Get_Empresa EMPRESA from dual")});
+    auto q = ConsultaDataBase({QStringLiteral("select KOVRA.PKG_KOVRA.Get_Empresa EMPRESA from dual")});
     q->Open();
     return QVariant(int(q->FieldByName(QStringLiteral("EMPRESA")).AsInteger()));
 }
@@ -122,7 +132,7 @@ void SubstituirNoSQL(db::Query &Query, const QString &De, const QString &Para) {
 double ProximoValorSequencia(const QString &Sequencia) {
     const QString nome = rtl::Trim(Sequencia);
     try {
-        auto q = consulta({QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        auto q = ConsultaDataBase({QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
         q->Open();
         return q->FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
     } catch (const rtl::Exception &) {
@@ -131,13 +141,13 @@ double ProximoValorSequencia(const QString &Sequencia) {
 }
 
 rtl::TDateTime DataServidor() {
-    auto q = consulta({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    auto q = ConsultaDataBase({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
     q->Open();
     return q->FieldByName(QStringLiteral("Data")).AsDateTime();
 }
 
 void LimparClausulaIn(int Chave) {
-    auto q = consulta({QStringLiteral("DELETE KOVRA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    auto q = ConsultaDataBase({QStringLiteral("DELETE KOVRA.CLAUSULA_IN WHERE CHAVE = :Chave")});
     q->ParamByName(QStringLiteral("Chave")).SetAsInteger(Chave);
     q->ExecSQL();
 }
@@ -164,8 +174,8 @@ void GravarClausulaIn(int Chave, const QVariant &Valor) {
     default:
         throw rtl::EDatabaseError(QStringLiteral("Tipo de dado inválido!"));
     }
-    auto q = consulta({QStringLiteral("INSERT INTO KOVRA.CLAUSULA_IN ( CHAVE , "), coluna,
-                       QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+    auto q = ConsultaDataBase({QStringLiteral("INSERT INTO KOVRA.CLAUSULA_IN ( CHAVE , "), coluna,
+                               QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
     q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(Chave);
     db::Param &dados = q->ParamByName(QStringLiteral("DADOS"));
     if (coluna.startsWith(QLatin1String("NUMERO"))) dados.SetAsFloat(Valor.toDouble());
@@ -186,8 +196,8 @@ db::Query *AbrirConsulta(std::unique_ptr<db::Query> &Query, const QString &SQL) 
 }
 
 int EntidadeAtiva(double IdEntidade) {
-    auto q = consulta({QStringLiteral("select ativa"), QStringLiteral("  from kovra_ven.entidade"),
-                       QStringLiteral(" where id_entidade = :id_entidade")});
+    auto q = ConsultaDataBase({QStringLiteral("select ativa"), QStringLiteral("  from kovra_ven.entidade"),
+                               QStringLiteral(" where id_entidade = :id_entidade")});
     q->ParamByName(QStringLiteral("id_entidade")).SetAsFloat(IdEntidade);
     q->Open();
     return q->IsEmpty() ? 0 : int(q->FieldByName(QStringLiteral("ativa")).AsInteger());
@@ -195,12 +205,13 @@ int EntidadeAtiva(double IdEntidade) {
 
 int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QString &NumeroTitulo,
                                  const QString &Usuario, rtl::TDateTime Vencimento) {
-    auto q = consulta({QStringLiteral("select kovra_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,"),
-                       QStringLiteral("                                                      :codigo_fornecedor,"),
-                       QStringLiteral("                                                      :numero_titulo,"),
-                       QStringLiteral("                                                      :usuario_liberado,"),
-                       QStringLiteral("                                                      :data_vencimento) liberacao"),
-                       QStringLiteral("  from kovra.dual")});
+    auto q = ConsultaDataBase({
+        QStringLiteral("select kovra_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,"),
+        QStringLiteral("                                                      :codigo_fornecedor,"),
+        QStringLiteral("                                                      :numero_titulo,"),
+        QStringLiteral("                                                      :usuario_liberado,"),
+        QStringLiteral("                                                      :data_vencimento) liberacao"),
+        QStringLiteral("  from kovra.dual")});
     q->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(Empresa);
     q->ParamByName(QStringLiteral("codigo_fornecedor")).SetAsFloat(Fornecedor);
     q->ParamByName(QStringLiteral("numero_titulo")).SetAsString(NumeroTitulo);
@@ -211,8 +222,8 @@ int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QStrin
 }
 
 void LerParametrosSessao(QString &Texto) {
-    auto q = consulta({QStringLiteral("select * from kovra.kovra_session where name like '*BDE*%' order by n_value")},
-                      QStringLiteral("data_base"));
+    auto q = ConsultaDataBase(
+        {QStringLiteral("select * from kovra.kovra_session where name like '*BDE*%' order by n_value")});
     q->Open();
     QStringList linhas;
     for (q->First(); !q->Eof(); q->Next()) {

@@ -12,6 +12,21 @@ namespace kf::foundation {
 // Pieces both generations of the frame build with.
 namespace reportframe {
 QFont reportFont(int pointSize = 8, bool bold = false);
+// A text element (a label, a field's text, a check box) in a box of its own, not sized to its text, in
+// the reports' font.
+template <class T>
+T *addText(report::Band &band, const QString &name, double left, double top, double width, double height,
+           int pointSize, bool bold = false, bool italic = false) {
+    auto *t = band.add<T>(name);
+    t->Font = reportFont(pointSize, bold);
+    t->Font.setItalic(italic);
+    t->Left = left;
+    t->Top = top;
+    t->Width = width;
+    t->Height = height;
+    t->AutoSize = false;
+    return t;
+}
 report::Image *addImage(report::Band &band, const QString &name, double left, double top, double width, double height);
 // The title, right-aligned against the band's right edge.
 report::Label *addTitle(report::Band &band, double bandWidth);

@@ -47,15 +47,19 @@ QString ConverteLinhaDigitavel(const QString &Linha) {
 }
 
 std::optional<QString> VerificaCodigoBoleto(const QString &Texto, TipoLeiauteCodBar Tipo) {
+    const QString codigoIncorreto =
+        QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     if (Tipo == TipoLeiauteCodBar::LinhaDigitavel) {
         if (Texto.size() > 47) return QString::fromUtf8("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
         if (!confere(foundation::ValidarLinhaDigitavel, Texto))
             return QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+        // The three field digits leave the value and the due factor unchecked: the bar code the line
+        // stands for must pass its own general digit.
+        if (!confere(foundation::ValidarCodigoBarras, ConverteLinhaDigitavel(Texto))) return codigoIncorreto;
         return std::nullopt;
     }
     if (Texto.size() > 44) return QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-    if (!confere(foundation::ValidarCodigoBarras, Texto))
-        return QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+    if (!confere(foundation::ValidarCodigoBarras, Texto)) return codigoIncorreto;
     return std::nullopt;
 }
 

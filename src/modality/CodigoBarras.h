@@ -26,7 +26,8 @@ QString ConverteLinhaDigitavel(const QString &Linha);
 enum class TipoLeiauteCodBar : int { CodigoBarra = 0, LinhaDigitavel = 1 };
 
 // The check a boleto edit's text gets on leaving it: the message that refuses it, or none. A
-// character that is not a digit fails the check digit.
+// character that is not a digit fails the check digit. A typeable line whose field digits pass is
+// refused with the bar code's message when the bar code it converts to fails its general digit.
 std::optional<QString> VerificaCodigoBoleto(const QString &Texto, TipoLeiauteCodBar Tipo);
 
 // A field of a bar-code type's layout, in ORDEM order: the modality column it fills, its 1-based

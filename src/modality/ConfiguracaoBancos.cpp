@@ -138,9 +138,11 @@ constexpr EfeitoTela kContaSafra[] = {
     {.acao = A::Item, .controles = "rgpSafraCamaraCompensacao", .modalidades = "DOC, TED, CHQ", .exceto = true, .numero = 2},
     {.acao = A::Habilita, .controles = "rgpSafraCamaraCompensacao", .modalidades = "CHQ", .exceto = true, .sim = false},
     {.acao = A::Legenda, .controles = "tabSafraContaCorrente", .modalidades = "CHQ", .texto = "Cheque Administrativo"},
+    // The payee edits: the page's own bank edit and the account edits its credit sheet is built with.
     {.acao = A::Edicao,
-     .controles = "edtSafraBancoFornecedor edtSafraAgenciaFornecedor edtSafraDigitoAgenciaFornecedor "
-                  "edtSafraContaCorrenteFornecedor edtSafraDigitoContaCorrenteFornecedor"},
+     .controles = "edtSafraBancoFornecedor tabSafraContaCorrente_CODIGO_AGENCIA_FORNECEDOR "
+                  "tabSafraContaCorrente_DIGITO_AGENCIA_FORNECEDOR tabSafraContaCorrente_CONTA_CORRENTE_FORNECEDOR "
+                  "tabSafraContaCorrente_DIGITO_CONTA_FORNECEDOR"},
     {.acao = A::Habilita, .controles = "btnSafraBancoFornecedor"},
     {.acao = A::Saida, .controles = "edtSafraBancoFornecedor", .condicao = C::ComBancoFavorecido},
     {.acao = A::Item, .controles = "rgSafraTipoDocumento", .numero = 5},
@@ -265,8 +267,6 @@ const ConfiguracaoBanco kBancos[] = {
 };
 
 } // namespace
-
-std::span<const ConfiguracaoBanco> ConfiguracoesBancos() { return kBancos; }
 
 const ConfiguracaoBanco *ConfiguracaoDoBanco(int banco) {
     for (const ConfiguracaoBanco &b : kBancos)

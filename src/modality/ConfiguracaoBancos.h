@@ -106,7 +106,6 @@ struct ConfiguracaoBanco {
     std::span<const LinhaCampos> campos;
 };
 
-std::span<const ConfiguracaoBanco> ConfiguracoesBancos();
 // nullptr for every other bank.
 const ConfiguracaoBanco *ConfiguracaoDoBanco(int banco);
 } // namespace kf::modality

@@ -49,7 +49,9 @@ constexpr LinhaDespacho kLinhasPagfor[] = {
     {.codigos = "30", .aba = "TabDDA", .legendaAba = "Rastreamento de Titulos (DDA)", .rotina = despacho::DdaPagfor},
 };
 
-// Bank 237 on CNAB 240.
+// Bank 237 on CNAB 240. Its PIX payment type, like Itaú's, is set on a new row only: a stored row
+// keeps the purpose it was saved with.
+constexpr EscritaDespacho kPagamentoPix01[] = {{"FINALIDADE_DOC", "01"}};
 constexpr const char *kAbasBradesco[] = {"TabCreditoCCBradesco", "TabDupBancariaBradesco", "TabTributoBradesco",
                                          "TabIpvaBradeco",       "TabContasTributosComCodigoBarras", "TabPix"};
 constexpr LinhaDespacho kLinhasBradesco[] = {
@@ -59,7 +61,7 @@ constexpr LinhaDespacho kLinhasBradesco[] = {
     {.codigos = "16 18", .aba = "TabTributoBradesco", .nome = 1, .dados = 0, .exercicio = "Exercício (DDMMAAAA)"},
     {.codigos = "17 22", .aba = "TabTributoBradesco", .nome = 1, .dados = 0, .exercicio = "Exercício (MMAAAA)"},
     {.codigos = "25 27", .aba = "TabIpvaBradeco", .nome = 1, .dados = 0},
-    {.codigos = "45 47", .aba = "TabPix", .finalidade = "01", .rotina = despacho::PixBradesco, .ativa = false},
+    {.codigos = "45 47", .aba = "TabPix", .escritas = kPagamentoPix01, .rotina = despacho::PixBradesco, .ativa = false},
 };
 constexpr RegraDespacho kRegrasBradesco[] = {
     {"pnlDataExercicioBradesco", P::Visible, "16 17 18 22"},
@@ -160,6 +162,7 @@ constexpr RegraDespacho kRegrasReal[] = {
 };
 
 // Bank 341, Itaú.
+constexpr EscritaDespacho kPagamentoPix20[] = {{"FINALIDADE_DOC", "20"}};
 constexpr const char *kAbasItau[] = {"TabCreditoCCItau", "TabDupBancariaItau", "TabTributoItau", "TabIpvaItau", "tbPIX"};
 constexpr LinhaDespacho kLinhasItau[] = {
     {.codigos = "01 02 03 05 06 07 10 41 43 60", .aba = "TabCreditoCCItau", .nome = 1, .dados = 1},
@@ -168,7 +171,7 @@ constexpr LinhaDespacho kLinhasItau[] = {
     {.codigos = "16 18", .aba = "TabTributoItau", .nome = 1, .dados = 0, .exercicio = "Exercício (DDMMAAAA)"},
     {.codigos = "17 22", .aba = "TabTributoItau", .nome = 1, .dados = 0, .exercicio = "Exercício (MMAAAA)"},
     {.codigos = "25 27", .aba = "TabIpvaItau", .nome = 1, .dados = 0},
-    {.codigos = "45 47", .aba = "tbPIX", .finalidade = "20", .rotina = despacho::PixItau, .ativa = false},
+    {.codigos = "45 47", .aba = "tbPIX", .escritas = kPagamentoPix20, .rotina = despacho::PixItau, .ativa = false},
 };
 constexpr RegraDespacho kRegrasItau[] = {
     {"pnlDataExercicioItau", P::Visible, "16 17 18 22"},

@@ -1,6 +1,8 @@
 #include "modality/ModalidadePagamento.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace kf::modality {
 
@@ -98,45 +100,6 @@ constexpr ColunaModalidade kCalculadas[] = {
     {"LINHA_DIGITAVEL_BLOCO2", T::Texto, G::Boleto},
     {"LINHA_DIGITAVEL_BLOCO3", T::Texto, G::Boleto},
     {"LINHA_DIGITAVEL_BLOCO4", T::Texto, G::Boleto},
-};
-
-constexpr CodigoModalidade kCodigos[] = {
-    {"01", "Crédito em conta corrente"},
-    {"02", "Cheque pagamento / administrativo"},
-    {"03", "DOC/TED"},
-    {"04", "Cartão salário"},
-    {"05", "Crédito em conta poupança"},
-    {"06", "Crédito em conta corrente de mesma titularidade"},
-    {"07", "DOC \"D\""},
-    {"08", "TED STR"},
-    {"10", "OP à disposição"},
-    {"11", "Contas e tributos com código de barras"},
-    {"13", "Concessionárias"},
-    {"16", "Tributo DARF normal"},
-    {"17", "Tributo GPS"},
-    {"18", "Tributo DARF simples"},
-    {"19", "IPTU"},
-    {"21", "Tributo DARJ"},
-    {"22", "Tributo GARE-SP ICMS"},
-    {"23", "Tributo GARE-SP DR"},
-    {"24", "Tributo GARE-SP ITCMD"},
-    {"25", "IPVA"},
-    {"26", "Licenciamento"},
-    {"27", "DPVAT"},
-    {"28", "GR-PR com código de barras"},
-    {"30", "Liquidação de títulos do próprio banco"},
-    {"31", "Pagamento de títulos de outros bancos"},
-    {"35", "Ordem de crédito por teleprocessamento"},
-    {"41", "TED outra titularidade"},
-    {"43", "TED mesma titularidade"},
-    {"45", "Transferências via PIX"},
-    {"47", "PIX QR-CODE"},
-    {"60", "Cartão salário"},
-    {"071", "DOC COMPE"},
-    {"072", "Transferência entre contas Citibank"},
-    {"073", "Cheque administrativo"},
-    {"081", "Pagamento de boleto (ficha de compensação)"},
-    {"083", "TED"},
 };
 
 constexpr ItemValor kTipoContaBradescoHsbc[] = {{"1", "1 - Conta Corrente"}, {"2", "2 - Poupança"}};
@@ -321,6 +284,13 @@ constexpr ItemValor kFinalidadeBradesco240[] = {
     {"18", "Pagamento de honorários"},
     {"19", "Pagamento de prebenda (Remuneração a padres e sacerdotes)"},
 };
+// The Sofisa PIX tab's payment types: Bradesco's, its first caption starting with a blank.
+constexpr auto kFinalidadePixSofisa = [] {
+    std::array<ItemValor, std::size(kFinalidadeBradesco240)> l{};
+    std::copy(std::begin(kFinalidadeBradesco240), std::end(kFinalidadeBradesco240), l.begin());
+    l[0].legenda = " Crédito em Conta";
+    return l;
+}();
 
 } // namespace
 
@@ -333,8 +303,6 @@ const ColunaModalidade *Coluna(const QString &nome) {
             if (nome.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0) return &c;
     return nullptr;
 }
-
-std::span<const CodigoModalidade> CodigosModalidade() { return kCodigos; }
 
 bool NoGrupo(const QString &codigo, const QString &grupo) {
     // QString::contains of an empty text is true: an empty code would be in every group.
@@ -376,6 +344,7 @@ ListaValores FinalidadeItau() { return kFinalidadeItau; }
 ListaValores FinalidadeBoletoItau() { return kFinalidadeBoletoItau; }
 ListaValores FinalidadeTributoItau() { return kFinalidadeTributoItau; }
 ListaValores FinalidadeBradesco240() { return kFinalidadeBradesco240; }
+ListaValores FinalidadePixSofisa() { return kFinalidadePixSofisa; }
 } // namespace listas
 
 ListaValores TipoContribuinteDoBanco(int banco) {

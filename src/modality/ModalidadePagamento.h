@@ -36,13 +36,6 @@ std::span<const ColunaModalidade> ColunasModalidade();
 std::span<const ColunaModalidade> ColunasCalculadas();
 const ColunaModalidade *Coluna(const QString &nome);
 
-// A forma-de-lançamento code and what the lists call it.
-struct CodigoModalidade {
-    const char *codigo;
-    const char *significado;
-};
-std::span<const CodigoModalidade> CodigosModalidade();
-
 // The code groups the editor tests.
 inline constexpr const char *kGrupoCreditoConta = "01, 03, 05, 41, 43";
 inline constexpr const char *kGrupoBoletos = "30, 31";
@@ -94,7 +87,8 @@ ListaValores FinalidadeCreditoUnibanco();
 ListaValores FinalidadeItau();              // Itaú credit and PIX tabs
 ListaValores FinalidadeBoletoItau();        // slip tabs of Itaú and Bradesco CNAB 240
 ListaValores FinalidadeTributoItau();       // their tribute tabs
-ListaValores FinalidadeBradesco240();       // Bradesco CNAB 240 credit and PIX, Sofisa PIX
+ListaValores FinalidadeBradesco240();       // Bradesco CNAB 240 credit and PIX
+ListaValores FinalidadePixSofisa();         // Sofisa PIX: Bradesco's list, item 0 " Crédito em Conta"
 } // namespace listas
 
 // TIPO_CONTRIBUINTE as the page of a paying bank numbers it (a row keeps the number; the page it

@@ -30,15 +30,7 @@ constexpr PaginaDoBanco kPaginas[] = {
     {756, "TbSSicoob", nullptr, false},     {422, "tabSafra", nullptr, false},
 };
 
-db::Query *consulta(ui::Component *owner, const char *nome, std::initializer_list<const char *> sql) {
-    auto *q = new db::Query(owner); // the form frees it
-    q->SetName(QLatin1String(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    QStringList linhas;
-    for (const char *l : sql) linhas << QString::fromUtf8(l);
-    q->SQL.Assign(linhas);
-    return q;
-}
+using foundation::ConsultaDataBase;
 
 db::DataSource *fonte(ui::Component *owner, const char *nome, db::DataSet *dados) {
     auto *d = new db::DataSource(owner); // the form frees it
@@ -154,32 +146,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createComuns() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::createComponentes() {
-    Q_Grid = consulta(this, "Q_Grid", {});
+    Q_Grid = ConsultaDataBase(this, "Q_Grid", {});
     Q_Grid->SetCachedUpdates(true);
     Upd_Grid = new db::UpdateSQL(this); // holds no statements: the grid is never applied
     Upd_Grid->setObjectName(QStringLiteral("Upd_Grid"));
     Q_Grid->SetUpdateObject(Upd_Grid);
     DS_Grid = fonte(this, "DS_Grid", Q_Grid);
-    Q_ParametroPerifericos = consulta(this, "Q_ParametroPerifericos",
+    Q_ParametroPerifericos = ConsultaDataBase(this, "Q_ParametroPerifericos",
                                       {"select /*PRG #6018 */ *", "from kovra_pcp.parametro_balanca",
                                        "where codigo_empresa = :codigo_empresa", "and estacao = :estacao"});
-    Q_EmpresaLocal = consulta(this, "Q_EmpresaLocal",
+    Q_EmpresaLocal = ConsultaDataBase(this, "Q_EmpresaLocal",
                               {"select /*PRG #6018 */ cgc, razao_social, tipo_pessoa", "from kovra_fis.empresa",
                                "where codigo_empresa = :codigo_empresa"});
-    Q_ModalidadePagFor = consulta(this, "Q_ModalidadePagFor",
+    Q_ModalidadePagFor = ConsultaDataBase(this, "Q_ModalidadePagFor",
                                   {"select /*PRG #6018 */ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao",
                                    "from kovra_fin.v_descricao_modalidade_pagto", "where codigo_banco = :codigo_banco",
                                    "order by descricao_modalidade"});
     DS_ModalidadePagFor = fonte(this, "DS_ModalidadePagFor", Q_ModalidadePagFor);
-    Q_FinalidadeDocPagto = consulta(this, "Q_FinalidadeDocPagto",
+    Q_FinalidadeDocPagto = ConsultaDataBase(this, "Q_FinalidadeDocPagto",
                                     {"select /*PRG #6018 */ finalidade_doc, descricao_finalidade_doc, codigo_banco",
                                      "from kovra_fin.v_finalidade_doc_pagto", "where codigo_banco = :codigo_banco"});
     DS_FinalidadeDocPagto = fonte(this, "DS_FinalidadeDocPagto", Q_FinalidadeDocPagto);
-    Q_CompTipoServicoPagto = consulta(this, "Q_CompTipoServicoPagto",
+    Q_CompTipoServicoPagto = ConsultaDataBase(this, "Q_CompTipoServicoPagto",
                                       {"select /*PRG #6018 */ comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco",
                                        "from kovra_fin.v_comp_tipo_servico_pagto", "where codigo_banco = :codigo_banco"});
     DS_CompTipoServicoPagto = fonte(this, "DS_CompTipoServicoPagto", Q_CompTipoServicoPagto);
-    Q_FinalidadeTedPagto = consulta(this, "Q_FinalidadeTedPagto",
+    Q_FinalidadeTedPagto = ConsultaDataBase(this, "Q_FinalidadeTedPagto",
                                     {"select /*PRG #6018 */ finalidade_ted, descricao_finalidade_ted, codigo_banco",
                                      "from kovra_fin.v_finalidade_ted_pagto", "where codigo_banco = :codigo_banco"});
     DS_FinalidadeTedPagto = fonte(this, "DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);

@@ -66,8 +66,6 @@ struct LinhaFilialCitiBank {
     const char *codigo;
     const char *filial;
 };
-std::span<const LinhaTipoDocUnb> TiposDocUnb();
-std::span<const LinhaFilialCitiBank> FiliaisCitiBank();
 // The pick lists' SQL: constant rows from DUAL united with UNION ALL.
 QString MontaSQL_TipoDocUnb();
 QString MontaSQL_FilialCitiBank();

@@ -35,15 +35,10 @@ constexpr int kBancosChavePix[] = {341, 237, 41, 637};
 
 const QString kPagador = QStringLiteral(" REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ");
 
-std::unique_ptr<db::Query> consulta(const QStringList &sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL.Assign(sql);
-    return q;
-}
+using foundation::ConsultaDataBase;
 
 bool emEdicao(const db::DataSet &d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+    return d.IsEditOrInsert();
 }
 
 // A row's value bound as a number (bank, agency and account numbers are whole): Null stays Null.
@@ -63,7 +58,7 @@ void texto(db::Query &q, const char *parametro, const db::Field &f) {
 } // namespace
 
 std::optional<QVariant> BancoFornecedorPadrao(const db::DataSet &linha) {
-    auto q = consulta({
+    auto q = ConsultaDataBase({
         QStringLiteral("SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO_FORNECEDOR"),
         QStringLiteral("              FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
         QStringLiteral("             WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade"),
@@ -150,11 +145,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
         const QString modalidade = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
         bool bancoChave = false;
         for (int b : kBancosChavePix) bancoChave = bancoChave || banco == b;
-        if (!bancoChave || (modalidade != QLatin1String("45") && modalidade != QLatin1String("47"))) {
+        // A PIX row without a key (a QR code, a Banrisul transfer by bank data) writes its account, if
+        // it has one: the supplier's stored key is never replaced by none.
+        const bool temChave = !linha.FieldByName(QStringLiteral("chave_pix")).AsString().trimmed().isEmpty();
+        if (!bancoChave || (modalidade != QLatin1String("45") && modalidade != QLatin1String("47")) || !temChave) {
             AtualizaContaFornecedor();
         } else {
             DBM_chave_pixExit(Bradesco240.DBM_chave_pix);
-            auto q = consulta({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
+            auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
                                QStringLiteral("   SET tipo_chave = :tipo_chave, "),
                                QStringLiteral("       chave_pix  = :chave_pix "),
                                QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ")});
@@ -173,7 +171,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
     db::DataSet &linha = *MainTable;
     auto campo = [&linha](const char *nome) -> db::Field & { return linha.FieldByName(QLatin1String(nome)); };
-    auto q = consulta({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
+    // A row without the payee's bank, agency or account would blank the supplier's account.
+    for (const char *coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "conta_corrente_fornecedor"})
+        if (campo(coluna).AsString().trimmed().isEmpty()) {
+            ui::MessageBox(QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
+                                             "favorecido para atualizar o cadastro do fornecedor. "
+                                             "Por favor verifique."),
+                           QString::fromUtf8(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
+            rtl::Abort();
+        }
+    auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
                        QStringLiteral("   SET codigo_banco = :banco, "),
                        QStringLiteral("       codigo_agencia = :agencia, "),
                        QStringLiteral("       digito_agencia = :digito_agencia, "),

@@ -162,7 +162,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGradesBoleto() {
 }
 
 // The grid's events; the edits, buttons and groups of the family take theirs from the form's table.
+// Each bar-code edit takes at most a typeable line's 47 characters.
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosBoleto() {
+    for (const MembroCodBar &m : kFamilia)
+        if (auto *edit = Componente<ui::TCustomEdit>(*this, m.edit)) edit->SetMaxLength(47);
     Q_Grid->BeforeInsert = [this](db::DataSet *d) { Q_GridBeforeInsert(d); };
     Q_Grid->BeforeScroll = [this](db::DataSet *d) { Q_GridBeforeScroll(d); };
     Q_Grid->AfterScroll = [this](db::DataSet *d) { Q_GridAfterScroll(d); };
@@ -209,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
-    if (!MainTable || (MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert))
+    if (!MainTable || !MainTable->IsEditOrInsert())
         return;
     if (!Q_Grid->Active() || Q_Grid->IsEmpty()) return;
     const auto escreve = [this] {

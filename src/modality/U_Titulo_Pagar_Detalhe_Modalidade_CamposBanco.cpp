@@ -379,7 +379,7 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::BuscaTipoCodBarPadrao(double CodigoBa
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoExit(const char *edit, ui::TObject *) {
     const LinhaBancoFavorecido *l = linhaDoEdit(kBancosFavorecido, edit);
     if (!l || !MainTable || !MainTable->Active()) return;
-    if (l->soEditando && MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert) return;
+    if (l->soEditando && !MainTable->IsEditOrInsert()) return;
     db::Field &banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     db::Field &nome = MainTable->FieldByName(QStringLiteral("BANCO_CREDITO"));
     auto *campo = Componente<ui::TCustomEdit>(*this, l->edit);

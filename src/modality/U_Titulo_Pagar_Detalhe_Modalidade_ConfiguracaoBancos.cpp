@@ -31,7 +31,7 @@ bool naLista(const QString &modalidade, const char *lista) { return NoGrupo(moda
 
 db::Field &campo(F &f, const char *nome) { return f.MainTable->FieldByName(QLatin1String(nome)); }
 bool escrevendo(const db::DataSet &d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+    return d.IsEditOrInsert();
 }
 bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 void limpa(F &f, const char *colunas) {

@@ -149,6 +149,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ContasTributosCodBarExit(ui::TObject *S
     somenteLeitura(FindComponent(QLatin1String(folha->vencimento)), r.DataVencimento > 0);
 }
 
+// A block is checked when it is left; the bar code is composed only once all four blocks pass, and it
+// stays in the row only when the bar code's own check passes too.
 void TF_Titulo_Pagar_Detalhe_Modalidade::ContasTributosBlocoExit(ui::TObject *Sender) {
     const FolhaContasTributos *folha = folhaDe(*this, Sender);
     auto *bloco = dynamic_cast<ui::TCustomEdit *>(Sender);
@@ -157,30 +159,46 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ContasTributosBlocoExit(ui::TObject *Se
     if (bloco->Text().isEmpty()) return;
     ui::TCustomEdit *blocos[4];
     for (int i = 0; i < 4; ++i) blocos[i] = Componente<ui::TCustomEdit>(*this, folha->blocos[i]);
-    const RecusaBloco recusa = VerificaBloco(bloco->Text(), blocos[0] ? blocos[0]->Text() : QString());
-    if (recusa != RecusaBloco::Nenhuma) {
-        ui::MessageDlg(MensagemRecusaBloco(recusa),
-                       recusa == RecusaBloco::Digito ? ui::TMsgDlgType::mtError : ui::TMsgDlgType::mtWarning, ui::mbOK);
-        const Foco foco = recusa == RecusaBloco::Bloco1Vazio ? folha->bloco1Curto
-                          : recusa == RecusaBloco::Digito    ? folha->digitoFalho
+    const QString bloco1 = blocos[0] ? blocos[0]->Text() : QString();
+    // The block's refusal: its message, the focus by the sheet's rules, the silent abort.
+    const auto recusa = [&](ui::TCustomEdit *recusado, RecusaBloco motivo) {
+        ui::MessageDlg(MensagemRecusaBloco(motivo),
+                       motivo == RecusaBloco::Digito ? ui::TMsgDlgType::mtError : ui::TMsgDlgType::mtWarning, ui::mbOK);
+        const Foco foco = motivo == RecusaBloco::Bloco1Vazio ? folha->bloco1Curto
+                          : motivo == RecusaBloco::Digito    ? folha->digitoFalho
                                                              : Foco::Bloco;
         foca(foco == Foco::CodigoBarra ? FindComponent(QLatin1String(folha->codigo))
              : foco == Foco::Bloco1    ? blocos[0]
-                                       : bloco);
+                                       : recusado);
         rtl::Abort();
-    }
+    };
+    if (const RecusaBloco motivo = VerificaBloco(bloco->Text(), bloco1); motivo != RecusaBloco::Nenhuma)
+        recusa(bloco, motivo);
     for (ui::TCustomEdit *b : blocos)
         if (!b) return;
     const QString codigo = CodigoDosBlocos(blocos[0]->Text(), blocos[1]->Text(), blocos[2]->Text(), blocos[3]->Text());
     if (codigo.isEmpty()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).SetAsString(codigo);
-    ContasTributosCodBarExit(FindComponent(QLatin1String(folha->codigo)));
+    // A block refused before and left as typed keeps the code from being composed.
+    for (ui::TCustomEdit *b : blocos)
+        if (const RecusaBloco motivo = VerificaBloco(b->Text(), bloco1); motivo != RecusaBloco::Nenhuma)
+            recusa(b, motivo);
+    db::Field &codigoBarra = MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"));
+    const QVariant antes = codigoBarra.AsVariant();
+    codigoBarra.SetAsString(codigo);
+    try {
+        ContasTributosCodBarExit(FindComponent(QLatin1String(folha->codigo)));
+    } catch (...) {
+        // The bar code's check refused it: the row keeps the code it had.
+        if (antes.isNull()) codigoBarra.Clear();
+        else codigoBarra.SetAsVariant(antes);
+        throw;
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContasTributosClick(ui::TObject *Sender) {
     const FolhaContasTributos *folha = folhaDe(*this, Sender);
     if (!folha || !MainTable) return;
-    const bool editando = MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert;
+    const bool editando = MainTable->IsEditOrInsert();
     if (folha->limpaCodigo && FindComponent(QLatin1String(folha->limpaCodigo)) == Sender) {
         auto *edit = Componente<ui::TCustomEdit>(*this, folha->codigo);
         if (!edit) return;

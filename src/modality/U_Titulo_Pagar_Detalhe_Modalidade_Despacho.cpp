@@ -39,7 +39,7 @@ void cadaUm(const char *lista, const std::function<void(const char *)> &faz) {
 }
 
 bool emEdicao(const db::DataSet &d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+    return d.IsEditOrInsert();
 }
 bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 

@@ -43,7 +43,7 @@ bool membro(const ui::Form &f, const ui::TObject *c, std::span<const char *const
 }
 
 bool editando(const db::DataSet *d) {
-    return d && d->Active() && (d->State() == db::DataSetState::Edit || d->State() == db::DataSetState::Insert);
+    return d && d->Active() && d->IsEditOrInsert();
 }
 
 } // namespace

@@ -29,7 +29,7 @@ using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 db::Field &campo(F &f, const char *nome) { return f.MainTable->FieldByName(QLatin1String(nome)); }
 bool inserindo(F &f) { return f.MainTable->State() == db::DataSetState::Insert; }
 bool escrevendo(F &f) {
-    return f.MainTable->State() == db::DataSetState::Edit || f.MainTable->State() == db::DataSetState::Insert;
+    return f.MainTable->IsEditOrInsert();
 }
 bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 double numero(F &f, const char *nome) {

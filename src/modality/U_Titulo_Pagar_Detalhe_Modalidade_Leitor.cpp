@@ -14,6 +14,7 @@
 // foundation
 #include "foundation/RotinasBancoDados.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kf::modality {
@@ -133,6 +134,13 @@ const LuzLeitor kLuzes[] = {
     {"ComLedCtoSicoob", &Form::ComLedCtoSicoobChange, "LblCodBarCtoSicoob"},
 };
 
+// A bar-code reader sends digits: a bar code or a typeable line, 48 digits at most. Anything else is
+// noise on the line or a device that is no bar-code reader.
+bool ehCodigoDeBarras(const QString &codigo) {
+    return codigo.size() <= 48 &&
+           std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 } // namespace
 
 const char *DestinoDoPacote(int banco, bool tributo, bool cnab240) {
@@ -202,6 +210,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(ui::TObject *, const QString &Str) {
     const QString codigo = rtl::Trim(Str);
     if (!MainTable || !MainTable->Active()) return;
+    if (!ehCodigoDeBarras(codigo)) {
+        ui::MessageDlg(QString::fromUtf8("Atenção!\rO leitor de CodBar da porta %1 enviou um texto que não é um código de "
+                                         "barras: nada foi lido.")
+                           .arg(ComPortLeitor->Port()),
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        return;
+    }
     const int banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsInteger();
     const bool tributo = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString() == QLatin1String("11");
     const char *nome = DestinoDoPacote(banco, tributo, leiaute_pagfor == QLatin1String("CNAB 240"));

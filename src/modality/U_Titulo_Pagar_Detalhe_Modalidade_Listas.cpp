@@ -60,8 +60,6 @@ QString literal(const QString &texto) { return u'\'' + QString(texto).replace(u'
 
 } // namespace
 
-std::span<const LinhaTipoDocUnb> TiposDocUnb() { return kTiposDocUnb; }
-std::span<const LinhaFilialCitiBank> FiliaisCitiBank() { return kFiliais; }
 
 QString MontaSQL_TipoDocUnb() {
     QStringList linhas;

@@ -198,6 +198,8 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         auto *m = new ui::TDBMemo(&form);
         m->SetDataSource(fonte);
         m->SetDataField(coluna);
+        // A PIX key holds no line break, typed or pasted.
+        if (coluna == QLatin1String("CHAVE_PIX")) m->SetWantReturns(false);
         c = m;
         altura = 48;
         break;

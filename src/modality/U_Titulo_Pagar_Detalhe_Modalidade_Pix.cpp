@@ -84,7 +84,7 @@ QString maiusculasAZ(QString texto) {
 }
 
 bool editando(const db::DataSet *d) {
-    return d && (d->State() == db::DataSetState::Edit || d->State() == db::DataSetState::Insert);
+    return d && d->IsEditOrInsert();
 }
 
 } // namespace

@@ -94,7 +94,7 @@ void ReabreDoBanco(db::Query &detalhe, const db::DataSet &banco) {
 }
 
 bool EmEdicao(const db::DataSet &ds) {
-    return ds.State() == db::DataSetState::Insert || ds.State() == db::DataSetState::Edit;
+    return ds.IsEditOrInsert();
 }
 
 } // namespace kf::payables

@@ -24,7 +24,6 @@ struct ColunaBanco {
     bool grava;                   // written by the register's insert and update
     const char *padrao = nullptr; // a new bank's value: digits only are a number, anything else a text
 };
-std::span<const ColunaBanco> ColunasBanco();
 
 // The list query (wrapped for the title order) and the update object's three statements.
 QString SqlListaBancos();

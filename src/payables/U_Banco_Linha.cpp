@@ -102,7 +102,6 @@ QVariant valorPadrao(const char *texto) {
 
 } // namespace
 
-std::span<const ColunaBanco> ColunasBanco() { return kColunas; }
 
 QString SqlListaBancos() {
     QStringList colunas;

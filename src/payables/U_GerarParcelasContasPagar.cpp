@@ -185,7 +185,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject *) {
                        ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     db::Query &t = *m_editor.MainTable;
-    const bool emEdicao = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
+    const bool emEdicao = t.IsEditOrInsert();
     if (m_editor.AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && emEdicao)  // 3
         m_editor.Gravar(&t);
 

@@ -26,12 +26,7 @@ namespace kf::payables {
 
 namespace {
 
-void consulta(db::Query &q, std::initializer_list<const char *> linhas) {
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    QStringList sql;
-    for (const char *l : linhas) sql << QString::fromUtf8(l);
-    q.SQL.Assign(sql);
-}
+using foundation::ConsultaDataBase;
 
 } // namespace
 
@@ -40,7 +35,7 @@ rtl::TDateTime VencimentoParcela(ModoVencimento modo, rtl::TDateTime base, rtl::
     case ModoVencimento::ProjecaoDias: return anterior + Prazo;
     case ModoVencimento::DiaFixo: {
         db::Query q;
-    consulta(q, {"select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento ", "  from dual"});
+    ConsultaDataBase(q, {"select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento ", "  from dual"});
         q.ParamByName(QStringLiteral("data")).SetAsDate(base);
         q.ParamByName(QStringLiteral("parcela")).SetAsInteger(i);
         q.Open();
@@ -86,7 +81,7 @@ QString NumeroParcela(const NumeroDividido &numero, qint64 k) {
 
 std::optional<double> ValorUltimaParcela(const QVariant &Sequencial) {
     db::Query q;
-    consulta(q, {"SELECT /*PRG#6123*/  NVL((N.VALOR_TOTAL - SUM(NVL(T.VALOR,0))),0) Valor_UtilmaParcela",
+    ConsultaDataBase(q, {"SELECT /*PRG#6123*/  NVL((N.VALOR_TOTAL - SUM(NVL(T.VALOR,0))),0) Valor_UtilmaParcela",
                             "  FROM KOVRA_FIN.TITULO_PAGAR S, KOVRA_MAT.NOTA_ENTRADA N, KOVRA_FIN.TITULO_PAGAR T",
                             " WHERE S.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
                             "   AND N.SEQUENCIAL_NOTA_ENTRADA = S.SEQUENCIAL_NOTA_ENTRADA",
@@ -105,7 +100,7 @@ std::optional<double> ValorUltimaParcela(const QVariant &Sequencial) {
 bool NumeroTituloExiste(const QString &Numero, const QVariant &Empresa, const QVariant &Especie,
                         const QVariant &Fornecedor) {
     db::Query q;
-    consulta(q, {"SELECT /*PRG#6123*/ COUNT(*) QTDE FROM KOVRA_FIN.TITULO_PAGAR",
+    ConsultaDataBase(q, {"SELECT /*PRG#6123*/ COUNT(*) QTDE FROM KOVRA_FIN.TITULO_PAGAR",
                             " WHERE NUMERO_TITULO = :NUMERO_TITULO",
                             "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA",
                             "   AND SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO",
@@ -120,7 +115,7 @@ bool NumeroTituloExiste(const QString &Numero, const QVariant &Empresa, const QV
 
 void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Origem) {
     db::Query existe;
-    consulta(existe, {"SELECT COUNT(*) QTDE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR",
+    ConsultaDataBase(existe, {"SELECT COUNT(*) QTDE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR",
                                  " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
     existe.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Novo);
     existe.Open();
@@ -128,7 +123,7 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
 
     // The source rows by key, so the row that absorbs the difference is always the same one.
     db::Query fonte;
-    consulta(fonte, {"SELECT /*PRG#6123*/ CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO",
+    ConsultaDataBase(fonte, {"SELECT /*PRG#6123*/ CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO",
                                 "  FROM KOVRA_FIN.CUSTO_TITULO_PAGAR",
                                 " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
                                 " ORDER BY ID_CUSTO_TITULO_PAGAR"});
@@ -161,7 +156,7 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
     }
 
     db::Query insere;
-    consulta(insere, 
+    ConsultaDataBase(insere, 
         {"INSERT /*PRG#6123*/ INTO KOVRA_FIN.CUSTO_TITULO_PAGAR",
          "  (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_CUSTO_TITULO_PAGAR, ID_HISTORICO)",
          "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :VALOR, :CODIGO_EMPENHO, :ORIGEM,",
@@ -254,7 +249,8 @@ struct DadosFonte {
 
 DadosFonte LeFonte(const QVariant &Sequencial) {
     db::Query q;
-    consulta(q, {"SELECT /*PRG #6123*/ NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_FORNECEDOR",
+    ConsultaDataBase(q,
+        {"SELECT /*PRG #6123*/ NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_FORNECEDOR",
                             "  FROM KOVRA_FIN.TITULO_PAGAR",
                             " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Sequencial);
@@ -326,16 +322,16 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
         }
         // 5.9 and 5.10: the title and its split commit together, so an instalment never stands
         // without its split; a failure of either rolls that instalment back alone.
-        db::Database *base = db::Database::Find(QStringLiteral("Data_Base"));
-        if (!base) db::DatabaseError(QStringLiteral("Unknown database: Data_Base"));
-        const bool propria = !base->InTransaction();
-        if (propria) base->StartTransaction();
+        db::Database *banco = db::Database::Find(QStringLiteral("Data_Base"));
+        if (!banco) db::DatabaseError(QStringLiteral("Unknown database: Data_Base"));
+        const bool propria = !banco->InTransaction();
+        if (propria) banco->StartTransaction();
         try {
             CopiaTitulo(novo, S, D, V, numeroAtual, O, pedido.previsao, pedido.Local, pedido.Emissao);
             CopiaRateioParcela(V, novo, S);
-            if (propria) base->Commit();
+            if (propria) banco->Commit();
         } catch (...) {                                                                  // 5.11
-            if (propria && base->InTransaction()) base->Rollback();
+            if (propria && banco->InTransaction()) banco->Rollback();
             novo = 0;
             throw;
         }

@@ -25,14 +25,7 @@ TF_Impressao_Cheque_Pelvora *F_Impressao_Cheque_Pelvora = nullptr;
 
 namespace {
 
-db::Query *consulta(ui::Component *owner, const char *nome, std::initializer_list<const char *> sql) {
-    auto *q = new db::Query(owner); // the owner frees it
-    q->SetName(QLatin1String(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    for (const char *l : sql)
-        q->SQL.Add(QString::fromUtf8(l));
-    return q;
-}
+using foundation::ConsultaDataBase;
 
 void erro(const QString &texto, ui::Control *foco) {
     ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
@@ -166,47 +159,47 @@ void TF_Impressao_Cheque_Pelvora::createQueries() {
     TB_Banco->SetTableName(QStringLiteral("KOVRA_FIN.BANCO"));
     TB_Banco->SetIndexFieldNames(QStringLiteral("CODIGO_BANCO"));
 
-    Q_Total = consulta(this, "Q_Total",
+    Q_Total = ConsultaDataBase(this, "Q_Total",
                        {"SELECT /*PRG #4163*/ SUM(Valor) TOTAL", "  FROM work_cheque",
                         " WHERE imprime = 1 AND sequencial_conta_corrente = :conta"});
     // Ordered first, then limited: the faces, the numbering and the list take the same cheques.
-    Q_Cheque = consulta(this, "Q_Cheque",
+    Q_Cheque = ConsultaDataBase(this, "Q_Cheque",
                         {"SELECT /*PRG #4163*/ Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario",
                          "  FROM (SELECT Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario",
                          "          FROM work_cheque",
                          "         WHERE imprime = 1 AND sequencial_conta_corrente = :conta",
                          "         ORDER BY Documento, Nominal, Sequencial_Movimento_Bancario)",
                          " WHERE rownum <= :qtde"});
-    Q_Update_Movimento = consulta(this, "Q_Update_Movimento",
+    Q_Update_Movimento = ConsultaDataBase(this, "Q_Update_Movimento",
                                   {"UPDATE /*PRG #4163*/ KOVRA_FIN.Movimento_Bancario",
                                    "   SET Documento = :doc, Nominal = :nome",
                                    " WHERE Sequencial_Movimento_Bancario = :sequencial"});
-    Q_Banco = consulta(this, "Q_Banco",
+    Q_Banco = ConsultaDataBase(this, "Q_Banco",
                        {"SELECT /*PRG #4163*/ nome, codigo_banco, sequencial_conta_corrente", "  FROM KOVRA_FIN.Banco",
                         " WHERE codigo_banco = :codigo"});
-    Q_ContaBanco = consulta(this, "Q_ContaBanco",
+    Q_ContaBanco = ConsultaDataBase(this, "Q_ContaBanco",
                             {"SELECT /*PRG #4163*/ C.NUMERO_CONTA, A.CODIGO_AGENCIA",
                              "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A",
                              " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :conta",
                              "   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"});
-    Q_Agencia = consulta(this, "Q_Agencia",
+    Q_Agencia = ConsultaDataBase(this, "Q_Agencia",
                          {"SELECT /*PRG #4163*/ Nome, sequencial_agencia", "  FROM KOVRA_FIN.Agencia",
                           " WHERE Codigo_Banco = :banco AND Codigo_Agencia = :agencia"});
-    Q_Conta = consulta(this, "Q_Conta",
+    Q_Conta = ConsultaDataBase(this, "Q_Conta",
                        {"SELECT /*PRG #4163*/ nome, sequencial_conta_corrente", "  FROM KOVRA_FIN.Conta_Corrente",
                         " WHERE sequencial_agencia = :agencia AND TO_NUMBER(numero_conta) = :numero"});
-    Q_Numero = consulta(this, "Q_Numero",
+    Q_Numero = ConsultaDataBase(this, "Q_Numero",
                         {"SELECT /*PRG #4163*/ documento", "  FROM KOVRA_FIN.movimento_bancario",
                          " WHERE sequencial_conta_corrente = :conta AND codigo_especie_movimento = 'CHE'",
                          "   AND documento <> '-'"});
-    Q_Parametros = consulta(this, "Q_Parametros",
+    Q_Parametros = ConsultaDataBase(this, "Q_Parametros",
                             {"SELECT /*PRG #4163*/ P.IMPRIMIR_VALOR_EXTENSO",
                              "  FROM KOVRA_FIN.PARAMETROS P, KOVRA_FIN.MOVIMENTO_BANCARIO M",
                              " WHERE P.CODIGO_EMPRESA = M.CODIGO_EMPRESA",
                              "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial"});
-    Q_Cidade = consulta(this, "Q_Cidade",
+    Q_Cidade = ConsultaDataBase(this, "Q_Cidade",
                         {"SELECT /*PRG #4163*/ cidade FROM KOVRA_FIS.Empresa WHERE codigo_empresa = :empresa"});
-    Q_Impressao_Verso = consulta(
+    Q_Impressao_Verso = ConsultaDataBase(
         this, "Q_Impressao_Verso",
         {"SELECT /*PRG #4163*/ TRIM(T.NUMERO_TITULO) NUMERO_TITULO, TRIM(T.NUMERO_TITULO_BANCO) NUMERO_TITULO_BANCO,",
          "       TRIM(E.CODIGO_ESPECIE) CODIGO_ESPECIE",
@@ -217,7 +210,7 @@ void TF_Impressao_Cheque_Pelvora::createQueries() {
          "   AND T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR",
          "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
          " ORDER BY M.Documento, T.SEQUENCIAL_TITULO_PAGAR"});
-    Q_Impressao = consulta(
+    Q_Impressao = ConsultaDataBase(
         this, "Q_Impressao",
         {"SELECT /*PRG #4163*/ M.Codigo_Especie_Movimento, M.Data, RPAD(T.NUMERO_TITULO, 10) NUMERO_TITULO,",
          "       T.Codigo_Fornecedor, RPAD(KOVRA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 40) Razao_Social,",

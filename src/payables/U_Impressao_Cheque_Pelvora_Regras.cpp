@@ -145,6 +145,7 @@ constexpr PecaCopia kTitulo[] = {{3, C::Especie}, {1, C::NumeroTitulo}, {1, C::R
 constexpr PecaCopia kContinua[] = {{7, C::Texto, "CONTINUA NA PROXIMA COPIA"}};
 constexpr PecaCopia kContinuacao[] = {{7, C::Texto, "CONTINUACAO DA COPIA ANTERIOR         Copia: "}, {0, C::Contador}};
 
+// The header's twelve lines, a title line (kTitulo) and the break between two pages of a copy.
 const LinhaCopia kCabecalho[] = {kContador, kBanco, kAgenciaData, kVazia,  kVazia,   kDocumentoValor,
                                  kVazia,    kExtenso1, kExtenso2,  kVazia, kNominal, kTraco};
 const LinhaCopia kQuebra[] = {kVazia,       kVazia, kVazia, kVazia, kContinua, kVazia, kVazia, kVazia,
@@ -179,10 +180,6 @@ QString campo(const PecaCopia &p, const CabecalhoCopia &c, int pagina, const Tit
 }
 
 } // namespace
-
-std::span<const LinhaCopia> CabecalhoCopiaLeiaute() { return kCabecalho; }
-LinhaCopia LinhaTituloCopia() { return kTitulo; }
-std::span<const LinhaCopia> QuebraCopiaLeiaute() { return kQuebra; }
 
 QString MontaLinhaCopia(LinhaCopia Linha, const CabecalhoCopia &Cabecalho, int Pagina, const TituloCopia *Titulo) {
     QString linha;

@@ -147,10 +147,6 @@ struct PecaCopia {
 };
 using LinhaCopia = std::span<const PecaCopia>;
 
-// The header's twelve lines, a title line and the break between two pages of a copy.
-std::span<const LinhaCopia> CabecalhoCopiaLeiaute();
-LinhaCopia LinhaTituloCopia();
-std::span<const LinhaCopia> QuebraCopiaLeiaute();
 // Titles on one page of a long copy; a copy of fewer than 15 titles is one page of 34 lines.
 inline constexpr int kTitulosPorPaginaCopia = 14;
 

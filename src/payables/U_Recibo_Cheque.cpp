@@ -15,7 +15,7 @@
 namespace kf::payables {
 
 using namespace kf::report;
-using foundation::reportframe::reportFont;
+using foundation::reportframe::addText;
 
 namespace {
 
@@ -23,15 +23,7 @@ const char *const kMascara = "##,###,##0.00";
 
 template <class T> T *texto(Band &band, const char *nome, double left, double top, double width, int pontos = 10,
                             bool negrito = false, bool italico = false) {
-    auto *t = band.add<T>(QLatin1String(nome));
-    t->Font = reportFont(pontos, negrito);
-    t->Font.setItalic(italico);
-    t->Left = left;
-    t->Top = top;
-    t->Width = width;
-    t->Height = 5;
-    t->AutoSize = false;
-    return t;
+    return addText<T>(band, QLatin1String(nome), left, top, width, 5, pontos, negrito, italico);
 }
 
 } // namespace

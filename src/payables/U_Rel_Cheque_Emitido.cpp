@@ -17,6 +17,7 @@
 namespace kf::payables {
 
 using namespace kf::report;
+using foundation::reportframe::addText;
 using foundation::reportframe::reportFont;
 
 namespace {
@@ -38,14 +39,7 @@ constexpr Coluna kColunas[] = {
 };
 
 template <class T> T *texto(Band &band, const char *nome, double left, double top, double width, bool negrito = false) {
-    auto *t = band.add<T>(QLatin1String(nome));
-    t->Font = reportFont(8, negrito);
-    t->Left = left;
-    t->Top = top;
-    t->Width = width;
-    t->Height = 14;
-    t->AutoSize = false;
-    return t;
+    return addText<T>(band, QLatin1String(nome), left, top, width, 14, 8, negrito);
 }
 
 } // namespace

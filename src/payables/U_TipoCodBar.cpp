@@ -112,8 +112,10 @@ void TF_TipoCodBar::createControls() {
         {"cxGrid1DBTableView1POSICAO", "POSICAO", "Posição", 55},
         {"cxGrid1DBTableView1TAMANHO", "TAMANHO", "Tamanho", 55},
     };
-    for (const Coluna &c : colunas)
-        cxGrid1DBTableView1->CreateColumn(QLatin1String(c.nome), QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura)
+    for (const Coluna &coluna : colunas)
+        cxGrid1DBTableView1
+            ->CreateColumn(QLatin1String(coluna.nome), QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo),
+                           coluna.largura)
             ->settings()
             .ReadOnly = true;
     cxGrid1DBTableView1->SetEditing(false);

@@ -32,8 +32,6 @@ struct EscolhaRecibo {
     bool pedeData;         // the payment date is asked first
     const char *relatorio; // the report's component name
 };
-// One row per configured value; the last row (empty value) is layout A.
-std::span<const EscolhaRecibo> EscolhasRecibo();
 // The row of a configuration value, compared as written; any other value gives layout A.
 const EscolhaRecibo &EscolheRecibo(const QString &valor);
 

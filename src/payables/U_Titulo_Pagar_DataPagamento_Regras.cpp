@@ -10,6 +10,7 @@ namespace kf::payables {
 
 namespace {
 
+// One row per configured value; the last row (empty value) is layout A.
 constexpr EscolhaRecibo kEscolhas[] = {
     {"LAYOUT_B", LeiauteRecibo::B, false, "ppReport1"},
     {"LAYOUT_F", LeiauteRecibo::F, false, "ppRLayout_F"},
@@ -20,8 +21,6 @@ constexpr EscolhaRecibo kEscolhas[] = {
 };
 
 } // namespace
-
-std::span<const EscolhaRecibo> EscolhasRecibo() { return kEscolhas; }
 
 const EscolhaRecibo &EscolheRecibo(const QString &valor) {
     for (const EscolhaRecibo &e : kEscolhas)

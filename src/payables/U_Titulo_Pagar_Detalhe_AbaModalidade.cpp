@@ -30,6 +30,13 @@ QStringList colunasGravadas() {
     return c;
 }
 
+// The title saved as the editor saves it (the focused field's pending exit check, then the save in a
+// transaction) and put back in edit state.
+void gravaTitulo(TF_Titulo_Pagar_Detalhe &editor) {
+    editor.Grava();
+    editor.MainTable->Edit();
+}
+
 QString somaItens(const char *retorno) {
     return QStringLiteral("       (SELECT NVL(SUM(M2.VALOR), 0) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M2, "
                           "KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I"
@@ -230,7 +237,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet *) {
         if (titulo.State() == db::DataSetState::Browse) titulo.Edit();
         titulo.FieldByName(QStringLiteral("VALOR_CARTEIRA")).SetAsFloat(*r.VALOR_CARTEIRA);
         Calcula_Valor_Liquido();
-        if (titulo.State() == db::DataSetState::Edit) Gravar(MainTable);
+        if (titulo.State() == db::DataSetState::Edit) gravaTitulo(*this);
     }
     edtFavorecido->SetEnabled(r.favorecidoHabilitado);
     btnFavorecido->SetEnabled(r.favorecidoHabilitado);
@@ -284,9 +291,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet *d) {
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(ui::TObject *) {
     if (!SpeedButton1->Enabled()) return;
-    db::DataSetState estado = MainTable->State();
-    if (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert) {
-        Gravar(MainTable);
+    if (MainTable->IsEditOrInsert()) {
+        gravaTitulo(*this);
         CriaEditorModalidade();
         F_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
     } else {
@@ -296,7 +302,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(ui::TObject *) {
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(ui::TObject *) {
-    if (MainTable->State() == db::DataSetState::Insert) Gravar(MainTable);
+    if (MainTable->State() == db::DataSetState::Insert) gravaTitulo(*this);
     CriaEditorModalidade();
     F_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
     ReabreModalidades();

@@ -164,7 +164,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant &Empe
     Q_ContaContabil->ParamByName(QStringLiteral("codigo_empresa"))
         .SetValue(m_editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     Q_ContaContabil->Open();
-    if (c.State() != db::DataSetState::Edit && c.State() != db::DataSetState::Insert) c.Edit();
+    if (!c.IsEditOrInsert()) c.Edit();
     const bool centro = !Q_ContaContabil->IsEmpty() &&
                         Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() == 1;
     const bool livre = c.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");

@@ -71,8 +71,6 @@ struct RegraCusto {
     bool pulaMetodoC; // skipped when calculo_faturamento is "METODO_C"
     std::optional<RecusaCusto> (*verifica)(ContextoCusto &c);
 };
-// The save rules of a cost row, in their order.
-const std::vector<RegraCusto> &RegrasCusto();
 // The first refusal of the table for the row, or nothing when the row may be saved.
 std::optional<RecusaCusto> VerificaRegrasCusto(ContextoCusto &c);
 

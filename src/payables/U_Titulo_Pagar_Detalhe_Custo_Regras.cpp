@@ -213,6 +213,7 @@ std::optional<RecusaCusto> travaNota(ContextoCusto &c) {
     return erro(kMensagemCustoDaNota);
 }
 
+// The save rules of a cost row, in their order.
 const std::vector<RegraCusto> kRegras = {
     {1, PlanoRegra::Unificado, true, empenhoDoUsuarioUnificado},
     {1, PlanoRegra::Outro, true, empenhoDoUsuario},
@@ -305,7 +306,6 @@ bool TituloComCustoDaNota(const db::DataSet &Titulo) {
                   {{"nota", nota}});
 }
 
-const std::vector<RegraCusto> &RegrasCusto() { return kRegras; }
 
 std::optional<RecusaCusto> VerificaRegrasCusto(ContextoCusto &c) {
     if (!c.liberacaoVencimento) c.liberacaoVencimento = foundation::VerificarLiberacaoVencimento;

@@ -228,8 +228,7 @@ void TF_Titulo_Pagar_Detalhe::EmpresaPorReplicacao() {
 
 bool TF_Titulo_Pagar_Detalhe::emEdicao() const {
     if (!MainTable) return false;
-    const db::DataSetState s = MainTable->State();
-    return s == db::DataSetState::Insert || s == db::DataSetState::Edit;
+    return MainTable->IsEditOrInsert();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {

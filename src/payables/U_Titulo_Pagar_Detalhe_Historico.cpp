@@ -78,7 +78,7 @@ EstiloLinha EstiloConversao(const QVariant &chaveLinha, const QVariant &chaveTit
 // --- the report ---
 
 using namespace kf::report;
-using foundation::reportframe::reportFont;
+using foundation::reportframe::addText;
 
 namespace {
 
@@ -103,14 +103,7 @@ constexpr double kLinha = 14;
 
 template <class T> T *texto(Band &band, double left, double top, double width, int pontos = 7, bool negrito = false)
 {
-    auto *t = band.add<T>();
-    t->Font = reportFont(pontos, negrito);
-    t->Left = left;
-    t->Top = top;
-    t->Width = width;
-    t->Height = 12;
-    t->AutoSize = false;
-    return t;
+    return addText<T>(band, {}, left, top, width, 12, pontos, negrito);
 }
 
 } // namespace

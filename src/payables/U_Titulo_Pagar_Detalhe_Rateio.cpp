@@ -272,7 +272,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(db::DataSet *) {
 void TF_Titulo_Pagar_Detalhe::b_adicionaClick(ui::TObject *) {
     PermiteAlterarDistribuicao(0);
     db::Query *t = MainTable;
-    const bool salva = t->State() == db::DataSetState::Insert || valorMudou() || t->State() == db::DataSetState::Edit;
+    const bool salva = t->IsEditOrInsert() || valorMudou();
     if (salva) {
         Gravar(t);
         F_Custo->NovoRegistro(Q_Custo_Titulo_Pagar);

@@ -168,8 +168,7 @@ void EncargosTitulo::ReabreCotacao() {
 }
 
 bool EncargosTitulo::editando() const {
-    const db::DataSetState s = titulo().State();
-    return s == db::DataSetState::Insert || s == db::DataSetState::Edit;
+    return titulo().IsEditOrInsert();
 }
 
 double EncargosTitulo::ValorLiquidoAberto() const {

@@ -56,6 +56,8 @@ QString ArquivoRemessa::NomeTemporario(const QString &caminho, qint64 pagamento)
     return caminho + kMarca + QString::number(pagamento) + QStringLiteral(".tmp");
 }
 
+QString ArquivoRemessa::NomeRecusado(const QString &caminho) { return caminho + QStringLiteral(".RECUSADO"); }
+
 ArquivoRemessa::ArquivoRemessa(QString caminho, qint64 pagamento, const AbreArquivo &abre)
     : m_caminho(std::move(caminho)), m_temporario(NomeTemporario(m_caminho, pagamento)) {
     m_fd = abre ? abre(m_temporario) : AbreArquivoNovo(m_temporario);
@@ -101,7 +103,15 @@ void ArquivoRemessa::PoeNoNome() {
     descarregaPasta(m_caminho);
 }
 
-void RecuperaSobras(const QString &diretorio, const Registrado &registrado) {
+QString ArquivoRemessa::PoeComoRecusado() {
+    const QString recusado = NomeRecusado(m_caminho);
+    if (::rename(local(m_temporario).constData(), local(recusado).constData()) != 0) falha("Cannot rename file", errno);
+    m_noNome = true;
+    descarregaPasta(recusado);
+    return recusado;
+}
+
+void RecuperaSobras(const QString &diretorio, const ArquivoRegistrado &registrado) {
     static const QRegularExpression sobra(QStringLiteral("^(.+)\\.pagamento-([0-9]+)\\.tmp$"));
     const QDir pasta(diretorio.isEmpty() ? QStringLiteral(".") : diretorio);
     const QStringList nomes = pasta.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);

@@ -43,12 +43,18 @@ public:
     // Puts the file under its name (over the file the user chose to write over) and makes the new name
     // durable.
     void PoeNoNome();
+    // The written-file check refused the file: it stays, unrecorded, under its name with a suffix that
+    // says so (over a file refused before under that name), so that it cannot be taken for one to send
+    // and the name stays free for the next run. Returns the path it went to.
+    QString PoeComoRecusado();
 
     const QString &caminho() const { return m_caminho; }
     const QString &temporario() const { return m_temporario; }
 
     // The temporary name of a payment's file.
     static QString NomeTemporario(const QString &caminho, qint64 pagamento);
+    // Where a refused file goes: its name, then ".RECUSADO".
+    static QString NomeRecusado(const QString &caminho);
 
 private:
     [[noreturn]] void falha(const char *oque, int erro) const;
@@ -62,7 +68,7 @@ private:
 // The temporary files in the folder that no live run holds, each with its payment and the name it was
 // written for: whether the database recorded the payment under that name decides. Completed (put under
 // its name when no file is there) or removed.
-using Registrado = std::function<bool(qint64 pagamento, const QString &nomeArquivo)>;
-void RecuperaSobras(const QString &diretorio, const Registrado &registrado);
+using ArquivoRegistrado = std::function<bool(qint64 pagamento, const QString &nomeArquivo)>;
+void RecuperaSobras(const QString &diretorio, const ArquivoRegistrado &registrado);
 
 } // namespace kf::remittance

@@ -9,8 +9,8 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 #include <algorithm>
 
@@ -106,6 +106,3 @@ inline QString Multa(const C &c) { return Centavos(c.item.number(u"MULTA"_s)); }
 inline QString Mora(const C &c) { return Centavos(c.item.number(u"VALOR_MORA"_s)); }
 
 } // namespace kf::remittance::cnab240::campos
-
-#define KF_FONTE(...) []([[maybe_unused]] const ::kf::remittance::ContextoRegistro &c) -> QString { return __VA_ARGS__; }
-#define KF_NUMERO(...) []([[maybe_unused]] const ::kf::remittance::ContextoRegistro &c) -> double { return __VA_ARGS__; }

@@ -339,9 +339,9 @@ bool FrameRemessa::F5NomeArquivo() {
     const QString pasta = QFileInfo(m_caminho).path();
     auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
                                 QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
-    RecuperaSobras(pasta, [&](qint64 pagamento, const QString &nome) {
+    RecuperaSobras(pasta, [&](qint64 sequencial, const QString &nome) {
         registrado->Close();
-        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(pagamento));
+        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
         registrado->Open();
         return !registrado->IsEmpty() && registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
                registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
@@ -402,9 +402,12 @@ void FrameRemessa::F7Fechamento() {
     ctx.QtdeTitulosGerados = QtdeTitulosGerados;
     if (ValidaArquivoRemessa(m_arquivo->temporario(), ctx, mensagens()) != 0) ErroRemessa = 1;
     if (ErroRemessa != 0) {
-        // The refused file stays on the disk, unrecorded, to be looked at.
-        m_arquivo->PoeNoNome();
+        // The refused file stays on the disk, unrecorded, to be looked at, off the bank's name.
+        const QString recusado = m_arquivo->PoeComoRecusado();
         m_arquivo.reset();
+        mensagens().Mostra(TipoMensagem::Aviso, QStringLiteral("Arquivo ") + recusado +
+                                                    QStringLiteral(" recusado: não foi registrado e não deve ser "
+                                                                   "enviado ao banco!"));
         return;
     }
     etapa(EtapaArquivo::Conferido);

@@ -70,4 +70,9 @@ MapItemRow &MapItemRow::set(const QString &column, const QVariant &value) {
     return *this;
 }
 
+const ItemRow &LinhaVazia() {
+    static const MapItemRow vazia;
+    return vazia;
+}
+
 } // namespace kf::remittance

@@ -40,4 +40,7 @@ private:
     QHash<QString, QVariant> m_values;
 };
 
+// A row without columns, for the records that read no item.
+const ItemRow &LinhaVazia();
+
 } // namespace kf::remittance

@@ -4,8 +4,8 @@
 // blocks of Banco do Brasil with the revenue code space-filled.
 
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::bradesco240 {
 

@@ -20,8 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace cnab240;
 using namespace cnab240::campos;
 
-#define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
-
 bool naLista(std::string_view lista, const QString &modalidade) {
     if (lista == "*") return true;
     while (!lista.empty()) {
@@ -58,7 +56,8 @@ constexpr Campo kHeaderArquivo[] = {
 
 constexpr Campo kHeaderLote[] = {
     kBanco,
-    A("Convenio", 33, 20, "codigo_convenio_pagamento, first 9", FONTE(c.parametro.text(u"codigo_convenio_pagamento"_s).left(9))),
+    A("Convenio", 33, 20, "codigo_convenio_pagamento, first 9",
+      KF_FONTE(c.parametro.text(u"codigo_convenio_pagamento"_s).left(9))),
     K("IndicativoFormaPagamento", 223, "01"),
 };
 
@@ -66,10 +65,10 @@ constexpr Campo kSegmentoA[] = {
     kBanco,
     N("CamaraCompensacao", 18, 3, "the clearing-house table", CamaraCompensacao),
     {"FinalidadeDoc", 218, 2, Tipo::Numerico, Regra::Calculado, "03: finalidade_doc of the item, else spaces", {},
-     FONTE(modalidadeLote(c) == QLatin1String("03") ? ZerosEsquerda(finalidadeItem(c), 2) : u"  "_s)},
+     KF_FONTE(modalidadeLote(c) == QLatin1String("03") ? ZerosEsquerda(finalidadeItem(c), 2) : u"  "_s)},
     {"FinalidadeTed", 220, 5, Tipo::Numerico, Regra::Calculado, "41, 43, 44: finalidade_doc of the item, else spaces",
-     {}, FONTE(naLista("41 43 44", modalidadeLote(c)) ? ZerosEsquerda(finalidadeItem(c), 5) : u"     "_s)},
-    A("TipoConta", 225, 2, "03, 41, 43, 44: PP for account kinds 02 and 12, else CC", FONTE([&] {
+     {}, KF_FONTE(naLista("41 43 44", modalidadeLote(c)) ? ZerosEsquerda(finalidadeItem(c), 5) : u"     "_s)},
+    A("TipoConta", 225, 2, "03, 41, 43, 44: PP for account kinds 02 and 12, else CC", KF_FONTE([&] {
           if (!naLista("03 41 43 44", modalidadeLote(c))) return QString();
           const QString tipo = c.item.text(u"tipo_conta_titulo_pagar"_s);
           return tipo == QLatin1String("02") || tipo == QLatin1String("12") ? u"PP"_s : u"CC"_s;
@@ -81,7 +80,7 @@ constexpr Campo kSoBanco[] = {kBanco};
 constexpr Campo kSegmentoAPix[] = {
     K("CamaraCompensacao", 18, "009"),
     B("DadosBancariosFavorecido", 21, 23),
-    A("InformacaoPix", 178, 40, "INFORMACAO_PIX", FONTE(c.item.text(u"INFORMACAO_PIX"_s))),
+    A("InformacaoPix", 178, 40, "INFORMACAO_PIX", KF_FONTE(c.item.text(u"INFORMACAO_PIX"_s))),
     B("Finalidades", 218, 9),
 };
 
@@ -91,15 +90,16 @@ constexpr Campo kCamposSegmentoBPix[] = {
     K("Registro", 8, "3"),
     NI("Sequencial", 9, 5, "item sequence", sequencia),
     K("Segmento", 14, "B"),
-    A("TipoChave", 15, 3, "TIPO_CHAVE", FONTE(c.item.text(u"TIPO_CHAVE"_s))),
+    A("TipoChave", 15, 3, "TIPO_CHAVE", KF_FONTE(c.item.text(u"TIPO_CHAVE"_s))),
     N("TipoInscricao", 18, 1, "tipo_pessoa_favorecido: F 1, else 2",
-      FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"1"_s : u"2"_s)),
-    N("Cnpj", 19, 14, "cnpj_favorecido, digits only, first 14", FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
+      KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"1"_s : u"2"_s)),
+    N("Cnpj", 19, 14, "cnpj_favorecido, digits only, first 14",
+      KF_FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
     {"LogradouroOuQrCode", 33, 30, Tipo::Alfa, Regra::Calculado, "45: endereco_fornecedor (T2); 47: PIX_QRCODE", {},
-     FONTE(qrCode(c) ? EspacosDireita(c.item.text(u"PIX_QRCODE"_s), 30)
+     KF_FONTE(qrCode(c) ? EspacosDireita(c.item.text(u"PIX_QRCODE"_s), 30)
                      : textoCampo(kRua, c.item.text(u"endereco_fornecedor"_s)))},
-    A("InformacaoPix", 63, 65, "INFORMACAO_PIX", FONTE(c.item.text(u"INFORMACAO_PIX"_s))),
-    A("ChavePix", 128, 99, "CHAVE_PIX", FONTE(c.item.text(u"CHAVE_PIX"_s))),
+    A("InformacaoPix", 63, 65, "INFORMACAO_PIX", KF_FONTE(c.item.text(u"INFORMACAO_PIX"_s))),
+    A("ChavePix", 128, 99, "CHAVE_PIX", KF_FONTE(c.item.text(u"CHAVE_PIX"_s))),
     B("Brancos", 227, 14),
 };
 
@@ -108,14 +108,12 @@ constexpr Campo kSegmentoJPix[] = {K("CodigoBarras", 18, "0000000000000000000000
 constexpr Campo kSegmentoJ52Pix[] = {
     kBanco,
     K("InstrucaoMovimento", 16, "01"),
-    A("QrCode", 132, 79, "47: PIX_QRCODE", FONTE(qrCode(c) ? c.item.text(u"PIX_QRCODE"_s) : QString())),
-    A("ChavePix", 211, 30, "47: CHAVE_PIX", FONTE(qrCode(c) ? c.item.text(u"CHAVE_PIX"_s) : QString())),
+    A("QrCode", 132, 79, "47: PIX_QRCODE", KF_FONTE(qrCode(c) ? c.item.text(u"PIX_QRCODE"_s) : QString())),
+    A("ChavePix", 211, 30, "47: CHAVE_PIX", KF_FONTE(qrCode(c) ? c.item.text(u"CHAVE_PIX"_s) : QString())),
 };
 
 // Banco do Brasil's blocks with the revenue code space-filled.
 constexpr Campo kTributoBradesco[] = {kBanco, A("Receita", 111, 6, "codigo_receita_tributo, first 6", Receita)};
-
-#undef FONTE
 
 } // namespace
 
@@ -132,29 +130,22 @@ QString CamaraCompensacao(const ContextoRegistro &c) {
 
 const Registro kSegmentoBPix{"Bradesco CNAB 240 segmento B PIX", 240, kCamposSegmentoBPix};
 
-#define TABELA(funcao, nome, base, linhas)                                                             \
-    const Registro &funcao() {                                                                         \
-        static const RegistroDerivado r(nome, base, linhas);                                           \
-        return r.registro();                                                                           \
-    }
-
-TABELA(HeaderArquivo, "Bradesco CNAB 240 header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
-TABELA(HeaderLote, "Bradesco CNAB 240 header de lote", cnab240::kHeaderLote, kHeaderLote)
-TABELA(SegmentoA, "Bradesco CNAB 240 segmento A", cnab240::kSegmentoA, kSegmentoA)
-TABELA(SegmentoB, "Bradesco CNAB 240 segmento B", cnab240::kSegmentoB, kSegmentoB)
-TABELA(SegmentoJ, "Bradesco CNAB 240 segmento J", cnab240::kSegmentoJ, kSoBanco)
-TABELA(SegmentoJ52, "Bradesco CNAB 240 segmento J-52", cnab240::kSegmentoJ52, kSoBanco)
-TABELA(SegmentoAPix, "Bradesco CNAB 240 segmento A PIX", SegmentoA(), kSegmentoAPix)
-TABELA(SegmentoJPix, "Bradesco CNAB 240 segmento J PIX", SegmentoJ(), kSegmentoJPix)
-TABELA(SegmentoJ52Pix, "Bradesco CNAB 240 segmento J-52 PIX", cnab240::kSegmentoJ52, kSegmentoJ52Pix)
-TABELA(SegmentoNDarf, "Bradesco CNAB 240 segmento N DARF", cnab240::kSegmentoNDarf, kSoBanco)
-TABELA(SegmentoNGps, "Bradesco CNAB 240 segmento N GPS", cnab240::SegmentoNGps(), kSoBanco)
-TABELA(SegmentoNDarfSimples, "Bradesco CNAB 240 segmento N DARF Simples", cnab240::SegmentoNDarfSimples(), kSoBanco)
-TABELA(SegmentoO, "Bradesco CNAB 240 segmento O", cnab240::kSegmentoO, kSoBanco)
-TABELA(TrailerLote, "Bradesco CNAB 240 trailer de lote", cnab240::kTrailerLote, kSoBanco)
-TABELA(TrailerArquivo, "Bradesco CNAB 240 trailer de arquivo", cnab240::kTrailerArquivo, kSoBanco)
-
-#undef TABELA
+KF_REGISTRO_DERIVADO(HeaderArquivo, "Bradesco CNAB 240 header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
+KF_REGISTRO_DERIVADO(HeaderLote, "Bradesco CNAB 240 header de lote", cnab240::kHeaderLote, kHeaderLote)
+KF_REGISTRO_DERIVADO(SegmentoA, "Bradesco CNAB 240 segmento A", cnab240::kSegmentoA, kSegmentoA)
+KF_REGISTRO_DERIVADO(SegmentoB, "Bradesco CNAB 240 segmento B", cnab240::kSegmentoB, kSegmentoB)
+KF_REGISTRO_DERIVADO(SegmentoJ, "Bradesco CNAB 240 segmento J", cnab240::kSegmentoJ, kSoBanco)
+KF_REGISTRO_DERIVADO(SegmentoJ52, "Bradesco CNAB 240 segmento J-52", cnab240::kSegmentoJ52, kSoBanco)
+KF_REGISTRO_DERIVADO(SegmentoAPix, "Bradesco CNAB 240 segmento A PIX", SegmentoA(), kSegmentoAPix)
+KF_REGISTRO_DERIVADO(SegmentoJPix, "Bradesco CNAB 240 segmento J PIX", SegmentoJ(), kSegmentoJPix)
+KF_REGISTRO_DERIVADO(SegmentoJ52Pix, "Bradesco CNAB 240 segmento J-52 PIX", cnab240::kSegmentoJ52, kSegmentoJ52Pix)
+KF_REGISTRO_DERIVADO(SegmentoNDarf, "Bradesco CNAB 240 segmento N DARF", cnab240::kSegmentoNDarf, kSoBanco)
+KF_REGISTRO_DERIVADO(SegmentoNGps, "Bradesco CNAB 240 segmento N GPS", cnab240::SegmentoNGps(), kSoBanco)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Bradesco CNAB 240 segmento N DARF Simples",
+                     cnab240::SegmentoNDarfSimples(), kSoBanco)
+KF_REGISTRO_DERIVADO(SegmentoO, "Bradesco CNAB 240 segmento O", cnab240::kSegmentoO, kSoBanco)
+KF_REGISTRO_DERIVADO(TrailerLote, "Bradesco CNAB 240 trailer de lote", cnab240::kTrailerLote, kSoBanco)
+KF_REGISTRO_DERIVADO(TrailerArquivo, "Bradesco CNAB 240 trailer de arquivo", cnab240::kTrailerArquivo, kSoBanco)
 
 // The reference common part 001-110 with Banco do Brasil's block, then Bradesco's rows.
 const Registro &SegmentoNDarj() {

@@ -25,8 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace cnab240;
 using namespace cnab240::campos;
 
-#define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
-
 QString modalidade(const C &c) { return c.lote.text(u"modalidade_pagamento"_s); }
 QString item(const C &c) { return c.item.text(u"sequencial_item_pagamento"_s); }
 // The agreement, first 9 zero-filled, then the product code.
@@ -69,10 +67,10 @@ constexpr Campo kSegmentoB[] = {kBanco, B("Brancos2", 226, 15)};
 constexpr Campo kSegmentoJ[] = {
     kBanco,
     N("CodigoBarras", 18, 44, "built from the item, factor from data_vencimento_sem_formato",
-      FONTE(CodigoBarras(c, u"DATA_VENCIMENTO_SEM_FORMATO"_s))),
+      KF_FONTE(CodigoBarras(c, u"DATA_VENCIMENTO_SEM_FORMATO"_s))),
     N("Vencimento", 92, 8, "data_vencimento_sem_formato", Vencimento),
     SEU_NUMERO(183),
-    A("NossoNumero", 203, 20, "nosso_numero, first 20", FONTE(c.item.text(u"nosso_numero"_s).left(20))),
+    A("NossoNumero", 203, 20, "nosso_numero, first 20", KF_FONTE(c.item.text(u"nosso_numero"_s).left(20))),
 };
 
 constexpr Campo kComumN[] = {
@@ -82,7 +80,7 @@ constexpr Campo kComumN[] = {
 };
 constexpr Campo kReferenciaDarf[] = {
     N("Referencia", 143, 17, "numero_referencia_tributo, first 17",
-      FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))),
+      KF_FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))),
 };
 constexpr auto kSegmentoNDarf = JuntaCampos(kComumN, kReferenciaDarf);
 
@@ -91,15 +89,15 @@ constexpr Campo kBlocoDarj[] = {
     N("TipoContribuinte", 117, 2, "tipo_contribuinte, first 2", TipoContribuinte),
     N("IdContribuinte", 119, 14, "id_contribuinte, digits only, first 14", IdContribuinte),
     N("InscricaoEstadual", 133, 8, "inscricao_estadual_tributo, digits only, first 8",
-      FONTE(digitos(c.item.text(u"inscricao_estadual_tributo"_s), 8))),
+      KF_FONTE(digitos(c.item.text(u"inscricao_estadual_tributo"_s), 8))),
     N("DocumentoOrigem", 141, 16, "numero_titulo, digits only, first 16",
-      FONTE(digitos(c.item.text(u"numero_titulo"_s), 16))),
+      KF_FONTE(digitos(c.item.text(u"numero_titulo"_s), 16))),
     N("Principal", 157, 15, "item amount in cents", ValorItem),
     K("AtualizacaoMonetaria", 172, "000000000000000"),
     N("Juros", 187, 15, "VALOR_MORA in cents", Mora),
     N("Multa", 202, 15, "MULTA in cents", Multa),
     N("Vencimento", 217, 8, "data_vencimento_sem_formato", Vencimento),
-    N("Periodo", 225, 6, "exercicio, first 6", FONTE(c.item.text(u"exercicio"_s).left(6))),
+    N("Periodo", 225, 6, "exercicio, first 6", KF_FONTE(c.item.text(u"exercicio"_s).left(6))),
     B("Ocorrencias", 231, 10),
 };
 
@@ -110,15 +108,15 @@ constexpr Campo kBlocoGare[] = {
     N("Tributo", 133, 2, "batch modality, first 2", Tributo),
     N("Vencimento", 135, 8, "data_vencimento_sem_formato", Vencimento),
     N("InscricaoEstadual", 143, 12, "inscricao_estadual_tributo, digits only, first 12",
-      FONTE(digitos(c.item.text(u"inscricao_estadual_tributo"_s), 12))),
+      KF_FONTE(digitos(c.item.text(u"inscricao_estadual_tributo"_s), 12))),
     N("DividaAtiva", 155, 13, "codigo_divida_ativa, digits only, first 13",
-      FONTE(digitos(c.item.text(u"codigo_divida_ativa"_s), 13))),
-    N("Periodo", 168, 6, "exercicio, first 6", FONTE(c.item.text(u"exercicio"_s).left(6))),
+      KF_FONTE(digitos(c.item.text(u"codigo_divida_ativa"_s), 13))),
+    N("Periodo", 168, 6, "exercicio, first 6", KF_FONTE(c.item.text(u"exercicio"_s).left(6))),
     N("Parcela", 174, 13, "numero_parcela_notificacao, digits only, first 13",
-      FONTE(digitos(c.item.text(u"numero_parcela_notificacao"_s), 13))),
+      KF_FONTE(digitos(c.item.text(u"numero_parcela_notificacao"_s), 13))),
     N("ValorReceita", 187, 15, "item amount in cents", ValorItem),
     N("Juros", 202, 14, "VALOR_MORA + valor_outras_entidades in cents",
-      FONTE(Centavos(c.item.number(u"VALOR_MORA"_s) + c.item.number(u"valor_outras_entidades"_s)))),
+      KF_FONTE(Centavos(c.item.number(u"VALOR_MORA"_s) + c.item.number(u"valor_outras_entidades"_s)))),
     N("Multa", 216, 14, "MULTA in cents", Multa),
     B("Brancos", 230, 1),
     B("Ocorrencias", 231, 10),
@@ -146,12 +144,12 @@ constexpr Campo kSegmentoW[] = {
     A("Receita", 179, 6, "codigo_receita_tributo, first 6", Receita),
     A("TipoContribuinte", 185, 2, "tipo_contribuinte, first 2", TipoContribuinte),
     A("IdContribuinte", 187, 14, "id_contribuinte, letters and digits only, first 14",
-      FONTE(SomenteAlfanumericos(c.item.text(u"id_contribuinte"_s)).left(14))),
-    A("IdFgts", 201, 16, "id_fgts, first 16", FONTE(c.item.text(u"id_fgts"_s).left(16))),
+      KF_FONTE(SomenteAlfanumericos(c.item.text(u"id_contribuinte"_s)).left(14))),
+    A("IdFgts", 201, 16, "id_fgts, first 16", KF_FONTE(c.item.text(u"id_fgts"_s).left(16))),
     N("Lacre", 217, 9, "numero_lacre_conect_social, first 9",
-      FONTE(c.item.text(u"numero_lacre_conect_social"_s).left(9))),
+      KF_FONTE(c.item.text(u"numero_lacre_conect_social"_s).left(9))),
     N("DigitoLacre", 226, 2, "digito_lacre_conect_social, first 2",
-      FONTE(c.item.text(u"digito_lacre_conect_social"_s).left(2))),
+      KF_FONTE(c.item.text(u"digito_lacre_conect_social"_s).left(2))),
     B("Brancos", 228, 3),
     B("Ocorrencias", 231, 10),
 };
@@ -162,7 +160,6 @@ constexpr Campo kTrailerLote[] = {kBanco, B("Brancos2", 60, 171)};
 constexpr Campo kSoBanco[] = {kBanco};
 
 #undef SEU_NUMERO
-#undef FONTE
 
 } // namespace
 
@@ -178,30 +175,23 @@ QString CamaraCompensacao(const ContextoRegistro &c) {
     return foundation::RemoverAcentos(ZerosEsquerda(rtl::UpperCase(codigo.left(3)), 3));
 }
 
-#define TABELA(funcao, nome, base, linhas)                                                             \
-    const Registro &funcao() {                                                                         \
-        static const RegistroDerivado r(nome, base, linhas);                                           \
-        return r.registro();                                                                           \
-    }
-
-TABELA(HeaderArquivo, "Banco do Brasil header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
-TABELA(HeaderLote, "Banco do Brasil header de lote", cnab240::kHeaderLote, kHeaderLote)
-TABELA(SegmentoA, "Banco do Brasil segmento A", cnab240::kSegmentoA, kSegmentoA)
-TABELA(SegmentoA03, "Banco do Brasil segmento A modalidade 03", SegmentoA(), kSegmentoA03)
-TABELA(SegmentoA10, "Banco do Brasil segmento A modalidade 10", SegmentoA(), kSegmentoA10)
-TABELA(SegmentoB, "Banco do Brasil segmento B", cnab240::kSegmentoB, kSegmentoB)
-TABELA(SegmentoJ, "Banco do Brasil segmento J", cnab240::kSegmentoJ, kSegmentoJ)
-TABELA(SegmentoNDarf, "Banco do Brasil segmento N DARF", cnab240::kSegmentoNDarf, kSegmentoNDarf)
-TABELA(SegmentoNGps, "Banco do Brasil segmento N GPS", cnab240::SegmentoNGps(), kComumN)
-TABELA(SegmentoNDarfSimples, "Banco do Brasil segmento N DARF Simples", cnab240::SegmentoNDarfSimples(), kComumN)
-TABELA(SegmentoNDarj, "Banco do Brasil segmento N DARJ", SegmentoNDarf(), kBlocoDarj)
-TABELA(SegmentoNGare, "Banco do Brasil segmento N GARE", SegmentoNDarf(), kBlocoGare)
-TABELA(SegmentoO, "Banco do Brasil segmento O", cnab240::kSegmentoO, kSegmentoO)
-TABELA(TrailerLote, "Banco do Brasil trailer de lote", cnab240::kTrailerLote, kTrailerLote)
-TABELA(TrailerLoteBoleto, "Banco do Brasil trailer de lote de boletos", cnab240::kTrailerLote, kSoBanco)
-TABELA(TrailerArquivo, "Banco do Brasil trailer de arquivo", cnab240::kTrailerArquivo, kSoBanco)
-
-#undef TABELA
+KF_REGISTRO_DERIVADO(HeaderArquivo, "Banco do Brasil header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
+KF_REGISTRO_DERIVADO(HeaderLote, "Banco do Brasil header de lote", cnab240::kHeaderLote, kHeaderLote)
+KF_REGISTRO_DERIVADO(SegmentoA, "Banco do Brasil segmento A", cnab240::kSegmentoA, kSegmentoA)
+KF_REGISTRO_DERIVADO(SegmentoA03, "Banco do Brasil segmento A modalidade 03", SegmentoA(), kSegmentoA03)
+KF_REGISTRO_DERIVADO(SegmentoA10, "Banco do Brasil segmento A modalidade 10", SegmentoA(), kSegmentoA10)
+KF_REGISTRO_DERIVADO(SegmentoB, "Banco do Brasil segmento B", cnab240::kSegmentoB, kSegmentoB)
+KF_REGISTRO_DERIVADO(SegmentoJ, "Banco do Brasil segmento J", cnab240::kSegmentoJ, kSegmentoJ)
+KF_REGISTRO_DERIVADO(SegmentoNDarf, "Banco do Brasil segmento N DARF", cnab240::kSegmentoNDarf, kSegmentoNDarf)
+KF_REGISTRO_DERIVADO(SegmentoNGps, "Banco do Brasil segmento N GPS", cnab240::SegmentoNGps(), kComumN)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Banco do Brasil segmento N DARF Simples",
+                     cnab240::SegmentoNDarfSimples(), kComumN)
+KF_REGISTRO_DERIVADO(SegmentoNDarj, "Banco do Brasil segmento N DARJ", SegmentoNDarf(), kBlocoDarj)
+KF_REGISTRO_DERIVADO(SegmentoNGare, "Banco do Brasil segmento N GARE", SegmentoNDarf(), kBlocoGare)
+KF_REGISTRO_DERIVADO(SegmentoO, "Banco do Brasil segmento O", cnab240::kSegmentoO, kSegmentoO)
+KF_REGISTRO_DERIVADO(TrailerLote, "Banco do Brasil trailer de lote", cnab240::kTrailerLote, kTrailerLote)
+KF_REGISTRO_DERIVADO(TrailerLoteBoleto, "Banco do Brasil trailer de lote de boletos", cnab240::kTrailerLote, kSoBanco)
+KF_REGISTRO_DERIVADO(TrailerArquivo, "Banco do Brasil trailer de arquivo", cnab240::kTrailerArquivo, kSoBanco)
 
 std::span<const Campo> BlocoDarj() { return kBlocoDarj; }
 std::span<const Campo> BlocoGare() { return kBlocoGare; }

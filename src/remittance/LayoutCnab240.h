@@ -3,8 +3,8 @@
 // Segment N has one table per tribute block.
 
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::cnab240 {
 

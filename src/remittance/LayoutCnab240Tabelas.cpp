@@ -53,8 +53,6 @@ bool emModalidades(const QString &modalidade, std::initializer_list<const char *
     return false;
 }
 
-#define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
-#define NUMERO(...) [](const C &c) -> double { return __VA_ARGS__; }
 
 // The company and its account, as the file header and the batch header write them (018-032, 053-072).
 #define INSCRICAO_EMPRESA                                                                              \
@@ -80,20 +78,20 @@ constexpr Campo kCamposHeaderArquivo[] = {
     K("Registro", 8, "0"),
     B("Brancos1", 9, 9),
     INSCRICAO_EMPRESA,
-    A("Convenio", 33, 20, "codigo_convenio_pagamento", FONTE(c.parametro.text(u"codigo_convenio_pagamento"_s))),
+    A("Convenio", 33, 20, "codigo_convenio_pagamento", KF_FONTE(c.parametro.text(u"codigo_convenio_pagamento"_s))),
     CONTA_EMPRESA,
     T1("NomeEmpresa", 73, 30, "razao_social_empresa", nomeEmpresa),
-    T1("NomeBanco", 103, 30, "BANCO", FONTE(c.parametro.text(u"BANCO"_s))),
+    T1("NomeBanco", 103, 30, "BANCO", KF_FONTE(c.parametro.text(u"BANCO"_s))),
     B("Brancos2", 133, 10),
     K("RemessaRetorno", 143, "1"),
-    N("DataGeracao", 144, 8, "today, DDMMYYYY", FONTE(rtl::FormatDateTime(u"ddmmyyyy"_s, c.agora))),
-    N("HoraGeracao", 152, 6, "now, HHNNSS", FONTE(rtl::FormatDateTime(u"hhnnss"_s, c.agora))),
-    N("Sequencial", 158, 6, "numero_pagamento of Q_Pagamento", FONTE(c.pagamento.text(u"numero_pagamento"_s))),
+    N("DataGeracao", 144, 8, "today, DDMMYYYY", KF_FONTE(rtl::FormatDateTime(u"ddmmyyyy"_s, c.agora))),
+    N("HoraGeracao", 152, 6, "now, HHNNSS", KF_FONTE(rtl::FormatDateTime(u"hhnnss"_s, c.agora))),
+    N("Sequencial", 158, 6, "numero_pagamento of Q_Pagamento", KF_FONTE(c.pagamento.text(u"numero_pagamento"_s))),
     N("VersaoLeiaute", 164, 3, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR",
-      FONTE(c.parametro.text(u"VERSAO_LEIAUTE_ARQUIVO_PAGFOR"_s))),
-    N("Densidade", 167, 5, "DENSIDADE_GRAVACAO_PAGFOR", FONTE(c.parametro.text(u"DENSIDADE_GRAVACAO_PAGFOR"_s))),
+      KF_FONTE(c.parametro.text(u"VERSAO_LEIAUTE_ARQUIVO_PAGFOR"_s))),
+    N("Densidade", 167, 5, "DENSIDADE_GRAVACAO_PAGFOR", KF_FONTE(c.parametro.text(u"DENSIDADE_GRAVACAO_PAGFOR"_s))),
     A("ReservadoBanco", 172, 20, "PIX when REMESSA_PIX of Q_Pagamento is 1",
-      FONTE(rtl::Trim(c.pagamento.text(u"REMESSA_PIX"_s)) == QLatin1String("1") ? u"PIX"_s : QString())),
+      KF_FONTE(rtl::Trim(c.pagamento.text(u"REMESSA_PIX"_s)) == QLatin1String("1") ? u"PIX"_s : QString())),
     B("ReservadoEmpresa", 192, 20),
     B("Brancos3", 212, 29),
 };
@@ -105,44 +103,45 @@ constexpr Campo kCamposHeaderLote[] = {
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "1"),
     K("Operacao", 9, "C"),
-    N("Servico", 10, 2, "finalidade_doc of Q_Lote", FONTE(c.lote.text(u"finalidade_doc"_s))),
-    N("FormaLancamento", 12, 2, "modalidade_pagamento of Q_Lote", FONTE(c.lote.text(u"modalidade_pagamento"_s))),
+    N("Servico", 10, 2, "finalidade_doc of Q_Lote", KF_FONTE(c.lote.text(u"finalidade_doc"_s))),
+    N("FormaLancamento", 12, 2, "modalidade_pagamento of Q_Lote", KF_FONTE(c.lote.text(u"modalidade_pagamento"_s))),
     N("VersaoLeiaute", 14, 3, "by the batch's route", versaoDaRota),
     B("Brancos1", 17, 1),
     INSCRICAO_EMPRESA,
     A("Convenio", 33, 20, "codigo_convenio_pagamento, first 9, zero-filled to 9",
-      FONTE(ZerosEsquerda(c.parametro.text(u"codigo_convenio_pagamento"_s).left(9), 9))),
+      KF_FONTE(ZerosEsquerda(c.parametro.text(u"codigo_convenio_pagamento"_s).left(9), 9))),
     CONTA_EMPRESA,
     T1("NomeEmpresa", 73, 30, "razao_social_empresa", nomeEmpresa),
     B("Mensagem", 103, 40),
-    T1("Endereco", 143, 30, "endereco", FONTE(c.parametro.text(u"endereco"_s))),
+    T1("Endereco", 143, 30, "endereco", KF_FONTE(c.parametro.text(u"endereco"_s))),
     B("Numero", 173, 5),
     B("Complemento", 178, 15),
-    T1("Cidade", 193, 20, "cidade", FONTE(c.parametro.text(u"cidade"_s))),
-    N("Cep", 213, 5, "cep", FONTE(c.parametro.text(u"cep"_s))),
-    N("ComplementoCep", 218, 3, "complemento_cep", FONTE(c.parametro.text(u"complemento_cep"_s))),
-    T1("Uf", 221, 2, "uf", FONTE(c.parametro.text(u"uf"_s))),
+    T1("Cidade", 193, 20, "cidade", KF_FONTE(c.parametro.text(u"cidade"_s))),
+    N("Cep", 213, 5, "cep", KF_FONTE(c.parametro.text(u"cep"_s))),
+    N("ComplementoCep", 218, 3, "complemento_cep", KF_FONTE(c.parametro.text(u"complemento_cep"_s))),
+    T1("Uf", 221, 2, "uf", KF_FONTE(c.parametro.text(u"uf"_s))),
     A("IndicativoFormaPagamento", 223, 2, "01 for the credit modalities",
-      FONTE(emModalidades(c.lote.text(u"modalidade_pagamento"_s), {"01", "02", "03", "05", "41", "43", "44", "45", "47"})
-                ? u"01"_s
-                : QString())),
+      KF_FONTE(emModalidades(c.lote.text(u"modalidade_pagamento"_s),
+                             {"01", "02", "03", "05", "41", "43", "44", "45", "47"})
+                   ? u"01"_s
+                   : QString())),
     B("Brancos2", 225, 16),
 };
 
 constexpr Campo kCamposSegmentoA[] = {
     INICIO_DETALHE("A"),
     MOVIMENTO,
-    N("CamaraCompensacao", 18, 3, "CODIGO_COMPENSACAO", FONTE(c.item.text(u"CODIGO_COMPENSACAO"_s))),
-    N("BancoFavorecido", 21, 3, "codigo_banco_fornecedor", FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
-    N("AgenciaFavorecido", 24, 5, "codigo_agencia_fornecedor", FONTE(c.item.text(u"codigo_agencia_fornecedor"_s))),
+    N("CamaraCompensacao", 18, 3, "CODIGO_COMPENSACAO", KF_FONTE(c.item.text(u"CODIGO_COMPENSACAO"_s))),
+    N("BancoFavorecido", 21, 3, "codigo_banco_fornecedor", KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
+    N("AgenciaFavorecido", 24, 5, "codigo_agencia_fornecedor", KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s))),
     A("DigitoAgenciaFavorecido", 29, 1, "digito_agencia_fornecedor, first character",
-      FONTE(c.item.text(u"digito_agencia_fornecedor"_s).left(1))),
-    N("ContaFavorecido", 30, 12, "conta_corrente", FONTE(c.item.text(u"conta_corrente"_s))),
+      KF_FONTE(c.item.text(u"digito_agencia_fornecedor"_s).left(1))),
+    N("ContaFavorecido", 30, 12, "conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s))),
     A("DigitoContaFavorecido", 42, 1, "digito_conta_corrente trimmed, 1st character",
-      FONTE(rtl::Trim(c.item.text(u"digito_conta_corrente"_s)).mid(0, 1))),
+      KF_FONTE(rtl::Trim(c.item.text(u"digito_conta_corrente"_s)).mid(0, 1))),
     A("DigitoAgenciaContaFavorecido", 43, 1, "digito_conta_corrente trimmed, 2nd character",
-      FONTE(rtl::Trim(c.item.text(u"digito_conta_corrente"_s)).mid(1, 1))),
-    T1("NomeFavorecido", 44, 30, "razao_social_favorecido", FONTE(c.item.text(u"razao_social_favorecido"_s))),
+      KF_FONTE(rtl::Trim(c.item.text(u"digito_conta_corrente"_s)).mid(1, 1))),
+    T1("NomeFavorecido", 44, 30, "razao_social_favorecido", KF_FONTE(c.item.text(u"razao_social_favorecido"_s))),
     A("SeuNumero", 74, 20, "item key", chave),
     N("DataPagamento", 94, 8, "data_pagamento of Q_Pagamento", dataPagamento),
     K("Moeda", 102, "BRL"),
@@ -152,9 +151,9 @@ constexpr Campo kCamposSegmentoA[] = {
     K("DataReal", 155, "00000000"),
     K("ValorReal", 163, "000000000000000"),
     B("Informacao2", 178, 40),
-    N("FinalidadeDoc", 218, 2, "COMP_TIPO_SERVICO", FONTE(c.item.text(u"COMP_TIPO_SERVICO"_s))),
-    N("FinalidadeTed", 220, 5, "finalidade_doc of the item", FONTE(c.item.text(u"finalidade_doc"_s))),
-    A("TipoConta", 225, 2, "PP or CC for batch modalities 41 and 43", FONTE([&] {
+    N("FinalidadeDoc", 218, 2, "COMP_TIPO_SERVICO", KF_FONTE(c.item.text(u"COMP_TIPO_SERVICO"_s))),
+    N("FinalidadeTed", 220, 5, "finalidade_doc of the item", KF_FONTE(c.item.text(u"finalidade_doc"_s))),
+    A("TipoConta", 225, 2, "PP or CC for batch modalities 41 and 43", KF_FONTE([&] {
           if (!emModalidades(c.lote.text(u"modalidade_pagamento"_s), {"41", "43"})) return QString();
           return emModalidades(c.item.text(u"tipo_conta_titulo_pagar"_s), {"02", "12"}) ? u"PP"_s : u"CC"_s;
       }())),
@@ -166,22 +165,24 @@ constexpr Campo kCamposSegmentoA[] = {
 constexpr Campo kCamposSegmentoB[] = {
     INICIO_DETALHE("B"),
     B("Brancos1", 15, 3),
-    N("TipoInscricao", 18, 1, "tipo_pessoa_favorecido: F 1, else 2", FONTE(pessoa(c.item, u"tipo_pessoa_favorecido"_s))),
-    N("Cnpj", 19, 14, "cnpj_favorecido, digits only, first 14", FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
-    T2("Logradouro", 33, 30, "endereco_fornecedor", FONTE(c.item.text(u"endereco_fornecedor"_s))),
+    N("TipoInscricao", 18, 1, "tipo_pessoa_favorecido: F 1, else 2",
+      KF_FONTE(pessoa(c.item, u"tipo_pessoa_favorecido"_s))),
+    N("Cnpj", 19, 14, "cnpj_favorecido, digits only, first 14",
+      KF_FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
+    T2("Logradouro", 33, 30, "endereco_fornecedor", KF_FONTE(c.item.text(u"endereco_fornecedor"_s))),
     B("Numero", 63, 5),
     B("Complemento", 68, 15),
-    T2("Bairro", 83, 15, "BAIRRO_FORNECEDOR", FONTE(c.item.text(u"BAIRRO_FORNECEDOR"_s))),
-    T2("Cidade", 98, 20, "CIDADE_FORNECEDOR", FONTE(c.item.text(u"CIDADE_FORNECEDOR"_s))),
-    N("Cep", 118, 5, "Numero8(CEP_FORNECEDOR), 1-5", FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(0, 5))),
+    T2("Bairro", 83, 15, "BAIRRO_FORNECEDOR", KF_FONTE(c.item.text(u"BAIRRO_FORNECEDOR"_s))),
+    T2("Cidade", 98, 20, "CIDADE_FORNECEDOR", KF_FONTE(c.item.text(u"CIDADE_FORNECEDOR"_s))),
+    N("Cep", 118, 5, "Numero8(CEP_FORNECEDOR), 1-5", KF_FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(0, 5))),
     A("ComplementoCep", 123, 3, "Numero8(CEP_FORNECEDOR), 6-8",
-      FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(5, 3))),
-    A("Uf", 126, 2, "UF_FORNECEDOR, upper case", FONTE(rtl::UpperCase(c.item.text(u"UF_FORNECEDOR"_s)))),
-    N("Vencimento", 128, 8, "data_vencimento_sem_formato", FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
+      KF_FONTE(cep8(c.item.text(u"CEP_FORNECEDOR"_s)).mid(5, 3))),
+    A("Uf", 126, 2, "UF_FORNECEDOR, upper case", KF_FONTE(rtl::UpperCase(c.item.text(u"UF_FORNECEDOR"_s)))),
+    N("Vencimento", 128, 8, "data_vencimento_sem_formato", KF_FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
     NC("ValorDocumento", 136, 15, "item amount in cents", valorItem),
-    NC("Abatimento", 151, 15, "ABATIMENTO in cents", NUMERO(c.item.number(u"ABATIMENTO"_s))),
-    NC("Desconto", 166, 15, "item discounts in cents", NUMERO(c.valores.descontos)),
-    NC("Mora", 181, 15, "VALOR_MORA in cents", NUMERO(c.item.number(u"VALOR_MORA"_s))),
+    NC("Abatimento", 151, 15, "ABATIMENTO in cents", KF_NUMERO(c.item.number(u"ABATIMENTO"_s))),
+    NC("Desconto", 166, 15, "item discounts in cents", KF_NUMERO(c.valores.descontos)),
+    NC("Mora", 181, 15, "VALOR_MORA in cents", KF_NUMERO(c.item.number(u"VALOR_MORA"_s))),
     K("Multa", 196, "000000000000000"),
     B("CodigoDocumento", 211, 15),
     K("Aviso", 226, "0"),
@@ -193,18 +194,18 @@ constexpr Campo kCamposSegmentoJ[] = {
     INICIO_DETALHE("J"),
     MOVIMENTO,
     N("CodigoBarras", 18, 44, "built from the item", CodigoBarras),
-    T1("NomeCedente", 62, 30, "razao_social_favorecido", FONTE(c.item.text(u"razao_social_favorecido"_s))),
-    N("Vencimento", 92, 8, "DATA_VENCIMENTO_ORIGINAL", FONTE(Data(c.item, u"DATA_VENCIMENTO_ORIGINAL"_s))),
+    T1("NomeCedente", 62, 30, "razao_social_favorecido", KF_FONTE(c.item.text(u"razao_social_favorecido"_s))),
+    N("Vencimento", 92, 8, "DATA_VENCIMENTO_ORIGINAL", KF_FONTE(Data(c.item, u"DATA_VENCIMENTO_ORIGINAL"_s))),
     NC("ValorTitulo", 100, 15, "amount - additions + discounts, in cents",
-       NUMERO(c.valores.valor - c.valores.acrescimos + c.valores.descontos)),
-    NC("Desconto", 115, 15, "discounts in cents", NUMERO(c.valores.descontos)),
-    NC("Acrescimo", 130, 15, "additions in cents", NUMERO(c.valores.acrescimos)),
+       KF_NUMERO(c.valores.valor - c.valores.acrescimos + c.valores.descontos)),
+    NC("Desconto", 115, 15, "discounts in cents", KF_NUMERO(c.valores.descontos)),
+    NC("Acrescimo", 130, 15, "additions in cents", KF_NUMERO(c.valores.acrescimos)),
     N("DataPagamento", 145, 8, "data_pagamento of Q_Pagamento", dataPagamento),
     NC("ValorPagamento", 153, 15, "item amount in cents", valorItem),
     K("QuantidadeMoeda", 168, "000000000000000"),
     A("SeuNumero", 183, 20, "item key", chave),
     B("NossoNumero", 203, 20),
-    N("Moeda", 223, 2, "codigo_indice", FONTE(c.item.text(u"codigo_indice"_s))),
+    N("Moeda", 223, 2, "codigo_indice", KF_FONTE(c.item.text(u"codigo_indice"_s))),
     B("Brancos", 225, 6),
     B("Ocorrencias", 231, 10),
 };
@@ -214,18 +215,19 @@ constexpr Campo kCamposSegmentoJ52[] = {
     B("TipoMovimento", 15, 1),
     K("InstrucaoMovimento", 16, "00"),
     K("Identificador", 18, "52"),
-    N("TipoPagador", 20, 1, "TIPO_PESSOA_PAGADOR: F 1, else 2", FONTE(pessoa(c.item, u"TIPO_PESSOA_PAGADOR"_s))),
+    N("TipoPagador", 20, 1, "TIPO_PESSOA_PAGADOR: F 1, else 2", KF_FONTE(pessoa(c.item, u"TIPO_PESSOA_PAGADOR"_s))),
     N("CnpjPagador", 21, 15, "CNPJ_CPF_PAGADOR, digits only, first 15",
-      FONTE(digitos(c.item.text(u"CNPJ_CPF_PAGADOR"_s), 15))),
-    T2("NomePagador", 36, 40, "RAZAO_SOCIAL_PAGADOR", FONTE(c.item.text(u"RAZAO_SOCIAL_PAGADOR"_s))),
-    N("TipoCedente", 76, 1, "TIPO_PESSOA_FAVORECIDO: F 1, else 2", FONTE(pessoa(c.item, u"TIPO_PESSOA_FAVORECIDO"_s))),
+      KF_FONTE(digitos(c.item.text(u"CNPJ_CPF_PAGADOR"_s), 15))),
+    T2("NomePagador", 36, 40, "RAZAO_SOCIAL_PAGADOR", KF_FONTE(c.item.text(u"RAZAO_SOCIAL_PAGADOR"_s))),
+    N("TipoCedente", 76, 1, "TIPO_PESSOA_FAVORECIDO: F 1, else 2",
+      KF_FONTE(pessoa(c.item, u"TIPO_PESSOA_FAVORECIDO"_s))),
     N("CnpjCedente", 77, 15, "CNPJ_FAVORECIDO, digits only, first 15",
-      FONTE(digitos(c.item.text(u"CNPJ_FAVORECIDO"_s), 15))),
-    T2("NomeCedente", 92, 40, "RAZAO_SOCIAL_FAVORECIDO", FONTE(c.item.text(u"RAZAO_SOCIAL_FAVORECIDO"_s))),
-    N("TipoSacador", 132, 1, "TIPO_PESSOA_SACADOR: F 1, else 2", FONTE(pessoa(c.item, u"TIPO_PESSOA_SACADOR"_s))),
+      KF_FONTE(digitos(c.item.text(u"CNPJ_FAVORECIDO"_s), 15))),
+    T2("NomeCedente", 92, 40, "RAZAO_SOCIAL_FAVORECIDO", KF_FONTE(c.item.text(u"RAZAO_SOCIAL_FAVORECIDO"_s))),
+    N("TipoSacador", 132, 1, "TIPO_PESSOA_SACADOR: F 1, else 2", KF_FONTE(pessoa(c.item, u"TIPO_PESSOA_SACADOR"_s))),
     N("CnpjSacador", 133, 15, "CNPJ_CPF_SACADOR, digits only, first 15",
-      FONTE(digitos(c.item.text(u"CNPJ_CPF_SACADOR"_s), 15))),
-    T2("NomeSacador", 148, 40, "RAZAO_SOCIAL_SACADOR", FONTE(c.item.text(u"RAZAO_SOCIAL_SACADOR"_s))),
+      KF_FONTE(digitos(c.item.text(u"CNPJ_CPF_SACADOR"_s), 15))),
+    T2("NomeSacador", 148, 40, "RAZAO_SOCIAL_SACADOR", KF_FONTE(c.item.text(u"RAZAO_SOCIAL_SACADOR"_s))),
     B("Brancos", 188, 53),
 };
 
@@ -234,7 +236,7 @@ constexpr Campo kCamposSegmentoNDarf[] = {
     MOVIMENTO,
     A("SeuNumero", 18, 20, "item key", chave),
     B("NossoNumero", 38, 20),
-    T1("NomeContribuinte", 58, 30, "nome_contribuinte", FONTE(c.item.text(u"nome_contribuinte"_s))),
+    T1("NomeContribuinte", 58, 30, "nome_contribuinte", KF_FONTE(c.item.text(u"nome_contribuinte"_s))),
     N("DataPagamento", 88, 8, "data_pagamento of Q_Pagamento", dataPagamento),
     NC("ValorTotal", 96, 15, "item amount in cents", valorItem),
     A("Receita", 111, 6, "codigo_receita_tributo, first 6", receita),
@@ -243,29 +245,30 @@ constexpr Campo kCamposSegmentoNDarf[] = {
     A("Tributo", 133, 2, "batch modality, first 2", tributo),
     N("Periodo", 135, 8, "exercicio, first 8", exercicio8),
     A("Referencia", 143, 17, "numero_referencia_tributo, first 17",
-      FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))),
+      KF_FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))),
     NC("Principal", 160, 15, "item amount in cents", valorItem),
     N("Multa", 175, 15, "MULTA in cents", multa),
     N("Juros", 190, 15, "VALOR_MORA + valor_outras_entidades in cents", jurosEncargos),
-    N("Vencimento", 205, 8, "data_vencimento_sem_formato", FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
+    N("Vencimento", 205, 8, "data_vencimento_sem_formato", KF_FONTE(Data(c.item, u"data_vencimento_sem_formato"_s))),
     B("Brancos", 213, 18),
     B("Ocorrencias", 231, 10),
 };
 
 constexpr Campo kBlocoGps[] = {
-    N("Competencia", 135, 6, "exercicio, first 6", FONTE(c.item.text(u"exercicio"_s).left(6))),
+    N("Competencia", 135, 6, "exercicio, first 6", KF_FONTE(c.item.text(u"exercicio"_s).left(6))),
     NC("ValorTributo", 141, 15, "item amount in cents", valorItem),
     N("OutrasEntidades", 156, 15, "valor_outras_entidades in cents",
-      FONTE(Centavos(c.item.number(u"valor_outras_entidades"_s)))),
+      KF_FONTE(Centavos(c.item.number(u"valor_outras_entidades"_s)))),
     K("AtualizacaoMonetaria", 171, "000000000000000"),
     B("Brancos", 186, 45),
 };
 
 constexpr Campo kBlocoDarfSimples[] = {
     N("ReceitaBruta", 143, 15, "valor_receita_bruta_acumulada in cents",
-      FONTE(Centavos(c.item.number(u"valor_receita_bruta_acumulada"_s)))),
+      KF_FONTE(Centavos(c.item.number(u"valor_receita_bruta_acumulada"_s)))),
     N("Percentual", 158, 7, "item amount / valor_receita_bruta_acumulada x 10000, rounded",
-      FONTE(QString::number(rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
+      KF_FONTE(QString::number(
+          rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
     NC("Principal", 165, 15, "item amount in cents", valorItem),
     N("Multa", 180, 15, "MULTA in cents", multa),
     N("Juros", 195, 15, "VALOR_MORA + valor_outras_entidades in cents", jurosEncargos),
@@ -275,19 +278,20 @@ constexpr Campo kBlocoDarfSimples[] = {
 constexpr Campo kCamposSegmentoO[] = {
     INICIO_DETALHE("O"),
     MOVIMENTO,
-    T2("CodigoBarras", 18, 44, "codigo_barra_boleto, first 44", FONTE(c.item.text(u"codigo_barra_boleto"_s).left(44))),
-    T1("NomeConcessionaria", 62, 30, "razao_social_favorecido", FONTE(c.item.text(u"razao_social_favorecido"_s))),
-    N("Vencimento", 92, 8, "data_vencimento_boleto", FONTE(Data(c.item, u"data_vencimento_boleto"_s))),
-    N("DataPagamento", 100, 8, "data_pagamento_boleto", FONTE(Data(c.item, u"data_pagamento_boleto"_s))),
+    T2("CodigoBarras", 18, 44, "codigo_barra_boleto, first 44",
+      KF_FONTE(c.item.text(u"codigo_barra_boleto"_s).left(44))),
+    T1("NomeConcessionaria", 62, 30, "razao_social_favorecido", KF_FONTE(c.item.text(u"razao_social_favorecido"_s))),
+    N("Vencimento", 92, 8, "data_vencimento_boleto", KF_FONTE(Data(c.item, u"data_vencimento_boleto"_s))),
+    N("DataPagamento", 100, 8, "data_pagamento_boleto", KF_FONTE(Data(c.item, u"data_pagamento_boleto"_s))),
     NC("ValorPagamento", 108, 15, "item amount in cents", valorItem),
     A("SeuNumero", 123, 20, "item key", chave),
-    A("NossoNumero", 143, 20, "nosso_numero, first 20", FONTE(c.item.text(u"nosso_numero"_s).left(20))),
+    A("NossoNumero", 143, 20, "nosso_numero, first 20", KF_FONTE(c.item.text(u"nosso_numero"_s).left(20))),
     B("Brancos", 163, 68),
     B("Ocorrencias", 231, 10),
 };
 
 constexpr Campo kCamposSegmentoW[] = {
-    N("Banco", 1, 3, "codigo_banco of Q_Pagamento, first 3", FONTE(c.pagamento.text(u"codigo_banco"_s).left(3))),
+    N("Banco", 1, 3, "codigo_banco of Q_Pagamento, first 3", KF_FONTE(c.pagamento.text(u"codigo_banco"_s).left(3))),
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "3"),
     NI("Sequencial", 9, 5, "item sequence", sequencia),
@@ -298,9 +302,9 @@ constexpr Campo kCamposSegmentoW[] = {
     B("Informacao2", 97, 80),
     K("Tributo", 177, "01"),
     N("Lacre", 179, 9, "numero_lacre_conect_social, first 9",
-      FONTE(c.item.text(u"numero_lacre_conect_social"_s).left(9))),
+      KF_FONTE(c.item.text(u"numero_lacre_conect_social"_s).left(9))),
     N("DigitoLacre", 188, 2, "digito_lacre_conect_social, first 2",
-      FONTE(c.item.text(u"digito_lacre_conect_social"_s).left(2))),
+      KF_FONTE(c.item.text(u"digito_lacre_conect_social"_s).left(2))),
     B("Brancos", 190, 41),
     B("Ocorrencias", 231, 10),
 };
@@ -310,8 +314,8 @@ constexpr Campo kCamposTrailerLote[] = {
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
     K("Registro", 8, "5"),
     B("Brancos1", 9, 9),
-    NI("QuantidadeRegistros", 18, 6, "batch record counter", NUMERO(c.contadores.registrosLote)),
-    NC("Total", 24, 18, "batch total in cents", NUMERO(c.contadores.totalLote)),
+    NI("QuantidadeRegistros", 18, 6, "batch record counter", KF_NUMERO(c.contadores.registrosLote)),
+    NC("Total", 24, 18, "batch total in cents", KF_NUMERO(c.contadores.totalLote)),
     K("QuantidadeMoedas", 42, "000000000000000000"),
     K("AvisoDebito", 60, "000000"),
     B("Brancos2", 66, 165),
@@ -323,18 +327,29 @@ constexpr Campo kCamposTrailerArquivo[] = {
     K("Lote", 4, "9999"),
     K("Registro", 8, "9"),
     B("Brancos1", 9, 9),
-    N("QuantidadeLotes", 18, 6, "qtde_lotes of Q_Lote", FONTE(c.lote.text(u"qtde_lotes"_s))),
-    NI("QuantidadeRegistros", 24, 6, "QtdeRegistros", NUMERO(c.contadores.QtdeRegistros)),
+    N("QuantidadeLotes", 18, 6, "qtde_lotes of Q_Lote", KF_FONTE(c.lote.text(u"qtde_lotes"_s))),
+    NI("QuantidadeRegistros", 24, 6, "QtdeRegistros", KF_NUMERO(c.contadores.QtdeRegistros)),
     K("Contas", 30, "000000"),
     B("Brancos2", 36, 205),
 };
+
+// Each reference table covers its 240 columns, field after field.
+static_assert(layout::CobreRegistro(kCamposHeaderArquivo, 240));
+static_assert(layout::CobreRegistro(kCamposHeaderLote, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoA, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoB, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoJ, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoJ52, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoNDarf, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoO, 240));
+static_assert(layout::CobreRegistro(kCamposSegmentoW, 240));
+static_assert(layout::CobreRegistro(kCamposTrailerLote, 240));
+static_assert(layout::CobreRegistro(kCamposTrailerArquivo, 240));
 
 #undef INSCRICAO_EMPRESA
 #undef CONTA_EMPRESA
 #undef INICIO_DETALHE
 #undef MOVIMENTO
-#undef FONTE
-#undef NUMERO
 
 } // namespace
 

@@ -3,8 +3,8 @@
 // segment D (the INSS complement) in full, and the two batch-trailer forms.
 
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::hsbc {
 

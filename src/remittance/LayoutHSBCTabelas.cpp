@@ -22,8 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace cnab240;
 using namespace cnab240::campos;
 
-#define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
-
 QString centavos(double valor) { return classico::Centavos(valor); }
 QString modalidadeItem(const C &c) { return c.item.text(u"modalidade_pagamento"_s); }
 bool itemEm(const C &c, std::initializer_list<const char *> lista) {
@@ -54,7 +52,7 @@ constexpr Campo kHeaderArquivo[] = {
     kBanco,
     EMPRESA,
     A("DigitoConta", 71, 1, "digito_conta_HSBC, upper case, not cut",
-      FONTE(rtl::UpperCase(c.parametro.text(u"digito_conta_HSBC"_s)))),
+      KF_FONTE(rtl::UpperCase(c.parametro.text(u"digito_conta_HSBC"_s)))),
     K("VersaoLeiaute", 164, "020"),
     K("Densidade", 167, "01600"),
     K("ReservadoBanco", 172, "CPG"),
@@ -64,30 +62,30 @@ constexpr Campo kHeaderArquivo[] = {
 
 constexpr Campo kHeaderLote[] = {
     kBanco,
-    N("Servico", 10, 2, "01 for boletos, else finalidade_doc of Q_Lote, not cut", FONTE([&] {
+    N("Servico", 10, 2, "01 for boletos, else finalidade_doc of Q_Lote, not cut", KF_FONTE([&] {
           const QString m = modalidadeLote(c);
           return m == QLatin1String("30") || m == QLatin1String("31") ? u"01"_s : c.lote.text(u"finalidade_doc"_s);
       }())),
     EMPRESA,
     A("DigitoConta", 71, 1, "digito_conta_HSBC, first character, upper case",
-      FONTE(rtl::UpperCase(c.parametro.text(u"digito_conta_HSBC"_s).left(1)))),
+      KF_FONTE(rtl::UpperCase(c.parametro.text(u"digito_conta_HSBC"_s).left(1)))),
     K("Indicador", 223, "N"),
     B("Brancos2", 224, 17),
 };
 
 constexpr Campo kSegmentoA[] = {
     kBanco,
-    T1("CamaraCompensacao", 18, 3, "CODIGO_COMPENSACAO", FONTE(c.item.text(u"CODIGO_COMPENSACAO"_s))),
+    T1("CamaraCompensacao", 18, 3, "CODIGO_COMPENSACAO", KF_FONTE(c.item.text(u"CODIGO_COMPENSACAO"_s))),
     N("AgenciaFavorecido", 24, 5, "00000 for item modalities 05, 07, 34, else codigo_agencia_fornecedor",
-      FONTE(itemEm(c, {"05", "07", "34"}) ? u"00000"_s : c.item.text(u"codigo_agencia_fornecedor"_s))),
+      KF_FONTE(itemEm(c, {"05", "07", "34"}) ? u"00000"_s : c.item.text(u"codigo_agencia_fornecedor"_s))),
     B("DigitoAgenciaFavorecido", 29, 1),
-    N("ContaFavorecido", 30, 12, "zeros for 02 and 34, ones for 07, else conta_corrente_HSBC", FONTE([&] {
+    N("ContaFavorecido", 30, 12, "zeros for 02 and 34, ones for 07, else conta_corrente_HSBC", KF_FONTE([&] {
           if (itemEm(c, {"02", "34"})) return u"000000000000"_s;
           if (itemEm(c, {"07"})) return u"111111111111"_s;
           return c.item.text(u"conta_corrente_HSBC"_s);
       }())),
     A("DigitoContaFavorecido", 42, 1, "0 for 02 and 34, 1 for 07, else digito_conta_corrente_HSBC trimmed",
-      FONTE([&] {
+      KF_FONTE([&] {
           if (itemEm(c, {"02", "34"})) return u"0"_s;
           if (itemEm(c, {"07"})) return u"1"_s;
           return rtl::Trim(c.item.text(u"digito_conta_corrente_HSBC"_s)).left(1);
@@ -108,8 +106,9 @@ constexpr Campo kSegmentoA[] = {
 constexpr Campo kSegmentoB[] = {
     kBanco,
     N("Cnpj", 19, 14, "cnpj_favorecido as 15 digits, 2-15", cnpjFavorecido),
-    A("Cep", 118, 5, "CEP_FORNECEDOR as stored, 1-5, upper case", FONTE(rtl::UpperCase(cep(c).mid(0, 5)))),
-    A("ComplementoCep", 123, 3, "CEP_FORNECEDOR as stored, 7-9, upper case", FONTE(rtl::UpperCase(cep(c).mid(6, 3)))),
+    A("Cep", 118, 5, "CEP_FORNECEDOR as stored, 1-5, upper case", KF_FONTE(rtl::UpperCase(cep(c).mid(0, 5)))),
+    A("ComplementoCep", 123, 3, "CEP_FORNECEDOR as stored, 7-9, upper case",
+      KF_FONTE(rtl::UpperCase(cep(c).mid(6, 3)))),
     B("Brancos2", 128, 113),
 };
 
@@ -121,37 +120,38 @@ constexpr Campo kCamposSegmentoD[] = {
     K("Segmento", 14, "D"),
     B("Brancos1", 15, 25),
     N("Cnpj", 40, 14, "cnpj_favorecido as 15 digits, 2-15", cnpjFavorecido),
-    N("CodigoInss", 54, 4, "CODIGO_PARAMETRO_PAG_INSS, not cut", FONTE(c.item.text(u"CODIGO_PARAMETRO_PAG_INSS"_s))),
-    N("Competencia", 58, 6, "DATA_VENCIMENTO as text, 3-8", FONTE(c.item.text(u"DATA_VENCIMENTO"_s).mid(2, 6))),
+    N("CodigoInss", 54, 4, "CODIGO_PARAMETRO_PAG_INSS, not cut", KF_FONTE(c.item.text(u"CODIGO_PARAMETRO_PAG_INSS"_s))),
+    N("Competencia", 58, 6, "DATA_VENCIMENTO as text, 3-8", KF_FONTE(c.item.text(u"DATA_VENCIMENTO"_s).mid(2, 6))),
     N("ValorInss", 64, 15, "segment A's amount", valorA),
     K("OutrasEntidades", 79, "000000000000000"),
-    N("Acrescimos", 94, 15, "additions, HSBC form", FONTE(centavos(c.valores.acrescimos))),
+    N("Acrescimos", 94, 15, "additions, HSBC form", KF_FONTE(centavos(c.valores.acrescimos))),
     B("Brancos2", 109, 132),
 };
 
 constexpr Campo kSegmentoJ[] = {
     kBanco,
-    N("BancoFavorecido", 18, 3, "codigo_banco_fornecedor", FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
+    N("BancoFavorecido", 18, 3, "codigo_banco_fornecedor", KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
     K("MoedaBarras", 21, "9"),
     // Nothing when the item has no check digit: the record comes out one character short.
     {"DigitoBarras", 22, 1, Tipo::Alfa, Regra::Calculado, "DIGITO_CODIGO_BARRA, first character", {},
-     FONTE(c.item.text(u"DIGITO_CODIGO_BARRA"_s).left(1))},
-    N("FatorVencimento", 23, 4, "fator_vencimento", FONTE(c.item.text(u"fator_vencimento"_s))),
-    N("ValorBarras", 27, 10, "valor_documento, HSBC form", FONTE(centavos(c.item.number(u"valor_documento"_s)))),
+     KF_FONTE(c.item.text(u"DIGITO_CODIGO_BARRA"_s).left(1))},
+    N("FatorVencimento", 23, 4, "fator_vencimento", KF_FONTE(c.item.text(u"fator_vencimento"_s))),
+    N("ValorBarras", 27, 10, "valor_documento, HSBC form", KF_FONTE(centavos(c.item.number(u"valor_documento"_s)))),
     A("CampoLivre", 37, 25, "campo_livre stripped, upper case, not cut",
-      FONTE(rtl::UpperCase(foundation::RemoverAcentos(c.item.text(u"campo_livre"_s))))),
-    N("Vencimento", 92, 8, "data_vencimento as delivered, not cut", FONTE(c.item.text(u"data_vencimento"_s))),
+      KF_FONTE(rtl::UpperCase(foundation::RemoverAcentos(c.item.text(u"campo_livre"_s))))),
+    N("Vencimento", 92, 8, "data_vencimento as delivered, not cut", KF_FONTE(c.item.text(u"data_vencimento"_s))),
     B("Brancos1", 100, 2),
     N("ValorTitulo", 102, 13, "item amount less additions plus discounts, HSBC form",
-      FONTE(centavos(ValorSegmentoJ(c)))),
+      KF_FONTE(centavos(ValorSegmentoJ(c)))),
     B("Brancos2", 115, 2),
-    N("Desconto", 117, 13, "discounts when above 0", FONTE(c.valores.descontos > 0 ? centavos(c.valores.descontos) : u"0"_s)),
+    N("Desconto", 117, 13, "discounts when above 0",
+      KF_FONTE(c.valores.descontos > 0 ? centavos(c.valores.descontos) : u"0"_s)),
     B("Brancos3", 130, 2),
     N("Acrescimo", 132, 13, "additions when there are no discounts",
-      FONTE(c.valores.descontos <= 0 && c.valores.acrescimos > 0 ? centavos(c.valores.acrescimos) : u"0"_s)),
+      KF_FONTE(c.valores.descontos <= 0 && c.valores.acrescimos > 0 ? centavos(c.valores.acrescimos) : u"0"_s)),
     N("DataPagamento", 145, 8, "data_pagamento of Q_Pagamento", dataPagamento),
     B("Brancos4", 153, 2),
-    N("ValorPagamento", 155, 13, "valor_documento, HSBC form", FONTE(centavos(c.item.number(u"valor_documento"_s)))),
+    N("ValorPagamento", 155, 13, "valor_documento, HSBC form", KF_FONTE(centavos(c.item.number(u"valor_documento"_s)))),
     B("Brancos5", 168, 2),
     K("QuantidadeMoeda", 170, "0000000000000"),
     T1("SeuNumero", 183, 20, "sequencial_item_pagamento", sequencialItem),
@@ -163,13 +163,13 @@ constexpr Campo kSegmentoJ[] = {
 constexpr Campo kTrailerLote[] = {
     kBanco,
     B("Brancos2", 24, 3),
-    N("Total", 27, 15, "batch total, HSBC form", FONTE(centavos(c.contadores.totalLote))),
+    N("Total", 27, 15, "batch total, HSBC form", KF_FONTE(centavos(c.contadores.totalLote))),
     B("Brancos3", 42, 199),
 };
 constexpr Campo kTrailerLoteBoleto[] = {
     kBanco,
     B("Brancos2", 24, 3),
-    N("Total", 27, 15, "batch total, HSBC form", FONTE(centavos(c.contadores.totalLote))),
+    N("Total", 27, 15, "batch total, HSBC form", KF_FONTE(centavos(c.contadores.totalLote))),
     B("Brancos3", 42, 1),
     K("QuantidadeMoeda", 43, "000000000000000"),
     B("Brancos4", 58, 183),
@@ -177,7 +177,6 @@ constexpr Campo kTrailerLoteBoleto[] = {
 constexpr Campo kTrailerArquivo[] = {kBanco, B("Brancos2", 30, 211)};
 
 #undef EMPRESA
-#undef FONTE
 
 } // namespace
 
@@ -186,21 +185,13 @@ double ValorSegmentoJ(const ContextoRegistro &c) { return c.valores.valor - c.va
 
 const Registro kSegmentoD{"HSBC segmento D", 240, kCamposSegmentoD};
 
-#define TABELA(funcao, nome, base, linhas)                                                             \
-    const Registro &funcao() {                                                                         \
-        static const RegistroDerivado r(nome, base, linhas);                                           \
-        return r.registro();                                                                           \
-    }
-
-TABELA(HeaderArquivo, "HSBC header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
-TABELA(HeaderLote, "HSBC header de lote", cnab240::kHeaderLote, kHeaderLote)
-TABELA(SegmentoA, "HSBC segmento A", cnab240::kSegmentoA, kSegmentoA)
-TABELA(SegmentoB, "HSBC segmento B", cnab240::kSegmentoB, kSegmentoB)
-TABELA(SegmentoJ, "HSBC segmento J", cnab240::kSegmentoJ, kSegmentoJ)
-TABELA(TrailerLote, "HSBC trailer de lote", cnab240::kTrailerLote, kTrailerLote)
-TABELA(TrailerLoteBoleto, "HSBC trailer de lote de boletos", cnab240::kTrailerLote, kTrailerLoteBoleto)
-TABELA(TrailerArquivo, "HSBC trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
-
-#undef TABELA
+KF_REGISTRO_DERIVADO(HeaderArquivo, "HSBC header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
+KF_REGISTRO_DERIVADO(HeaderLote, "HSBC header de lote", cnab240::kHeaderLote, kHeaderLote)
+KF_REGISTRO_DERIVADO(SegmentoA, "HSBC segmento A", cnab240::kSegmentoA, kSegmentoA)
+KF_REGISTRO_DERIVADO(SegmentoB, "HSBC segmento B", cnab240::kSegmentoB, kSegmentoB)
+KF_REGISTRO_DERIVADO(SegmentoJ, "HSBC segmento J", cnab240::kSegmentoJ, kSegmentoJ)
+KF_REGISTRO_DERIVADO(TrailerLote, "HSBC trailer de lote", cnab240::kTrailerLote, kTrailerLote)
+KF_REGISTRO_DERIVADO(TrailerLoteBoleto, "HSBC trailer de lote de boletos", cnab240::kTrailerLote, kTrailerLoteBoleto)
+KF_REGISTRO_DERIVADO(TrailerArquivo, "HSBC trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
 
 } // namespace kf::remittance::hsbc

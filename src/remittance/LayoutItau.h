@@ -6,8 +6,8 @@
 // platform
 #include "platform/rtl/DateTime.h"
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::itau {
 

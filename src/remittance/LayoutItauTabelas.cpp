@@ -114,7 +114,8 @@ constexpr Campo kSegmentoAPix[] = {
 
 constexpr Campo kSegmentoB[] = {
     K("Banco", 1, "341"),
-    A("TipoChave", 15, 3, "tipo_chave for 45", KF_FONTE(modalidade(c, "45") ? c.item.text(u"tipo_chave"_s) : QString())),
+    A("TipoChave", 15, 3, "tipo_chave for 45",
+      KF_FONTE(modalidade(c, "45") ? c.item.text(u"tipo_chave"_s) : QString())),
     N("Cep", 118, 8, "Numero8(CEP_FORNECEDOR), first 8", cep),
     Cc("ChaveOuEmail", 128, 100, "CHAVE_PIX for 45, else EMAIL_FORNECEDOR under T2", chaveOuEmail),
     B("Brancos", 228, 13),
@@ -340,27 +341,19 @@ constexpr auto kCamposBTributoEstadual = JuntaCampos(kInicioBTributo, kTributoEs
 
 } // namespace
 
-#define KF_DERIVADO(funcao, nome, base, campos)                                                        \
-    const Registro &funcao() {                                                                         \
-        static const RegistroDerivado r(nome, base, campos);                                           \
-        return r.registro();                                                                           \
-    }
-
-KF_DERIVADO(HeaderArquivo, "Itaú header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
-KF_DERIVADO(HeaderLote, "Itaú header de lote", cnab240::kHeaderLote, kHeaderLote)
-KF_DERIVADO(SegmentoA, "Itaú segmento A", cnab240::kSegmentoA, kSegmentoA)
-KF_DERIVADO(SegmentoAPix, "Itaú segmento A PIX", SegmentoA(), kSegmentoAPix)
-KF_DERIVADO(SegmentoB, "Itaú segmento B", cnab240::kSegmentoB, kSegmentoB)
-KF_DERIVADO(SegmentoJ, "Itaú segmento J", cnab240::kSegmentoJ, kSegmentoJ)
-KF_DERIVADO(SegmentoJPix, "Itaú segmento J PIX QR code", SegmentoJ(), kSegmentoJPix)
-KF_DERIVADO(SegmentoJ52, "Itaú segmento J-52", cnab240::kSegmentoJ52, kSegmentoJ52)
-KF_DERIVADO(SegmentoJ52Pix, "Itaú segmento J-52 PIX QR code", SegmentoJ52(), kSegmentoJ52Pix)
-KF_DERIVADO(TrailerLote, "Itaú trailer de lote", cnab240::kTrailerLote, kTrailerLote)
-KF_DERIVADO(TrailerLoteO, "Itaú trailer de lote O", cnab240::kTrailerLote, kTrailerLoteO)
-KF_DERIVADO(TrailerLoteN, "Itaú trailer de lote N", cnab240::kTrailerLote, kTrailerLoteN)
-KF_DERIVADO(TrailerArquivo, "Itaú trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
-
-#undef KF_DERIVADO
+KF_REGISTRO_DERIVADO(HeaderArquivo, "Itaú header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
+KF_REGISTRO_DERIVADO(HeaderLote, "Itaú header de lote", cnab240::kHeaderLote, kHeaderLote)
+KF_REGISTRO_DERIVADO(SegmentoA, "Itaú segmento A", cnab240::kSegmentoA, kSegmentoA)
+KF_REGISTRO_DERIVADO(SegmentoAPix, "Itaú segmento A PIX", SegmentoA(), kSegmentoAPix)
+KF_REGISTRO_DERIVADO(SegmentoB, "Itaú segmento B", cnab240::kSegmentoB, kSegmentoB)
+KF_REGISTRO_DERIVADO(SegmentoJ, "Itaú segmento J", cnab240::kSegmentoJ, kSegmentoJ)
+KF_REGISTRO_DERIVADO(SegmentoJPix, "Itaú segmento J PIX QR code", SegmentoJ(), kSegmentoJPix)
+KF_REGISTRO_DERIVADO(SegmentoJ52, "Itaú segmento J-52", cnab240::kSegmentoJ52, kSegmentoJ52)
+KF_REGISTRO_DERIVADO(SegmentoJ52Pix, "Itaú segmento J-52 PIX QR code", SegmentoJ52(), kSegmentoJ52Pix)
+KF_REGISTRO_DERIVADO(TrailerLote, "Itaú trailer de lote", cnab240::kTrailerLote, kTrailerLote)
+KF_REGISTRO_DERIVADO(TrailerLoteO, "Itaú trailer de lote O", cnab240::kTrailerLote, kTrailerLoteO)
+KF_REGISTRO_DERIVADO(TrailerLoteN, "Itaú trailer de lote N", cnab240::kTrailerLote, kTrailerLoteN)
+KF_REGISTRO_DERIVADO(TrailerArquivo, "Itaú trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
 
 const Registro kSegmentoO{"Itaú segmento O", 240, kCamposSegmentoO};
 const Registro kSegmentoNGps{"Itaú segmento N GPS", 240, kCamposNGps};

@@ -3,8 +3,8 @@
 // own vehicle-tax block of segment N. Real has no segment J-52 and no DARJ block.
 
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::real {
 

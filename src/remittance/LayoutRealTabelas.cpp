@@ -19,8 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace cnab240;
 using namespace cnab240::campos;
 
-#define FONTE(...) [](const C &c) -> QString { return __VA_ARGS__; }
-
 // The agency's first 4 and the account's first 7, zero-filled, then "PG".
 QString codigoEmpresa(const C &c) {
     return ZerosEsquerda(c.parametro.text(u"codigo_agencia"_s).left(4), 4) +
@@ -45,7 +43,8 @@ constexpr Campo kHeaderLote[] = {
 
 constexpr Campo kSegmentoA[] = {
     kBanco,
-    N("CamaraCompensacao", 18, 3, "codigo_compensacao, first 3", FONTE(c.item.text(u"codigo_compensacao"_s).left(3))),
+    N("CamaraCompensacao", 18, 3, "codigo_compensacao, first 3",
+      KF_FONTE(c.item.text(u"codigo_compensacao"_s).left(3))),
     N("DataPagamento", 94, 8, "data_vencimento_sem_formato", Vencimento),
     N("ValorPagamento", 120, 15, "payment value in cents", ValorItem),
 };
@@ -65,7 +64,7 @@ constexpr Campo kSegmentoJ[] = {
     N("ValorTitulo", 100, 15, "payment value in cents", ValorItem),
     N("Desconto", 115, 15, "discounts in cents", Descontos),
     N("Acrescimo", 130, 15, "additions in cents", Acrescimos),
-    N("ValorPagamento", 153, 15, "valor_documento in cents", FONTE(Centavos(c.item.number(u"valor_documento"_s)))),
+    N("ValorPagamento", 153, 15, "valor_documento in cents", KF_FONTE(Centavos(c.item.number(u"valor_documento"_s)))),
     B("Moeda", 223, 2),
 };
 
@@ -80,7 +79,8 @@ constexpr Campo kBlocoGps[] = {
 };
 constexpr Campo kBlocoDarfSimples[] = {
     N("Percentual", 158, 7, "payment value / valor_receita_bruta_acumulada x 10000, rounded",
-      FONTE(QString::number(rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
+      KF_FONTE(QString::number(
+          rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
     N("Principal", 165, 15, "payment value in cents", ValorItem),
     N("Juros", 195, 15, "VALOR_MORA in cents", Mora),
 };
@@ -99,16 +99,16 @@ constexpr Campo kBlocoVeiculos[] = {
     N("TipoContribuinte", 117, 2, "tipo_contribuinte, first 2", TipoContribuinte),
     N("IdContribuinte", 119, 14, "id_contribuinte, digits only, first 14", IdContribuinte),
     A("Tributo", 133, 2, "batch modality, first 2", Tributo),
-    N("Exercicio", 135, 4, "exercicio, first 4", FONTE(c.item.text(u"exercicio"_s).left(4))),
-    N("Renavam", 139, 9, "renavam, digits only, first 9", FONTE(digitos(c.item.text(u"renavam"_s), 9))),
-    A("Uf", 148, 2, "unidade_federativa, first 2", FONTE(c.item.text(u"unidade_federativa"_s).left(2))),
+    N("Exercicio", 135, 4, "exercicio, first 4", KF_FONTE(c.item.text(u"exercicio"_s).left(4))),
+    N("Renavam", 139, 9, "renavam, digits only, first 9", KF_FONTE(digitos(c.item.text(u"renavam"_s), 9))),
+    A("Uf", 148, 2, "unidade_federativa, first 2", KF_FONTE(c.item.text(u"unidade_federativa"_s).left(2))),
     N("Municipio", 150, 5, "codigo_municipio, digits only, first 5",
-      FONTE(digitos(c.item.text(u"codigo_municipio"_s), 5))),
-    N("Placa", 155, 7, "placa, digits only, first 7", FONTE(digitos(c.item.text(u"placa"_s), 7))),
+      KF_FONTE(digitos(c.item.text(u"codigo_municipio"_s), 5))),
+    N("Placa", 155, 7, "placa, digits only, first 7", KF_FONTE(digitos(c.item.text(u"placa"_s), 7))),
     A("Parcela", 162, 1, "numero_parcela_notificacao, first character",
-      FONTE(c.item.text(u"numero_parcela_notificacao"_s).left(1))),
+      KF_FONTE(c.item.text(u"numero_parcela_notificacao"_s).left(1))),
     A("Modalidade26", 163, 1, "1 for modality 26, else a space",
-      FONTE(c.lote.text(u"modalidade_pagamento"_s) == QLatin1String("26") ? u"1"_s : QString())),
+      KF_FONTE(c.lote.text(u"modalidade_pagamento"_s) == QLatin1String("26") ? u"1"_s : QString())),
     B("Brancos", 164, 67),
     B("Ocorrencias", 231, 10),
 };
@@ -116,31 +116,22 @@ constexpr Campo kBlocoVeiculos[] = {
 constexpr Campo kSegmentoO[] = {kBanco, N("ValorPagamento", 108, 15, "payment value in cents", ValorItem)};
 constexpr Campo kSoBanco[] = {kBanco};
 
-#undef FONTE
-
 } // namespace
 
-#define TABELA(funcao, nome, base, linhas)                                                             \
-    const Registro &funcao() {                                                                         \
-        static const RegistroDerivado r(nome, base, linhas);                                           \
-        return r.registro();                                                                           \
-    }
-
-TABELA(HeaderArquivo, "Real header de arquivo", brasil::HeaderArquivo(), kHeaderArquivo)
-TABELA(HeaderLote, "Real header de lote", brasil::HeaderLote(), kHeaderLote)
-TABELA(SegmentoA, "Real segmento A", brasil::SegmentoA(), kSegmentoA)
-TABELA(SegmentoB, "Real segmento B", brasil::SegmentoB(), kSegmentoB)
-TABELA(SegmentoJ, "Real segmento J", brasil::SegmentoJ(), kSegmentoJ)
-TABELA(SegmentoNDarf, "Real segmento N DARF", brasil::SegmentoNDarf(), kSegmentoNDarf)
-TABELA(SegmentoNGps, "Real segmento N GPS", brasil::SegmentoNGps(), kSegmentoNGps)
-TABELA(SegmentoNDarfSimples, "Real segmento N DARF Simples", brasil::SegmentoNDarfSimples(), kSegmentoNDarfSimples)
-TABELA(SegmentoNGare, "Real segmento N GARE", brasil::SegmentoNGare(), kSegmentoNGare)
-TABELA(SegmentoNVeiculos, "Real segmento N IPVA", SegmentoNDarf(), kBlocoVeiculos)
-TABELA(SegmentoO, "Real segmento O", brasil::SegmentoO(), kSegmentoO)
+KF_REGISTRO_DERIVADO(HeaderArquivo, "Real header de arquivo", brasil::HeaderArquivo(), kHeaderArquivo)
+KF_REGISTRO_DERIVADO(HeaderLote, "Real header de lote", brasil::HeaderLote(), kHeaderLote)
+KF_REGISTRO_DERIVADO(SegmentoA, "Real segmento A", brasil::SegmentoA(), kSegmentoA)
+KF_REGISTRO_DERIVADO(SegmentoB, "Real segmento B", brasil::SegmentoB(), kSegmentoB)
+KF_REGISTRO_DERIVADO(SegmentoJ, "Real segmento J", brasil::SegmentoJ(), kSegmentoJ)
+KF_REGISTRO_DERIVADO(SegmentoNDarf, "Real segmento N DARF", brasil::SegmentoNDarf(), kSegmentoNDarf)
+KF_REGISTRO_DERIVADO(SegmentoNGps, "Real segmento N GPS", brasil::SegmentoNGps(), kSegmentoNGps)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Real segmento N DARF Simples",
+                     brasil::SegmentoNDarfSimples(), kSegmentoNDarfSimples)
+KF_REGISTRO_DERIVADO(SegmentoNGare, "Real segmento N GARE", brasil::SegmentoNGare(), kSegmentoNGare)
+KF_REGISTRO_DERIVADO(SegmentoNVeiculos, "Real segmento N IPVA", SegmentoNDarf(), kBlocoVeiculos)
+KF_REGISTRO_DERIVADO(SegmentoO, "Real segmento O", brasil::SegmentoO(), kSegmentoO)
 // Every batch, whatever its modality, as Banco do Brasil's boleto batch trailer.
-TABELA(TrailerLote, "Real trailer de lote", brasil::TrailerLoteBoleto(), kSoBanco)
-TABELA(TrailerArquivo, "Real trailer de arquivo", brasil::TrailerArquivo(), kSoBanco)
-
-#undef TABELA
+KF_REGISTRO_DERIVADO(TrailerLote, "Real trailer de lote", brasil::TrailerLoteBoleto(), kSoBanco)
+KF_REGISTRO_DERIVADO(TrailerArquivo, "Real trailer de arquivo", brasil::TrailerArquivo(), kSoBanco)
 
 } // namespace kf::remittance::real

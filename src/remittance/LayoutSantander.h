@@ -3,8 +3,8 @@
 // state-tax block and the vehicle-tax blocks (licensing apart from IPVA and DPVAT) in full.
 
 // this subsystem
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 
 namespace kf::remittance::santander {
 

@@ -233,28 +233,22 @@ constexpr Campo kCamposSegmentoI[] = {
 
 } // namespace
 
-#define KF_DERIVADO(funcao, nome, base, campos)                                                        \
-    const Registro &funcao() {                                                                         \
-        static const RegistroDerivado r(nome, base, campos);                                           \
-        return r.registro();                                                                           \
-    }
-
-KF_DERIVADO(HeaderArquivo, "Santander header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
-KF_DERIVADO(HeaderLote, "Santander header de lote", cnab240::kHeaderLote, kHeaderLote)
-KF_DERIVADO(SegmentoA, "Santander segmento A", cnab240::kSegmentoA, kSegmentoA)
-KF_DERIVADO(SegmentoB, "Santander segmento B", cnab240::kSegmentoB, kSegmentoB)
-KF_DERIVADO(SegmentoJ, "Santander segmento J", cnab240::kSegmentoJ, kSegmentoJ)
-KF_DERIVADO(SegmentoO, "Santander segmento O", cnab240::kSegmentoO, kSegmentoO)
-KF_DERIVADO(SegmentoNDarf, "Santander segmento N DARF", cnab240::kSegmentoNDarf, kNDarf)
-KF_DERIVADO(SegmentoNGps, "Santander segmento N GPS", cnab240::SegmentoNGps(), kNGps)
-KF_DERIVADO(SegmentoNDarfSimples, "Santander segmento N DARF Simples", cnab240::SegmentoNDarfSimples(), kNDarfSimples)
-KF_DERIVADO(SegmentoNEstadual, "Santander segmento N tributo estadual", cnab240::kSegmentoNDarf, kNEstadual)
-KF_DERIVADO(SegmentoNIpvaDpvat, "Santander segmento N IPVA e DPVAT", cnab240::kSegmentoNDarf, kNIpvaDpvat)
-KF_DERIVADO(SegmentoNLicenciamento, "Santander segmento N licenciamento", cnab240::kSegmentoNDarf, kNLicenciamento)
-KF_DERIVADO(TrailerLote, "Santander trailer de lote", cnab240::kTrailerLote, kTrailerLote)
-KF_DERIVADO(TrailerArquivo, "Santander trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
-
-#undef KF_DERIVADO
+KF_REGISTRO_DERIVADO(HeaderArquivo, "Santander header de arquivo", cnab240::kHeaderArquivo, kHeaderArquivo)
+KF_REGISTRO_DERIVADO(HeaderLote, "Santander header de lote", cnab240::kHeaderLote, kHeaderLote)
+KF_REGISTRO_DERIVADO(SegmentoA, "Santander segmento A", cnab240::kSegmentoA, kSegmentoA)
+KF_REGISTRO_DERIVADO(SegmentoB, "Santander segmento B", cnab240::kSegmentoB, kSegmentoB)
+KF_REGISTRO_DERIVADO(SegmentoJ, "Santander segmento J", cnab240::kSegmentoJ, kSegmentoJ)
+KF_REGISTRO_DERIVADO(SegmentoO, "Santander segmento O", cnab240::kSegmentoO, kSegmentoO)
+KF_REGISTRO_DERIVADO(SegmentoNDarf, "Santander segmento N DARF", cnab240::kSegmentoNDarf, kNDarf)
+KF_REGISTRO_DERIVADO(SegmentoNGps, "Santander segmento N GPS", cnab240::SegmentoNGps(), kNGps)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Santander segmento N DARF Simples",
+                     cnab240::SegmentoNDarfSimples(), kNDarfSimples)
+KF_REGISTRO_DERIVADO(SegmentoNEstadual, "Santander segmento N tributo estadual", cnab240::kSegmentoNDarf, kNEstadual)
+KF_REGISTRO_DERIVADO(SegmentoNIpvaDpvat, "Santander segmento N IPVA e DPVAT", cnab240::kSegmentoNDarf, kNIpvaDpvat)
+KF_REGISTRO_DERIVADO(SegmentoNLicenciamento, "Santander segmento N licenciamento",
+                     cnab240::kSegmentoNDarf, kNLicenciamento)
+KF_REGISTRO_DERIVADO(TrailerLote, "Santander trailer de lote", cnab240::kTrailerLote, kTrailerLote)
+KF_REGISTRO_DERIVADO(TrailerArquivo, "Santander trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
 
 const Registro kSegmentoI{"Santander segmento I", 240, kCamposSegmentoI};
 

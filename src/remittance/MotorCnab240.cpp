@@ -1,11 +1,12 @@
 // The CNAB 240 engine: batches, items and their segments, and the counters, as the layout
 // description says.
 
-#include "remittance/LeiauteCnab240.h"
+#include "remittance/MotorCnab240.h"
 
 // platform
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Text.h"
 
 #include <deque>
 
@@ -14,6 +15,16 @@ namespace kf::remittance {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+bool naLista(std::string_view lista, const QString &modalidade) {
+    while (!lista.empty()) {
+        const std::size_t fim = lista.find(' ');
+        const std::string_view token = lista.substr(0, fim);
+        lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
+        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
+    }
+    return false;
+}
 
 class MotorCnab240 {
 public:
@@ -164,6 +175,27 @@ private:
 };
 
 } // namespace
+
+const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade) {
+    for (const RotaSegmentos &rota : leiaute.rotas)
+        if (rota.modalidades == "*" || naLista(rota.modalidades, modalidade))
+            return rota.segmentos.empty() ? nullptr : &rota;
+    return nullptr;
+}
+
+void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
+                    const std::function<void(const QString &)> &registra) {
+    const QString modalidade = item.text(u"modalidade_pagamento"_s);
+    if (rtl::Trim(modalidade).isEmpty()) return;
+    if (!RotaDaModalidade(leiaute, modalidade)) {
+        registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
+        return;
+    }
+    if (modalidade == QLatin1String("18") &&
+        (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+         item.number(u"valor_receita_bruta_acumulada"_s) == 0))
+        registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
+}
 
 void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame) { MotorCnab240(leiaute, frame).grava(); }
 

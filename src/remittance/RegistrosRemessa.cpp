@@ -1,3 +1,6 @@
+#include "remittance/RegistrosRemessa.h"
+
+// this subsystem
 #include "remittance/LayoutBradescoCnab240.h"
 #include "remittance/LayoutBrasil.h"
 #include "remittance/LayoutCitiBank.h"
@@ -9,22 +12,17 @@
 #include "remittance/LayoutSafra400.h"
 #include "remittance/LayoutSantander.h"
 #include "remittance/LayoutUnibanco320.h"
-#include "remittance/RecordLayout.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 namespace kf::remittance {
 
-std::span<const Registro *const> TodosRegistros() {
+namespace {
+
+std::span<const Registro *const> registrosCnab240() {
     static const Registro *const registros[] = {
-        &pagfor::kHeader,
-        &pagfor::kDetalhe,
-        &pagfor::kTrailer,
-        &safra::kHeader,
-        &safra::kDetalheCredito,
-        &safra::kDetalheCheque,
-        &safra::kDetalheBoleto,
-        &safra::kTrailer,
-        &citibank::kPay,
-        &citibank::kTrl,
         &cnab240::kHeaderArquivo,
         &cnab240::kHeaderLote,
         &cnab240::kSegmentoA,
@@ -133,19 +131,26 @@ std::span<const Registro *const> TodosRegistros() {
         &bradesco240::SegmentoO(),
         &bradesco240::TrailerLote(),
         &bradesco240::TrailerArquivo(),
-        &unibanco::kHeader,
-        &unibanco::kDetalhe01,
-        &unibanco::kDetalhe02,
-        &unibanco::kDetalhe03,
-        &unibanco::kDetalhe04,
-        &unibanco::kDetalhe05,
-        &unibanco::kDetalhe06,
-        &unibanco::kDetalhe07,
-        &unibanco::kDetalhe30,
-        &unibanco::kDetalhe31,
-        &unibanco::kTrailer,
     };
     return registros;
+}
+
+} // namespace
+
+void AdicionaTabelas(layout::Catalogo &catalogo) {
+    constexpr std::string_view familia = "remessa";
+    for (const Registro *registro : registrosCnab240()) catalogo.adiciona(familia, *registro);
+    for (const pagfor::Registro *registro : {&pagfor::kHeader, &pagfor::kDetalhe, &pagfor::kTrailer})
+        catalogo.adiciona(familia, *registro);
+    for (const safra::Registro *registro : {&safra::kHeader, &safra::kDetalheCredito, &safra::kDetalheCheque,
+                                            &safra::kDetalheBoleto, &safra::kTrailer})
+        catalogo.adiciona(familia, *registro);
+    for (const citibank::Registro *registro : {&citibank::kPay, &citibank::kTrl}) catalogo.adiciona(familia, *registro);
+    namespace u = unibanco;
+    for (const u::Registro *registro : {&u::kHeader, &u::kDetalhe01, &u::kDetalhe02, &u::kDetalhe03, &u::kDetalhe04,
+                                        &u::kDetalhe05, &u::kDetalhe06, &u::kDetalhe07, &u::kDetalhe30, &u::kDetalhe31,
+                                        &u::kTrailer})
+        catalogo.adiciona(familia, *registro);
 }
 
 } // namespace kf::remittance

@@ -5,7 +5,7 @@
 // this subsystem
 #include "remittance/FrameRemessa.h"
 #include "remittance/HostForms.h"
-#include "remittance/LeiauteCnab240.h"
+#include "remittance/MotorCnab240.h"
 
 namespace kf::remittance {
 

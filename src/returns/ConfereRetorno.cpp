@@ -9,12 +9,22 @@ namespace {
 
 const QString kLargura = QStringLiteral("Atenção! O arquivo %1 está danificado ou foi convertido: a linha %2 tem %3 "
                                         "caracteres e o leiaute do banco tem %4. Nenhum pagamento foi lido.");
+const QString kControle = QStringLiteral("Atenção! O arquivo %1 está danificado ou foi convertido: a linha %2 tem um "
+                                         "caractere de controle na posição %3. Nenhum pagamento foi lido.");
 const QString kDesconhecido = QStringLiteral("Atenção! O arquivo %1 não tem nenhuma linha do leiaute de retorno deste "
                                              "banco. Nenhum pagamento foi lido.");
 
 bool conhecida(const DescricaoRetorno &d, const QByteArray &linha) {
     const int em = d.registro.primeira;
     return em > 0 && em <= linha.size() && linha[em - 1] != '\0' && std::strchr(d.registros, linha[em - 1]);
+}
+
+// The 1-based place of the line's first control byte; 0 when it has none.
+qsizetype controle(const QByteArray &linha) {
+    const char *p = linha.constData();
+    for (qsizetype i = 0, n = linha.size(); i < n; ++i)
+        if (uchar(p[i]) < 0x20 || p[i] == '\x7F') return i + 1;
+    return 0;
 }
 
 // A copy into the buffer the line before left, as long as nobody shares it.
@@ -44,6 +54,12 @@ void ExameDoArquivo::linha(const QByteArray &linha) {
         m_tamanhoErrado = linha.size();
     }
     if (m_conhecida < 0 && conhecida(*m_d, linha)) m_conhecida = i;
+    if (m_controle < 0) {
+        if (const qsizetype em = controle(linha)) {
+            m_controle = i;
+            m_posicaoControle = em;
+        }
+    }
 }
 
 // The last line is the mark 1A alone: it goes, and the empty lines before it.
@@ -64,7 +80,9 @@ QString ExameDoArquivo::recusa(const QString &nome) const {
     const qsizetype n = linhas();
     if (m_larguraErrada >= 0 && m_larguraErrada < n)
         return kLargura.arg(nome).arg(m_larguraErrada + 1).arg(m_tamanhoErrado).arg(m_d->largura);
-    return m_conhecida >= 0 && m_conhecida < n ? QString() : kDesconhecido.arg(nome);
+    if (m_conhecida < 0 || m_conhecida >= n) return kDesconhecido.arg(nome);
+    if (m_controle >= 0 && m_controle < n) return kControle.arg(nome).arg(m_controle + 1).arg(m_posicaoControle);
+    return QString();
 }
 
 rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo, const rtl::EConvertError &e) {

@@ -1,8 +1,10 @@
 #pragma once
 // What the reading frame checks on a return file before it reads a payment: the lines end where the
 // file ends (a final empty line or a lone end-of-file mark is no line), every line has the layout's
-// width (a shorter or longer one is a file cut in transfer or converted on the way), and at least one
-// line is a record the layout knows. A refused file is read no further and gives one warning.
+// width (a shorter or longer one is a file cut in transfer or converted on the way), at least one
+// line is a record the layout knows, and no line holds a control byte (a NUL or another byte below
+// the space, or DEL: a bank's file holds none between its line ends, so it was damaged on the way).
+// A refused file is read no further and gives one warning.
 
 // platform
 #include "platform/rtl/Exceptions.h"
@@ -29,8 +31,8 @@ public:
     void linha(const QByteArray &linha);
 
     qsizetype linhas() const;
-    // The warning for the first line of another width, or for a file with no line the layout knows;
-    // an empty text when the file may be read.
+    // The warning for the first line of another width, else for a file with no line the layout knows,
+    // else for the first line with a control byte; an empty text when the file may be read.
     QString recusa(const QString &nome) const;
     // The first line and the last; empty when the file has no line.
     const QByteArray &primeira() const;
@@ -47,6 +49,7 @@ private:
     QByteArray m_primeira;
     qsizetype m_larguraErrada = -1, m_tamanhoErrado = 0; // the first line of another width, its size
     qsizetype m_conhecida = -1;                          // the first line the layout knows
+    qsizetype m_controle = -1, m_posicaoControle = 0;    // the first line with a control byte, its place
 };
 
 // A conversion error of a field, naming the file, the 1-based line and the field.

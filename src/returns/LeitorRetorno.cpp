@@ -95,16 +95,24 @@ bool tem(const QByteArray &linha, const Marca &marca) {
     return marca.existe() && Igual(Bytes(linha, marca.em), marca.valor);
 }
 
+// A CNAB 240 file's header (record type "0") carries at 143 the code of the file: "1" a remittance,
+// "2" a return. A remittance read as a return shows the payments just sent as rejected.
+bool ehRemessaCnab240(const DescricaoRetorno &d, const QByteArray &primeira) {
+    return d.largura == 240 && !d.seleciona && byteEm(primeira, d.tipoRegistro.primeira) == '0' &&
+           byteEm(primeira, 143) == '1';
+}
+
 bool zeros(FormatoData formato, QByteArrayView campo) {
     const bool seis = formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
     return campo.size() == (seis ? 6 : 8) && std::memcmp(campo.data(), "00000000", std::size_t(campo.size())) == 0;
 }
 
-bool ehJ52(SaltoJ52 regra, const QByteArray &linha) {
-    switch (regra) {
+bool ehJ52(const DescricaoRetorno &d, const QByteArray &linha) {
+    switch (d.j52) {
     case SaltoJ52::Nenhum: return false;
-    case SaltoJ52::Posicao15EmBranco: return Bytes(linha, {15, 15}).isEmpty() && Igual(Bytes(linha, {18, 19}), "52");
-    case SaltoJ52::Sempre: return Igual(Bytes(linha, {18, 19}), "52");
+    case SaltoJ52::Posicao15EmBranco:
+        return Bytes(linha, d.movimentoJ52).isEmpty() && Igual(Bytes(linha, d.identificadorJ52), "52");
+    case SaltoJ52::Sempre: return Igual(Bytes(linha, d.identificadorJ52), "52");
     }
     return false;
 }
@@ -399,9 +407,10 @@ private:
 
 class Leitura {
 public:
-    Leitura(const DescricaoRetorno &d, db::DataSet &retorno, ItensPagamento &itens, TelaRetorno &tela, QString nome)
-        : d(d), retorno(retorno), itens(itens), tela(tela), colunas(retorno), registro(retorno, colunas),
-          nome(std::move(nome)) {
+    Leitura(const DescricaoRetorno &descricao, db::DataSet &tabela, ItensPagamento &itensPagamento,
+            TelaRetorno &telaRetorno, QString nomeArquivo)
+        : d(descricao), retorno(tabela), itens(itensPagamento), tela(telaRetorno), colunas(tabela),
+          registro(tabela, colunas), nome(std::move(nomeArquivo)) {
         for (std::size_t i = 0; i < d.consultas.size(); ++i) {
             sql[i] = linhasDe(d.consultas[i]);
             parametros[i] = QString::fromLatin1(d.consultas[i].parametro);
@@ -487,16 +496,16 @@ public:
 
 private:
     const Segmento *seleciona(const QByteArray &linha) const {
-        if (d.seleciona) return d.segmentoDe(d.seleciona(linha));
+        if (d.seleciona) return d.segmentoDe(d.seleciona(d, linha));
         if (byteEm(linha, d.tipoRegistro.primeira) != d.tipoDetalhe) return nullptr;
         const char codigo = byteEm(linha, d.segmento.primeira);
-        if (codigo == 'J' && ehJ52(d.j52, linha)) return nullptr;
+        if (codigo == 'J' && ehJ52(d, linha)) return nullptr;
         return d.segmentoDe(codigo);
     }
 
     // The lookup of the line, or -1 when it is not looked up.
-    int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &lote) const {
-        if (lote.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
+    int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &loteLido) const {
+        if (loteLido.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
         if (s.consulta < 0 || (s.semConsulta.existe() && Igual(BytesBrutos(linha, s.semConsulta.em), s.semConsulta.valor)))
             return -1;
         if (!d.consultas[std::size_t(s.consulta)].transferencia && tem(linha, d.rastreio)) return kConsultaRastreio;
@@ -598,8 +607,8 @@ private:
         return banco == QByteArrayView(numero, n);
     }
 
-    void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const NumeroLinha &numero, const Lote &lote,
-                  const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
+    void preenche(const QByteArray &linha, const Segmento &s, qint64 id, const NumeroLinha &numero,
+                  const Lote &loteLido, const Codigo5 &codigos, const ItemPagamento &item, bool transferencia) {
         // Each row goes after the last, so the table keeps the file's order.
         registro.comeca();
         registro.inteiro(ID, id);
@@ -629,15 +638,15 @@ private:
         case NumeroLinha::Digitos: registro.bytes(NUMERO_PAGAMENTO, numero.digitos); break;
         case NumeroLinha::Texto: registro.texto(NUMERO_PAGAMENTO, numero.texto); break;
         }
-        tipo(linha, s, lote, item);
+        tipo(linha, s, loteLido, item);
         campoAtual = TIPO_DOCUMENTO;
         if (s.tipoDocumento.existe()) registro.bytes(TIPO_DOCUMENTO, Bytes(linha, s.tipoDocumento));
-        else if (d.lotesPorServico) registro.texto(TIPO_DOCUMENTO, lote.servico);
+        else if (d.lotesPorServico) registro.texto(TIPO_DOCUMENTO, loteLido.servico);
         else registro.latin1(TIPO_DOCUMENTO, d.tipoDocumentoFixo);
         campoAtual = FORMA_PAGAMENTO;
         if (s.formaPagamento.existe()) registro.bytes(FORMA_PAGAMENTO, Bytes(linha, s.formaPagamento));
         else if (d.formaPagamentoFixa) registro.latin1(FORMA_PAGAMENTO, d.formaPagamentoFixa);
-        else registro.texto(FORMA_PAGAMENTO, lote.forma);
+        else registro.texto(FORMA_PAGAMENTO, loteLido.forma);
         campoAtual = VALOR_DOCUMENTO;
         registro.real(VALOR_DOCUMENTO, valor(linha, s.valorDocumento, s.decimaisDocumento));
         campoAtual = VALOR_PAGAMENTO;
@@ -665,12 +674,12 @@ private:
         registro.termina();
     }
 
-    void tipo(const QByteArray &linha, const Segmento &s, const Lote &lote, const ItemPagamento &item) {
+    void tipo(const QByteArray &linha, const Segmento &s, const Lote &loteLido, const ItemPagamento &item) {
         if (d.tipoComModalidade.existe()) {
             if (item.idTituloPagarModalidade == 0) registro.latin1(TIPO, "X");
             else registro.bytes(TIPO, Bytes(linha, d.tipoComModalidade));
         } else if (d.lotesPorServico) {
-            registro.texto(TIPO, lote.tipo);
+            registro.texto(TIPO, loteLido.tipo);
         } else {
             registro.latin1(TIPO, s.tipo);
         }
@@ -831,15 +840,15 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
         tela.SetBotao(false);
         rtl::Abort();
     }
+    // At the end of the file the line read is empty.
+    const QByteArray &primeira = exame.primeira();
+    if ((d.primeiraLinha == PrimeiraLinha::Lida && tem(primeira, d.recusa)) || ehRemessaCnab240(d, primeira)) {
+        tela.Aviso(kRemessa);
+        rtl::Abort();
+    }
     qsizetype proxima = 0;
     if (d.primeiraLinha == PrimeiraLinha::Lida) {
-        // At the end of the file the line read is empty.
-        const QByteArray &primeira = exame.primeira();
         if (n > 0) ++proxima;
-        if (tem(primeira, d.recusa)) {
-            tela.Aviso(kRemessa);
-            rtl::Abort();
-        }
         // A file cut short in transfer would lose its last payment line, taken for the trailer.
         if (d.trailer.existe() && (n < 2 || !tem(exame.ultima(), d.trailer))) {
             tela.Aviso(kSemTrailer.arg(arquivo.Nome()));

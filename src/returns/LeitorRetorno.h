@@ -1,11 +1,13 @@
 #pragma once
 // The frame every return reader shares. A reader is a description (DescricaoRetorno): the layout's
-// positions and the rules in which the banks differ. One engine (LeRetorno) reads every file
-// through small seams, so that it runs without widgets and without a database: the result table,
-// the file's passes, the item lookups and the screen.
+// record tables (RegistroRetorno.h) and the rules in which the banks differ. One engine (LeRetorno)
+// reads every file through small seams, so that it runs without widgets and without a database: the
+// result table, the file's passes, the item lookups and the screen.
 
 // platform
 #include "platform/db/DataSet.h"
+// this subsystem
+#include "returns/RegistroRetorno.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,7 +21,9 @@
 
 namespace kf::returns {
 
-// 1-based first and last position of a field; {0, 0} is a field the segment does not have.
+// A field as the engine cuts it from every line: its 1-based first and last column, resolved from the
+// row of the description's tables that fills the slot (ResolveRetorno.h); {0, 0} is a field the
+// segment does not have.
 struct Posicao {
     int primeira = 0;
     int ultima = 0;
@@ -59,15 +63,19 @@ struct ContaDoBanco {
     Posicao agencia, conta;
 };
 
-// A field compared with a value, for the rules that a single position decides.
+// A field compared with a value, for the rules that a single position decides; the field is the row
+// that fills the mark's slot.
 struct Marca {
     Posicao em;
     const char *valor = "";
     constexpr bool existe() const { return em.existe(); }
 };
 
+// A segment's positions are resolved from its tables: its record, and a second table where the
+// fields the reader takes from the record overlap (one table's rows never do).
 struct Segmento {
     char codigo = 0; // the code the line selection gives; '*' stands for every code without a segment
+    std::array<Tabela, 2> tabelas{};
     // The lookup (index into DescricaoRetorno::consultas); -1: the line is not looked up.
     int consulta = 0;
     // A line that holds this mark (untrimmed) is not looked up.
@@ -85,7 +93,7 @@ struct Segmento {
     Posicao vencimento, pagamento;
     FormatoData formatoVencimento = FormatoData::DDMMAAAA, formatoPagamento = FormatoData::DDMMAAAA;
     FontePagamento fontePagamento = FontePagamento::Campo;
-    std::array<Posicao, 5> codigos{{{231, 232}, {233, 234}, {235, 236}, {237, 238}, {239, 240}}};
+    std::array<Posicao, 5> codigos{};
     // The line's own document type, form of payment and title reference, where the layout has them.
     Posicao tipoDocumento, formaPagamento, numeroTitulo;
     // PROCESSAR: 1 when the processed code is one of these, else 0; not filled without a position.
@@ -97,11 +105,11 @@ struct Segmento {
 // a remittance file (recusaEm) and give the kind of file (tipoEm).
 enum class PrimeiraLinha : std::uint8_t { Nenhuma, Lida };
 
-// Which J lines are the J-52 supplement, passed over before the lookup.
+// Which J lines are the J-52 supplement, passed over before the lookup, by the fields of its table.
 enum class SaltoJ52 : std::uint8_t {
     Nenhum,
-    Posicao15EmBranco, // position 15 blank and 18-19 "52"
-    Sempre,            // 18-19 "52", whatever position 15 holds
+    Posicao15EmBranco, // its movement field (15) blank and its identifier (18-19) "52"
+    Sempre,            // its identifier "52", whatever its movement field holds
 };
 
 // The number the item lookup is given, and NUMERO_PAGAMENTO.
@@ -176,12 +184,26 @@ struct LoteTransferencia {
     const char *codigo = "";
 };
 
-// The line selection of a layout that is not CNAB 240: the code of the segment that reads the line,
-// or 0 to pass over it.
-using Seletor = char (*)(const QByteArray &linha);
+struct DescricaoRetorno;
 
+// The line selection of a layout that is not CNAB 240: the code of the segment that reads the line,
+// or 0 to pass over it, from the description's record type and segment code.
+using Seletor = char (*)(const DescricaoRetorno &d, const QByteArray &linha);
+
+// The tables of the records a description reads besides its segments'.
+struct TabelasRetorno {
+    Tabela cabecalho; // the first line
+    Tabela trailer;   // the last line
+    Tabela lote;      // a batch header
+    Tabela j52;       // the J-52 supplement a SaltoJ52 rule passes over
+    Tabela detalhe;   // every detail line, whatever its segment
+};
+
+// Every position of a description is resolved from its tables (ResolveRetorno.h): a description
+// names its tables and its rules, never a column.
 struct DescricaoRetorno {
     const char *nome = "";
+    TabelasRetorno tabelas;
     PrimeiraLinha primeiraLinha = PrimeiraLinha::Nenhuma;
     Marca recusa;   // of the first line: a remittance file, refused
     Posicao tipoEm; // of the first line: converted to an integer, TipoRetorno; 1 captions legendaTipo1
@@ -192,23 +214,25 @@ struct DescricaoRetorno {
     bool releFormulario = false;
     Legenda legenda = Legenda::NoInicio;
 
-    // Every line's width, and where a line's record type is with the types the layout knows: a file
-    // with a line of another width, or with no line of a known type, is refused before it is read.
-    int largura = 240;
-    Posicao registro{8, 8};
+    // Every line's width (its tables'), and where a line's record type is with the types the layout
+    // knows: a file with a line of another width, or with no line of a known type, is refused before
+    // it is read.
+    int largura = 0;
+    Posicao registro;
     const char *registros = "0123459";
 
     // Record structure: CNAB 240, unless seleciona picks the segment.
     Seletor seleciona = nullptr;
-    Posicao tipoRegistro{8, 8};
+    Posicao tipoRegistro;
     char tipoLote = '1', tipoDetalhe = '3'; // tipoLote 0: the layout has no batches
-    Posicao formaPagamento{12, 13};         // of a batch header
-    Posicao segmento{14, 14};
+    Posicao formaPagamento;                 // of a batch header
+    Posicao segmento;
     std::array<Segmento, 5> segmentos{};
     SaltoJ52 j52 = SaltoJ52::Posicao15EmBranco;
+    Posicao movimentoJ52, identificadorJ52; // of the J-52 supplement
     NumeroItem numeroItem = NumeroItem::Digitos;
     CodigosListados listados;
-    Posicao codigoBanco{1, 3};
+    Posicao codigoBanco;
     const char *codigoBancoFixo = nullptr; // CODIGO_BANCO when the layout has no field for it
     const char *tipoDocumentoFixo = "00";
     const char *formaPagamentoFixa = nullptr; // nullptr: the batch's

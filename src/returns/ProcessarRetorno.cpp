@@ -1,7 +1,7 @@
 #include "returns/ProcessarRetorno.h"
 
-// library
-#include "kovrafin/kovrafin.h"
+// this subsystem
+#include "returns/HostForms.h"
 // platform
 #include "platform/db/Query.h"
 #include "platform/rtl/TextFile.h"

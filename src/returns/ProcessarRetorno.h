@@ -10,13 +10,9 @@ namespace kf::db {
 class Query;
 }
 
-namespace kovrafin {
-struct TF_Processar_Retorno;
-}
-
 namespace kf::returns {
 
-using TF_Processar_Retorno = kovrafin::TF_Processar_Retorno;
+struct TF_Processar_Retorno;
 
 // F: the address of the host's return-form variable. Failures reach the caller (see LeRetorno).
 void ProcessarRetorno(TF_Processar_Retorno **F, const DescricaoRetorno &descricao);

@@ -19,7 +19,7 @@ using foundation::Espacos;
 const QString kCondensado = QStringLiteral("\x1b\x0f");      // ESC SI: condensed printing
 const QString kFimCondensado = QStringLiteral("\x1b\x12");   // ESC DC2
 
-void abreDuplicatas(kovrafin::TF_Duplicata &f) {
+void abreDuplicatas(TF_Duplicata &f) {
     db::Query &q = *f.Q_Duplicata;
     q.Close();
     q.SQL.Clear();
@@ -31,7 +31,7 @@ void abreDuplicatas(kovrafin::TF_Duplicata &f) {
 
 QString campo(const db::Query &q, const char *nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
-void escreveDuplicata(kovrafin::TF_Duplicata &f, rtl::TextFileWriter &arquivo) {
+void escreveDuplicata(TF_Duplicata &f, rtl::TextFileWriter &arquivo) {
     const db::Query &q = *f.Q_Duplicata;
     f.Extenso1->SetValue(q.FieldByName(QStringLiteral("valor")).AsFloat());
     f.TextoExtenso = f.Extenso1->Text();
@@ -64,7 +64,7 @@ void escreveDuplicata(kovrafin::TF_Duplicata &f, rtl::TextFileWriter &arquivo) {
 // The form's file member points at the print's own file while it is written, and at nothing after.
 class ArquivoDaImpressao {
 public:
-    ArquivoDaImpressao(kovrafin::TF_Duplicata &f, const QString &caminho)
+    ArquivoDaImpressao(TF_Duplicata &f, const QString &caminho)
         : m_form(f), m_arquivo(std::make_unique<rtl::TextFileWriter>(caminho)) {
         f.ArquivoImpressao = m_arquivo.get();
     }
@@ -74,14 +74,14 @@ public:
     rtl::TextFileWriter &operator*() { return *m_arquivo; }
 
 private:
-    kovrafin::TF_Duplicata &m_form;
+    TF_Duplicata &m_form;
     std::unique_ptr<rtl::TextFileWriter> m_arquivo;
 };
 
 } // namespace
 
-void Impressao_Duplicata_Fandrowick(kovrafin::TF_Duplicata **F) {
-    kovrafin::TF_Duplicata &f = **F;
+void Impressao_Duplicata_Fandrowick(TF_Duplicata **F) {
+    TF_Duplicata &f = **F;
     const QString caminho = textprint::RawFilePath(QStringLiteral("Dup.txt"));
     {
         ArquivoDaImpressao arquivo(f, caminho);

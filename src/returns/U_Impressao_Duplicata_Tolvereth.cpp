@@ -110,7 +110,7 @@ std::unique_ptr<db::Query> novaConsulta() {
     return q;
 }
 
-void perguntaCondicoes(kovrafin::TF_Duplicata &f) {
+void perguntaCondicoes(TF_Duplicata &f) {
     if (f.CondicaoInformada)
         return;
     const QString resposta = ui::InputBox(QStringLiteral("Condições Especiais"), QString(), QStringLiteral("5,00%"));
@@ -132,7 +132,7 @@ QString notaAcordo(double sequencial) {
 
 class Duplicata {
 public:
-    Duplicata(kovrafin::TF_Duplicata &f, const db::Query &rural) : m_f(f), m_q(*f.Q_Duplicata), m_rural(rural) {}
+    Duplicata(TF_Duplicata &f, const db::Query &rural) : m_f(f), m_q(*f.Q_Duplicata), m_rural(rural) {}
     void imprime(const QString &acordo);
 
 private:
@@ -144,7 +144,7 @@ private:
     }
     void extenso();
 
-    kovrafin::TF_Duplicata &m_f;
+    TF_Duplicata &m_f;
     const db::Query &m_q;
     const db::Query &m_rural;
 };
@@ -203,7 +203,7 @@ void Duplicata::imprime(const QString &acordo) {
 }
 
 // One line per observation from line 13 on.
-void imprimeObservacoes(kovrafin::TF_Duplicata &f, double sequencial) {
+void imprimeObservacoes(TF_Duplicata &f, double sequencial) {
     db::Query &obs = *f.Q_Observacao;
     obs.Close();
     obs.ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(sequencial);
@@ -240,8 +240,8 @@ QString FormatarCPF(QString &Texto) {
     return Texto;
 }
 
-void Impressao_Duplicata_Tolvereth(kovrafin::TF_Duplicata **F) {
-    kovrafin::TF_Duplicata &f = **F;
+void Impressao_Duplicata_Tolvereth(TF_Duplicata **F) {
+    TF_Duplicata &f = **F;
     perguntaCondicoes(f);
     defineSql(*f.Q_Duplicata, kSqlDuplicatas);
     f.Q_Duplicata->Open();

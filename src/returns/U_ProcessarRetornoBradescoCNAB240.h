@@ -17,13 +17,13 @@ inline double ValorSomenteNumeros(const QString &Texto) {
     return valor;
 }
 
-inline constexpr DescricaoRetorno kRetornoBradescoCNAB240 = [] {
+inline constexpr DescricaoRetorno kRetornoBradescoCNAB240 = Resolvida([] {
     DescricaoRetorno d = kRetornoCNAB240;
     d.nome = "bradescocnab240";
     d.j52 = SaltoJ52::Sempre;
     d.numeroItem = NumeroItem::ValorSomenteNumeros;
     return d;
-}();
+}());
 
 // F: the address of the host's return-form variable.
 void ProcessarRetornoBradescoCNAB240(TF_Processar_Retorno **F);

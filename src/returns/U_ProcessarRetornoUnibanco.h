@@ -7,89 +7,169 @@
 // this subsystem
 #include "returns/LeitorRetorno.h"
 #include "returns/ProcessarRetorno.h"
+#include "returns/ResolveRetorno.h"
 
 namespace kf::returns {
 
+namespace unibanco {
+
+using enum Alvo;
+
+// Type "1".
+inline constexpr CampoRetorno kCamposTipo1[] = {
+    Le("TipoRegistro", 1, 1, TipoRegistro),
+    Passa("NaoLido", 2, 163),
+    Le("NomeFavorecido", 165, 30, Fornecedor),
+    Le("Agencia", 195, 4, Agencia),
+    Le("Conta", 199, 6, Conta),
+    Le("DigitoConta", 205, 1, DigitoConta),
+    Passa("NaoLido", 206, 9),
+    Le("Banco", 215, 3, Banco),
+    Passa("NaoLido", 218, 55),
+    Le("NumeroPagamento", 273, 10, Item),
+    Passa("NaoLido", 283, 93),
+    Le("CodigoProcessamento", 376, 2, Processado),
+    Le("DataPagamento", 378, 6, Pagamento),
+    Passa("NaoLido", 384, 15),
+    Le("DataVencimento", 399, 6, Vencimento),
+    Le("ValorDocumento", 405, 13, ValorDocumento),
+    Passa("NaoLido", 418, 70),
+    Le("ValorPagamento", 488, 13, ValorPagamento),
+};
+
+// Type "2" of the kinds that share one form.
+inline constexpr CampoRetorno kCamposTipo2[] = {
+    Le("TipoRegistro", 1, 1, TipoRegistro),
+    Passa("NaoLido", 2, 42),
+    Le("Banco", 44, 4, Banco),
+    Le("Agencia", 48, 4, Agencia),
+    Le("Conta", 52, 10, Conta),
+    Passa("NaoLido", 62, 3),
+    Le("TipoPagamento", 65, 1, CodigoSegmento),
+    Le("Valor", 66, 13, ValorDocumento | ValorPagamento),
+    Le("NumeroPagamento", 79, 15, Item),
+    Passa("NaoLido", 94, 12),
+    Le("NomeFavorecido", 106, 30, Fornecedor),
+    Passa("NaoLido", 136, 117),
+    Le("DataVencimento", 253, 6, Vencimento),
+    Passa("NaoLido", 259, 65),
+    Le("DigitoAgencia", 324, 1, DigitoAgencia),
+    Le("DigitoConta", 325, 1, DigitoConta),
+    Passa("NaoLido", 326, 25),
+    Le("DataPagamento", 351, 6, Pagamento),
+    Passa("NaoLido", 357, 19),
+    Le("CodigoProcessamento", 376, 2, Processado),
+    Passa("NaoLido", 378, 6),
+    Le("Ocorrencia1", 384, 2, IR1),
+    Le("Ocorrencia2", 386, 2, IR2),
+    Le("Ocorrencia3", 388, 2, IR3),
+    Passa("NaoLido", 390, 10),
+    Le("Ocorrencia4", 400, 2, IR4),
+    Le("Ocorrencia5", 402, 2, IR5),
+    Passa("NaoLido", 404, 97),
+};
+
+// Type "2" of kind "9".
+inline constexpr CampoRetorno kCamposTipo2Tipo9[] = {
+    Le("TipoRegistro", 1, 1, TipoRegistro),
+    Passa("NaoLido", 2, 42),
+    Le("Banco", 44, 4, Banco),
+    Passa("NaoLido", 48, 17),
+    Le("TipoPagamento", 65, 1, CodigoSegmento),
+    Le("Valor", 66, 13, ValorDocumento | ValorPagamento),
+    Passa("NaoLido", 79, 21),
+    Le("DataPagamento", 100, 6, Pagamento),
+    Le("NomeFavorecido", 106, 30, Fornecedor),
+    Passa("NaoLido", 136, 95),
+    Le("NumeroPagamento", 231, 15, Item),
+    Passa("NaoLido", 246, 7),
+    Le("DataVencimento", 253, 6, Vencimento),
+    Passa("NaoLido", 259, 117),
+    Le("CodigoProcessamento", 376, 2, Processado),
+    Le("Ocorrencia1", 378, 2, IR1),
+    Le("Ocorrencia2", 380, 2, IR2),
+    Passa("NaoLido", 382, 1),
+    Le("Ocorrencia3", 383, 2, IR3),
+    Le("Ocorrencia4", 385, 2, IR4),
+    Le("Ocorrencia5", 387, 2, IR5),
+    Passa("NaoLido", 389, 112),
+};
+
+// Type "2" of kind "6", the DARF and GPS tax payments: the tax's mark, and no payment date.
+inline constexpr CampoRetorno kCamposTipo2Tipo6[] = {
+    Le("TipoRegistro", 1, 1, TipoRegistro),
+    Le("Agencia", 2, 4, Agencia),
+    Le("Conta", 6, 6, Conta),
+    Le("DigitoConta", 12, 1, DigitoConta),
+    Le("NomeContribuinte", 13, 30, Fornecedor),
+    Passa("NaoLido", 43, 22),
+    Le("TipoPagamento", 65, 1, CodigoSegmento),
+    Le("Valor", 66, 13, ValorDocumento | ValorPagamento),
+    Passa("NaoLido", 79, 255),
+    Le("TipoTributo", 334, 1, Tributo),
+    Passa("NaoLido", 335, 16),
+    Le("DataVencimento", 351, 6, Vencimento),
+    Le("NumeroPagamento", 357, 11, Item),
+    Passa("NaoLido", 368, 8),
+    Le("CodigoProcessamento", 376, 2, Processado),
+    Passa("NaoLido", 378, 6),
+    Le("Ocorrencia1", 384, 2, IR1),
+    Le("Ocorrencia2", 386, 2, IR2),
+    Le("Ocorrencia3", 388, 2, IR3),
+    Passa("NaoLido", 390, 10),
+    Le("Ocorrencia4", 400, 2, IR4),
+    Le("Ocorrencia5", 402, 2, IR5),
+    Passa("NaoLido", 404, 97),
+};
+
+inline constexpr RegistroRetorno kTipo1{"Unibanco registro 1", 500, kCamposTipo1};
+inline constexpr RegistroRetorno kTipo2{"Unibanco registro 2", 500, kCamposTipo2};
+inline constexpr RegistroRetorno kTipo2Tipo9{"Unibanco registro 2 tipo 9", 500, kCamposTipo2Tipo9};
+inline constexpr RegistroRetorno kTipo2Tipo6{"Unibanco registro 2 tipo 6 (DARF e GPS)", 500, kCamposTipo2Tipo6};
+
+} // namespace unibanco
+
 // Type "1"; type "2" by its kind: 'G' the kinds that share one layout, '9', '6', '*' any other kind.
-inline char SegmentoUnibanco(const QByteArray &linha) {
-    const QString tipo = Campo(linha, {1, 1});
+inline char SegmentoUnibanco(const DescricaoRetorno &d, const QByteArray &linha) {
+    const QString tipo = Campo(linha, d.tipoRegistro);
     if (tipo == QLatin1String("1")) return '1';
     if (tipo != QLatin1String("2")) return 0;
-    const QString tipo65 = Campo(linha, {65, 65});
+    const QString tipo65 = Campo(linha, d.segmento);
     if (tipo65.size() == 1 && QLatin1String("0123478").contains(tipo65[0])) return 'G';
     if (tipo65 == QLatin1String("9") || tipo65 == QLatin1String("6")) return tipo65[0].toLatin1();
     return '*';
 }
 
-inline constexpr DescricaoRetorno kRetornoUnibanco = [] {
+inline constexpr DescricaoRetorno kRetornoUnibanco = Resolvida([] {
     DescricaoRetorno d;
     d.nome = "unibanco";
     d.primeiraLinha = PrimeiraLinha::Lida;
     d.legenda = Legenda::Nenhuma;
     d.seleciona = &SegmentoUnibanco;
     d.tipoLote = 0;
-    d.largura = 500;
-    d.registro = {1, 1};
+    d.j52 = SaltoJ52::Nenhum;
     d.registros = "0129";
-    const std::array<Posicao, 5> codigos{{{384, 385}, {386, 387}, {388, 389}, {400, 401}, {402, 403}}};
     Segmento um, g, nove, seis, outro;
     um.codigo = '1';
-    um.item = {273, 282};
-    um.fornecedor = {165, 194};
-    um.banco = {215, 217};
-    um.agencia = {195, 198};
-    um.conta = {199, 204};
-    um.digitoConta = {205, 205};
+    um.tabelas = {unibanco::kTipo1};
     um.total = FormaTotal::ContaNome;
-    um.valorDocumento = {405, 417};
-    um.valorPagamento = {488, 500};
-    um.processado = {376, 377};
     um.processados = {"17", "22"};
-    um.codigos = {};
-    um.vencimento = {399, 404};
-    um.pagamento = {378, 383};
     g.codigo = 'G';
-    g.item = {79, 93};
-    g.fornecedor = {106, 135};
-    g.banco = {44, 47};
-    g.agencia = {48, 51};
-    g.digitoAgencia = {324, 324};
-    g.conta = {52, 61};
-    g.digitoConta = {325, 325};
+    g.tabelas = {unibanco::kTipo2};
     g.total = FormaTotal::Conta;
-    g.valorDocumento = g.valorPagamento = {66, 78};
-    g.processado = {376, 377};
     g.processados = {"52", nullptr};
-    g.codigos = codigos;
-    g.vencimento = {253, 258};
-    g.pagamento = {351, 356};
     nove.codigo = '9';
-    nove.item = {231, 245};
-    nove.fornecedor = {106, 135};
-    nove.banco = {44, 47};
+    nove.tabelas = {unibanco::kTipo2Tipo9};
     nove.total = FormaTotal::Nome;
-    nove.valorDocumento = nove.valorPagamento = {66, 78};
-    nove.processado = {376, 377};
     nove.processados = {"52", nullptr};
-    nove.codigos = {{{378, 379}, {380, 381}, {383, 384}, {385, 386}, {387, 388}}};
-    nove.vencimento = {253, 258};
-    nove.pagamento = {100, 105};
     // DARF and GPS: no payment date of their own, so a status is always given.
     seis.codigo = '6';
-    seis.item = {357, 367};
-    seis.fornecedor = {13, 42};
+    seis.tabelas = {unibanco::kTipo2Tipo6};
     seis.bancoFixo = "409";
-    seis.agencia = {2, 5};
-    seis.conta = {6, 11};
-    seis.digitoConta = {12, 12};
     seis.total = FormaTotal::Tributo;
-    seis.darf = {{334, 334}, "1"};
-    seis.gps = {{334, 334}, "2"};
-    seis.valorDocumento = seis.valorPagamento = {66, 78};
-    seis.processado = {376, 377};
+    seis.darf.valor = "1";
+    seis.gps.valor = "2";
     seis.processados = {"52", nullptr};
-    seis.codigos = codigos;
-    seis.vencimento = {351, 356};
     seis.formatoVencimento = FormatoData::AAMMDD;
     seis.fontePagamento = FontePagamento::Sempre;
     // Any other kind has no item number, so it matches nothing.
@@ -98,7 +178,6 @@ inline constexpr DescricaoRetorno kRetornoUnibanco = [] {
     seis.formatoPagamento = FormatoData::DDMMAA;
     d.segmentos = {um, g, nove, seis, outro};
     d.numeroItem = NumeroItem::Numero;
-    d.codigoBanco = {};
     d.codigoBancoFixo = "409";
     d.limitado = false;
     d.consultas[kConsultaTitulo].sql = {
@@ -108,7 +187,7 @@ inline constexpr DescricaoRetorno kRetornoUnibanco = [] {
     d.situacao = {.codigos = Codigos::IR1, .brancoSemData = false, .porProcessado = true, .dataDoVencimento = true};
     d.fim = Fim::Habilita;
     return d;
-}();
+}());
 
 // F: the address of the host's return-form variable.
 void ProcessarRetornoUnibanco(TF_Processar_Retorno **F);

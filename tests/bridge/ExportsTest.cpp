@@ -11,7 +11,7 @@ namespace {
 const QString kLibrary = QStringLiteral(KF_BINARY_DIR "/src/bridge/libkovrafin.so");
 
 const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService", "kovrafin_SetModalDriver",
-#ifdef KOVRAFIN_HAS_REMITTANCE_BRADESCO
+                                 "kovrafin_SetClock",
                                  "ex_gera_pagamento_eletronico_bradesco",
                                  "ex_gera_pagamento_eletronico_safra",
                                  "ex_gera_pagamento_eletronico_citibank",
@@ -23,35 +23,17 @@ const char *const kExported[] = {"DBSync", "LibExit", "kovrafin_SetDialogService
                                  "ex_gera_pagamento_eletronico_cnab240",
                                  "ex_gera_pagamento_eletronico_itau",
                                  "ex_gera_pagamento_eletronico_santander",
-#endif
-#ifdef KOVRAFIN_HAS_RETURNS
                                  "ex_processar_retorno_cnab240", "ex_processar_retorno_brasil",
                                  "ex_processar_retorno_bradescocnab240", "ex_processar_retorno_real",
                                  "ex_processar_retorno_itau", "ex_processar_retorno_santander",
                                  "ex_processar_retorno_bradesco", "ex_processar_retorno_hsbc",
                                  "ex_processar_retorno_unibanco", "ex_processar_retorno_safra",
-#endif
-#ifdef KOVRAFIN_HAS_PAYABLES
                                  "ex_titulo_pagar",
                                  "ex_impressao_cheque_pelvora",
-#endif
-#ifdef KOVRAFIN_HAS_SLIP_PRINTS
                                  "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
                                  "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
                                  "ex_impressao_boleto_morquel", "ex_impressao_duplicata_fandrowick",
                                  "ex_impressao_duplicata_tolvereth",
-#endif
-};
-
-// Entry points whose workers are not part of the library yet: no stub may stand in for them.
-const char *const kNotYet[] = {
-#ifndef KOVRAFIN_HAS_PAYABLES
-                               "ex_titulo_pagar",
-                               "ex_impressao_cheque_pelvora",
-#endif
-#ifndef KOVRAFIN_HAS_SLIP_PRINTS
-                               "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_tolvereth",
-#endif
 };
 
 TEST(Exports, EveryEntryPointIsFoundByDlsym) {
@@ -60,10 +42,6 @@ TEST(Exports, EveryEntryPointIsFoundByDlsym) {
     for (const char *name : kExported) {
         SCOPED_TRACE(name);
         EXPECT_NE(dlsym(lib, name), nullptr);
-    }
-    for (const char *name : kNotYet) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(dlsym(lib, name), nullptr);
     }
     EXPECT_EQ(dlclose(lib), 0);
 }
@@ -90,7 +68,7 @@ TEST(Exports, DynamicSymbolsHoldNoInternals) {
     ASSERT_FALSE(lines.isEmpty());
     // Allowed: the entry points and the classes a host object's members or a caught exception need.
     const QRegularExpression allowed(QStringLiteral(
-        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|kovrafin_SetModalDriver|"
+        "^(DBSync|LibExit|ex_\\w+|kovrafin_SetDialogService|kovrafin_SetModalDriver|kovrafin_SetClock|"
         "(typeinfo for |typeinfo name for |vtable for )?"
         "kf::(rtl::(Exception|EAbort|EConvertError|EDatabaseError|EInOutError|Abort)|"
         "db::(Query|DataSet|Field|Param|Params|StringList)|foundation::(TCheckCPF|TCheckCGC|TExtenso)|"

@@ -3,6 +3,7 @@
 
 #include "foundation/U_Listagem.h"
 #include "foundation/U_Listagem5.h"
+#include "foundation/U_Relatorio_Default.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -94,6 +95,30 @@ protected:
 
     db::MemoryDataset data;
 };
+
+// A report's text in a box of its own: the reports' font at the size asked, bold and italic as asked,
+// the box as given and not sized to its text.
+TEST(ReportText, KeepsTheBoxAndTheFontItIsGiven) {
+    Report report;
+    Band *band = report.addBand(BandKind::Detail, QStringLiteral("Detalhe"));
+    auto *label = reportframe::addText<Label>(*band, QStringLiteral("QRL_Banco"), 10, 20, 300, 14, 9, true, true);
+    auto *field = reportframe::addText<DBText>(*band, {}, 1, 2, 3, 4, 7);
+    EXPECT_EQ(band->find(QStringLiteral("QRL_Banco")), label);
+    EXPECT_EQ(label->Font.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(label->Font.pointSize(), 9);
+    EXPECT_TRUE(label->Font.bold());
+    EXPECT_TRUE(label->Font.italic());
+    EXPECT_EQ((std::vector<double>{label->Left, label->Top, label->Width, label->Height}),
+              (std::vector<double>{10, 20, 300, 14}));
+    EXPECT_FALSE(label->AutoSize);
+    EXPECT_TRUE(field->Name.isEmpty());
+    EXPECT_EQ(field->Font.pointSize(), 7);
+    EXPECT_FALSE(field->Font.bold());
+    EXPECT_FALSE(field->Font.italic());
+    EXPECT_EQ((std::vector<double>{field->Left, field->Top, field->Width, field->Height}),
+              (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_FALSE(field->AutoSize);
+}
 
 TEST_F(ReportBasesTest, FramesHaveTheirBandsAndItems) {
     TF_Relatorio_Default first;

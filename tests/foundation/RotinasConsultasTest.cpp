@@ -14,6 +14,26 @@ using kf::foundation::testing::HostDbTest;
 
 using RotinasConsultas = HostDbTest;
 
+// The three ways to the same query: in place, new for the caller, new and owned by a form.
+TEST_F(RotinasConsultas, AQueryOnDataBaseRunsItsLinesAsWritten) {
+    const QStringList linhas = {"SELECT NOME FROM KOVRA_VEN.ENTIDADE", " WHERE ID_ENTIDADE = :id"};
+    QObject dono;
+    kf::db::Query local;
+    ConsultaDataBase(local, linhas);
+    const std::unique_ptr<kf::db::Query> nova = ConsultaDataBase(linhas);
+    kf::db::Query *doDono = ConsultaDataBase(&dono, "Q_Entidade", linhas);
+    EXPECT_EQ(doDono->parent(), &dono);
+    EXPECT_EQ(doDono->Name(), "Q_Entidade");
+    for (kf::db::Query *q : {&local, nova.get(), doDono}) {
+        SCOPED_TRACE(q == &local ? "in place" : q == nova.get() ? "new" : "owned");
+        kf::db::StatementLogScope scope;
+        q->ParamByName("id").SetAsInteger(2);
+        q->Open();
+        EXPECT_EQ(q->FieldByName("NOME").AsString(), "ENTIDADE INATIVA");
+        EXPECT_EQ(scope.log().Statements().last(), "SELECT NOME FROM KOVRA_VEN.ENTIDADE\n WHERE ID_ENTIDADE = :id\n");
+    }
+}
+
 TEST_F(RotinasConsultas, CompanyNameWithoutTouchingTheDatabaseForZero) {
     kf::db::StatementLogScope scope;
     EXPECT_EQ(NomeEmpresa(0), "<Todas>");

@@ -123,12 +123,12 @@ TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality)
                      .arg(chave)
                      .arg(QLatin1String(valor)));
     };
-    const auto modalidade = [&](int chave, const char *modalidade, const char *finalidade) {
+    const auto modalidade = [&](int chave, const char *codigo, const char *finalidade) {
         run(db, QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
                                " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,"
                                " CODIGO_BANCO_FORNECEDOR) VALUES (%1, %1, 104, '%2', '%3', '237')")
                      .arg(chave)
-                     .arg(QLatin1String(modalidade), QLatin1String(finalidade)));
+                     .arg(QLatin1String(codigo), QLatin1String(finalidade)));
     };
     const auto item = [&](int chave) {
         run(db, QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"

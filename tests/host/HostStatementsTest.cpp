@@ -454,6 +454,6 @@ TEST_P(EveryStatement, OfTheLibrary)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sent, EveryStatement, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "ThroughQuery" : "ThroughDialect"; });
+                         [](const ::testing::TestParamInfo<bool> &sent) { return sent.param ? "ThroughQuery" : "ThroughDialect"; });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The dialect on a bare SQLite connection: translation, functions and the session's statement rules.
 
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/db/oracle/SqliteValues.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -123,6 +124,35 @@ TEST_F(Dialect, FunctionsGiveOracleResults)
 
 // One TO_CHAR call site over many rows writes each row's own value, whether the row before had the
 // same one, another one, or more values came between than the site remembers.
+// A SQL function's texts: read with their bytes counted (a NUL inside stays), answered as given, or as
+// the server answers an empty one (NULL).
+TEST_F(Dialect, FunctionTextsKeepTheirBytesAndAnEmptyOneIsNullOnlyWhereAsked)
+{
+    sqlite3 *h = SqliteHandle(db);
+    ASSERT_NE(h, nullptr);
+    using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
+    const Function echo = [](sqlite3_context *ctx, int, sqlite3_value **argv) { ResultText(ctx, ValueText(argv[0])); };
+    const Function echoOrNull = [](sqlite3_context *ctx, int, sqlite3_value **argv) {
+        ResultTextOrNull(ctx, ValueText(argv[0]));
+    };
+    for (const auto &[sqlName, function] : {std::pair{"kf_echo", echo}, std::pair{"kf_echo_or_null", echoOrNull}})
+        ASSERT_EQ(sqlite3_create_function_v2(h, sqlName, 1, SQLITE_UTF8, nullptr, function, nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QString::fromUtf8("SELECT hex(kf_echo('a' || char(0) || 'b')), kf_echo('ação'), kf_echo(''),"
+                                         " kf_echo_or_null(''), kf_echo(NULL), kf_echo_or_null(NULL),"
+                                         " kf_echo_or_null('x')")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("610062"));
+    EXPECT_EQ(q.value(1).toString(), QString::fromUtf8("ação"));
+    EXPECT_FALSE(q.value(2).isNull());
+    EXPECT_EQ(q.value(2).toString(), QString());
+    EXPECT_TRUE(q.value(3).isNull());
+    EXPECT_FALSE(q.value(4).isNull()) << "NULL read as an empty text, answered as one";
+    EXPECT_TRUE(q.value(5).isNull());
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("x"));
+}
+
 TEST_F(Dialect, ToCharWritesEachRowsValueAtOneCallSite)
 {
     struct Case {

@@ -279,6 +279,43 @@ TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndThe
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// "Ad&iciona" on a title being edited saves it as its editor saves it: the focused field's pending exit
+// check first, then the save in a transaction (the fault posted and applied it without either).
+TEST_F(AbaModalidadeTest, AddSavesTheTitleWithItsPendingExitCheckInATransaction)
+{
+    abre();
+    todos();
+    linha(demo::kTituloModalidades);
+    QStringList passos;
+    modal->Then([&](kf::ui::Form &) {
+        db::Query &t = *editor().MainTable;
+        if (t.State() == DataSetState::Browse) t.Edit();
+        editor().PageControl1->SelectPageByUser(editor().TabSheet4);
+        auto *campo = new kf::ui::TDBEdit(&editor()); // the title editor frees it
+        campo->SetName(QStringLiteral("CampoComSaida"));
+        campo->SetParent(editor().TabSheet4);
+        campo->OnExit = [&](kf::ui::TObject *) { passos << QStringLiteral("saída"); };
+        editor().SetActiveControl(campo);
+        editor().OnCommit = [&](std::uint8_t) {
+            passos << (t.database()->InTransaction() ? QStringLiteral("gravado em transação")
+                                                     : QStringLiteral("gravado"));
+        };
+        usuario([&] { editor().SpeedButton1->Click(); });
+        editor().OnCommit = nullptr;
+        EXPECT_EQ(t.State(), DataSetState::Edit) << "the title back in edit";
+        usuario([&] { editor().B_Grava->Click(); });
+    });
+    modal->Then([&](kf::ui::Form &f) {
+        ASSERT_GE(passos.size(), 2);
+        EXPECT_EQ(passos.mid(0, 2), (QStringList{QStringLiteral("saída"), QStringLiteral("gravado em transação")}))
+            << "saved before the modality editor opened";
+        dialogs->service().AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        f.SetModalResult(kf::ui::mrCancel);
+    });
+    usuario([&] { lista->B_Altera->Click(); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 TEST_F(AbaModalidadeTest, DeleteAsksFirst)
 {
     abre();

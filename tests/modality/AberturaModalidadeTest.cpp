@@ -157,6 +157,39 @@ TEST_F(AberturaModalidadeTest, TheLayoutOfTheLastRowStaysUntilThePayingBankIsEnt
     EXPECT_EQ(visiveis(), QStringList{QStringLiteral("TabBradesco")});
 }
 
+// Opening the editor writes a PIX payment type only into a new row: a stored Itaú or Bradesco CNAB 240
+// row keeps the purpose code it was saved with (the fault rewrote Itaú's "30" to "20" and Bradesco's
+// "06" to "01").
+TEST_F(AberturaModalidadeTest, OpeningAPixRowKeepsTheStoredPurposeCode)
+{
+    struct Caso {
+        const char *nome;
+        bool nova;
+        int banco;
+        const char *leiaute, *modalidade, *finalidade, *depois;
+    };
+    const Caso casos[] = {
+        {"a stored Itaú key transfer", false, 341, "CNAB 240", "45", "30", "30"},
+        {"a stored Itaú QR code", false, 341, "CNAB 240", "47", "30", "30"},
+        {"a stored Bradesco CNAB 240 key transfer", false, 237, "CNAB 240", "45", "06", "06"},
+        {"a stored Bradesco CNAB 240 QR code", false, 237, "CNAB 240", "47", "06", "06"},
+        {"a new Itaú key transfer starts on 20", true, 341, "CNAB 240", "45", "30", "20"},
+        {"a new Bradesco CNAB 240 QR code starts on 01", true, 237, "CNAB 240", "47", "06", "01"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        tituloAtual(demo::kTituloSemModalidade, 10, 0);
+        const QVariantMap linha = {{"CODIGO_BANCO_MODALIDADE", c.banco}, {"LEIAUTE_PAGFOR", c.leiaute},
+                                   {"MODALIDADE_PAGAMENTO", c.modalidade}, {"FINALIDADE_DOC", c.finalidade}};
+        form->leiaute_pagfor = QLatin1String(c.leiaute);
+        if (c.nova) nova(demo::kTituloSemModalidade, linha);
+        else editada(kLinhaGravada, linha);
+        form->FormShow(form);
+        EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), QLatin1String(c.depois));
+        q.Cancel();
+    }
+}
+
 TEST_F(AberturaModalidadeTest, TheShowStepEmptiesTheTypedBarCodesAndResetsTheLayouts)
 {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);

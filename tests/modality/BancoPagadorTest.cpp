@@ -2,6 +2,7 @@
 // default, the search) and the write-back of the payee account or PIX key to the supplier.
 
 #include "modality/EditorFixture.h"
+#include "modality/LinhaModalidade.h"
 
 #include "platform/db/StatementLog.h"
 #include "support/UiTesting.h"
@@ -265,6 +266,101 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable)
                                        " CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10"))
                       .toString(),
                   QLatin1String(c.fornecedor));
+        q.Cancel();
+    }
+}
+
+// What the row does not hold is never written over the supplier's: a PIX row without a key (a QR code,
+// a Banrisul transfer by bank data) keeps the supplier's key and writes the account it has; a row
+// without the payee's bank, agency or account is refused with nothing written (the fault blanked the
+// key or the account and still said "Dados atualizados!"). Each row is first shown, as the user opens it.
+TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds)
+{
+    const QString semConta = QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
+                                               "favorecido para atualizar o cadastro do fornecedor. "
+                                               "Por favor verifique.");
+    const QString atualizou = QStringLiteral("Dados atualizados!");
+    const QVariantMap conta = {{"CODIGO_BANCO_FORNECEDOR", 341}, {"CODIGO_AGENCIA_FORNECEDOR", 745},
+                               {"DIGITO_AGENCIA_FORNECEDOR", "0"}, {"CONTA_CORRENTE_FORNECEDOR", 54321},
+                               {"DIGITO_CONTA_FORNECEDOR", "2"}};
+    auto com = [](QVariantMap a, const QVariantMap &b) {
+        for (auto i = b.begin(); i != b.end(); ++i) a[i.key()] = i.value();
+        return a;
+    };
+    struct Caso {
+        const char *nome;
+        QVariantMap linha;    // the stored row as opened
+        QVariantMap digitado; // typed once it is shown
+        const char *sql;      // "conta", "chave" or nullptr: nothing written
+        QStringList mensagens;
+        const char *fornecedor; // bank/agency/digit/account/digit/key type/key afterwards
+    };
+    const char *antes = "237/2345/6/0098765/4/02/FORN@ACOFORTE.COM.BR";
+    // The row with every column the title editor's query joins in, which the show step writes.
+    QStringList sql = SqlLinhaGravada(0);
+    sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
+    q.SQL.Assign(sql);
+    const Caso casos[] = {
+        {"a stored 47 row: the show step empties its key, the supplier keeps its own",
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"},
+                     {"CHAVE_PIX", "OUTRA@ACOFORTE.COM.BR"}, {"PIX_QRCODE", "00020126580014BR.GOV.BCB.PIX"}}),
+         {}, nullptr, {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+        {"Banrisul 45 by bank data writes the account, the supplier keeps its key",
+         {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"},
+          {"DESCRICAO_MODALIDADE", "Transferências via PIX"}},
+         com(conta, {{"TIPO_CHAVE", "05"}, {"CHAVE_PIX", QVariant()}}), "conta", {atualizou},
+         "341/745/0/54321/2/02/FORN@ACOFORTE.COM.BR"},
+        {"Banco do Brasil OP à disposição has no account to write",
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "10"},
+                     {"DESCRICAO_MODALIDADE", "OP à disposição"}}),
+         {}, nullptr, {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+        {"bank 1 with 45: the show step empties the account",
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"},
+                     {"CHAVE_PIX", "pix@acoforte.com.br"}}),
+         {}, nullptr, {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+        {"an account without its agency", {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "01"}},
+         com(conta, {{"CODIGO_AGENCIA_FORNECEDOR", QVariant()}}), nullptr,
+         {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+        {"341 45 with a key writes the key alone, silently",
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"},
+                     {"CHAVE_PIX", "pix@acoforte.com.br"}}),
+         {}, "chave", {}, "237/2345/6/0098765/4/02/PIX@ACOFORTE.COM.BR"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET CODIGO_BANCO = 237, CODIGO_AGENCIA = '2345',"
+                            " DIGITO_AGENCIA = '6', CONTA_CORRENTE_FORNECEDOR = '0098765', DIGITO_CONTA_CORRENTE = '4',"
+                            " TIPO_CHAVE = '02',"
+                            " CHAVE_PIX = 'FORN@ACOFORTE.COM.BR' WHERE CODIGO_FORNECEDOR = 10"));
+        tituloAtual(3401, 10, 0);
+        editada(kLinhaGravada, c.linha);
+        form->FormShow(form);
+        poe(c.digitado);
+        dialogs->service().ClearRecords();
+        dialogs->service().AnswerMessageBox(kf::ui::IDYES);
+        for (int i = 0; i < c.mensagens.size(); ++i) dialogs->service().AnswerMessageBox(kf::ui::IDOK);
+        kf::db::StatementLogScope log;
+        const bool abortou = aborta([&] { form->B_AtualizaCadFornClick(form->B_AtualizaCadForn); });
+        EXPECT_EQ(abortou, c.sql == nullptr);
+        QStringList vistas = mensagens();
+        ASSERT_FALSE(vistas.isEmpty());
+        vistas.removeFirst(); // the question
+        EXPECT_EQ(vistas, c.mensagens);
+        QStringList updates;
+        for (const kf::db::LoggedStatement &s : log.log().Entries())
+            if (s.sql.startsWith(QLatin1String("UPDATE"))) updates << s.sql;
+        if (!c.sql) {
+            EXPECT_TRUE(updates.isEmpty()) << updates.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(updates.size(), 1);
+            EXPECT_EQ(updates[0].contains(QLatin1String("chave_pix")), QLatin1String(c.sql) == QLatin1String("chave"));
+        }
+        const QString fornecedor =
+            valor(QStringLiteral("SELECT CODIGO_BANCO || '/' || CODIGO_AGENCIA || '/' || DIGITO_AGENCIA || '/' ||"
+                                 " CONTA_CORRENTE_FORNECEDOR || '/' || DIGITO_CONTA_CORRENTE || '/' || TIPO_CHAVE ||"
+                                 " '/' || CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10"))
+                .toString();
+        EXPECT_EQ(fornecedor, QLatin1String(c.fornecedor));
         q.Cancel();
     }
 }

@@ -342,6 +342,8 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         auto *grupo = controle<ui::TCustomRadioGroup>(c.grupo);
         ASSERT_TRUE(edit && grupo);
         grupo->SetItemIndex(c.item);
+        // The edits take 47 characters; the length checks are seen with a longer text.
+        edit->SetMaxLength(0);
         edit->SetText(c.texto);
         const QVariantMap antes = colunas();
         dialogs->service().ClearRecords();
@@ -364,6 +366,84 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         }
         if (c.codigoGravado.isEmpty()) EXPECT_EQ(colunas(), antes) << "a refusal changes nothing in the row";
         else EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), c.codigoGravado);
+    }
+}
+
+// A typeable line whose three field digits pass but whose amount or general digit was mistyped stands
+// for a bar code that fails its own general digit: refused with the bar code's message before anything
+// is written (the fault converted it and Santander stored it). A 237 boleto of 15,00.
+TEST_F(BoletoModalidadeTest, ALineWhoseBarCodeFailsItsGeneralDigitIsRefused)
+{
+    const QString codigoIncorreto =
+        QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+    const QString linha = QStringLiteral("23791229285000000000506000046901470300000001500");
+    const QString codigo = QStringLiteral("23794703000000015001229250000000000600004690");
+    const QString valor1501 = QStringLiteral("23791229285000000000506000046901470300000001501");
+    const QString geral5 = QStringLiteral("23791229285000000000506000046901570300000001500");
+    struct Caso {
+        const char *nome;
+        int banco;
+        const char *leiaute, *modalidade, *edit, *grupo;
+        QString texto;
+        bool recusa;
+        QString codigoGravado; // CODIGO_BARRA_BOLETO afterwards
+    };
+    const Caso casos[] = {
+        {"Santander 30, the line as printed", 33, "", "30", "edtCodBarSantander", "rgTipoLayoutSantander", linha, false,
+         codigo},
+        {"Santander 30, the amount mistyped", 33, "", "30", "edtCodBarSantander", "rgTipoLayoutSantander", valor1501,
+         true, "ANTES"},
+        {"Santander 11, the general digit mistyped", 33, "", "11", "edtCodBarSantander", "rgTipoLayoutSantander",
+         geral5, true, "ANTES"},
+        {"Itaú 31, the amount mistyped", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", valor1501, true, "ANTES"},
+        {"Bradesco CNAB 240 30", 237, "CNAB 240", "30", "edtCodBarBradesco", "rgTipoLayoutBradesco", valor1501, true,
+         "ANTES"},
+        {"Citibank 081", 745, "", "081", "edtCodBarCtb", "rgTipoLayoutCtb", geral5, true, "ANTES"},
+        {"Banco do Brasil 31", 1, "", "31", "edtCodBarBB", "rgTipoLayoutBB", valor1501, true, "ANTES"},
+        {"Sofisa 31", 637, "", "31", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", valor1501, true, "ANTES"},
+        {"PagFor 31", 237, "CNAB 500", "31", "ed_Codigo_Barra", "rg_Linha_Barra", valor1501, true, "ANTES"},
+        {"Itaú 01 checks nothing", 341, "", "01", "edtCodBarItau", "rgTipoLayoutItau", valor1501, false, "ANTES"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(c.banco);
+        campo("MODALIDADE_PAGAMENTO").SetAsString(QString::fromUtf8(c.modalidade));
+        campo("ID_TIPO_CODBAR").Clear(); // nothing to split
+        campo("CODIGO_BARRA_BOLETO").SetAsString("ANTES");
+        form->leiaute_pagfor = QLatin1String(c.leiaute);
+        if (auto *b = controle<ui::TCustomEdit>("edtSofisaBancoFornecedorTT")) b->SetText(QStringLiteral("237"));
+        auto *edit = controle<ui::TCustomEdit>(c.edit);
+        auto *grupo = controle<ui::TCustomRadioGroup>(c.grupo);
+        ASSERT_TRUE(edit && grupo);
+        grupo->SetItemIndex(1);
+        edit->SetText(c.texto);
+        dialogs->service().ClearRecords();
+        if (c.recusa) dialogs->service().AnswerMessage(ui::mrOk, codigoIncorreto);
+        bool abortou = false;
+        try {
+            edit->OnExit(edit);
+        } catch (const rtl::EAbort &) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, c.recusa);
+        EXPECT_EQ(dialogs->service().PendingAnswers(), 0);
+        EXPECT_EQ(dialogs->service().Records().size(), c.recusa ? 1u : 0u);
+        EXPECT_EQ(edit->Text(), c.texto) << "the edit keeps the line";
+        EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), c.codigoGravado);
+    }
+}
+
+// Every boleto bar-code edit takes at most a typeable line's 47 characters.
+TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeAtMost47Characters)
+{
+    for (const char *nome : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
+                             "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco",
+                             "EdtCodBarraSicoob", "edtSafraCodBarraTT", "edtSofisaCodBarraTT",
+                             "edtBanrisulCodBarraTT"}) {
+        SCOPED_TRACE(nome);
+        auto *edit = controle<ui::TCustomEdit>(nome);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->MaxLength(), 47);
     }
 }
 

@@ -7,9 +7,12 @@
 #include "modality/EditorFixture.h"
 #include "modality/LinhaModalidade.h"
 
+#include "foundation/RotinasBancoDados.h"
 #include "platform/db/StatementLog.h"
+#include "platform/ui/Graphics.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 
 namespace kf::modality::testing {
 namespace {
@@ -411,6 +414,54 @@ TEST_F(ConfiguracaoBancosTest, Safra)
     });
 }
 
+// The Safra credit sheet's payee account takes the editable look with its bank: its agency, account
+// and their digits are the edits the sheet is built with, found here by their columns (the set-up
+// named edits the page lacks, so these kept a read-only look another step gave them).
+TEST_F(ConfiguracaoBancosTest, TheSafraCreditSheetsAccountEditsBecomeEditable)
+{
+    auto *folha = Componente<ui::TTabSheet>(*form, "tabSafraContaCorrente");
+    ASSERT_NE(folha, nullptr);
+    QList<ui::TDBEdit *> edits;
+    for (const char *coluna : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+                               "DIGITO_CONTA_FORNECEDOR"}) {
+        SCOPED_TRACE(coluna);
+        QList<ui::TDBEdit *> daColuna;
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto *e = dynamic_cast<ui::TDBEdit *>(form->Components(i));
+                e && e->DataField() == QLatin1String(coluna) && folha->widget()->isAncestorOf(e->widget()))
+                daColuna << e;
+        ASSERT_EQ(daColuna.size(), 1) << "one edit of the column on the sheet";
+        edits << daColuna.first();
+    }
+    for (const char *modalidade : {"DOC", "CHQ"}) {
+        SCOPED_TRACE(modalidade);
+        tituloAtual(demo::kTituloSemModalidade, kFornecedorPix, 0);
+        editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 422}, {"MODALIDADE_PAGAMENTO", modalidade},
+                                {"CODIGO_BANCO_FORNECEDOR", kVazio}});
+        for (ui::TDBEdit *e : edits) foundation::HabilitarEdicaoControle(e, false);
+        form->ConfiguraTelaModalidade();
+        for (ui::TDBEdit *e : edits) {
+            EXPECT_FALSE(e->ReadOnly()) << e->DataField().toStdString();
+            EXPECT_EQ(e->Color(), ui::clWhite) << e->DataField().toStdString();
+        }
+        q.Cancel();
+    }
+}
+
+// The Sofisa PIX sheet's payment type reads " Crédito em Conta" for "01", with its leading blank;
+// Bradesco's own PIX list keeps "Crédito em Conta".
+TEST_F(ConfiguracaoBancosTest, TheSofisaPixPaymentTypeStartsWithABlank)
+{
+    auto primeiro = [&](const char *nome) {
+        auto *g = Componente<ui::TcxDBRadioGroup>(*form, nome);
+        EXPECT_NE(g, nullptr) << nome;
+        const QList<QRadioButton *> itens = g ? g->widget()->findChildren<QRadioButton *>() : QList<QRadioButton *>();
+        return itens.isEmpty() ? QStringLiteral("(none)") : itens.first()->text();
+    };
+    EXPECT_EQ(primeiro("ckb_sofisa_tipo_do_pagamento"), QString::fromUtf8(" Crédito em Conta"));
+    EXPECT_EQ(primeiro("cxDBRG_tipo_do_pagamento"), QString::fromUtf8("Crédito em Conta"));
+}
+
 TEST_F(ConfiguracaoBancosTest, Sofisa)
 {
     confere(637, {
@@ -504,10 +555,10 @@ TEST_F(ConfiguracaoBancosTest, AbreConsultasBancoReopensTheListsForThePayingBank
         EXPECT_EQ(vistas, (QStringList{"v_descricao_modalidade_pagto", "v_finalidade_doc_pagto", "v_comp_tipo_servico_pagto",
                                        "v_finalidade_ted_pagto"}));
     }
-    QComboBox *lista = form->Banrisul.cmbBanrisulModalidade->comboBox();
-    ASSERT_EQ(lista->count(), 15);
+    QComboBox *combo = form->Banrisul.cmbBanrisulModalidade->comboBox();
+    ASSERT_EQ(combo->count(), 15);
     QStringList textos;
-    for (int i = 0; i < lista->count(); ++i) textos << lista->itemText(i);
+    for (int i = 0; i < combo->count(); ++i) textos << combo->itemText(i);
     EXPECT_TRUE(textos.contains(QString::fromUtf8("Transferências via PIX")));
     EXPECT_TRUE(textos.contains(QStringLiteral("DOC")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Cobrança Safra")));

@@ -276,6 +276,68 @@ TEST_F(ContasTributosTest, TheBlocksAreCheckedAndTheFourthBuildsTheBarCode)
     }
 }
 
+// Leaving the last block composes the bar code only from four blocks that each pass, and the row keeps
+// the code it had when the composed one fails its general check digit (the fault kept a refused code).
+TEST_F(ContasTributosTest, ARefusedBlockOrGeneralDigitLeavesNoCodeInTheRow)
+{
+    const QString digito = QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
+    const QString geral = QString::fromUtf8("Atenção! Dígito Verificador não confere!");
+    struct Caso {
+        const char *nome;
+        const char *blocos[4];
+        int ultimo;            // the block left last (the others were left before, each as the case says)
+        int recusado;          // the block whose refusal the last leave shows; -1: the bar code's refusal
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        // Block 2 of letters, refused when it was left; blocks 3 and 4 valid.
+        {"a block of letters", {"826400000004", "ABCDEFGHIJK0", "504309876549", "321012345674"}, 3, 1, digito},
+        // Block 3 mistyped (its own digit is 7), refused when it was left and still so.
+        {"a mistyped block", {kBlocos[0], kBlocos[1], "503151234566", kBlocos[3]}, 3, 2, digito},
+        // Each block right, the general digit 5 where the code gives 4.
+        {"a wrong general digit", {"826500000011", kBlocos[1], kBlocos[2], kBlocos[3]}, 3, -1, geral},
+    };
+    const QString antes = QLatin1String(kSemData);
+    for (const Folha &f : kFolhas) {
+        SCOPED_TRACE(f.banco);
+        mostra(f);
+        auto *grupo = controle<ui::TCustomRadioGroup>(f.grupo);
+        ui::TCustomEdit *blocos[4];
+        for (int i = 0; i < 4; ++i) blocos[i] = controle<ui::TCustomEdit>(f.blocos[i]);
+        auto *valor = controle<ui::Control>(f.valor);
+        ASSERT_TRUE(grupo && valor && blocos[0] && blocos[1] && blocos[2] && blocos[3]);
+        grupo->SetItemIndex(1);
+        grupo->OnClick(grupo);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            for (ui::TCustomEdit *b : blocos) b->SetText(QString()); // nothing left to check where the focus was
+            valor->SetFocus(); // the user has gone on from the blocks
+            campo("CODIGO_BARRA_BOLETO").SetAsString(antes);
+            campo("VALOR").SetAsFloat(50);
+            for (int i = 0; i < 4; ++i) blocos[i]->SetText(QLatin1String(c.blocos[i]));
+            dialogs->service().AnswerMessage(ui::mrOk, c.mensagem);
+            EXPECT_TRUE(sai(blocos[c.ultimo]));
+            EXPECT_EQ(dialogs->service().PendingAnswers(), 0);
+            EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), antes) << "the row keeps the code it had";
+            EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 50);
+            if (c.recusado >= 0) {
+                EXPECT_EQ(focado(), QLatin1String(f.focoDigito ? f.focoDigito : f.blocos[c.recusado]));
+            }
+            EXPECT_EQ(blocos[c.recusado >= 0 ? c.recusado : 0]->Text(),
+                      QLatin1String(c.blocos[c.recusado >= 0 ? c.recusado : 0]))
+                << "the typed blocks stay";
+        }
+        // The code it had, when it had none, is none again.
+        for (ui::TCustomEdit *b : blocos) b->SetText(QString());
+        valor->SetFocus();
+        campo("CODIGO_BARRA_BOLETO").Clear();
+        for (int i = 0; i < 4; ++i) blocos[i]->SetText(QLatin1String(casos[2].blocos[i]));
+        dialogs->service().AnswerMessage(ui::mrOk, geral);
+        EXPECT_TRUE(sai(blocos[3]));
+        EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").IsNull());
+    }
+}
+
 TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons)
 {
     for (const Folha &f : kFolhas) {

@@ -135,10 +135,15 @@ TEST_F(DespachoModalidadeTest, BradescoCnab240)
          .escondidos = {"pnlDadosFavorecidoBradesco"}},
         {.nome = "PIX key", .codigo = "45", .linha = {{"FINALIDADE_DOC", "07"}}, .abas = {"TabPix"},
          .habilitados = {"cxDBRG_tipo_chave_pix", "DBM_chave_pix"}, .desabilitados = {"DBM_pix_qrcode"},
-         .itens = {{"rgTipoServicoBradesco", "000000000"}}, .colunas = {{"FINALIDADE_DOC", "01"}}},
+         .itens = {{"rgTipoServicoBradesco", "000000000"}}, .colunas = {{"FINALIDADE_DOC", "07"}}},
         {.nome = "PIX QR code", .codigo = "47", .linha = {{"FINALIDADE_DOC", "07"}}, .abas = {"TabPix"},
          .habilitados = {"DBM_pix_qrcode"}, .desabilitados = {"cxDBRG_tipo_chave_pix", "DBM_chave_pix"},
-         .colunas = {{"FINALIDADE_DOC", "01"}}},
+         .colunas = {{"FINALIDADE_DOC", "07"}}},
+        // A stored row keeps its payment type; a new one starts on the first, "01".
+        {.nome = "PIX key on a new row", .codigo = "45", .nova = true, .linha = {{"FINALIDADE_DOC", "07"}},
+         .abas = {"TabPix"}, .colunas = {{"FINALIDADE_DOC", "01"}}},
+        {.nome = "PIX QR code on a new row", .codigo = "47", .nova = true, .linha = {{"FINALIDADE_DOC", "07"}},
+         .abas = {"TabPix"}, .colunas = {{"FINALIDADE_DOC", "01"}}},
         {.nome = "an unknown code keeps the tabs, the rules still run", .codigo = "99",
          .abas = {"TabCreditoCCBradesco", "TabDupBancariaBradesco", "TabTributoBradesco", "TabIpvaBradeco",
                   "TabContasTributosComCodigoBarras"},
@@ -203,9 +208,16 @@ TEST_F(DespachoModalidadeTest, Itau)
          .legendas = {{"lblExercicioItau", "Exercício (DDMMAAAA)"}}},
         {.nome = "vehicle tax", .codigo = "25", .abas = {"TabIpvaItau"}},
         {.nome = "PIX key", .codigo = "45", .linha = {{"FINALIDADE_DOC", "10"}}, .abas = {"tbPIX"},
-         .habilitados = {"cxTipoChave", "memoChave"}, .desabilitados = {"memoQRCode"}, .colunas = {{"FINALIDADE_DOC", "20"}}},
+         .habilitados = {"cxTipoChave", "memoChave"}, .desabilitados = {"memoQRCode"},
+         .colunas = {{"FINALIDADE_DOC", "10"}}},
         {.nome = "PIX QR code", .codigo = "47", .linha = {{"FINALIDADE_DOC", "10"}}, .abas = {"tbPIX"},
-         .habilitados = {"memoQRCode"}, .desabilitados = {"cxTipoChave", "memoChave"}, .colunas = {{"FINALIDADE_DOC", "20"}}},
+         .habilitados = {"memoQRCode"}, .desabilitados = {"cxTipoChave", "memoChave"},
+         .colunas = {{"FINALIDADE_DOC", "10"}}},
+        // A stored row keeps its purpose; a new one starts on the third item, "20".
+        {.nome = "PIX key on a new row", .codigo = "45", .nova = true, .linha = {{"FINALIDADE_DOC", "10"}},
+         .abas = {"tbPIX"}, .colunas = {{"FINALIDADE_DOC", "20"}}},
+        {.nome = "PIX QR code on a new row", .codigo = "47", .nova = true, .linha = {{"FINALIDADE_DOC", "10"}},
+         .abas = {"tbPIX"}, .colunas = {{"FINALIDADE_DOC", "20"}}},
         {.nome = "unknown", .codigo = "99", .abas = kAbasItau, .itens = {{"rgTipoServicoItau", "000000000"}}},
     });
 }
@@ -464,23 +476,23 @@ TEST_F(DespachoModalidadeTest, EveryControlTheTablesNameIsOnItsPage)
             EXPECT_TRUE(pagina->widget()->isAncestorOf(c->widget())) << nome;
             ++vistos;
         };
-        auto lista = [&](const char *l) {
+        auto naLista = [&](const char *l) {
             for (const QString &n : CodigosDaLista(l)) naPagina(n.toLatin1().constData());
         };
         naPagina(d.abas);
         for (const char *t : d.tabs) naPagina(t);
         naPagina(d.painelNome);
         naPagina(d.painelDados);
-        lista(d.paineisTributo);
+        naLista(d.paineisTributo);
         naPagina(d.rotuloExercicio);
         naPagina(d.rotuloReferencia);
         naPagina(d.editReferencia);
         naPagina(d.painelObservacao);
         for (const LinhaDespacho &l : d.linhas) {
             naPagina(l.aba);
-            lista(l.paineis);
-            lista(l.mostra);
-            lista(l.esconde);
+            naLista(l.paineis);
+            naLista(l.mostra);
+            naLista(l.esconde);
             if (l.exercicio) {
                 EXPECT_NE(d.rotuloExercicio, nullptr);
             }

@@ -265,21 +265,21 @@ TEST_F(EditorModalidadeTest, EachPixKeyRowNamesItsTabAndTheKeyMemoOnIt)
 TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase)
 {
     form->DoCreate();
-    db::Query lista;
-    lista.SetDatabaseName(QStringLiteral("Data_Base"));
-    lista.SQL.SetText(form->SQL_TipoDocUnb);
-    lista.Open();
-    EXPECT_EQ(lista.RecordCount(), 74);
+    db::Query consulta;
+    consulta.SetDatabaseName(QStringLiteral("Data_Base"));
+    consulta.SQL.SetText(form->SQL_TipoDocUnb);
+    consulta.Open();
+    EXPECT_EQ(consulta.RecordCount(), 74);
     QMap<QString, QList<int>> porTipo;
     QString anterior;
     QMap<int, QString> descricoes;
-    for (lista.First(); !lista.Eof(); lista.Next()) {
-        const QString tipo = lista.FieldByName(QStringLiteral("Tipo documento")).AsString();
+    for (consulta.First(); !consulta.Eof(); consulta.Next()) {
+        const QString tipo = consulta.FieldByName(QStringLiteral("Tipo documento")).AsString();
         EXPECT_GE(tipo, anterior) << "ordered by the type";
         anterior = tipo;
-        const int codigo = lista.FieldByName(QString::fromUtf8("Código")).AsInteger();
+        const int codigo = consulta.FieldByName(QString::fromUtf8("Código")).AsInteger();
         porTipo[tipo] << codigo;
-        descricoes[codigo] = lista.FieldByName(QString::fromUtf8("Descrição")).AsString();
+        descricoes[codigo] = consulta.FieldByName(QString::fromUtf8("Descrição")).AsString();
     }
     for (QList<int> &codigos : porTipo) std::sort(codigos.begin(), codigos.end());
     const QMap<QString, QList<int>> esperado = {

@@ -82,17 +82,17 @@ struct Caso {
 class FormasLancamentoBancosTest : public EditorFixture {
 protected:
     // The user picks the list's item at that position: the list writes its text and runs its change.
-    void escolhe(ui::TDBComboBox *lista, int posicao)
+    void escolhe(ui::TDBComboBox *combo, int posicao)
     {
-        lista->comboBox()->setCurrentIndex(posicao);
-        emit lista->comboBox()->activated(posicao);
+        combo->comboBox()->setCurrentIndex(posicao);
+        emit combo->comboBox()->activated(posicao);
     }
-    void confere(int banco, ui::TDBComboBox *lista, const char *abas, const Caso &c)
+    void confere(int banco, ui::TDBComboBox *combo, const char *abas, const Caso &c)
     {
         SCOPED_TRACE(c.nome);
-        QVariantMap titulo = c.titulo;
-        titulo["TIPO_PESSOA_FORNECEDOR"] = "J";
-        tituloAtual(demo::kTituloSemModalidade, kFornecedorPix, 0, titulo);
+        QVariantMap valores = c.titulo;
+        valores["TIPO_PESSOA_FORNECEDOR"] = "J";
+        tituloAtual(demo::kTituloSemModalidade, kFornecedorPix, 0, valores);
         QVariantMap linha = c.linha;
         // A payee document, so the common rules leave the person type to the list.
         if (c.nova && !linha.contains("CNPJ_CPF_FAVORECIDO")) linha["CNPJ_CPF_FAVORECIDO"] = "52998224725";
@@ -102,7 +102,7 @@ protected:
         dialogs->service().ClearRecords();
         // The observation warning: an OK dialog.
         for (int i = 0; i < c.mensagens.size(); ++i) dialogs->service().AnswerMessage(kf::ui::mrOk);
-        escolhe(lista, c.posicao);
+        escolhe(combo, c.posicao);
         EXPECT_EQ(mensagens(), c.mensagens);
         for (auto i = c.colunas.begin(); i != c.colunas.end(); ++i) {
             const QVariant v = campo(i.key().toLatin1().constData()).AsVariant();
@@ -126,9 +126,9 @@ protected:
         }
         q.Cancel();
     }
-    void confere(int banco, ui::TDBComboBox *lista, const char *abas, std::initializer_list<Caso> casos)
+    void confere(int banco, ui::TDBComboBox *combo, const char *abas, std::initializer_list<Caso> casos)
     {
-        for (const Caso &c : casos) confere(banco, lista, abas, c);
+        for (const Caso &c : casos) confere(banco, combo, abas, c);
     }
     void exec(const QString &sql) { kf::db::oracle::Run(host, sql, {}); }
     void SetUp() override

@@ -76,7 +76,7 @@ protected:
         sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
         q.SQL.Assign(sql);
     }
-    void confere(int banco, const ListaFormaLancamento &lista, ui::TDBComboBox *combo, const QStringList &folhas, const Caso &c)
+    void confere(int banco, const ListaFormaLancamento &formas, ui::TDBComboBox *combo, const QStringList &folhas, const Caso &c)
     {
         SCOPED_TRACE(c.nome);
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
@@ -113,7 +113,7 @@ protected:
         for (const QString &n : c.leitura + c.travados) poeLeitura(n, false);
         for (const QString &n : c.editaveis + c.livres) poeLeitura(n, true);
         if (c.item) {
-            combo->SetItemIndex(TextosDaLista(lista).indexOf(QString::fromUtf8(c.item)));
+            combo->SetItemIndex(TextosDaLista(formas).indexOf(QString::fromUtf8(c.item)));
             ASSERT_GE(combo->ItemIndex(), 0) << c.item;
             if (banco == 237) form->DBComboBox1Change(combo);
             else form->DBComboBox2Change(combo);
@@ -223,28 +223,28 @@ TEST_F(FormasLancamentoTest, TheListsTakeNoKeys)
 {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", "01"}});
-    auto teclas = [](ui::TDBComboBox *lista) {
+    auto teclas = [](ui::TDBComboBox *combo) {
         for (int tecla : {int(Qt::Key_Down), int(Qt::Key_End)}) {
             QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
-            QCoreApplication::sendEvent(lista->comboBox(), &e);
+            QCoreApplication::sendEvent(combo->comboBox(), &e);
         }
     };
-    for (ui::TDBComboBox *lista : {form->Pagfor.DBComboBox1, form->Hsbc.DBComboBox2}) {
-        SCOPED_TRACE(lista->Name().toStdString());
+    for (ui::TDBComboBox *combo : {form->Pagfor.DBComboBox1, form->Hsbc.DBComboBox2}) {
+        SCOPED_TRACE(combo->Name().toStdString());
         poe({{"MODALIDADE_PAGAMENTO", "01"}});
-        lista->SetItemIndex(0);
-        teclas(lista);
-        EXPECT_EQ(lista->ItemIndex(), 0);
+        combo->SetItemIndex(0);
+        teclas(combo);
+        EXPECT_EQ(combo->ItemIndex(), 0);
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
         // Without the discards the same keys move the choice.
-        const auto abaixo = lista->OnKeyDown;
-        const auto tecla = lista->OnKeyPress;
-        lista->OnKeyDown = nullptr;
-        lista->OnKeyPress = nullptr;
-        teclas(lista);
-        EXPECT_NE(lista->ItemIndex(), 0);
-        lista->OnKeyDown = abaixo;
-        lista->OnKeyPress = tecla;
+        const auto abaixo = combo->OnKeyDown;
+        const auto tecla = combo->OnKeyPress;
+        combo->OnKeyDown = nullptr;
+        combo->OnKeyPress = nullptr;
+        teclas(combo);
+        EXPECT_NE(combo->ItemIndex(), 0);
+        combo->OnKeyDown = abaixo;
+        combo->OnKeyPress = tecla;
     }
 }
 
@@ -367,13 +367,14 @@ TEST_F(FormasLancamentoTest, TheNameEditsMakeTheFavouredPartyAPerson)
     };
     for (const Nome n : {Nome{"DBEdit32", 237}, Nome{"DBEdit4", 399}, Nome{"dbeFavorecidoSofisa", 637},
                          Nome{"dbeFavorecidoBanrisul", 41}, Nome{"dbeFavorecidoSafra", 422}}) {
-        struct Caso {
+        struct CasoNome {
             const char *nome;
             QVariant razao, tipo;
             const char *depois;
         };
-        for (const Caso &c : {Caso{"an empty type", "Fulano", vazio, "F"}, Caso{"J becomes F", "Fulano", "J", "F"},
-                              Caso{"no name keeps J", vazio, "J", "J"}}) {
+        for (const CasoNome &c : {CasoNome{"an empty type", "Fulano", vazio, "F"},
+                                  CasoNome{"J becomes F", "Fulano", "J", "F"},
+                                  CasoNome{"no name keeps J", vazio, "J", "J"}}) {
             SCOPED_TRACE(std::string(n.edit) + ": " + c.nome);
             tituloAtual(demo::kTituloSemModalidade, 10, 0);
             editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", n.banco}, {"RAZAO_SOCIAL_FAVORECIDO", c.razao},
@@ -393,14 +394,14 @@ TEST_F(FormasLancamentoTest, TheDocTedSheet)
     const QVariant vazio;
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     enum Saida { Tipo, Finalidade, Hora };
-    struct Caso {
+    struct CasoDocTed {
         const char *nome;
         Saida saida;
         const char *coluna;
         QVariant antes;
         const char *depois;
     };
-    const Caso casos[] = {
+    const CasoDocTed casos[] = {
         {"the kind's exit: an empty finality becomes 1", Tipo, "FINALIDADE_DOC", vazio, "1"},
         {"the kind's exit keeps a finality", Tipo, "FINALIDADE_DOC", "7", "7"},
         {"the finality's exit: no account type gives 01", Finalidade, "TIPO_CONTA", vazio, "01"},
@@ -411,7 +412,7 @@ TEST_F(FormasLancamentoTest, TheDocTedSheet)
         {"X becomes C", Hora, "CAMPO_LIVRE", "X", "C"},
         {"none becomes C", Hora, "CAMPO_LIVRE", vazio, "C"},
     };
-    for (const Caso &c : casos) {
+    for (const CasoDocTed &c : casos) {
         SCOPED_TRACE(c.nome);
         editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237}, {QLatin1String(c.coluna), c.antes}});
         switch (c.saida) {
@@ -435,12 +436,13 @@ TEST_F(FormasLancamentoTest, TheDocTedSheet)
 TEST_F(FormasLancamentoTest, TheHsbcServiceTypeDefaultsToSuppliers)
 {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
-    struct Caso {
+    struct CasoHsbc {
         bool documento; // the CNPJ/CPF's exit, else the account type's
         QVariant antes;
         const char *depois;
     };
-    for (const Caso &c : {Caso{true, QVariant(), "20"}, Caso{true, "30", "30"}, Caso{false, QVariant(), "20"}, Caso{false, "30", "30"}}) {
+    for (const CasoHsbc &c : {CasoHsbc{true, QVariant(), "20"}, CasoHsbc{true, "30", "30"},
+                              CasoHsbc{false, QVariant(), "20"}, CasoHsbc{false, "30", "30"}}) {
         SCOPED_TRACE(c.documento ? "DBEdit5" : "QuarnoDBRadioGroup6");
         editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 399}, {"FINALIDADE_DOC", c.antes}});
         if (c.documento) {

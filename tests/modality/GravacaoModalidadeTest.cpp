@@ -271,14 +271,14 @@ TEST_F(GravacaoModalidade, AnAccountTheDigitRoutineCannotReadStopsThePost)
 
 TEST(AberturaModalidades, AddEnabledAndTheWalletValue)
 {
-    struct Caso {
+    struct Abertura {
         const char *nome;
         double A, L;
         bool temLinhas, liquidado;
         bool adiciona, edita;
         std::optional<double> carteira;
     };
-    const Caso casos[] = {
+    const Abertura casos[] = {
         {"no row, open value", 120, 0, false, false, true, true, 120},
         {"no row, nothing open", 0, 0, false, false, false, true, 0},
         {"no row, paid above the value", -20, 0, false, false, false, true, 0},
@@ -289,7 +289,7 @@ TEST(AberturaModalidades, AddEnabledAndTheWalletValue)
         {"a settled title keeps its wallet", 120, 50, true, true, true, false, std::nullopt},
         {"a settled title without rows", 120, 0, false, true, true, false, std::nullopt},
     };
-    for (const Caso &c : casos) {
+    for (const Abertura &c : casos) {
         SCOPED_TRACE(c.nome);
         const AberturaModalidades r = AbreModalidades(c.A, c.L, c.temLinhas, c.liquidado);
         EXPECT_EQ(r.adicionaHabilitado, c.adiciona);

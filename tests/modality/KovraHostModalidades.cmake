@@ -5,8 +5,8 @@
 # pseudo-terminal and the station's reader row put back; the forma-de-lançamento lists on new rows
 # of M-40; the per-bank pages: M-60's Banco do Brasil boleto by boleto bank 237, M-61's Sicoob payee
 # bank 999 refused, the bank register from the HSBC boleto sheet, M-62's Banrisul PIX key without "@"
-# refused. Run with -DHOST=<kovra-host> -DWORK=<folder>
-# -DSQLITE=<sqlite3>.
+# refused, M-63's write-back of a PIX QR code refused with the supplier's key kept. Run with
+# -DHOST=<kovra-host> -DWORK=<folder> -DSQLITE=<sqlite3>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -163,6 +163,17 @@ string(CONCAT pattern "== Modifica M-62: Banrisul / Crédito em Conta Corrente\n
     "== Chave sem arroba M-62: financeiro.kovra.com.br, foco na chave: sim\n")
 must("${pattern}")
 must("== Recusado M-62: 1 modalidades\n")
+# M-63, a PIX QR code at Itaú ("47") of supplier 10: the show step leaves the row without a key or an
+# account, so "&Atualizar Fornecedor" answered Yes is refused with nothing written, and the supplier
+# keeps its e-mail key.
+string(CONCAT pattern "== Modifica M-63: Itaú / Pix\n"
+    "[^\n]*Confirma a atualização dos dados referente [^\n]*cadastro do fornecedor\\?\n"
+    "[^\n]*Atenção! A modalidade não possui banco, agência e conta-corrente do favorecido para atualizar o cadastro "
+    "do fornecedor. Por favor verifique.\n"
+    "[^\n]*Não foi possível atualizar os dados no cad. do forncedor!\n"
+    "== Fornecedor M-63: Tipo Chave 02, Chave PIX FINANCEIRO@ACOFORTE.COM.BR\n")
+must("${pattern}")
+must("== Sem mudança M-63: 1 modalidades\n")
 
 # sql(VAR SELECT): the single result of a statement on the demo database, read with sqlite3.
 function(sql var statement)
@@ -268,6 +279,11 @@ endif()
 sql(pix "SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = 3621")
 if(NOT pix STREQUAL "02|FINANCEIRO@KOVRA.COM.BR\n")
     message(FATAL_ERROR "M-62's PIX row is '${pix}', expected '02|FINANCEIRO@KOVRA.COM.BR'")
+endif()
+# Supplier 10's PIX key after M-63's refused write-back and the steps after it.
+sql(chave "SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM \"KOVRA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = 10")
+if(NOT chave STREQUAL "02|FINANCEIRO@ACOFORTE.COM.BR\n")
+    message(FATAL_ERROR "supplier 10's PIX key is '${chave}', expected '02|FINANCEIRO@ACOFORTE.COM.BR'")
 endif()
 sql(linhas "SELECT COUNT(*) FROM \"KOVRA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE SEQUENCIAL_TITULO_PAGAR = 3461")
 if(NOT linhas STREQUAL "1\n")

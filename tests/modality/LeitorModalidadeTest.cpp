@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 
 #include <functional>
+#include <thread>
 
 namespace kf::modality {
 namespace {
@@ -368,6 +369,79 @@ TEST_F(LeitorModalidadeTest, ACodeFromThePseudoTerminalArrivesInTheItauEdit)
     pty.write("\n");
     EXPECT_TRUE(kf::testing::pumpUntil([&] { return !edit("edtCodBarItau")->Text().isEmpty(); }));
     EXPECT_EQ(edit("edtCodBarItau")->Text(), QStringLiteral("34191090080123456789012345678901234567890123"));
+}
+
+// Guards a fault: binary bytes from the reader showed "'!"#' is not a valid integer value", naming
+// neither the reader nor a field.
+TEST_F(LeitorModalidadeTest, APacketThatIsNoBarCodeGetsTheReadersMessageAndChangesNoEdit)
+{
+    campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
+    const QString mensagem = QString::fromUtf8("Atenção!\rO leitor de CodBar da porta COM2 enviou um texto que não é um "
+                                               "código de barras: nada foi lido.");
+    struct Caso {
+        const char *nome;
+        QString pacote;
+    };
+    const Caso casos[] = {
+        {"binary bytes", QString::fromLatin1("\x01!\"#\x80\xFF\x7F\x02")},
+        {"a letter among the digits", QStringLiteral("3419109008A123")},
+        {"49 digits", QString(49, QLatin1Char('1'))},
+        {"a packet cut to the splitter's 1024 characters", QString(1024, QLatin1Char('7'))},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char *e : kEditsLeitor) edit(e)->SetText(QStringLiteral("antigo"));
+        dialogs->service().ClearRecords();
+        dialogs->service().AnswerMessage(ui::mrOk, mensagem);
+        form->ComDataPacketLeitorPacket(form->ComDataPacketLeitor, c.pacote + QStringLiteral("\r\n"));
+        const auto &r = dialogs->service().Records();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].text, mensagem);
+        EXPECT_EQ(r[0].icon, QStringLiteral("Error"));
+        EXPECT_EQ(r[0].buttons, QStringList{QStringLiteral("OK")});
+        for (const char *e : kEditsLeitor) EXPECT_EQ(edit(e)->Text(), QStringLiteral("antigo")) << e;
+    }
+    // 48 digits are the longest code the reader takes; the boleto edit keeps the 47 a boleto code has.
+    dialogs->service().ClearRecords();
+    form->ComDataPacketLeitorPacket(form->ComDataPacketLeitor, QString(48, QLatin1Char('8')));
+    EXPECT_TRUE(dialogs->service().Records().empty());
+    EXPECT_EQ(edit("edtCodBarItau")->Text(), QString(47, QLatin1Char('8')));
+}
+
+// Guards a fault: 10 MB of empty lines from the reader tied the editor up for over a minute.
+TEST_F(LeitorModalidadeTest, TenMegabytesFromTheReaderAreBoundedAndTheNextCodeArrives)
+{
+    PseudoTerminal pty;
+    campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
+    linha({pty.device(), 9600, 8, 1, "Nenhum", "Nenhum"});
+    form->AbreLeitorCodBar();
+    ASSERT_TRUE(form->ComPortLeitor->Connected());
+    const QString mensagem = QString::fromUtf8("Atenção!\rO leitor de CodBar da porta %1 enviou um texto que não é um "
+                                               "código de barras: nada foi lido.")
+                                 .arg(pty.device());
+    const QByteArray codigo = "34191090080123456789012345678901234567890123";
+    struct Caso {
+        const char *nome;
+        QByteArray dados;
+        bool mensagem; // the reader's message, once
+    };
+    const Caso casos[] = {
+        {"10 MB of empty lines", QByteArray("\r\n").repeated(5 * 1024 * 1024), false},
+        {"one packet of 10 MB", QByteArray(10 * 1024 * 1024, '7') + "\r\n", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        edit("edtCodBarItau")->SetText(QStringLiteral("antigo"));
+        dialogs->service().ClearRecords();
+        if (c.mensagem) dialogs->service().AnswerMessage(ui::mrOk, mensagem);
+        // The device's end is read here, on this thread: the other end writes from its own.
+        std::thread leitor([&] { pty.write(c.dados + codigo + "\r\n"); });
+        const bool chegou = kf::testing::pumpUntil([&] { return edit("edtCodBarItau")->Text() == QLatin1String(codigo); },
+                                                   120000);
+        leitor.join();
+        EXPECT_TRUE(chegou);
+        EXPECT_EQ(dialogs->service().Records().size(), c.mensagem ? 1u : 0u);
+    }
 }
 
 TEST_F(LeitorModalidadeTest, TheReaderButtonClosesShowsTheSettingsAndReopens)

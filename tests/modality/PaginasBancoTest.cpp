@@ -15,7 +15,10 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Editors.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 
 #include <string_view>
 #include <utility>
@@ -167,23 +170,23 @@ TEST_F(PaginasBancoTest, TheChangesThatRunTheDispatcherAgain)
     dsModalidades.SetDataSet(&modalidades);
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade", "DBLkC_ModalidadeSicoob"}) {
         SCOPED_TRACE(nome);
-        auto *lista = controle<ui::TDBLookupComboBox>(nome);
-        ASSERT_TRUE(lista && lista->OnClick);
-        lista->SetListSource(&dsModalidades);
-        lista->ReloadList();
-        ASSERT_EQ(lista->comboBox()->count(), 2);
+        auto *combo = controle<ui::TDBLookupComboBox>(nome);
+        ASSERT_TRUE(combo && combo->OnClick);
+        combo->SetListSource(&dsModalidades);
+        combo->ReloadList();
+        ASSERT_EQ(combo->comboBox()->count(), 2);
         campo("DESCRICAO_MODALIDADE").SetAsString(QStringLiteral("ANTES"));
         marcaDespacho();
-        lista->SelectIndex(1);
+        combo->SelectIndex(1);
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("45"));
         EXPECT_EQ(campo("DESCRICAO_MODALIDADE").AsString(), QStringLiteral("PIX TRANSFERENCIA"));
         EXPECT_TRUE(despachou());
         q->Post();
         marcaDespacho();
-        lista->OnClick(lista);
+        combo->OnClick(combo);
         EXPECT_TRUE(despachou()) << "the dispatcher runs in every state";
         q->Edit();
-        lista->SetListSource(form->DS_ModalidadePagFor);
+        combo->SetListSource(form->DS_ModalidadePagFor);
     }
     // The page control and the Banco do Brasil list.
     for (const char *nome : {"PageControl1", "dbFormaLancamento"}) {
@@ -337,6 +340,32 @@ TEST_F(PaginasBancoTest, TheKeyTypeSetsTheKeysMaximumLength)
             EXPECT_EQ(memo->Text().isEmpty(), p.esvazia);
             EXPECT_EQ(campo("CHAVE_PIX").IsNull(), p.esvazia);
         }
+    }
+}
+
+// Guards a fault: a paste of a million characters froze the editor for half a minute and more, and line
+// breaks let an e-mail key reach 115 characters where its type allows 77.
+TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak)
+{
+    const QString milhao(1000000, QLatin1Char('k'));
+    QString quebrado;
+    for (int i = 0; i < 40; ++i) quebrado += QStringLiteral("ab\r\n");
+    for (const PaginaPix &p : kPaginasPix) {
+        SCOPED_TRACE(p.nome);
+        auto *grupo = controle<ui::TcxDBRadioGroup>(p.grupo);
+        auto *memo = controle<ui::TDBMemo>(p.memo);
+        ASSERT_TRUE(grupo && memo);
+        memo->SetReadOnly(false);
+        grupo->SetEditValue(QStringLiteral("02")); // "E-mail": 77 characters
+        ASSERT_EQ(memo->MaxLength(), 77);
+        memo->SetText(QString());
+        QGuiApplication::clipboard()->setText(milhao);
+        memo->plainText()->paste();
+        EXPECT_EQ(memo->Text().size(), 77);
+        memo->SetText(QString());
+        QGuiApplication::clipboard()->setText(quebrado);
+        memo->plainText()->paste();
+        EXPECT_EQ(memo->Text(), QStringLiteral("ab").repeated(38) + QStringLiteral("a"));
     }
 }
 

@@ -208,10 +208,10 @@ TEST_F(DialogosCheque, TheYearListShowsFourDigitsFirstAndStoresTheCode) {
     abre(host::demo::kBancoCheque);
     modal.Then([&](ui::Form &f) {
         auto &d = static_cast<TF_Detalhe_Banco_Cheque &>(f);
-        QComboBox *lista = d.DBLC_Caracteres->comboBox();
-        ASSERT_EQ(lista->count(), 2);
-        EXPECT_EQ(lista->itemText(0), QStringLiteral("4 - AAAA"));
-        EXPECT_EQ(lista->itemText(1), QStringLiteral("2 - AA"));
+        QComboBox *combo = d.DBLC_Caracteres->comboBox();
+        ASSERT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->itemText(0), QStringLiteral("4 - AAAA"));
+        EXPECT_EQ(combo->itemText(1), QStringLiteral("2 - AA"));
         EXPECT_EQ(d.DBLC_Caracteres->Text(), QStringLiteral("4 - AAAA"));
         d.DBLC_Caracteres->SelectIndex(1);
         d.B_Sair->Click();

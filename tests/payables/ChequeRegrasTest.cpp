@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExtenso{"com_valor_108", 1, 108, 44, 0, false, false, 45, 64, 0, true},
         CasoExtenso{"com_valor_109", 1, 109, 44, 0, false, false, 45, 65, 0, false},
         CasoExtenso{"com_valor_120", 1, 120, 44, 0, false, false, 45, 66, 0, false}),
-    [](const auto &info) { return std::string(info.param.nome); });
+    [](const auto &parametro) { return std::string(parametro.param.nome); });
 
 TEST(LinhasExtenso, TheTwoFormsWorkedExamples) {
     // First form, 30 characters: "(" + W + 23 "*" + ")", 55 characters; line 2 "(" + 54 "*" + ")".

@@ -8,35 +8,25 @@ file(MAKE_DIRECTORY ${WORK}/runtime)
 file(CHMOD ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{XDG_RUNTIME_DIR} ${WORK}/runtime)
 
-# The demo rows are dated from the day the database is made.
-set(meses janeiro fevereiro março abril maio junho julho agosto setembro outubro novembro dezembro)
-# dia(VAR OFFSET): that day as dd/mm/yyyy; VAR_extenso: the day, " de ", the month's name (any case of
-# its first letter) and " de ", the year, as a pattern.
-function(dia var offset)
-    execute_process(COMMAND date -d "${offset} days" "+%d/%m/%Y;%-d;%-m;%Y" OUTPUT_VARIABLE d OUTPUT_STRIP_TRAILING_WHITESPACE)
-    list(GET d 0 curto)
-    list(GET d 1 dd)
-    list(GET d 2 mm)
-    list(GET d 3 aaaa)
-    math(EXPR i "${mm} - 1")
-    list(GET meses ${i} mes)
-    string(SUBSTRING "${mes}" 0 1 inicial)
-    string(SUBSTRING "${mes}" 1 -1 resto)
-    string(TOUPPER "${inicial}" maiuscula)
-    set(${var} ${curto} PARENT_SCOPE)
-    set(${var}_extenso "0?${dd} de [${inicial}${maiuscula}]${resto} de ${aaaa}" PARENT_SCOPE)
-endfunction()
-dia(hoje 0)
-dia(menos1 -1)
-dia(menos2 -2)
-dia(menos3 -3)
-dia(menos4 -4)
-dia(menos5 -5)
-dia(menos6 -6)
-dia(menos20 -20)
-dia(menos25 -25)
-dia(menos30 -30)
-dia(mais10 10)
+# The host runs on a pinned day, Tuesday 15 September 2026: the demo rows are dated from it and the
+# receipts print it. VAR_extenso: the day, " de ", the month's name (any case of its first letter),
+# " de ", the year, as a pattern.
+set(dia --today 2026-09-15)
+set(hoje_extenso "15 de [sS]etembro de 2026")
+set(menos1 14/09/2026)
+set(menos1_extenso "14 de [sS]etembro de 2026")
+set(menos2 13/09/2026)
+set(menos2_extenso "13 de [sS]etembro de 2026")
+set(menos3 12/09/2026)
+set(menos3_extenso "12 de [sS]etembro de 2026")
+set(menos4 11/09/2026)
+set(menos5 10/09/2026)
+set(menos6 09/09/2026)
+set(menos20 26/08/2026)
+set(menos25 21/08/2026)
+set(menos30 16/08/2026)
+set(mais10 25/09/2026)
+set(mais10_extenso "25 de [sS]etembro de 2026")
 
 # em_ordem(TEXT WHAT ITEM...): each item after the one before it. An item is a literal text, or a
 # pattern after "~".
@@ -78,7 +68,7 @@ function(recibo leiaute)
     if(NOT "${leiaute}" STREQUAL "")
         set(nome ${leiaute})
     endif()
-    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios recibos ${leiaute}
+    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios ${dia} recibos ${leiaute}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     message(STATUS "kovra-host recibos ${leiaute}:\n${out}${err}")
     if(NOT status EQUAL 0)
@@ -103,12 +93,6 @@ endfunction()
 foreach(leiaute "" LAYOUT_B LAYOUT_C LAYOUT_D LAYOUT_E LAYOUT_F)
     recibo("${leiaute}")
 endforeach()
-# The receipts are dated the day they print: in a run that passes midnight, the later ones carry the
-# next day.
-dia(hoje_fim 0)
-if(NOT hoje_fim STREQUAL hoje)
-    set(hoje_extenso "(${hoje_extenso}|${hoje_fim_extenso})")
-endif()
 
 # ---- what the host printed ----
 foreach(nome A LAYOUT_B LAYOUT_C LAYOUT_D LAYOUT_E LAYOUT_F)

@@ -7,7 +7,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # The database is made by an earlier run, as the demo's is: the session still logs in to its company.
-execute_process(COMMAND ${HOST} --db ${WORK}/demo.db sync RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# Every run on the same pinned day, so the days a title is late do not move between them at midnight.
+execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --today 2026-09-15 sync
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "kovra-host sync: exit status ${status}\n${out}${err}")
 endif()
@@ -16,7 +18,7 @@ endif()
 file(MAKE_DIRECTORY ${WORK}/runtime)
 file(CHMOD ${WORK}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${WORK}/runtime
-        ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
+        ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios --today 2026-09-15 titulos L-340
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "kovra-host titulos L-340:\n${out}${err}")
 if(NOT status EQUAL 0)
@@ -362,7 +364,7 @@ endif()
 
 # Run again on the same database, as the demo may be: the second instalment's number exists.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${WORK}/runtime
-        ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios titulos L-340
+        ${HOST} --db ${WORK}/demo.db --reports ${WORK}/relatorios --today 2026-09-15 titulos L-340
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "second run: exit status ${status}\n${out}${err}")

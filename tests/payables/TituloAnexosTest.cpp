@@ -394,7 +394,7 @@ TEST_F(NotaEntradaTest, TheViewerOpensEitherKindOfAttachment)
 
 TEST_F(NotaEntradaTest, TheDueDateListOfAnInvoice)
 {
-    auto lista = [&](int nota) {
+    auto daNota = [&](int nota) {
         QStringList linhas;
         modal->Then([&](kf::ui::Form &f) {
             auto &v = static_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada &>(f);
@@ -414,7 +414,7 @@ TEST_F(NotaEntradaTest, TheDueDateListOfAnInvoice)
     exec(QStringLiteral("INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (4801, 4812)"));
     exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,"
                         " VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (4811, 4811, TRUNC(SYSDATE) - 1, 250, 250, 1)"));
-    EXPECT_EQ(lista(demo::kNotaOrigens),
+    EXPECT_EQ(daNota(demo::kNotaOrigens),
               (QStringList{QStringLiteral("Notas de Entradas | NF40-1/8 | 1.000,00 | 750,00 | 250,00"),
                            QStringLiteral("Adiantamentos | NF40-3/8 | 1.000,00 | 1.000,00 | 0,00"),
                            QStringLiteral("Outras Despesas | NF40-4/8 | 1.000,00 | 1.000,00 | 0,00"),
@@ -422,11 +422,11 @@ TEST_F(NotaEntradaTest, TheDueDateListOfAnInvoice)
                            QString::fromUtf8("Acadêmico | NF40-6/8 | 1.000,00 | 1.000,00 | 0,00"),
                            QString::fromUtf8("Conversão | NF40-7/8 | 1.000,00 | 1.000,00 | 0,00"),
                            QStringLiteral("Folha de Pagamento | NF40-8/8 | 1.000,00 | 1.000,00 | 0,00")}));
-    const QStringList outra = lista(demo::kNotaParcelas);
+    const QStringList outra = daNota(demo::kNotaParcelas);
     EXPECT_EQ(outra.size(), 2) << outra.join(u'\n').toStdString();
     EXPECT_TRUE(outra.contains(QStringLiteral("Contatos | NF40-2/8 | 1.000,00 | 1.000,00 | 0,00")));
-    EXPECT_EQ(lista(671).size(), 1) << "two due-date rows of one title that also carries the invoice: listed once";
-    EXPECT_TRUE(lista(demo::kNotaSemTitulos).isEmpty());
+    EXPECT_EQ(daNota(671).size(), 1) << "two due-date rows of one title that also carries the invoice: listed once";
+    EXPECT_TRUE(daNota(demo::kNotaSemTitulos).isEmpty());
 }
 
 } // namespace

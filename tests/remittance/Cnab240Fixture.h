@@ -9,6 +9,7 @@
 #include "RemessaBancoFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kf::remittance::testing {
 
@@ -89,7 +90,11 @@ protected:
         exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = (SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA)");
     }
 
-    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) { return leArquivo(diretorio + nome); }
+    // The run's file: under the bank's name, or where the written-file check's refusal put it.
+    QByteArray arquivo(const QString &nome = QStringLiteral("PG150300.REM")) {
+        const QString caminho = diretorio + nome;
+        return leArquivo(QFileInfo::exists(caminho) ? caminho : recusado(caminho));
+    }
 
     // The log rows, in order.
     QStringList log() {
@@ -115,13 +120,24 @@ protected:
             c.prepara(t);
             ASSERT_NO_THROW(gera()) << mensagens.textos.join(" | ").toStdString() << " log: "
                                     << log().join(" | ").toStdString();
-            const QByteArray bytes = leArquivo(diretorio + opcoes.arquivo);
-            ASSERT_FALSE(bytes.isEmpty());
             bool gravado = true;
             if constexpr (requires { c.gravado; }) gravado = c.gravado;
+            const QString caminho = diretorio + opcoes.arquivo;
+            // A file the check refuses leaves the bank's name free.
+            EXPECT_EQ(QFileInfo::exists(caminho), gravado);
+            const QByteArray bytes = leArquivo(gravado ? caminho : recusado(caminho));
+            ASSERT_FALSE(bytes.isEmpty());
             if (gravado) {
                 EXPECT_TRUE(EstruturaCnab240(bytes, opcoes.estrutura));
                 EXPECT_EQ(situacao(), "E");
+            } else {
+                // The check's messages, then the warning that names where the refused file went; the
+                // case looks at the check's own.
+                ASSERT_FALSE(mensagens.textos.isEmpty());
+                EXPECT_EQ(mensagens.textos.last(), avisoRecusa(caminho));
+                EXPECT_EQ(mensagens.tipos.last(), TipoMensagem::Aviso);
+                mensagens.textos.removeLast();
+                mensagens.tipos.removeLast();
             }
             c.verifica(t, linhasCrLf(bytes));
         }

@@ -366,8 +366,10 @@ TEST_F(GeraBradesco, FileFailingTheCheckIsLeftUnrecorded) {
     item({{"modalidade_pagamento", "99"}}); // no bank and no complementary text: a short line
     gera();
     EXPECT_EQ(mensagens.textos,
-              QStringList{QStringLiteral("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
-    EXPECT_TRUE(QFileInfo::exists(diretorio + "PG150300.REM")) << "the file stays on disk";
+              (QStringList{QStringLiteral("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!"),
+                           avisoRecusa(diretorio + "PG150300.REM")}));
+    EXPECT_TRUE(QFileInfo::exists(recusado(diretorio + "PG150300.REM"))) << "the file stays on disk";
+    EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
     nadaRegistrado();
 }
 

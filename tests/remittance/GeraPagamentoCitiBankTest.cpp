@@ -4,6 +4,8 @@
 #include "RemessaBancoFixture.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QFileInfo>
+
 namespace kf::remittance::testing {
 namespace {
 
@@ -103,8 +105,10 @@ TEST_F(GeraCitiBank, ALongDocumentKindMakesALineTheCheckRefuses) {
     pagamento("001", "341", 100, 0, " 123 ");
     geraCom(GeraPagamentoEletronicoCitiBank);
     EXPECT_EQ(mensagens.textos,
-              QStringList{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!")});
-    const QList<QByteArray> l = linhas();
+              (QStringList{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"),
+                           avisoRecusa(diretorio + "PG150300.REM")}));
+    EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
+    const QList<QByteArray> l = linhasCrLf(leArquivo(recusado(diretorio + "PG150300.REM")));
     ASSERT_EQ(l.size(), 2) << "the file stays on disk";
     EXPECT_EQ(l[0].size(), 601);
     nadaRegistrado();

@@ -270,8 +270,9 @@ TEST_F(GeraReal, BatchQueryPutsTheServiceFirstAndAnEmptyOneSelectsNothing) {
     EXPECT_EQ(faixa(l[2], 8, 8), "5");
     EXPECT_EQ(faixa(l[2], 18, 41), "000002" "000000000000000000");
     EXPECT_EQ(faixa(l[4], 74, 77), "501 ");
-    EXPECT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(mensagens.textos.size(), 2);
     EXPECT_FALSE(mensagens.textos.value(0).contains("gerado"));
+    EXPECT_EQ(mensagens.textos.value(1), avisoRecusa(diretorio + "PG150300.REM"));
     nadaRegistrado();
 }
 

@@ -126,8 +126,9 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
         if (c.descontoNegativo) cob(200, 0, 1.5, kDataPagamento);
         else cob();
         geraCom(GeraPagamentoEletronicoSafra);
-        EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8(c.mensagem)});
-        const QList<QByteArray> l = linhasCrLf(leArquivo(diretorio + "PG150300.REM"));
+        EXPECT_EQ(mensagens.textos, (QStringList{QString::fromUtf8(c.mensagem), avisoRecusa(diretorio + "PG150300.REM")}));
+        EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
+        const QList<QByteArray> l = linhasCrLf(leArquivo(recusado(diretorio + "PG150300.REM")));
         ASSERT_EQ(l.size(), 4) << "the file stays on disk";
         if (c.descontoNegativo) {
             EXPECT_EQ(l[2].size(), 401);

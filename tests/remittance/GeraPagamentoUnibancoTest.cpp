@@ -127,8 +127,10 @@ TEST_F(GeraUnibanco, AModalityWithoutLayoutTakesASequenceAndTheFileIsRefused) {
     EXPECT_EQ(mensagens.textos,
               (QStringList{QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!"),
                            QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de "
-                                          "cada título!")}));
-    const QList<QByteArray> l = linhas();
+                                          "cada título!"),
+                           avisoRecusa(diretorio + "PG150300.REM")}));
+    EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
+    const QList<QByteArray> l = linhasCrLf(leArquivo(recusado(diretorio + "PG150300.REM")));
     ASSERT_EQ(l.size(), 2) << "header and trailer only";
     EXPECT_EQ(pos(l[1], 315, 6), "000003");
     nadaRegistrado();

@@ -224,6 +224,57 @@ TEST_F(GravacaoRemessa, AFolderSettingWithoutTheSeparatorStillWritesIntoTheFolde
     ConfereArquivoInteiro(Le(semBarra + "/PG150300.REM"));
 }
 
+// Guards a fault: a file the written-file check refused stayed under the bank's own name, unrecorded: it
+// could reach the bank, and every later send into the folder that day was refused ("já existe") until
+// someone deleted it.
+TEST_F(GravacaoRemessa, ARefusedFileStaysOffTheBanksNameAndTheNextSendTakesTheName) {
+    const QString recusado = diretorio + "PG150300.REM.RECUSADO";
+    const QStringList mensagensRecusa{"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!",
+                                      "Arquivo " + recusado +
+                                          " recusado: não foi registrado e não deve ser enviado ao banco!"};
+    // The account's layout says 400 positions: the check refuses the file's 500 at its first line.
+    const QVariant proprio = valor(QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                                  "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                                       .arg(demo::kContaBradesco));
+    const auto leiaute = [&](const QVariant &nome) {
+        QSqlQuery q(host);
+        q.prepare(db::oracle::MapSchemaNames(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                                            "SET LEIAUTE_PAGFOR = ? WHERE SEQUENCIAL_CONTA_CORRENTE = ?")));
+        q.addBindValue(nome);
+        q.addBindValue(demo::kContaBradesco);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    };
+    leiaute(QStringLiteral("CNAB 400"));
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, mensagensRecusa);
+    EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM.RECUSADO"});
+    // The file as written: header, two titles, the transfer and the trailer.
+    const QList<QByteArray> linhas = Le(recusado).split('\n');
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(linhas[0].left(1), "0");
+    EXPECT_EQ(linhas[4].left(1), "9");
+    EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+
+    // Refused again: the newer file takes the refused name.
+    mensagens.textos.clear();
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, mensagensRecusa);
+    EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM.RECUSADO"});
+
+    // The cause mended, the next send takes the bank's name, with no question about an existing file.
+    leiaute(proprio);
+    mensagens.textos.clear();
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150300.REM gerado !"});
+    EXPECT_TRUE(ofertas.isEmpty()) << "no existing-file dialog";
+    EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM", "PG150300.REM.RECUSADO"}));
+    ConfereArquivoInteiro(Le(diretorio + "PG150300.REM"));
+    EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "PG150300");
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "E");
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 1);
+}
+
 // A leftover of a killed run in the folder: removed when the database does not record it, put under
 // its name when it does; one that a live run holds is left alone.
 TEST_F(GravacaoRemessa, LeftoversOfKilledRunsAreCompletedOrRemovedByWhatTheDatabaseRecorded) {

@@ -3,8 +3,8 @@
 #include "remittance/LayoutItau.h"
 #include "remittance/LayoutSantander.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
-#include "remittance/LeiauteCnab240.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/MotorCnab240.h"
+#include "remittance/RegistrosRemessa.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 #include "QtPrinters.h"
@@ -113,43 +113,6 @@ TEST(Padding, NeverCuts) {
     }
 }
 
-// Each table must cover its record exactly: first field at 1, each next one right after the last,
-// the last one ending on the record's length.
-TEST(RecordTables, EveryTableCoversItsRecordWithoutGapOrOverlap) {
-    ASSERT_FALSE(TodosRegistros().empty());
-    for (const Registro *r : TodosRegistros()) {
-        SCOPED_TRACE(std::string(r->nome));
-        int proximo = 1;
-        for (const Campo &c : r->campos) {
-            SCOPED_TRACE(std::string(c.nome));
-            EXPECT_GT(c.tamanho, 0);
-            EXPECT_EQ(c.inicio, proximo) << (c.inicio < proximo ? "overlap" : "gap");
-            if (c.regra == Regra::Literal) {
-                EXPECT_EQ(int(c.literal.size()), c.tamanho);
-            }
-            proximo = c.inicio + c.tamanho;
-        }
-        EXPECT_EQ(proximo - 1, r->tamanho) << "last field must end on the record's last column";
-    }
-}
-
-// A table walked to build its records has a source for every field that is not constant or blank:
-// a text or a number, never both.
-TEST(RecordTables, WalkedTablesHaveASourceForEveryValue) {
-    for (const Registro *r : TodosRegistros()) {
-        bool walked = false;
-        for (const Campo &c : r->campos) walked = walked || c.fonte || c.numero;
-        if (!walked) continue;
-        SCOPED_TRACE(std::string(r->nome));
-        for (const Campo &c : r->campos) {
-            if (c.regra != Regra::Literal && c.regra != Regra::Brancos) {
-                EXPECT_TRUE(c.fonte || c.numero) << c.nome;
-            }
-            EXPECT_FALSE(c.fonte && c.numero) << c.nome;
-        }
-    }
-}
-
 TEST(RecordOverrides, ReplaceWholeFieldsAndRefuseAHalfCoveredOne) {
     static constexpr Campo base[] = {
         {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "0"},
@@ -182,22 +145,28 @@ TEST(RecordOverrides, ReplaceWholeFieldsAndRefuseAHalfCoveredOne) {
     EXPECT_THROW(RegistroDerivado("fora", r, fora), std::logic_error);
 }
 
-TEST(LineBuilder, AppendsByRuleAndRefusesFieldsOutOfOrder) {
+// A record's text as its table gives it: each row's rule applied to its source's value, a long value
+// lengthening the line and a computed field with nothing to write shortening it.
+TEST(RecordText, AppendsByRuleAndLetsValuesChangeTheLinesLength) {
+    using namespace Qt::Literals::StringLiterals;
     static constexpr Campo campos[] = {
         {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "0"},
-        {"Conta", 2, 4, Tipo::Numerico, Regra::Zeros, "conta"},
-        {"Nome", 6, 5, Tipo::Alfa, Regra::CortarMaiusculas, "nome"},
-        {"Opcional", 11, 2, Tipo::Alfa, Regra::Calculado, "x"},
+        {"Conta", 2, 4, Tipo::Numerico, Regra::Zeros, "conta", {}, KF_FONTE(c.item.text(u"conta"_s))},
+        {"Nome", 6, 5, Tipo::Alfa, Regra::CortarMaiusculas, "nome", {}, KF_FONTE(c.item.text(u"nome"_s))},
+        {"Opcional", 11, 2, Tipo::Alfa, Regra::Calculado, "x", {}, KF_FONTE(c.item.text(u"x"_s))},
     };
     static const Registro r{"teste", 12, campos};
+    const MapItemRow vazio;
+    const ContadoresCnab240 contadores;
+    const ValoresItem valores;
+    const auto linha = [&](const MapItemRow &item) {
+        return montaRegistro(r, ContextoRegistro{item, vazio, vazio, vazio, contadores, valores, nullptr, 0});
+    };
     // Upper-casing comes before accent stripping here, so an accented letter comes out lower case.
-    EXPECT_EQ(MontadorLinha(r).fixo("Tipo").valor("Conta", "12").valor("Nome", "joão silva").valor("Opcional", "AB").linha(),
+    EXPECT_EQ(linha({{"conta", "12"}, {"nome", QString::fromUtf8("joão silva")}, {"x", "AB"}}),
               QString::fromUtf8("00012JOaO AB"));
-    // A long value lengthens the line, an omitted field shortens it.
-    EXPECT_EQ(MontadorLinha(r).fixo("Tipo").valor("Conta", "123456").valor("Nome", "ab").omitido("Opcional").linha(),
-              QString::fromUtf8("0123456AB   "));
-    EXPECT_THROW(MontadorLinha(r).fixo("Tipo").valor("Nome", "x"), std::logic_error);
-    EXPECT_THROW(MontadorLinha(r).fixo("Tipo").linha(), std::logic_error);
+    // A long value lengthens the line, an empty computed field shortens it.
+    EXPECT_EQ(linha({{"conta", "123456"}, {"nome", "ab"}, {"x", ""}}), QString::fromUtf8("0123456AB   "));
 }
 
 // Numeric fields written from their number: a counter's whole part and an amount in cents (half to

@@ -50,6 +50,14 @@ protected:
 
     static void comparaGolden(const QByteArray &bytes, const char *nome) { testing::comparaGolden(bytes, nome); }
 
+    // Where the written-file check's refusal puts a file, off the bank's name, and the warning that
+    // names it after the check's own messages.
+    static QString recusado(const QString &caminho) { return caminho + QStringLiteral(".RECUSADO"); }
+    static QString avisoRecusa(const QString &caminho) {
+        return QStringLiteral("Arquivo ") + recusado(caminho) +
+               QStringLiteral(" recusado: não foi registrado e não deve ser enviado ao banco!");
+    }
+
     QString nomeArquivo() { return valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
     QString situacao() { return valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO").toString(); }
     int sequencia(int contaCorrente) {

@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+#include <string>
+
 namespace kf::returns::testing {
 namespace {
 
@@ -93,6 +96,61 @@ QString Desconhecido(const QString &caminho) {
     return QStringLiteral("Atenção! O arquivo %1 não tem nenhuma linha do leiaute de retorno deste banco. Nenhum "
                           "pagamento foi lido.")
         .arg(caminho);
+}
+
+QString Controle(const QString &caminho, int linha, int posicao) {
+    return QStringLiteral("Atenção! O arquivo %1 está danificado ou foi convertido: a linha %2 tem um caractere de "
+                          "controle na posição %3. Nenhum pagamento foi lido.")
+        .arg(caminho)
+        .arg(linha)
+        .arg(posicao);
+}
+
+// Guards a fault: a NUL byte inside a line was read by every reader without a word, the payee's name
+// cut at it, and the Unibanco and Safra readers passed over the payments of the lines after it.
+TEST(ArquivoDanificado, EveryReaderRefusesALineWithAControlByte) {
+    // Where the first detail line of each reader's file holds its payee's name.
+    const std::map<std::string, int> nome{{"cnab240 and brasil", 62}, {"bradescocnab240", 62}, {"real", 62},
+                                          {"itau", 62},  {"santander", 62}, {"hsbc", 62}, {"bradesco", 18},
+                                          {"unibanco", 106}, {"safra", 296}};
+    for (const Leitor &r : Leitores()) {
+        SCOPED_TRACE(r.nome);
+        const int n = nome.at(r.nome) + 3, d = r.detalhe, ultima = int(r.arquivo.size());
+        struct Caso {
+            const char *nome;
+            char byte;
+            int linha, posicao; // 1-based
+        };
+        const Caso casos[] = {
+            {"a NUL inside the payee's name", '\0', d, n},
+            {"a tab", '\t', d, n},
+            {"the end-of-file mark inside a line", '\x1A', d, n},
+            {"an escape", '\x1B', d, n},
+            {"a unit separator", '\x1F', d, n},
+            {"DEL", '\x7F', d, n},
+            {"a NUL in the first line", '\0', 1, 2},
+            {"a NUL as the last byte of the last line", '\0', ultima, r.largura},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            QList<QByteArray> linhas = r.arquivo;
+            linhas[c.linha - 1][c.posicao - 1] = c.byte;
+            NoDisco l;
+            EXPECT_THROW(l.le(*r.descricao, Bytes(linhas)), rtl::EAbort);
+            EXPECT_EQ(l.tela.avisos, QStringList{Controle(l.caminho, c.linha, c.posicao)});
+            EXPECT_TRUE(l.tabela.Active());
+            EXPECT_TRUE(l.tabela.IsEmpty());
+            EXPECT_TRUE(l.itens.consultas.isEmpty());
+            EXPECT_FALSE(l.tela.botao);
+        }
+        // The code page's letters above 127, the no-break space and "~" are no control bytes.
+        QList<QByteArray> acentos = r.arquivo;
+        acentos[d - 1].replace(n - 1, 4, "\xC9\xA0\x9F~");
+        NoDisco l;
+        ASSERT_NO_THROW(l.le(*r.descricao, Bytes(acentos)));
+        EXPECT_TRUE(l.tela.avisos.isEmpty());
+        EXPECT_EQ(l.tabela.RecordCount(), 2);
+    }
 }
 
 // Guards a fault: a file cut in transfer read as far as it went (a confirmed payment shown as
@@ -275,6 +333,35 @@ TEST(ArquivoDanificado, TheFirstPassTellsOfTheLinesKeptOnly) {
                                  : c.largura < 0 ? Desconhecido(nome)
                                                  : QString();
         EXPECT_EQ(exame.recusa(nome), esperado);
+    }
+}
+
+// The first pass names the first line with a control byte when the file has no line of another width
+// and has a line the layout knows; the end mark the reading drops is no line.
+TEST(ArquivoDanificado, TheFirstPassTellsTheFirstLineWithAControlByte) {
+    const QByteArray h = HeaderArquivo(), lote = HeaderLote("03"), t = TrailerArquivo();
+    QByteArray nul = lote, tab = t;
+    nul[99] = '\0';
+    tab[0] = '\t';
+    const QByteArray curta(100, '3');
+    struct Caso {
+        const char *nome;
+        QList<QByteArray> linhas;
+        QString recusa;
+    };
+    const QString nome = QStringLiteral("RET0316.TXT");
+    const Caso casos[] = {
+        {"a NUL in the second line", {h, nul, t}, Controle(nome, 2, 100)},
+        {"the first of two lines with control bytes", {h, nul, tab}, Controle(nome, 2, 100)},
+        {"a line of another width comes first", {h, nul, curta, t}, Largura(nome, 3, 100, 240)},
+        {"no line the layout knows comes first", {QByteArray(240, '\0'), QByteArray(240, '\0')}, Desconhecido(nome)},
+        {"the end mark after the last line is no line", {h, lote, t, "\x1A"}, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExameDoArquivo exame(kRetornoCNAB240);
+        for (const QByteArray &l : c.linhas) exame.linha(l);
+        EXPECT_EQ(exame.recusa(nome), c.recusa);
     }
 }
 

@@ -36,9 +36,9 @@ protected:
         rotina(&variavel, &impressora);
     }
     QByteArray unicoImpresso() {
-        const QStringList files = impressos();
-        EXPECT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
-        return files.isEmpty() ? QByteArray() : readAll(files.front());
+        const QStringList escritos = impressos();
+        EXPECT_EQ(escritos.size(), 1) << escritos.join(QLatin1Char(' ')).toStdString();
+        return escritos.isEmpty() ? QByteArray() : readAll(escritos.front());
     }
     textprint::TRDprint rd;
 };

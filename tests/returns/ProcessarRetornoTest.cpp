@@ -341,6 +341,61 @@ TEST_F(ProcessarRetornoTest, TheMissingTrailerMessageNamesTheFile) {
     EXPECT_FALSE(form->BotaoProcessar->Enabled());
 }
 
+// Guards a fault: the remittance just sent, opened on the return screen, was read as a return by five
+// of the CNAB 240 readers (its payments shown as "REJEITADO", the process button enabled: a user could
+// pay them twice), and HSBC's stopped on a conversion error; only Santander's refused it.
+TEST_F(ProcessarRetornoTest, EveryCnab240ReaderRefusesTheRemittanceItsBankWasSent) {
+    const QString kRemessa = QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+    struct Caso {
+        const char *nome;
+        void (*leitor)(TF_Processar_Retorno **);
+        const char *remessa; // the demo payment's file as the bank's generator writes it
+        const char *banco;
+    };
+    const Caso casos[] = {
+        {"generic", &ProcessarRetornoCNAB240, "CNAB240_HOST_DEMO_CAIXA.REM", "104"},
+        {"Banco do Brasil", &ProcessarRetornoBrasil, "BRASIL_HOST_DEMO.REM", "001"},
+        {"Bradesco CNAB 240", &ProcessarRetornoBradescoCNAB240, "BRADESCO240_HOST_DEMO.REM", "237"},
+        {"Real", &ProcessarRetornoREAL, "REAL_HOST_DEMO.REM", "356"},
+        {"Itaú", &ProcessarRetornoItau, "ITAU_HOST_DEMO.REM", "341"},
+        {"Santander", &ProcessarRetornoSantander, "SANTANDER_HOST_DEMO.TXT", "033"},
+        {"HSBC", &ProcessarRetornoHSBC, "HSBC_HOST_DEMO.REM", "399"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile remessa(QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(c.remessa));
+        ASSERT_TRUE(remessa.open(QIODevice::ReadOnly));
+        const QByteArray bytes = remessa.readAll();
+        // The file header: the bank, record type 0 at 8 and the remittance's "1" at 143.
+        ASSERT_EQ(bytes.left(3), QByteArray(c.banco));
+        ASSERT_EQ(bytes.mid(7, 1), "0");
+        ASSERT_EQ(bytes.mid(142, 1), "1");
+        const QString caminho = dir.filePath(QLatin1String(c.remessa));
+        QFile copia(caminho);
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        ASSERT_EQ(copia.write(bytes), bytes.size());
+        copia.close();
+
+        auto novo = std::make_unique<hostapp::TF_Processar_Retorno>(QStringLiteral("Kovra_Host_Retorno"));
+        form.swap(novo); // a screen just opened, its button disabled
+        testsupport::ScriptedDialogs dialogs;
+        dialogs->AnswerMessage(ui::mrOk, kRemessa);
+        db::StatementLogScope log;
+        form->Edit2->SetText(caminho);
+        TF_Processar_Retorno *variavel = form.get();
+        EXPECT_THROW(c.leitor(&variavel), rtl::EAbort);
+        ASSERT_EQ(dialogs->Records().size(), 1u);
+        EXPECT_EQ(dialogs->Records()[0].text, kRemessa);
+        EXPECT_EQ(dialogs->Records()[0].icon, QStringLiteral("Warning"));
+        EXPECT_TRUE(form->Q_Retorno->Active());
+        EXPECT_TRUE(form->Q_Retorno->IsEmpty());
+        EXPECT_FALSE(form->BotaoProcessar->Enabled());
+        for (const db::LoggedStatement &s : log.log().Entries())
+            EXPECT_TRUE(s.sql.startsWith(QLatin1String(host::kSqlQ_Retorno)))
+                << "no item looked up: " << s.sql.toStdString();
+    }
+}
+
 TEST_F(ProcessarRetornoTest, ASecondReadingOnTheScreenStartsFromAnEmptyTable) {
     le(&ProcessarRetornoCNAB240, Arquivo({J("00000000000000002801"), J("00000000000000002802")}));
     ASSERT_EQ(titulos(), (QStringList{"2801", "2802"}));

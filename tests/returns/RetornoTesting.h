@@ -60,7 +60,7 @@ inline QList<QByteArray> Arquivo(std::initializer_list<QByteArray> detalhes, con
 
 class ArquivoFixo : public ArquivoRetorno {
 public:
-    explicit ArquivoFixo(QList<QByteArray> linhas = {}) : linhas(std::move(linhas)) {}
+    explicit ArquivoFixo(QList<QByteArray> lidas = {}) : linhas(std::move(lidas)) {}
     QList<QByteArray> Le() override {
         ++passagens;
         return linhas;

@@ -179,13 +179,13 @@ QStringList DataSet::FieldNames() const {
 }
 
 QVariant DataSet::fieldValue(int field) const {
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return m_buffer.at(field);
+    if (IsEditOrInsert()) return m_buffer.at(field);
     const Row *row = currentRowPtr();
     return row ? storedValue(*row, field) : QVariant();
 }
 
 const QString *DataSet::fieldText(int field) const {
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return nullptr;
+    if (IsEditOrInsert()) return nullptr;
     const Row *row = currentRowPtr();
     return row ? m_store.textAt(row->values, field) : nullptr;
 }
@@ -198,7 +198,7 @@ QVariant DataSet::oldFieldValue(int field) const {
 }
 
 bool DataSet::fieldModified(int field) const {
-    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert) return false;
+    if (!IsEditOrInsert()) return false;
     return field >= 0 && std::size_t(field) < m_fieldModified.size() && m_fieldModified[std::size_t(field)];
 }
 

@@ -51,6 +51,8 @@ public:
     bool Active() const { return m_state != DataSetState::Inactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
     DataSetState State() const { return m_state; }
+    // In Edit or Insert: a record is open for changes and not yet posted.
+    bool IsEditOrInsert() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
 
     // Fields.
     int FieldCount() const { return int(m_fields.size()); }

@@ -22,14 +22,14 @@ void DataSet::checkBrowse() {
 }
 
 void DataSet::CheckBrowseMode() {
-    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert) return;
+    if (!IsEditOrInsert()) return;
     notifyUpdateData();
     if (m_modified) Post();
     else Cancel();
 }
 
 bool DataSet::setFieldValue(int field, const QVariant &stored) {
-    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+    if (!IsEditOrInsert())
         DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
     Field &f = Fields(field);
     if (f.ReadOnly() && !m_inNewRecord) DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.FieldName()));
@@ -42,7 +42,7 @@ bool DataSet::setFieldValue(int field, const QVariant &stored) {
 
 void DataSet::Edit() {
     checkActive();
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return;
+    if (IsEditOrInsert()) return;
     if (m_view.empty()) {
         Insert();
         return;
@@ -89,7 +89,7 @@ void DataSet::Append() { beginInsert(true); }
 
 void DataSet::Post() {
     checkActive();
-    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert) return;
+    if (!IsEditOrInsert()) return;
     notifyUpdateData();
     doEvent(BeforePost);
     for (const auto &f : m_fields) {
@@ -159,7 +159,7 @@ void DataSet::finishPost(int position, bool visible) {
 }
 
 void DataSet::Cancel() {
-    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert) return;
+    if (!IsEditOrInsert()) return;
     doEvent(BeforeCancel);
     m_buffer.clear();
     m_modified = false;

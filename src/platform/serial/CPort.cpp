@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace kf::serial {
 
@@ -170,48 +171,88 @@ void TComPort::readAvailable() {
 
 TComDataPacket::TComDataPacket(ui::Component *owner) : ui::Component(owner) {}
 
-void TComDataPacket::SetStartString(const QString &start) {
-    m_start = start;
+void TComDataPacket::reset() {
     m_buffer.clear();
     m_inPacket = false;
+    m_dropping = false;
+    ++m_generation;
+}
+
+void TComDataPacket::SetStartString(const QString &start) {
+    m_start = start;
+    reset();
 }
 
 void TComDataPacket::SetStopString(const QString &stop) {
     m_stop = stop;
-    m_buffer.clear();
-    m_inPacket = false;
+    reset();
 }
 
 void TComDataPacket::HandleData(const QString &data) {
     m_buffer += data;
+    // The packets of this read, the last ones only; the buffer is gone over once and what it has
+    // taken is removed at the end.
+    std::deque<QString> packets;
+    const auto take = [&](qsizetype from, qsizetype size) {
+        packets.push_back(m_buffer.mid(from, size));
+        if (packets.size() > std::size_t(m_maxPacketsPerRead)) packets.pop_front();
+    };
+    qsizetype at = 0;
     for (;;) {
+        if (m_dropping) {
+            const qsizetype end = m_buffer.indexOf(m_stop, at);
+            if (end < 0) {
+                // Only what may still become the stop string is kept.
+                at = std::max(at, m_buffer.size() - (m_stop.size() - 1));
+                break;
+            }
+            at = end + m_stop.size();
+            m_dropping = false;
+            m_inPacket = false;
+        }
         if (!m_inPacket) {
             if (!m_start.isEmpty()) {
-                const qsizetype at = m_buffer.indexOf(m_start);
-                if (at < 0) {
+                const qsizetype begin = m_buffer.indexOf(m_start, at);
+                if (begin < 0) {
                     // Only what may still become the start string is kept.
-                    m_buffer = m_buffer.right(std::min<qsizetype>(m_buffer.size(), m_start.size() - 1));
-                    return;
+                    at = std::max(at, m_buffer.size() - (m_start.size() - 1));
+                    break;
                 }
-                m_buffer.remove(0, at + m_start.size());
+                at = begin + m_start.size();
             }
             m_inPacket = true;
         }
-        QString packet;
         if (m_stop.isEmpty()) {
-            if (m_buffer.isEmpty()) return;
-            packet = m_buffer;
-            m_buffer.clear();
-        } else {
-            const qsizetype at = m_buffer.indexOf(m_stop);
-            if (at < 0) return;
-            packet = m_buffer.left(at);
-            m_buffer.remove(0, at + m_stop.size());
+            if (at >= m_buffer.size()) break;
+            take(at, std::min<qsizetype>(m_buffer.size() - at, m_maxPacketSize));
+            at = m_buffer.size();
+            m_inPacket = false;
+            continue;
         }
-        m_inPacket = false;
+        const qsizetype end = m_buffer.indexOf(m_stop, at);
+        if (end >= 0 && end - at <= m_maxPacketSize) {
+            take(at, end - at);
+            at = end + m_stop.size();
+            m_inPacket = false;
+            continue;
+        }
+        // No end yet: the packet waits for it, unless it has grown past its size.
+        if (m_buffer.size() - at <= m_maxPacketSize) break;
+        take(at, m_maxPacketSize);
+        at += m_maxPacketSize;
+        m_dropping = true;
+    }
+    m_buffer.remove(0, at);
+
+    // A handler may close the port, change the strings (the rest of the read goes with the buffer)
+    // or free this splitter with its form.
+    const QPointer<TComDataPacket> self(this);
+    const quint64 generation = m_generation;
+    for (const QString &packet : packets) {
         ui::app().Dispatch(this, [this, &packet] {
             if (OnPacket) OnPacket(this, packet);
         });
+        if (!self || m_generation != generation) return;
     }
 }
 

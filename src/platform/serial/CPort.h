@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -105,6 +106,10 @@ using TComDataPacketEvent = std::function<void(ui::TObject *Sender, const QStrin
 // Cuts what the port receives into packets: the text between StartString (empty: from the first
 // character) and StopString (empty: every read is a packet), both left out, put together across
 // reads. A packet whose end has not arrived waits for it; opening or closing the port drops it.
+// Two bounds keep a device that sends noise from tying up the thread: a packet holds at most
+// MaxPacketSize characters (a longer one is handed over cut to them as soon as they have come, and
+// the rest of it, up to its stop string, is dropped), and one read hands over at most
+// MaxPacketsPerRead packets, its last ones (the earlier ones of that read are dropped).
 class TComDataPacket : public ui::Component, public ComLink {
 public:
     explicit TComDataPacket(ui::Component *owner);
@@ -115,6 +120,10 @@ public:
     void SetStartString(const QString &start);
     QString StopString() const { return m_stop; }
     void SetStopString(const QString &stop);
+    int MaxPacketSize() const { return m_maxPacketSize; }
+    void SetMaxPacketSize(int size) { m_maxPacketSize = std::max(1, size); }
+    int MaxPacketsPerRead() const { return m_maxPacketsPerRead; }
+    void SetMaxPacketsPerRead(int count) { m_maxPacketsPerRead = std::max(1, count); }
 
     // One call per packet, through the application's dispatcher.
     TComDataPacketEvent OnPacket;
@@ -124,10 +133,15 @@ public:
 
 private:
     void received(const QString &data) override { HandleData(data); }
-    void connectionChanged(bool) override { m_buffer.clear(); m_inPacket = false; }
+    void connectionChanged(bool) override { reset(); }
+    void reset();
 
     QString m_start, m_stop, m_buffer;
     bool m_inPacket = false;
+    bool m_dropping = false; // the rest of a packet cut to its size, up to its stop string
+    int m_maxPacketSize = 1024;
+    int m_maxPacketsPerRead = 16;
+    quint64 m_generation = 0; // moves on at every reset
 };
 
 } // namespace kf::serial

@@ -2,9 +2,9 @@
 
 namespace kf::soap {
 
-const OperationInfo *InterfaceInfo::operation(QStringView name) const {
+const OperationInfo *InterfaceInfo::operation(QStringView operationName) const {
     for (const OperationInfo &op : operations)
-        if (name == QLatin1StringView(op.name))
+        if (operationName == QLatin1StringView(op.name))
             return &op;
     return nullptr;
 }

@@ -40,7 +40,7 @@ struct InterfaceInfo {
     const char *guid; // "{84AE44A1-...}"
     std::span<const OperationInfo> operations;
 
-    const OperationInfo *operation(QStringView name) const;
+    const OperationInfo *operation(QStringView operationName) const;
 };
 
 } // namespace kf::soap

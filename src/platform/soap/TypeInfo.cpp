@@ -35,9 +35,9 @@ std::vector<const PropertyInfo *> ClassInfo::properties() const {
     return all;
 }
 
-const PropertyInfo *ClassInfo::property(QStringView name) const {
+const PropertyInfo *ClassInfo::property(QStringView propertyName) const {
     for (const PropertyInfo *p : properties())
-        if (name == QLatin1StringView(p->name))
+        if (propertyName == QLatin1StringView(p->name))
             return p;
     return nullptr;
 }

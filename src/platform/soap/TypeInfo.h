@@ -103,7 +103,7 @@ struct ClassInfo : TypeInfo {
 
     // Every element property, the base's first.
     std::vector<const PropertyInfo *> properties() const;
-    const PropertyInfo *property(QStringView name) const;
+    const PropertyInfo *property(QStringView propertyName) const;
     bool inheritsFrom(const ClassInfo &other) const;
     // True when some element of this class or its bases holds objects it frees.
     bool ownsObjects() const;

@@ -71,3 +71,9 @@ void TRDprint::Descartar() {
 }
 
 } // namespace kf::textprint
+
+extern "C" {
+// Named on the library's link line: hosts create the text printer themselves, so this unit joins the
+// library whether a worker uses it or not.
+int kovrafin_textprint_anchor = 0;
+}

@@ -12,8 +12,6 @@
 
 namespace kf::ui {
 
-using kf::db::DataSetState;
-
 // FieldDataLink
 
 FieldDataLink::FieldDataLink(QObject *context) : m_context(context) {}
@@ -77,7 +75,7 @@ bool FieldDataLink::Active() const {
 
 bool FieldDataLink::Editing() const {
     const kf::db::DataSet *ds = DataSet();
-    return ds && (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert);
+    return ds && ds->IsEditOrInsert();
 }
 
 bool FieldDataLink::CanModify() const {
@@ -114,7 +112,7 @@ void FieldDataLink::UpdateRecord() {
 
 // TDBEdit
 
-TDBEdit::TDBEdit(Component *owner) : TCustomMaskEdit(owner), m_link(widget()) {
+TDBEdit::TDBEdit(Component *owner) : TCustomMaskEdit(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (kf::db::Field *f = m_link.Field())
@@ -183,7 +181,7 @@ void TDBEdit::DoExit() {
 
 // TDBMemo
 
-TDBMemo::TDBMemo(Component *owner) : TCustomMemo(owner), m_link(widget()) {
+TDBMemo::TDBMemo(Component *owner) : TCustomMemo(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (kf::db::Field *f = m_link.Field())
@@ -220,7 +218,7 @@ void TDBMemo::DoExit() {
 
 // TDBText
 
-TDBText::TDBText(Component *owner) : TLabel(owner), m_link(widget()) {
+TDBText::TDBText(Component *owner) : TLabel(owner), DataAwareControl(widget()) {
     SetAutoSize(false); // a field's text keeps the box the form gives it
     m_link.onDataChange = [this] {
         kf::db::Field *f = m_link.Field();
@@ -230,7 +228,7 @@ TDBText::TDBText(Component *owner) : TLabel(owner), m_link(widget()) {
 
 // TDBCheckBox
 
-TDBCheckBox::TDBCheckBox(Component *owner) : TCustomCheckBox(owner), m_link(widget()) {
+TDBCheckBox::TDBCheckBox(Component *owner) : TCustomCheckBox(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (kf::db::Field *f = m_link.Field())
@@ -267,7 +265,7 @@ void TDBCheckBox::stateChanged() {
 
 // TDBComboBox
 
-TDBComboBox::TDBComboBox(Component *owner) : TCustomComboBox(owner), m_link(widget()) {
+TDBComboBox::TDBComboBox(Component *owner) : TCustomComboBox(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (kf::db::Field *f = m_link.Field())
@@ -304,7 +302,7 @@ void TDBComboBox::DoExit() {
 
 // TDBRadioGroup
 
-TDBRadioGroup::TDBRadioGroup(Component *owner) : TCustomRadioGroup(owner), m_link(widget()) {
+TDBRadioGroup::TDBRadioGroup(Component *owner) : TCustomRadioGroup(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (kf::db::Field *f = m_link.Field()) {
@@ -354,7 +352,7 @@ void TDBRadioGroup::itemIndexChanged() {
 
 // TDBLookupComboBox
 
-TDBLookupComboBox::TDBLookupComboBox(Component *owner) : WinControl(owner, new QComboBox), m_link(widget()) {
+TDBLookupComboBox::TDBLookupComboBox(Component *owner) : WinControl(owner, new QComboBox), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     QObject::connect(comboBox(), QOverload<int>::of(&QComboBox::activated), widget(), [this](int row) {
         if (!m_syncing)

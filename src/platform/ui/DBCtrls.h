@@ -56,11 +56,9 @@ private:
     bool m_updating = false;
 };
 
-// Edit bound to a field. Leaving it writes the text; a text the field refuses keeps the focus.
-class TDBEdit : public TCustomMaskEdit {
+// What every data-aware control has: its link to one field and the properties that set it.
+class DataAwareControl {
 public:
-    explicit TDBEdit(Component *owner);
-    const char *ClassName() const override { return "TDBEdit"; }
     kf::db::DataSource *DataSource() const { return m_link.DataSource(); }
     void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
     QString DataField() const { return m_link.FieldName(); }
@@ -68,6 +66,21 @@ public:
     kf::db::Field *Field() const { return m_link.Field(); }
     FieldDataLink &dataLink() { return m_link; }
 
+protected:
+    // context: the control's widget, which the link's connections live with.
+    explicit DataAwareControl(QObject *context) : m_link(context) {}
+    ~DataAwareControl() = default;
+    DataAwareControl(const DataAwareControl &) = delete;
+    DataAwareControl &operator=(const DataAwareControl &) = delete;
+
+    FieldDataLink m_link;
+};
+
+// Edit bound to a field. Leaving it writes the text; a text the field refuses keeps the focus.
+class TDBEdit : public TCustomMaskEdit, public DataAwareControl {
+public:
+    explicit TDBEdit(Component *owner);
+    const char *ClassName() const override { return "TDBEdit"; }
     void DoEnter() override;
     void DoExit() override;
     void KeyPress(QChar &key) override;
@@ -78,17 +91,13 @@ protected:
 
 private:
     void showField();
-    FieldDataLink m_link;
     bool m_showing = false;
 };
 
-class TDBMemo : public TCustomMemo {
+class TDBMemo : public TCustomMemo, public DataAwareControl {
 public:
     explicit TDBMemo(Component *owner);
     const char *ClassName() const override { return "TDBMemo"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
-    kf::db::Field *Field() const { return m_link.Field(); }
     void DoExit() override;
     void KeyPress(QChar &key) override;
 
@@ -97,29 +106,21 @@ protected:
 
 private:
     void showField();
-    FieldDataLink m_link;
     bool m_showing = false;
 };
 
 // Read-only text of a field. Not auto-sized: the text keeps the box the form gives it.
-class TDBText : public TLabel {
+class TDBText : public TLabel, public DataAwareControl {
 public:
     explicit TDBText(Component *owner);
     const char *ClassName() const override { return "TDBText"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
-
-private:
-    FieldDataLink m_link;
 };
 
 // Check box bound to a field: ValueChecked / ValueUnchecked are the stored texts ("S"/"N", "1"/"0").
-class TDBCheckBox : public TCustomCheckBox {
+class TDBCheckBox : public TCustomCheckBox, public DataAwareControl {
 public:
     explicit TDBCheckBox(Component *owner);
     const char *ClassName() const override { return "TDBCheckBox"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
     QString ValueChecked = QStringLiteral("True");
     QString ValueUnchecked = QStringLiteral("False");
 
@@ -128,17 +129,14 @@ protected:
 
 private:
     void showField();
-    FieldDataLink m_link;
     bool m_showing = false;
 };
 
 // Fixed-item list bound to a field: the chosen item's text is written into the field.
-class TDBComboBox : public TCustomComboBox {
+class TDBComboBox : public TCustomComboBox, public DataAwareControl {
 public:
     explicit TDBComboBox(Component *owner);
     const char *ClassName() const override { return "TDBComboBox"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
     void DoExit() override;
@@ -148,19 +146,15 @@ protected:
 
 private:
     void showField();
-    FieldDataLink m_link;
     bool m_readOnly = false;
 };
 
 // Radio group bound to a field: the chosen item stores its entry of Values (its caption when Values
 // has no entry for it); a field value found in no entry chooses no item.
-class TDBRadioGroup : public TCustomRadioGroup {
+class TDBRadioGroup : public TCustomRadioGroup, public DataAwareControl {
 public:
     explicit TDBRadioGroup(Component *owner);
     const char *ClassName() const override { return "TDBRadioGroup"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
-    kf::db::Field *Field() const { return m_link.Field(); }
     QStringList Values;
     // The stored value of the chosen item; empty without one.
     QString Value() const;
@@ -173,19 +167,16 @@ protected:
 private:
     QString valueOf(int index) const;
     void showField();
-    FieldDataLink m_link;
     bool m_showing = false;
     bool m_readOnly = false;
 };
 
 // Lookup list: shows ListField of the ListSource row whose KeyField equals the bound field, and
 // writes the chosen row's key into the field.
-class TDBLookupComboBox : public WinControl {
+class TDBLookupComboBox : public WinControl, public DataAwareControl {
 public:
     explicit TDBLookupComboBox(Component *owner);
     const char *ClassName() const override { return "TDBLookupComboBox"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
     void SetListSource(kf::db::DataSource *source);
     QString KeyField, ListField;
     bool ReadOnly() const { return m_readOnly; }
@@ -202,7 +193,6 @@ public:
 
 private:
     void showField();
-    FieldDataLink m_link;
     QPointer<kf::db::DataSource> m_listSource;
     QVariantList m_keys;
     QVariant m_keyValue;

@@ -115,7 +115,7 @@ void TSpinEdit::KeyPress(QChar &key) {
 // TcxCustomEdit
 
 TcxCustomEdit::TcxCustomEdit(Component *owner, TcxEditKind kind)
-    : TCustomControl(owner, new QWidget), m_kind(kind), m_link(widget()) {
+    : TCustomControl(owner, new QWidget), DataAwareControl(widget()), m_kind(kind) {
     SetTabStop(true);
     buildEditor();
     m_link.onDataChange = [this] {
@@ -449,7 +449,7 @@ void TcxCustomEdit::applyColor() {
 
 // TDBDateEdit
 
-TDBDateEdit::TDBDateEdit(Component *owner) : TDateEdit(owner), m_link(widget()) {
+TDBDateEdit::TDBDateEdit(Component *owner) : TDateEdit(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         kf::db::Field *f = m_link.Field();
@@ -497,7 +497,7 @@ void TDBDateEdit::DoExit() {
 
 // TDBTimeEdit
 
-TDBTimeEdit::TDBTimeEdit(Component *owner) : TCustomMaskEdit(owner), m_link(widget()) {
+TDBTimeEdit::TDBTimeEdit(Component *owner) : TCustomMaskEdit(owner), DataAwareControl(widget()) {
     SetEditMask(QStringLiteral("!99:99;1; "));
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {

@@ -60,7 +60,7 @@ struct TcxRadioGroupItem {
     bool Enabled = true;
 };
 
-class TcxCustomEdit : public TCustomControl {
+class TcxCustomEdit : public TCustomControl, public DataAwareControl {
 public:
     TcxCustomEdit(Component *owner, TcxEditKind kind);
     const char *ClassName() const override { return "TcxCustomEdit"; }
@@ -96,11 +96,6 @@ public:
     void SetItemEnabled(int index, bool enabled);
     int ItemCount() const { return int(m_items.size()); }
 
-    // Binding to a field (the TcxDB... classes use it).
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
-    kf::db::Field *Field() const { return m_link.Field(); }
-
     void DoExit() override;
     void DoEnter() override;
 
@@ -123,7 +118,6 @@ private:
     std::vector<QWidget *> m_buttons;
     std::vector<TcxRadioGroupItem> m_items;
     QVariant m_value;
-    FieldDataLink m_link;
     bool m_readOnly = false;
     bool m_syncing = false;
     bool m_loading = false;
@@ -158,14 +152,10 @@ class TcxDBRadioGroup : public TcxRadioGroup { public: using TcxRadioGroup::TcxR
 class TcxDBComboBox : public TcxComboBox { public: using TcxComboBox::TcxComboBox; const char *ClassName() const override { return "TcxDBComboBox"; } };
 
 // The lookup library's data-aware date edit.
-class TDBDateEdit : public TDateEdit {
+class TDBDateEdit : public TDateEdit, public DataAwareControl {
 public:
     explicit TDBDateEdit(Component *owner);
     const char *ClassName() const override { return "TDBDateEdit"; }
-    kf::db::DataSource *DataSource() const { return m_link.DataSource(); }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    QString DataField() const { return m_link.FieldName(); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
     void DoExit() override;
     void KeyPress(QChar &key) override;
 
@@ -174,19 +164,15 @@ protected:
 
 private:
     void showField();
-    FieldDataLink m_link;
     bool m_showing = false;
 };
 
 // A data-aware time of day ("hh:mm"): an empty edit clears the field, a typed time is stored as the
 // fraction of a day.
-class TDBTimeEdit : public TCustomMaskEdit {
+class TDBTimeEdit : public TCustomMaskEdit, public DataAwareControl {
 public:
     explicit TDBTimeEdit(Component *owner);
     const char *ClassName() const override { return "TDBTimeEdit"; }
-    void SetDataSource(kf::db::DataSource *source) { m_link.SetDataSource(source); }
-    void SetDataField(const QString &name) { m_link.SetFieldName(name); }
-    kf::db::Field *Field() const { return m_link.Field(); }
     void DoExit() override;
     void KeyPress(QChar &key) override;
 
@@ -195,7 +181,6 @@ protected:
 
 private:
     void showField();
-    FieldDataLink m_link;
     bool m_showing = false;
 };
 

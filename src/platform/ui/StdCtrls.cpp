@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,11 +22,50 @@
 #include "platform/ui/EditMask.h"
 #include "platform/ui/Form.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace kf::ui {
 
 namespace {
+
+// A memo's text box. What is pasted or dropped is cut to the room the memo's maximum length leaves
+// before it is laid out (a long text laid out whole and cut after froze the editor), and loses its
+// line breaks where the memo takes none.
+class MemoTextEdit : public QPlainTextEdit {
+public:
+    explicit MemoTextEdit(const TCustomMemo &memo) : m_memo(memo) {}
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override {
+        if (!source || !source->hasText() || isReadOnly())
+            return QPlainTextEdit::insertFromMimeData(source);
+        QString text = source->text();
+        if (!m_memo.WantReturns()) {
+            for (QChar quebra : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator),
+                                 QChar(QChar::ParagraphSeparator)})
+                text.remove(quebra);
+        }
+        QTextCursor cursor = textCursor();
+        if (const int maximo = m_memo.MaxLength(); maximo > 0) {
+            // The plain text's length, line breaks counted as one character each.
+            const qsizetype outros =
+                document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+            const qsizetype cabe = std::max<qsizetype>(0, maximo - outros);
+            if (text.size() > cabe) {
+                text.truncate(cabe);
+                if (!text.isEmpty() && text.back().isHighSurrogate())
+                    text.chop(1);
+            }
+        }
+        cursor.insertText(text);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+
+private:
+    const TCustomMemo &m_memo;
+};
 
 Qt::Alignment qtAlignment(TAlignment a) {
     switch (a) {
@@ -433,7 +473,7 @@ QString TCustomMaskEdit::Text() const {
 
 // TCustomMemo
 
-TCustomMemo::TCustomMemo(Component *owner) : TCustomEdit(owner, new QPlainTextEdit) {
+TCustomMemo::TCustomMemo(Component *owner) : TCustomEdit(owner, new MemoTextEdit(*this)) {
     plainText()->setTabChangesFocus(true);
     QObject::connect(plainText(), &QPlainTextEdit::textChanged, widget(), [this] {
         if (m_limiting)
@@ -475,6 +515,11 @@ void TCustomMemo::SetMaxLength(int length) {
     TCustomEdit::SetMaxLength(length);
 }
 void TCustomMemo::SelectAll() { plainText()->selectAll(); }
+void TCustomMemo::KeyPress(QChar &key) {
+    TCustomEdit::KeyPress(key);
+    if (!m_wantReturns && (key == QLatin1Char('\r') || key == QLatin1Char('\n')))
+        key = QChar();
+}
 QStringList TCustomMemo::Lines() const {
     const QString text = plainText()->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));

@@ -257,6 +257,10 @@ public:
     void SetReadOnly(bool readOnly) override;
     void SetMaxLength(int length) override;
     void SelectAll() override;
+    // False: Enter adds no line break, and a paste or a drop loses its line breaks.
+    bool WantReturns() const { return m_wantReturns; }
+    void SetWantReturns(bool want) { m_wantReturns = want; }
+    void KeyPress(QChar &key) override;
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
     void SetWordWrap(bool wrap);
@@ -264,6 +268,7 @@ public:
 
 private:
     bool m_limiting = false;
+    bool m_wantReturns = true;
 };
 
 class TMemo : public TCustomMemo {

@@ -89,6 +89,41 @@ TEST_F(EditingTest, EventOrder) {
     }
 }
 
+// A record open for changes is one in Edit or Insert, the states a post or a cancel ends.
+TEST_F(EditingTest, OnlyEditAndInsertHoldARecordOpenForChanges) {
+    struct Case {
+        const char *name;
+        std::function<void(DataSet &)> step;
+        bool open;
+    };
+    const Case cases[] = {
+        {"browsing", [](DataSet &) {}, false},
+        {"closed", [](DataSet &d) { d.Close(); }, false},
+        {"edit", [](DataSet &d) { d.Edit(); }, true},
+        {"insert", [](DataSet &d) { d.Insert(); }, true},
+        {"append", [](DataSet &d) { d.Append(); }, true},
+        {"edit then post",
+         [](DataSet &d) {
+             d.Edit();
+             d.Post();
+         },
+         false},
+        {"insert then cancel",
+         [](DataSet &d) {
+             d.Insert();
+             d.Cancel();
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ds.Active()) ds.Open();
+        ds.Cancel();
+        c.step(ds);
+        EXPECT_EQ(ds.IsEditOrInsert(), c.open);
+    }
+}
+
 TEST_F(EditingTest, AbortInABeforeEventCancelsTheStepSilently) {
     struct Case {
         const char *name;

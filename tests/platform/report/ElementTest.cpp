@@ -320,11 +320,11 @@ TEST(Drawing, ImagesShapesAndFramesBecomeItemsInTheirBoxes) {
     }
     auto lines = item("rule", PageItem::Kind::Line);
     ASSERT_EQ(lines.size(), 1u);
-    auto expectLine = [](const PageItem *item, QLineF expected) {
-        EXPECT_NEAR(item->line.x1(), expected.x1(), 1e-9);
-        EXPECT_NEAR(item->line.y1(), expected.y1(), 1e-9);
-        EXPECT_NEAR(item->line.x2(), expected.x2(), 1e-9);
-        EXPECT_NEAR(item->line.y2(), expected.y2(), 1e-9);
+    auto expectLine = [](const PageItem *pageItem, QLineF expected) {
+        EXPECT_NEAR(pageItem->line.x1(), expected.x1(), 1e-9);
+        EXPECT_NEAR(pageItem->line.y1(), expected.y1(), 1e-9);
+        EXPECT_NEAR(pageItem->line.x2(), expected.x2(), 1e-9);
+        EXPECT_NEAR(pageItem->line.y2(), expected.y2(), 1e-9);
     };
     expectLine(lines[0], QLineF(10, 30.25, 200, 30.25)); // through the middle of its box
     auto frame = item("code", PageItem::Kind::Line);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '"' << l.join(QStringLiteral("\", \"")).toStdString() << '"'; }
@@ -108,6 +109,79 @@ TEST_F(ComDataPacketTest, AnExceptionOfThePacketHandlerReachesTheApplicationsHan
     ASSERT_TRUE(pumpUntil([&] { return !packets.isEmpty(); }));
     EXPECT_EQ(handled, QStringList{QStringLiteral("pacote recusado")});
     EXPECT_EQ(packets, QStringList{QStringLiteral("bom")}) << "the packet after the failing one still arrives";
+}
+
+// The splitter's bounds, read by read: a packet longer than its size is handed over cut as soon as
+// its size has come, the rest of it dropped up to its stop string; a read hands over its last
+// packets only; a buffer of any size is gone over once.
+TEST(ComDataPacketBounds, APacketHoldsItsSizeAndAReadHandsOverItsLastPackets)
+{
+    kf::testsupport::ensureApplication();
+    const QString dezMega(10 * 1024 * 1024, QLatin1Char('7'));
+    const QString linhasVazias = QStringLiteral("\r\n").repeated(5 * 1024 * 1024);
+    QStringList dezesseisVazios;
+    for (int i = 0; i < 16; ++i) dezesseisVazios << QString();
+    struct Case {
+        const char *name;
+        const char *start, *stop;
+        QList<QString> reads;
+        QList<QStringList> expected; // after each read
+    };
+    const QString kb(1024, QLatin1Char('k'));
+    const Case cases[] = {
+        {"10 MB without an end: its first 1024 at once, the rest dropped up to its end", "", "\r\n",
+         {dezMega, dezMega, QStringLiteral("99\r\n12\r\n")},
+         {{QString(1024, QLatin1Char('7'))}, {}, {QStringLiteral("12")}}},
+        {"a packet of its size is whole", "", "\r\n", {kb + QStringLiteral("\r\n")}, {{kb}}},
+        {"one character more is cut", "", "\r\n", {kb + QStringLiteral("X\r\n5\r\n")}, {{kb, QStringLiteral("5")}}},
+        {"the stop string after a cut comes in two reads", "", "\r\n",
+         {kb + QStringLiteral("XY\r"), QStringLiteral("\n5\r\n")}, {{kb}, {QStringLiteral("5")}}},
+        {"5 million empty lines in one read: the last 16", "", "\r\n", {linhasVazias}, {dezesseisVazios}},
+        {"a code after a flood of empty lines still arrives", "", "\r\n",
+         {linhasVazias + QStringLiteral("4242\r\n")}, {dezesseisVazios.mid(1) << QStringLiteral("4242")}},
+        {"no stop string: a read of 10 MB is one packet of 1024", "", "", {dezMega},
+         {{QString(1024, QLatin1Char('7'))}}},
+        {"a start string before a long packet", "<", ">", {QStringLiteral("xx<") + kb + QStringLiteral("ZZ>yy<d>")},
+         {{kb, QStringLiteral("d")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TComDataPacket packet(nullptr);
+        QStringList packets;
+        packet.OnPacket = [&](ui::TObject *, const QString &s) { packets << s; };
+        packet.SetStartString(QLatin1String(c.start));
+        packet.SetStopString(QLatin1String(c.stop));
+        ASSERT_EQ(c.reads.size(), c.expected.size());
+        for (qsizetype i = 0; i < c.reads.size(); ++i) {
+            SCOPED_TRACE(i);
+            packets.clear();
+            packet.HandleData(c.reads[i]);
+            EXPECT_EQ(packets, c.expected[i]);
+        }
+    }
+}
+
+// Guards a fault: 10 MB of empty lines from a reader tied the editor up for over a minute.
+TEST_F(ComDataPacketTest, TenMegabytesFromTheDeviceArriveInBoundedPackets)
+{
+    packet.SetStopString(QStringLiteral("\r\n"));
+    ASSERT_NO_THROW(port.Open());
+    QByteArray ruido(10 * 1024 * 1024, Qt::Uninitialized);
+    quint32 semente = 77;
+    for (char &b : ruido) {
+        semente = semente * 1103515245u + 12345u;
+        b = char(semente >> 24);
+    }
+    // The device's end is read here, on this thread: the other end writes from its own.
+    std::thread escritor([&] {
+        pty.write(ruido);
+        pty.write("\r\n4242\r\n");
+    });
+    const bool chegou =
+        pumpUntil([&] { return !packets.isEmpty() && packets.last() == QLatin1String("4242"); }, 120000);
+    escritor.join();
+    EXPECT_TRUE(chegou);
+    for (const QString &p : packets) EXPECT_LE(p.size(), 1024);
 }
 
 } // namespace

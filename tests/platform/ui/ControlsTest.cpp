@@ -7,11 +7,16 @@
 #include "platform/ui/EditMask.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
+
+#include <functional>
 
 namespace kf::ui::testing {
 namespace {
@@ -182,6 +187,69 @@ TEST_F(ControlsTest, MemoLimitsTypedTextToMaxLength) {
     memo->SetMaxLength(5);
     memo->plainText()->insertPlainText("abcdefgh");
     EXPECT_EQ(memo->Text(), QString("abcde"));
+}
+
+// Guards a fault: a paste of a million characters into a key memo froze the editor for over half a
+// minute, the text laid out whole and cut to the maximum length only after.
+TEST_F(ControlsTest, APasteTakesAtMostTheRoomTheMaximumLengthLeavesAtOnce) {
+    auto *edit = make<TEdit>(form, form, "edtChave");
+    auto *memo = make<TMemo>(form, form, "memoChave");
+    struct Caso {
+        const char *nome;
+        TCustomEdit *controle;
+        std::function<void()> cola;
+    };
+    const Caso casos[] = {
+        {"a memo", memo, [&] { memo->plainText()->paste(); }},
+        {"an edit", edit, [&] { edit->lineEdit()->paste(); }},
+    };
+    const QString milhao(1000000, QLatin1Char('x'));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.controle->SetMaxLength(77);
+        c.controle->SetText(QStringLiteral("ab"));
+        QGuiApplication::clipboard()->setText(milhao);
+        if (memo == c.controle) memo->plainText()->moveCursor(QTextCursor::End);
+        else edit->lineEdit()->end(false);
+        c.cola();
+        EXPECT_EQ(c.controle->Text().size(), 77);
+        EXPECT_EQ(c.controle->Text(), QStringLiteral("ab") + QString(75, QLatin1Char('x')));
+        // Full: a second paste takes nothing; a selection gives its room.
+        c.cola();
+        EXPECT_EQ(c.controle->Text().size(), 77);
+        c.controle->SelectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+        c.cola();
+        EXPECT_EQ(c.controle->Text(), QStringLiteral("12345"));
+    }
+    // Without a maximum length a paste goes in whole.
+    memo->SetMaxLength(0);
+    memo->SetText(QString());
+    QGuiApplication::clipboard()->setText(QString(500, QLatin1Char('y')));
+    memo->plainText()->paste();
+    EXPECT_EQ(memo->Text().size(), 500);
+}
+
+TEST_F(ControlsTest, AMemoThatWantsNoReturnsTakesNoLineBreak) {
+    auto *memo = make<TMemo>(form, form, "memoChave");
+    memo->SetMaxLength(10);
+    memo->SetWantReturns(false);
+    form->Show();
+    memo->SetFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab\r\ncd\nef\rgh\u2028ij\u2029kl"));
+    memo->plainText()->paste();
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcdefghij")) << "the breaks go before the text is cut to its length";
+    memo->SetText(QStringLiteral("ab"));
+    memo->plainText()->moveCursor(QTextCursor::End);
+    kf::testsupport::pressKey(*form, Qt::Key_Return);
+    kf::testsupport::pressKey(*form, Qt::Key_C);
+    EXPECT_EQ(memo->Text(), QStringLiteral("abc"));
+    // A memo that wants them keeps them.
+    memo->SetWantReturns(true);
+    memo->SetText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab\ncd"));
+    memo->plainText()->paste();
+    EXPECT_EQ(memo->Text(), QStringLiteral("ab\r\ncd"));
 }
 
 TEST(EditMask, OriginalMasksBecomeQtInputMasks) {

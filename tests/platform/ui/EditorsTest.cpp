@@ -113,9 +113,9 @@ TEST_F(EditorsTest, RadioGroupItemsRunDownTheColumns) {
     ASSERT_NE(grid, nullptr);
     QStringList cells; // row,column of each item
     for (QRadioButton *b : group->editor()->findChildren<QRadioButton *>()) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(b), &row, &column, &rows, &columns);
-        cells << QString("%1,%2").arg(row).arg(column);
+        int itemRow = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(b), &itemRow, &column, &rows, &columns);
+        cells << QString("%1,%2").arg(itemRow).arg(column);
     }
     EXPECT_EQ(cells, (QStringList{"0,0", "1,0", "2,0", "0,1", "1,1"}));
 }

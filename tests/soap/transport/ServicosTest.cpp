@@ -58,7 +58,7 @@ const Unit kUnits[] = {
 };
 
 struct Registered {
-    explicit Registered(const Unit &unit) : unit(unit) { unit.registerUnit(types, interfaces); }
+    explicit Registered(const Unit &registering) : unit(registering) { registering.registerUnit(types, interfaces); }
     InterfaceRegistration port() const {
         auto r = interfaces.lookup(unit.port(), QString::fromLatin1(unit.name));
         return r ? *r : InterfaceRegistration{};

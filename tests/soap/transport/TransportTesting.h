@@ -44,7 +44,7 @@ inline const Unit kUnits[] = {
 
 // One unit in registries of its own.
 struct Registered {
-    explicit Registered(const Unit &unit) : unit(unit) { unit.registerUnit(types, interfaces); }
+    explicit Registered(const Unit &registering) : unit(registering) { registering.registerUnit(types, interfaces); }
 
     std::vector<soap::TypeRegistration> ofKind(soap::TypeKind kind) const {
         std::vector<soap::TypeRegistration> result;

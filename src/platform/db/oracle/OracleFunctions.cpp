@@ -2,6 +2,7 @@
 
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/db/oracle/OracleFormat.h"
+#include "platform/db/oracle/SqliteValues.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -30,27 +31,11 @@ struct Session {
     QHash<QString, qint64> currval;
 };
 
-QString text(sqlite3_value *v)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
-}
-
-// A text value's bytes as the connection stores them, UTF-8 (what text() decodes), without decoding them.
+// A text value's bytes as the connection stores them, UTF-8 (what ValueText decodes), without decoding them.
 QByteArrayView utf8(sqlite3_value *v)
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return p ? QByteArrayView(p, sqlite3_value_bytes(v)) : QByteArrayView();
-}
-
-void resultText(sqlite3_context *ctx, const QString &s)
-{
-    if (s.isEmpty()) {
-        sqlite3_result_null(ctx); // the server has no empty text
-        return;
-    }
-    const QByteArray utf8 = s.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void resultDate(sqlite3_context *ctx, double date)
@@ -103,7 +88,7 @@ QString asText(sqlite3_value *v)
         return FormatDate(sqlite3_value_double(v), QLatin1String(kDefaultDateMask));
     if (isNumeric(v))
         return NumberText(number(v));
-    return text(v);
+    return ValueText(v);
 }
 
 // A value where the server expects a number; false with the error set on the context.
@@ -114,7 +99,7 @@ bool asNumber(sqlite3_context *ctx, sqlite3_value *v, OraNumber &out)
         return true;
     }
     QString error;
-    const auto parsed = ParseNumber(text(v), error);
+    const auto parsed = ParseNumber(ValueText(v), error);
     if (!parsed) {
         resultError(ctx, error);
         return false;
@@ -132,7 +117,7 @@ bool asDate(sqlite3_context *ctx, sqlite3_value *v, double &out)
         return true;
     }
     QString error;
-    const auto parsed = ParseDate(text(v), QLatin1String(kDefaultDateMask), sysdate(), error);
+    const auto parsed = ParseDate(ValueText(v), QLatin1String(kDefaultDateMask), sysdate(), error);
     if (!parsed) {
         resultError(ctx, error);
         return false;
@@ -154,7 +139,7 @@ bool sameValue(sqlite3_value *a, sqlite3_value *b)
     if (isNumeric(a) || isNumeric(b)) {
         QString error;
         auto num = [&](sqlite3_value *v) -> std::optional<OraNumber> {
-            return isNumeric(v) ? std::optional<OraNumber>(number(v)) : ParseNumber(text(v), error);
+            return isNumeric(v) ? std::optional<OraNumber>(number(v)) : ParseNumber(ValueText(v), error);
         };
         const auto x = num(a), y = num(b);
         if (x && y) {
@@ -166,7 +151,7 @@ bool sameValue(sqlite3_value *a, sqlite3_value *b)
     }
     if (sqlite3_value_type(a) == SQLITE_TEXT && sqlite3_value_type(b) == SQLITE_TEXT)
         return utf8(a) == utf8(b); // the same characters are the same bytes
-    return text(a) == text(b);
+    return ValueText(a) == ValueText(b);
 }
 
 void fnDecode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -196,12 +181,12 @@ void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     }
     QString ignored;
     const bool dateForm = isDate(argv[0]) || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT
-                                              && !ParseNumber(text(argv[1]), ignored).has_value());
+                                              && !ParseNumber(ValueText(argv[1]), ignored).has_value());
     if (dateForm) {
         double date = 0;
         if (!asDate(ctx, argv[0], date))
             return;
-        const auto truncated = TruncDate(date, argc > 1 ? text(argv[1]) : QString());
+        const auto truncated = TruncDate(date, argc > 1 ? ValueText(argv[1]) : QString());
         if (!truncated) {
             resultError(ctx, QStringLiteral("ORA-01899: bad precision specifier"));
             return;
@@ -228,7 +213,7 @@ void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 // TO_CHAR's text of a value that is not NULL; false with the error set on the context.
 bool toCharText(sqlite3_context *ctx, int argc, sqlite3_value **argv, QString &out)
 {
-    const QString mask = argc > 1 ? text(argv[1]) : QString();
+    const QString mask = argc > 1 ? ValueText(argv[1]) : QString();
     if (mask.isEmpty()) {
         out = asText(argv[0]);
         return true;
@@ -272,7 +257,7 @@ void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     if (argc < 2 || !isNumeric(argv[0])) {
         QString out;
         if (toCharText(ctx, argc, argv, out))
-            resultText(ctx, out);
+            ResultTextOrNull(ctx, out);
         return;
     }
     ToCharSite::Written key;
@@ -297,7 +282,7 @@ void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     QString out;
     if (!toCharText(ctx, argc, argv, out))
         return;
-    resultText(ctx, out);
+    ResultTextOrNull(ctx, out);
     key.text = out.toUtf8();
     const bool fresh = site == nullptr;
     if (fresh)
@@ -320,9 +305,9 @@ void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         resultDate(ctx, sqlite3_value_double(argv[0]));
         return;
     }
-    const QString mask = argc > 1 && !isNull(argv[1]) ? text(argv[1]) : QLatin1String(kDefaultDateMask);
+    const QString mask = argc > 1 && !isNull(argv[1]) ? ValueText(argv[1]) : QLatin1String(kDefaultDateMask);
     QString error;
-    const auto date = ParseDate(text(argv[0]), mask, sysdate(), error);
+    const auto date = ParseDate(ValueText(argv[0]), mask, sysdate(), error);
     if (!date) {
         resultError(ctx, error);
         return;
@@ -360,7 +345,7 @@ void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     qint64 length = s.size() - pos + 1;
     if (argc > 2)
         length = qMin<qint64>(length, qint64(std::trunc(sqlite3_value_double(argv[2]))));
-    resultText(ctx, length < 1 ? QString() : s.mid(pos - 1, length));
+    ResultTextOrNull(ctx, length < 1 ? QString() : s.mid(pos - 1, length));
 }
 
 void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -409,14 +394,14 @@ void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
         return;
     }
     if (s.size() >= width) {
-        resultText(ctx, s.left(width));
+        ResultTextOrNull(ctx, s.left(width));
         return;
     }
     QString fill;
     while (fill.size() < width - s.size())
         fill += filler;
     fill.truncate(width - s.size());
-    resultText(ctx, left ? fill + s : s + fill);
+    ResultTextOrNull(ctx, left ? fill + s : s + fill);
 }
 
 void fnLpad(sqlite3_context *ctx, int argc, sqlite3_value **argv) { pad(ctx, argc, argv, true); }
@@ -439,7 +424,7 @@ void fnUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (isNull(argv[0]))
         sqlite3_result_null(ctx);
     else
-        resultText(ctx, asText(argv[0]).toUpper());
+        ResultTextOrNull(ctx, asText(argv[0]).toUpper());
 }
 
 void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -447,7 +432,7 @@ void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (isNull(argv[0]))
         sqlite3_result_null(ctx);
     else
-        resultText(ctx, asText(argv[0]).toLower());
+        ResultTextOrNull(ctx, asText(argv[0]).toLower());
 }
 
 // A text joins as its bytes; a number or a date as the text the server writes for it.
@@ -471,7 +456,7 @@ void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **) { resultDate(ctx, sy
 
 Session *session(sqlite3_context *ctx) { return static_cast<Session *>(sqlite3_user_data(ctx)); }
 
-void fnUser(sqlite3_context *ctx, int, sqlite3_value **) { resultText(ctx, session(ctx)->user); }
+void fnUser(sqlite3_context *ctx, int, sqlite3_value **) { ResultTextOrNull(ctx, session(ctx)->user); }
 void fnUid(sqlite3_context *ctx, int, sqlite3_value **) { sqlite3_result_int64(ctx, session(ctx)->uid); }
 
 void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
@@ -514,7 +499,7 @@ bool findSequence(sqlite3 *db, const QString &dotted, sqlite3_int64 &rowid, qint
 
 void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const QString name = text(argv[0]).toUpper();
+    const QString name = ValueText(argv[0]).toUpper();
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     sqlite3_int64 rowid = 0;
     qint64 next = 0;
@@ -541,7 +526,7 @@ void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void fnCurrval(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const QString name = text(argv[0]).toUpper();
+    const QString name = ValueText(argv[0]).toUpper();
     const auto it = session(ctx)->currval.constFind(name);
     if (it == session(ctx)->currval.constEnd()) {
         resultError(ctx, QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session").arg(name));

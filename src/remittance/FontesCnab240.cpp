@@ -1,4 +1,6 @@
-#include "remittance/LeiauteCnab240.h"
+// Field sources and policies the bank variants share with the reference CNAB 240 layout.
+
+#include "remittance/MotorCnab240.h"
 
 // platform
 #include "platform/rtl/Format.h"
@@ -10,9 +12,6 @@
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace kf::remittance {
 
@@ -20,75 +19,11 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-bool naLista(std::string_view lista, const QString &modalidade) {
-    while (!lista.empty()) {
-        const std::size_t fim = lista.find(' ');
-        const std::string_view token = lista.substr(0, fim);
-        lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
-        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
-    }
-    return false;
-}
-
-std::string texto(std::string_view v) { return std::string(v); }
-
 // 7 October 1997 and 22 February 2025 as day numbers.
 constexpr double kBaseFator = 35710;
 constexpr double kNovaBaseFator = 45710;
 
 } // namespace
-
-const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade) {
-    for (const RotaSegmentos &rota : leiaute.rotas)
-        if (rota.modalidades == "*" || naLista(rota.modalidades, modalidade))
-            return rota.segmentos.empty() ? nullptr : &rota;
-    return nullptr;
-}
-
-void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
-                    const std::function<void(const QString &)> &registra) {
-    const QString modalidade = item.text(u"modalidade_pagamento"_s);
-    if (rtl::Trim(modalidade).isEmpty()) return;
-    if (!RotaDaModalidade(leiaute, modalidade)) {
-        registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
-        return;
-    }
-    if (modalidade == QLatin1String("18") &&
-        (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
-         item.number(u"valor_receita_bruta_acumulada"_s) == 0))
-        registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
-}
-
-RegistroDerivado::RegistroDerivado(std::string_view nome, const Registro &base, std::span<const Campo> sobreposicao)
-    : m_registro{nome, base.tamanho, {}} {
-    std::vector<Campo> novos(sobreposicao.begin(), sobreposicao.end());
-    std::sort(novos.begin(), novos.end(), [](const Campo &a, const Campo &b) { return a.inicio < b.inicio; });
-    for (std::size_t i = 0; i < novos.size(); ++i) {
-        const Campo &c = novos[i];
-        if (c.tamanho <= 0 || c.inicio < 1 || c.inicio + c.tamanho - 1 > base.tamanho)
-            throw std::logic_error(texto(nome) + ": " + texto(c.nome) + " falls outside the record");
-        if (i > 0 && novos[i - 1].inicio + novos[i - 1].tamanho > c.inicio)
-            throw std::logic_error(texto(nome) + ": " + texto(c.nome) + " overlaps " + texto(novos[i - 1].nome));
-    }
-    const auto cobertas = [&](const Campo &campo) {
-        int n = 0;
-        for (const Campo &c : novos) {
-            const int de = std::max(c.inicio, campo.inicio);
-            const int ate = std::min(c.inicio + c.tamanho, campo.inicio + campo.tamanho);
-            if (ate > de) n += ate - de;
-        }
-        return n;
-    };
-    for (const Campo &campo : base.campos) {
-        const int n = cobertas(campo);
-        if (n == 0) m_campos.push_back(campo);
-        else if (n != campo.tamanho)
-            throw std::logic_error(texto(nome) + ": the override leaves " + texto(campo.nome) + " half covered");
-    }
-    m_campos.insert(m_campos.end(), novos.begin(), novos.end());
-    std::sort(m_campos.begin(), m_campos.end(), [](const Campo &a, const Campo &b) { return a.inicio < b.inicio; });
-    m_registro.campos = m_campos;
-}
 
 namespace cnab240 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The CNAB 240 remittance family: one engine writes every bank's file from a layout description.
 //
-// - Records are tables (RecordLayout.h) whose fields carry their source: a record is built by
+// - Records are tables (RegistrosRemessa.h) whose fields carry their source: a record is built by
 //   walking its table over a ContextoRegistro. A bank's table is the reference table with override
 //   rows applied (RegistroDerivado): the rows replace exactly the positions they name, and a
 //   reference field they cover only in part is refused when the table is built. A record with two
@@ -25,7 +25,7 @@
 #include "remittance/HostForms.h"
 #include "remittance/ItemRow.h"
 #include "remittance/PerfisGeradores.h"
-#include "remittance/RecordLayout.h"
+#include "remittance/RegistrosRemessa.h"
 
 #include <QString>
 #include <QStringList>
@@ -122,20 +122,6 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
 // would divide by zero). An empty modality is left to R4.
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
                     const std::function<void(const QString &mensagem)> &registra);
-
-// A bank's table: the reference table with override rows. Raises std::logic_error when a row falls
-// outside the record, two rows overlap, or a reference field is left half covered.
-class RegistroDerivado {
-public:
-    RegistroDerivado(std::string_view nome, const Registro &base, std::span<const Campo> sobreposicao);
-    RegistroDerivado(const RegistroDerivado &) = delete;
-    RegistroDerivado &operator=(const RegistroDerivado &) = delete;
-    const Registro &registro() const { return m_registro; }
-
-private:
-    std::vector<Campo> m_campos;
-    Registro m_registro;
-};
 
 // F6 of a CNAB 240 generator: the file written from the layout description through the frame's
 // GravaLinha, then the counters handed to the confirmation form and the frame.

@@ -1,0 +1,225 @@
+#include "platform/layout/TextoCampo.h"
+
+// platform
+#include "platform/rtl/Math.h"
+#include "platform/rtl/Text.h"
+#include "platform/rtl/TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace kf::layout {
+
+namespace {
+
+QChar maiuscula(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c; }
+
+SemAcento semAcentoDe(const Formato &f) {
+    if (!f.semAcento) throw std::logic_error("an upper-casing field rule needs its family's accent rule");
+    return f.semAcento;
+}
+
+// The i-th character of an upper-casing rule: its accent taken off before or after upper-casing.
+QChar maiusculaSemAcento(QChar c, SemAcento semAcento, bool removeAntes) {
+    return removeAntes ? maiuscula(semAcento(c)) : semAcento(maiuscula(c));
+}
+
+void acrescentaPreenchido(QString &linha, const QString &valor, int n, QChar preenche, bool esquerda) {
+    const qsizetype falta = n - valor.size();
+    if (esquerda && falta > 0) linha.resize(linha.size() + falta, preenche);
+    linha += valor;
+    if (!esquerda && falta > 0) linha.resize(linha.size() + falta, preenche);
+}
+
+// The two upper-casing rules, character by character: the accent rule puts one character in place of
+// one, so cutting commutes with it and only the order of upper-casing and stripping matters.
+void acrescentaMaiusculas(QString &linha, const QString &valor, int n, SemAcento semAcento, bool removeAntes) {
+    const qsizetype inicio = linha.size();
+    const qsizetype usados = std::min<qsizetype>(valor.size(), n);
+    linha.resize(inicio + std::max<qsizetype>(usados, n), QLatin1Char(' '));
+    QChar *destino = linha.data() + inicio;
+    for (qsizetype i = 0; i < usados; ++i) destino[i] = maiusculaSemAcento(valor[i], semAcento, removeAntes);
+}
+
+// Each character of the basic plane but the surrogates, as the code page writes it ("?" where it has
+// none): worked out once by the file's own encoder.
+const std::array<char, 0x10000> &tabelaAnsi() {
+    static const std::array<char, 0x10000> tabela = [] {
+        const auto fora = [](char32_t u) { return u >= 0xD800 && u <= 0xDFFF; };
+        QString todos;
+        todos.reserve(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u)
+            if (!fora(u)) todos += QChar(char16_t(u));
+        const QByteArray bytes = rtl::EncodeAnsi(todos);
+        std::array<char, 0x10000> t{};
+        qsizetype i = 0;
+        for (char32_t u = 0; u < 0x10000; ++u)
+            if (!fora(u)) t[u] = i < bytes.size() ? bytes[i++] : '?';
+        return t;
+    }();
+    return tabela;
+}
+
+// The bytes of a line's text; false at a surrogate.
+class LinhaAnsi {
+public:
+    explicit LinhaAnsi(QByteArray &linha) : m_linha(linha), m_tabela(tabelaAnsi()) {}
+    bool texto(const QString &valor) {
+        const qsizetype inicio = m_linha.size();
+        const qsizetype n = valor.size();
+        m_linha.resize(inicio + n);
+        char *destino = m_linha.data() + inicio;
+        const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
+        // Most values are plain ASCII: tested and narrowed in two loops the compiler vectorizes.
+        char16_t todos = 0;
+        for (qsizetype i = 0; i < n; ++i) todos |= origem[i];
+        if (todos < 0x80) {
+            for (qsizetype i = 0; i < n; ++i) destino[i] = char(origem[i]);
+            return true;
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = origem[i];
+            if (u < 0x80) destino[i] = char(u);
+            else if (QChar::isSurrogate(u)) return false;
+            else destino[i] = m_tabela[u];
+        }
+        return true;
+    }
+    // n characters, the i-th given by caractere(i); false at a surrogate.
+    template <typename F>
+    bool caracteres(qsizetype n, F caractere) {
+        const qsizetype inicio = m_linha.size();
+        m_linha.resize(inicio + n);
+        char *destino = m_linha.data() + inicio;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = caractere(i);
+            if (c.isSurrogate()) return false;
+            destino[i] = c.unicode() < 0x80 ? char(c.unicode()) : m_tabela[c.unicode()];
+        }
+        return true;
+    }
+    void repete(qsizetype n, char c) {
+        if (n <= 0) return;
+        const qsizetype inicio = m_linha.size();
+        m_linha.resize(inicio + n);
+        std::memset(m_linha.data() + inicio, c, std::size_t(n));
+    }
+    // The literal's bytes read as Latin-1, as the text line takes them.
+    void literal(std::string_view texto) {
+        for (const char b : texto) m_linha += m_tabela[uchar(b)];
+    }
+
+private:
+    QByteArray &m_linha;
+    const std::array<char, 0x10000> &m_tabela;
+};
+
+// A number's characters in its form, into texto; their count (at most 20).
+qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
+    char *fim = texto + sizeof texto;
+    if (forma == FormaNumero::Inteiro) return std::to_chars(texto, fim, qint64(valor)).ptr - texto;
+    const qint64 centavos = rtl::Round(valor * 100);
+    if (centavos >= 0) return std::to_chars(texto, fim, centavos).ptr - texto;
+    // The minus sign, then the digits zero-filled to 18.
+    char digitos[24];
+    const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, 0 - quint64(centavos)).ptr - digitos;
+    texto[0] = '-';
+    const qsizetype zeros = std::max<qsizetype>(0, 18 - n);
+    std::memset(texto + 1, '0', std::size_t(zeros));
+    std::memcpy(texto + 1 + zeros, digitos, std::size_t(n));
+    return 1 + zeros + n;
+}
+
+} // namespace
+
+QString TextoNumero(FormaNumero forma, double valor) {
+    char texto[24];
+    return QString::fromLatin1(texto, caracteresNumero(forma, valor, texto));
+}
+
+void AcrescentaTexto(QString &linha, const Formato &f, const QString &valor) {
+    const int n = f.tamanho;
+    switch (f.regra) {
+    case Regra::Literal:
+        linha += QLatin1StringView(f.literal.data(), qsizetype(f.literal.size()));
+        return;
+    case Regra::Brancos:
+        linha.resize(linha.size() + n, QLatin1Char(' '));
+        return;
+    case Regra::Zeros:
+        acrescentaPreenchido(linha, valor, n, QLatin1Char('0'), true);
+        return;
+    case Regra::Direita:
+        acrescentaPreenchido(linha, valor, n, QLatin1Char(' '), false);
+        return;
+    case Regra::ApararDireita:
+        acrescentaPreenchido(linha, rtl::Trim(valor), n, QLatin1Char(' '), false);
+        return;
+    case Regra::CortarMaiusculas:
+        acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), false);
+        return;
+    case Regra::LimparMaiusculas:
+        acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), true);
+        return;
+    case Regra::Calculado:
+        linha += valor;
+        return;
+    }
+}
+
+bool AcrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valor) {
+    LinhaAnsi linha(bytes);
+    const int n = f.tamanho;
+    switch (f.regra) {
+    case Regra::Literal:
+        linha.literal(f.literal);
+        return true;
+    case Regra::Brancos:
+        linha.repete(n, ' ');
+        return true;
+    case Regra::Zeros:
+        linha.repete(n - valor.size(), '0');
+        return linha.texto(valor);
+    case Regra::Direita:
+        if (!linha.texto(valor)) return false;
+        linha.repete(n - valor.size(), ' ');
+        return true;
+    case Regra::ApararDireita: {
+        const QString aparado = rtl::Trim(valor);
+        if (!linha.texto(aparado)) return false;
+        linha.repete(n - aparado.size(), ' ');
+        return true;
+    }
+    case Regra::CortarMaiusculas:
+    case Regra::LimparMaiusculas: {
+        const SemAcento semAcento = semAcentoDe(f);
+        const bool removeAntes = f.regra == Regra::LimparMaiusculas;
+        const qsizetype usados = std::min<qsizetype>(valor.size(), n);
+        if (!linha.caracteres(usados,
+                              [&](qsizetype i) { return maiusculaSemAcento(valor[i], semAcento, removeAntes); }))
+            return false;
+        linha.repete(n - usados, ' ');
+        return true;
+    }
+    case Regra::Calculado:
+        return linha.texto(valor);
+    }
+    return true;
+}
+
+bool AcrescentaNumero(QByteArray &bytes, const Formato &f, FormaNumero forma, double valor) {
+    if (f.regra != Regra::Zeros) return false;
+    char texto[24];
+    const qsizetype n = caracteresNumero(forma, valor, texto);
+    const qsizetype inicio = bytes.size();
+    const qsizetype zeros = std::max<qsizetype>(0, f.tamanho - n);
+    bytes.resize(inicio + zeros + n);
+    std::memset(bytes.data() + inicio, '0', std::size_t(zeros));
+    std::memcpy(bytes.data() + inicio + zeros, texto, std::size_t(n));
+    return true;
+}
+
+} // namespace kf::layout

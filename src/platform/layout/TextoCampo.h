@@ -1,0 +1,62 @@
+#pragma once
+// The text rules of a record's fields: how a value becomes a field's text, as characters for the
+// text line or straight as the bytes of the file's code page (Windows-1252). A rule pads and never
+// cuts: a longer value lengthens the text, and the record's line-length policy decides the rest.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace kf::layout {
+
+enum class Tipo : std::uint8_t { Numerico, Alfa, Constante };
+
+enum class Regra : std::uint8_t {
+    Literal,          // the field's literal text
+    Brancos,          // width spaces
+    Zeros,            // the value zero-filled on the left to the width
+    Direita,          // the value space-filled on the right to the width
+    ApararDireita,    // the value trimmed, then space-filled on the right
+    CortarMaiusculas, // the value cut to the width, upper-cased, its accents taken off, space-filled
+    LimparMaiusculas, // the value's accents taken off, cut, upper-cased, space-filled
+    Calculado,        // the source gives the finished text
+};
+
+// A numeric value's form: Inteiro its whole part (a counter), Centavos the value times 100, rounded
+// half to even; a negative amount is a minus sign and 18 digits, longer than any amount field.
+enum class FormaNumero : std::uint8_t { Inteiro, Centavos };
+
+// The character that takes an accented one's place (one for one), as the family's text routines
+// have it; the two upper-casing rules need one.
+using SemAcento = QChar (*)(QChar);
+
+// What a rule needs of its field.
+struct Formato {
+    int tamanho;
+    Regra regra;
+    std::string_view literal;
+    SemAcento semAcento;
+};
+
+// Whether a rule writes the same text whatever the value.
+constexpr bool Constante(Regra regra) { return regra == Regra::Literal || regra == Regra::Brancos; }
+
+// A number's characters in its form.
+QString TextoNumero(FormaNumero forma, double valor);
+
+// The field's text for valor, appended to linha. Raises std::logic_error for an upper-casing rule
+// without a SemAcento.
+void AcrescentaTexto(QString &linha, const Formato &formato, const QString &valor);
+
+// The same as the bytes of the file's code page ("?" for a character it lacks), appended to linha;
+// false at a surrogate, which only the whole line's encoding pairs as the text file does (linha is
+// then left with part of the field).
+bool AcrescentaBytes(QByteArray &linha, const Formato &formato, const QString &valor);
+
+// A zero-filled field written from its number, straight into the bytes; false for another rule,
+// which pads the number's text (TextoNumero).
+bool AcrescentaNumero(QByteArray &linha, const Formato &formato, FormaNumero forma, double valor);
+
+} // namespace kf::layout

@@ -1,0 +1,97 @@
+#include "platform/layout/PlanoRegistro.h"
+
+#include "FamiliaTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kf::layout {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing::Teste;
+using testing::Valores;
+
+QString conta(const Valores &v) { return v.value(u"conta"_s); }
+QString nome(const Valores &v) { return v.value(u"nome"_s); }
+double valor(const Valores &v) { return v.value(u"valor"_s).toDouble(); }
+
+constexpr Campo<Teste> kCampos[] = {
+    {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "1"},
+    {"Conta", 2, 5, Tipo::Numerico, Regra::Zeros, "conta", {}, conta, nullptr, FormaNumero::Inteiro, "conta"},
+    {"Nome", 7, 6, Tipo::Alfa, Regra::CortarMaiusculas, "nome", {}, nome, nullptr, FormaNumero::Inteiro, "nome"},
+    {"Valor", 13, 8, Tipo::Numerico, Regra::Zeros, "valor in cents", {}, nullptr, valor, FormaNumero::Centavos,
+     "valor"},
+};
+static_assert(CobreRegistro(kCampos, 20));
+
+const Registro<Teste> kConferido{"conferido", 20, kCampos};
+const Registro<Teste> kExato{"exato", 20, kCampos, Comprimento::Exato};
+
+// The record's policy decides what a longer value does: it lengthens a checked line and is cut to
+// its width in an exact one; the text and the bytes agree.
+TEST(RecordWriting, TheRecordsLengthPolicyDecidesWhatALongValueDoes) {
+    struct Caso {
+        const char *nome;
+        const Registro<Teste> &registro;
+        Valores valores;
+        const char *esperado;
+    } casos[] = {
+        {"values that fit, a checked line", kConferido,
+         {{u"conta"_s, u"42"_s}, {u"nome"_s, u"joão"_s}, {u"valor"_s, u"12.34"_s}}, "100042JOaO  00001234"},
+        {"values that fit, an exact line", kExato,
+         {{u"conta"_s, u"42"_s}, {u"nome"_s, u"joão"_s}, {u"valor"_s, u"12.34"_s}}, "100042JOaO  00001234"},
+        {"long values lengthen a checked line", kConferido,
+         {{u"conta"_s, u"1234567"_s}, {u"nome"_s, u"abcdefgh"_s}, {u"valor"_s, u"1234567.89"_s}},
+         "11234567ABCDEF123456789"},
+        {"long values are cut in an exact line", kExato,
+         {{u"conta"_s, u"1234567"_s}, {u"nome"_s, u"abcdefgh"_s}, {u"valor"_s, u"1234567.89"_s}},
+         "112345ABCDEF12345678"},
+        {"an empty value pads its field", kExato, {}, "100000      00000000"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(montaRegistro(c.registro, c.valores), QString::fromLatin1(c.esperado));
+        QByteArray linha = "antes|";
+        PlanoRegistro<Teste>(c.registro).monta(c.valores, linha);
+        EXPECT_EQ(linha, QByteArray("antes|") + c.esperado);
+    }
+}
+
+// One row serves both directions: the line written from the values is read back into the targets.
+TEST(RecordWriting, ARowWrittenIsReadBackByItsTarget) {
+    const Valores escritos{{u"conta"_s, u"42"_s}, {u"nome"_s, u"Ana"_s}, {u"valor"_s, u"7.5"_s}};
+    QByteArray linha;
+    PlanoRegistro<Teste>(kConferido).monta(escritos, linha);
+    ASSERT_EQ(linha, "100042ANA   00000750");
+    Valores lidos;
+    for (const Campo<Teste> &c : kConferido.campos)
+        if (!c.alvo.empty()) lidos.insert(QString::fromLatin1(c.alvo), QString::fromLatin1(Corta(linha, c)));
+    EXPECT_EQ(lidos, (Valores{{u"conta"_s, u"00042"_s}, {u"nome"_s, u"ANA   "_s}, {u"valor"_s, u"00000750"_s}}));
+}
+
+// A row neither constant nor sourced, and an upper-casing rule in a family without an accent rule,
+// stop the writing before a wrong line is made.
+TEST(RecordWriting, RefusesARowItCannotWrite) {
+    static constexpr Campo<Teste> semFonte[] = {{"Conta", 1, 3, Tipo::Numerico, Regra::Zeros, "conta"}};
+    const Registro<Teste> incompleto{"incompleto", 3, semFonte};
+    const Valores nada;
+    QByteArray linha;
+    try {
+        montaRegistro(incompleto, nada);
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error &e) {
+        EXPECT_STREQ(e.what(), "incompleto: field Conta has no source");
+    }
+    EXPECT_THROW(PlanoRegistro<Teste>(incompleto).monta(nada, linha), std::logic_error);
+
+    static constexpr Campo<testing::SoEscrita> maiusculas[] = {
+        {"Nome", 1, 3, Tipo::Alfa, Regra::LimparMaiusculas, "nome", {}, nome}};
+    const Registro<testing::SoEscrita> semAcento{"sem acento", 3, maiusculas};
+    EXPECT_THROW(montaRegistro(semAcento, nada), std::logic_error);
+    EXPECT_THROW(PlanoRegistro<testing::SoEscrita>(semAcento).monta(nada, linha), std::logic_error);
+}
+
+} // namespace
+} // namespace kf::layout
