@@ -60,11 +60,11 @@ public:
         for (const Campo<Familia> &c : registro.campos) {
             const bool constante = !c.fonte && !c.numero && Constante(c.regra);
             if (!constante) {
-                m_passos.push_back({&c});
+                m_passos.push_back({&c, FormatoDe(c)});
                 continue;
             }
             if (m_passos.empty() || m_passos.back().campo)
-                m_passos.push_back({nullptr, m_fixos.size(), m_fixos.size()});
+                m_passos.push_back({nullptr, {}, m_fixos.size(), m_fixos.size()});
             const qsizetype antes = m_fixos.size();
             AcrescentaBytes(m_fixos, FormatoDe(c), {});
             if (m_exato) m_fixos.truncate(antes + c.tamanho);
@@ -88,11 +88,11 @@ public:
             const qsizetype antes = linha.size();
             if (c.numero) {
                 const double valor = c.numero(contexto);
-                if (!AcrescentaNumero(linha, FormatoDe(c), c.forma, valor))
-                    AcrescentaBytes(linha, FormatoDe(c), TextoNumero(c.forma, valor));
+                if (!AcrescentaNumero(linha, p.formato, c.forma, valor))
+                    AcrescentaBytes(linha, p.formato, TextoNumero(c.forma, valor));
             } else {
                 if (!c.fonte) FalhaSemFonte(m_registro.nome, c.nome);
-                if (!AcrescentaBytes(linha, FormatoDe(c), c.fonte(contexto))) {
+                if (!AcrescentaBytes(linha, p.formato, c.fonte(contexto))) {
                     // A surrogate: the line as text, encoded whole.
                     linha.truncate(inicio);
                     linha += rtl::EncodeAnsi(montaRegistro(m_registro, contexto));
@@ -106,6 +106,7 @@ public:
 private:
     struct Passo {
         const Campo<Familia> *campo; // null: the constant bytes [de, ate) of m_fixos
+        Formato formato = {};        // the row's rule, resolved with the plan
         qsizetype de = 0, ate = 0;
     };
     const Registro<Familia> &m_registro;

@@ -27,8 +27,9 @@
 //   by its first column and width (Corta); the family reads the target and stores the text.
 // - One row serves both directions when a layout is both written and read: it carries both.
 // - The line-length policy is the record's: the family gives it once, a record may state its own.
-// - PlanoRegistro.h builds a record's bytes straight into the line; Catalogo.h lists every family's
-//   tables for the test that walks them.
+// - PlanoRegistro.h builds a record's bytes straight into the line; RegistroDerivado.h states a
+//   record as override rows over another; Catalogo.h lists every family's tables for the test that
+//   walks them.
 
 #include "platform/layout/TextoCampo.h"
 

@@ -170,7 +170,7 @@ void AcrescentaTexto(QString &linha, const Formato &f, const QString &valor) {
     }
 }
 
-bool AcrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valor) {
+bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valor) {
     LinhaAnsi linha(bytes);
     const int n = f.tamanho;
     switch (f.regra) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kf::layout {
@@ -50,10 +51,35 @@ QString TextoNumero(FormaNumero forma, double valor);
 // without a SemAcento.
 void AcrescentaTexto(QString &linha, const Formato &formato, const QString &valor);
 
+namespace detalhe {
+bool acrescentaBytes(QByteArray &linha, const Formato &formato, const QString &valor);
+} // namespace detalhe
+
 // The same as the bytes of the file's code page ("?" for a character it lacks), appended to linha;
 // false at a surrogate, which only the whole line's encoding pairs as the text file does (linha is
-// then left with part of the field).
-bool AcrescentaBytes(QByteArray &linha, const Formato &formato, const QString &valor);
+// then left with part of the field). Inline for the common case, a padded or computed value of
+// plain ASCII, which most fields of every record are.
+inline bool AcrescentaBytes(QByteArray &linha, const Formato &formato, const QString &valor) {
+    const Regra regra = formato.regra;
+    if (regra != Regra::Zeros && regra != Regra::Direita && regra != Regra::Calculado)
+        return detalhe::acrescentaBytes(linha, formato, valor);
+    const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
+    const qsizetype n = valor.size();
+    char16_t todos = 0;
+    for (qsizetype i = 0; i < n; ++i) todos |= origem[i];
+    if (todos >= 0x80) return detalhe::acrescentaBytes(linha, formato, valor);
+    const qsizetype falta = regra == Regra::Calculado || formato.tamanho <= n ? 0 : formato.tamanho - n;
+    const qsizetype inicio = linha.size();
+    linha.resize(inicio + n + falta);
+    char *destino = linha.data() + inicio;
+    if (regra == Regra::Zeros) {
+        std::memset(destino, '0', std::size_t(falta));
+        destino += falta;
+    }
+    for (qsizetype i = 0; i < n; ++i) destino[i] = char(origem[i]);
+    if (regra == Regra::Direita) std::memset(destino + n, ' ', std::size_t(falta));
+    return true;
+}
 
 // A zero-filled field written from its number, straight into the bytes; false for another rule,
 // which pads the number's text (TextoNumero).
