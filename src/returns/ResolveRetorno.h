@@ -27,13 +27,14 @@ namespace kf::returns {
 // The first fault of a description's tables and rules.
 enum class FalhaDescricao : std::uint8_t {
     Nenhuma,
-    Tabela,    // a table that does not cover its record, field after field (layout::ConfereCampos)
-    Largura,   // tables of different widths
-    Fora,      // a row fills a slot its table's record does not hold
-    Repetido,  // a segment's slot filled twice, or a description's slot at two positions
-    SemCampo,  // a rule without the field it reads: a mark with a value, a batch, a J-52 rule, the
-               // record type, the segment code of CNAB 240 lines, the bank's agency and account
-    SemRegra,  // a field without the rule that reads it: a J-52 or batch table, the bank's agency
+    Tabela,   // a table that does not cover its record, field after field (layout::ConfereCampos)
+    Largura,  // tables of different widths
+    Fora,     // a row fills a slot its table's record does not hold
+    Repetido, // a segment's slot filled twice, or a description's slot at two positions
+    SemCampo, // a rule without the field it reads: the record type, the segment code, a mark with a
+              // value, a batch, a J-52 rule, a bank's own agency and account
+    SemRegra, // a field without the rule that reads it: a batch or J-52 table, an agency and account
+              // without the bank they are read for
 };
 
 namespace detalhe {

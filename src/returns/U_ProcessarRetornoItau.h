@@ -1,5 +1,5 @@
 #pragma once
-// Itaú CNAB 240 return: the generic reader with Itaú's positions, after passing over the first line.
+// Itaú CNAB 240 return: the generic reader with Itaú's tables, after passing over the first line.
 // Every looked-up line sets the kind of file from its five codes (a "00": payments, else
 // scheduling); any code "00" or "BD" is "OK"; the end depends on whether a payment was confirmed.
 

@@ -23,9 +23,9 @@ namespace kf::layout {
 // The first fault of override rows against their reference table.
 enum class FalhaSobreposicao : std::uint8_t {
     Nenhuma,
-    Fora,           // a row of no width, before the first column or past the reference's last one
-    Sobreposicao,   // two override rows share a column
-    MeioCoberto,    // a reference field covered only in part
+    Fora,         // a row of no width, before the first column or past the reference's last one
+    Sobreposicao, // two override rows share a column
+    MeioCoberto,  // a reference field covered only in part
 };
 
 // The rows of a derived table, in column order: at most the reference's and the overrides' together.
