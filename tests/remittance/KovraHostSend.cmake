@@ -6,8 +6,9 @@ cmake_policy(SET CMP0007 NEW) # the lines of a file keep their empty last one
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+# Every run on the pinned day, Tuesday 15 September 2026.
 function(send expected_status pattern)
-    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db send ${ARGN}
+    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db --today 2026-09-15 send ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     message(STATUS "kovra-host send ${ARGN}:\n${out}${err}")
     if(NOT status EQUAL expected_status)
@@ -77,6 +78,51 @@ function(same_as_golden path golden from count detail_from detail_count)
     endif()
 endfunction()
 
+# The library wrote its clock's day, the pinned one, where the golden file holds the day it was made,
+# 15/03/2026: DDMMAAAA at the start of a date and time of 14 characters, DDMMAA in a date of 6.
+function(written_on_the_pinned_day path golden from count detail_from detail_count)
+    file(READ "${path}" got)
+    file(READ "${GOLDEN}/${golden}" want)
+    string(REPLACE "\n" ";" got "${got}")
+    string(REPLACE "\n" ";" want "${want}")
+    set(i 0)
+    set(seen 0)
+    foreach(line IN LISTS want)
+        set(at ${detail_from})
+        set(width ${detail_count})
+        if(i EQUAL 0)
+            set(at ${from})
+            set(width ${count})
+        endif()
+        set(made "")
+        if(width EQUAL 14)
+            set(made 15032026)
+            set(pinned 15092026)
+        elseif(width EQUAL 6)
+            set(made 150326)
+            set(pinned 150926)
+        endif()
+        string(LENGTH "${made}" length)
+        string(LENGTH "${line}" size)
+        set(day "")
+        if(length GREATER 0 AND size GREATER at)
+            string(SUBSTRING "${line}" ${at} ${length} day)
+        endif()
+        if(length GREATER 0 AND day STREQUAL made)
+            list(GET got ${i} written)
+            string(SUBSTRING "${written}" ${at} ${length} day)
+            if(NOT day STREQUAL pinned)
+                message(FATAL_ERROR "${path}: line ${i} holds the day '${day}' at ${at}, expected ${pinned}")
+            endif()
+            math(EXPR seen "${seen} + 1")
+        endif()
+        math(EXPR i "${i} + 1")
+    endforeach()
+    if(count GREATER 0 AND seen EQUAL 0)
+        message(FATAL_ERROR "${golden} holds no day of its making where ${path} was read")
+    endif()
+endfunction()
+
 # The CNAB 240 file header's creation date and time sit at 144-157; the Unibanco header's date at
 # 85-90 and its details' at 83-88.
 foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6;0;0" "24;CITIBANK_HOST_DEMO.REM;0;0;0;0"
@@ -92,6 +138,7 @@ foreach(batch "23;SAFRA_HOST_DEMO.REM;94;6;0;0" "24;CITIBANK_HOST_DEMO.REM;0;0;0
     send(0 "gerado !\nArquivo: [^\n]*PG[0-9][0-9][0-9][0-9][0-9][0-9]\\.REM\n" ${payment})
     string(REGEX MATCH "Arquivo: ([^\n]*\\.REM)\n" found "${out}")
     same_as_golden("${CMAKE_MATCH_1}" ${golden} ${from} ${count} ${detail_from} ${detail_count})
+    written_on_the_pinned_day("${CMAKE_MATCH_1}" ${golden} ${from} ${count} ${detail_from} ${detail_count})
 endforeach()
 
 # Santander names its file .TXT, says " gerado!" and writes the time of writing in every segment B
@@ -99,6 +146,7 @@ endforeach()
 send(0 "gerado!\nArquivo: [^\n]*PG[0-9][0-9][0-9][0-9][0-9][0-9]\\.TXT\n" 29)
 string(REGEX MATCH "Arquivo: ([^\n]*\\.TXT)\n" found "${out}")
 same_as_golden("${CMAKE_MATCH_1}" SANTANDER_HOST_DEMO.TXT 143 14 210 4)
+written_on_the_pinned_day("${CMAKE_MATCH_1}" SANTANDER_HOST_DEMO.TXT 143 14 0 0)
 
 # A file that cannot be written: the remittance folder replaced by a link to a device, so the path below
 # it is no folder (this stops root as well). The error reaches the host, status 1, nothing is recorded:
