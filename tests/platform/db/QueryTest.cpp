@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 
 namespace kf::db {
@@ -311,6 +312,8 @@ TEST_F(QueryTest, ParameterOutsideTheListRaisesTheLayersIndexError) {
 }
 
 TEST_F(QueryTest, MissingSchemaTableIsNamedAsTheStatementWroteIt) {
+    // The schemas the statements name, as a host hands them in.
+    oracle::RegisterHostNames({{QStringLiteral("KOVRA_FIN"), QStringLiteral("KOVRA_MAT")}, {}});
     struct Case {
         const char *name;
         const char *sql;
