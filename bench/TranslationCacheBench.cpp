@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
     db.setDatabaseName(QStringLiteral(":memory:"));
     db.open();
-    kf::db::oracle::Install(db);
+    kf::db::oracle::Install(db, {{QStringLiteral("KOVRA_FIN")}, QStringLiteral("KOVRA")});
     kf::db::oracle::Run(db, QStringLiteral("CREATE TABLE KOVRA_FIN.TITULO (K NUMBER, NOME VARCHAR2(40))"));
     kf::db::oracle::ClearTranslationCache();
 

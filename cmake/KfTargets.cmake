@@ -11,6 +11,8 @@ function(kf_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS})
+    # The layers test holds each library's links against the layers table.
+    set_property(GLOBAL APPEND PROPERTY KF_LIBRARIES ${name})
 endfunction()
 
 # Qt keeps its run-time files in the session's private folder; a run without a session (CI, a plain

@@ -80,7 +80,7 @@ const Layout &currentLayout()
             db.setDatabaseName(QStringLiteral(":memory:"));
             if (!db.open())
                 throw rtl::EDatabaseError(db.lastError().text());
-            db::oracle::Install(db);
+            db::oracle::Install(db, DialectNames());
             runAll(db, SchemaStatements());
             runAll(db, StoredItemStatements(db));
             l = layoutOf(db::oracle::SqliteHandle(db));
@@ -116,12 +116,33 @@ QStringList missingFrom(const Layout &file)
 
 } // namespace
 
+const db::oracle::HostNames &DialectNames()
+{
+    static const db::oracle::HostNames names{
+        {
+            QStringLiteral("KOVRA"),
+            QStringLiteral("KOVRA_FIN"),
+            QStringLiteral("KOVRA_MAT"),
+            QStringLiteral("KOVRA_FIS"),
+            QStringLiteral("KOVRA_RH"),
+            QStringLiteral("KOVRA_GER"),
+            QStringLiteral("KOVRA_VEN"),
+            QStringLiteral("KOVRA_PCP"),
+            QStringLiteral("KOVRA_PEC"),
+            QStringLiteral("KOVRA_ACAD"),
+            QStringLiteral("KOVRA_COOP"),
+        },
+        QStringLiteral("KOVRA"),
+    };
+    return names;
+}
+
 QStringList EarlierLayoutFiles(const QString &path)
 {
     QStringList found;
     if (path.isEmpty())
         return found;
-    for (const QString &schema : db::oracle::Schemas()) {
+    for (const QString &schema : DialectNames().schemas) {
         const QString sibling = path + u'.' + schema.toLower();
         if (QFileInfo::exists(sibling))
             found << sibling;
@@ -169,7 +190,7 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
                     .arg(options.path, lacks));
         }
     }
-    db::oracle::Install(db);
+    db::oracle::Install(db, DialectNames());
     RegisterPackages(db);
     RegisterReceiptPackages(db);
     RegisterSupplierPackages(db);

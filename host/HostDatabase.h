@@ -2,10 +2,17 @@
 // The one way to a ready host database: the connection, the dialect, the schema, the packages and,
 // when asked, the demo data.
 
+// platform
+#include "platform/db/oracle/OracleDialect.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 namespace kf::host {
+
+// The host's schemas, every one in the one file, and the user its sessions run as: what each of its
+// connections is installed with.
+const db::oracle::HostNames &DialectNames();
 
 enum class DemoData { No, Yes };
 

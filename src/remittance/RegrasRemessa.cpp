@@ -4,6 +4,8 @@
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Text.h"
 
+#include <QMutex>
+
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
@@ -15,9 +17,13 @@ namespace {
 using rtl::Trim;
 
 // The rules name their columns by literal: each name becomes a QString once, so that the row finds
-// its column again by where the name lives instead of hashing it on every read.
+// its column again by where the name lives instead of hashing it on every read. One table for every
+// thread, not one per thread: a library holding thread-local objects cannot be unloaded before the
+// thread ends. An entry is never removed, so the name returned stays valid.
 const QString &nomeColuna(const char *coluna) {
-    thread_local std::unordered_map<const char *, QString> nomes;
+    static QMutex mutex;
+    static std::unordered_map<const char *, QString> nomes;
+    QMutexLocker lock(&mutex);
     QString &nome = nomes[coluna];
     if (nome != QLatin1String(coluna)) nome = QString::fromLatin1(coluna);
     return nome;

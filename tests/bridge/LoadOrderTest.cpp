@@ -71,4 +71,20 @@ TEST(LoadOrder, TheStartUpIsTheLastInitialiserOfTheLibrary) {
         << ": the start-up unit must be linked after every library";
 }
 
+// The host unloads the library after LibExit. A thread-local object with a destructor would keep it
+// loaded until its thread ends (the loader defers the unload), and the sanitizers misread the
+// thread-local block of a library unloaded before the process exits: the library holds none.
+TEST(LoadOrder, TheLibraryHoldsNoThreadLocalStorage) {
+    QFile library(kLibrary);
+    ASSERT_TRUE(library.open(QIODevice::ReadOnly)) << kLibrary.toStdString();
+    const QByteArray file = library.readAll();
+    ASSERT_TRUE(file.startsWith(ELFMAG)) << "not an ELF file";
+    const auto header = at<Elf64_Ehdr>(file, 0);
+    ASSERT_GT(header.e_phnum, 0) << "no program headers";
+    int segments = 0;
+    for (int i = 0; i < header.e_phnum; ++i)
+        if (at<Elf64_Phdr>(file, header.e_phoff + std::uint64_t(i) * header.e_phentsize).p_type == PT_TLS) ++segments;
+    EXPECT_EQ(segments, 0) << "the library has a thread-local storage segment";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "foundation/C_PesquisaGlobal5Report.h"
 
+#include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -37,7 +38,7 @@ protected:
         host = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         host.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(host.open());
-        db::oracle::Install(host);
+        db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
         database->SetDatabaseName(QStringLiteral("Data_Base"));
         database->AttachHandle(host);

@@ -3,6 +3,7 @@
 #include "foundation/C_PesquisaGlobal5.h"
 #include "foundation/C_PesquisaGlobal5Report.h"
 
+#include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -42,7 +43,7 @@ protected:
         host = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         host.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(host.open());
-        db::oracle::Install(host);
+        db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
         database->SetDatabaseName(QStringLiteral("Data_Base"));
         database->AttachHandle(host);

@@ -1,5 +1,6 @@
 // The dialect on a bare SQLite connection: translation, functions and the session's statement rules.
 
+#include "host/HostDatabase.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/db/oracle/SqliteValues.h"
 
@@ -17,6 +18,14 @@ using namespace kf::db::oracle;
 
 namespace {
 
+// The host's names, handed in before any test runs, as the host's first connection set-up hands them in:
+// the translation tests below run on no connection.
+class HostNamesHandedIn : public ::testing::Environment {
+public:
+    void SetUp() override { RegisterHostNames(kf::host::DialectNames()); }
+};
+::testing::Environment *const kHostNamesHandedIn = ::testing::AddGlobalTestEnvironment(new HostNamesHandedIn);
+
 class Dialect : public ::testing::Test {
 protected:
     void SetUp() override
@@ -25,7 +34,7 @@ protected:
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(db.open());
-        Install(db);
+        Install(db, kf::host::DialectNames());
         exec("CREATE TABLE KOVRA_FIN.T (K NUMBER, S VARCHAR2(20), D DATE)");
         exec("CREATE SEQUENCE KOVRA_FIN.SQ_T START WITH 10");
     }
@@ -382,7 +391,7 @@ protected:
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
-        Install(db);
+        Install(db, kf::host::DialectNames());
     }
     void close()
     {
@@ -514,6 +523,52 @@ TEST(DialectTranslation, SchemaNamesMapToOneNameOfTheMainDatabase)
             got << (st.kind == Statement::Kind::Commit ? QStringLiteral("<commit>") : st.text);
         EXPECT_EQ(got.join(QLatin1String(" | ")).toStdString(), c.expected.join(QLatin1String(" | ")).toStdString());
     }
+}
+
+// A schema is one the host handed in: before, its name is left as written (and so cached); after, the
+// same text maps it. The connection keeps what it was installed with, for a library handed it.
+TEST(DialectTranslation, ASchemaIsMappedOnceTheHostHandsItIn)
+{
+    const QString sql = QStringLiteral("SELECT K FROM KF_OUTRO_ESQUEMA.T WHERE K = 1");
+    EXPECT_EQ(ToSqlite(sql).first().text, sql);
+    EXPECT_FALSE(KnownHostNames().schemas.contains(QStringLiteral("KF_OUTRO_ESQUEMA")));
+
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        EXPECT_TRUE(InstalledHostNames(db).schemas.isEmpty()) << "not installed yet";
+        Install(db, {{QStringLiteral("kf_outro_esquema"), QStringLiteral("KOVRA_FIN")},
+                     QStringLiteral("OUTRO_USUARIO")});
+        EXPECT_EQ(ToSqlite(sql).first().text, QStringLiteral("SELECT K FROM \"KF_OUTRO_ESQUEMA.T\" WHERE K = 1"));
+        const HostNames kept = InstalledHostNames(db);
+        EXPECT_EQ(kept.schemas, (QStringList{QStringLiteral("kf_outro_esquema"), QStringLiteral("KOVRA_FIN")}));
+        EXPECT_EQ(kept.defaultUser, QStringLiteral("OUTRO_USUARIO"));
+        EXPECT_TRUE(KnownHostNames().schemas.contains(QStringLiteral("KF_OUTRO_ESQUEMA")));
+        EXPECT_EQ(KnownHostNames().defaultUser, QStringLiteral("OUTRO_USUARIO"));
+        QSqlQuery q = kf::db::oracle::Run(db, QStringLiteral("SELECT USER FROM DUAL"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("OUTRO_USUARIO")) << "the user of a connection that names none";
+    }
+    QSqlDatabase::removeDatabase(name);
+    RegisterHostNames(kf::host::DialectNames()); // the host's user again, for the tests after this one
+}
+
+TEST(DialectTranslation, AConnectionsOwnUserIsTheSessionsUser)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.setUserName(QStringLiteral("fulano"));
+        ASSERT_TRUE(db.open());
+        Install(db, kf::host::DialectNames());
+        QSqlQuery q = kf::db::oracle::Run(db, QStringLiteral("SELECT USER FROM DUAL"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("FULANO"));
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TEST(DialectTranslation, SqliteTextsGetTheirSchemaNamesMappedAlone)

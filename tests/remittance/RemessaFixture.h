@@ -8,6 +8,7 @@
 #include "FakeMensagens.h"
 #include "RemessaEsquema.h"
 #include "QtPrinters.h"
+#include "host/HostDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -51,7 +52,7 @@ protected:
         host = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_conexao);
         host.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(host.open());
-        db::oracle::Install(host);
+        db::oracle::Install(host, kf::host::DialectNames());
         database = std::make_unique<db::Database>();
         database->SetDatabaseName(QStringLiteral("Data_Base"));
         database->AttachHandle(host);

@@ -68,6 +68,8 @@ void Database::checkThread(const QSqlDatabase &db) const {
 void Database::AttachHandle(const QSqlDatabase &host) {
     checkThread(host);
     if (Connected()) Close();
+    // The host installed the dialect with its own copy of this layer: its schemas are learnt here too.
+    oracle::AdoptHostNames(host);
     m_connection = host;
     m_attached = true;
     m_inTransaction = false;
@@ -102,7 +104,7 @@ void Database::Open() {
     }
     m_connection = db;
     db = QSqlDatabase(); // the one handle is m_connection, so a Close from AfterConnect can remove it
-    oracle::Install(m_connection);
+    oracle::Install(m_connection, oracle::KnownHostNames());
     m_ownOpen = true;
     m_inTransaction = false;
     if (AfterConnect) {

@@ -32,8 +32,9 @@ public:
     // The value of a name=value line (name compared without regard to case); empty when absent.
     QString ParamValue(const QString &name) const;
 
-    // Borrows the host's connection without opening it and without firing AfterConnect. A connection
-    // of another thread is refused with "Database handle owned by a different session".
+    // Borrows the host's connection without opening it and without firing AfterConnect, and learns the
+    // host's names it was installed with (oracle::AdoptHostNames). A connection of another thread is
+    // refused with "Database handle owned by a different session".
     void AttachHandle(const QSqlDatabase &host);
     // Lets go of the host's connection (its datasets are closed); the host's connection stays open.
     void Detach();

@@ -316,6 +316,8 @@ TEST_F(QueryTest, ParameterOutsideTheListRaisesTheLayersIndexError) {
 }
 
 TEST_F(QueryTest, MissingSchemaTableIsNamedAsTheStatementWroteIt) {
+    // The schemas the statements name, as a host hands them in.
+    oracle::RegisterHostNames({{QStringLiteral("KOVRA_FIN"), QStringLiteral("KOVRA_MAT")}, {}});
     struct Case {
         const char *name;
         const char *sql;

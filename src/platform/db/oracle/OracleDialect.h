@@ -26,12 +26,30 @@ struct Statement {
 // One statement as written by the library; a BEGIN ... END block gives several, in order.
 QList<Statement> ToSqlite(const QString &sql);
 
-// Registers the Oracle functions, DUAL and the sequence table on an open SQLite connection.
-void Install(QSqlDatabase &db);
+// What the host names that a statement cannot tell: its schemas, every one living in the connection's
+// main database so that one file holds them all (SCHEMA.NAME is translated to MainDatabaseName(SCHEMA,
+// NAME)), and the user a session runs as when its connection names none.
+struct HostNames {
+    QStringList schemas;
+    QString defaultUser;
+};
 
-// The host's schemas. They all live in the connection's main database, so one file holds them all:
-// a schema-qualified name SCHEMA.NAME is translated to MainDatabaseName(SCHEMA, NAME).
-const QStringList &Schemas();
+// Registers the Oracle functions, DUAL and the sequence table on an open SQLite connection, with the
+// host's names: the connection keeps them (InstalledHostNames) and the translation learns them
+// (RegisterHostNames).
+void Install(QSqlDatabase &db, const HostNames &host);
+
+// The translation's part of Install. The translation serves every connection of the process, so the
+// schemas join those it knows already; a non-empty default user replaces the one it had.
+void RegisterHostNames(const HostNames &host);
+// The names registered so far (schemas in the order first seen): what a connection the library opens
+// itself is installed with.
+HostNames KnownHostNames();
+// The names a connection was installed with; empty for one not installed, or of another driver.
+HostNames InstalledHostNames(const QSqlDatabase &db);
+// A connection handed over by a host whose own copy of this layer installed it: its names are
+// registered here too. Nothing for a connection not installed.
+void AdoptHostNames(const QSqlDatabase &db);
 
 // The one name of the main database that SCHEMA.NAME stands for: "SCHEMA.NAME", quoted. SQLite names it
 // so in its messages, as the statement wrote it. For code that speaks SQLite without the translation.

@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -102,10 +103,14 @@ QList<MaskPart> splitMask(const QString &mask)
     return parts;
 }
 
-// A statement formats every row with the same few masks: each is split once per thread.
+// A statement formats every row with the same few masks: each is split once. One cache for every
+// thread, not one per thread: a library holding thread-local objects cannot be unloaded before the
+// thread ends.
 QList<MaskPart> splitDateMask(const QString &mask)
 {
-    thread_local QHash<QString, QList<MaskPart>> known;
+    static QMutex mutex;
+    static QHash<QString, QList<MaskPart>> known;
+    QMutexLocker lock(&mutex);
     const auto it = known.constFind(mask);
     if (it != known.cend())
         return *it;

@@ -8,6 +8,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QMutex>
 #include <QHash>
 #include <atomic>
@@ -29,6 +30,7 @@ struct Session {
     QString user;
     qint64 uid = 0;
     QHash<QString, qint64> currval;
+    HostNames host; // as the host handed them in, for whoever is handed the connection
 };
 
 // A text value's bytes as the connection stores them, UTF-8 (what ValueText decodes), without decoding them.
@@ -458,6 +460,12 @@ Session *session(sqlite3_context *ctx) { return static_cast<Session *>(sqlite3_u
 
 void fnUser(sqlite3_context *ctx, int, sqlite3_value **) { ResultTextOrNull(ctx, session(ctx)->user); }
 void fnUid(sqlite3_context *ctx, int, sqlite3_value **) { sqlite3_result_int64(ctx, session(ctx)->uid); }
+// The names the connection was installed with, read back by InstalledHostNames.
+void fnHostSchemas(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, session(ctx)->host.schemas.join(u' '));
+}
+void fnHostUser(sqlite3_context *ctx, int, sqlite3_value **) { resultText(ctx, session(ctx)->host.defaultUser); }
 
 void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
 {
@@ -561,6 +569,7 @@ const Function kFunctions[] = {
     {"lower", 1, fnLower, true},      {"ora_concat", -1, fnConcat, true},    {"ora_sysdate", 0, fnSysdate, false},
     {"ora_user", 0, fnUser, false},   {"ora_uid", 0, fnUid, false},          {"ora_rownum", 1, fnRownum, false},
     {"ora_nextval", 1, fnNextval, false}, {"ora_currval", 1, fnCurrval, false},
+    {"ora_host_schemas", 0, fnHostSchemas, false}, {"ora_host_user", 0, fnHostUser, false},
 };
 
 } // namespace
@@ -568,8 +577,9 @@ const Function kFunctions[] = {
 void SetSysdateOffset(double days) { g_sysdateOffset.store(days); }
 double SysdateOffset() { return g_sysdateOffset.load(); }
 
-void Install(QSqlDatabase &db)
+void Install(QSqlDatabase &db, const HostNames &host)
 {
+    RegisterHostNames(host);
     if (!db.driver())
         return;
     const QVariant handle = db.driver()->handle();
@@ -608,7 +618,8 @@ void Install(QSqlDatabase &db)
 
     // The session lives as long as the connection: the first function owns it.
     auto *s = new Session;
-    s->user = db.userName().isEmpty() ? QStringLiteral("KOVRA") : db.userName().toUpper();
+    s->user = db.userName().isEmpty() ? host.defaultUser : db.userName().toUpper();
+    s->host = host;
     s->uid = 1;
     bool first = true;
     for (const Function &f : kFunctions) {
@@ -621,6 +632,20 @@ void Install(QSqlDatabase &db)
             throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
         first = false;
     }
+}
+
+HostNames InstalledHostNames(const QSqlDatabase &db)
+{
+    HostNames names;
+    if (!SqliteHandle(db))
+        return names;
+    QSqlQuery q(db);
+    // A connection not installed has no such functions: nothing to read.
+    if (q.exec(QStringLiteral("SELECT ora_host_schemas(), ora_host_user()")) && q.next()) {
+        names.schemas = q.value(0).toString().split(u' ', Qt::SkipEmptyParts);
+        names.defaultUser = q.value(1).toString();
+    }
+    return names;
 }
 
 } // namespace kf::db::oracle

@@ -15,25 +15,14 @@ namespace {
 
 using Kind = Token::Kind;
 
-// The host's schemas. Each lives in the connection's main database: SCHEMA.NAME is the one quoted
-// name "SCHEMA.NAME" there, which no bare name or column can spell. Adding a schema is one line.
-const QStringList kSchemas = {
-    QStringLiteral("KOVRA"),
-    QStringLiteral("KOVRA_FIN"),
-    QStringLiteral("KOVRA_MAT"),
-    QStringLiteral("KOVRA_FIS"),
-    QStringLiteral("KOVRA_RH"),
-    QStringLiteral("KOVRA_GER"),
-    QStringLiteral("KOVRA_VEN"),
-    QStringLiteral("KOVRA_PCP"),
-    QStringLiteral("KOVRA_PEC"),
-    QStringLiteral("KOVRA_ACAD"),
-    QStringLiteral("KOVRA_COOP"),
-};
-
 struct Registry {
     QMutex mutex;
     QSet<QString> routines; // upper-case dotted names
+    // The host's schemas, upper case. Each lives in the connection's main database: SCHEMA.NAME is the
+    // one quoted name "SCHEMA.NAME" there, which no bare name or column can spell.
+    QSet<QString> schemas;
+    QStringList schemaOrder;
+    QString defaultUser;
     LruCache<QList<Statement>> cache{kTranslationCacheCapacity};
     CacheStatistics stats;
 };
@@ -44,7 +33,14 @@ Registry &registry()
     return r;
 }
 
-bool isSchemaName(const QString &name) { return kSchemas.contains(name.toUpper()); }
+bool isSchema(const QString &upperName)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    return r.schemas.contains(upperName);
+}
+
+bool isSchemaName(const QString &name) { return isSchema(name.toUpper()); }
 
 // A name as the server reads it: a bare one in capitals, a quoted one as it stands between its quotes.
 QString nameText(const QString &part)
@@ -56,7 +52,7 @@ QString nameText(const QString &part)
 
 bool isSchemaPart(const QString &part)
 {
-    return part.startsWith(u'"') ? kSchemas.contains(nameText(part)) : isSchemaName(part);
+    return part.startsWith(u'"') ? isSchema(nameText(part)) : isSchemaName(part);
 }
 
 // DUAL is the one table whatever schema names it.
@@ -719,7 +715,33 @@ QList<Statement> translate(const QString &sql, bool &cacheable)
 
 } // namespace
 
-const QStringList &Schemas() { return kSchemas; }
+void RegisterHostNames(const HostNames &host)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    bool added = false;
+    for (const QString &schema : host.schemas) {
+        const QString name = schema.trimmed().toUpper();
+        if (name.isEmpty() || r.schemas.contains(name))
+            continue;
+        r.schemas.insert(name);
+        r.schemaOrder << name;
+        added = true;
+    }
+    if (!host.defaultUser.isEmpty())
+        r.defaultUser = host.defaultUser;
+    if (added)
+        r.cache.clear(); // texts translated before may name one
+}
+
+HostNames KnownHostNames()
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    return {r.schemaOrder, r.defaultUser};
+}
+
+void AdoptHostNames(const QSqlDatabase &db) { RegisterHostNames(InstalledHostNames(db)); }
 
 QString MainDatabaseName(const QString &schema, const QString &name)
 {
