@@ -463,9 +463,9 @@ void fnUid(sqlite3_context *ctx, int, sqlite3_value **) { sqlite3_result_int64(c
 // The names the connection was installed with, read back by InstalledHostNames.
 void fnHostSchemas(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultText(ctx, session(ctx)->host.schemas.join(u' '));
+    ResultTextOrNull(ctx, session(ctx)->host.schemas.join(u' '));
 }
-void fnHostUser(sqlite3_context *ctx, int, sqlite3_value **) { resultText(ctx, session(ctx)->host.defaultUser); }
+void fnHostUser(sqlite3_context *ctx, int, sqlite3_value **) { ResultTextOrNull(ctx, session(ctx)->host.defaultUser); }
 
 void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
 {
