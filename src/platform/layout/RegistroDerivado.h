@@ -1,11 +1,12 @@
 #pragma once
-// A record stated as its differences from another: the base table with override rows applied. The
-// rows replace exactly the positions they name; a row outside the record, two rows that overlap, or
-// a base field the rows cover only in part is refused (std::logic_error) when the table is built.
+// A record stated as its differences from another, derived the first time it is used: for a base
+// table that is not a constant expression where the bank's table is declared (a record assembled from
+// another unit's blocks, or itself derived). The rows are checked and applied by the same rules as
+// Sobrepoe's (Sobreposicao.h); a fault is refused with std::logic_error naming the table.
 
 #include "platform/layout/Registro.h"
+#include "platform/layout/Sobreposicao.h"
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -19,34 +20,11 @@ class RegistroDerivado {
 public:
     RegistroDerivado(std::string_view nome, const Registro<Familia> &base, std::span<const Campo<Familia>> sobreposicao)
         : m_registro{nome, base.tamanho, {}, base.comprimento} {
-        const auto texto = [](std::string_view v) { return std::string(v); };
-        const auto porInicio = [](const Campo<Familia> &a, const Campo<Familia> &b) { return a.inicio < b.inicio; };
-        std::vector<Campo<Familia>> novos(sobreposicao.begin(), sobreposicao.end());
-        std::sort(novos.begin(), novos.end(), porInicio);
-        for (std::size_t i = 0; i < novos.size(); ++i) {
-            const Campo<Familia> &c = novos[i];
-            if (c.tamanho <= 0 || c.inicio < 1 || c.inicio + c.tamanho - 1 > base.tamanho)
-                throw std::logic_error(texto(nome) + ": " + texto(c.nome) + " falls outside the record");
-            if (i > 0 && novos[i - 1].inicio + novos[i - 1].tamanho > c.inicio)
-                throw std::logic_error(texto(nome) + ": " + texto(c.nome) + " overlaps " + texto(novos[i - 1].nome));
-        }
-        const auto cobertas = [&](const Campo<Familia> &campo) {
-            int n = 0;
-            for (const Campo<Familia> &c : novos) {
-                const int de = std::max(c.inicio, campo.inicio);
-                const int ate = std::min(c.inicio + c.tamanho, campo.inicio + campo.tamanho);
-                if (ate > de) n += ate - de;
-            }
-            return n;
-        };
-        for (const Campo<Familia> &campo : base.campos) {
-            const int n = cobertas(campo);
-            if (n == 0) m_campos.push_back(campo);
-            else if (n != campo.tamanho)
-                throw std::logic_error(texto(nome) + ": the override leaves " + texto(campo.nome) + " half covered");
-        }
-        m_campos.insert(m_campos.end(), novos.begin(), novos.end());
-        std::sort(m_campos.begin(), m_campos.end(), porInicio);
+        const FalhaSobreposicao falha = ConfereSobreposicao<Familia>(base.campos, sobreposicao);
+        if (falha != FalhaSobreposicao::Nenhuma)
+            throw std::logic_error(std::string(nome) + ": " + MotivoSobreposicao(falha));
+        m_campos.resize(base.campos.size() + sobreposicao.size());
+        m_campos.resize(Deriva<Familia>(base.campos, sobreposicao, m_campos.data()));
         m_registro.campos = m_campos;
     }
     RegistroDerivado(const RegistroDerivado &) = delete;

@@ -73,27 +73,44 @@ constexpr FalhaSobreposicao ConfereSobreposicao(std::span<const Campo<Familia>> 
     return FalhaSobreposicao::Nenhuma;
 }
 
-// The derived table; a fault stops the compilation.
-template <typename Familia, std::size_t B, std::size_t S>
-consteval CamposDerivados<Familia, B + S> Sobrepoe(const std::array<Campo<Familia>, B> &base,
-                                                   const Campo<Familia> (&sobre)[S]) {
-    switch (ConfereSobreposicao<Familia>(base, sobre)) {
+// What a fault refuses, for a table derived while the program runs (RegistroDerivado.h) and for the
+// compiler's message.
+constexpr const char *MotivoSobreposicao(FalhaSobreposicao falha) {
+    switch (falha) {
     case FalhaSobreposicao::Nenhuma: break;
-    case FalhaSobreposicao::Fora: detalhe::SobreposicaoInvalida("an override row falls outside the record"); break;
-    case FalhaSobreposicao::Sobreposicao: detalhe::SobreposicaoInvalida("two override rows overlap"); break;
-    case FalhaSobreposicao::MeioCoberto:
-        detalhe::SobreposicaoInvalida("an override row leaves a reference field half covered");
-        break;
+    case FalhaSobreposicao::Fora: return "an override row falls outside the record";
+    case FalhaSobreposicao::Sobreposicao: return "two override rows overlap";
+    case FalhaSobreposicao::MeioCoberto: return "an override row leaves a reference field half covered";
     }
-    CamposDerivados<Familia, B + S> out;
+    return "";
+}
+
+// The rows of base the overrides leave and the override rows, in column order, written from saida
+// on; their count. The rows must have passed ConfereSobreposicao. The one derivation of both the
+// tables derived at compile time (Sobrepoe) and those derived on first use (RegistroDerivado).
+template <typename Familia>
+constexpr std::size_t Deriva(std::span<const Campo<Familia>> base, std::span<const Campo<Familia>> sobre,
+                             Campo<Familia> *saida) {
+    std::size_t n = 0;
     for (const Campo<Familia> &campo : base) {
         bool coberto = false;
         for (const Campo<Familia> &c : sobre)
             coberto = coberto || (c.inicio < detalhe::Fim(campo) && campo.inicio < detalhe::Fim(c));
-        if (!coberto) out.linhas[out.quantas++] = campo;
+        if (!coberto) saida[n++] = campo;
     }
-    for (const Campo<Familia> &c : sobre) out.linhas[out.quantas++] = c;
-    detalhe::OrdenaPorColuna(out.linhas.data(), out.linhas.data() + out.quantas);
+    for (const Campo<Familia> &c : sobre) saida[n++] = c;
+    detalhe::OrdenaPorColuna(saida, saida + n);
+    return n;
+}
+
+// The derived table; a fault stops the compilation.
+template <typename Familia, std::size_t B, std::size_t S>
+consteval CamposDerivados<Familia, B + S> Sobrepoe(const std::array<Campo<Familia>, B> &base,
+                                                   const Campo<Familia> (&sobre)[S]) {
+    const FalhaSobreposicao falha = ConfereSobreposicao<Familia>(base, sobre);
+    if (falha != FalhaSobreposicao::Nenhuma) detalhe::SobreposicaoInvalida(MotivoSobreposicao(falha));
+    CamposDerivados<Familia, B + S> out;
+    out.quantas = Deriva<Familia>(base, sobre, out.linhas.data());
     return out;
 }
 template <typename Familia, std::size_t B, std::size_t S>
