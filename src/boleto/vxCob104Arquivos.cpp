@@ -25,60 +25,6 @@ namespace {
 const QString kCodigo = QStringLiteral("104");
 const QString kNome = QStringLiteral("Caixa Econ. Federal");
 
-TTipoInscricao lerTipo(const QString &s) {
-    if (s == QLatin1String("1") || s == QLatin1String("01")) return tiPessoaFisica;
-    if (s == QLatin1String("2") || s == QLatin1String("02")) return tiPessoaJuridica;
-    return tiOutro;
-}
-
-TTipoOcorrencia ocorrencia240(int c) {
-    switch (c) {
-    case 2: return toRetornoRegistroConfirmado;
-    case 3: return toRetornoRegistroRecusado;
-    case 6: case 17: return toRetornoLiquidado;
-    case 9: return toRetornoBaixado;
-    case 12: return toRetornoRecebimentoInstrucaoConcederAbatimento;
-    case 13: return toRetornoRecebimentoInstrucaoCancelarAbatimento;
-    case 14: return toRetornoRecebimentoInstrucaoAlterarVencimento;
-    case 19: return toRetornoRecebimentoInstrucaoProtestar;
-    case 20: return toRetornoRecebimentoInstrucaoSustarProtesto;
-    case 23: return toRetornoEncaminhadoACartorio;
-    case 24: return toRetornoRetiradoDeCartorio;
-    case 25: return toRetornoProtestado;
-    case 26: return toRetornoComandoRecusado;
-    case 27: return toRetornoRecebimentoInstrucaoAlterarDados;
-    case 28: return toRetornoDebitoTarifas;
-    case 30: return toRetornoRegistroRecusado;
-    case 36: return toRetornoRecebimentoInstrucaoConcederDesconto;
-    case 37: return toRetornoRecebimentoInstrucaoCancelarDesconto;
-    case 43: return toRetornoProtestoOuSustacaoEstornado;
-    case 44: return toRetornoBaixaOuLiquidacaoEstornada;
-    case 45: return toRetornoDadosAlterados;
-    default: return toRetornoOutrasOcorrencias;
-    }
-}
-
-TTipoOcorrencia ocorrencia400(int c) {
-    switch (c) {
-    case 1: return toRetornoRegistroConfirmado;
-    case 2: case 23: case 24: return toRetornoBaixado;
-    case 3: return toRetornoAbatimentoConcedido;
-    case 4: return toRetornoAbatimentoCancelado;
-    case 5: return toRetornoVencimentoAlterado;
-    case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 30: return toRetornoDadosAlterados;
-    case 20: return toRetornoTituloEmSer;
-    case 21: case 22: return toRetornoLiquidado;
-    case 25: return toRetornoProtestado;
-    case 26: return toRetornoEncaminhadoACartorio;
-    case 27: return toRetornoProtestoSustado;
-    case 28: case 29: return toRetornoProtestoOuSustacaoEstornado;
-    case 31: case 32: return toRetornoDebitoTarifas;
-    case 33: return toRetornoBaixaOuLiquidacaoEstornada;
-    case 99: return toRetornoRegistroRecusado;
-    default: return toRetornoOutrasOcorrencias;
-    }
-}
-
 void exigirBanco104(const TvxTitulo &t) {
     if (Z(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != kCodigo)
         throw Exception(Fmt(QStringLiteral("O título (Nosso Número: %s) não pertence ao banco %s (%s)"),
@@ -152,6 +98,13 @@ bool TvxBanco104::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno)
 }
 
 bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &Retorno) {
+    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderLoteRetorno240, caixa::kSegmentoT, caixa::kSegmentoU;
+    static constexpr const CampoCobranca &kArquivo = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::CodigoArquivo);
+    static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::Banco);
+    static constexpr const CampoCobranca &kRegistro = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::TipoRegistro);
+    static constexpr const CampoCobranca &kOperacao = CampoDe(kHeaderLoteRetorno240, AlvoCobranca::Operacao);
+    static constexpr const CampoCobranca &kT = CampoDe(kSegmentoT, AlvoCobranca::Segmento);
+    static constexpr const CampoCobranca &kU = CampoDe(kSegmentoU, AlvoCobranca::Segmento);
     IniciarRetorno(ACobranca, Retorno);
     const QString &h = Retorno.at(0);
     if (h.size() != 240) {
@@ -160,67 +113,88 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
                             {QString::number(h.size())}));
     }
     ACobranca.LayoutArquivo = laCNAB240;
-    if (Pos(h, 143, 1) != QLatin1String("2"))
+    if (Corta(h, kArquivo) != QLatin1String("2"))
         throw Exception(ACobranca.NomeArquivo +
                         QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-    if (Pos(h, 1, 3) != kCodigo)
+    if (Corta(h, kBanco) != kCodigo)
         throw Exception(Fmt(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {kCodigo, kNome}));
-    if (Pos(h, 8, 1) != QLatin1String("0"))
+    if (Corta(h, kRegistro) != QLatin1String("0"))
         throw Exception(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
-    const TTipoInscricao tipo = lerTipo(Pos(h, 18, 1));
-    const QString cpf = Pos(h, 19, 14), cedente = Pos(h, 33, 16), agencia = Pos(h, 53, 5),
-                  digitoAgencia = Pos(h, 58, 1), conta = Pos(h, 59, 12), digitoConta = Pos(h, 71, 1),
-                  nome = Trim(Pos(h, 73, 30));
+    TvxCedente cedente; // the header's beneficiary, given to every title
+    LeCampos(kHeaderArquivoRetorno240, h, [&](AlvoCobranca alvo, const QString &v) {
+        TvxContaBancaria &c = cedente.ContaBancaria;
+        switch (alvo) {
+        case AlvoCobranca::CodigoArquivo:
+        case AlvoCobranca::Banco:
+        case AlvoCobranca::TipoRegistro: return true; // checked above
+        case AlvoCobranca::TipoInscricaoCedente:
+            cedente.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
+            return true;
+        case AlvoCobranca::InscricaoCedente: cedente.NumeroCPFCGC = v; return true;
+        case AlvoCobranca::CodigoCedente: cedente.CodigoCedente = v; return true;
+        case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+        case AlvoCobranca::DigitoAgencia: c.DigitoAgencia = v; return true;
+        case AlvoCobranca::Conta: c.NumeroConta = v; return true;
+        case AlvoCobranca::DigitoConta: c.DigitoConta = v; return true;
+        case AlvoCobranca::NomeCedente: cedente.Nome = Trim(v); return true;
+        default: return false;
+        }
+    });
     const QString lote = Retorno.size() > 1 ? Retorno.at(1) : QString();
-    if (Pos(lote, 9, 3) != QLatin1String("T01")) throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
-    ACobranca.NumeroArquivo = LerInteiro(Trim(Pos(lote, 184, 8)), 2);
-    ACobranca.DataArquivo = LerData(Pos(lote, 192, 8), 2);
+    if (Corta(lote, kOperacao) != QLatin1String("T01"))
+        throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
+    LeCampos(kHeaderLoteRetorno240, lote, [&](AlvoCobranca alvo, const QString &v) {
+        switch (alvo) {
+        case AlvoCobranca::Operacao: return true; // checked above
+        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = LerInteiro(Trim(v), 2); return true;
+        case AlvoCobranca::DataArquivo: ACobranca.DataArquivo = LerData(v, 2); return true;
+        default: return false;
+        }
+    });
 
-    auto segmento = [&](qsizetype i) { return Pos(Retorno.at(i), 14, 1); };
     qsizetype i = 2;
     while (i < Retorno.size() - 2) {
-        if (segmento(i) != QLatin1String("T")) {
+        if (Corta(Retorno.at(i), kT) != QLatin1String("T")) {
             ++i; // a U without its T, or any other record: no title
             continue;
         }
         // Each title starts clean, so a T without its U takes nothing of the previous title.
         TvxTitulo titulo;
         TvxCedente &ce = titulo.Cedente;
-        ce.TipoInscricao = tipo;
-        ce.NumeroCPFCGC = cpf;
-        ce.CodigoCedente = cedente;
-        ce.Nome = nome;
+        ce.TipoInscricao = cedente.TipoInscricao;
+        ce.NumeroCPFCGC = cedente.NumeroCPFCGC;
+        ce.CodigoCedente = cedente.CodigoCedente;
+        ce.Nome = cedente.Nome;
         ce.ContaBancaria.Banco.setCodigo(kCodigo);
-        ce.ContaBancaria.CodigoAgencia = agencia;
-        ce.ContaBancaria.DigitoAgencia = digitoAgencia;
-        ce.ContaBancaria.NumeroConta = conta;
-        ce.ContaBancaria.DigitoConta = digitoConta;
+        ce.ContaBancaria.CodigoAgencia = cedente.ContaBancaria.CodigoAgencia;
+        ce.ContaBancaria.DigitoAgencia = cedente.ContaBancaria.DigitoAgencia;
+        ce.ContaBancaria.NumeroConta = cedente.ContaBancaria.NumeroConta;
+        ce.ContaBancaria.DigitoConta = cedente.ContaBancaria.DigitoConta;
         const QString &t = Retorno.at(i);
         const int n = int(i) + 1;
         ExigirTamanho(t, 240, n);
-        titulo.TipoOcorrencia = ocorrencia240(LerInteiro(Pos(t, 16, 2), n));
-        titulo.NossoNumero = Pos(t, 47, 10);
-        titulo.SeuNumero = Pos(t, 59, 11);
-        titulo.DataVencimento = LerData(Pos(t, 74, 8), n);
-        titulo.ValorDocumento = LerValor(Pos(t, 82, 15), n);
-        titulo.Sacado.TipoInscricao = lerTipo(Pos(t, 133, 1));
-        titulo.Sacado.NumeroCPFCGC = Pos(t, 134, 15);
-        titulo.Sacado.Nome = Trim(Pos(t, 149, 40));
-        titulo.ValorDespesaCobranca = LerValor(Pos(t, 199, 15), n);
-        titulo.MotivoRejeicaoComando = Pos(t, 214, 10);
+        LeCampos(kSegmentoT, t, [&](AlvoCobranca alvo, const QString &v) {
+            switch (alvo) {
+            case AlvoCobranca::Segmento: return true; // selected the line
+            case AlvoCobranca::Ocorrencia:
+                titulo.TipoOcorrencia = ValorDe(caixa::kOcorrencia240, LerInteiro(v, n));
+                return true;
+            case AlvoCobranca::TipoInscricaoSacado:
+                titulo.Sacado.TipoInscricao = ValorDe(caixa::kTipoInscricaoSacado, v);
+                return true;
+            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = Trim(v); return true;
+            default: return PoeNoTitulo(titulo, alvo, v, n);
+            }
+        });
         ++i;
-        if (i < Retorno.size() && segmento(i) == QLatin1String("U")) {
+        if (i < Retorno.size() && Corta(Retorno.at(i), kU) == QLatin1String("U")) {
             const QString &u = Retorno.at(i);
             const int m = int(i) + 1;
             ExigirTamanho(u, 240, m);
-            titulo.ValorMoraJuros = LerValor(Pos(u, 18, 15), m);
-            titulo.ValorDesconto = LerValor(Pos(u, 33, 15), m);
-            titulo.ValorAbatimento = LerValor(Pos(u, 48, 15), m);
-            titulo.ValorIOF = LerValor(Pos(u, 63, 15), m);
-            titulo.ValorOutrasDespesas = LerValor(Trim(Pos(u, 108, 15)), m);
-            titulo.ValorOutrosCreditos = LerValor(Trim(Pos(u, 123, 15)), m);
-            titulo.DataCredito = LerData(Pos(u, 146, 8), m);
+            LeCampos(kSegmentoU, u, [&](AlvoCobranca alvo, const QString &v) {
+                return alvo == AlvoCobranca::Segmento || PoeNoTitulo(titulo, alvo, v, m);
+            });
             ++i;
         }
         ACobranca.Titulos.Add(titulo);
@@ -229,6 +203,10 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
 }
 
 bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &Retorno) {
+    using caixa::kDetalheRetorno400, caixa::kHeaderRetorno400;
+    static constexpr const CampoCobranca &kIdentificacao = CampoDe(kHeaderRetorno400, AlvoCobranca::Identificacao);
+    static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderRetorno400, AlvoCobranca::Banco);
+    static constexpr const CampoCobranca &kTipoRegistro = CampoDe(kDetalheRetorno400, AlvoCobranca::TipoRegistro);
     IniciarRetorno(ACobranca, Retorno);
     const QString &h = Retorno.at(0);
     if (h.size() != 400) {
@@ -237,44 +215,51 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
                             {QString::number(h.size())}));
     }
     ACobranca.LayoutArquivo = laCNAB400;
-    if (Pos(h, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
+    if (Corta(h, kIdentificacao) != QLatin1String("02RETORNO01COBRANCA"))
         throw Exception(ACobranca.NomeArquivo +
                         QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (Pos(h, 77, 3) != kCodigo)
+    if (Corta(h, kBanco) != kCodigo)
         throw Exception(Fmt(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {kCodigo, kNome}));
-    ACobranca.DataArquivo = LerData(Pos(h, 95, 6), 1);
-    ACobranca.NumeroArquivo = LerInteiro(Trim(Pos(h, 390, 5)), 1);
-    const QString nome = Trim(Pos(h, 47, 30));
+    QString nome;
+    LeCampos(kHeaderRetorno400, h, [&](AlvoCobranca alvo, const QString &v) {
+        switch (alvo) {
+        case AlvoCobranca::Identificacao:
+        case AlvoCobranca::Banco: return true; // checked above
+        case AlvoCobranca::NomeCedente: nome = Trim(v); return true;
+        case AlvoCobranca::DataArquivo: ACobranca.DataArquivo = LerData(v, 1); return true;
+        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = LerInteiro(Trim(v), 1); return true;
+        default: return false;
+        }
+    });
 
     TvxTitulo titulo; // one working title for the file; each detail sets the same fields
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         const QString &l = Retorno.at(i);
-        if (Pos(l, 1, 1) != QLatin1String("1")) continue;
+        if (Corta(l, kTipoRegistro) != QLatin1String("1")) continue;
         const int n = i + 1;
         ExigirTamanho(l, 400, n);
         TvxCedente &ce = titulo.Cedente;
         TvxContaBancaria &c = ce.ContaBancaria;
-        ce.TipoInscricao = lerTipo(Pos(l, 2, 2));
-        ce.NumeroCPFCGC = Pos(l, 4, 14);
         ce.Nome = nome;
         c.Banco.setCodigo(kCodigo);
-        c.CodigoAgencia = Pos(l, 18, 4);
-        c.NumeroConta = Pos(l, 22, 11);
-        c.DigitoConta = Pos(l, 33, 1);
-        titulo.SeuNumero = Pos(l, 38, 25);
-        titulo.NossoNumero = Pos(l, 63, 10);
-        titulo.TipoOcorrencia = ocorrencia400(LerInteiro(Pos(l, 80, 3), n));
-        titulo.MotivoRejeicaoComando = Pos(l, 80, 3);
-        titulo.Carteira = Pos(l, 107, 2);
-        titulo.ValorDocumento = LerValor(Pos(l, 153, 13), n);
-        titulo.ValorDespesaCobranca = LerValor(Pos(l, 176, 13), n);
-        titulo.ValorIOF = LerValor(Pos(l, 215, 13), n);
-        titulo.ValorAbatimento = LerValor(Pos(l, 228, 13), n);
-        titulo.ValorDesconto = LerValor(Pos(l, 241, 13), n);
-        titulo.ValorMoraJuros = LerValor(Pos(l, 267, 13), n);
-        titulo.ValorOutrosCreditos = LerValor(Trim(Pos(l, 280, 13)), n);
-        titulo.DataCredito = LerData(Pos(l, 294, 6), n);
-        titulo.Sacado.Nome = Pos(l, 325, 30);
+        LeCampos(kDetalheRetorno400, l, [&](AlvoCobranca alvo, const QString &v) {
+            switch (alvo) {
+            case AlvoCobranca::TipoRegistro: return true; // selected the line
+            case AlvoCobranca::TipoInscricaoCedente:
+                ce.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
+                return true;
+            case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
+            case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+            case AlvoCobranca::Conta: c.NumeroConta = v; return true;
+            case AlvoCobranca::DigitoConta: c.DigitoConta = v; return true;
+            case AlvoCobranca::OcorrenciaEMotivo:
+                titulo.TipoOcorrencia = ValorDe(caixa::kOcorrencia400, LerInteiro(v, n));
+                titulo.MotivoRejeicaoComando = v;
+                return true;
+            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
+            default: return PoeNoTitulo(titulo, alvo, v, n);
+            }
+        });
         ACobranca.Titulos.Add(titulo);
     }
     return true;
