@@ -7,42 +7,11 @@
 #include "platform/rtl/Text.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace kf::boleto::banco {
 
-Registro &Registro::Campo(int primeira, int largura, const QString &valor) {
-    if (primeira != m_texto.size() + 1 || valor.size() != largura)
-        throw std::logic_error(QStringLiteral("campo na posição %1 (largura %2) fora do layout: \"%3\"")
-                                   .arg(primeira)
-                                   .arg(largura)
-                                   .arg(valor)
-                                   .toStdString());
-    m_texto += valor;
-    return *this;
-}
-
-QString Registro::Texto() const {
-    if (m_texto.size() != m_tamanho)
-        throw std::logic_error(QStringLiteral("registro de %1 caracteres em vez de %2")
-                                   .arg(m_texto.size())
-                                   .arg(m_tamanho)
-                                   .toStdString());
-    return m_texto;
-}
-
-QString Valor(Currency v, int largura) { return Z(QString::number(v.cents()), largura); }
 QString DataDDMMAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLiteral("ddmmyy"), d); }
 QString DataDDMMAAAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLiteral("ddmmyyyy"), d); }
-QString PrimeiroCaractere(const QString &s) { return L(s.left(1), 1); }
-
-QString TipoInscricao400(TTipoInscricao t) {
-    switch (t) {
-    case tiPessoaFisica: return QStringLiteral("01");
-    case tiPessoaJuridica: return QStringLiteral("02");
-    default: return QStringLiteral("03");
-    }
-}
 
 QString EnderecoSacado(const TvxEndereco &e) { return e.Rua + " " + e.Numero + " " + e.Complemento; }
 

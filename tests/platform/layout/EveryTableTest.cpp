@@ -1,5 +1,6 @@
 // Every table of every family that writes or reads positional records, walked in one place.
 
+#include "boleto/CatalogoCobranca.h"
 #include "platform/layout/Catalogo.h"
 #include "remittance/RegistrosRemessa.h"
 #include "returns/CatalogoRetorno.h"
@@ -16,13 +17,14 @@ const Catalogo &todas() {
         Catalogo c;
         remittance::AdicionaTabelas(c);
         returns::AdicionaTabelas(c);
+        boleto::AdicionaTabelas(c);
         return c;
     }();
     return catalogo;
 }
 
 TEST(RecordTables, EveryFamilyAddsItsTables) {
-    for (const char *familia : {"remessa", "retorno"}) {
+    for (const char *familia : {"remessa", "retorno", "cobranca"}) {
         SCOPED_TRACE(familia);
         EXPECT_TRUE(todas().temFamilia(familia));
     }

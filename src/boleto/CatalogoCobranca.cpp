@@ -1,0 +1,34 @@
+#include "boleto/CatalogoCobranca.h"
+
+// this subsystem
+#include "boleto/vxCob104Tabelas.h"
+#include "boleto/vxCob341Tabelas.h"
+
+namespace kf::boleto {
+
+void AdicionaTabelas(layout::Catalogo &catalogo) {
+    static const banco::RegistroCobranca *const registros[] = {
+        &banco::itau::kHeaderRemessa,
+        &banco::itau::kDetalheRemessa,
+        &banco::itau::kTrailerRemessa,
+        &banco::itau::kHeaderRetorno,
+        &banco::itau::kDetalheRetorno,
+        &banco::caixa::kHeaderArquivoRemessa240,
+        &banco::caixa::kHeaderLoteRemessa240,
+        &banco::caixa::kSegmentoP,
+        &banco::caixa::kSegmentoQ,
+        &banco::caixa::kTrailerLoteRemessa240,
+        &banco::caixa::kTrailerArquivoRemessa240,
+        &banco::caixa::kHeaderArquivoRetorno240,
+        &banco::caixa::kHeaderLoteRetorno240,
+        &banco::caixa::kSegmentoT,
+        &banco::caixa::kSegmentoU,
+        &banco::caixa::kHeaderRemessa400,
+        &banco::caixa::kDetalheRemessa400,
+        &banco::caixa::kHeaderRetorno400,
+        &banco::caixa::kDetalheRetorno400,
+    };
+    for (const banco::RegistroCobranca *registro : registros) catalogo.adiciona("cobranca", *registro);
+}
+
+} // namespace kf::boleto
