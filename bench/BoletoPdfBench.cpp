@@ -118,8 +118,8 @@ int main(int argc, char **argv) {
 
     const double pdfs = porSegundo(n, gerar), boletos = porSegundo(n, umPdf);
     const double paginasUm = porSegundo(n, brancasUm), paginasCada = porSegundo(n, brancasCada);
-    std::printf("titles: %d over %zu banks and the four templates (%d pages in the batch PDF)\n", n,
-                std::size(kBancos), lote.pageCount());
+    std::printf("titles: %d over %zu banks and the four templates (%d pages in the batch PDF)\n", n, std::size(kBancos),
+                lote.pageCount());
     std::printf("GerarPDF, one PDF a title:            %9.1f PDFs/s\n", pdfs);
     std::printf("filled, prepared, written as one PDF: %9.1f boletos/s (target 75)\n", boletos);
     std::printf("baseline, blank pages as one PDF:     %9.1f pages/s\n", paginasUm);

@@ -50,7 +50,8 @@ void fill(QSqlDatabase &db) {
     db.commit();
 }
 
-const QString kSelect = QStringLiteral("select nome, cidade, uf, obs, valor, juros, codigo, banco, emissao, vencimento from titulo");
+const QString kSelect =
+    QStringLiteral("select nome, cidade, uf, obs, valor, juros, codigo, banco, emissao, vencimento from titulo");
 
 } // namespace
 

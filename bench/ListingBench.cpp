@@ -31,7 +31,8 @@ void fill(db::MemoryDataset &data, int rows) {
     for (int i = 0; i < rows; ++i) {
         data.Append();
         data.FieldByName(QStringLiteral("CHAVE")).SetAsInteger(i + 1);
-        data.FieldByName(QStringLiteral("FORNECEDOR")).SetAsString(QStringLiteral("Fornecedor %1 Comércio Ltda").arg(i % 37));
+        data.FieldByName(QStringLiteral("FORNECEDOR"))
+            .SetAsString(QStringLiteral("Fornecedor %1 Comércio Ltda").arg(i % 37));
         data.FieldByName(QStringLiteral("VENCIMENTO")).SetAsDateTime(46023 + i % 365);
         data.FieldByName(QStringLiteral("VALOR")).SetAsFloat(1000.0 + i * 3.75);
         data.Post();
@@ -43,10 +44,11 @@ foundation::ListingGrid grid(db::DataSet &data) {
     foundation::ListingGrid g;
     g.DataSet = &data;
     using A = ui::TAlignment;
-    g.Columns = {{QStringLiteral("CHAVE"), QStringLiteral("Chave"), 60, A::taRightJustify, A::taRightJustify, true},
-                 {QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor"), 300, A::taLeftJustify, A::taLeftJustify, true},
-                 {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento"), 90, A::taLeftJustify, A::taLeftJustify, true},
-                 {QStringLiteral("VALOR"), QStringLiteral("Valor"), 100, A::taRightJustify, A::taRightJustify, true}};
+    g.Columns = {
+        {QStringLiteral("CHAVE"), QStringLiteral("Chave"), 60, A::taRightJustify, A::taRightJustify, true},
+        {QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor"), 300, A::taLeftJustify, A::taLeftJustify, true},
+        {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento"), 90, A::taLeftJustify, A::taLeftJustify, true},
+        {QStringLiteral("VALOR"), QStringLiteral("Valor"), 100, A::taRightJustify, A::taRightJustify, true}};
     return g;
 }
 
@@ -66,14 +68,16 @@ void BM_ListingToPdf(benchmark::State &state) {
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ListingToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

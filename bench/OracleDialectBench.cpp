@@ -23,18 +23,15 @@ const char *const kOracleSql = "SELECT L.*,\n"
                                "WHERE L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR (+)\n"
                                "AND P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)";
 
-int fetchAll(QSqlQuery &q)
-{
+int fetchAll(QSqlQuery &q) {
     int n = 0;
-    while (q.next())
-        ++n;
+    while (q.next()) ++n;
     return n;
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QSqlDatabase db = kf::host::CreateHostDatabase();
     kf::db::oracle::Run(db, "INSERT INTO KOVRA_FIN.LOG_REMESSA_PAGFOR VALUES (4, 12, 'CNPJ inválido')");
@@ -65,7 +62,8 @@ int main(int argc, char **argv)
     const double translatedMs = double(timer.nsecsElapsed()) / 1e6;
 
     const auto stats = kf::db::oracle::TranslationCacheStatistics();
-    std::printf("oracle dialect, %d runs of the remittance log report (%lld rows read)\n", kRuns, static_cast<long long>(rows));
+    std::printf("oracle dialect, %d runs of the remittance log report (%lld rows read)\n", kRuns,
+                static_cast<long long>(rows));
     std::printf("  native      %9.1f ms  (%.1f us per run)\n", nativeMs, nativeMs * 1000 / kRuns);
     std::printf("  translated  %9.1f ms  (%.1f us per run)\n", translatedMs, translatedMs * 1000 / kRuns);
     std::printf("  ratio       %9.2f  (at most 1.2 expected)\n", translatedMs / nativeMs);

@@ -47,9 +47,10 @@ void exec(QSqlQuery &q) {
 
 // Titles of the demo supplier with a valid CNPJ, paid by credit in account, DOC and Bradesco boleto.
 void preenche(QSqlDatabase &db) {
-    db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
-                                       " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
-                                       " (:p, 1, 1, TO_DATE('14/03/2026'), 900, 'A')"),
+    db::oracle::Run(db,
+                    QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                                   " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
+                                   " (:p, 1, 1, TO_DATE('14/03/2026'), 900, 'A')"),
                     {{QStringLiteral("p"), kPagamento}});
     db.transaction();
     QSqlQuery titulo(db), modalidade(db), item(db);
@@ -64,9 +65,10 @@ void preenche(QSqlDatabase &db) {
         " CARTEIRA, NOSSO_NUMERO, CAMPO_LIVRE, DIGITO_CODIGO_BARRA, CODIGO_INDICE, FATOR_VENCIMENTO, VALOR_DOCUMENTO)"
         " VALUES (?, ?, 237, ?, 'BENCH', '01', '7', ?, '2345', '6', '0098765', '4', 'CC', '9', '12345678901',"
         " '1234567890123456789012345', '1', '2', '1000', ?)")));
-    item.prepare(db::oracle::MapSchemaNames(QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
-                                " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
-                                " VALUES (?, ?, ?, ?)")));
+    item.prepare(db::oracle::MapSchemaNames(
+        QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                       " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                       " VALUES (?, ?, ?, ?)")));
     const char *modalidades[] = {"01", "03", "31"};
     for (int i = 1; i <= kItens; ++i) {
         const int chave = 100000 + i;

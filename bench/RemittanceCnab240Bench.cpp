@@ -77,20 +77,62 @@ struct Banco {
 };
 
 const Banco kBancos[] = {
-    {"generic CNAB 240", 104, host::demo::kContaCnab240, 900, kPerfilCNAB240, LeiauteCNAB240,
-     GeraPagamentoEletronicoCNAB240, {"01", "03", "05", "41", "43"}},
-    {"Banco do Brasil", 1, host::demo::kContaBrasil, 901, kPerfilBrasil, LeiauteBrasil, GeraPagamentoEletronicoBrasil,
-     {"01", "02", "03", "05", "10"}},
-    {"Real", 356, host::demo::kContaReal, 902, kPerfilReal, LeiauteReal, GeraPagamentoEletronicoReal,
-     {"01", "02", "03", "05", "10"}},
-    {"Itaú", 341, host::demo::kContaItau, 903, kPerfilItau, LeiauteItau, GeraPagamentoEletronicoItau,
+    {"generic CNAB 240",
+     104,
+     host::demo::kContaCnab240,
+     900,
+     kPerfilCNAB240,
+     LeiauteCNAB240,
+     GeraPagamentoEletronicoCNAB240,
      {"01", "03", "05", "41", "43"}},
-    {"Santander", 33, host::demo::kContaSantander, 904, kPerfilSantander, LeiauteSantander,
-     GeraPagamentoEletronicoSantander, {"01", "03", "05", "10", "20"}},
-    {"HSBC", 399, host::demo::kContaHsbc, 905, kPerfilHSBC, LeiauteHSBC, GeraPagamentoEletronicoHSBC,
+    {"Banco do Brasil",
+     1,
+     host::demo::kContaBrasil,
+     901,
+     kPerfilBrasil,
+     LeiauteBrasil,
+     GeraPagamentoEletronicoBrasil,
+     {"01", "02", "03", "05", "10"}},
+    {"Real",
+     356,
+     host::demo::kContaReal,
+     902,
+     kPerfilReal,
+     LeiauteReal,
+     GeraPagamentoEletronicoReal,
+     {"01", "02", "03", "05", "10"}},
+    {"Itaú",
+     341,
+     host::demo::kContaItau,
+     903,
+     kPerfilItau,
+     LeiauteItau,
+     GeraPagamentoEletronicoItau,
+     {"01", "03", "05", "41", "43"}},
+    {"Santander",
+     33,
+     host::demo::kContaSantander,
+     904,
+     kPerfilSantander,
+     LeiauteSantander,
+     GeraPagamentoEletronicoSantander,
+     {"01", "03", "05", "10", "20"}},
+    {"HSBC",
+     399,
+     host::demo::kContaHsbc,
+     905,
+     kPerfilHSBC,
+     LeiauteHSBC,
+     GeraPagamentoEletronicoHSBC,
      {"01", "02", "03", "05", "07"}},
-    {"Bradesco CNAB 240", 237, host::demo::kContaBradescoCnab240, 906, kPerfilBradescoCNAB240, LeiauteBradescoCNAB240,
-     GeraPagamentoEletronicoBradescoCNAB240, {"01", "02", "03", "41", "43"}},
+    {"Bradesco CNAB 240",
+     237,
+     host::demo::kContaBradescoCnab240,
+     906,
+     kPerfilBradescoCNAB240,
+     LeiauteBradescoCNAB240,
+     GeraPagamentoEletronicoBradescoCNAB240,
+     {"01", "02", "03", "41", "43"}},
 };
 
 QSqlQuery preparada(QSqlDatabase &db, const char *sql) {
@@ -106,15 +148,17 @@ void exec(QSqlQuery &q) {
 // Titles of the demo supplier with a valid CNPJ, paid by credit: the bank's five modalities with
 // service types 01, 05, 10 and 30.
 void preenche(QSqlDatabase &db, const Banco &banco) {
-    db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
-                                       " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
-                                       " (:p, 1, :c, TO_DATE('14/03/2026'), :p, 'A')"),
+    db::oracle::Run(db,
+                    QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                                   " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
+                                   " (:p, 1, :c, TO_DATE('14/03/2026'), :p, 'A')"),
                     {{QStringLiteral("p"), banco.pagamento}, {QStringLiteral("c"), banco.conta}});
     db.transaction();
     QSqlQuery titulo = preparada(
-        db, "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
-            " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, ABATIMENTO)"
-            " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, ?, ?)");
+        db,
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+        " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, ABATIMENTO)"
+        " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, ?, ?)");
     QSqlQuery modalidade = preparada(
         db, "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
             " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
@@ -189,7 +233,9 @@ void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, c
         bloco += "\r\n";
         if (bloco.size() >= 128 * 1024) escreve();
     };
-    const auto trailer = [&]() { monta(leiaute.formaTrailerLote ? *leiaute.formaTrailerLote(ctx()) : *leiaute.trailerLote); };
+    const auto trailer = [&]() {
+        monta(leiaute.formaTrailerLote ? *leiaute.formaTrailerLote(ctx()) : *leiaute.trailerLote);
+    };
     monta(*leiaute.headerArquivo);
     monta(*leiaute.headerLote);
     db::Query &arquivo = *envio.Q_Arquivo;
@@ -227,14 +273,16 @@ void constroi(TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute, c
 
 // The item query and every batch's query of the payment, as the generator sends them, on raw SQLite.
 void mediaSqlite(QSqlDatabase &banco, TF_Enviar_Pagamento_Banco &envio, const LeiauteCnab240 &leiaute) {
-    const QVariantMap pagamento{
-        {QStringLiteral("sequencial_pagamento"), envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()},
-        {QStringLiteral("data_pagamento"), envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime()}};
+    const QVariantMap pagamento{{QStringLiteral("sequencial_pagamento"),
+                                 envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()},
+                                {QStringLiteral("data_pagamento"),
+                                 envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime()}};
     qint64 linhas = 0;
     const double itens = bench::sqliteBruto(banco, envio.SQLBaseArquivo, pagamento, linhas);
     db::Query &lotes = *envio.Q_Lote;
     lotes.Close();
-    lotes.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamento.value(QStringLiteral("sequencial_pagamento")).toDouble());
+    lotes.ParamByName(QStringLiteral("sequencial_pagamento"))
+        .SetAsFloat(pagamento.value(QStringLiteral("sequencial_pagamento")).toDouble());
     lotes.Open();
     const LinhaConsulta lote(lotes);
     double porLote = 0;
@@ -244,12 +292,13 @@ void mediaSqlite(QSqlDatabase &banco, TF_Enviar_Pagamento_Banco &envio, const Le
         QVariantMap p = pagamento;
         p.insert(QStringLiteral("modalidade_pagamento"), lote.text(QStringLiteral("modalidade_pagamento")));
         p.insert(QStringLiteral("finalidade_doc"), lote.text(QStringLiteral("finalidade_doc")));
-        porLote += bench::sqliteBruto(banco, envio.SQLBaseArquivo + leiaute.consultaLote(lote).join(QLatin1Char('\n')), p,
-                               linhasLotes);
+        porLote += bench::sqliteBruto(banco, envio.SQLBaseArquivo + leiaute.consultaLote(lote).join(QLatin1Char('\n')),
+                                      p, linhasLotes);
     }
     std::printf("  raw SQLite, the same statements: item query %.3f s (%lld rows), %d batch queries %.3f s (%lld rows);"
                 " together %.3f s\n",
-                itens, static_cast<long long>(linhas), n, porLote, static_cast<long long>(linhasLotes), itens + porLote);
+                itens, static_cast<long long>(linhas), n, porLote, static_cast<long long>(linhasLotes),
+                itens + porLote);
 }
 
 void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &diretorio, bench::Impressas &mensagens);
@@ -317,25 +366,42 @@ void mede(QSqlDatabase &banco, const QString &diretorio, const Banco &b, bool so
 
 // The same records from the payment's item query: built, written through the remittance text file
 // in the frame's blocks and checked, against plain QFile writing of the same bytes.
-void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &diretorio, bench::Impressas &mensagens) {
+void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &diretorio,
+               bench::Impressas &mensagens) {
     envio.Q_Arquivo->Close();
     envio.Q_Arquivo->SQL.SetText(envio.SQLBaseArquivo);
     envio.Q_Arquivo->Open();
     auto t0 = std::chrono::steady_clock::now();
     {
         // The columns segments A and B and the amounts read, each once per item, as text.
-        static const QString colunas[] = {
-            QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("codigo_banco_fornecedor"),
-            QStringLiteral("codigo_agencia_fornecedor"), QStringLiteral("digito_agencia_fornecedor"),
-            QStringLiteral("conta_corrente"), QStringLiteral("digito_conta_corrente"),
-            QStringLiteral("razao_social_favorecido"), QStringLiteral("tipo"), QStringLiteral("sequencial_item_pagamento"),
-            QStringLiteral("COMP_TIPO_SERVICO"), QStringLiteral("finalidade_doc"),
-            QStringLiteral("tipo_conta_titulo_pagar"), QStringLiteral("tipo_pessoa_favorecido"),
-            QStringLiteral("cnpj_favorecido"), QStringLiteral("endereco_fornecedor"), QStringLiteral("BAIRRO_FORNECEDOR"),
-            QStringLiteral("CIDADE_FORNECEDOR"), QStringLiteral("CEP_FORNECEDOR"), QStringLiteral("UF_FORNECEDOR"),
-            QStringLiteral("data_vencimento_sem_formato"), QStringLiteral("ABATIMENTO"), QStringLiteral("VALOR_MORA"),
-            QStringLiteral("VALOR_BRUTO"), QStringLiteral("DESPESAS"), QStringLiteral("TAXA_BOLETO"),
-            QStringLiteral("MULTA"), QStringLiteral("DATA_DESCONTO1"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL")};
+        static const QString colunas[] = {QStringLiteral("CODIGO_COMPENSACAO"),
+                                          QStringLiteral("codigo_banco_fornecedor"),
+                                          QStringLiteral("codigo_agencia_fornecedor"),
+                                          QStringLiteral("digito_agencia_fornecedor"),
+                                          QStringLiteral("conta_corrente"),
+                                          QStringLiteral("digito_conta_corrente"),
+                                          QStringLiteral("razao_social_favorecido"),
+                                          QStringLiteral("tipo"),
+                                          QStringLiteral("sequencial_item_pagamento"),
+                                          QStringLiteral("COMP_TIPO_SERVICO"),
+                                          QStringLiteral("finalidade_doc"),
+                                          QStringLiteral("tipo_conta_titulo_pagar"),
+                                          QStringLiteral("tipo_pessoa_favorecido"),
+                                          QStringLiteral("cnpj_favorecido"),
+                                          QStringLiteral("endereco_fornecedor"),
+                                          QStringLiteral("BAIRRO_FORNECEDOR"),
+                                          QStringLiteral("CIDADE_FORNECEDOR"),
+                                          QStringLiteral("CEP_FORNECEDOR"),
+                                          QStringLiteral("UF_FORNECEDOR"),
+                                          QStringLiteral("data_vencimento_sem_formato"),
+                                          QStringLiteral("ABATIMENTO"),
+                                          QStringLiteral("VALOR_MORA"),
+                                          QStringLiteral("VALOR_BRUTO"),
+                                          QStringLiteral("DESPESAS"),
+                                          QStringLiteral("TAXA_BOLETO"),
+                                          QStringLiteral("MULTA"),
+                                          QStringLiteral("DATA_DESCONTO1"),
+                                          QStringLiteral("DATA_VENCIMENTO_ORIGINAL")};
         const LinhaConsulta item(*envio.Q_Arquivo);
         qsizetype n = 0;
         for (envio.Q_Arquivo->First(); !envio.Q_Arquivo->Eof(); envio.Q_Arquivo->Next())
@@ -377,8 +443,9 @@ void registros(TF_Enviar_Pagamento_Banco &envio, const Banco &b, const QString &
     const double validado = construcao + escrita + verificacao;
     std::printf("reading the %d rows' columns the records read, as text, alone %.3f s\n", kItens, caminhada);
     std::printf("the batch query opened before them %.3f s\n", consultaLotes);
-    std::printf("records built on the processor %.3f s (%.2f us a record; what a shared machine's other work leaves out)\n",
-                cpuConstrucao, cpuConstrucao * 1e6 / double(textos.size()));
+    std::printf(
+        "records built on the processor %.3f s (%.2f us a record; what a shared machine's other work leaves out)\n",
+        cpuConstrucao, cpuConstrucao * 1e6 / double(textos.size()));
     std::printf("%lld records: built %.3f s, written %.3f s, checked %.3f s; with validation %.3f s (%.0f items/s, "
                 "target: at least 100000)\n",
                 static_cast<long long>(textos.size()), construcao, escrita, verificacao, validado, kItens / validado);
@@ -406,6 +473,7 @@ int main(int argc, char **argv) {
     const QString escolhido = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool soRegistros = argc > 2 && QByteArray(argv[2]) == "records";
     for (const Banco &b : kBancos)
-        if (QString::fromUtf8(b.nome).startsWith(escolhido, Qt::CaseInsensitive)) mede(banco, diretorio, b, soRegistros);
+        if (QString::fromUtf8(b.nome).startsWith(escolhido, Qt::CaseInsensitive))
+            mede(banco, diretorio, b, soRegistros);
     return 0;
 }

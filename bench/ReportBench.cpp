@@ -60,7 +60,8 @@ void buildListing(Report &report, DataPipeline &rows) {
         auto *text = detail->add<DBText>();
         text->DataField = QString::fromUtf8(c.field);
         text->Mask = c.alignment == Alignment::Right && text->DataField != QLatin1String("CHAVE")
-                         ? QStringLiteral("##,##0.00") : QString();
+                         ? QStringLiteral("##,##0.00")
+                         : QString();
         for (TextElement *e : {static_cast<TextElement *>(label), static_cast<TextElement *>(text)}) {
             e->Left = left;
             e->Width = c.width;

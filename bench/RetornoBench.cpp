@@ -76,10 +76,10 @@ void escreveArquivo(const QString &caminho) {
 }
 
 void preencheItens(QSqlDatabase &db) {
-    const QString sql = db::oracle::ToSqlite(QStringLiteral(
-                                                 "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
-                                                 " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
-                                                 " VALUES (:i, 900, :t, :m)"))
+    const QString sql = db::oracle::ToSqlite(
+                            QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                                           " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                                           " VALUES (:i, 900, :t, :m)"))
                             .front()
                             .text;
     db.transaction();
@@ -134,7 +134,8 @@ void imprime(const char *nome, double s, int linhas) {
 double processador() {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
 }
 
 // The clock, the processor time and the page faults of a run.
@@ -184,8 +185,8 @@ int main(int argc, char **argv) {
     // "reader" on the command line: the reader's own reading and plain QFile reading alone.
     const bool soLeitura = argc > 1 && qstrcmp(argv[1], "reader") == 0;
     if (!soLeitura) preencheItens(banco);
-    std::printf("generic CNAB 240 return, %d lines (%d details), items in the host database (SQLite file):\n",
-                kLinhas, kDetalhes);
+    std::printf("generic CNAB 240 return, %d lines (%d details), items in the host database (SQLite file):\n", kLinhas,
+                kDetalhes);
 
     // 1. End to end through the loaded library, as the host calls it.
     double endToEnd = 0;
@@ -197,7 +198,8 @@ int main(int argc, char **argv) {
             return 0;
         }
         reinterpret_cast<kovrafin::DBSyncProc>(dlsym(lib, "DBSync"))(nullptr, &banco, nullptr);
-        const auto leitor = reinterpret_cast<kovrafin::ProcessarRetornoProc>(dlsym(lib, "ex_processar_retorno_cnab240"));
+        const auto leitor =
+            reinterpret_cast<kovrafin::ProcessarRetornoProc>(dlsym(lib, "ex_processar_retorno_cnab240"));
         db::Database baseHost;
         baseHost.SetDatabaseName(kBaseHost);
         baseHost.AttachHandle(banco);
@@ -271,8 +273,8 @@ int main(int argc, char **argv) {
                 tamanho += l.size();
                 if (cortaCampos)
                     for (Posicao p : {j.item, j.fornecedor, j.banco, j.valorDocumento, j.valorPagamento, j.vencimento,
-                                      j.pagamento, j.codigos[0], j.codigos[1], j.codigos[2], j.codigos[3],
-                                      j.codigos[4], kRetornoCNAB240.codigoBanco})
+                                      j.pagamento, j.codigos[0], j.codigos[1], j.codigos[2], j.codigos[3], j.codigos[4],
+                                      kRetornoCNAB240.codigoBanco})
                         tamanho += Campo(l, p).size();
                 return true;
             });
@@ -313,11 +315,11 @@ int main(int argc, char **argv) {
     double base = 0;
     if (!soLeitura) {
         const auto &consulta = kRetornoCNAB240.consultas[kConsultaTitulo].sql;
-        const QString sql = db::oracle::ToSqlite(QString::fromUtf8(consulta[0]) + QLatin1Char('\n') +
-                                                 QString::fromUtf8(consulta[1]) + QLatin1Char('\n') +
-                                                 QString::fromUtf8(consulta[2]))
-                                .front()
-                                .text;
+        const QString sql =
+            db::oracle::ToSqlite(QString::fromUtf8(consulta[0]) + QLatin1Char('\n') + QString::fromUtf8(consulta[1]) +
+                                 QLatin1Char('\n') + QString::fromUtf8(consulta[2]))
+                .front()
+                .text;
         const auto t0 = std::chrono::steady_clock::now();
         QFile f(arquivo);
         f.open(QIODevice::ReadOnly);

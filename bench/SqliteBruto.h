@@ -17,7 +17,8 @@ namespace kf::bench {
 
 // Seconds of the statement; its rows are added to linhas. Parameters are looked up by their lower-case
 // name without the colon.
-inline double sqliteBrutoTraduzido(QSqlDatabase &banco, const QString &sqlite, const QVariantMap &parametros, qint64 &linhas) {
+inline double sqliteBrutoTraduzido(QSqlDatabase &banco, const QString &sqlite, const QVariantMap &parametros,
+                                   qint64 &linhas) {
     const QByteArray texto = sqlite.toUtf8();
     sqlite3 *h = db::oracle::SqliteHandle(banco);
     const auto t0 = std::chrono::steady_clock::now();
@@ -42,10 +43,17 @@ inline double sqliteBrutoTraduzido(QSqlDatabase &banco, const QString &sqlite, c
         ++linhas;
         for (int c = 0; c < colunas; ++c) {
             switch (sqlite3_column_type(s, c)) {
-            case SQLITE_TEXT: bytes += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0); break;
-            case SQLITE_FLOAT: bytes += sqlite3_column_double(s, c) > 0; break;
-            case SQLITE_INTEGER: bytes += sqlite3_column_int64(s, c) > 0; break;
-            default: break;
+            case SQLITE_TEXT:
+                bytes += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
+                break;
+            case SQLITE_FLOAT:
+                bytes += sqlite3_column_double(s, c) > 0;
+                break;
+            case SQLITE_INTEGER:
+                bytes += sqlite3_column_int64(s, c) > 0;
+                break;
+            default:
+                break;
             }
         }
     }

@@ -32,13 +32,11 @@ constexpr int kTitulos = 20000;
 constexpr int kPrimeiro = 100000;
 constexpr int kRepeticoes = 5;
 
-double seconds(std::chrono::steady_clock::time_point from)
-{
+double seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-double processor()
-{
+double processor() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
@@ -48,8 +46,7 @@ double processor()
 struct Tempos {
     std::vector<double> relogio, cpu;
 
-    template <typename F> void mede(F &&passo)
-    {
+    template <typename F> void mede(F &&passo) {
         const auto inicio = std::chrono::steady_clock::now();
         const double cpu0 = processor();
         passo();
@@ -57,15 +54,13 @@ struct Tempos {
         relogio.push_back(seconds(inicio));
     }
     static double menor(std::vector<double> v) { return *std::min_element(v.begin(), v.end()); }
-    static double mediana(std::vector<double> v)
-    {
+    static double mediana(std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     }
 };
 
-void imprime(const char *passo, int linhas, const Tempos &t)
-{
+void imprime(const char *passo, int linhas, const Tempos &t) {
     std::printf("%-28s %6d rows, least %.3f s (processor %.3f s), median %.3f s (processor %.3f s)\n", passo, linhas,
                 Tempos::menor(t.relogio), Tempos::menor(t.cpu), Tempos::mediana(t.relogio), Tempos::mediana(t.cpu));
 }
@@ -73,8 +68,7 @@ void imprime(const char *passo, int linhas, const Tempos &t)
 // Open titles due ahead, as the demo's: two companies, the national currency and the dollar, the
 // kinds DUP and TIT; every tenth with two modalities, every twentieth with a payment and an
 // electronic-payment item without a return.
-void preenche(QSqlDatabase &db)
-{
+void preenche(QSqlDatabase &db) {
     db.transaction();
     QSqlQuery titulo(db), modalidade(db), pagamento(db), item(db);
     titulo.prepare(db::oracle::MapSchemaNames(QStringLiteral(
@@ -107,14 +101,14 @@ void preenche(QSqlDatabase &db)
         titulo.addBindValue(hoje + 1 + i % 60);
         titulo.addBindValue(hoje + 1 + i % 60);
         titulo.addBindValue(empresa);
-        if (!titulo.exec())
-            std::printf("insert failed\n");
+        if (!titulo.exec()) std::printf("insert failed\n");
         if (i % 10 == 0)
             for (int m = 0; m < 2; ++m) {
                 modalidade.addBindValue(chave * 2 + m);
                 modalidade.addBindValue(chave);
                 modalidade.addBindValue(m ? QStringLiteral("31") : QStringLiteral("01"));
-                modalidade.addBindValue(m ? QStringLiteral("TITULOS DE TERCEIROS") : QStringLiteral("CREDITO EM CONTA"));
+                modalidade.addBindValue(m ? QStringLiteral("TITULOS DE TERCEIROS")
+                                          : QStringLiteral("CREDITO EM CONTA"));
                 modalidade.exec();
             }
         if (i % 20 == 0) {
@@ -132,8 +126,7 @@ void preenche(QSqlDatabase &db)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     host::HostDatabaseOptions opcoes;
@@ -164,7 +157,8 @@ int main(int argc, char **argv)
         const db::Param &p = lista->Q_TituloPagar->Params().Items(i);
         const bool texto = p.DataType() == db::FieldType::String || p.DataType() == db::FieldType::Memo;
         if (!p.IsNull() && !(texto && p.Value().toString().isEmpty()))
-            parametros.insert(p.Name().toLower(), texto ? QVariant(p.Value().toString()) : QVariant(p.Value().toDouble()));
+            parametros.insert(p.Name().toLower(),
+                              texto ? QVariant(p.Value().toString()) : QVariant(p.Value().toDouble()));
     }
     Tempos pesquisa, plano, bruto, planoBruto;
     qint64 linhasBrutas = 0, linhasPlanoBruto = 0;
@@ -188,7 +182,8 @@ int main(int argc, char **argv)
     std::printf("the list takes %.1fx the plain select (least), %.1fx (median); processor %.1fx and %.1fx\n",
                 Tempos::menor(pesquisa.relogio) / Tempos::menor(plano.relogio),
                 Tempos::mediana(pesquisa.relogio) / Tempos::mediana(plano.relogio),
-                Tempos::menor(pesquisa.cpu) / Tempos::menor(plano.cpu), Tempos::mediana(pesquisa.cpu) / Tempos::mediana(plano.cpu));
+                Tempos::menor(pesquisa.cpu) / Tempos::menor(plano.cpu),
+                Tempos::mediana(pesquisa.cpu) / Tempos::mediana(plano.cpu));
     std::printf("the list takes %.2fx its own statement on raw SQLite (least), %.2fx (median);"
                 " on raw SQLite the list's statement takes %.1fx the plain one (least)\n",
                 Tempos::menor(pesquisa.relogio) / Tempos::menor(bruto.relogio),

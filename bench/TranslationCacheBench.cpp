@@ -17,17 +17,14 @@ namespace {
 
 constexpr int kCriteria = 100000;
 
-double residentMiB()
-{
+double residentMiB() {
     QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
 }
 
-QString criterion(int i)
-{
+QString criterion(int i) {
     return QStringLiteral("SELECT * FROM ( SELECT K, NOME FROM KOVRA_FIN.TITULO) X where (NOME LIKE 'CLIENTE %1%' "
                           "AND K > %2) and 1 = 0")
         .arg(i)
@@ -36,8 +33,7 @@ QString criterion(int i)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
     db.setDatabaseName(QStringLiteral(":memory:"));

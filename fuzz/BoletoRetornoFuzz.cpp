@@ -20,13 +20,17 @@ QString linha(int tamanho, std::initializer_list<std::pair<int, const char *>> c
 
 QStringList cabecalho(int modelo) {
     switch (modelo) {
-    case 0: return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, "150325"}, {109, "00001"}})};
-    case 1: return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "653"}, {95, "150325"}, {109, "00001"}})};
-    case 2: return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "104"}, {95, "150325"}, {390, "00001"}})};
+    case 0:
+        return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, "150325"}, {109, "00001"}})};
+    case 1:
+        return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "653"}, {95, "150325"}, {109, "00001"}})};
+    case 2:
+        return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "104"}, {95, "150325"}, {390, "00001"}})};
     case 3:
         return {linha(240, {{1, "10400000"}, {143, "2"}}),
                 linha(240, {{1, "10400011"}, {9, "T01"}, {184, "00000001"}, {192, "15032025"}})};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -36,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const bool registrados = (RegisterBancos(), true);
     (void)registrados;
     if (size < 1) return 0;
-    const int modelo = data[0] % 5;    // 4: no template, the input alone
+    const int modelo = data[0] % 5;      // 4: no template, the input alone
     const bool ajustar = data[0] & 0x10; // pad or cut every line to the layout's length
     const int tamanho = modelo == 3 ? 240 : 400;
     QStringList linhas = cabecalho(modelo);

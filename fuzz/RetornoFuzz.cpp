@@ -54,8 +54,7 @@ QList<QList<QByteArray>> modelos() {
                 {linha({{1, "39900000"}, {181, "1"}}), linha({{1, "39900011"}, {10, "50"}, {12, "41"}})},
                 {linha({{1, "39900000"}, {181, "0"}})}};
     if (kNome == "unibanco") return {{linha({{1, "0"}})}};
-    if (kNome == "safra")
-        return {{linha({{1, "02"}})}, {linha({{1, "01"}})}}; // "1" at 2: a remittance, refused
+    if (kNome == "safra") return {{linha({{1, "02"}})}, {linha({{1, "01"}})}}; // "1" at 2: a remittance, refused
     return {{linha({{1, "34100000"}, {143, "2"}}), linha({{1, "34100011"}, {12, "03"}})},
             {linha({{1, "03300000"}, {143, "1"}})}, // a remittance: Santander refuses it
             {linha({{1, "34100011"}, {12, "41"}})}};

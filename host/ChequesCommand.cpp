@@ -28,35 +28,33 @@ namespace {
 void printQueue(QWidget *window, const QString &step) {
     QTextStream out(stdout);
     QTableView *grid = window->findChild<QTableView *>();
-    if (!grid)
-        missing("grid");
+    if (!grid) missing("grid");
     QAbstractItemModel *m = grid->model();
     out << "== " << step << ": " << m->rowCount() << " cheques" << Qt::endl;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->data(m->index(r, c)).toString();
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->data(m->index(r, c)).toString();
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
 }
 
 void printEdits(QWidget *window, const QStringList &labels) {
     QTextStream out(stdout);
-    for (const QString &l : labels)
-        out << l << ": " << editUnder(window, l)->text() << Qt::endl;
+    for (const QString &l : labels) out << l << ": " << editUnder(window, l)->text() << Qt::endl;
 }
 
 // The cheque movements of an account with their numbers and payees, as the database holds them.
 void printMovements(QSqlDatabase &db, int account) {
     QTextStream out(stdout);
-    QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO, NOMINAL"
-                                                     "  FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
-                                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = %1 AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'"
-                                                     " ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO")
-                                          .arg(account));
+    QSqlQuery q =
+        db::oracle::Run(db, QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO, NOMINAL"
+                                           "  FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
+                                           " WHERE SEQUENCIAL_CONTA_CORRENTE = %1 AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'"
+                                           " ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO")
+                                .arg(account));
     while (q.next())
-        out << "Movimento " << q.value(0).toLongLong() << ": " << q.value(1).toString() << " | " << q.value(2).toString()
-            << Qt::endl;
+        out << "Movimento " << q.value(0).toLongLong() << ": " << q.value(1).toString() << " | "
+            << q.value(2).toString() << Qt::endl;
 }
 
 QToolButton *button(QWidget *window, const QString &caption) { return withText<QToolButton>(window, caption); }
@@ -101,16 +99,13 @@ void receipts(void *library, QWidget *window) {
 
 int Cheques(void *library, QSqlDatabase &db, const QString &databasePath, bool headless) {
     auto *entry = reinterpret_cast<kovrafin::ImpressaoChequePelvoraProc>(dlsym(library, "ex_impressao_cheque_pelvora"));
-    if (!entry)
-        throw std::runtime_error("entry point missing: ex_impressao_cheque_pelvora");
+    if (!entry) throw std::runtime_error("entry point missing: ex_impressao_cheque_pelvora");
     const QString folder = PrinterFolder(databasePath);
     entry(nullptr, false);
     QWidget *window = shownWindow(QStringLiteral("Impressão dos Cheques"));
-    if (!window)
-        missing("window");
+    if (!window) missing("window");
     if (!headless) {
-        while (window->isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (window->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return 0;
     }
 
@@ -121,7 +116,8 @@ int Cheques(void *library, QSqlDatabase &db, const QString &databasePath, bool h
     out << "Foco em Banco: " << (banco->hasFocus() ? "sim" : "não") << Qt::endl;
     out << "== Banco 1" << Qt::endl;
     typeInto(banco, QStringLiteral("1"));
-    printEdits(window, {QString::fromUtf8("Agência"), QStringLiteral("Conta"), QStringLiteral("Inicial"), QStringLiteral("Final")});
+    printEdits(window, {QString::fromUtf8("Agência"), QStringLiteral("Conta"), QStringLiteral("Inicial"),
+                        QStringLiteral("Final")});
     click(withText<QToolButton>(window, QStringLiteral("Executa a consulta")));
     printQueue(window, QStringLiteral("Fila da conta 3"));
     printRun(library, db, window, folder);

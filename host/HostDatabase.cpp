@@ -25,14 +25,11 @@ namespace kf::host {
 
 namespace {
 
-void runAll(QSqlDatabase &db, const QStringList &statements)
-{
-    for (const QString &sql : statements)
-        db::oracle::Run(db, sql);
+void runAll(QSqlDatabase &db, const QStringList &statements) {
+    for (const QString &sql : statements) db::oracle::Run(db, sql);
 }
 
-bool hasSchema(QSqlDatabase &db)
-{
+bool hasSchema(QSqlDatabase &db) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KOVRA.KOVRA_SESSION'")))
         throw rtl::EDatabaseError(q.lastError().text());
@@ -42,8 +39,7 @@ bool hasSchema(QSqlDatabase &db)
 // The tables of a database with their columns and declared types, and its sequences (no columns).
 using Layout = std::map<QString, std::map<QString, QString>>;
 
-Layout layoutOf(sqlite3 *h)
-{
+Layout layoutOf(sqlite3 *h) {
     static const char *const sql[] = {
         "SELECT m.name, upper(p.name), upper(p.type) FROM main.sqlite_master m, pragma_table_info(m.name, 'main') p"
         " WHERE m.type = 'table' AND instr(m.name, '.') > 0",
@@ -58,11 +54,12 @@ Layout layoutOf(sqlite3 *h)
             sqlite3_finalize(st);
             continue;
         }
-        auto column = [st](int i) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
+        auto column = [st](int i) {
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+        };
         while (sqlite3_step(st) == SQLITE_ROW) {
             auto &columns = out[column(0)];
-            if (sqlite3_column_type(st, 1) != SQLITE_NULL)
-                columns[column(1)] = column(2);
+            if (sqlite3_column_type(st, 1) != SQLITE_NULL) columns[column(1)] = column(2);
         }
         sqlite3_finalize(st);
     }
@@ -70,16 +67,14 @@ Layout layoutOf(sqlite3 *h)
 }
 
 // What this build's schema has: made once in a private in-memory database.
-const Layout &currentLayout()
-{
+const Layout &currentLayout() {
     static const Layout layout = [] {
         const QString name = QStringLiteral("kovra_host_layout_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         Layout l;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(QStringLiteral(":memory:"));
-            if (!db.open())
-                throw rtl::EDatabaseError(db.lastError().text());
+            if (!db.open()) throw rtl::EDatabaseError(db.lastError().text());
             db::oracle::Install(db, DialectNames());
             runAll(db, SchemaStatements());
             runAll(db, StoredItemStatements(db));
@@ -94,8 +89,7 @@ const Layout &currentLayout()
 
 // The tables, columns (with the type they now have when it changed) and sequences of this build that
 // the database lacks.
-QStringList missingFrom(const Layout &file)
-{
+QStringList missingFrom(const Layout &file) {
     QStringList missing;
     for (const auto &[table, columns] : currentLayout()) {
         const auto found = file.find(table);
@@ -116,8 +110,7 @@ QStringList missingFrom(const Layout &file)
 
 } // namespace
 
-const db::oracle::HostNames &DialectNames()
-{
+const db::oracle::HostNames &DialectNames() {
     static const db::oracle::HostNames names{
         {
             QStringLiteral("KOVRA"),
@@ -137,26 +130,20 @@ const db::oracle::HostNames &DialectNames()
     return names;
 }
 
-QStringList EarlierLayoutFiles(const QString &path)
-{
+QStringList EarlierLayoutFiles(const QString &path) {
     QStringList found;
-    if (path.isEmpty())
-        return found;
+    if (path.isEmpty()) return found;
     for (const QString &schema : DialectNames().schemas) {
         const QString sibling = path + u'.' + schema.toLower();
-        if (QFileInfo::exists(sibling))
-            found << sibling;
+        if (QFileInfo::exists(sibling)) found << sibling;
     }
-    if (!found.isEmpty() && QFileInfo::exists(path))
-        found.prepend(path);
+    if (!found.isEmpty() && QFileInfo::exists(path)) found.prepend(path);
     return found;
 }
 
-void RefuseEarlierLayout(const QString &path)
-{
+void RefuseEarlierLayout(const QString &path) {
     const QStringList files = EarlierLayoutFiles(path);
-    if (files.isEmpty())
-        return;
+    if (files.isEmpty()) return;
     throw rtl::EDatabaseError(
         QStringLiteral("The database layout changed: every schema now lives in one file, but %1 holds the earlier "
                        "layout, a file per schema. Nothing was opened. Remove these files to start a new database "
@@ -164,23 +151,19 @@ void RefuseEarlierLayout(const QString &path)
             .arg(path, files.join(QLatin1String(", "))));
 }
 
-QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
-{
+QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options) {
     RefuseEarlierLayout(options.path);
-    if (QSqlDatabase::contains(options.connectionName))
-        QSqlDatabase::removeDatabase(options.connectionName);
+    if (QSqlDatabase::contains(options.connectionName)) QSqlDatabase::removeDatabase(options.connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), options.connectionName);
     db.setDatabaseName(options.path.isEmpty() ? QStringLiteral(":memory:") : options.path);
-    if (!db.open())
-        throw rtl::EDatabaseError(db.lastError().text());
+    if (!db.open()) throw rtl::EDatabaseError(db.lastError().text());
     // A file an earlier build made is read before anything is written into it.
     if (!options.path.isEmpty() && hasSchema(db)) {
         const QStringList missing = missingFrom(layoutOf(db::oracle::SqliteHandle(db)));
         if (!missing.isEmpty()) {
             constexpr int kNamed = 12;
             QString lacks = missing.mid(0, kNamed).join(QLatin1String(", "));
-            if (missing.size() > kNamed)
-                lacks += QStringLiteral(" and %1 more").arg(missing.size() - kNamed);
+            if (missing.size() > kNamed) lacks += QStringLiteral(" and %1 more").arg(missing.size() - kNamed);
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(options.connectionName);
@@ -197,8 +180,7 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
     RegisterCostPackages(db);
     if (!hasSchema(db)) {
         // one transaction: a new database is complete or absent, and a file is written once
-        if (!db.transaction())
-            throw rtl::EDatabaseError(db.lastError().text());
+        if (!db.transaction()) throw rtl::EDatabaseError(db.lastError().text());
         runAll(db, SchemaStatements());
         if (options.demo == DemoData::Yes) {
             QString dir = options.remittanceDirectory;
@@ -211,28 +193,25 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options)
         }
         // after the demo rows: the stored item rows are filled at once, not row by row
         runAll(db, StoredItemStatements(db));
-        if (!db.commit())
-            throw rtl::EDatabaseError(db.lastError().text());
+        if (!db.commit()) throw rtl::EDatabaseError(db.lastError().text());
     }
-    if (options.demo == DemoData::Yes)
-        SetSessionCompany(db, demo::kEmpresa);
+    if (options.demo == DemoData::Yes) SetSessionCompany(db, demo::kEmpresa);
     return db;
 }
 
-void SetSessionCompany(QSqlDatabase &db, double company)
-{
+void SetSessionCompany(QSqlDatabase &db, double company) {
     db::oracle::Run(db, QStringLiteral("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(:empresa); END;"),
                     {{QStringLiteral("empresa"), company}});
 }
 
-void WriteSessionParameters(QSqlDatabase &db, const QList<QPair<QString, QString>> &parameters)
-{
+void WriteSessionParameters(QSqlDatabase &db, const QList<QPair<QString, QString>> &parameters) {
     int position = 0;
     for (const auto &p : parameters)
-        db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, :value, :pos)"),
-                        {{QStringLiteral("name"), QStringLiteral("*BDE*") + p.first},
-                         {QStringLiteral("value"), p.second},
-                         {QStringLiteral("pos"), ++position}});
+        db::oracle::Run(
+            db, QStringLiteral("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:name, :value, :pos)"),
+            {{QStringLiteral("name"), QStringLiteral("*BDE*") + p.first},
+             {QStringLiteral("value"), p.second},
+             {QStringLiteral("pos"), ++position}});
 }
 
 } // namespace kf::host

@@ -18,7 +18,7 @@ enum class DemoData { No, Yes };
 
 struct HostDatabaseOptions {
     QString connectionName = QStringLiteral("kovra_host");
-    QString path;                // empty: in memory; else the one file that holds every schema
+    QString path; // empty: in memory; else the one file that holds every schema
     DemoData demo = DemoData::Yes;
     QString remittanceDirectory; // of the demo accounts; empty: a folder in the system's temporary folder
 };

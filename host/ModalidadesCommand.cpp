@@ -40,69 +40,60 @@ namespace kf::hostapp {
 namespace {
 
 // The modality tab as a user reads it: "Valor Carteira" and the grid's rows, under "== step".
-void printTab(QWidget *editor, const QString &step)
-{
+void printTab(QWidget *editor, const QString &step) {
     QTextStream out(stdout);
     QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
     QAbstractItemModel *m = grid->model();
     out << "== " << step << ": " << m->rowCount() << " modalidades" << Qt::endl;
     out << "Valor Carteira: " << editBeside(editor, QStringLiteral("Valor Carteira"))->text() << Qt::endl;
     QStringList header;
-    for (int c = 0; c < m->columnCount(); ++c)
-        header << m->headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < m->columnCount(); ++c) header << m->headerData(c, Qt::Horizontal).toString();
     out << header.join(QLatin1String(" | ")) << Qt::endl;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->data(m->index(r, c)).toString();
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->data(m->index(r, c)).toString();
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
 }
 
 // The modality tab's page: its buttons share their captions with other tabs' ("&Modifica" of the
 // attachments).
-QWidget *modalityPage(QWidget *editor)
-{
+QWidget *modalityPage(QWidget *editor) {
     for (QTabWidget *t : editor->findChildren<QTabWidget *>())
         for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == QLatin1String("Modalidade Pagamento"))
-                return t->widget(i);
+            if (t->tabText(i) == QLatin1String("Modalidade Pagamento")) return t->widget(i);
     missing("tab with that caption");
 }
 
 // The bank pages and tabs the modality editor shows: the current tab of every visible tab control,
 // outer ones first.
-void printPages(QWidget *modalidade, const QString &step)
-{
+void printPages(QWidget *modalidade, const QString &step) {
     QStringList pages;
     for (QTabWidget *t : modalidade->findChildren<QTabWidget *>())
         if (t->isVisibleTo(modalidade) && t->currentIndex() >= 0 && t->isTabVisible(t->currentIndex()))
             pages << t->tabText(t->currentIndex());
-    QTextStream(stdout) << "== " << step << ": " << (pages.isEmpty() ? QStringLiteral("(nenhuma página)") : pages.join(QLatin1String(" / ")))
+    QTextStream(stdout) << "== " << step << ": "
+                        << (pages.isEmpty() ? QStringLiteral("(nenhuma página)") : pages.join(QLatin1String(" / ")))
                         << Qt::endl;
 }
 
 // The search form's rows as it shows them, under "== step".
-int printSearch(QWidget *search, const QString &step)
-{
+int printSearch(QWidget *search, const QString &step) {
     QTextStream out(stdout);
     auto *grid = search->findChild<QTableView *>();
-    if (!grid)
-        missing("grid");
+    if (!grid) missing("grid");
     QAbstractItemModel *m = grid->model();
     out << "== " << step << ": " << search->windowTitle() << ", " << m->rowCount() << " linhas" << Qt::endl;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->data(m->index(r, c)).toString();
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->data(m->index(r, c)).toString();
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
     return 2; // Cancel: nothing chosen
 }
 
 // The list narrowed to one title by its number, as a user searches it.
-void searchTitle(QWidget *list, const QString &numero)
-{
+void searchTitle(QWidget *list, const QString &numero) {
     QComboBox *campo = comboWith(list, QStringLiteral("Numero_Titulo"));
     pick(campo, campo->findText(QStringLiteral("Numero_Titulo")));
     QComboBox *operador = comboWith(list, QStringLiteral("Contendo"));
@@ -111,8 +102,7 @@ void searchTitle(QWidget *list, const QString &numero)
     click(withText<QPushButton>(list, QStringLiteral("&Pesquisa")));
 }
 
-void editorSteps(void *library, QWidget *list)
-{
+void editorSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     withModalForm(
         library,
@@ -134,8 +124,9 @@ void editorSteps(void *library, QWidget *list)
                         out << "Foco no banco: " << (QApplication::focusWidget() == banco ? "sim" : "não") << Qt::endl;
                     }
                     // F3 offers the paying banks.
-                    withModalForm(library, [&](QWidget *pesquisa) { return printSearch(pesquisa, QStringLiteral("F3 Banco")); },
-                                  [&] { pressKey(banco, Qt::Key_F3); });
+                    withModalForm(
+                        library, [&](QWidget *pesquisa) { return printSearch(pesquisa, QStringLiteral("F3 Banco")); },
+                        [&] { pressKey(banco, Qt::Key_F3); });
                     // 237 on CNAB 240 for this run: the Bradesco CNAB 240 page.
                     typeInto(banco, QStringLiteral("237"));
                     printPages(modalidade, QStringLiteral("Banco 237"));
@@ -175,8 +166,7 @@ void editorSteps(void *library, QWidget *list)
 
 // A new row of the title's modality tab: paying bank 341, the payee account the editor proposes,
 // then step (the account typed, the write-back) and "&Grava" with that value.
-void newRow341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step)
-{
+void newRow341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step) {
     withModalForm(
         library,
         [&](QWidget *modalidade) {
@@ -189,19 +179,17 @@ void newRow341(void *library, QWidget *editor, const QString &valor, const std::
         [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
 }
 
-
 // The payee's account on the bank page shown, as the user reads it under its labels.
-void printPayee(QWidget *modalidade, const QString &step)
-{
+void printPayee(QWidget *modalidade, const QString &step) {
     QTextStream(stdout) << "== " << step << ": Banco " << editBeside(modalidade, QStringLiteral("Banco"))->text()
-                        << ", Agência " << editBeside(modalidade, QStringLiteral("Agência"))->text() << ", Conta Corrente "
-                        << editBeside(modalidade, QStringLiteral("Conta Corrente"))->text() << Qt::endl;
+                        << ", Agência " << editBeside(modalidade, QStringLiteral("Agência"))->text()
+                        << ", Conta Corrente " << editBeside(modalidade, QStringLiteral("Conta Corrente"))->text()
+                        << Qt::endl;
 }
 
 // M-45's supplier at bank 237: its account proposed on a new row, another account typed and written
 // back with "&Atualizar Fornecedor" answered Yes; the next new row proposes the account written.
-void writeBackSteps(void *library, QWidget *list)
-{
+void writeBackSteps(void *library, QWidget *list) {
     searchTitle(list, QStringLiteral("M-45"));
     withModalForm(
         library,
@@ -218,9 +206,8 @@ void writeBackSteps(void *library, QWidget *list)
                     },
                     [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
             });
-            newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
-                printPayee(modalidade, QStringLiteral("Nova linha M-45"));
-            });
+            newRow341(library, editor, QStringLiteral("25,00"),
+                      [&](QWidget *modalidade) { printPayee(modalidade, QStringLiteral("Nova linha M-45")); });
             printTab(editor, QStringLiteral("Gravado M-45"));
             click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
             return 1;
@@ -230,8 +217,7 @@ void writeBackSteps(void *library, QWidget *list)
 
 // M-44, a company's title paid to a person: the new row's payee is the favoured party, with its own
 // person type, and the payee edits are read-only.
-void favouredPartySteps(void *library, QWidget *list)
-{
+void favouredPartySteps(void *library, QWidget *list) {
     searchTitle(list, QStringLiteral("M-44"));
     withModalForm(
         library,
@@ -241,7 +227,8 @@ void favouredPartySteps(void *library, QWidget *list)
                 printPayee(modalidade, QStringLiteral("Favorecido M-44"));
                 QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
                 QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
-                                    << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não") << Qt::endl;
+                                    << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não")
+                                    << Qt::endl;
             });
             printTab(editor, QStringLiteral("Gravado M-44"));
             click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
@@ -257,48 +244,40 @@ const char *const kContaSantander = "8288000000150000001203012311234567890123456
 
 // The boleto-field grid shown, as the user reads it: one line per field, its description and its value
 // (the current field in its edits, the others as the panels show them), under "== step".
-void printBoletoGrid(QWidget *window, const QString &step)
-{
+void printBoletoGrid(QWidget *window, const QString &step) {
     QTextStream out(stdout);
     for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
         auto *grid = qobject_cast<QFrame *>(bar->parentWidget());
-        if (!grid || qobject_cast<QAbstractScrollArea *>(grid) || !grid->isVisibleTo(window))
-            continue;
+        if (!grid || qobject_cast<QAbstractScrollArea *>(grid) || !grid->isVisibleTo(window)) continue;
         QList<QWidget *> panels;
         for (QWidget *area : grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (area != bar)
                 for (QWidget *p : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                    if (p->isVisibleTo(window))
-                        panels << p;
+                    if (p->isVisibleTo(window)) panels << p;
         std::sort(panels.begin(), panels.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
         QStringList rows;
         for (QWidget *p : panels) {
             QList<QWidget *> cells;
             for (QWidget *c : p->findChildren<QWidget *>())
-                if ((qobject_cast<QLineEdit *>(c) || qobject_cast<QLabel *>(c)) && c->isVisibleTo(p))
-                    cells << c;
-            std::sort(cells.begin(), cells.end(), [p](QWidget *a, QWidget *b) {
-                return a->mapTo(p, QPoint()).x() < b->mapTo(p, QPoint()).x();
-            });
+                if ((qobject_cast<QLineEdit *>(c) || qobject_cast<QLabel *>(c)) && c->isVisibleTo(p)) cells << c;
+            std::sort(cells.begin(), cells.end(),
+                      [p](QWidget *a, QWidget *b) { return a->mapTo(p, QPoint()).x() < b->mapTo(p, QPoint()).x(); });
             QStringList texts;
             for (QWidget *c : cells)
                 texts << (qobject_cast<QLineEdit *>(c) ? qobject_cast<QLineEdit *>(c)->text()
                                                        : qobject_cast<QLabel *>(c)->text());
-            if (!texts.join(QString()).trimmed().isEmpty())
-                rows << texts.join(QLatin1String(" | "));
+            if (!texts.join(QString()).trimmed().isEmpty()) rows << texts.join(QLatin1String(" | "));
         }
         out << "== " << step << ": " << rows.size() << " campos" << Qt::endl;
-        for (const QString &r : rows)
-            out << r << Qt::endl;
+        for (const QString &r : rows) out << r << Qt::endl;
         return;
     }
     missing("boleto-field grid");
 }
 
 // The title's first modality opened with "&Modifica", step working the editor; then the title saved.
-void modifyFirstRow(void *library, QWidget *list, const QString &numero,
-                    const std::function<int(QWidget *)> &step, const std::function<void(QWidget *)> &after)
-{
+void modifyFirstRow(void *library, QWidget *list, const QString &numero, const std::function<int(QWidget *)> &step,
+                    const std::function<void(QWidget *)> &after) {
     searchTitle(list, numero);
     withModalForm(
         library,
@@ -306,9 +285,8 @@ void modifyFirstRow(void *library, QWidget *list, const QString &numero,
             clickTab(editor, QStringLiteral("Modalidade Pagamento"));
             QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
             grid->setCurrentIndex(grid->model()->index(0, 0));
-            withModalForm(library, step, [&] {
-                click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica")));
-            });
+            withModalForm(library, step,
+                          [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
             after(editor);
             click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
             return 1;
@@ -320,8 +298,7 @@ void modifyFirstRow(void *library, QWidget *list, const QString &numero,
 // saved. Then the same code with its last digit changed: the check-digit message, the row unchanged.
 // M-47's bill at Santander: its bills tab; the code typed and left fills the blocks, the value and the
 // due date; saved.
-void barCodeSteps(void *library, QWidget *list)
-{
+void barCodeSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     const QString boleto = QLatin1String(kBoleto341);
     modifyFirstRow(
@@ -346,8 +323,7 @@ void barCodeSteps(void *library, QWidget *list)
             QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
             typeInto(codigo, errado);
             out << "== Dígito trocado: " << codigo->text()
-                << ", foco no código: " << (QApplication::focusWidget() == codigo ? "sim" : "não")
-                << Qt::endl;
+                << ", foco no código: " << (QApplication::focusWidget() == codigo ? "sim" : "não") << Qt::endl;
             printBoletoGrid(modalidade, QStringLiteral("Recusado"));
             click(withText<QToolButton>(modalidade, QStringLiteral("&Sair")));
             return 2;
@@ -357,16 +333,13 @@ void barCodeSteps(void *library, QWidget *list)
         library, list, QStringLiteral("M-47"),
         [&](QWidget *modalidade) {
             printPages(modalidade, QStringLiteral("Modifica M-47"));
-            typeInto(editBeside(modalidade, QStringLiteral("Código de Barras")),
-                     QLatin1String(kContaSantander));
+            typeInto(editBeside(modalidade, QStringLiteral("Código de Barras")), QLatin1String(kContaSantander));
             QLineEdit *bloco1 = editBeside(modalidade, QStringLiteral("Linha Digitável"));
             QStringList blocos{bloco1->text()};
-            for (QLineEdit *b : editsBelow(bloco1, 3))
-                blocos << b->text();
+            for (QLineEdit *b : editsBelow(bloco1, 3)) blocos << b->text();
             out << "== Contas M-47: blocos " << blocos.join(QLatin1Char(' ')) << Qt::endl;
             out << "Valor: " << editBeside(modalidade, QStringLiteral("Valor do Código de Barras"))->text()
-                << ", Vencimento: " << editBeside(modalidade, QStringLiteral("Vencimento"))->text()
-                << Qt::endl;
+                << ", Vencimento: " << editBeside(modalidade, QStringLiteral("Vencimento"))->text() << Qt::endl;
             click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
             return 1;
         },
@@ -382,12 +355,10 @@ const char *const kSemLeitor = "ttyKOVRA_SEM_LEITOR";
 // ClientName for the run names the demo station; the one the host had comes back afterwards.
 class RunStationName {
 public:
-    RunStationName() : m_had(qEnvironmentVariableIsSet("ClientName")), m_before(qgetenv("ClientName"))
-    {
+    RunStationName() : m_had(qEnvironmentVariableIsSet("ClientName")), m_before(qgetenv("ClientName")) {
         qputenv("ClientName", kEstacao);
     }
-    ~RunStationName()
-    {
+    ~RunStationName() {
         if (m_had)
             qputenv("ClientName", m_before);
         else
@@ -411,24 +382,20 @@ public:
                          QStringLiteral("UPDATE KOVRA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = :valor"
                                         " WHERE CODIGO_EMPRESA = 1 AND ESTACAO = :estacao"),
                          {{QStringLiteral("estacao"), QLatin1String(kEstacao)}}, device,
-                         QStringLiteral("the demo station's reader port"))
-    {
-    }
+                         QStringLiteral("the demo station's reader port")) {}
 };
 
 // A bar-code reader on a pseudo-terminal: the editor opens the device end, the reader writes on the
 // other.
 class PseudoTerminalReader {
 public:
-    PseudoTerminalReader()
-    {
+    PseudoTerminalReader() {
         char name[128] = {};
         if (openpty(&m_reader, &m_device, name, nullptr, nullptr) != 0)
             throw std::runtime_error("modalidades: no pseudo-terminal for the reader");
         m_name = QString::fromLocal8Bit(name);
     }
-    ~PseudoTerminalReader()
-    {
+    ~PseudoTerminalReader() {
         ::close(m_device);
         ::close(m_reader);
     }
@@ -436,8 +403,7 @@ public:
     PseudoTerminalReader &operator=(const PseudoTerminalReader &) = delete;
 
     QString device() const { return m_name; }
-    void send(const QByteArray &code)
-    {
+    void send(const QByteArray &code) {
         if (::write(m_reader, code.constData(), size_t(code.size())) != code.size())
             throw std::runtime_error("modalidades: the reader could not write");
     }
@@ -448,8 +414,7 @@ private:
 };
 
 // Runs the event loop until the edit shows a text, three seconds at most.
-void waitForText(QLineEdit *edit)
-{
+void waitForText(QLineEdit *edit) {
     QElapsedTimer clock;
     clock.start();
     while (edit->text().isEmpty() && clock.elapsed() < 3000) {
@@ -459,19 +424,16 @@ void waitForText(QLineEdit *edit)
 }
 
 // The reader's state as the visible label beside its light tells it.
-QString readerState(QWidget *modalidade)
-{
+QString readerState(QWidget *modalidade) {
     for (QLabel *l : modalidade->findChildren<QLabel *>())
-        if (l->isVisibleTo(modalidade) && l->text().startsWith(QLatin1String("Leitor CodBar")))
-            return l->text();
+        if (l->isVisibleTo(modalidade) && l->text().startsWith(QLatin1String("Leitor CodBar"))) return l->text();
     missing("reader label");
 }
 
 // M-46's boleto row at 341 with the demo station's reader on a pseudo-terminal: the code the reader
 // writes arrives in the bar-code edit, Enter splits it and "&Grava" stores it; then, with the
 // station's device missing, the editor opens with the reader's error and still saves the row.
-void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
-{
+void readerSteps(void *library, QWidget *list, QSqlDatabase &db) {
     QTextStream out(stdout);
     PseudoTerminalReader leitor;
     const RunStationName estacao;
@@ -503,13 +465,13 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
                     [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
             }
             // The columns of 341's bar-code layout, as stored.
-            QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT CODIGO_BANCO_FORNECEDOR, DIGITO_CODIGO_BARRA, CARTEIRA, NOSSO_NUMERO"
-                                                             " FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE"
-                                                             " WHERE ID_TITULO_PAGAR_MODALIDADE = 3461"));
-            if (!q.next())
-                missing("stored row of M-46");
-            out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString() << ", carteira "
-                << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
+            QSqlQuery q = db::oracle::Run(
+                db, QStringLiteral("SELECT CODIGO_BANCO_FORNECEDOR, DIGITO_CODIGO_BARRA, CARTEIRA, NOSSO_NUMERO"
+                                   " FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE"
+                                   " WHERE ID_TITULO_PAGAR_MODALIDADE = 3461"));
+            if (!q.next()) missing("stored row of M-46");
+            out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString()
+                << ", carteira " << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
             {
                 const StationReaderPort porta(db, QLatin1String(kSemLeitor));
                 grid->setCurrentIndex(grid->model()->index(0, 0));
@@ -531,8 +493,7 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db)
 }
 
 // The edit emptied as the user empties it: all of it selected, Delete, then Tab.
-void clearEdit(QLineEdit *edit)
-{
+void clearEdit(QLineEdit *edit) {
     typeInto(edit, QString());
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
@@ -541,11 +502,9 @@ void clearEdit(QLineEdit *edit)
 }
 
 // The choice with that text clicked in the visible group with that caption, as the user clicks it.
-void checkIn(QWidget *window, const QString &caption, const QString &choice)
-{
+void checkIn(QWidget *window, const QString &caption, const QString &choice) {
     for (QGroupBox *g : window->findChildren<QGroupBox *>()) {
-        if (g->title() != caption || !g->isVisibleTo(window))
-            continue;
+        if (g->title() != caption || !g->isVisibleTo(window)) continue;
         for (QRadioButton *b : g->findChildren<QRadioButton *>())
             if (b->text().trimmed() == choice) {
                 b->click();
@@ -557,8 +516,7 @@ void checkIn(QWidget *window, const QString &caption, const QString &choice)
 }
 
 // The forma de lançamento picked in the page's list that offers it.
-void pickForma(QWidget *modalidade, const QString &item)
-{
+void pickForma(QWidget *modalidade, const QString &item) {
     QComboBox *forma = shownComboWith(modalidade, item);
     pick(forma, forma->findText(item));
 }
@@ -568,55 +526,60 @@ void pickForma(QWidget *modalidade, const QString &item)
 // looked up, stays as it was when an unknown one is typed, saved as "Crédito Administrativo" with the
 // payee bank it proposes; then, the account active again, a PagFor boleto whose bank comes from F3 in the boleto sheet's bank, with that bank's
 // default bar-code type, and a bar code typed and split with Enter.
-void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
-{
-    const RunScopedValue cnab500(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                 QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
-                                 {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"),
-                                 QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db) {
+    const RunScopedValue cnab500(
+        db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+        QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+        {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 500"), QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     QTextStream out(stdout);
     {
-    // The HSBC row on M-41, its supplier's one account set inactive for the step: the row proposes none.
-    const RunScopedValue semConta(db, QStringLiteral("SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
-                                  QStringLiteral("UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
-                                  {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
-    searchTitle(list, QStringLiteral("M-41"));
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            withModalForm(
-                library,
-                [&](QWidget *modalidade) {
-                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
-                    pickForma(modalidade, QStringLiteral("Arrecadação de Tributos Federais"));
-                    printPages(modalidade, QStringLiteral("HSBC Arrecadação de Tributos Federais"));
-                    QWidget *conta = tabPage(modalidade, QStringLiteral("Arrecadação de Tributos Federeais"));
-                    const QString inss = QStringLiteral("Código Pagamento INSS");
-                    for (const char *codigo : {"2100", "9999"}) {
-                        typeInto(editBeside(conta, inss), QLatin1String(codigo));
-                        out << "INSS " << codigo << ": " << labelAfter(conta, inss) << Qt::endl;
-                    }
-                    pickForma(modalidade, QStringLiteral("Crédito Administrativo"));
-                    printPages(modalidade, QStringLiteral("HSBC Crédito Administrativo"));
-                    QWidget *administrativo = tabPage(modalidade, QStringLiteral("Crédito Administrativo"));
-                    out << "Banco fornecedor: " << editBeside(administrativo, QStringLiteral("Banco"))->text()
-                        << ", Conta Corrente só leitura: "
-                        << (editBeside(administrativo, QStringLiteral("Conta Corrente"))->isReadOnly() ? "sim" : "não") << Qt::endl;
-                    typeInto(editBeside(modalidade, QStringLiteral("Valor")), QStringLiteral("20,00"));
-                    // Leaving a favoured name makes the payee a person, and the save leaves the edit the
-                    // form last focused: the row pays the supplier itself, a company, under no other name.
-                    clearEdit(editBeside(modalidade, QStringLiteral("Favorecido")));
-                    checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
-                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-                    return 1;
-                },
-                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
-            printTab(editor, QStringLiteral("Gravado M-41 HSBC"));
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+        // The HSBC row on M-41, its supplier's one account set inactive for the step: the row proposes none.
+        const RunScopedValue semConta(
+            db,
+            QStringLiteral(
+                "SELECT ATIVA FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+            QStringLiteral(
+                "UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
+            {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
+        searchTitle(list, QStringLiteral("M-41"));
+        withModalForm(
+            library,
+            [&](QWidget *editor) {
+                clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+                withModalForm(
+                    library,
+                    [&](QWidget *modalidade) {
+                        typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
+                        pickForma(modalidade, QStringLiteral("Arrecadação de Tributos Federais"));
+                        printPages(modalidade, QStringLiteral("HSBC Arrecadação de Tributos Federais"));
+                        QWidget *conta = tabPage(modalidade, QStringLiteral("Arrecadação de Tributos Federeais"));
+                        const QString inss = QStringLiteral("Código Pagamento INSS");
+                        for (const char *codigo : {"2100", "9999"}) {
+                            typeInto(editBeside(conta, inss), QLatin1String(codigo));
+                            out << "INSS " << codigo << ": " << labelAfter(conta, inss) << Qt::endl;
+                        }
+                        pickForma(modalidade, QStringLiteral("Crédito Administrativo"));
+                        printPages(modalidade, QStringLiteral("HSBC Crédito Administrativo"));
+                        QWidget *administrativo = tabPage(modalidade, QStringLiteral("Crédito Administrativo"));
+                        out << "Banco fornecedor: " << editBeside(administrativo, QStringLiteral("Banco"))->text()
+                            << ", Conta Corrente só leitura: "
+                            << (editBeside(administrativo, QStringLiteral("Conta Corrente"))->isReadOnly() ? "sim"
+                                                                                                           : "não")
+                            << Qt::endl;
+                        typeInto(editBeside(modalidade, QStringLiteral("Valor")), QStringLiteral("20,00"));
+                        // Leaving a favoured name makes the payee a person, and the save leaves the edit the
+                        // form last focused: the row pays the supplier itself, a company, under no other name.
+                        clearEdit(editBeside(modalidade, QStringLiteral("Favorecido")));
+                        checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
+                        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                        return 1;
+                    },
+                    [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+                printTab(editor, QStringLiteral("Gravado M-41 HSBC"));
+                click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+                return 1;
+            },
+            [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
     }
     // The PagFor boleto on M-41.
     searchTitle(list, QStringLiteral("M-41"));
@@ -665,11 +628,9 @@ void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db)
         [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
 }
 
-
 // A user's pick of that item in the shown list that holds it: the list takes the focus, as the
 // user's click on it does, then the pick.
-QComboBox *pickItem(QWidget *window, const QString &item)
-{
+QComboBox *pickItem(QWidget *window, const QString &item) {
     QComboBox *combo = shownComboWith(window, item);
     combo->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
@@ -680,8 +641,7 @@ QComboBox *pickItem(QWidget *window, const QString &item)
 // A new row of the title's modality tab at that paying bank, step working its page, and "&Grava" with
 // that value.
 void newRow(void *library, QWidget *editor, const QString &banco, const QString &valor,
-            const std::function<void(QWidget *)> &step)
-{
+            const std::function<void(QWidget *)> &step) {
     withModalForm(
         library,
         [&](QWidget *modalidade) {
@@ -699,8 +659,7 @@ void newRow(void *library, QWidget *editor, const QString &banco, const QString 
 // list opens the PIX panel on channel "009" with the supplier's key; Itaú's "PIX TRANSFERÊNCIA" takes
 // the supplier's key; Santander's "Crédito em Conta Corrente" tells the supplier needs a Santander
 // account and sets bank 33; Santander's "Tributo - DARF Normal" warns of the remark and keeps the choice.
-void formasLancamentoSteps(void *library, QWidget *list)
-{
+void formasLancamentoSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     searchTitle(list, QStringLiteral("M-40"));
     withModalForm(
@@ -710,11 +669,13 @@ void formasLancamentoSteps(void *library, QWidget *list)
             newRow(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 QComboBox *forma = pickItem(modalidade, QStringLiteral("Transferências via PIX"));
                 printPages(modalidade, QStringLiteral("Banrisul PIX"));
-                out << "Forma de Lançamento: " << forma->currentText() << ", painel PIX: "
-                    << (groupShown(modalidade, QStringLiteral("Tipo Conta")) ? "sim" : "não") << Qt::endl;
+                out << "Forma de Lançamento: " << forma->currentText()
+                    << ", painel PIX: " << (groupShown(modalidade, QStringLiteral("Tipo Conta")) ? "sim" : "não")
+                    << Qt::endl;
                 out << "Câmara de Compensação: " << checkedIn(modalidade, QStringLiteral("Câmara de Compensação"))
                     << ", Tipo PIX: " << checkedIn(modalidade, QStringLiteral("Tipo PIX"))
-                    << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText() << Qt::endl;
+                    << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText()
+                    << Qt::endl;
             });
             newRow(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
                 pickItem(modalidade, QStringLiteral("PIX TRANSFERÊNCIA"));
@@ -740,8 +701,7 @@ void formasLancamentoSteps(void *library, QWidget *list)
 }
 
 // A user's typing in a memo: the text replaced key by key, then a click into next.
-void typeIntoMemo(QPlainTextEdit *memo, const QString &text, QWidget *next)
-{
+void typeIntoMemo(QPlainTextEdit *memo, const QString &text, QWidget *next) {
     if (!memo->window()->isActiveWindow()) {
         memo->window()->activateWindow();
         QCoreApplication::processEvents();
@@ -760,8 +720,7 @@ void typeIntoMemo(QPlainTextEdit *memo, const QString &text, QWidget *next)
 }
 
 // "&Sair" on an editor whose row the steps changed: the question to save it answered No.
-void leaveUnsaved(void *library, QWidget *modalidade)
-{
+void leaveUnsaved(void *library, QWidget *modalidade) {
     withModalForm(
         library,
         [](QWidget *pergunta) {
@@ -777,8 +736,7 @@ const char *const kBoleto237 = "23794000000000200001234567890123456789012345";
 
 // M-60 at Banco do Brasil ("31"): the slip tab; boleto bank 237 typed gives its default type and the
 // grid of its fields; the code typed and Enter split it into the grid; "&Grava".
-void bancoDoBrasilSteps(void *library, QWidget *list)
-{
+void bancoDoBrasilSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     modifyFirstRow(
         library, list, QStringLiteral("M-60"),
@@ -786,7 +744,8 @@ void bancoDoBrasilSteps(void *library, QWidget *list)
             printPages(modalidade, QStringLiteral("Modifica M-60"));
             QWidget *boleto = showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança"));
             typeInto(editBeside(boleto, QStringLiteral("Banco")), QStringLiteral("237"));
-            out << "== Banco 237 M-60: Tipo " << editBeside(boleto, QString::fromUtf8("Tipo Código Barras"))->text() << Qt::endl;
+            out << "== Banco 237 M-60: Tipo " << editBeside(boleto, QString::fromUtf8("Tipo Código Barras"))->text()
+                << Qt::endl;
             printBoletoGrid(modalidade, QStringLiteral("Tipo 237"));
             QLineEdit *codigo = editBeside(boleto, QString::fromUtf8("Código de Barra"));
             typeInto(codigo, QLatin1String(kBoleto237));
@@ -802,8 +761,7 @@ void bancoDoBrasilSteps(void *library, QWidget *list)
 
 // M-61 at Sicoob ("01"): payee bank 999 on the account tab is refused, the focus kept, the editor left;
 // then a new row at HSBC on its own boleto: "Cadastrar Bancos" opens the bank register, closed again.
-void sicoobSteps(void *library, QWidget *list)
-{
+void sicoobSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     modifyFirstRow(
         library, list, QStringLiteral("M-61"),
@@ -825,7 +783,8 @@ void sicoobSteps(void *library, QWidget *list)
                 [&](QWidget *modalidade) {
                     typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
                     pickForma(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
-                    QWidget *boleto = showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
+                    QWidget *boleto =
+                        showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
                     withModalForm(
                         library,
                         [&](QWidget *bancos) {
@@ -844,8 +803,7 @@ void sicoobSteps(void *library, QWidget *list)
 
 // M-62 at Banrisul, PIX ("45") with an e-mail key: a key without "@" is refused with the key message;
 // the stored key typed back and the editor left.
-void banrisulPixSteps(void *library, QWidget *list)
-{
+void banrisulPixSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     modifyFirstRow(
         library, list, QStringLiteral("M-62"),
@@ -853,8 +811,8 @@ void banrisulPixSteps(void *library, QWidget *list)
             printPages(modalidade, QStringLiteral("Modifica M-62"));
             QWidget *conta = showTab(modalidade, QString::fromUtf8("Crédito em Conta Corrente"));
             QPlainTextEdit *chave = memoBeside(conta, QStringLiteral("Chave PIX"));
-            out << "Tipo PIX: " << checkedIn(conta, QStringLiteral("Tipo PIX")) << ", Chave PIX: " << chave->toPlainText()
-                << Qt::endl;
+            out << "Tipo PIX: " << checkedIn(conta, QStringLiteral("Tipo PIX"))
+                << ", Chave PIX: " << chave->toPlainText() << Qt::endl;
             const QString guardada = chave->toPlainText();
             QLineEdit *agencia = editBeside(conta, QString::fromUtf8("Agência"));
             typeIntoMemo(chave, QStringLiteral("financeiro.kovra.com.br"), agencia);
@@ -870,8 +828,7 @@ void banrisulPixSteps(void *library, QWidget *list)
 // M-63's PIX QR code at Itaú ("47"), of supplier 10 with an e-mail key: "&Modifica", then "&Atualizar
 // Fornecedor" answered Yes on the row the show step left without a key or an account; the supplier's key
 // columns read back from the database; the editor left.
-void pixQrCodeSteps(void *library, QWidget *list, QSqlDatabase &db)
-{
+void pixQrCodeSteps(void *library, QWidget *list, QSqlDatabase &db) {
     QTextStream out(stdout);
     modifyFirstRow(
         library, list, QStringLiteral("M-63"),
@@ -886,8 +843,7 @@ void pixQrCodeSteps(void *library, QWidget *list, QSqlDatabase &db)
                 [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
             QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT TIPO_CHAVE, CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR"
                                                              " WHERE CODIGO_FORNECEDOR = 10"));
-            if (!q.next())
-                missing("supplier 10");
+            if (!q.next()) missing("supplier 10");
             out << "== Fornecedor M-63: Tipo Chave " << q.value(0).toString() << ", Chave PIX " << q.value(1).toString()
                 << Qt::endl;
             leaveUnsaved(library, modalidade);
@@ -898,26 +854,22 @@ void pixQrCodeSteps(void *library, QWidget *list, QSqlDatabase &db)
 
 } // namespace
 
-int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless)
-{
+int Modalidades(void *library, QSqlDatabase &db, const QString &, const QStringList &, bool headless) {
     auto *entry = reinterpret_cast<kovrafin::TituloPagarProc>(dlsym(library, "ex_titulo_pagar"));
-    if (!entry)
-        throw std::runtime_error("entry point missing: ex_titulo_pagar");
+    if (!entry) throw std::runtime_error("entry point missing: ex_titulo_pagar");
     entry(nullptr, false);
     QWidget *window = listWindow();
-    if (!window)
-        missing("window");
+    if (!window) missing("window");
     if (!headless) {
         // The user works the real window; the host goes on once it is closed.
-        while (window->isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (window->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return 0;
     }
     // The demo's 237 remits CNAB 500 for the PAGFOR demo; this run shows its CNAB 240 page.
-    const RunScopedValue cnab240(db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
-                                 QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
-                                 {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"),
-                                 QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
+    const RunScopedValue cnab240(
+        db, QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = :banco"),
+        QStringLiteral("UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = :valor WHERE CODIGO_BANCO = :banco"),
+        {{QStringLiteral("banco"), 237}}, QStringLiteral("CNAB 240"), QStringLiteral("bank 237's LEIAUTE_PAGFOR"));
     searchTitle(window, QStringLiteral("M-40"));
     editorSteps(library, window);
     writeBackSteps(library, window);

@@ -52,6 +52,7 @@ namespace kf::hostapp {
 
 // Exit status 0; a failure raises (the library's exception, or std::runtime_error when the window
 // does not show what a user would work).
-int Modalidades(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments, bool headless);
+int Modalidades(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments,
+                bool headless);
 
 } // namespace kf::hostapp

@@ -11,16 +11,13 @@ namespace kf::hostapp {
 
 RunScopedValue::RunScopedValue(QSqlDatabase &db, const QString &read, const QString &write, const QVariantMap &key,
                                const QVariant &value, const QString &description)
-    : m_db(db), m_write(write), m_key(key), m_description(description)
-{
+    : m_db(db), m_write(write), m_key(key), m_description(description) {
     QSqlQuery q = db::oracle::Run(m_db, read, m_key);
-    if (q.next())
-        m_before = q.value(0);
+    if (q.next()) m_before = q.value(0);
     store(value);
 }
 
-RunScopedValue::~RunScopedValue()
-{
+RunScopedValue::~RunScopedValue() {
     try {
         store(m_before);
     } catch (const rtl::Exception &e) {
@@ -29,8 +26,7 @@ RunScopedValue::~RunScopedValue()
     }
 }
 
-void RunScopedValue::store(const QVariant &value)
-{
+void RunScopedValue::store(const QVariant &value) {
     QVariantMap parameters = m_key;
     parameters.insert(QStringLiteral("valor"), value);
     db::oracle::Run(m_db, m_write, parameters);

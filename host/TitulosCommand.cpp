@@ -27,45 +27,40 @@
 namespace kf::hostapp {
 
 // The list searched for one title number on the field and operator the list's steps chose.
-void searchNumber(QWidget *list, const QString &numero)
-{
+void searchNumber(QWidget *list, const QString &numero) {
     searchEdit(list)->setText(numero);
     click(withText<QPushButton>(list, QStringLiteral("&Pesquisa")));
 }
 
 // The rows the grid shows, in the columns with these titles.
-void printColumns(QWidget *list, const QString &step, const QStringList &titles)
-{
+void printColumns(QWidget *list, const QString &step, const QStringList &titles) {
     QTextStream out(stdout);
     QTableView *grid = list->findChild<QTableView *>();
-    if (!grid)
-        missing("grid");
+    if (!grid) missing("grid");
     QAbstractItemModel *m = grid->model();
     QList<int> columns;
     for (const QString &t : titles)
         for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == t)
-                columns << c;
-    out << "== " << step << ": " << m->rowCount() << " títulos" << Qt::endl << titles.join(QLatin1String(" | ")) << Qt::endl;
+            if (m->headerData(c, Qt::Horizontal).toString() == t) columns << c;
+    out << "== " << step << ": " << m->rowCount() << " títulos" << Qt::endl
+        << titles.join(QLatin1String(" | ")) << Qt::endl;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c : columns)
-            cells << m->data(m->index(r, c)).toString();
+        for (int c : columns) cells << m->data(m->index(r, c)).toString();
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
 }
 
 namespace {
 
-const QStringList kRowColumns = {QStringLiteral("Chave"), QStringLiteral("Número"), QStringLiteral("Vencimento"),
-                                 QStringLiteral("Valor"), QStringLiteral("Situação"), QStringLiteral("Valor Atualizado")};
+const QStringList kRowColumns = {QStringLiteral("Chave"),      QStringLiteral("Número"),
+                                 QStringLiteral("Vencimento"), QStringLiteral("Valor"),
+                                 QStringLiteral("Situação"),   QStringLiteral("Valor Atualizado")};
 
 // Which of the editor's labelled fields (header and the tab shown) a user may work.
-void printFields(QWidget *editor, const QString &step)
-{
+void printFields(QWidget *editor, const QString &step) {
     QStringList enabled, disabled;
-    for (const auto &[label, on] : labelledFields(editor))
-        (on ? enabled : disabled) << label;
+    for (const auto &[label, on] : labelledFields(editor)) (on ? enabled : disabled) << label;
     QTextStream out(stdout);
     out << "== " << step << Qt::endl;
     out << "Habilitados: " << enabled.join(QLatin1String(", ")) << Qt::endl;
@@ -74,8 +69,7 @@ void printFields(QWidget *editor, const QString &step)
 
 // The open expense title changed: a fine percent typed and left, the fine and the updated value as
 // the editor shows them, "&Grava"; the list's row read again.
-void changeExpense(void *library, QWidget *list, const QString &reportsFolder)
-{
+void changeExpense(void *library, QWidget *list, const QString &reportsFolder) {
     QTextStream out(stdout);
     searchNumber(list, QStringLiteral("E-3501"));
     withModalForm(
@@ -96,8 +90,7 @@ void changeExpense(void *library, QWidget *list, const QString &reportsFolder)
 }
 
 // A title opened to be looked at, or with its notice: the fields, a picture, closed without a change.
-void viewTitle(void *library, QWidget *list, const QString &reportsFolder, const QString &numero, const QString &name)
-{
+void viewTitle(void *library, QWidget *list, const QString &reportsFolder, const QString &numero, const QString &name) {
     searchNumber(list, numero);
     withModalForm(
         library,
@@ -110,8 +103,7 @@ void viewTitle(void *library, QWidget *list, const QString &reportsFolder, const
 }
 
 // "&Exclui" on the approved title: the confirmation and the refusal are printed; the row stays.
-void deleteApproved(QWidget *list)
-{
+void deleteApproved(QWidget *list) {
     searchNumber(list, QStringLiteral("E-3502"));
     click(withText<QToolButton>(list, QStringLiteral("&Exclui")));
     printColumns(list, QStringLiteral("Exclusão E-3502"), kRowColumns);
@@ -119,8 +111,7 @@ void deleteApproved(QWidget *list)
 
 // The forecast title changed: the origins a user may pick are printed (only "Outras Despesas"), it is
 // picked and the title saved.
-void moveForecast(void *library, QWidget *list)
-{
+void moveForecast(void *library, QWidget *list) {
     QTextStream out(stdout);
     searchNumber(list, QStringLiteral("PREV-3771"));
     withModalForm(
@@ -128,10 +119,8 @@ void moveForecast(void *library, QWidget *list)
         [&](QWidget *editor) {
             QGroupBox *origens = nullptr;
             for (QGroupBox *g : editor->findChildren<QGroupBox *>())
-                if (g->title() == QLatin1String("Origem"))
-                    origens = g;
-            if (!origens)
-                missing("origin group");
+                if (g->title() == QLatin1String("Origem")) origens = g;
+            if (!origens) missing("origin group");
             QStringList habilitadas, desabilitadas;
             for (QRadioButton *b : origens->findChildren<QRadioButton *>())
                 (b->isEnabled() ? habilitadas : desabilitadas) << b->text();
@@ -148,29 +137,25 @@ void moveForecast(void *library, QWidget *list)
 } // namespace
 
 // The rows a search form offers, every column, under "== step".
-void printSearch(QWidget *search, const QString &step)
-{
+void printSearch(QWidget *search, const QString &step) {
     QTextStream out(stdout);
     QTableView *grid = search->findChild<QTableView *>();
-    if (!grid)
-        missing("search grid");
+    if (!grid) missing("search grid");
     QAbstractItemModel *m = grid->model();
     QStringList header;
-    for (int c = 0; c < m->columnCount(); ++c)
-        header << m->headerData(c, Qt::Horizontal).toString();
-    out << "== " << step << ": " << m->rowCount() << " linhas" << Qt::endl << header.join(QLatin1String(" | ")) << Qt::endl;
+    for (int c = 0; c < m->columnCount(); ++c) header << m->headerData(c, Qt::Horizontal).toString();
+    out << "== " << step << ": " << m->rowCount() << " linhas" << Qt::endl
+        << header.join(QLatin1String(" | ")) << Qt::endl;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->data(m->index(r, c)).toString();
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->data(m->index(r, c)).toString();
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
 }
 
 // F3 in an edit of the editor: the search it opens is printed and the row whose column holds the
 // value is picked with OK.
-void searchWithF3(void *library, QLineEdit *edit, const QString &step, int column, const QString &value)
-{
+void searchWithF3(void *library, QLineEdit *edit, const QString &step, int column, const QString &value) {
     withModalForm(
         library,
         [&](QWidget *search) {
@@ -178,8 +163,7 @@ void searchWithF3(void *library, QLineEdit *edit, const QString &step, int colum
             QTableView *grid = search->findChild<QTableView *>();
             QAbstractItemModel *m = grid->model();
             for (int r = 0; r < m->rowCount(); ++r)
-                if (m->data(m->index(r, column)).toString() == value)
-                    grid->setCurrentIndex(m->index(r, column));
+                if (m->data(m->index(r, column)).toString() == value) grid->setCurrentIndex(m->index(r, column));
             return 1;
         },
         [&] {
@@ -195,8 +179,7 @@ namespace {
 // search, a number with characters the banks refuse, the kind cleared and picked again, the dates and
 // the value; "&Grava" stores it and the list shows it with its key. A field is entered as a user
 // tabs into it from the one before, so leaving it runs its check.
-void newTitle(void *library, QWidget *list)
-{
+void newTitle(void *library, QWidget *list) {
     QTextStream out(stdout);
     const QString vencimento = rtl::ToQDate(rtl::Date()).addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
     withModalForm(
@@ -241,8 +224,7 @@ void newTitle(void *library, QWidget *list)
 }
 
 // The title editor's openings from the list, after the list's own steps.
-void editorSteps(void *library, QSqlDatabase &db, QWidget *list, const QString &reportsFolder)
-{
+void editorSteps(void *library, QSqlDatabase &db, QWidget *list, const QString &reportsFolder) {
     changeExpense(library, list, reportsFolder);
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3502"), QStringLiteral("consulta")); // approved
     viewTitle(library, list, reportsFolder, QStringLiteral("E-3504"), QStringLiteral("pedido_cheque"));
@@ -256,19 +238,16 @@ void editorSteps(void *library, QSqlDatabase &db, QWidget *list, const QString &
 
 } // namespace
 
-int Titulos(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments, bool headless)
-{
+int Titulos(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments,
+            bool headless) {
     auto *entry = reinterpret_cast<kovrafin::TituloPagarProc>(dlsym(library, "ex_titulo_pagar"));
-    if (!entry)
-        throw std::runtime_error("entry point missing: ex_titulo_pagar");
+    if (!entry) throw std::runtime_error("entry point missing: ex_titulo_pagar");
     entry(nullptr, false);
     QWidget *window = listWindow();
-    if (!window)
-        missing("window");
+    if (!window) missing("window");
     if (!headless) {
         // The user works the real window; the host goes on once it is closed.
-        while (window->isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (window->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return 0;
     }
 

@@ -20,35 +20,29 @@ namespace kf::hostapp {
 
 namespace {
 
-QTabWidget *editorTabs(QWidget *editor)
-{
+QTabWidget *editorTabs(QWidget *editor) {
     // The editor's own page control: the one with the history's tab.
     for (QTabWidget *tabs : editor->findChildren<QTabWidget *>())
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QString::fromUtf8("Histórico Pagamento"))
-                return tabs;
+            if (tabs->tabText(i) == QString::fromUtf8("Histórico Pagamento")) return tabs;
     missing("the editor's tabs");
 }
 
 // The captions of the tabs a user sees, in order.
-void printTabs(QWidget *editor, const QString &step)
-{
+void printTabs(QWidget *editor, const QString &step) {
     QTabWidget *tabs = editorTabs(editor);
     QStringList visible;
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->isTabVisible(i))
-            visible << tabs->tabText(i);
+        if (tabs->isTabVisible(i)) visible << tabs->tabText(i);
     QTextStream(stdout) << "== Abas " << step << Qt::endl << visible.join(QLatin1String(", ")) << Qt::endl;
 }
 
 // Every grid a user sees on the page, each under "== step: title" with its rows.
-void printGrids(QWidget *page, const QString &step)
-{
+void printGrids(QWidget *page, const QString &step) {
     QTextStream out(stdout);
     QList<QTableView *> grids;
     for (QTableView *g : page->findChildren<QTableView *>())
-        if (g->isVisibleTo(page))
-            grids << g;
+        if (g->isVisibleTo(page)) grids << g;
     std::sort(grids.begin(), grids.end(), [page](QTableView *a, QTableView *b) {
         return a->mapTo(page, QPoint()).y() < b->mapTo(page, QPoint()).y();
     });
@@ -57,28 +51,24 @@ void printGrids(QWidget *page, const QString &step)
         QAbstractItemModel *m = grid->model();
         QStringList header;
         for (int c = 0; c < m->columnCount(); ++c)
-            if (!grid->isColumnHidden(c))
-                header << m->headerData(c, Qt::Horizontal).toString();
+            if (!grid->isColumnHidden(c)) header << m->headerData(c, Qt::Horizontal).toString();
         out << "== " << step << (grids.size() > 1 ? QStringLiteral(" %1").arg(++n) : QString()) << ": " << m->rowCount()
             << " linhas" << Qt::endl
             << header.join(QLatin1String(" | ")) << Qt::endl;
         for (int r = 0; r < m->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < m->columnCount(); ++c)
-                if (!grid->isColumnHidden(c))
-                    cells << m->data(m->index(r, c)).toString();
+                if (!grid->isColumnHidden(c)) cells << m->data(m->index(r, c)).toString();
             out << cells.join(QLatin1String(" | ")) << Qt::endl;
         }
     }
 }
 
 // The texts a user reads outside the grids: the labels of each panel, a line per row of labels.
-void printLines(QWidget *page, const QString &step)
-{
+void printLines(QWidget *page, const QString &step) {
     QMap<QWidget *, QMap<int, QList<QLabel *>>> rows;
     for (QLabel *l : page->findChildren<QLabel *>())
-        if (l->isVisibleTo(page) && !l->text().isEmpty())
-            rows[l->parentWidget()][l->y()] << l;
+        if (l->isVisibleTo(page) && !l->text().isEmpty()) rows[l->parentWidget()][l->y()] << l;
     QList<QWidget *> panels = rows.keys();
     std::sort(panels.begin(), panels.end(), [page](QWidget *a, QWidget *b) {
         const QPoint pa = a->mapTo(page, QPoint()), pb = b->mapTo(page, QPoint());
@@ -90,15 +80,13 @@ void printLines(QWidget *page, const QString &step)
         for (QList<QLabel *> &line : rows[panel]) {
             std::sort(line.begin(), line.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
             QStringList texts;
-            for (QLabel *l : line)
-                texts << l->text().trimmed();
+            for (QLabel *l : line) texts << l->text().trimmed();
             out << texts.join(QLatin1String(" | ")) << Qt::endl;
         }
 }
 
 // One title opened with "&Altera" from the list, worked by step and closed with Cancel.
-void onTitle(void *library, QWidget *list, const QString &numero, const std::function<void(QWidget *)> &step)
-{
+void onTitle(void *library, QWidget *list, const QString &numero, const std::function<void(QWidget *)> &step) {
     searchNumber(list, numero);
     withModalForm(
         library,
@@ -112,16 +100,17 @@ void onTitle(void *library, QWidget *list, const QString &numero, const std::fun
 
 } // namespace
 
-void historyTitleSteps(void *library, QWidget *list)
-{
+void historyTitleSteps(void *library, QWidget *list) {
     const QString historico = QString::fromUtf8("Histórico Pagamento");
     onTitle(library, list, QStringLiteral("H-4901"), [&](QWidget *editor) {
         QWidget *page = showTab(editor, historico);
         printGrids(page, QStringLiteral("Histórico Pagamento H-4901"));
         printLines(page, QStringLiteral("Moedas H-4901"));
         click(withText<QToolButton>(editor, QStringLiteral("Im&prime")));
-        printGrids(showTab(editor, QString::fromUtf8("Histórico Cancelamento PagFor")), QStringLiteral("Cancelamento PagFor H-4901"));
-        printGrids(showTab(editor, QStringLiteral("Hist. Cancelamento Baixa")), QStringLiteral("Cancelamento Baixa H-4901"));
+        printGrids(showTab(editor, QString::fromUtf8("Histórico Cancelamento PagFor")),
+                   QStringLiteral("Cancelamento PagFor H-4901"));
+        printGrids(showTab(editor, QStringLiteral("Hist. Cancelamento Baixa")),
+                   QStringLiteral("Cancelamento Baixa H-4901"));
     });
     onTitle(library, list, QStringLiteral("H-4902"), [&](QWidget *editor) {
         QWidget *page = showTab(editor, historico);
@@ -139,7 +128,8 @@ void historyTitleSteps(void *library, QWidget *list)
         printGrids(page, QStringLiteral("Conversão CV-4908"));
     });
     onTitle(library, list, QStringLiteral("AP-4909"), [&](QWidget *editor) {
-        printGrids(showTab(editor, QString::fromUtf8("Histórico Aprovação")), QStringLiteral("Histórico Aprovação AP-4909"));
+        printGrids(showTab(editor, QString::fromUtf8("Histórico Aprovação")),
+                   QStringLiteral("Histórico Aprovação AP-4909"));
     });
 }
 

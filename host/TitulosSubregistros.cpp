@@ -35,24 +35,21 @@ namespace kf::hostapp {
 namespace {
 
 // The rows of the grid on the tab shown, every column, under "== step".
-void printGrid(QTableView *grid, const QString &step)
-{
+void printGrid(QTableView *grid, const QString &step) {
     QTextStream out(stdout);
     QAbstractItemModel *m = grid->model();
     QStringList header;
-    for (int c = 0; c < m->columnCount(); ++c)
-        header << m->headerData(c, Qt::Horizontal).toString();
-    out << "== " << step << ": " << m->rowCount() << " linhas" << Qt::endl << header.join(QLatin1String(" | ")) << Qt::endl;
+    for (int c = 0; c < m->columnCount(); ++c) header << m->headerData(c, Qt::Horizontal).toString();
+    out << "== " << step << ": " << m->rowCount() << " linhas" << Qt::endl
+        << header.join(QLatin1String(" | ")) << Qt::endl;
     for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->data(m->index(r, c)).toString();
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->data(m->index(r, c)).toString();
         out << cells.join(QLatin1String(" | ")) << Qt::endl;
     }
 }
 
-void clearEdit(QLineEdit *edit)
-{
+void clearEdit(QLineEdit *edit) {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     pressKey(edit, Qt::Key_Delete);
@@ -60,8 +57,7 @@ void clearEdit(QLineEdit *edit)
 
 // "A&diciona" on the cost tab: a ledger code the user may not use is refused, then the search picks
 // one and a cost object; the proposed value is kept and the row saved.
-void addCostRow(void *library, QWidget *editor)
-{
+void addCostRow(void *library, QWidget *editor) {
     QTextStream out(stdout);
     clickTab(editor, QString::fromUtf8("Distribuição Financeira"));
     withModalForm(
@@ -89,8 +85,7 @@ void addCostRow(void *library, QWidget *editor)
 
 // One occurrence through its dialog: the type picked with F3, its complement typed and saved. A
 // complement left empty is refused first when refuseEmpty.
-void addOccurrence(void *library, QWidget *editor, const QString &tipo, const QString &complemento, bool refuseEmpty)
-{
+void addOccurrence(void *library, QWidget *editor, const QString &tipo, const QString &complemento, bool refuseEmpty) {
     QTextStream out(stdout);
     withModalForm(
         library,
@@ -111,15 +106,13 @@ void addOccurrence(void *library, QWidget *editor, const QString &tipo, const QS
 }
 
 // The due date the editor shows on its "Documento" tab.
-void printDueDate(QWidget *editor)
-{
+void printDueDate(QWidget *editor) {
     clickTab(editor, QStringLiteral("Documento"));
     QTextStream(stdout) << "Vencimento: " << editUnder(editor, QStringLiteral("Vencimento"))->text() << Qt::endl;
     clickTab(editor, QString::fromUtf8("Ocorrências"));
 }
 
-void occurrenceSteps(void *library, QWidget *editor)
-{
+void occurrenceSteps(void *library, QWidget *editor) {
     QTextStream out(stdout);
     clickTab(editor, QString::fromUtf8("Ocorrências"));
     out << "== Ocorrências" << Qt::endl;
@@ -136,8 +129,7 @@ void occurrenceSteps(void *library, QWidget *editor)
     printGrid(grid, QString::fromUtf8("Ocorrências"));
 }
 
-void rateTableStep(void *library, QSqlDatabase &db, QWidget *list)
-{
+void rateTableStep(void *library, QSqlDatabase &db, QWidget *list) {
     QTextStream out(stdout);
     // PLANO_CONTAS_UNIFICADO = 1 for this opening only.
     const RunScopedValue plano(db, QStringLiteral("SELECT PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA"),
@@ -161,8 +153,7 @@ void rateTableStep(void *library, QSqlDatabase &db, QWidget *list)
 }
 
 // A user's click on a cell of the grid: pressed and released where the cell shows.
-void clickCell(QTableView *grid, int row, int column)
-{
+void clickCell(QTableView *grid, int row, int column) {
     const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -174,8 +165,7 @@ void clickCell(QTableView *grid, int row, int column)
 
 // Tab "Anexos": "&Adiciona" and "&Grava" without a file (refused, nothing stored), then the file the
 // host wrote chosen, a description typed and saved; the tab's rows; a click on the file name.
-void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
-{
+void attachmentSteps(void *library, QWidget *editor, const QString &arquivo) {
     QTextStream out(stdout);
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write("Recibo de entrega da NF 10\n") < 0)
@@ -191,8 +181,7 @@ void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
             click(escolhe);
             out << "Arquivo: " << editUnder(dialogo, QStringLiteral("Arquivo"))->text() << Qt::endl;
             QPlainTextEdit *descricao = dialogo->findChild<QPlainTextEdit *>();
-            if (!descricao)
-                missing("description memo");
+            if (!descricao) missing("description memo");
             descricao->setFocus(Qt::MouseFocusReason);
             descricao->insertPlainText(QStringLiteral("Recibo de entrega"));
             click(withText<QToolButton>(dialogo, QStringLiteral("&Grava")));
@@ -206,8 +195,7 @@ void attachmentSteps(void *library, QWidget *editor, const QString &arquivo)
 
 // "G&erar Parcelas": an empty count refused, then 2 instalments 30 days apart; the editor on the last
 // one, closed; the list's rows of the invoice's titles.
-void instalmentSteps(void *library, QWidget *editor)
-{
+void instalmentSteps(void *library, QWidget *editor) {
     QTextStream out(stdout);
     out << "== Gerar Parcelas NF10-1/3" << Qt::endl;
     withModalForm(
@@ -230,13 +218,11 @@ void instalmentSteps(void *library, QWidget *editor)
 
 } // namespace
 
-QString TitulosAttachment(const QString &reportsFolder)
-{
+QString TitulosAttachment(const QString &reportsFolder) {
     return QDir(reportsFolder).filePath(QStringLiteral("anexo-titulos.txt"));
 }
 
-void invoiceTitleSteps(void *library, QWidget *list, const QString &reportsFolder)
-{
+void invoiceTitleSteps(void *library, QWidget *list, const QString &reportsFolder) {
     QDir().mkpath(reportsFolder);
     searchNumber(list, QStringLiteral("NF10-1/3"));
     withModalForm(
@@ -257,8 +243,7 @@ void invoiceTitleSteps(void *library, QWidget *list, const QString &reportsFolde
     printRows(list, QStringLiteral("Parcelas NF10"));
 }
 
-void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list)
-{
+void subRecordSteps(void *library, QSqlDatabase &db, QWidget *list) {
     searchNumber(list, QStringLiteral("R-4701"));
     withModalForm(
         library,

@@ -32,11 +32,9 @@ QWidget *listWindow();
 QComboBox *comboWith(QWidget *window, const QString &item);
 
 // The first control of that kind with that caption.
-template <class T> T *withText(QWidget *window, const QString &text)
-{
+template <class T> T *withText(QWidget *window, const QString &text) {
     for (T *b : window->findChildren<T *>())
-        if (b->text() == text)
-            return b;
+        if (b->text() == text) return b;
     missing("button with that caption");
 }
 

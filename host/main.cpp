@@ -87,19 +87,16 @@ bool headlessPlatform() {
 
 QString defaultLibrary() {
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libkovrafin.so");
-    if (QFileInfo::exists(beside))
-        return beside;
+    if (QFileInfo::exists(beside)) return beside;
 #ifdef KOVRAFIN_BUILT_LIBRARY
-    if (QFileInfo::exists(QStringLiteral(KOVRAFIN_BUILT_LIBRARY)))
-        return QStringLiteral(KOVRAFIN_BUILT_LIBRARY);
+    if (QFileInfo::exists(QStringLiteral(KOVRAFIN_BUILT_LIBRARY))) return QStringLiteral(KOVRAFIN_BUILT_LIBRARY);
 #endif
     return QStringLiteral("libkovrafin.so");
 }
 
 template <class T> T entry(void *lib, const char *name) {
     void *p = dlsym(lib, name);
-    if (!p)
-        throw std::runtime_error(std::string("entry point missing: ") + name);
+    if (!p) throw std::runtime_error(std::string("entry point missing: ") + name);
     return reinterpret_cast<T>(p);
 }
 
@@ -129,8 +126,7 @@ const Generator kGenerators[] = {
 
 const Generator *generatorOf(qint64 bank, const QString &layout) {
     for (const Generator &g : kGenerators)
-        if ((g.bank == bank || g.bank == 0) && (!g.layout || layout == QLatin1String(g.layout)))
-            return &g;
+        if ((g.bank == bank || g.bank == 0) && (!g.layout || layout == QLatin1String(g.layout))) return &g;
     return nullptr;
 }
 
@@ -158,16 +154,14 @@ void printFirstLines(const QString &path, int count) {
     }
     for (int i = 0; i < count && !file.atEnd(); ++i) {
         QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
+        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
         out << QStringDecoder("windows-1252").decode(line) << Qt::endl;
     }
 }
 
 // A folder setting and a file name joined as paths, whether or not the setting ends with "/".
 QString joinPath(const QString &folder, const QString &name) {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
-        return folder + name;
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
     return folder + QLatin1Char('/') + name;
 }
 
@@ -179,8 +173,7 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     if (!options.arguments.isEmpty()) {
         bool ok = false;
         payment = options.arguments.front().toDouble(&ok);
-        if (!ok)
-            throw std::runtime_error("send: PAYMENT is the number of an electronic payment");
+        if (!ok) throw std::runtime_error("send: PAYMENT is the number of an electronic payment");
     }
     kf::db::oracle::Run(db, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
 
@@ -217,22 +210,24 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     const QString name = envio.Q_Pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
     if (name.isEmpty() || name == before) {
         out << "Nenhum arquivo registrado: o arquivo gravado foi recusado na conferência ou não havia o que "
-               "gravar." << Qt::endl;
+               "gravar."
+            << Qt::endl;
         return kNothingRecorded;
     }
     // The name as built, unless the user picked another file in the dialog.
-    const QString path = senha.dialogo().Escolhido.isEmpty()
-                             ? joinPath(envio.Q_Parametro->FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString(),
-                                        name + QLatin1String(generator->extension))
-                             : senha.dialogo().Escolhido;
+    const QString path =
+        senha.dialogo().Escolhido.isEmpty()
+            ? joinPath(envio.Q_Parametro->FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString(),
+                       name + QLatin1String(generator->extension))
+            : senha.dialogo().Escolhido;
     out << "Arquivo: " << path << Qt::endl;
     printFirstLines(path, 3);
     return 0;
 }
 
 // The readers a host's return screen offers, by the suffix of their entry point.
-const char *const kLeitoresRetorno[] = {"cnab240",   "brasil",   "bradescocnab240", "real",     "itau",
-                                        "santander", "bradesco", "hsbc",            "unibanco", "safra"};
+const char *const kLeitoresRetorno[] = {"cnab240",  "brasil", "bradescocnab240", "real", "itau", "santander",
+                                        "bradesco", "hsbc",   "unibanco",        "safra"};
 
 void printReturnScreen(kf::hostapp::TF_Processar_Retorno &tela) {
     QTextStream out(stdout);
@@ -240,16 +235,13 @@ void printReturnScreen(kf::hostapp::TF_Processar_Retorno &tela) {
     out << "TipoRetorno: " << tela.TipoRetorno << Qt::endl;
     out << "BotaoProcessar: " << (tela.BotaoProcessar->Enabled() ? "habilitado" : "desabilitado") << Qt::endl;
     kf::db::Query &retorno = *tela.Q_Retorno;
-    if (!retorno.Active())
-        return;
-    if (retorno.State() != kf::db::DataSetState::Browse)
-        retorno.Cancel();
+    if (!retorno.Active()) return;
+    if (retorno.State() != kf::db::DataSetState::Browse) retorno.Cancel();
     for (retorno.First(); !retorno.Eof(); retorno.Next()) {
         QStringList campos;
         for (int i = 0; i < retorno.FieldCount(); ++i) {
             const kf::db::Field &f = retorno.Fields(i);
-            if (!f.IsNull())
-                campos << f.FieldName() + QLatin1Char('=') + f.AsString();
+            if (!f.IsNull()) campos << f.FieldName() + QLatin1Char('=') + f.AsString();
         }
         out << "Linha: " << campos.join(QLatin1String("; ")) << Qt::endl;
     }
@@ -270,8 +262,7 @@ int retorno(void *lib, QSqlDatabase &db, const Options &options) {
         const QString banco = options.arguments[i];
         const bool conhecido = std::any_of(std::begin(kLeitoresRetorno), std::end(kLeitoresRetorno),
                                            [&](const char *b) { return banco == QLatin1String(b); });
-        if (!conhecido)
-            throw std::runtime_error("retorno: no reader for " + banco.toStdString());
+        if (!conhecido) throw std::runtime_error("retorno: no reader for " + banco.toStdString());
         const auto leitor =
             entry<kovrafin::ProcessarRetornoProc>(lib, ("ex_processar_retorno_" + banco.toStdString()).c_str());
         out << "Retorno " << banco << ": " << options.arguments[i + 1] << Qt::endl;
@@ -294,9 +285,8 @@ int retorno(void *lib, QSqlDatabase &db, const Options &options) {
 
 int run(const Options &options, bool headless) {
     QTextStream err(stderr);
-    if (options.today.isValid())
-        pinClock(options.today); // before the demo data takes its dates from it
-    kf::host::RefuseEarlierLayout(options.database); // before anything is written beside it
+    if (options.today.isValid()) pinClock(options.today); // before the demo data takes its dates from it
+    kf::host::RefuseEarlierLayout(options.database);      // before anything is written beside it
     const bool isNew = !QFileInfo::exists(options.database);
     kf::host::HostDatabaseOptions dbOptions;
     dbOptions.path = options.database;
@@ -306,10 +296,11 @@ int run(const Options &options, bool headless) {
     if (isNew && beside.mkpath(QStringLiteral("remessa")))
         dbOptions.remittanceDirectory = beside.filePath(QStringLiteral("remessa")) + QLatin1Char('/');
     QSqlDatabase db = kf::host::CreateHostDatabase(dbOptions);
-    kf::host::WriteSessionParameters(db, {{QStringLiteral("SERVER NAME"), options.database},
-                                          {QStringLiteral("USER NAME"), QStringLiteral("KOVRA")},
-                                          {QStringLiteral("LANGUAGE"), QStringLiteral("1")},
-                                          {QStringLiteral("DEFAULT COMPANY"), QString::number(kf::host::demo::kEmpresa)}});
+    kf::host::WriteSessionParameters(db,
+                                     {{QStringLiteral("SERVER NAME"), options.database},
+                                      {QStringLiteral("USER NAME"), QStringLiteral("KOVRA")},
+                                      {QStringLiteral("LANGUAGE"), QStringLiteral("1")},
+                                      {QStringLiteral("DEFAULT COMPANY"), QString::number(kf::host::demo::kEmpresa)}});
     // Every run logs in to the default company, on a database made now or by an earlier run.
     kf::host::SetSessionCompany(db, kf::host::demo::kEmpresa);
 
@@ -334,8 +325,7 @@ int run(const Options &options, bool headless) {
             entry<kovrafin::SetDialogServiceProc>(lib, "kovrafin_SetDialogService")(dialogs);
             entry<kovrafin::SetModalDriverProc>(lib, "kovrafin_SetModalDriver")(kf::hostapp::closeModalForm);
         }
-        if (options.today.isValid())
-            entry<kovrafin::SetClockProc>(lib, "kovrafin_SetClock")(hostClock);
+        if (options.today.isValid()) entry<kovrafin::SetClockProc>(lib, "kovrafin_SetClock")(hostClock);
         entry<kovrafin::DBSyncProc>(lib, "DBSync")(nullptr, &db, nullptr);
         if (options.command == QLatin1String("sync")) {
             QTextStream(stdout) << "DBSync: " << options.database << Qt::endl;
@@ -371,8 +361,7 @@ int run(const Options &options, bool headless) {
         err << "kovra-host: " << e.what() << Qt::endl;
         status = 1;
     }
-    if (void *exit = dlsym(lib, "LibExit"))
-        reinterpret_cast<kovrafin::LibExitProc>(exit)();
+    if (void *exit = dlsym(lib, "LibExit")) reinterpret_cast<kovrafin::LibExitProc>(exit)();
     dlclose(lib);
     return status;
 }
@@ -380,8 +369,7 @@ int run(const Options &options, bool headless) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!hasDisplay())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // before the library loads, so it builds its forms at once
     const bool headless = headlessPlatform();
 

@@ -14,7 +14,8 @@ bool PdfPreviewDialogs::PreviewReport(const QString &title, const std::function<
     }
     // A new file for every preview: the name carries the moment, to the millisecond.
     const QString path = QDir(m_folder).absoluteFilePath(
-        QStringLiteral("relatorio-%1.pdf").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))));
+        QStringLiteral("relatorio-%1.pdf")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))));
     writePdf(path);
     out << "[Relatório] " << title << ": " << path << Qt::endl;
     return true;

@@ -13,11 +13,16 @@ void print(const QString &kind, const QString &caption, const QString &text) {
 
 const char *typeName(ui::TMsgDlgType type) {
     switch (type) {
-    case ui::TMsgDlgType::mtWarning: return "Aviso";
-    case ui::TMsgDlgType::mtError: return "Erro";
-    case ui::TMsgDlgType::mtInformation: return "Informação";
-    case ui::TMsgDlgType::mtConfirmation: return "Confirmação";
-    case ui::TMsgDlgType::mtCustom: break;
+    case ui::TMsgDlgType::mtWarning:
+        return "Aviso";
+    case ui::TMsgDlgType::mtError:
+        return "Erro";
+    case ui::TMsgDlgType::mtInformation:
+        return "Informação";
+    case ui::TMsgDlgType::mtConfirmation:
+        return "Confirmação";
+    case ui::TMsgDlgType::mtCustom:
+        break;
     }
     return "Mensagem";
 }
@@ -26,10 +31,8 @@ const char *typeName(ui::TMsgDlgType type) {
 
 ui::TModalResult PrintingDialogs::MessageDlg(const QString &text, ui::TMsgDlgType type, ui::TMsgDlgButtons buttons) {
     print(QString::fromUtf8(typeName(type)), {}, text);
-    if (buttons & ui::mbOK)
-        return ui::mrOk;
-    if (buttons & ui::mbYes)
-        return ui::mrYes;
+    if (buttons & ui::mbOK) return ui::mrOk;
+    if (buttons & ui::mbYes) return ui::mrYes;
     return ui::mrCancel;
 }
 
@@ -37,10 +40,14 @@ int PrintingDialogs::MessageBox(const QString &text, const QString &caption, uns
     print(QStringLiteral("Mensagem"), caption, text);
     switch (flags & 0xF) {
     case ui::MB_YESNO:
-    case ui::MB_YESNOCANCEL: return ui::IDYES;
-    case ui::MB_RETRYCANCEL: return ui::IDCANCEL;
-    case ui::MB_ABORTRETRYIGNORE: return ui::IDABORT;
-    default: return ui::IDOK;
+    case ui::MB_YESNOCANCEL:
+        return ui::IDYES;
+    case ui::MB_RETRYCANCEL:
+        return ui::IDCANCEL;
+    case ui::MB_ABORTRETRYIGNORE:
+        return ui::IDABORT;
+    default:
+        return ui::IDOK;
     }
 }
 
@@ -67,7 +74,8 @@ bool PrintingDialogs::SaveFile(ui::FileDialogRequest &request) {
 }
 
 bool PrintingDialogs::Print(ui::PrintDialogRequest &) {
-    print(QStringLiteral("Imprimir"), {}, m_confirmPrint ? QStringLiteral("(confirmado)") : QStringLiteral("(cancelado)"));
+    print(QStringLiteral("Imprimir"), {},
+          m_confirmPrint ? QStringLiteral("(confirmado)") : QStringLiteral("(cancelado)"));
     return m_confirmPrint;
 }
 

@@ -39,7 +39,9 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(const QString &databaseName
     Q_Pagamento->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
     Q_Pagamento->Open();
     Q_Parametro->ParamByName(QStringLiteral("sequencial_conta_corrente"))
-        .SetAsFloat(Q_Pagamento->IsEmpty() ? 0 : Q_Pagamento->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
+        .SetAsFloat(Q_Pagamento->IsEmpty()
+                        ? 0
+                        : Q_Pagamento->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
     Q_Parametro->Open();
     Q_Lote->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
     SQLBaseArquivo = QString::fromUtf8(textoItens(*Q_Pagamento));

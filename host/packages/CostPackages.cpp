@@ -23,8 +23,7 @@ using db::oracle::ValueText;
 // One statement on the routine's own connection, schema names mapped; finalised with the object.
 class Stmt {
 public:
-    Stmt(sqlite3 *db, const char *sql) : m_db(db)
-    {
+    Stmt(sqlite3 *db, const char *sql) : m_db(db) {
         const QByteArray text = db::oracle::MapSchemaNames(QString::fromUtf8(sql)).toUtf8();
         m_ok = sqlite3_prepare_v2(db, text.constData(), -1, &m_st, nullptr) == SQLITE_OK;
     }
@@ -33,9 +32,18 @@ public:
     Stmt &operator=(const Stmt &) = delete;
 
     bool ok() const { return m_ok; }
-    Stmt &bind(int i, sqlite3_value *v) { sqlite3_bind_value(m_st, i, v); return *this; }
-    Stmt &bind(int i, double v) { sqlite3_bind_double(m_st, i, v); return *this; }
-    Stmt &bindNull(int i) { sqlite3_bind_null(m_st, i); return *this; }
+    Stmt &bind(int i, sqlite3_value *v) {
+        sqlite3_bind_value(m_st, i, v);
+        return *this;
+    }
+    Stmt &bind(int i, double v) {
+        sqlite3_bind_double(m_st, i, v);
+        return *this;
+    }
+    Stmt &bindNull(int i) {
+        sqlite3_bind_null(m_st, i);
+        return *this;
+    }
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step() { return sqlite3_step(m_st); }
     sqlite3_value *column(int i) { return sqlite3_column_value(m_st, i); }
@@ -50,8 +58,7 @@ private:
 };
 
 // The first column of the first row as the result, NULL without a row.
-void resultOfQuery(sqlite3_context *ctx, Stmt &st)
-{
+void resultOfQuery(sqlite3_context *ctx, Stmt &st) {
     if (!st.ok()) {
         sqlite3_result_error(ctx, st.error(), -1);
         return;
@@ -66,18 +73,15 @@ void resultOfQuery(sqlite3_context *ctx, Stmt &st)
 }
 
 // Runs a statement that writes; false after setting the error.
-bool write(sqlite3_context *ctx, Stmt &st)
-{
-    if (st.ok() && st.step() == SQLITE_DONE)
-        return true;
+bool write(sqlite3_context *ctx, Stmt &st) {
+    if (st.ok() && st.step() == SQLITE_DONE) return true;
     sqlite3_result_error(ctx, st.error(), -1);
     return false;
 }
 
 // KOVRA_FIN.PROCURA_CONTA_EMPENHO(ledger code, company, cost object): the CONTA of the ledger code's
 // account in the company or its head company (the cost object does not change it here).
-void procuraContaEmpenho(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void procuraContaEmpenho(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Stmt st(sqlite3_context_db_handle(ctx),
             "SELECT C.CONTA FROM KOVRA_FIS.CONTA_CONTABIL C WHERE C.CONTA = CAST(CAST(?1 AS INTEGER) AS TEXT)"
             "   AND (C.CODIGO_EMPRESA = ?2 OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F"
@@ -88,8 +92,7 @@ void procuraContaEmpenho(sqlite3_context *ctx, int, sqlite3_value **argv)
 }
 
 // KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(account key): 1 when an account hangs below it.
-void possuiFilhos(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void possuiFilhos(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Stmt st(sqlite3_context_db_handle(ctx),
             "SELECT CASE WHEN EXISTS (SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = ?1)"
             " THEN 1 ELSE 0 END");
@@ -98,8 +101,7 @@ void possuiFilhos(sqlite3_context *ctx, int, sqlite3_value **argv)
 }
 
 // KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(type): 0 for a type the host refuses the session user.
-void permissaoUsuario(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void permissaoUsuario(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Stmt st(sqlite3_context_db_handle(ctx),
             "SELECT CASE WHEN EXISTS (SELECT 1 FROM KOVRA_FIN.OCORRENCIA_PAGAR_RESTRICAO"
             "                          WHERE ID_OCORRENCIA_PAGAR = ?1 AND USUARIO = ora_user()) THEN 0 ELSE 1 END");
@@ -116,8 +118,7 @@ struct SplitPart {
 
 // The title's cost rows replaced by the parts, each weight's share of the title's value rounded to the
 // cent, the last part taking what the rounding left.
-void replaceSplit(sqlite3_context *ctx, sqlite3_value *titulo, const std::vector<SplitPart> &partes, double total)
-{
+void replaceSplit(sqlite3_context *ctx, sqlite3_value *titulo, const std::vector<SplitPart> &partes, double total) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     Stmt valor(db, "SELECT VALOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
     valor.bind(1, titulo);
@@ -128,8 +129,7 @@ void replaceSplit(sqlite3_context *ctx, sqlite3_value *titulo, const std::vector
     const double valorTitulo = valor.number(0);
     Stmt apaga(db, "DELETE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
     apaga.bind(1, titulo);
-    if (!write(ctx, apaga))
-        return;
+    if (!write(ctx, apaga)) return;
     double distribuido = 0;
     for (std::size_t i = 0; i < partes.size(); ++i) {
         const SplitPart &p = partes[i];
@@ -144,15 +144,13 @@ void replaceSplit(sqlite3_context *ctx, sqlite3_value *titulo, const std::vector
             insere.bindNull(3);
         else
             insere.bind(3, p.objeto);
-        if (!write(ctx, insere))
-            return;
+        if (!write(ctx, insere)) return;
     }
     sqlite3_result_null(ctx);
 }
 
 // Reads (ledger code, cost object, weight) rows into parts; false after setting the error.
-bool readParts(sqlite3_context *ctx, Stmt &st, std::vector<SplitPart> &partes, double &total)
-{
+bool readParts(sqlite3_context *ctx, Stmt &st, std::vector<SplitPart> &partes, double &total) {
     if (!st.ok()) {
         sqlite3_result_error(ctx, st.error(), -1);
         return false;
@@ -172,16 +170,14 @@ bool readParts(sqlite3_context *ctx, Stmt &st, std::vector<SplitPart> &partes, d
 
 // KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(invoice, title, due date): the title's split
 // rebuilt from the invoice's own, scaled to the title's value (the due date does not change it here).
-void geraCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void geraCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Stmt st(sqlite3_context_db_handle(ctx),
             "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM KOVRA_MAT.NOTA_ENTRADA_CUSTO"
             " WHERE SEQUENCIAL_NOTA_ENTRADA = ?1 ORDER BY ORDEM");
     st.bind(1, argv[0]);
     std::vector<SplitPart> partes;
     double total = 0;
-    if (!readParts(ctx, st, partes, total))
-        return;
+    if (!readParts(ctx, st, partes, total)) return;
     if (partes.empty() || total == 0) {
         sqlite3_result_null(ctx);
         return;
@@ -191,16 +187,14 @@ void geraCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 // KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(rate table, title): the title's split
 // replaced by a row per item of the table, by its percentage.
-void incluirCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void incluirCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Stmt st(sqlite3_context_db_handle(ctx),
             "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL FROM KOVRA_GER.TABELA_RATEIO_ITEM"
             " WHERE ID_TABELA_RATEIO = ?1 ORDER BY ORDEM");
     st.bind(1, argv[0]);
     std::vector<SplitPart> partes;
     double total = 0;
-    if (!readParts(ctx, st, partes, total))
-        return;
+    if (!readParts(ctx, st, partes, total)) return;
     if (partes.empty()) {
         sqlite3_result_error(ctx, "Tabela de rateio sem itens", -1);
         return;
@@ -210,11 +204,11 @@ void incluirCustoTituloPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 // KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(receivable, date): its value less the rebate, 0 once settled
 // by the date.
-void valorAbertoReceber(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    Stmt st(sqlite3_context_db_handle(ctx),
-            "SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND DATA_BAIXA < ?2 THEN 0"
-            " ELSE COALESCE(VALOR, 0) - COALESCE(ABATIMENTO, 0) END FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
+void valorAbertoReceber(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    Stmt st(
+        sqlite3_context_db_handle(ctx),
+        "SELECT CASE WHEN DATA_BAIXA IS NOT NULL AND DATA_BAIXA < ?2 THEN 0"
+        " ELSE COALESCE(VALOR, 0) - COALESCE(ABATIMENTO, 0) END FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
     st.bind(1, argv[0]).bind(2, std::floor(sqlite3_value_double(argv[1])) + 1);
     const int rc = st.step();
     if (rc == SQLITE_ROW)
@@ -227,16 +221,14 @@ void valorAbertoReceber(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 // KOVRA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(invoice): the purchase orders delivered by
 // the invoice, in order, separated by ", " (NULL for none).
-void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void concatenaOrdemCompra(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Stmt st(sqlite3_context_db_handle(ctx),
             "SELECT NUMERO_ORDEM_COMPRA FROM KOVRA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = ?1"
             " ORDER BY NUMERO_ORDEM_COMPRA");
     st.bind(1, argv[0]);
     QStringList ordens;
     int rc;
-    while ((rc = st.step()) == SQLITE_ROW)
-        ordens << ValueText(st.column(0));
+    while ((rc = st.step()) == SQLITE_ROW) ordens << ValueText(st.column(0));
     if (rc != SQLITE_DONE) {
         sqlite3_result_error(ctx, st.error(), -1);
         return;
@@ -266,17 +258,15 @@ const Routine kRoutines[] = {
 
 } // namespace
 
-void RegisterCostPackages(QSqlDatabase &db)
-{
+void RegisterCostPackages(QSqlDatabase &db) {
     sqlite3 *h = db::oracle::SqliteHandle(db);
-    if (!h)
-        throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
+    if (!h) throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
     for (const Routine &r : kRoutines) {
         const QString dotted = QString::fromLatin1(r.dotted);
         db::oracle::RegisterRoutine(dotted);
         const QByteArray name = db::oracle::RoutineName(dotted).toUtf8();
-        if (sqlite3_create_function_v2(h, name.constData(), r.argc, SQLITE_UTF8, nullptr, r.fn, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
+        if (sqlite3_create_function_v2(h, name.constData(), r.argc, SQLITE_UTF8, nullptr, r.fn, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
             throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
     }
 }

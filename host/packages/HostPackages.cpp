@@ -66,14 +66,12 @@ struct Sessions {
     std::unordered_map<sqlite3 *, Session *> byHandle;
 };
 
-Sessions &sessions()
-{
+Sessions &sessions() {
     static Sessions s;
     return s;
 }
 
-Session &sessionOf(const QSqlDatabase &db)
-{
+Session &sessionOf(const QSqlDatabase &db) {
     Sessions &s = sessions();
     QMutexLocker lock(&s.mutex);
     const auto it = s.byHandle.find(db::oracle::SqliteHandle(db));
@@ -84,8 +82,7 @@ Session &sessionOf(const QSqlDatabase &db)
 
 Session *session(sqlite3_context *ctx) { return static_cast<Session *>(sqlite3_user_data(ctx)); }
 
-void resultVariant(sqlite3_context *ctx, const QVariant &v)
-{
+void resultVariant(sqlite3_context *ctx, const QVariant &v) {
     if (v.isNull() || !v.isValid())
         sqlite3_result_null(ctx);
     else if (v.typeId() == QMetaType::Double)
@@ -102,15 +99,13 @@ struct RoleSetting {
     std::optional<QString> secret;
 };
 
-RoleSetting &roleSetting()
-{
+RoleSetting &roleSetting() {
     static RoleSetting r;
     return r;
 }
 
 // Compares without stopping at the first difference.
-bool sameSecret(const QString &given, const QString &expected)
-{
+bool sameSecret(const QString &given, const QString &expected) {
     const QByteArray a = given.toUtf8(), b = expected.toUtf8();
     unsigned diff = unsigned(a.size() ^ b.size());
     for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i)
@@ -119,8 +114,7 @@ bool sameSecret(const QString &given, const QString &expected)
 }
 
 // SET ROLE as the server answers it: NONE and ALL need no password, any other role the host's.
-void setRole(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void setRole(sqlite3_context *ctx, int, sqlite3_value **argv) {
     const QString role = ValueText(argv[0]);
     bool granted = false;
     if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -131,7 +125,8 @@ void setRole(sqlite3_context *ctx, int, sqlite3_value **argv)
         granted = r.secret && sameSecret(ValueText(argv[1]), *r.secret);
     }
     if (!granted) {
-        const QByteArray message = QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role).toUtf8();
+        const QByteArray message =
+            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role).toUtf8();
         sqlite3_result_error(ctx, message.constData(), int(message.size()));
         return;
     }
@@ -139,13 +134,11 @@ void setRole(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_null(ctx);
 }
 
-void setNlsParameters(sqlite3_context *ctx, int, sqlite3_value **)
-{
+void setNlsParameters(sqlite3_context *ctx, int, sqlite3_value **) {
     sqlite3_result_null(ctx); // the connection's conversions already follow the session's settings
 }
 
-void setEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void setEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Session *s = session(ctx);
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         s->company = QVariant();
@@ -159,25 +152,20 @@ void getNoInsert(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ct
 void getNoUpdate(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ctx, session(ctx)->noUpdate); }
 void getNoDelete(sqlite3_context *ctx, int, sqlite3_value **) { resultVariant(ctx, session(ctx)->noDelete); }
 
-void mensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void mensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv) {
     ResultTextOrNull(ctx, TranslateErrorMessage(ValueText(argv[0])));
 }
 
-bool run(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &bind = {})
-{
+bool run(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &bind = {}) {
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-        return false;
-    if (bind)
-        bind(stmt);
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
+    if (bind) bind(stmt);
     const int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-void bindText(sqlite3_stmt *stmt, int index, const QString &value)
-{
+void bindText(sqlite3_stmt *stmt, int index, const QString &value) {
     if (value.isEmpty()) {
         sqlite3_bind_null(stmt, index);
         return;
@@ -186,28 +174,27 @@ void bindText(sqlite3_stmt *stmt, int index, const QString &value)
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-void gravaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
-{
+void gravaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **) {
     Session *s = session(ctx);
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     for (const AccountingInconsistency &row : s->pending) {
         static const QByteArray insert =
-            db::oracle::MapSchemaNames(QStringLiteral("INSERT INTO KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO "
-                                                      "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
-                                                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"))
+            db::oracle::MapSchemaNames(
+                QStringLiteral("INSERT INTO KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO "
+                               "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"))
                 .toUtf8();
-        const bool ok = run(db, insert.constData(),
-                            [&](sqlite3_stmt *st) {
-                                sqlite3_bind_int(st, 1, row.empresa);
-                                if (row.data.isValid())
-                                    sqlite3_bind_double(st, 2, rtl::FromQDate(row.data));
-                                else
-                                    sqlite3_bind_null(st, 2);
-                                bindText(st, 3, row.chave);
-                                bindText(st, 4, row.especie);
-                                bindText(st, 5, row.documento);
-                                bindText(st, 6, row.descricao);
-                            });
+        const bool ok = run(db, insert.constData(), [&](sqlite3_stmt *st) {
+            sqlite3_bind_int(st, 1, row.empresa);
+            if (row.data.isValid())
+                sqlite3_bind_double(st, 2, rtl::FromQDate(row.data));
+            else
+                sqlite3_bind_null(st, 2);
+            bindText(st, 3, row.chave);
+            bindText(st, 4, row.especie);
+            bindText(st, 5, row.documento);
+            bindText(st, 6, row.descricao);
+        });
         if (!ok) {
             sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
             return;
@@ -217,28 +204,26 @@ void gravaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
     sqlite3_result_null(ctx);
 }
 
-void zeraInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
-{
+void zeraInconsistencia(sqlite3_context *ctx, int, sqlite3_value **) {
     session(ctx)->pending.clear();
     sqlite3_result_null(ctx);
 }
 
 // 1 when the host released that due date for that user (a row of KOVRA_FIN.LIBERACAO_VENCIMENTO), else 0.
-void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     sqlite3_stmt *stmt = nullptr;
     static const QByteArray sql =
-        db::oracle::MapSchemaNames(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.LIBERACAO_VENCIMENTO WHERE CODIGO_EMPRESA = ?1 "
-                                                  "AND CODIGO_FORNECEDOR = ?2 AND NUMERO_TITULO = ?3 AND USUARIO_LIBERADO = ?4 "
-                                                  "AND CAST(DATA_VENCIMENTO AS INTEGER) = CAST(?5 AS INTEGER)"))
+        db::oracle::MapSchemaNames(
+            QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.LIBERACAO_VENCIMENTO WHERE CODIGO_EMPRESA = ?1 "
+                           "AND CODIGO_FORNECEDOR = ?2 AND NUMERO_TITULO = ?3 AND USUARIO_LIBERADO = ?4 "
+                           "AND CAST(DATA_VENCIMENTO AS INTEGER) = CAST(?5 AS INTEGER)"))
             .toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return;
     }
-    for (int i = 0; i < 5; ++i)
-        sqlite3_bind_value(stmt, i + 1, argv[i]);
+    for (int i = 0; i < 5; ++i) sqlite3_bind_value(stmt, i + 1, argv[i]);
     const bool released = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) > 0;
     sqlite3_finalize(stmt);
     sqlite3_result_int(ctx, released ? 1 : 0);
@@ -255,13 +240,10 @@ void liberacaoVencimentoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
 // statement after the call, as a statement prepared per call was.
 struct Row {
     Row(sqlite3_context *context, int keptOnArgument) : ctx(context), argument(keptOnArgument) {}
-    ~Row()
-    {
-        if (!stmt)
-            return;
+    ~Row() {
+        if (!stmt) return;
         sqlite3_reset(stmt);
-        if (!kept)
-            sqlite3_set_auxdata(ctx, argument, stmt, finalizeStatement); // may finalise it at once
+        if (!kept) sqlite3_set_auxdata(ctx, argument, stmt, finalizeStatement); // may finalise it at once
     }
     Row(const Row &) = delete;
     Row &operator=(const Row &) = delete;
@@ -278,8 +260,7 @@ struct Row {
     bool failed = false; // the error is the context's result already
 };
 
-bool firstRow(sqlite3_context *ctx, const QByteArray &sql, Row &row, const std::function<void(sqlite3_stmt *)> &bind)
-{
+bool firstRow(sqlite3_context *ctx, const QByteArray &sql, Row &row, const std::function<void(sqlite3_stmt *)> &bind) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     row.stmt = static_cast<sqlite3_stmt *>(sqlite3_get_auxdata(ctx, row.argument));
     row.kept = row.stmt != nullptr;
@@ -305,13 +286,11 @@ QByteArray hostSql(const char *sql) { return db::oracle::MapSchemaNames(QString:
 double dayAfter(sqlite3_value *date) { return std::floor(sqlite3_value_double(date)) + 1; }
 
 // KOVRA.PERMISSAO_EMPRESA(company): 1 for a company of the user's list (KOVRA.EMPRESAS_PERMITIDAS), else 0.
-void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv) {
     static const QByteArray sql = hostSql("SELECT 1 FROM KOVRA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = ?1");
     Row row(ctx, 0);
     const bool found = firstRow(ctx, sql, row, [&](sqlite3_stmt *st) { sqlite3_bind_value(st, 1, argv[0]); });
-    if (!row.failed)
-        sqlite3_result_int(ctx, found ? 1 : 0);
+    if (!row.failed) sqlite3_result_int(ctx, found ? 1 : 0);
 }
 
 // The quotes one call site of KOVRA_FIN.VALOR_INDICE answered in the calling statement's run, by
@@ -327,8 +306,7 @@ struct QuoteSite {
     std::unordered_map<double, std::optional<double>> quotes; // NULL when the index has no quote yet
 };
 
-void resultQuote(sqlite3_context *ctx, const std::optional<double> &quote)
-{
+void resultQuote(sqlite3_context *ctx, const std::optional<double> &quote) {
     if (quote)
         sqlite3_result_double(ctx, *quote);
     else
@@ -337,8 +315,7 @@ void resultQuote(sqlite3_context *ctx, const std::optional<double> &quote)
 
 // KOVRA_FIN.VALOR_INDICE(index, date): 1 for the national currency (MOEDA_NACIONAL), else the index's
 // latest quote on or before the date, NULL when it has none.
-void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
@@ -372,33 +349,28 @@ void valorIndice(sqlite3_context *ctx, int, sqlite3_value **argv)
     const int rc = sqlite3_step(site->stmt);
     if (rc == SQLITE_ROW) {
         std::optional<double> quote;
-        if (sqlite3_column_type(site->stmt, 0) != SQLITE_NULL)
-            quote = sqlite3_column_double(site->stmt, 0);
+        if (sqlite3_column_type(site->stmt, 0) != SQLITE_NULL) quote = sqlite3_column_double(site->stmt, 0);
         resultQuote(ctx, quote);
-        if (numeric && site->quotes.size() < QuoteSite::kKept)
-            site->quotes.emplace(code, quote);
+        if (numeric && site->quotes.size() < QuoteSite::kKept) site->quotes.emplace(code, quote);
     } else if (rc == SQLITE_DONE) {
         sqlite3_result_null(ctx);
     } else {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
     }
     sqlite3_reset(site->stmt);
-    if (fresh)
-        sqlite3_set_auxdata(ctx, 1, site, QuoteSite::destroy); // may destroy it at once
+    if (fresh) sqlite3_set_auxdata(ctx, 1, site, QuoteSite::destroy); // may destroy it at once
 }
 
 // KOVRA_FIN.DESCRICAO_TITULO(title): the customer's name for a customer's title, else the supplier's.
-void descricaoTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    static const QByteArray sql = hostSql(
-        "SELECT COALESCE(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) FROM KOVRA_FIN.TITULO_PAGAR T"
-        " LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
-        " LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
+void descricaoTitulo(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    static const QByteArray sql =
+        hostSql("SELECT COALESCE(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) FROM KOVRA_FIN.TITULO_PAGAR T"
+                " LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+                " LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+                " WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1");
     Row row(ctx, 0);
     const bool found = firstRow(ctx, sql, row, [&](sqlite3_stmt *st) { sqlite3_bind_value(st, 1, argv[0]); });
-    if (row.failed)
-        return;
+    if (row.failed) return;
     if (!found || row.isNull(0)) {
         sqlite3_result_null(ctx);
         return;
@@ -409,19 +381,16 @@ void descricaoTitulo(sqlite3_context *ctx, int, sqlite3_value **argv)
 // before: the day the payments and the settlement must come before.
 // Whether a statement that writes is running on the connection (a routine called from it must see
 // what it has changed so far).
-bool writing(sqlite3 *db)
-{
+bool writing(sqlite3 *db) {
     for (sqlite3_stmt *st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
-        if (sqlite3_stmt_busy(st) && !sqlite3_stmt_readonly(st))
-            return true;
+        if (sqlite3_stmt_busy(st) && !sqlite3_stmt_readonly(st)) return true;
     return false;
 }
 
 TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index);
 
 // index: the currency the amounts are asked in; nullptr or NULL, the title's own.
-TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index = nullptr)
-{
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index = nullptr) {
     Session *s = session(ctx);
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     if (!sqlite3_get_auxdata(ctx, 1)) { // a new run of the calling statement, or a date that changes per call
@@ -456,8 +425,7 @@ TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3
 
 // The national value of one unit of the currency on the day of the date: 1 for the national currency,
 // else the currency's latest quote on or before that day (NULL when it has none yet).
-QString quoteOn(const char *currency, const char *date)
-{
+QString quoteOn(const char *currency, const char *date) {
     return QStringLiteral("CASE WHEN %1 = (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1 ELSE"
                           " (SELECT Q.VALOR FROM KOVRA_FIN.COTACAO_INDICE Q WHERE Q.CODIGO_INDICE = %1"
                           " AND Q.DATA < CAST(%2 AS INTEGER) + 1 ORDER BY Q.DATA DESC LIMIT 1) END")
@@ -470,35 +438,37 @@ QString quoteOn(const char *currency, const char *date)
 // the currency's quote of its day; an invoice payment counts its value in the title's currency. A
 // value in another currency than the one asked is converted through its national value at the quote
 // of the asked currency on the settlement's day.
-QString settledSql()
-{
+QString settledSql() {
     const char *asked = "COALESCE(?3, T.CODIGO_INDICE)";
-    const QString pago = QStringLiteral(
-        "SELECT CASE WHEN COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = %1 THEN P.VALOR_BRUTO"
-        "            ELSE P.VALOR_BRUTO * CASE WHEN COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) ="
-        "                                           (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1"
-        "                                      WHEN P.VALOR_COTACAO > 0 THEN P.VALOR_COTACAO ELSE %2 END / (%3) END V"
-        "  FROM KOVRA_FIN.PAGAMENTO_TITULO P"
-        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND P.DATA_PAGAMENTO < ?2")
-        .arg(QLatin1String(asked), quoteOn("COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE)", "P.DATA_PAGAMENTO"),
-             quoteOn(asked, "P.DATA_PAGAMENTO"));
-    const QString fatura = QStringLiteral(
-        "SELECT CASE WHEN T.CODIGO_INDICE = %1 THEN F.VALOR ELSE F.VALOR * (%2) / (%3) END V"
-        "  FROM KOVRA_FIN.PAGAMENTO_FATURA F"
-        " WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND F.DATA_PAGAMENTO < ?2")
-        .arg(QLatin1String(asked), quoteOn("T.CODIGO_INDICE", "F.DATA_PAGAMENTO"), quoteOn(asked, "F.DATA_PAGAMENTO"));
+    const QString pago =
+        QStringLiteral(
+            "SELECT CASE WHEN COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = %1 THEN P.VALOR_BRUTO"
+            "            ELSE P.VALOR_BRUTO * CASE WHEN COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) ="
+            "                                           (SELECT MOEDA_NACIONAL FROM KOVRA.CONFIG_KOVRA LIMIT 1) THEN 1"
+            "                                      WHEN P.VALOR_COTACAO > 0 THEN P.VALOR_COTACAO ELSE %2 END / (%3) END V"
+            "  FROM KOVRA_FIN.PAGAMENTO_TITULO P"
+            " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND P.DATA_PAGAMENTO < ?2")
+            .arg(QLatin1String(asked), quoteOn("COALESCE(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE)", "P.DATA_PAGAMENTO"),
+                 quoteOn(asked, "P.DATA_PAGAMENTO"));
+    const QString fatura =
+        QStringLiteral("SELECT CASE WHEN T.CODIGO_INDICE = %1 THEN F.VALOR ELSE F.VALOR * (%2) / (%3) END V"
+                       "  FROM KOVRA_FIN.PAGAMENTO_FATURA F"
+                       " WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND F.DATA_PAGAMENTO < ?2")
+            .arg(QLatin1String(asked), quoteOn("T.CODIGO_INDICE", "F.DATA_PAGAMENTO"),
+                 quoteOn(asked, "F.DATA_PAGAMENTO"));
     return QStringLiteral("(SELECT CASE WHEN COUNT(*) = COUNT(V) THEN TOTAL(V) END FROM (%1 UNION ALL %2))")
         .arg(pago, fatura);
 }
 
-TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index)
-{
-    static const QByteArray sql = db::oracle::MapSchemaNames(
-        QStringLiteral("SELECT T.VALOR, %1,"
-                       "       T.DATA_BAIXA IS NOT NULL AND T.DATA_BAIXA < ?2, COALESCE(T.MULTA, 0),"
-                       "       COALESCE(T.MORA_DIARIA, 0), ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
-                       "  FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1")
-            .arg(settledSql())).toUtf8();
+TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before, sqlite3_value *index) {
+    static const QByteArray sql =
+        db::oracle::MapSchemaNames(
+            QStringLiteral("SELECT T.VALOR, %1,"
+                           "       T.DATA_BAIXA IS NOT NULL AND T.DATA_BAIXA < ?2, COALESCE(T.MULTA, 0),"
+                           "       COALESCE(T.MORA_DIARIA, 0), ?2 - 1 - CAST(T.DATA_VENCIMENTO AS INTEGER)"
+                           "  FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1")
+                .arg(settledSql()))
+            .toUtf8();
     TitleAt t;
     Row row(ctx, 1);
     if (!firstRow(ctx, sql, row, [&](sqlite3_stmt *st) {
@@ -523,13 +493,11 @@ TitleAt titleAtRead(sqlite3_context *ctx, sqlite3_value *key, double before, sql
     return t;
 }
 
-TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date, sqlite3_value *index = nullptr)
-{
+TitleAt titleAt(sqlite3_context *ctx, sqlite3_value *key, sqlite3_value *date, sqlite3_value *index = nullptr) {
     return titleAt(ctx, key, dayAfter(date), index);
 }
 
-bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     for (int i = 0; i < qMin(argc, 2); ++i)
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
             sqlite3_result_null(ctx);
@@ -541,13 +509,11 @@ bool hasNullArgument(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 // KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(title, date): VALOR less what its settlements up to the date
 // paid of it; 0 once settled. VALOR_ABERTO(title): the same over every settlement recorded, whatever
 // its date.
-void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    if (hasNullArgument(ctx, argc, argv))
-        return;
-    const TitleAt t = argc == 1 ? titleAt(ctx, argv[0], std::numeric_limits<double>::max()) : titleAt(ctx, argv[0], argv[1]);
-    if (t.failed)
-        return;
+void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    if (hasNullArgument(ctx, argc, argv)) return;
+    const TitleAt t =
+        argc == 1 ? titleAt(ctx, argv[0], std::numeric_limits<double>::max()) : titleAt(ctx, argv[0], argv[1]);
+    if (t.failed) return;
     if (t.found && (t.liquidado || !t.semCotacao))
         sqlite3_result_double(ctx, t.aberto());
     else
@@ -557,15 +523,12 @@ void valorAberto(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 // KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(title, date[, index]): what the settlements up to the date
 // paid of the title, in the index's currency (without one, the title's). VALOR_PAGO(title): every
 // settlement recorded, whatever its date, in the title's currency.
-void valorLiquidado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    if (hasNullArgument(ctx, argc, argv))
-        return;
+void valorLiquidado(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    if (hasNullArgument(ctx, argc, argv)) return;
     const TitleAt t = argc == 1   ? titleAt(ctx, argv[0], std::numeric_limits<double>::max())
                       : argc == 2 ? titleAt(ctx, argv[0], argv[1])
                                   : titleAt(ctx, argv[0], argv[1], argv[2]);
-    if (t.failed)
-        return;
+    if (t.failed) return;
     if (t.found && !t.semCotacao)
         sqlite3_result_double(ctx, t.pago);
     else
@@ -574,25 +537,20 @@ void valorLiquidado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 // KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(title, date): the open value, plus the fine and the daily
 // interest of each day past the due date when the title is still open and late at the date.
-void valorAtualizado(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    if (hasNullArgument(ctx, argc, argv))
-        return;
+void valorAtualizado(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    if (hasNullArgument(ctx, argc, argv)) return;
     const TitleAt t = titleAt(ctx, argv[0], argv[1]);
-    if (t.failed)
-        return;
+    if (t.failed) return;
     if (!t.found || (t.semCotacao && !t.liquidado)) {
         sqlite3_result_null(ctx);
         return;
     }
     double valor = t.aberto();
-    if (valor > 0 && t.diasAtraso > 0)
-        valor += t.multa + t.moraDiaria * t.diasAtraso;
+    if (valor > 0 && t.diasAtraso > 0) valor += t.multa + t.moraDiaria * t.diasAtraso;
     sqlite3_result_double(ctx, valor);
 }
 
-void destroySession(void *p)
-{
+void destroySession(void *p) {
     auto *s = static_cast<Session *>(p);
     Sessions &all = sessions();
     {
@@ -636,11 +594,9 @@ const Routine kRoutines[] = {
 
 } // namespace
 
-void RegisterPackages(QSqlDatabase &db)
-{
+void RegisterPackages(QSqlDatabase &db) {
     sqlite3 *h = db::oracle::SqliteHandle(db);
-    if (!h)
-        throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
+    if (!h) throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
     auto *s = new Session;
     {
         Sessions &all = sessions();
@@ -653,17 +609,16 @@ void RegisterPackages(QSqlDatabase &db)
         const QByteArray name = db::oracle::RoutineName(QString::fromLatin1(r.dotted)).toUtf8();
         const int rc = sqlite3_create_function_v2(h, name.constData(), r.argc, SQLITE_UTF8, s, r.fn, nullptr, nullptr,
                                                   first ? &destroySession : nullptr);
-        if (rc != SQLITE_OK)
-            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+        if (rc != SQLITE_OK) throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
         first = false;
     }
     // The statement the dialect sends for SET ROLE (not a package routine)
-    if (sqlite3_create_function_v2(h, "ora_set_role", 2, SQLITE_UTF8, s, setRole, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_create_function_v2(h, "ora_set_role", 2, SQLITE_UTF8, s, setRole, nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
         throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
-void SetRoleSecret(const QString &secret)
-{
+void SetRoleSecret(const QString &secret) {
     RoleSetting &r = roleSetting();
     QMutexLocker lock(&r.mutex);
     r.secret = secret;
@@ -671,8 +626,8 @@ void SetRoleSecret(const QString &secret)
 
 QString CurrentRole(QSqlDatabase &db) { return sessionOf(db).role; }
 
-void SetPermissionFlags(QSqlDatabase &db, const QVariant &noInsert, const QVariant &noUpdate, const QVariant &noDelete)
-{
+void SetPermissionFlags(QSqlDatabase &db, const QVariant &noInsert, const QVariant &noUpdate,
+                        const QVariant &noDelete) {
     Session &s = sessionOf(db);
     s.noInsert = noInsert;
     s.noUpdate = noUpdate;
@@ -681,12 +636,13 @@ void SetPermissionFlags(QSqlDatabase &db, const QVariant &noInsert, const QVaria
 
 QVariant CurrentCompany(QSqlDatabase &db) { return sessionOf(db).company; }
 
-void AddPendingInconsistency(QSqlDatabase &db, const AccountingInconsistency &row) { sessionOf(db).pending.append(row); }
+void AddPendingInconsistency(QSqlDatabase &db, const AccountingInconsistency &row) {
+    sessionOf(db).pending.append(row);
+}
 
 int PendingInconsistencies(QSqlDatabase &db) { return int(sessionOf(db).pending.size()); }
 
-QString TranslateErrorMessage(const QString &raw)
-{
+QString TranslateErrorMessage(const QString &raw) {
     struct Known {
         const char *pattern;
         const char *message;
@@ -708,8 +664,7 @@ QString TranslateErrorMessage(const QString &raw)
     // A message the application raised itself (ORA-20000 to ORA-20999): its own text, without the stack.
     static const QRegularExpression application(QStringLiteral("ORA-20\\d\\d\\d: ([^\\n]*)"));
     const QRegularExpressionMatch m = application.match(raw);
-    if (m.hasMatch())
-        return m.captured(1).trimmed();
+    if (m.hasMatch()) return m.captured(1).trimmed();
     return raw;
 }
 

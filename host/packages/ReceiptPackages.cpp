@@ -17,51 +17,41 @@ namespace {
 using db::oracle::ResultText;
 using db::oracle::ValueText;
 
-QString digits(const QString &value)
-{
+QString digits(const QString &value) {
     QString out;
     for (QChar c : value)
-        if (c.isDigit())
-            out += c;
+        if (c.isDigit()) out += c;
     return out;
 }
 
 // The digits, left-padded with zeros to the mask's count of '#', put into the mask.
-QString masked(const QString &value, const QString &mask)
-{
+QString masked(const QString &value, const QString &mask) {
     const QString d = digits(value).rightJustified(int(mask.count(u'#')), u'0');
     QString out;
     qsizetype next = 0;
-    for (QChar m : mask)
-        out += m == u'#' ? d[next++] : m;
+    for (QChar m : mask) out += m == u'#' ? d[next++] : m;
     return out + d.mid(next);
 }
 
 // KOVRA.FORMATA_CNPJ(number): "##.###.###/####-##"; NULL stays NULL.
-void formataCnpj(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
+void formataCnpj(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     ResultText(ctx, masked(ValueText(argv[0]), QStringLiteral("##.###.###/####-##")));
 }
 
 // KOVRA.FORMATA_CPF(number): "###.###.###-##"; NULL stays NULL.
-void formataCpf(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
+void formataCpf(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     ResultText(ctx, masked(ValueText(argv[0]), QStringLiteral("###.###.###-##")));
 }
 
 // KOVRA.FORMATA_RG_INSCRICAO(registration, person type, state): a legal person's São Paulo
 // registration of 12 digits as "###.###.###.###"; any other as stored, trimmed.
-void formataRgInscricao(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
+void formataRgInscricao(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     const QString inscricao = ValueText(argv[0]).trimmed();
-    if (ValueText(argv[1]) == QLatin1String("J") && ValueText(argv[2]) == QLatin1String("SP")
-        && digits(inscricao).size() == 12)
+    if (ValueText(argv[1]) == QLatin1String("J") && ValueText(argv[2]) == QLatin1String("SP") &&
+        digits(inscricao).size() == 12)
         return ResultText(ctx, masked(inscricao, QStringLiteral("###.###.###.###")));
     ResultText(ctx, inscricao);
 }
@@ -71,20 +61,17 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-bool prepare(sqlite3_context *ctx, const char *sql, Statement &st)
-{
+bool prepare(sqlite3_context *ctx, const char *sql, Statement &st) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     const QByteArray mapped = db::oracle::MapSchemaNames(QString::fromLatin1(sql)).toUtf8();
-    if (sqlite3_prepare_v2(db, mapped.constData(), -1, &st.stmt, nullptr) == SQLITE_OK)
-        return true;
+    if (sqlite3_prepare_v2(db, mapped.constData(), -1, &st.stmt, nullptr) == SQLITE_OK) return true;
     sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
     return false;
 }
 
 // KOVRA_FIN.VALOR_LIQUIDO_PAGAR(title): VALOR less the abatement plus the interest (ABATIMENTO and
 // VALOR_JUROS, empty as 0); NULL for an unknown title.
-void valorLiquidoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void valorLiquidoPagar(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Statement st;
     if (!prepare(ctx,
                  "SELECT COALESCE(VALOR, 0) - COALESCE(ABATIMENTO, 0) + COALESCE(VALOR_JUROS, 0)"
@@ -101,21 +88,21 @@ void valorLiquidoPagar(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
 }
 
-QString dateText(sqlite3_stmt *st, int column)
-{
-    if (sqlite3_column_type(st, column) == SQLITE_NULL)
-        return {};
+QString dateText(sqlite3_stmt *st, int column) {
+    if (sqlite3_column_type(st, column) == SQLITE_NULL) return {};
     int year = 0, month = 0, day = 0;
     rtl::DecodeDate(std::floor(sqlite3_column_double(st, column)), year, month, day);
-    return QStringLiteral("%1/%2/%3").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(year, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2/%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year, 4, 10, QLatin1Char('0'));
 }
 
 // The selected titles (IN-list key 0) of a payee: the customer for customer titles, else the supplier.
 // With a date, only those with a title payment on that day.
 enum class Column { Numero, Emissao, Vencimento, Observacao };
 
-void concatena(sqlite3_context *ctx, sqlite3_value **argv, Column column)
-{
+void concatena(sqlite3_context *ctx, sqlite3_value **argv, Column column) {
     Statement st;
     if (!prepare(ctx,
                  "SELECT T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.OBSERVACAO"
@@ -135,20 +122,23 @@ void concatena(sqlite3_context *ctx, sqlite3_value **argv, Column column)
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
         QString value;
         switch (column) {
-        case Column::Numero: value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0))); break;
-        case Column::Emissao: value = dateText(st.stmt, 1); break;
-        case Column::Vencimento: value = dateText(st.stmt, 2); break;
+        case Column::Numero:
+            value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
+            break;
+        case Column::Emissao:
+            value = dateText(st.stmt, 1);
+            break;
+        case Column::Vencimento:
+            value = dateText(st.stmt, 2);
+            break;
         case Column::Observacao:
             value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 3))).trimmed();
             break;
         }
-        if (!value.isEmpty())
-            parts << value;
+        if (!value.isEmpty()) parts << value;
     }
-    if (rc != SQLITE_DONE)
-        return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
-    if (parts.isEmpty())
-        return sqlite3_result_null(ctx);
+    if (rc != SQLITE_DONE) return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
+    if (parts.isEmpty()) return sqlite3_result_null(ctx);
     ResultText(ctx, parts.join(QStringLiteral(", ")));
 }
 
@@ -159,8 +149,7 @@ void concatenaObservacao(sqlite3_context *ctx, int, sqlite3_value **argv) { conc
 
 // KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE(movement): the kind, "-" and the number of each title the movement
 // pays, joined by ", " in the titles' order; NULL when it pays none.
-void titulosPagosCheque(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void titulosPagosCheque(sqlite3_context *ctx, int, sqlite3_value **argv) {
     Statement st;
     if (!prepare(ctx,
                  "SELECT E.CODIGO_ESPECIE || '-' || T.NUMERO_TITULO"
@@ -176,10 +165,8 @@ void titulosPagosCheque(sqlite3_context *ctx, int, sqlite3_value **argv)
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
         parts << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
-    if (rc != SQLITE_DONE)
-        return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
-    if (parts.isEmpty())
-        return sqlite3_result_null(ctx);
+    if (rc != SQLITE_DONE) return sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
+    if (parts.isEmpty()) return sqlite3_result_null(ctx);
     ResultText(ctx, parts.join(QStringLiteral(", ")));
 }
 
@@ -203,16 +190,14 @@ const Routine kRoutines[] = {
 
 } // namespace
 
-void RegisterReceiptPackages(QSqlDatabase &db)
-{
+void RegisterReceiptPackages(QSqlDatabase &db) {
     sqlite3 *h = db::oracle::SqliteHandle(db);
-    if (!h)
-        throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
+    if (!h) throw rtl::EDatabaseError(QStringLiteral("The host packages need a SQLite connection"));
     for (const Routine &r : kRoutines) {
         db::oracle::RegisterRoutine(QString::fromLatin1(r.dotted));
         const QByteArray name = db::oracle::RoutineName(QString::fromLatin1(r.dotted)).toUtf8();
-        if (sqlite3_create_function_v2(h, name.constData(), r.argc, SQLITE_UTF8, nullptr, r.fn, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
+        if (sqlite3_create_function_v2(h, name.constData(), r.argc, SQLITE_UTF8, nullptr, r.fn, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
             throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
     }
 }

@@ -42,9 +42,9 @@ struct PaymentFiles {
     const char *leiaute;
 };
 const PaymentFiles kPaymentFiles[] = {
-    {1, "brasil"}, {33, "santander"}, {104, "cnab240"}, {237, "bradesco"}, {341, "itau"},
-    {356, "real"}, {399, "hsbc"},     {409, "unibanco"}, {422, "safra"},  {745, "citibank"},
-    {41, "cnab240"}, {637, "cnab240"}, {756, "cnab240"},
+    {1, "brasil"},   {33, "santander"}, {104, "cnab240"},  {237, "bradesco"}, {341, "itau"},
+    {356, "real"},   {399, "hsbc"},     {409, "unibanco"}, {422, "safra"},    {745, "citibank"},
+    {41, "cnab240"}, {637, "cnab240"},  {756, "cnab240"},
 };
 
 const char *const kDemo[] = {
@@ -144,7 +144,7 @@ struct MovementKind {
     const char *codigo, *descricao, *tipo;
 };
 const MovementKind kMovementKinds[] = {
-    {"CRE", "CREDITOS", "C"}, {"DEB", "DEBITOS", "D"},  {"CHE", "CHEQUE", "D"},
+    {"CRE", "CREDITOS", "C"},      {"DEB", "DEBITOS", "D"},       {"CHE", "CHEQUE", "D"},
     {"CHQ", "CHEQUE AVULSO", "D"}, {"TED", "TRANSFERENCIA", "D"}, {"EST", "ESTORNO", "C"},
 };
 
@@ -153,14 +153,15 @@ struct MovementHistory {
     const char *descricao, *especie;
 };
 const MovementHistory kMovementHistories[] = {
-    {10, "DEPOSITO EM DINHEIRO", "CRE"}, {11, "TRANSFERENCIA RECEBIDA", "CRE"},
-    {20, "TARIFA BANCARIA", "DEB"},      {21, "PAGAMENTO DE TITULO", "DEB"},
+    {10, "DEPOSITO EM DINHEIRO", "CRE"},
+    {11, "TRANSFERENCIA RECEBIDA", "CRE"},
+    {20, "TARIFA BANCARIA", "DEB"},
+    {21, "PAGAMENTO DE TITULO", "DEB"},
 };
 
 QStringList statements(const auto &list) {
     QStringList out;
-    for (const char *sql : list)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : list) out << QString::fromUtf8(sql);
     return out;
 }
 
@@ -168,17 +169,18 @@ QStringList statements(const auto &list) {
 
 QStringList BankRegisterSchemaStatements() { return statements(kTables); }
 
-QStringList BankRegisterDemoStatements()
-{
+QStringList BankRegisterDemoStatements() {
     QStringList s = statements(kDemo);
     for (const PaymentFiles &p : kPaymentFiles)
-        s << QStringLiteral("UPDATE KOVRA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_%1',"
-                            " RETORNO_PAGAMENTO_ELETRONICO = 'ex_processar_retorno_%1' WHERE CODIGO_BANCO = %2")
+        s << QStringLiteral(
+                 "UPDATE KOVRA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_%1',"
+                 " RETORNO_PAGAMENTO_ELETRONICO = 'ex_processar_retorno_%1' WHERE CODIGO_BANCO = %2")
                  .arg(QLatin1String(p.leiaute))
                  .arg(p.banco);
     for (const BarCodeField &c : kBarCodeFields)
-        s << QStringLiteral("INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR,"
-                            " ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, %2, %3, %4, '%5', '%6', %7, %8, %9)")
+        s << QStringLiteral(
+                 "INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR,"
+                 " ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, %2, %3, %4, '%5', '%6', %7, %8, %9)")
                  .arg(c.sequencial)
                  .arg(c.banco)
                  .arg(c.tipoCodBar)
@@ -196,12 +198,14 @@ QStringList BankRegisterDemoStatements()
                             " CODIGO_ESPECIE_MOVIMENTO) VALUES (%1, '%2', '%3')")
                  .arg(h.codigo)
                  .arg(QLatin1String(h.descricao), QLatin1String(h.especie));
-    s << QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO,"
-                        " HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB,"
-                        " ATUALIZA_EXTRATO, FORMA_BUSCA_HIST_BANCARIO) VALUES (1, 237, 'DEP DINHEIRO', 10, NULL, 1, 1)")
-      << QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO,"
-                        " HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB,"
-                        " ATUALIZA_EXTRATO, FORMA_BUSCA_HIST_BANCARIO) VALUES (2, 237, 'TAR MANUT CONTA', NULL, 20, 1, 0)");
+    s << QStringLiteral(
+             "INSERT INTO KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO,"
+             " HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB,"
+             " ATUALIZA_EXTRATO, FORMA_BUSCA_HIST_BANCARIO) VALUES (1, 237, 'DEP DINHEIRO', 10, NULL, 1, 1)")
+      << QStringLiteral(
+             "INSERT INTO KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO,"
+             " HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB,"
+             " ATUALIZA_EXTRATO, FORMA_BUSCA_HIST_BANCARIO) VALUES (2, 237, 'TAR MANUT CONTA', NULL, 20, 1, 0)");
     return s;
 }
 

@@ -61,49 +61,47 @@ QList<ChequeTitle> chequeTitles() {
         {5003, 12, 3, QStringLiteral("-"), 480, "1", 7003},
         {5004, 10, 1, QStringLiteral("00088104"), 500, "237", 7006},
     };
-    for (int n = 5011; n <= 5040; ++n)
-        t.push_back({n, 11, 1, QStringLiteral("000%1").arg(n + 84000), 25, "341", 7002});
+    for (int n = 5011; n <= 5040; ++n) t.push_back({n, 11, 1, QStringLiteral("000%1").arg(n + 84000), 25, "341", 7002});
     return t;
 }
 
 } // namespace
 
-QStringList ChequesSchemaStatements()
-{
+QStringList ChequesSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList ChequesDemoStatements()
-{
+QStringList ChequesDemoStatements() {
     QStringList out;
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
     const QString dia = QStringLiteral("TO_DATE('05/03/2024', 'DD/MM/YYYY')");
     for (const Cheque &c : kCheques)
-        out << QStringLiteral("INSERT INTO KOVRA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE,"
-                              " CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, DATA, VALOR, NOMINAL, CODIGO_EMPRESA, IMPRIME_RECIBO,"
-                              " CODIGO_EMPENHO) VALUES (%1, %2, 'CHE', '%3', %4, %5, '%6', 1, 1, %7)")
+        out << QStringLiteral(
+                   "INSERT INTO KOVRA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE,"
+                   " CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, DATA, VALOR, NOMINAL, CODIGO_EMPRESA, IMPRIME_RECIBO,"
+                   " CODIGO_EMPENHO) VALUES (%1, %2, 'CHE', '%3', %4, %5, '%6', 1, 1, %7)")
                    .arg(c.movimento)
                    .arg(c.conta)
                    .arg(QLatin1String(c.documento), dia, QLatin1String(c.valor), QString::fromUtf8(c.nominal),
                         QLatin1String(c.empenho));
     for (const ChequeTitle &t : chequeTitles()) {
-        out << QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                              " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                              " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_BAIXA, VALOR_PAGO, CODIGO_TIPO_BAIXA, ORIGEM,"
-                              " USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, CODIGO_BANCO,"
-                              " DATA_CRIACAO) VALUES (%1, 1, %2, %3, 1, 'C-%1', '%4', %5, %6 - 14, %6, %6, %6, %5, 1, 'D', 'KOVRA',"
-                              " 1, 'N', '00', %7, %6 - 14)")
+        out << QStringLiteral(
+                   "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                   " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+                   " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_BAIXA, VALOR_PAGO, CODIGO_TIPO_BAIXA, ORIGEM,"
+                   " USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, CODIGO_BANCO,"
+                   " DATA_CRIACAO) VALUES (%1, 1, %2, %3, 1, 'C-%1', '%4', %5, %6 - 14, %6, %6, %6, %5, 1, 'D', 'KOVRA',"
+                   " 1, 'N', '00', %7, %6 - 14)")
                    .arg(t.chave)
                    .arg(t.fornecedor)
                    .arg(t.especie)
                    .arg(t.numeroBanco, QString::number(t.valor, 'f', 2), dia, QLatin1String(t.banco));
-        out << QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
-                              " SEQUENCIAL_MOVIMENTO_BANCARIO, DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA)"
-                              " VALUES (%1, %1, %2, %3, %4, %4, 1)")
+        out << QStringLiteral(
+                   "INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+                   " SEQUENCIAL_MOVIMENTO_BANCARIO, DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA)"
+                   " VALUES (%1, %1, %2, %3, %4, %4, 1)")
                    .arg(t.chave)
                    .arg(t.movimento)
                    .arg(dia, QString::number(t.valor, 'f', 2));

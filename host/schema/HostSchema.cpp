@@ -243,14 +243,14 @@ const char *const kItemTriggers[] = {
 
 // The payment's gross sum follows every item written: a title item's value (the copy the item
 // keeps of its title's) and a transfer's, an item moved to another payment taken from the first.
-QStringList somaTriggers()
-{
+QStringList somaTriggers() {
     const auto soma = [](const char *sinal, const char *linha, const char *coluna) {
-        return QStringLiteral("INSERT OR IGNORE INTO KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
-                              " (SEQUENCIAL_PAGAMENTO, VALOR_DECIMILESIMOS) VALUES (%2.SEQUENCIAL_PAGAMENTO, 0);\n"
-                              "UPDATE KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
-                              " SET VALOR_DECIMILESIMOS = VALOR_DECIMILESIMOS %1 CAST(ROUND(NVL(%2.%3, 0) * 10000) AS INTEGER)"
-                              " WHERE SEQUENCIAL_PAGAMENTO = %2.SEQUENCIAL_PAGAMENTO;\n")
+        return QStringLiteral(
+                   "INSERT OR IGNORE INTO KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
+                   " (SEQUENCIAL_PAGAMENTO, VALOR_DECIMILESIMOS) VALUES (%2.SEQUENCIAL_PAGAMENTO, 0);\n"
+                   "UPDATE KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO"
+                   " SET VALOR_DECIMILESIMOS = VALOR_DECIMILESIMOS %1 CAST(ROUND(NVL(%2.%3, 0) * 10000) AS INTEGER)"
+                   " WHERE SEQUENCIAL_PAGAMENTO = %2.SEQUENCIAL_PAGAMENTO;\n")
             .arg(QLatin1String(sinal), QLatin1String(linha), QLatin1String(coluna));
     };
     const struct {
@@ -262,7 +262,8 @@ QStringList somaTriggers()
         const QString nome = QLatin1String(i.nome), tabela = QLatin1String(i.tabela), coluna = QLatin1String(i.coluna);
         out << QStringLiteral("CREATE TRIGGER KOVRA_FIN.%1_SOMA_I AFTER INSERT ON %2\nBEGIN\n%3END")
                    .arg(nome, tabela, soma("+", "NEW", i.coluna))
-            << QStringLiteral("CREATE TRIGGER KOVRA_FIN.%1_SOMA_U AFTER UPDATE OF SEQUENCIAL_PAGAMENTO, %2 ON %3\nBEGIN\n%4%5END")
+            << QStringLiteral(
+                   "CREATE TRIGGER KOVRA_FIN.%1_SOMA_U AFTER UPDATE OF SEQUENCIAL_PAGAMENTO, %2 ON %3\nBEGIN\n%4%5END")
                    .arg(nome, coluna, tabela, soma("-", "OLD", i.coluna), soma("+", "NEW", i.coluna))
             << QStringLiteral("CREATE TRIGGER KOVRA_FIN.%1_SOMA_D AFTER DELETE ON %2\nBEGIN\n%3END")
                    .arg(nome, tabela, soma("-", "OLD", i.coluna));
@@ -403,8 +404,7 @@ const ItemColumn kItemColumns[] = {
 // discount date), the CPF as 15 digits (the base, four zeros, the check digits) and the account kind
 // as a digit.
 const ItemColumn kPagforColumns[] = {
-    {"CPF_FORNECEDOR",
-     "DECODE(F.TIPO_PESSOA, 'F', SUBSTR(F.CGC, 1, 9) || '0000' || SUBSTR(F.CGC, 10, 2), NULL)",
+    {"CPF_FORNECEDOR", "DECODE(F.TIPO_PESSOA, 'F', SUBSTR(F.CGC, 1, 9) || '0000' || SUBSTR(F.CGC, 10, 2), NULL)",
      "NULL"},
     {"DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'YYYYMMDD')", "TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD')"},
     {"DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'YYYYMMDD')", "'00000000'"},
@@ -416,24 +416,68 @@ const ItemColumn kPagforColumns[] = {
 // The columns the PAGFOR generator reads, its pre-check and its records, and those its item text
 // selects and orders by; the view delivers these alone.
 const char *const kPagforNames[] = {
-    "TIPO", "SEQUENCIAL_PAGAMENTO", "DATA_PAGAMENTO", "SEQUENCIAL_ITEM_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
-    "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "TIPO_PESSOA", "CGC_FORNECEDOR", "CPF_FORNECEDOR",
-    "ENDERECO_FORNECEDOR", "CEP_FORNECEDOR", "MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE", "FINALIDADE_DOC",
-    "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE",
-    "DIGITO_CONTA_CORRENTE", "TIPO_CONTA", "TIPO_CONTA_TITULO_PAGAR", "NUMERO_TITULO", "TIPO_DOCUMENTO",
-    "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "CARTEIRA", "NOSSO_NUMERO", "CAMPO_LIVRE",
-    "DIGITO_CODIGO_BARRA", "CODIGO_INDICE", "MOEDA", "FATOR_VENCIMENTO", "VALOR_DOCUMENTO", "CODIGO_MOTIVO_ALEGACAO",
-    "RECONHECIMENTO_DIVIDA", "CODIGO_RASTREAMENTO", "INSTRUCAO", "HORA_CONSULTA_SALDO", "ORIGEM", "VALOR_BRUTO",
-    "DESPESAS", "DIAS_ATRASO", "MULTA", "MORA_DIARIA", "VALOR_MORA", "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO",
-    "DATA_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO",
+    "TIPO",
+    "SEQUENCIAL_PAGAMENTO",
+    "DATA_PAGAMENTO",
+    "SEQUENCIAL_ITEM_PAGAMENTO",
+    "SEQUENCIAL_TITULO_PAGAR",
+    "CODIGO_FORNECEDOR",
+    "RAZAO_SOCIAL_FORNECEDOR",
+    "TIPO_PESSOA",
+    "CGC_FORNECEDOR",
+    "CPF_FORNECEDOR",
+    "ENDERECO_FORNECEDOR",
+    "CEP_FORNECEDOR",
+    "MODALIDADE_PAGAMENTO",
+    "DESCRICAO_MODALIDADE",
+    "FINALIDADE_DOC",
+    "CODIGO_BANCO_FORNECEDOR",
+    "CODIGO_AGENCIA_FORNECEDOR",
+    "DIGITO_AGENCIA_FORNECEDOR",
+    "CONTA_CORRENTE",
+    "DIGITO_CONTA_CORRENTE",
+    "TIPO_CONTA",
+    "TIPO_CONTA_TITULO_PAGAR",
+    "NUMERO_TITULO",
+    "TIPO_DOCUMENTO",
+    "DATA_EMISSAO",
+    "DATA_VENCIMENTO",
+    "DATA_VENCIMENTO_ORIGINAL",
+    "CARTEIRA",
+    "NOSSO_NUMERO",
+    "CAMPO_LIVRE",
+    "DIGITO_CODIGO_BARRA",
+    "CODIGO_INDICE",
+    "MOEDA",
+    "FATOR_VENCIMENTO",
+    "VALOR_DOCUMENTO",
+    "CODIGO_MOTIVO_ALEGACAO",
+    "RECONHECIMENTO_DIVIDA",
+    "CODIGO_RASTREAMENTO",
+    "INSTRUCAO",
+    "HORA_CONSULTA_SALDO",
+    "ORIGEM",
+    "VALOR_BRUTO",
+    "DESPESAS",
+    "DIAS_ATRASO",
+    "MULTA",
+    "MORA_DIARIA",
+    "VALOR_MORA",
+    "ABATIMENTO",
+    "DESCONTO",
+    "TIPO_DESCONTO",
+    "DATA_DESCONTO",
+    "DATA_DESCONTO1",
+    "DESCONTO_DIARIO",
 };
 
 // Safra reads its own modality codes as the rows of bank 422 hold them, the CPF or CNPJ in the
 // 15-character form (the digits before the check digits zero-filled on the right to 13, then the
 // two check digits), the beneficiary of the modality only when the modality names one, and the two
 // dates as dates.
-#define KF_FORMA15(d) "DECODE(LENGTH(" d "), 11, SUBSTR(" d ", 1, 9) || '0000' || SUBSTR(" d ", 10, 2), " \
-                      "SUBSTR(" d ", 1, 12) || '0' || SUBSTR(" d ", 13, 2))"
+#define KF_FORMA15(d)                                                                                                  \
+    "DECODE(LENGTH(" d "), 11, SUBSTR(" d ", 1, 9) || '0000' || SUBSTR(" d ", 10, 2), "                                \
+    "SUBSTR(" d ", 1, 12) || '0' || SUBSTR(" d ", 13, 2))"
 const ItemColumn kSafraColumns[] = {
     {"RAZAO_SOCIAL_FAVORECIDO", "M.RAZAO_SOCIAL_SACADOR", "NULL"},
     {"TIPO_PESSOA_FAVORECIDO", "M.TIPO_PESSOA_SACADOR", "NULL"},
@@ -447,12 +491,39 @@ const ItemColumn kSafraColumns[] = {
 // The columns the Citibank generator reads, its pre-check and its records, and those its item text
 // selects and orders by.
 const char *const kCitibankNames[] = {
-    "TIPO", "SEQUENCIAL_PAGAMENTO", "DATA_PAGAMENTO", "SEQUENCIAL_ITEM_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
-    "CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "CNPJ_FAVORECIDO", "RAZAO_SOCIAL_FAVORECIDO", "ENDERECO_FORNECEDOR",
-    "CIDADE_FORNECEDOR", "UF_FORNECEDOR", "CEP_FORNECEDOR", "MODALIDADE_PAGAMENTO", "CODIGO_FILIAL",
-    "CODIGO_COMPENSACAO", "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE", "TIPO_DOCUMENTO",
-    "LINHA_DIGITAVEL_BOLETO", "VALOR_BRUTO", "DESPESAS", "DIAS_ATRASO", "MULTA", "MORA_DIARIA", "VALOR_MORA",
-    "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO", "DATA_VENCIMENTO_ORIGINAL",
+    "TIPO",
+    "SEQUENCIAL_PAGAMENTO",
+    "DATA_PAGAMENTO",
+    "SEQUENCIAL_ITEM_PAGAMENTO",
+    "SEQUENCIAL_TITULO_PAGAR",
+    "CODIGO_FORNECEDOR",
+    "CGC_FORNECEDOR",
+    "CNPJ_FAVORECIDO",
+    "RAZAO_SOCIAL_FAVORECIDO",
+    "ENDERECO_FORNECEDOR",
+    "CIDADE_FORNECEDOR",
+    "UF_FORNECEDOR",
+    "CEP_FORNECEDOR",
+    "MODALIDADE_PAGAMENTO",
+    "CODIGO_FILIAL",
+    "CODIGO_COMPENSACAO",
+    "CODIGO_BANCO_FORNECEDOR",
+    "CODIGO_AGENCIA_FORNECEDOR",
+    "CONTA_CORRENTE",
+    "TIPO_DOCUMENTO",
+    "LINHA_DIGITAVEL_BOLETO",
+    "VALOR_BRUTO",
+    "DESPESAS",
+    "DIAS_ATRASO",
+    "MULTA",
+    "MORA_DIARIA",
+    "VALOR_MORA",
+    "ABATIMENTO",
+    "DESCONTO",
+    "TIPO_DESCONTO",
+    "DATA_DESCONTO1",
+    "DESCONTO_DIARIO",
+    "DATA_VENCIMENTO_ORIGINAL",
 };
 
 // What the CNAB 240 layouts read differently: the due and payment dates as dates, which the layout
@@ -462,8 +533,7 @@ const ItemColumn kCnab240Columns[] = {
     {"DATA_PAGAMENTO_SEM_FORMATO", "P.DATA_PAGAMENTO", "P.DATA_PAGAMENTO"},
     // Bradesco's PIX account information: the payee's CPF or CNPJ in 14 digits, its bank's ISPB
     // code and the account kind.
-    {"INFORMACAO_PIX",
-     "SUBSTR('00000000000000' || F.CGC, -14) || NVL(B.CODIGO_ISPB, '') || NVL(M.TIPO_CONTA, '')",
+    {"INFORMACAO_PIX", "SUBSTR('00000000000000' || F.CGC, -14) || NVL(B.CODIGO_ISPB, '') || NVL(M.TIPO_CONTA, '')",
      "SUBSTR('00000000000000' || E.CNPJ, -14) || NVL(B.CODIGO_ISPB, '') || '01'"},
 };
 
@@ -480,80 +550,144 @@ const char *const kHsbcNames[] = {"CONTA_CORRENTE_HSBC", "DIGITO_CONTA_CORRENTE_
 // The columns the CNAB 240 generators read, their pre-check and their records, and those the item
 // text selects and orders by.
 const char *const kCnab240Names[] = {
-    "TIPO", "SEQUENCIAL_PAGAMENTO", "DATA_PAGAMENTO", "DATA_PAGAMENTO_SEM_FORMATO", "SEQUENCIAL_ITEM_PAGAMENTO",
-    "SEQUENCIAL_TITULO_PAGAR", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO",
-    "CNPJ_FAVORECIDO", "ENDERECO_FORNECEDOR", "BAIRRO_FORNECEDOR", "CIDADE_FORNECEDOR", "UF_FORNECEDOR",
-    "CEP_FORNECEDOR", "MODALIDADE_PAGAMENTO", "FINALIDADE_DOC", "CODIGO_COMPENSACAO", "CODIGO_BANCO_FORNECEDOR",
-    "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE",
-    "TIPO_CONTA_TITULO_PAGAR", "NUMERO_TITULO", "TIPO_DOCUMENTO", "DATA_VENCIMENTO_ORIGINAL",
-    "DATA_VENCIMENTO_SEM_FORMATO", "CARTEIRA", "NOSSO_NUMERO", "CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "CODIGO_INDICE",
-    "FATOR_VENCIMENTO", "VALOR_DOCUMENTO", "CODIGO_BARRA_BOLETO", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO",
-    "RAZAO_SOCIAL_PAGADOR", "CNPJ_CPF_PAGADOR", "TIPO_PESSOA_PAGADOR", "RAZAO_SOCIAL_SACADOR", "CNPJ_CPF_SACADOR",
-    "TIPO_PESSOA_SACADOR", "TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "INFORMACAO_PIX", "TIPO_CONTRIBUINTE",
-    "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "CODIGO_RECEITA_TRIBUTO", "EXERCICIO", "NUMERO_REFERENCIA_TRIBUTO",
-    "VALOR_RECEITA_BRUTA_ACUMULADA", "INSCRICAO_ESTADUAL_TRIBUTO", "CODIGO_DIVIDA_ATIVA",
-    "NUMERO_PARCELA_NOTIFICACAO", "ID_FGTS", "PAGAMENTO_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
-    "DIGITO_LACRE_CONECT_SOCIAL", "VALOR_OUTRAS_ENTIDADES", "COMP_TIPO_SERVICO", "TAXA_BOLETO", "VALOR_BRUTO",
-    "DESPESAS", "MULTA", "VALOR_MORA", "ABATIMENTO", "DESCONTO", "TIPO_DESCONTO", "DATA_DESCONTO1", "DESCONTO_DIARIO",
+    "TIPO",
+    "SEQUENCIAL_PAGAMENTO",
+    "DATA_PAGAMENTO",
+    "DATA_PAGAMENTO_SEM_FORMATO",
+    "SEQUENCIAL_ITEM_PAGAMENTO",
+    "SEQUENCIAL_TITULO_PAGAR",
+    "CODIGO_FORNECEDOR",
+    "RAZAO_SOCIAL_FAVORECIDO",
+    "TIPO_PESSOA_FAVORECIDO",
+    "CNPJ_FAVORECIDO",
+    "ENDERECO_FORNECEDOR",
+    "BAIRRO_FORNECEDOR",
+    "CIDADE_FORNECEDOR",
+    "UF_FORNECEDOR",
+    "CEP_FORNECEDOR",
+    "MODALIDADE_PAGAMENTO",
+    "FINALIDADE_DOC",
+    "CODIGO_COMPENSACAO",
+    "CODIGO_BANCO_FORNECEDOR",
+    "CODIGO_AGENCIA_FORNECEDOR",
+    "DIGITO_AGENCIA_FORNECEDOR",
+    "CONTA_CORRENTE",
+    "DIGITO_CONTA_CORRENTE",
+    "TIPO_CONTA_TITULO_PAGAR",
+    "NUMERO_TITULO",
+    "TIPO_DOCUMENTO",
+    "DATA_VENCIMENTO_ORIGINAL",
+    "DATA_VENCIMENTO_SEM_FORMATO",
+    "CARTEIRA",
+    "NOSSO_NUMERO",
+    "CAMPO_LIVRE",
+    "DIGITO_CODIGO_BARRA",
+    "CODIGO_INDICE",
+    "FATOR_VENCIMENTO",
+    "VALOR_DOCUMENTO",
+    "CODIGO_BARRA_BOLETO",
+    "DATA_VENCIMENTO_BOLETO",
+    "DATA_PAGAMENTO_BOLETO",
+    "RAZAO_SOCIAL_PAGADOR",
+    "CNPJ_CPF_PAGADOR",
+    "TIPO_PESSOA_PAGADOR",
+    "RAZAO_SOCIAL_SACADOR",
+    "CNPJ_CPF_SACADOR",
+    "TIPO_PESSOA_SACADOR",
+    "TIPO_CHAVE",
+    "CHAVE_PIX",
+    "PIX_QRCODE",
+    "INFORMACAO_PIX",
+    "TIPO_CONTRIBUINTE",
+    "ID_CONTRIBUINTE",
+    "NOME_CONTRIBUINTE",
+    "CODIGO_RECEITA_TRIBUTO",
+    "EXERCICIO",
+    "NUMERO_REFERENCIA_TRIBUTO",
+    "VALOR_RECEITA_BRUTA_ACUMULADA",
+    "INSCRICAO_ESTADUAL_TRIBUTO",
+    "CODIGO_DIVIDA_ATIVA",
+    "NUMERO_PARCELA_NOTIFICACAO",
+    "ID_FGTS",
+    "PAGAMENTO_FGTS",
+    "NUMERO_LACRE_CONECT_SOCIAL",
+    "DIGITO_LACRE_CONECT_SOCIAL",
+    "VALOR_OUTRAS_ENTIDADES",
+    "COMP_TIPO_SERVICO",
+    "TAXA_BOLETO",
+    "VALOR_BRUTO",
+    "DESPESAS",
+    "MULTA",
+    "VALOR_MORA",
+    "ABATIMENTO",
+    "DESCONTO",
+    "TIPO_DESCONTO",
+    "DATA_DESCONTO1",
+    "DESCONTO_DIARIO",
     // Itaú and Santander: the pre-check's CNPJ or CPF and typeable line, PIX, the payee's contacts,
     // the tributes' and vehicles' columns and the classic amounts
-    "CGC_FORNECEDOR", "LINHA_DIGITAVEL_BOLETO", "CODIGO_ISPB", "EMAIL_FORNECEDOR", "FONE_FORNECEDOR", "VALOR_HONORARIO",
-    "OBSERVACAO_PAGFOR", "CODIGO_PARAMETRO_PAG_INSS", "RENAVAM", "NOVO_RENAVAM", "PLACA", "UNIDADE_FEDERATIVA",
-    "CODIGO_MUNICIPIO", "DIAS_ATRASO", "MORA_DIARIA",
+    "CGC_FORNECEDOR",
+    "LINHA_DIGITAVEL_BOLETO",
+    "CODIGO_ISPB",
+    "EMAIL_FORNECEDOR",
+    "FONE_FORNECEDOR",
+    "VALOR_HONORARIO",
+    "OBSERVACAO_PAGFOR",
+    "CODIGO_PARAMETRO_PAG_INSS",
+    "RENAVAM",
+    "NOVO_RENAVAM",
+    "PLACA",
+    "UNIDADE_FEDERATIVA",
+    "CODIGO_MUNICIPIO",
+    "DIAS_ATRASO",
+    "MORA_DIARIA",
 };
 
-bool listed(std::span<const char *const> names, const char *name)
-{
+bool listed(std::span<const char *const> names, const char *name) {
     for (const char *n : names)
-        if (qstrcmp(n, name) == 0)
-            return true;
+        if (qstrcmp(n, name) == 0) return true;
     return false;
 }
 
-const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *name)
-{
+const ItemColumn *overrideOf(std::span<const ItemColumn> overrides, const char *name) {
     for (const ItemColumn &o : overrides)
-        if (qstrcmp(o.name, name) == 0)
-            return &o;
+        if (qstrcmp(o.name, name) == 0) return &o;
     return nullptr;
 }
 
 // The items of every payment, titles and transfers, with the columns the overrides name replaced;
 // only the columns named when names are given: the titles' SELECT and the transfers'.
 QStringList itemSelects(std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {},
-                        std::span<const char *const> moreNames = {})
-{
+                        std::span<const char *const> moreNames = {}) {
     QStringList title, transfer;
     for (const ItemColumn &column : kItemColumns) {
-        if (!names.empty() && !listed(names, column.name) && !listed(moreNames, column.name))
-            continue;
+        if (!names.empty() && !listed(names, column.name) && !listed(moreNames, column.name)) continue;
         const ItemColumn *o = overrideOf(overrides, column.name);
         const ItemColumn &c = o ? *o : column;
         title << QStringLiteral("%1 %2").arg(QLatin1String(c.title), QLatin1String(c.name));
         transfer << QStringLiteral("%1 %2").arg(QLatin1String(c.transfer), QLatin1String(c.name));
     }
-    return {QStringLiteral(
-                "SELECT %1\n"
-                "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-                "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
-                "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
-                "  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-                "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
-                "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = CAST(M.CODIGO_BANCO_FORNECEDOR AS INTEGER)")
-                .arg(title.join(QLatin1String(",\n       "))),
-            QStringLiteral(
-                "SELECT %1\n"
-                "  FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
-                "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n"
-                "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
-                "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-                "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO")
-                .arg(transfer.join(QLatin1String(",\n       ")))};
+    return {
+        QStringLiteral(
+            "SELECT %1\n"
+            "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+            "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO\n"
+            "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+            "  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+            "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
+            "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = CAST(M.CODIGO_BANCO_FORNECEDOR AS INTEGER)")
+            .arg(title.join(QLatin1String(",\n       "))),
+        QStringLiteral("SELECT %1\n"
+                       "  FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X\n"
+                       "  JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = X.SEQUENCIAL_PAGAMENTO\n"
+                       "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = X.SEQUENCIAL_CONTA_DESTINO\n"
+                       "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+                       "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO")
+            .arg(transfer.join(QLatin1String(",\n       ")))};
 }
 
 QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, std::span<const char *const> names = {},
-                 std::span<const char *const> moreNames = {})
-{
+                 std::span<const char *const> moreNames = {}) {
     return QStringLiteral("CREATE VIEW %1 AS\n").arg(QLatin1String(view)) +
            itemSelects(overrides, names, moreNames).join(QStringLiteral("\nUNION ALL\n"));
 }
@@ -562,8 +696,7 @@ QString itemView(const char *view, std::span<const ItemColumn> overrides = {}, s
 // a few items again reach them by key (a key list from a subquery does not reach into the halves of
 // a UNION ALL), and the whole their UNION ALL.
 QStringList storedItemViews(const StoredItemRows &stored, std::span<const ItemColumn> overrides,
-                            std::span<const char *const> names, std::span<const char *const> moreNames = {})
-{
+                            std::span<const char *const> names, std::span<const char *const> moreNames = {}) {
     const QStringList selects = itemSelects(overrides, names, moreNames);
     return {QStringLiteral("CREATE VIEW %1 AS\n%2").arg(QLatin1String(stored.titles), selects[0]),
             QStringLiteral("CREATE VIEW %1 AS\n%2").arg(QLatin1String(stored.transfers), selects[1]),
@@ -572,8 +705,7 @@ QStringList storedItemViews(const StoredItemRows &stored, std::span<const ItemCo
 }
 
 // Every item row carries the payment's gross sum and item count.
-QString itemTotalsView(const char *view, const char *items)
-{
+QString itemTotalsView(const char *view, const char *items) {
     return QStringLiteral("CREATE VIEW %1 AS\n"
                           "SELECT U.*, SUM(U.VALOR_BRUTO) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) VALOR_TOTAL,\n"
                           "       COUNT(*) OVER (PARTITION BY U.SEQUENCIAL_PAGAMENTO) QTD_PAGAMENTOS\n"
@@ -582,8 +714,7 @@ QString itemTotalsView(const char *view, const char *items)
 }
 
 // The views behind the host's queries, stored beside the tables they read.
-QStringList viewStatements()
-{
+QStringList viewStatements() {
     const QStringList views = {
         itemView("V_ITEM_PAGAMENTO_UNIAO"),
         itemTotalsView("V_ITEM_PAGAMENTO_REMESSA", "V_ITEM_PAGAMENTO_UNIAO"),
@@ -596,29 +727,31 @@ QStringList viewStatements()
         // Unibanco reads its dates as dates too, nearly every column, and the payment's totals.
         itemView("V_ITEM_UNIBANCO_UNIAO", kCnab240Columns),
         itemTotalsView("V_ITEM_PAGAMENTO_UNIBANCO", "V_ITEM_UNIBANCO_UNIAO"),
-        QStringLiteral("CREATE VIEW V_PAGAMENTO_REMESSA AS\n"
-                       "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
-                       "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
-                       "       NVL(Q.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
-                       "       TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD') DATA_PAGAMENTO_ARQUIVO\n"
-                       "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO P\n"
-                       "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE\n"
-                       "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
-                       "  LEFT JOIN KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q ON Q.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
-                       "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
-        QStringLiteral("CREATE VIEW V_PARAMETRO_REMESSA AS\n"
-                       "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.CODIGO_EMPRESA, C.CODIGO_BANCO, B.NOME BANCO, C.CODIGO_AGENCIA,\n"
-                       "       C.DIGITO_AGENCIA, C.NUMERO_CONTA, C.DIGITO_CONTA, Q.DIRETORIO_ARQUIVO_REMESSA,\n"
-                       "       Q.DIRETORIO_ARQUIVO_RETORNO, Q.SEQUENCIAL_PAGA_ELETRONICO, Q.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
-                       "       Q.DENSIDADE_GRAVACAO_PAGFOR, Q.CODIGO_CONVENIO_PAGAMENTO, Q.CODIGO_CONVENIO_SANTANDER,\n"
-                       "       Q.IDENTIFICACAO_EMPRESA, Q.CONTA_COMPLEMENTAR, Q.NUMERO_CONTA_HSBC, Q.DIGITO_CONTA_HSBC,\n"
-                       "       Q.HORA_CONSULTA_SALDO, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.CNPJ CNPJ_EMPRESA,\n"
-                       "       E.TIPO_INSCRICAO_EMPRESA, E.ENDERECO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.CIDADE, E.UF,\n"
-                       "       SUBSTR(E.CEP, 1, 5) CEP, SUBSTR(E.CEP, 7, 3) COMPLEMENTO_CEP\n"
-                       "  FROM KOVRA_FIN.CONTA_CORRENTE C\n"
-                       "  JOIN KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q ON Q.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
-                       "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
-                       "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
+        QStringLiteral(
+            "CREATE VIEW V_PAGAMENTO_REMESSA AS\n"
+            "SELECT P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SEQUENCIAL_CONTA_CORRENTE,\n"
+            "       P.CODIGO_EMPRESA, P.NOME_ARQUIVO, P.SITUACAO, P.REMESSA_PIX, C.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
+            "       NVL(Q.LEIAUTE_PAGFOR, B.LEIAUTE_PAGFOR) LEIAUTE_PAGFOR, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+            "       TO_CHAR(P.DATA_PAGAMENTO, 'YYYYMMDD') DATA_PAGAMENTO_ARQUIVO\n"
+            "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO P\n"
+            "  JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE\n"
+            "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
+            "  LEFT JOIN KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q ON Q.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
+            "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral(
+            "CREATE VIEW V_PARAMETRO_REMESSA AS\n"
+            "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.CODIGO_EMPRESA, C.CODIGO_BANCO, B.NOME BANCO, C.CODIGO_AGENCIA,\n"
+            "       C.DIGITO_AGENCIA, C.NUMERO_CONTA, C.DIGITO_CONTA, Q.DIRETORIO_ARQUIVO_REMESSA,\n"
+            "       Q.DIRETORIO_ARQUIVO_RETORNO, Q.SEQUENCIAL_PAGA_ELETRONICO, Q.VERSAO_LEIAUTE_ARQUIVO_PAGFOR,\n"
+            "       Q.DENSIDADE_GRAVACAO_PAGFOR, Q.CODIGO_CONVENIO_PAGAMENTO, Q.CODIGO_CONVENIO_SANTANDER,\n"
+            "       Q.IDENTIFICACAO_EMPRESA, Q.CONTA_COMPLEMENTAR, Q.NUMERO_CONTA_HSBC, Q.DIGITO_CONTA_HSBC,\n"
+            "       Q.HORA_CONSULTA_SALDO, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.CNPJ CNPJ_EMPRESA,\n"
+            "       E.TIPO_INSCRICAO_EMPRESA, E.ENDERECO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.CIDADE, E.UF,\n"
+            "       SUBSTR(E.CEP, 1, 5) CEP, SUBSTR(E.CEP, 7, 3) COMPLEMENTO_CEP\n"
+            "  FROM KOVRA_FIN.CONTA_CORRENTE C\n"
+            "  JOIN KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO Q ON Q.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
+            "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
+            "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
     };
     // Without the payment's totals: a window over the payment would keep each batch's item query
     // from reaching the item tables with its modality, so every batch would read them all. Their
@@ -629,11 +762,9 @@ QStringList viewStatements()
 
 } // namespace
 
-QStringList SchemaStatements()
-{
+QStringList SchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     out << ReceivablesSchemaStatements();
     out << PayablesSchemaStatements();
     out << PayablesEditorSchemaStatements();
@@ -646,13 +777,13 @@ QStringList SchemaStatements()
     out << PayablesInvoicesSchemaStatements();
     out << PayablesHistorySchemaStatements();
     out << ModalityListsSchemaStatements();
-    for (const char *sql : kItemTriggers)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kItemTriggers) out << QString::fromUtf8(sql);
     out << somaTriggers();
     return out + viewStatements();
 }
 
-const char *const kSqlQ_Pagamento = "SELECT * FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento";
+const char *const kSqlQ_Pagamento =
+    "SELECT * FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento";
 const char *const kSqlQ_Parametro =
     "SELECT * FROM V_PARAMETRO_REMESSA WHERE SEQUENCIAL_CONTA_CORRENTE = :sequencial_conta_corrente";
 const char *const kSqlBaseArquivo = "SELECT V.*\n"
@@ -703,11 +834,12 @@ const char *const kSqlQ_Remessa = "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO,
                                   "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n"
                                   " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"
                                   "   AND NOME_ARQUIVO IS NOT NULL";
-const char *const kSqlQ_Lote = "SELECT ROWNUM NUMERO_LOTE, L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC,\n"
-                               "       COUNT(*) OVER () QTDE_LOTES\n"
-                               "  FROM (SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM V_ITEM_PAGAMENTO_LOTE\n"
-                               "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
-                               "         ORDER BY MODALIDADE_PAGAMENTO, FINALIDADE_DOC) L";
+const char *const kSqlQ_Lote =
+    "SELECT ROWNUM NUMERO_LOTE, L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC,\n"
+    "       COUNT(*) OVER () QTDE_LOTES\n"
+    "  FROM (SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM V_ITEM_PAGAMENTO_LOTE\n"
+    "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+    "         ORDER BY MODALIDADE_PAGAMENTO, FINALIDADE_DOC) L";
 
 const char *const kSqlQ_Retorno =
     "SELECT ID, SITUACAO, CGC, FORNECEDOR, BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE,\n"
@@ -715,7 +847,8 @@ const char *const kSqlQ_Retorno =
     "       DATA_VENCIMENTO, DATA_PAGAMENTO, IR1, IR2, IR3, IR4, IR5, NUMERO_TITULO, TIPO, CODIGO_BANCO,\n"
     "       ID_TITULO_PAGAR_MODALIDADE, PROCESSAR, AGENDAMENTO\n"
     "  FROM KOVRA_FIN.MODELO_RETORNO_PAGAMENTO";
-const char *const kSqlQ_LocalizaPagamento = "select sequencial_item_pagamento from kovra_fin.item_pagamento_eletronico\n"
-                                            " where id_titulo_pagar_modalidade = :id_titulo_pagar_modalidade";
+const char *const kSqlQ_LocalizaPagamento =
+    "select sequencial_item_pagamento from kovra_fin.item_pagamento_eletronico\n"
+    " where id_titulo_pagar_modalidade = :id_titulo_pagar_modalidade";
 
 } // namespace kf::host

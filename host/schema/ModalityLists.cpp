@@ -110,27 +110,25 @@ constexpr Item kSicoob[] = {
 constexpr BankList kBankModalities[] = {{41, kBanrisul}, {422, kSafra}, {637, kSofisa}, {756, kSicoob}};
 
 // A few finalities, service types and TED finalities per bank.
-constexpr Item kFinalidadesDoc[] = {{"01", "Crédito em Conta Corrente"}, {"03", "Pagamento de Duplicatas/Títulos"},
-                                    {"20", "Pagamento a Fornecedores"}, {"99", "Outros"}};
-constexpr Item kTiposServico[] = {{"01", "Cobrança"}, {"20", "Pagamento Fornecedor"}, {"30", "Pagamento Salários"},
-                                  {"98", "Pagamentos Diversos"}};
-constexpr Item kFinalidadesTed[] = {{"5", "Pagamento a Fornecedores"}, {"10", "Crédito em Conta"},
-                                    {"99999", "Outros"}};
+constexpr Item kFinalidadesDoc[] = {{"01", "Crédito em Conta Corrente"},
+                                    {"03", "Pagamento de Duplicatas/Títulos"},
+                                    {"20", "Pagamento a Fornecedores"},
+                                    {"99", "Outros"}};
+constexpr Item kTiposServico[] = {
+    {"01", "Cobrança"}, {"20", "Pagamento Fornecedor"}, {"30", "Pagamento Salários"}, {"98", "Pagamentos Diversos"}};
+constexpr Item kFinalidadesTed[] = {{"5", "Pagamento a Fornecedores"}, {"10", "Crédito em Conta"}, {"99999", "Outros"}};
 
 QString quotedUtf8(const char *text) { return quoted(QString::fromUtf8(text)); }
 
 } // namespace
 
-QStringList ModalityListsSchemaStatements()
-{
+QStringList ModalityListsSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList ModalityListsStatements()
-{
+QStringList ModalityListsStatements() {
     QStringList s;
     for (const BankList &l : kBankModalities)
         for (const Item &i : l.items)

@@ -168,10 +168,9 @@ const DemoTitle kDemoTitles[] = {
     {demo::kTituloAprovado, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "L-3406", "330.00", 12, demo::kUsuario},
     {demo::kTituloReprovado, 1, 11, demo::kEspecieTit, demo::kIndiceReal, "L-3407", "95.50", 8, demo::kUsuario},
     {demo::kTituloPagfor, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "L-3408", "610.00", -3, demo::kUsuario},
-    {demo::kTituloOutroUsuario, 1, 11, demo::kEspecieDup, demo::kIndiceReal, "L-3409", "77.00", 9,
-     demo::kOutroUsuario},
-    {demo::kTituloEmpresaOculta, demo::kEmpresaOculta, 10, demo::kEspecieDup, demo::kIndiceReal, "L-3410", "999.00",
-     10, demo::kUsuario},
+    {demo::kTituloOutroUsuario, 1, 11, demo::kEspecieDup, demo::kIndiceReal, "L-3409", "77.00", 9, demo::kOutroUsuario},
+    {demo::kTituloEmpresaOculta, demo::kEmpresaOculta, 10, demo::kEspecieDup, demo::kIndiceReal, "L-3410", "999.00", 10,
+     demo::kUsuario},
     {demo::kTituloEspecieRec, 1, 10, demo::kEspecieRec, demo::kIndiceReal, "L-3411", "55.00", 10, demo::kUsuario},
     {demo::kTituloCliente, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "L-3412", "120.00", 30, demo::kUsuario},
     {demo::kTituloEuro, 1, 10, demo::kEspecieTit, demo::kIndiceEuro, "L-3413", "200.00", 25, demo::kUsuario},
@@ -190,14 +189,14 @@ const DemoTitle kDemoTitles[] = {
     {demo::kTituloPixQrCodeItau, 1, 10, demo::kEspecieDup, demo::kIndiceReal, "M-63", "40.00", 10, demo::kUsuario},
 };
 
-QString demoTitle(const DemoTitle &t)
-{
-    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
-                          " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, %2, %3, %4,"
-                          " %5, '%6', '.', %7, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + %8, TRUNC(SYSDATE) + %8, 'D', '%9',"
-                          " %2, 'N', '00', 'P', TRUNC(SYSDATE) - 20)")
+QString demoTitle(const DemoTitle &t) {
+    return QStringLiteral(
+               "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
+               " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, %2, %3, %4,"
+               " %5, '%6', '.', %7, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + %8, TRUNC(SYSDATE) + %8, 'D', '%9',"
+               " %2, 'N', '00', 'P', TRUNC(SYSDATE) - 20)")
         .arg(t.key)
         .arg(t.empresa)
         .arg(t.fornecedor)
@@ -418,23 +417,17 @@ const char *const kDemoLinks[] = {
 
 } // namespace
 
-QStringList PayablesSchemaStatements()
-{
+QStringList PayablesSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList PayablesDemoStatements()
-{
+QStringList PayablesDemoStatements() {
     QStringList out;
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
-    for (const DemoTitle &t : kDemoTitles)
-        out << demoTitle(t);
-    for (const char *sql : kDemoLinks)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
+    for (const DemoTitle &t : kDemoTitles) out << demoTitle(t);
+    for (const char *sql : kDemoLinks) out << QString::fromUtf8(sql);
     return out;
 }
 

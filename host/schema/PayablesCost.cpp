@@ -7,7 +7,7 @@ namespace kf::host {
 namespace {
 
 // A complement "ddmmyyyy" as the stored day number (days since 1899-12-30).
-#define KF_DIA_DO_COMPLEMENTO(c)                                                                                      \
+#define KF_DIA_DO_COMPLEMENTO(c)                                                                                       \
     "(julianday(substr(" c ", 5, 4) || '-' || substr(" c ", 3, 2) || '-' || substr(" c ", 1, 2)) - 2415018.5)"
 
 const char *const kTables[] = {
@@ -178,14 +178,14 @@ const CostTitle kTitles[] = {
     {demo::kTituloOcorrencias, 2, "O-4703", "350.00", "D", "NULL", 62},
 };
 
-QString insertTitle(const CostTitle &t)
-{
-    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO,"
-                          " CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO)"
-                          " VALUES (%1, 1, 10, %2, 1, '%3', 'BCO-%1', %4, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + %5,"
-                          " TRUNC(SYSDATE) + %5, '%6', %7, 'KOVRA', 1, 'N', '00', 'P', TRUNC(SYSDATE) - 10)")
+QString insertTitle(const CostTitle &t) {
+    return QStringLiteral(
+               "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO,"
+               " CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO)"
+               " VALUES (%1, 1, 10, %2, 1, '%3', 'BCO-%1', %4, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + %5,"
+               " TRUNC(SYSDATE) + %5, '%6', %7, 'KOVRA', 1, 'N', '00', 'P', TRUNC(SYSDATE) - 10)")
         .arg(t.key)
         .arg(t.especie)
         .arg(QLatin1String(t.numero), QLatin1String(t.valor))
@@ -208,23 +208,17 @@ const char *const kOccurrences[] = {
 
 } // namespace
 
-QStringList PayablesCostSchemaStatements()
-{
+QStringList PayablesCostSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList PayablesCostDemoStatements()
-{
+QStringList PayablesCostDemoStatements() {
     QStringList out;
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
-    for (const CostTitle &t : kTitles)
-        out << insertTitle(t);
-    for (const char *sql : kOccurrences)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
+    for (const CostTitle &t : kTitles) out << insertTitle(t);
+    for (const char *sql : kOccurrences) out << QString::fromUtf8(sql);
     return out;
 }
 

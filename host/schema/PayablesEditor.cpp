@@ -46,14 +46,14 @@ const EditorTitle kTitles[] = {
     {demo::kTituloPrazoMinimo, "D", 1, 1, 1, "E-3511", "270.00", 5},
 };
 
-QString insertTitle(const EditorTitle &t)
-{
-    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
-                          " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, %2, 10, %3,"
-                          " %4, '%5', '.', %6, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + %7, TRUNC(SYSDATE) + %7, '%8', 'KOVRA',"
-                          " %2, 'N', '00', 'P', TRUNC(SYSDATE) - 20)")
+QString insertTitle(const EditorTitle &t) {
+    return QStringLiteral(
+               "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
+               " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, %2, 10, %3,"
+               " %4, '%5', '.', %6, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + %7, TRUNC(SYSDATE) + %7, '%8', 'KOVRA',"
+               " %2, 'N', '00', 'P', TRUNC(SYSDATE) - 20)")
         .arg(t.key)
         .arg(t.empresa)
         .arg(t.especie)
@@ -85,21 +85,16 @@ const char *const kDemo[] = {
 
 } // namespace
 
-QStringList PayablesEditorSchemaStatements()
-{
+QStringList PayablesEditorSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList PayablesEditorDemoStatements()
-{
+QStringList PayablesEditorDemoStatements() {
     QStringList out;
-    for (const EditorTitle &t : kTitles)
-        out << insertTitle(t);
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
+    for (const EditorTitle &t : kTitles) out << insertTitle(t);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
     return out;
 }
 

@@ -80,11 +80,9 @@ const char *const kDemo[] = {
     "INSERT INTO KOVRA_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_RECEBIMENTO_FATURA) VALUES (1, 1)",
 };
 
-QStringList statements(const auto &list)
-{
+QStringList statements(const auto &list) {
     QStringList out;
-    for (const char *sql : list)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : list) out << QString::fromUtf8(sql);
     return out;
 }
 

@@ -9,11 +9,11 @@ namespace kf::host {
 
 namespace demo {
 // Suppliers of the header's checks.
-inline constexpr int kFornecedorInativo = 20;          // SITUACAO 'I'
-inline constexpr int kFornecedorBloqueado = 21;        // active, blocked by the host
-inline constexpr int kFornecedorEntidadeInativa = 22;  // active, its entity inactive
-inline constexpr int kFavorecidoCompleto = 23;         // payee of supplier 10, legal person, full account
-inline constexpr int kFavorecidoSemDigito = 24;        // payee of supplier 10, person, no agency digit
+inline constexpr int kFornecedorInativo = 20;         // SITUACAO 'I'
+inline constexpr int kFornecedorBloqueado = 21;       // active, blocked by the host
+inline constexpr int kFornecedorEntidadeInativa = 22; // active, its entity inactive
+inline constexpr int kFavorecidoCompleto = 23;        // payee of supplier 10, legal person, full account
+inline constexpr int kFavorecidoSemDigito = 24;       // payee of supplier 10, person, no agency digit
 // Company 1's collection company for the demo user.
 inline constexpr int kLocalCobrancaDemo = 2;
 // A settled title of supplier 10 compensated by a receipt of supplier 10 as customer.

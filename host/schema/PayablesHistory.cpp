@@ -75,14 +75,14 @@ const DocumentTitle kDocumentTitles[] = {
     {demo::kTituloNotaPropria, 1, 3, "M", "NE-4910", "2000.00", demo::kNotaPropria, 21},
 };
 
-QString insertTitle(const DocumentTitle &t)
-{
-    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO,"
-                          " CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO)"
-                          " VALUES (%1, %2, 10, %3, 1, '%4', '.', %5, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + %6,"
-                          " TRUNC(SYSDATE) + %6, '%7', %8, 'KOVRA', %2, 'N', '00', 'P', TRUNC(SYSDATE) - 20)")
+QString insertTitle(const DocumentTitle &t) {
+    return QStringLiteral(
+               "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO,"
+               " CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO)"
+               " VALUES (%1, %2, 10, %3, 1, '%4', '.', %5, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) + %6,"
+               " TRUNC(SYSDATE) + %6, '%7', %8, 'KOVRA', %2, 'N', '00', 'P', TRUNC(SYSDATE) - 20)")
         .arg(t.key)
         .arg(t.empresa)
         .arg(t.especie)
@@ -209,22 +209,18 @@ const char *const kDemo[] = {
     " TRUNC(SYSDATE) - 3)",
 };
 
-QStringList statements(const auto &list)
-{
+QStringList statements(const auto &list) {
     QStringList out;
-    for (const char *sql : list)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : list) out << QString::fromUtf8(sql);
     return out;
 }
 
 } // namespace
 
 QStringList PayablesHistorySchemaStatements() { return statements(kTables); }
-QStringList PayablesHistoryDemoStatements()
-{
+QStringList PayablesHistoryDemoStatements() {
     QStringList out = statements(kDemo);
-    for (const DocumentTitle &t : kDocumentTitles)
-        out << insertTitle(t);
+    for (const DocumentTitle &t : kDocumentTitles) out << insertTitle(t);
     return out + statements(kDocumentos);
 }
 

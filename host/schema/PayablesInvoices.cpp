@@ -75,14 +75,14 @@ const InvoiceTitle kTitles[] = {
     {4818, "NF40-8/8", "1000.00", "L", demo::kNotaOrigens, 48},
 };
 
-QString insertTitle(const InvoiceTitle &t)
-{
-    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO,"
-                          " CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO)"
-                          " VALUES (%1, 1, 10, 2, 1, '%2', 'BCO-%1', %3, TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) + %4,"
-                          " TRUNC(SYSDATE) + %4, '%5', %6, 'KOVRA', 1, 'N', '00', 'P', TRUNC(SYSDATE) - 40)")
+QString insertTitle(const InvoiceTitle &t) {
+    return QStringLiteral(
+               "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO,"
+               " CODIGO_EMPRESA_LOCAL, SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO)"
+               " VALUES (%1, 1, 10, 2, 1, '%2', 'BCO-%1', %3, TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) + %4,"
+               " TRUNC(SYSDATE) + %4, '%5', %6, 'KOVRA', 1, 'N', '00', 'P', TRUNC(SYSDATE) - 40)")
         .arg(t.key)
         .arg(QLatin1String(t.numero), QLatin1String(t.valor))
         .arg(t.diasVencimento)
@@ -91,21 +91,16 @@ QString insertTitle(const InvoiceTitle &t)
 
 } // namespace
 
-QStringList PayablesInvoicesSchemaStatements()
-{
+QStringList PayablesInvoicesSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList PayablesInvoicesDemoStatements()
-{
+QStringList PayablesInvoicesDemoStatements() {
     QStringList out;
-    for (const InvoiceTitle &t : kTitles)
-        out << insertTitle(t);
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
+    for (const InvoiceTitle &t : kTitles) out << insertTitle(t);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
     return out;
 }
 

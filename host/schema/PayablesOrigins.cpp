@@ -31,14 +31,14 @@ const OriginTitle kTitles[] = {
     {demo::kTituloComContrato, "T", "CT-3773", "950.00", 20},
 };
 
-QString insertTitle(const OriginTitle &t)
-{
-    return QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                          " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
-                          " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, 1, 10, 1, 1,"
-                          " '%2', '.', %3, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + %4, TRUNC(SYSDATE) + %4, '%5', 'KOVRA', 1,"
-                          " 'N', '00', 'P', TRUNC(SYSDATE) - 5)")
+QString insertTitle(const OriginTitle &t) {
+    return QStringLiteral(
+               "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+               " SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO,"
+               " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ORIGEM, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
+               " SITUACAO_APROVACAO, MODALIDADE_PAGAMENTO, TIPO_DESCONTO, DATA_CRIACAO) VALUES (%1, 1, 10, 1, 1,"
+               " '%2', '.', %3, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + %4, TRUNC(SYSDATE) + %4, '%5', 'KOVRA', 1,"
+               " 'N', '00', 'P', TRUNC(SYSDATE) - 5)")
         .arg(t.key)
         .arg(QLatin1String(t.numero), QLatin1String(t.valor))
         .arg(t.diasVencimento)
@@ -84,21 +84,16 @@ const char *const kDemo[] = {
 
 } // namespace
 
-QStringList PayablesOriginsSchemaStatements()
-{
+QStringList PayablesOriginsSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList PayablesOriginsDemoStatements()
-{
+QStringList PayablesOriginsDemoStatements() {
     QStringList out;
-    for (const OriginTitle &t : kTitles)
-        out << insertTitle(t);
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
+    for (const OriginTitle &t : kTitles) out << insertTitle(t);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
     return out;
 }
 

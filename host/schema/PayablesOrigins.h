@@ -9,9 +9,9 @@ namespace kf::host {
 
 namespace demo {
 // Company 1, supplier 10, state 'N'; due dates relative to the day the demo database is made.
-inline constexpr int kTituloPrevisao = 3771;      // origin 'P', a forecast
-inline constexpr int kTituloNotaEntrada = 3772;   // origin 'M', purchase invoice kNotaEntradaTitulo, two instalments
-inline constexpr int kTituloComContrato = 3773;   // origin 'T', contract kContratoFornecedor, no exchange contract
+inline constexpr int kTituloPrevisao = 3771;    // origin 'P', a forecast
+inline constexpr int kTituloNotaEntrada = 3772; // origin 'M', purchase invoice kNotaEntradaTitulo, two instalments
+inline constexpr int kTituloComContrato = 3773; // origin 'T', contract kContratoFornecedor, no exchange contract
 inline constexpr int kNotaEntradaTitulo = 671;
 // Contracts: type FO of supplier 10, FO without a supplier (its type pays supplier 11), LO (another
 // type) of supplier 10, DP of supplier 11, CG of supplier 10.

@@ -93,19 +93,15 @@ const char *const kDemo[] = {
 
 } // namespace
 
-QStringList ReceiptsSchemaStatements()
-{
+QStringList ReceiptsSchemaStatements() {
     QStringList out;
-    for (const char *sql : kTables)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kTables) out << QString::fromUtf8(sql);
     return out;
 }
 
-QStringList ReceiptsDemoStatements()
-{
+QStringList ReceiptsDemoStatements() {
     QStringList out;
-    for (const char *sql : kDemo)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : kDemo) out << QString::fromUtf8(sql);
     return out;
 }
 

@@ -103,8 +103,7 @@ const char *const kDemo[] = {
 
 QStringList statements(const auto &list) {
     QStringList out;
-    for (const char *sql : list)
-        out << QString::fromUtf8(sql);
+    for (const char *sql : list) out << QString::fromUtf8(sql);
     return out;
 }
 

@@ -5,8 +5,7 @@
 
 namespace kf::host {
 
-inline QString quoted(const QString &text)
-{
+inline QString quoted(const QString &text) {
     return QLatin1Char('\'') + QString(text).replace(u'\'', QLatin1String("''")) + u'\'';
 }
 

@@ -16,8 +16,8 @@ namespace kf::host {
 const StoredItemRows kStoredItemRows[2] = {
     {"V_ITEM_CNAB240_ORIGEM", "V_ITEM_CNAB240_ORIGEM_TITULOS", "V_ITEM_CNAB240_ORIGEM_TRANSFERENCIAS",
      "KOVRA_FIN.ITEM_REMESSA_CNAB240", "V_ITEM_PAGAMENTO_CNAB240"},
-    {"V_ITEM_HSBC_ORIGEM", "V_ITEM_HSBC_ORIGEM_TITULOS", "V_ITEM_HSBC_ORIGEM_TRANSFERENCIAS", "KOVRA_FIN.ITEM_REMESSA_HSBC",
-     "V_ITEM_PAGAMENTO_HSBC"},
+    {"V_ITEM_HSBC_ORIGEM", "V_ITEM_HSBC_ORIGEM_TITULOS", "V_ITEM_HSBC_ORIGEM_TRANSFERENCIAS",
+     "KOVRA_FIN.ITEM_REMESSA_HSBC", "V_ITEM_PAGAMENTO_HSBC"},
 };
 
 namespace {
@@ -75,8 +75,7 @@ struct Column {
 };
 
 // The derivation's columns with the types a query of it reports.
-std::vector<Column> columnsOf(QSqlDatabase &db, const char *derivation)
-{
+std::vector<Column> columnsOf(QSqlDatabase &db, const char *derivation) {
     sqlite3 *h = db::oracle::SqliteHandle(db);
     const QByteArray sql = QByteArray("SELECT * FROM ") + derivation;
     sqlite3_stmt *st = nullptr;
@@ -92,60 +91,53 @@ std::vector<Column> columnsOf(QSqlDatabase &db, const char *derivation)
 }
 
 // Every column the derivation's halves read, by table alias (joins and expressions alike).
-std::map<char, std::set<QString>> columnsRead(QSqlDatabase &db, const StoredItemRows &stored)
-{
+std::map<char, std::set<QString>> columnsRead(QSqlDatabase &db, const StoredItemRows &stored) {
     static const QRegularExpression reference(QStringLiteral("\\b([A-Z])\\.([A-Z][A-Z0-9_]*)\\b"));
     std::map<char, std::set<QString>> read;
     for (const char *half : {stored.titles, stored.transfers}) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"));
         q.addBindValue(QString::fromLatin1(half));
-        if (!q.exec() || !q.next())
-            throw rtl::EDatabaseError(QStringLiteral("no view %1").arg(QLatin1String(half)));
+        if (!q.exec() || !q.next()) throw rtl::EDatabaseError(QStringLiteral("no view %1").arg(QLatin1String(half)));
         for (const QRegularExpressionMatch &m : reference.globalMatch(q.value(0).toString()))
             read[m.captured(1).at(0).toLatin1()].insert(m.captured(2));
     }
     return read;
 }
 
-const Source &sourceOf(char alias, const char *derivation)
-{
+const Source &sourceOf(char alias, const char *derivation) {
     for (const Source &s : kSources)
-        if (s.alias == alias)
-            return s;
+        if (s.alias == alias) return s;
     // A derivation that reads a table no trigger follows would keep stale rows.
     throw rtl::EDatabaseError(QStringLiteral("%1 reads table alias %2, which no stored-row trigger follows")
                                   .arg(QLatin1String(derivation), QChar::fromLatin1(alias)));
 }
 
 // The items a changed row names, for the rows it is seen as (OLD, NEW or both).
-QString itemsOf(const char *selection, const QStringList &rows)
-{
+QString itemsOf(const char *selection, const QStringList &rows) {
     const QString text = QString::fromLatin1(selection);
     const bool select = text.startsWith(QLatin1String("SELECT"));
     QStringList parts;
-    for (const QString &row : rows)
-        parts << text.arg(row);
+    for (const QString &row : rows) parts << text.arg(row);
     return parts.join(select ? QStringLiteral(" UNION ") : QStringLiteral(", "));
 }
 
 // The stored rows of the items named are taken away and derived again from the derivation's half.
 // A row written where none was can add or change an item's row but take none away: its rows are
 // derived again over the ones kept.
-QString rederive(const StoredItemRows &stored, const char *tipo, const char *half, const QString &items, bool inserted)
-{
+QString rederive(const StoredItemRows &stored, const char *tipo, const char *half, const QString &items,
+                 bool inserted) {
     const QString table = QLatin1String(stored.table);
-    const QString derive = QStringLiteral("INSERT OR REPLACE INTO %1 SELECT * FROM %2 WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (%3);\n")
-                               .arg(table, QLatin1String(half), items);
-    if (inserted)
-        return derive;
+    const QString derive =
+        QStringLiteral("INSERT OR REPLACE INTO %1 SELECT * FROM %2 WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (%3);\n")
+            .arg(table, QLatin1String(half), items);
+    if (inserted) return derive;
     return QStringLiteral("DELETE FROM %1 WHERE TIPO = '%2' AND SEQUENCIAL_ITEM_PAGAMENTO IN (%3);\n")
                .arg(table, QLatin1String(tipo), items) +
            derive;
 }
 
-QStringList triggers(const StoredItemRows &stored, int number, const Source &source, const std::set<QString> &read)
-{
+QStringList triggers(const StoredItemRows &stored, int number, const Source &source, const std::set<QString> &read) {
     const QStringList columns(read.begin(), read.end());
     const struct {
         const char *suffix;
@@ -154,8 +146,10 @@ QStringList triggers(const StoredItemRows &stored, int number, const Source &sou
         bool inserted;
     } events[] = {
         {"I", QStringLiteral("AFTER INSERT ON"), {QStringLiteral("NEW")}, true},
-        {"U", QStringLiteral("AFTER UPDATE OF %1 ON").arg(columns.join(QStringLiteral(", "))),
-         {QStringLiteral("OLD"), QStringLiteral("NEW")}, false},
+        {"U",
+         QStringLiteral("AFTER UPDATE OF %1 ON").arg(columns.join(QStringLiteral(", "))),
+         {QStringLiteral("OLD"), QStringLiteral("NEW")},
+         false},
         {"D", QStringLiteral("AFTER DELETE ON"), {QStringLiteral("OLD")}, false},
     };
     QStringList out;
@@ -174,8 +168,7 @@ QStringList triggers(const StoredItemRows &stored, int number, const Source &sou
 
 } // namespace
 
-QStringList StoredItemStatements(QSqlDatabase &db)
-{
+QStringList StoredItemStatements(QSqlDatabase &db) {
     QStringList out;
     int number = 0;
     for (const StoredItemRows &stored : kStoredItemRows) {
@@ -186,7 +179,8 @@ QStringList StoredItemStatements(QSqlDatabase &db)
         const QString table = QLatin1String(stored.table);
         const QString name = table.mid(table.indexOf(u'.') + 1);
         out << QStringLiteral("CREATE TABLE %1 (%2)").arg(table, declared.join(QStringLiteral(", ")));
-        out << QStringLiteral("CREATE UNIQUE INDEX KOVRA_FIN.UX_%1 ON %2 (TIPO, SEQUENCIAL_ITEM_PAGAMENTO)").arg(name, table);
+        out << QStringLiteral("CREATE UNIQUE INDEX KOVRA_FIN.UX_%1 ON %2 (TIPO, SEQUENCIAL_ITEM_PAGAMENTO)")
+                   .arg(name, table);
         // The item query reads a payment's rows in its order; a batch the rows of one modality and
         // service type in the same order.
         out << QStringLiteral("CREATE INDEX KOVRA_FIN.IX_%1_PAGAMENTO ON %2 (SEQUENCIAL_PAGAMENTO, TIPO,"

@@ -97,7 +97,8 @@ void ex_processar_retorno_safra(kovrafin::TF_Processar_Retorno **F);
 
 // Slip prints: the addresses of the host's variables holding its dataset of receivable titles and its
 // text printer. Each title printed gets its bank slip number, committed at once.
-void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
+void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados,
+                                                   kovrafin::TRDprintVariable *RDprint);
 void ex_imprime_boletos_nota_saida_bradesco(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
 void ex_imprime_boletos_nota_saida_credinosp(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);
 void ex_imprime_boletos_nota_saida_real(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint);

@@ -16,22 +16,19 @@
 
 namespace kf::boleto::banco {
 
-template <typename Valor, typename Codigo = std::string_view>
-struct LinhaCodigo {
+template <typename Valor, typename Codigo = std::string_view> struct LinhaCodigo {
     Valor valor;
     Codigo codigo;
 };
 
-template <typename Valor, typename Codigo = std::string_view>
-struct TabelaCodigos {
+template <typename Valor, typename Codigo = std::string_view> struct TabelaCodigos {
     std::span<const LinhaCodigo<Valor, Codigo>> linhas;
     Valor semLinha;                  // what a code without a row reads
     std::string_view semCodigo = {}; // what a value without a row writes; empty: the writer refuses it
 };
 
 // The code the value writes: its first row's, else the table's own; none when the table has none.
-template <typename Valor>
-std::optional<QString> CodigoDe(const TabelaCodigos<Valor> &tabela, Valor valor) {
+template <typename Valor> std::optional<QString> CodigoDe(const TabelaCodigos<Valor> &tabela, Valor valor) {
     for (const auto &l : tabela.linhas)
         if (l.valor == valor) return QString::fromLatin1(l.codigo.data(), qsizetype(l.codigo.size()));
     if (tabela.semCodigo.empty()) return std::nullopt;
@@ -39,14 +36,12 @@ std::optional<QString> CodigoDe(const TabelaCodigos<Valor> &tabela, Valor valor)
 }
 
 // The value a code reads: its first row's, else the table's own.
-template <typename Valor>
-Valor ValorDe(const TabelaCodigos<Valor> &tabela, QStringView codigo) {
+template <typename Valor> Valor ValorDe(const TabelaCodigos<Valor> &tabela, QStringView codigo) {
     for (const auto &l : tabela.linhas)
         if (codigo == QLatin1StringView(l.codigo.data(), qsizetype(l.codigo.size()))) return l.valor;
     return tabela.semLinha;
 }
-template <typename Valor>
-Valor ValorDe(const TabelaCodigos<Valor, int> &tabela, int codigo) {
+template <typename Valor> Valor ValorDe(const TabelaCodigos<Valor, int> &tabela, int codigo) {
     for (const auto &l : tabela.linhas)
         if (l.codigo == codigo) return l.valor;
     return tabela.semLinha;

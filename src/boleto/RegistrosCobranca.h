@@ -104,14 +104,28 @@ using RegistroCobranca = layout::Registro<FamiliaCobranca>;
 // A run of zeros the layout writes whatever the title, as a literal row.
 inline constexpr std::string_view kZeros = "0000000000000000000000000000000000000000000000000000000000000000";
 constexpr CampoCobranca Zerados(std::string_view nome, int inicio, int tamanho) {
-    return {nome, inicio, tamanho, layout::Tipo::Constante, layout::Regra::Literal, "",
+    return {nome,
+            inicio,
+            tamanho,
+            layout::Tipo::Constante,
+            layout::Regra::Literal,
+            "",
             kZeros.substr(0, std::size_t(tamanho))};
 }
 
 // A return field the reader cuts out of the line into its target, and one it passes over.
 constexpr CampoCobranca Le(std::string_view nome, int inicio, int tamanho, AlvoCobranca alvo) {
-    return {nome, inicio, tamanho, layout::Tipo::Alfa, layout::Regra::Direita, {}, {}, nullptr, nullptr,
-            layout::FormaNumero::Inteiro, alvo};
+    return {nome,
+            inicio,
+            tamanho,
+            layout::Tipo::Alfa,
+            layout::Regra::Direita,
+            {},
+            {},
+            nullptr,
+            nullptr,
+            layout::FormaNumero::Inteiro,
+            alvo};
 }
 constexpr CampoCobranca Passa(std::string_view nome, int inicio, int tamanho) {
     return {nome, inicio, tamanho, layout::Tipo::Alfa, layout::Regra::Direita, {}};
@@ -120,8 +134,7 @@ constexpr CampoCobranca Passa(std::string_view nome, int inicio, int tamanho) {
 // Whether every row of a written table has a rule the walk writes, and no numeric source and no target.
 // For static_assert beside the table, with layout::CobreRegistro; that each row that is not constant
 // has its source is the catalogue's test (a source's address is no constant the compiler compares).
-template <typename Campos>
-constexpr bool EscritaConferida(const Campos &campos) {
+template <typename Campos> constexpr bool EscritaConferida(const Campos &campos) {
     for (const CampoCobranca &c : campos) {
         if (c.numero != nullptr || c.alvo != AlvoCobranca::Nenhum) return false;
         switch (c.regra) {
@@ -129,15 +142,16 @@ constexpr bool EscritaConferida(const Campos &campos) {
         case layout::Regra::Brancos:
         case layout::Regra::Zeros:
         case layout::Regra::Direita:
-        case layout::Regra::Calculado: break;
-        default: return false;
+        case layout::Regra::Calculado:
+            break;
+        default:
+            return false;
         }
     }
     return true;
 }
 // Whether a read table's rows are the reader's own: Le or Passa, without a source.
-template <typename Campos>
-constexpr bool LeituraConferida(const Campos &campos) {
+template <typename Campos> constexpr bool LeituraConferida(const Campos &campos) {
     for (const CampoCobranca &c : campos)
         if (c.fonte != nullptr || c.numero != nullptr || c.regra != layout::Regra::Direita) return false;
     return true;
@@ -169,8 +183,7 @@ inline QString Corta(const QString &linha, const CampoCobranca &campo) {
 // Each targeted field of a return line, in column order, handed to poe(alvo, texto), which converts
 // and stores it and answers whether it reads that target; a target it does not read is a layout fault
 // (std::logic_error naming the record and the field).
-template <typename Poe>
-void LeCampos(const RegistroCobranca &registro, const QString &linha, Poe &&poe) {
+template <typename Poe> void LeCampos(const RegistroCobranca &registro, const QString &linha, Poe &&poe) {
     for (const CampoCobranca &c : registro.campos)
         if (c.alvo != AlvoCobranca::Nenhum && !poe(c.alvo, Corta(linha, c)))
             detalhe::FalhaSemLeitura(registro.nome, c.nome);

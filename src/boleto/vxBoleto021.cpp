@@ -27,7 +27,8 @@ constexpr Linha kFicha021[] = {
 };
 
 constexpr Logo kLogos021[] = {
-    {"021", "Banestes",
+    {"021",
+     "Banestes",
      {"imgNomeBancoEntregaBanestes", "imgNomeBancoBanestes1", "imgNomeBancoBanestes2", "imgNomeBancoBanestes3"}},
 };
 
@@ -36,16 +37,19 @@ constexpr Logo kLogos021[] = {
 const Modelo &TBoleto021::Modelo() {
     static const TBoleto::Tabelas p = TBoleto::Padrao();
     static const layout::Modelo &padrao = TBoleto::Modelo();
-    static const layout::Secao c = {"bandDetalhe", BandKind::Summary, 100.0, "3", p.compensacao, 0, kCompensacao021,
-                            kSemNomeBanco};
-    static const layout::Secao r0 = {"QRSubDetail1", BandKind::Detail, 97.1, "", {}, 0, p.recibo, p.reciboRemove, {}, &c};
-    static const layout::Secao r = {"QRSubDetail1", BandKind::Detail, 97.1, "", {}, 0, kRecibo021, kSemNomeBanco,
-                            kReciboNomes021, &r0};
-    static const layout::Secao f0 = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, -1.1, p.ficha, p.fichaRemove,
-                             p.fichaNomes, &c};
-    static const layout::Secao f = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, 0, kFicha021, kSemNomeBanco, {}, &f0};
-    static const layout::Secao d = {"QRBandComprovanteEntrega", BandKind::Title, 49.5, "Entrega", {}, 0, {}, kSemNomeBanco, {},
-                            &padrao.secoes[Entrega]};
+    static const layout::Secao c = {"bandDetalhe",   BandKind::Summary, 100.0, "3", p.compensacao, 0,
+                                    kCompensacao021, kSemNomeBanco};
+    static const layout::Secao r0 = {"QRSubDetail1", BandKind::Detail, 97.1, "", {}, 0,
+                                     p.recibo,       p.reciboRemove,   {},   &c};
+    static const layout::Secao r = {"QRSubDetail1", BandKind::Detail, 97.1, "", {}, 0, kRecibo021,
+                                    kSemNomeBanco,  kReciboNomes021,  &r0};
+    static const layout::Secao f0 = {"QRFichaRegistro", BandKind::Detail, 89.7,         "2", {}, -1.1,
+                                     p.ficha,           p.fichaRemove,    p.fichaNomes, &c};
+    static const layout::Secao f = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, 0,
+                                    kFicha021,         kSemNomeBanco,    {},   &f0};
+    static const layout::Secao d = {
+        "QRBandComprovanteEntrega", BandKind::Title, 49.5, "Entrega", {}, 0, {}, kSemNomeBanco, {},
+        &padrao.secoes[Entrega]};
     static const layout::Modelo m = {
         {d, r, f, c},
         kLogos021,

@@ -60,12 +60,14 @@ constexpr Logo kLogos104[] = {
 
 const Modelo &TBoleto104::Modelo() {
     static const TBoleto::Tabelas p = TBoleto::Padrao();
-    static const layout::Secao c = {"bandDetalhe", BandKind::Summary, 100.5, "3", p.compensacao, 0, kCompensacao104,
-                            kRemove104};
-    static const layout::Secao r0 = {"QRSubDetail1", BandKind::Detail, 103.2, "", {}, 0, p.recibo, p.reciboRemove, {}, &c};
-    static const layout::Secao r = {"QRSubDetail1", BandKind::Detail, 103.2, "", {}, 0, kRecibo104, kReciboRemove104, {}, &r0};
-    static const layout::Secao f0 = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, -1.1, p.ficha, p.fichaRemove,
-                             p.fichaNomes, &c};
+    static const layout::Secao c = {"bandDetalhe",   BandKind::Summary, 100.5, "3", p.compensacao, 0,
+                                    kCompensacao104, kRemove104};
+    static const layout::Secao r0 = {"QRSubDetail1", BandKind::Detail, 103.2, "", {}, 0,
+                                     p.recibo,       p.reciboRemove,   {},    &c};
+    static const layout::Secao r = {"QRSubDetail1", BandKind::Detail, 103.2, "", {}, 0,
+                                    kRecibo104,     kReciboRemove104, {},    &r0};
+    static const layout::Secao f0 = {"QRFichaRegistro", BandKind::Detail, 89.7,         "2", {}, -1.1,
+                                     p.ficha,           p.fichaRemove,    p.fichaNomes, &c};
     static const layout::Secao f = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, 0, kFicha104, {}, {}, &f0};
     static const layout::Modelo m = {
         {TBoleto::Modelo().secoes[Entrega], r, f, c},
@@ -79,10 +81,10 @@ const Modelo &TBoleto104::Modelo() {
 TBoleto104::TBoleto104() : TBoleto(Modelo()) {
     bandDetalhe->BeforePrint = [this](report::Band &band, bool &print) { bandDetalheBeforePrint(band, print); };
     if (auto *memo = find<report::Memo>(QStringLiteral("QRMemo1")))
-        memo->Lines = QStringList{
-            QStringLiteral("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)"),
-            QStringLiteral("Para pessoas com deficiência auditiva ou de fala: 0800 726 2492"),
-            QStringLiteral("Ouvidoria: 0800 725 7474    ") + QString::fromUtf8(kEnderecoWebCaixa)};
+        memo->Lines =
+            QStringList{QStringLiteral("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)"),
+                        QStringLiteral("Para pessoas com deficiência auditiva ou de fala: 0800 726 2492"),
+                        QStringLiteral("Ouvidoria: 0800 725 7474    ") + QString::fromUtf8(kEnderecoWebCaixa)};
 }
 
 } // namespace kf::boleto

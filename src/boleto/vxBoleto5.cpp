@@ -203,28 +203,49 @@ constexpr auto S = Desenho::Esticado, N = Desenho::Natural, A = Desenho::AutoAju
 
 // The logo slots: delivery receipt, payer's receipt, registration slip, compensation slip.
 constexpr Logo kLogos[] = {
-    {"399", "HSBC", {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"}, {A, A, A, A},
-     4.5, 1.6, 28.6, 7.1},
+    {"399",
+     "HSBC",
+     {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"},
+     {A, A, A, A},
+     4.5,
+     1.6,
+     28.6,
+     7.1},
     {"356", "Real", {"imgNomeBancoEntregaReal", "imgNomeBancoReal", "imgNomeBancoReal2", "imgNomeBancoReal3"}},
-    {"033", "Santander",
+    {"033",
+     "Santander",
      {"imgNomeBancoEntregaSantander", "imgNomeBancoSantander", "imgNomeBancoSantander2", "imgNomeBancoSantander3"}},
-    {"341", "Itaú", {"imgNomeBancoEntregaItau", "imgNomeBancoItau", "imgNomeBancoItau2", "imgNomeBancoItau3"},
+    {"341",
+     "Itaú",
+     {"imgNomeBancoEntregaItau", "imgNomeBancoItau", "imgNomeBancoItau2", "imgNomeBancoItau3"},
      {N, N, N, N}},
-    {"748", "Sicredi",
+    {"748",
+     "Sicredi",
      {"imgNomeBancoEntregaSicredi", "imgNomeBancoSicredi", "imgNomeBancoSicredi2", "imgNomeBancoSicredi3"},
      {S, N, S, S}},
-    {"756", "Sicoob", {"imgNomeBancoEntregaSicoob", "imgNomeBancoSicoob", "imgNomeBancoSicoob2", "imgNomeBancoSicoob3"}},
+    {"756",
+     "Sicoob",
+     {"imgNomeBancoEntregaSicoob", "imgNomeBancoSicoob", "imgNomeBancoSicoob2", "imgNomeBancoSicoob3"}},
     {"246", "ABC", {"imgNomeBancoEntregaABC", "imgNomeBancoABC", "imgNomeBancoABC2", "imgNomeBancoABC3"}},
-    {"212", "Original",
+    {"212",
+     "Original",
      {"imgNomeBancoEntregaOriginal", "imgNomeBancoOriginal", "imgNomeBancoOriginal2", "imgNomeBancoOriginal3"}},
-    {"653", "Voiter", {"imgNomeBancoEntregaVoiter", "imgNomeBancoVoiter", "imgNomeBancoVoiter2", "imgNomeBancoVoiter3"},
-     {S, S, S, S}, 0.5, 0.5, 25.4, 7.9},
+    {"653",
+     "Voiter",
+     {"imgNomeBancoEntregaVoiter", "imgNomeBancoVoiter", "imgNomeBancoVoiter2", "imgNomeBancoVoiter3"},
+     {S, S, S, S},
+     0.5,
+     0.5,
+     25.4,
+     7.9},
     {"643", "Pine", {"imgNomeBancoEntregaPine", "imgNomeBancoPine1", "imgNomeBancoPine2", "imgNomeBancoPine3"}},
     {"329", "QI", {"imgNomeBancoEntregaQI", "imgNomeBancoQI", "imgNomeBancoQI2", "imgNomeBancoQI3"}},
-    {"604", "Industrial",
+    {"604",
+     "Industrial",
      {"imgNomeBancoEntregaIndustrial", "imgNomeBancoIndustrial", "imgNomeBancoIndustrial2", "imgNomeBancoIndustrial3"}},
     {"457", "UY3", {"imgNomeBancoEntregaUY3", "imgNomeBancoUY3", "imgNomeBancoUY32", "imgNomeBancoUY33"}},
-    {"094", "Finaxis",
+    {"094",
+     "Finaxis",
      {"imgNomeBancoEntregaFinaxis", "imgNomeBancoFinaxis", "imgNomeBancoFinaxis2", "imgNomeBancoFinaxis3"}},
     {"274", "BMP", {"imgNomeBancoEntregaBMP", "imgNomeBancoBMP", "imgNomeBancoBMP2", "imgNomeBancoBMP3"}},
     {"707", "Daycoval", {"", "imgNomeBancoDaycoval1", "imgNomeBancoDaycoval2", "imgNomeBancoDaycoval3"}},
@@ -282,10 +303,14 @@ TBoleto::TBoleto(const layout::Modelo &modelo) : m_modelo(&modelo) {
 
 report::Band *TBoleto::Secao(SecaoBoleto secao) const {
     switch (secao) {
-    case Entrega: return QRBandComprovanteEntrega;
-    case Recibo: return QRSubDetail1;
-    case Ficha: return QRFichaRegistro;
-    case Compensacao: return bandDetalhe;
+    case Entrega:
+        return QRBandComprovanteEntrega;
+    case Recibo:
+        return QRSubDetail1;
+    case Ficha:
+        return QRFichaRegistro;
+    case Compensacao:
+        return bandDetalhe;
     }
     return nullptr;
 }

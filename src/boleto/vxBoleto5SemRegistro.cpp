@@ -68,8 +68,14 @@ constexpr Linha kEntregaSR[] = {
 
 constexpr auto A = Desenho::AutoAjuste;
 constexpr Logo kLogosSR[] = {
-    {"399", "HSBC", {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"}, {A, A, A, A},
-     4.5, 1.6, 28.6, 7.1},
+    {"399",
+     "HSBC",
+     {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"},
+     {A, A, A, A},
+     4.5,
+     1.6,
+     28.6,
+     7.1},
     {"356", "Real", {"imgNomeBancoEntregaReal", "imgNomeBancoReal", "imgNomeBancoReal2", "imgNomeBancoReal3"}},
 };
 
@@ -78,15 +84,19 @@ constexpr Logo kLogosSR[] = {
 const Modelo &TBoletoSemRegistro::Modelo() {
     static const TBoleto::Tabelas p = TBoleto::Padrao();
     static const layout::Modelo &padrao = TBoleto::Modelo();
-    static const layout::Secao c = {"bandDetalhe", BandKind::Summary, 100.0, "3", p.compensacao, 0, kCompensacaoSR, kRemoveSR};
-    static const layout::Secao r0 = {"QRSubDetail1", BandKind::Detail, 102.7, "", {}, 0, p.recibo, p.reciboRemove, {}, &c};
-    static const layout::Secao r = {"QRSubDetail1", BandKind::Detail, 102.7, "", {}, 7.9, kReciboSR, kReciboRemoveSR, {}, &r0,
-                            22.0};
-    static const layout::Secao f0 = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, -1.1, p.ficha, p.fichaRemove,
-                             p.fichaNomes, &c};
-    static const layout::Secao f = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, 0, kFichaSR, kFichaRemoveSR, {}, &f0};
-    static const layout::Secao d = {"QRBandComprovanteEntrega", BandKind::Title, 49.5, "Entrega", {}, 0, kEntregaSR, {}, {},
-                            &padrao.secoes[Entrega]};
+    static const layout::Secao c = {"bandDetalhe",  BandKind::Summary, 100.0, "3", p.compensacao, 0,
+                                    kCompensacaoSR, kRemoveSR};
+    static const layout::Secao r0 = {"QRSubDetail1", BandKind::Detail, 102.7, "", {}, 0,
+                                     p.recibo,       p.reciboRemove,   {},    &c};
+    static const layout::Secao r = {"QRSubDetail1", BandKind::Detail, 102.7, "",  {},  7.9,
+                                    kReciboSR,      kReciboRemoveSR,  {},    &r0, 22.0};
+    static const layout::Secao f0 = {"QRFichaRegistro", BandKind::Detail, 89.7,         "2", {}, -1.1,
+                                     p.ficha,           p.fichaRemove,    p.fichaNomes, &c};
+    static const layout::Secao f = {"QRFichaRegistro", BandKind::Detail, 89.7, "2", {}, 0,
+                                    kFichaSR,          kFichaRemoveSR,   {},   &f0};
+    static const layout::Secao d = {
+        "QRBandComprovanteEntrega", BandKind::Title, 49.5, "Entrega", {}, 0, kEntregaSR, {}, {},
+        &padrao.secoes[Entrega]};
     static const layout::Modelo m = {
         {d, r, f, c},
         kLogosSR,

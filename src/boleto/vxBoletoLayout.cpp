@@ -96,7 +96,8 @@ void criarLogo(Band &band, const Logo &logo, SecaoBoleto secao, const Caixa &cai
         // An auto-sized picture takes its own size, never more than the slot's box.
         const int w = int(convert(c.width, Unit::Millimetres, Unit::Pixels) + 0.5);
         const int h = int(convert(c.height, Unit::Millimetres, Unit::Pixels) + 0.5);
-        if (figura.width() > w || figura.height() > h) figura = figura.copy(0, 0, std::min(w, figura.width()), std::min(h, figura.height()));
+        if (figura.width() > w || figura.height() > h)
+            figura = figura.copy(0, 0, std::min(w, figura.width()), std::min(h, figura.height()));
     }
     image->Picture = figura;
     auto *substituto = band.add<Label>(texto(nome) + QStringLiteral("Texto"));
@@ -135,8 +136,10 @@ std::vector<Linha> linhas(const Secao &secao) {
     }
     for (const Linha &d : secao.diferencas) {
         auto it = std::find_if(result.begin(), result.end(), [&](const Linha &l) { return l.chave == d.chave; });
-        if (it != result.end()) *it = d;
-        else result.push_back(d);
+        if (it != result.end())
+            *it = d;
+        else
+            result.push_back(d);
     }
     return result;
 }

@@ -16,24 +16,24 @@ namespace kf::boleto::layout {
 using report::Alignment;
 
 enum class Tipo : std::uint8_t {
-    Legenda,    // a fixed caption; its box follows its text
-    Campo,      // a value box the fill writes; the text keeps to the box
-    Memo,       // the instruction lines
-    Imagem,     // a picture stretched to its box (the bars)
-    ReguaH,     // a horizontal rule: 0.5 mm high, draws its top side
-    ReguaV,     // a vertical rule: 0.3 mm wide, draws its right side
-    Corte,      // the dotted cut line, 190.8 mm long
+    Legenda, // a fixed caption; its box follows its text
+    Campo,   // a value box the fill writes; the text keeps to the box
+    Memo,    // the instruction lines
+    Imagem,  // a picture stretched to its box (the bars)
+    ReguaH,  // a horizontal rule: 0.5 mm high, draws its top side
+    ReguaV,  // a vertical rule: 0.3 mm wide, draws its right side
+    Corte,   // the dotted cut line, 190.8 mm long
 };
 
 struct Linha {
-    std::string_view chave;     // the component's name without its section's suffix
+    std::string_view chave; // the component's name without its section's suffix
     Tipo tipo;
     double left, top, width, height;
-    double fonte = 0;           // points
+    double fonte = 0; // points
     bool negrito = false;
     Alignment alinhamento = Alignment::Left;
-    bool molduraLados = false;  // frames its left and right sides (the bank code box)
-    std::string_view texto = {};                // a memo's lines, separated by "\n"
+    bool molduraLados = false;   // frames its left and right sides (the bank code box)
+    std::string_view texto = {}; // a memo's lines, separated by "\n"
 };
 
 // Shorthands for the tables.
@@ -61,13 +61,13 @@ struct Secao {
     std::string_view banda;
     report::BandKind tipo;
     double altura;
-    std::string_view sufixo;                    // "", "2", "3", "Entrega"
-    std::span<const Linha> base;                // the reference rows, when sobre is null
-    double deslocamento = 0;                    // added to the top of every row from abaixoDe down
-    std::span<const Linha> diferencas = {};     // replaces the row with its key, or is added
+    std::string_view sufixo;                // "", "2", "3", "Entrega"
+    std::span<const Linha> base;            // the reference rows, when sobre is null
+    double deslocamento = 0;                // added to the top of every row from abaixoDe down
+    std::span<const Linha> diferencas = {}; // replaces the row with its key, or is added
     std::span<const std::string_view> remove = {};
     std::span<const Nome> nomes = {};
-    const Secao *sobre = nullptr;               // the section whose rows this one changes
+    const Secao *sobre = nullptr; // the section whose rows this one changes
     double abaixoDe = -1000;
 };
 
@@ -80,7 +80,7 @@ enum class Desenho : std::uint8_t { Esticado, Natural, AutoAjuste };
 // box of its own where the bank's logo is sized apart (width 0: the section's logo box).
 struct Logo {
     std::string_view banco;
-    std::string_view nome;                      // the stand-in's text
+    std::string_view nome; // the stand-in's text
     std::array<std::string_view, 4> componentes;
     std::array<Desenho, 4> desenho = {};
     double left = 0, top = 0, width = 0, height = 0;
@@ -97,14 +97,14 @@ struct SlotLogo {
     QString nomeLogo;
     SecaoBoleto secao;
     report::Image *imagem = nullptr;
-    report::Label *substituto = nullptr;        // the drawn stand-in when the bank has no picture
+    report::Label *substituto = nullptr; // the drawn stand-in when the bank has no picture
 };
 
 struct Modelo {
     std::array<Secao, 4> secoes;
     std::span<const Logo> logos;
     std::array<Caixa, 4> caixasLogo;
-    std::array<std::string_view, 4> nomeBanco;  // the label the logos are drawn over
+    std::array<std::string_view, 4> nomeBanco; // the label the logos are drawn over
 };
 
 struct Construido {

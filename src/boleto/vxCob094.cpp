@@ -26,8 +26,8 @@ public:
     }
     void FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
-        ag = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, LarguraCedente(t)) +
-             "-" + t.Cedente.DigitoCodigoCedente;
+        ag = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, LarguraCedente(t)) + "-" +
+             t.Cedente.DigitoCodigoCedente;
         nn = Z(Copy(t.NossoNumero, 1, 10), 10) + "-" + t.DigitoNossoNumero();
         cart = Z(t.Carteira, 2);
         esp = QStringLiteral("DM");

@@ -20,8 +20,8 @@ QString TvxBanco104::CalcularDigitoNossoNumero(TvxTitulo &t) { return Modulo11(Z
 QString TvxBanco104::GetCampoLivreCodigoBarra(TvxTitulo &t) {
     const TvxCedente &ce = t.Cedente;
     const QString n = Z(t.NossoNumero, 17);
-    const QString cedente = ce.Cedente7posicoes ? Z(ce.CodigoCedente, 7)
-                                                : Z(ce.CodigoCedente, 6) + Z(ce.DigitoCodigoCedente, 1);
+    const QString cedente =
+        ce.Cedente7posicoes ? Z(ce.CodigoCedente, 7) : Z(ce.CodigoCedente, 6) + Z(ce.DigitoCodigoCedente, 1);
     const QString b = cedente + Copy(n, 3, 3) + Copy(n, 1, 1) + Copy(n, 6, 3) + Copy(n, 2, 1) + Copy(n, 9, 9);
     return b + Modulo11(b, 9, false);
 }
@@ -29,29 +29,52 @@ QString TvxBanco104::GetCampoLivreCodigoBarra(TvxTitulo &t) {
 namespace {
 QString especie104(TEspecieDocumento e) {
     switch (e) {
-    case edApoliceSeguro: return QStringLiteral("AP");
-    case edCheque: return QStringLiteral("CH");
-    case edDuplicataMercantil: return QStringLiteral("DM");
-    case edDuplicataMercantialIndicacao: return QStringLiteral("DMI");
-    case edDuplicataRural: return QStringLiteral("DR");
-    case edDuplicataServico: return QStringLiteral("DS");
-    case edDuplicataServicoIndicacao: return QStringLiteral("DSI");
-    case edFatura: return QStringLiteral("FAT");
-    case edLetraCambio: return QStringLiteral("LC");
-    case edMensalidadeEscolar: return QStringLiteral("ME");
-    case edNotaCreditoComercial: return QStringLiteral("NCC");
-    case edNotaCreditoExportacao: return QStringLiteral("NCE");
-    case edNotaCreditoIndustrial: return QStringLiteral("NCI");
-    case edNotaCreditoRural: return QStringLiteral("NCR");
-    case edNotaDebito: return QStringLiteral("ND");
-    case edNotaPromissoria: return QStringLiteral("NP");
-    case edNotaPromissoriaRural: return QStringLiteral("NPR");
-    case edNotaSeguro: return QStringLiteral("NS");
-    case edParcelaConsorcio: return QStringLiteral("PC");
-    case edRecibo: return QStringLiteral("RC");
-    case edTriplicataMercantil: return QStringLiteral("TM");
-    case edTriplicataServico: return QStringLiteral("TS");
-    default: return QString();
+    case edApoliceSeguro:
+        return QStringLiteral("AP");
+    case edCheque:
+        return QStringLiteral("CH");
+    case edDuplicataMercantil:
+        return QStringLiteral("DM");
+    case edDuplicataMercantialIndicacao:
+        return QStringLiteral("DMI");
+    case edDuplicataRural:
+        return QStringLiteral("DR");
+    case edDuplicataServico:
+        return QStringLiteral("DS");
+    case edDuplicataServicoIndicacao:
+        return QStringLiteral("DSI");
+    case edFatura:
+        return QStringLiteral("FAT");
+    case edLetraCambio:
+        return QStringLiteral("LC");
+    case edMensalidadeEscolar:
+        return QStringLiteral("ME");
+    case edNotaCreditoComercial:
+        return QStringLiteral("NCC");
+    case edNotaCreditoExportacao:
+        return QStringLiteral("NCE");
+    case edNotaCreditoIndustrial:
+        return QStringLiteral("NCI");
+    case edNotaCreditoRural:
+        return QStringLiteral("NCR");
+    case edNotaDebito:
+        return QStringLiteral("ND");
+    case edNotaPromissoria:
+        return QStringLiteral("NP");
+    case edNotaPromissoriaRural:
+        return QStringLiteral("NPR");
+    case edNotaSeguro:
+        return QStringLiteral("NS");
+    case edParcelaConsorcio:
+        return QStringLiteral("PC");
+    case edRecibo:
+        return QStringLiteral("RC");
+    case edTriplicataMercantil:
+        return QStringLiteral("TM");
+    case edTriplicataServico:
+        return QStringLiteral("TS");
+    default:
+        return QString();
     }
 }
 } // namespace

@@ -10,8 +10,8 @@ public:
     QString GetNomeBanco() override;
     QString CalcularDigitoNossoNumero(TvxTitulo &ATitulo) override;
     QString GetCampoLivreCodigoBarra(TvxTitulo &ATitulo) override;
-    void FormatarBoleto(TvxTitulo &ATitulo, QString &AAgenciaCodigoCedente, QString &ANossoNumero,
-                        QString &ACarteira, QString &AEspecieDocumento, QString &AUsoBanco) override;
+    void FormatarBoleto(TvxTitulo &ATitulo, QString &AAgenciaCodigoCedente, QString &ANossoNumero, QString &ACarteira,
+                        QString &AEspecieDocumento, QString &AUsoBanco) override;
     // By the batch's layout; laOutro writes nothing and answers False.
     bool GerarRemessa(TvxCobranca &ACobranca, QStringList &Remessa) override;
     // By the first line's length.

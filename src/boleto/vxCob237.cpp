@@ -46,8 +46,8 @@ public:
 
     void FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
-        ag = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, LarguraCedente(t)) +
-             "-" + t.Cedente.DigitoCodigoCedente;
+        ag = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, LarguraCedente(t)) + "-" +
+             t.Cedente.DigitoCodigoCedente;
         esp = QStringLiteral("DM");
         if (c.BancoCorrespondente.isEmpty() && c.NossoNumeroRegraPadrao == 1) {
             nn = Z(t.Carteira, 3) + "/" + Z(Copy(t.NossoNumero, 1, 4), 4) + "/" + Z(t.NossoNumero, 7) + "-" +

@@ -20,8 +20,8 @@ public:
     QString GetNomeBanco() override;
     QString CalcularDigitoNossoNumero(TvxTitulo &ATitulo) override;
     QString GetCampoLivreCodigoBarra(TvxTitulo &ATitulo) override;
-    void FormatarBoleto(TvxTitulo &ATitulo, QString &AAgenciaCodigoCedente, QString &ANossoNumero,
-                        QString &ACarteira, QString &AEspecieDocumento, QString &AUsoBanco) override;
+    void FormatarBoleto(TvxTitulo &ATitulo, QString &AAgenciaCodigoCedente, QString &ANossoNumero, QString &ACarteira,
+                        QString &AEspecieDocumento, QString &AUsoBanco) override;
 
 protected:
     QString CodigoBanco() const override { return QStringLiteral("341"); }

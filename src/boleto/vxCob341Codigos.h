@@ -8,14 +8,10 @@ namespace kf::boleto::banco::itau {
 
 // The remittance's command (positions 109-110); a command without a row is refused. Not read back.
 inline constexpr LinhaCodigo<TTipoOcorrencia> kLinhasComando[] = {
-    {toRemessaRegistrar, "01"},
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
+    {toRemessaRegistrar, "01"},          {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"}, {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},  {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaProtestar, "09"},          {toRemessaCancelarInstrucaoProtesto, "18"},
     {toRemessaDispensarJuros, "47"},
 };
 inline constexpr TabelaCodigos<TTipoOcorrencia> kComando{kLinhasComando, toRemessaOutrasOcorrencias};

@@ -19,7 +19,9 @@ class TvxBanco409 : public TvxBancoArquivosIndisponiveis {
 public:
     QString GetNomeBanco() override { return QStringLiteral("UNIBANCO"); }
     QString CalcularDigitoNossoNumero(TvxTitulo &t) override { return Modulo11(Z(t.NossoNumero, 10), 9, false); }
-    static QString SuperDigito(TvxTitulo &t) { return Modulo11("1" + Z(t.NossoNumero, 10) + t.DigitoNossoNumero(), 9, false); }
+    static QString SuperDigito(TvxTitulo &t) {
+        return Modulo11("1" + Z(t.NossoNumero, 10) + t.DigitoNossoNumero(), 9, false);
+    }
     QString GetCampoLivreCodigoBarra(TvxTitulo &t) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
         return "04" + kf::rtl::FormatDateTime(QStringLiteral("yymmdd"), t.DataVencimento) + Z(c.CodigoAgencia, 4) +

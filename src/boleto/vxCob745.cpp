@@ -26,8 +26,10 @@ public:
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
         ag = Z(c.CodigoAgencia, 4) + "/" + Z(t.Cedente.CodigoConvenio, 9);
         nn = Z(t.NossoNumero, 10) + "-" + t.DigitoNossoNumero();
-        if (t.EspecieDocumento == edDuplicataMercantil) esp = QStringLiteral("DM");
-        else if (t.EspecieDocumento == edDuplicataMercantialIndicacao) esp = QStringLiteral("DMI");
+        if (t.EspecieDocumento == edDuplicataMercantil)
+            esp = QStringLiteral("DM");
+        else if (t.EspecieDocumento == edDuplicataMercantialIndicacao)
+            esp = QStringLiteral("DMI");
         uso = Trim(c.UsoBanco);
     }
 

@@ -29,8 +29,8 @@ public:
     QString GetCampoLivreCodigoBarra(TvxTitulo &t) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
         const QString f = QString(t.CobrancaRegistrada == 1 ? "1" : "3") + Z(t.Carteira, 1) +
-                          Z(t.NossoNumero + t.DigitoNossoNumero(), 9) + Z(c.CodigoAgencia, 4) +
-                          Z(c.PostoAgencia, 2) + Codigo5(t) + "10";
+                          Z(t.NossoNumero + t.DigitoNossoNumero(), 9) + Z(c.CodigoAgencia, 4) + Z(c.PostoAgencia, 2) +
+                          Codigo5(t) + "10";
         return f + Modulo11(f, 9, false);
     }
     void FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) override {

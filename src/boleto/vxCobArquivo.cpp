@@ -39,7 +39,8 @@ Currency LerValor(const QString &campo, int linha) {
 
 int LerInteiro(const QString &campo, int linha) {
     int v;
-    if (!kf::rtl::TryStrToInt(campo, v)) erroNaLinha(linha, QStringLiteral("'%1' is not a valid integer value").arg(campo));
+    if (!kf::rtl::TryStrToInt(campo, v))
+        erroNaLinha(linha, QStringLiteral("'%1' is not a valid integer value").arg(campo));
     return v;
 }
 
@@ -64,7 +65,8 @@ TDateTime LerData(const QString &campo, int linha) {
 
 void ExigirTamanho(const QString &texto, int tamanho, int linha) {
     if (texto.size() < tamanho)
-        erroNaLinha(linha, QStringLiteral("registro com %1 caracteres; o layout exige %2").arg(texto.size()).arg(tamanho));
+        erroNaLinha(linha,
+                    QStringLiteral("registro com %1 caracteres; o layout exige %2").arg(texto.size()).arg(tamanho));
 }
 
 } // namespace kf::boleto::banco

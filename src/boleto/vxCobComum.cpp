@@ -51,9 +51,10 @@ QStringList PublicadosPadrao() {
 }
 
 bool TvxBancoArquivosIndisponiveis::LerRetorno(TvxCobranca &, const QStringList &) {
-    const QString msg = RetornoDizRemessa()
-                            ? QStringLiteral("Processamento de arquivo remessa não está disponível para o banco %s - %s")
-                            : QStringLiteral("Processamento de arquivo retorno não está disponível para o banco %s - %s");
+    const QString msg =
+        RetornoDizRemessa()
+            ? QStringLiteral("Processamento de arquivo remessa não está disponível para o banco %s - %s")
+            : QStringLiteral("Processamento de arquivo retorno não está disponível para o banco %s - %s");
     throw kf::rtl::Exception(Fmt(msg, {CodigoMensagem(), GetNomeBanco()}));
 }
 

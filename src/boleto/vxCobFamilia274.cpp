@@ -31,8 +31,8 @@ public:
     QString GetCampoLivreCodigoBarra(TvxTitulo &t) override { return CampoLivreBradesco(t); }
     void FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
-        ag = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, LarguraCedente(t)) +
-             "-" + t.Cedente.DigitoCodigoCedente;
+        ag = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, LarguraCedente(t)) + "-" +
+             t.Cedente.DigitoCodigoCedente;
         nn = Z(t.Carteira, 2) + "/" + Z(t.NossoNumero, 11) + "-" + t.DigitoNossoNumero();
         cart = Z(t.Carteira, 2);
         esp = QStringLiteral("DM");

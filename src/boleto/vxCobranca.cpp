@@ -31,10 +31,10 @@ QString TvxBanco::Digito() const {
 
 QString TvxBanco::Nome() const {
     const QString codigo = fitted3(m_codigo);
-    return ChamarBanco(codigo, codigo, kGetNomeBanco,
-                       {QStringLiteral("O banco %s não está disponível"),
-                        QStringLiteral("O nome do banco %s não está disponível")},
-                       [](TvxBancoPlugin &banco) { return banco.GetNomeBanco(); });
+    return ChamarBanco(
+        codigo, codigo, kGetNomeBanco,
+        {QStringLiteral("O banco %s não está disponível"), QStringLiteral("O nome do banco %s não está disponível")},
+        [](TvxBancoPlugin &banco) { return banco.GetNomeBanco(); });
 }
 
 void TvxBanco::Assign(const TvxBanco &Source) { setCodigo(Source.Codigo()); }

@@ -21,7 +21,8 @@ using kf::rtl::Trim;
 
 namespace {
 
-const QString kSemPlugin = QStringLiteral("Processamento de arquivos remessa / retorno para o banco %s não está disponível");
+const QString kSemPlugin =
+    QStringLiteral("Processamento de arquivos remessa / retorno para o banco %s não está disponível");
 
 } // namespace
 
@@ -30,10 +31,12 @@ bool TvxCobranca::GerarRemessa() {
         throw Exception(QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
     QStringList remessa;
     if (TipoMovimento != tmRemessa && TipoMovimento != tmRemessaTeste) TipoMovimento = tmRemessa;
-    const QString codigo = Formatar(Titulos.GetItem(0).Cedente.ContaBancaria.Banco.Codigo(), 3, false, QLatin1Char('0'));
-    const bool ok = ChamarBanco(codigo, codigo, kGerarRemessa,
-                                {kSemPlugin, QStringLiteral("A geração de arquivo remessa para o banco %s não está disponível")},
-                                [&](TvxBancoPlugin &banco) { return banco.GerarRemessa(*this, remessa); });
+    const QString codigo =
+        Formatar(Titulos.GetItem(0).Cedente.ContaBancaria.Banco.Codigo(), 3, false, QLatin1Char('0'));
+    const bool ok =
+        ChamarBanco(codigo, codigo, kGerarRemessa,
+                    {kSemPlugin, QStringLiteral("A geração de arquivo remessa para o banco %s não está disponível")},
+                    [&](TvxBancoPlugin &banco) { return banco.GerarRemessa(*this, remessa); });
     if (ok) {
         kf::rtl::TextFileWriter arquivo(NomeArquivo);
         for (const QString &linha : remessa) arquivo.WriteLn(linha);
@@ -65,12 +68,14 @@ bool TvxCobranca::LerRetornoLinhas(const QStringList &Linhas) {
     if (primeira.size() == 240) {
         LayoutArquivo = laCNAB240;
         if (primeira.mid(142, 1) != QLatin1String("2"))
-            throw Exception(NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
+            throw Exception(NomeArquivo +
+                            QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
         codigo = primeira.left(3);
     } else if (primeira.size() == 400) {
         LayoutArquivo = laCNAB400;
         if (primeira.left(19) != QLatin1String("02RETORNO01COBRANCA"))
-            throw Exception(NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
+            throw Exception(NomeArquivo +
+                            QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
         codigo = primeira.mid(76, 3);
     } else {
         LayoutArquivo = laOutro;
@@ -79,9 +84,10 @@ bool TvxCobranca::LerRetornoLinhas(const QStringList &Linhas) {
     }
     TipoMovimento = tmRetorno;
     // A bank without return support answers False: the batch says so instead of reading as an empty success.
-    return ChamarBanco(codigo, codigo, kLerRetorno,
-                       {kSemPlugin, QStringLiteral("O processamento de arquivo retorno do banco %s não está disponível")},
-                       [&](TvxBancoPlugin &banco) { return banco.LerRetorno(*this, Linhas); });
+    return ChamarBanco(
+        codigo, codigo, kLerRetorno,
+        {kSemPlugin, QStringLiteral("O processamento de arquivo retorno do banco %s não está disponível")},
+        [&](TvxBancoPlugin &banco) { return banco.LerRetorno(*this, Linhas); });
 }
 
 } // namespace kf::boleto

@@ -24,8 +24,9 @@ using kf::report::Memo;
 namespace {
 
 // Fields the steps write besides the field table.
-constexpr std::string_view kItauSemRegistro[] = {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado",
-                                                 "txtValorMoraMultaB", "lblOutrasDeducoes", "lblOutrosAcrescimos"};
+constexpr std::string_view kItauSemRegistro[] = {"txtCarteira",       "txtValorDescontoAbatimento",
+                                                 "txtValorCobrado",   "txtValorMoraMultaB",
+                                                 "lblOutrasDeducoes", "lblOutrosAcrescimos"};
 constexpr std::string_view kAvalista[] = {"lblSacadoAvalista", "txtSacadoAvalistaNome", "txtSacadoAvalistaCPFCGC"};
 constexpr std::string_view kNomeBancoCampo = "txtNomeBanco", kLegendaLocalCampo = "lblLocalPagamento",
                            kCodigoBancoCampo = "txtCodigoBanco", kLocalCampo = "txtLocalPagamento",
@@ -37,8 +38,8 @@ constexpr std::string_view kCompensacaoPasso8[] = {"txtLinhaDigitavel", "imgCodi
 // The beneficiary address rule: positions with and without the address.
 struct PosicaoEndereco {
     SecaoBoleto secao;
-    double nomeLeft, nomeTop, enderecoTop, legendaTop;  // address present
-    double semNomeLeft, semNomeTop, semLegendaTop;       // address empty
+    double nomeLeft, nomeTop, enderecoTop, legendaTop; // address present
+    double semNomeLeft, semNomeTop, semLegendaTop;     // address empty
 };
 constexpr PosicaoEndereco kEndereco[] = {
     {Recibo, 12.7, 16.1, 19.6, 16.7, 2.1, 18.8, 16.1},
@@ -71,8 +72,10 @@ void mostrar(const TBoleto &b, SecaoBoleto s, std::string_view campo, bool visiv
     auto *e = b.Texto(s, campo);
     if (!e) return;
     e->Enabled = visivel;
-    if (frente) e->band()->BringToFront(e);
-    else e->band()->SendToBack(e);
+    if (frente)
+        e->band()->BringToFront(e);
+    else
+        e->band()->SendToBack(e);
 }
 
 bool confere(const char *banco, const char *correspondente, const Valores &v) {
@@ -112,7 +115,8 @@ QStringList linhasGeradas(const TvxTitulo &t) {
     if (t.DataProtesto != 0) l << QStringLiteral("Protestar em ") + data(t.DataProtesto);
     if (t.ValorAbatimento != zero)
         l << QStringLiteral("Conceder abatimento de ") + valorInstrucao(t.ValorAbatimento) +
-                 QStringLiteral(" para pagamento até ") + data(t.DataAbatimento != 0 ? t.DataAbatimento : t.DataVencimento);
+                 QStringLiteral(" para pagamento até ") +
+                 data(t.DataAbatimento != 0 ? t.DataAbatimento : t.DataVencimento);
     if (t.ValorDesconto != zero) {
         QString linha = QStringLiteral("Conceder desconto de ") + valorInstrucao(t.ValorDesconto);
         if (t.DataDesconto != 0) linha += QStringLiteral(" para pagamento até ") + data(t.DataDesconto);
@@ -188,8 +192,10 @@ void codigoBanco(TBoleto &b, SecaoBoleto s, const Perfil &p, const TvxTitulo &t,
     const CodigoBanco *linha = p.codigos.data();
     while (linha->texto && !confere(linha->banco, linha->correspondente, v)) ++linha;
     QString texto;
-    if (!linha->texto) texto = v.banco + QLatin1Char('-') + t.Cedente.ContaBancaria.Banco.Digito();
-    else texto = QString::fromUtf8(s == Entrega && linha->textoEntrega ? linha->textoEntrega : linha->texto);
+    if (!linha->texto)
+        texto = v.banco + QLatin1Char('-') + t.Cedente.ContaBancaria.Banco.Digito();
+    else
+        texto = QString::fromUtf8(s == Entrega && linha->textoEntrega ? linha->textoEntrega : linha->texto);
     escrever(b, s, kCodigoBancoCampo, texto);
 }
 
@@ -200,8 +206,7 @@ void endereco(TBoleto &b, SecaoBoleto s, const Perfil &p, const TvxTitulo &t) {
         auto *end = b.Texto(s, kEnderecoCampo);
         auto *legenda = b.Texto(s, kLegendaCedenteCampo);
         if (!nome || !end || !legenda) return;
-        const QString texto =
-            p.enderecoCompensacaoVazio && s == Compensacao ? QString() : t.Cedente.EnderecoCedente;
+        const QString texto = p.enderecoCompensacaoVazio && s == Compensacao ? QString() : t.Cedente.EnderecoCedente;
         escrever(b, s, kEnderecoCampo, texto);
         if (!texto.isEmpty()) {
             end->Enabled = true;
@@ -228,8 +233,8 @@ void cabecalhoRecibo(TBoleto &b, const TvxTitulo &t, const Valores &v) {
     escrever(b, Recibo, kRecibo[2], linha ? QStringLiteral("Recibo Pagador") : QString());
 }
 
-void preencherSecao(TBoleto &b, SecaoBoleto s, const Perfil &p, const std::vector<Campo> &tabela,
-                    const TvxTitulo &t, const Valores &v) {
+void preencherSecao(TBoleto &b, SecaoBoleto s, const Perfil &p, const std::vector<Campo> &tabela, const TvxTitulo &t,
+                    const Valores &v) {
     caixaNomeBanco(b, s, p, v);
     legendaLocal(b, s, p, v);
     codigoBanco(b, s, p, t, v);
@@ -238,8 +243,10 @@ void preencherSecao(TBoleto &b, SecaoBoleto s, const Perfil &p, const std::vecto
         if (c.secoes & bit(s)) escrever(b, s, c.campo, c.valor(ctx));
     if (s == Entrega) return;
     if (auto *local = b.Texto(s, kLocalCampo)) {
-        if (p.fonteLocal == FonteLocal::Regra001) local->Font.setPointSizeF(v.banco == "001" ? 7 : 8);
-        else if (p.fonteLocal == FonteLocal::Oito) local->Font.setPointSizeF(8);
+        if (p.fonteLocal == FonteLocal::Regra001)
+            local->Font.setPointSizeF(v.banco == "001" ? 7 : 8);
+        else if (p.fonteLocal == FonteLocal::Oito)
+            local->Font.setPointSizeF(8);
     }
     if (auto *memo = dynamic_cast<Memo *>(b.Texto(s, kInstrucoesCampo))) memo->Lines = v.instrucoes;
     if (p.regraEndereco) endereco(b, s, p, t);

@@ -21,7 +21,7 @@ constexpr unsigned R = bit(layout::Recibo), F = bit(layout::Ficha), C = bit(layo
 
 // What every section reads, computed once per fill.
 struct Valores {
-    QString banco;              // the stored code
+    QString banco; // the stored code
     QString correspondente;
     QString nomeBanco;
     QString agenciaCodigoCedente, nossoNumero, carteira, especieDocumento, usoBanco, cip;
@@ -29,8 +29,8 @@ struct Valores {
     QString hoje;
     QString linhaDigitavel;
     QImage barras;
-    bool semRegistro = false;   // CobrancaRegistrada 0
-    bool hsbcSemRegistro() const;   // bank 399 without registration
+    bool semRegistro = false;     // CobrancaRegistrada 0
+    bool hsbcSemRegistro() const; // bank 399 without registration
 };
 
 struct Contexto {
@@ -61,7 +61,7 @@ struct CodigoBanco {
     const char *banco;
     const char *correspondente;
     const char *texto;
-    const char *textoEntrega;   // null: as texto
+    const char *textoEntrega; // null: as texto
 };
 
 // A row of the field table: the field (named as in the payer's receipt), its sections, its value.
@@ -76,20 +76,20 @@ enum class FonteLocal { Regra001, Oito, Modelo };
 
 struct Perfil {
     Agencia agencia;
-    bool ordem329;              // bank 329 puts the instructions before the generated lines
-    int linhas320;              // lines for correspondent 320: 0, 2 or 3
-    bool espaco320;             // "CNPJ: " after a blank in the 320 lines
+    bool ordem329;  // bank 329 puts the instructions before the generated lines
+    int linhas320;  // lines for correspondent 320: 0, 2 or 3
+    bool espaco320; // "CNPJ: " after a blank in the 320 lines
     const char *tituloInicio, *tituloSeparador;
     std::span<const NomeBanco> nomeBanco;
-    std::span<const LegendaLocal> legendas;     // empty: the captions keep the template's text
+    std::span<const LegendaLocal> legendas; // empty: the captions keep the template's text
     std::span<const CodigoBanco> codigos;
-    std::span<const Campo> campos;              // replaces the standard row of its field, or is added
+    std::span<const Campo> campos;               // replaces the standard row of its field, or is added
     std::span<const std::string_view> semCampos; // standard fields the template does not have
     FonteLocal fonteLocal;
-    bool itauSemRegistro;       // unregistered 341 titles empty some boxes
-    bool cabecalhoRecibo;       // the payer's receipt header rule
+    bool itauSemRegistro; // unregistered 341 titles empty some boxes
+    bool cabecalhoRecibo; // the payer's receipt header rule
     bool enderecoCompensacaoVazio;
-    bool regraEndereco;         // the beneficiary address rule
+    bool regraEndereco; // the beneficiary address rule
 };
 
 extern const Perfil kPadrao, k104, k021, kSemRegistro;

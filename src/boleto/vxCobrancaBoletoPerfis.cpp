@@ -27,9 +27,12 @@ bool soDigitos(const QString &s) {
 
 QString inscricaoSacado(const TvxPessoa &p) {
     switch (p.TipoInscricao) {
-    case tiPessoaFisica: return QStringLiteral("CPF: ") + FormatMaskText(kMascaraCPF, p.NumeroCPFCGC);
-    case tiPessoaJuridica: return QStringLiteral("CNPJ: ") + FormatMaskText(kMascaraCNPJ, p.NumeroCPFCGC);
-    default: return p.NumeroCPFCGC;
+    case tiPessoaFisica:
+        return QStringLiteral("CPF: ") + FormatMaskText(kMascaraCPF, p.NumeroCPFCGC);
+    case tiPessoaJuridica:
+        return QStringLiteral("CNPJ: ") + FormatMaskText(kMascaraCNPJ, p.NumeroCPFCGC);
+    default:
+        return p.NumeroCPFCGC;
     }
 }
 
@@ -41,7 +44,8 @@ QString inscricaoAvalista(const QString &numero) {
 
 QString nomeCedente(const Contexto &c) {
     QString nome = AnsiUpperCase(c.t.Cedente.Nome);
-    if (c.v.correspondente == "707") nome += QStringLiteral(" / BANCO DAYCOVAL S.A");
+    if (c.v.correspondente == "707")
+        nome += QStringLiteral(" / BANCO DAYCOVAL S.A");
     else if (c.secao != Entrega && c.v.correspondente == "637" && !c.t.Cedente.NumeroCPFCGC.isEmpty())
         nome += QStringLiteral("      CNPJ: ") + c.t.Cedente.NumeroCPFCGC;
     return nome;
@@ -63,16 +67,18 @@ QString carteiraImpressa(const Contexto &c) { return c.v.carteira; }
 QString nossoNumeroImpresso(const Contexto &c) { return c.v.nossoNumero; }
 QString linhaDigitavel(const Contexto &c) { return c.v.linhaDigitavel; }
 QString especiePadrao(const Contexto &c) { return c.v.banco == "399" ? QStringLiteral("PD") : c.v.especieDocumento; }
-QString aceitePadrao(const Contexto &c) { return c.t.AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"); }
+QString aceitePadrao(const Contexto &c) {
+    return c.t.AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N");
+}
 
 // ---- the standard template ----
 
 constexpr NomeBanco kNomeBanco[] = {
-    {"033", "033", true}, {"246", "246", true}, {"212", "212", true}, {"399", "399", false},
-    {"356", "356", false}, {"748", "748", true}, {"341", "341", true}, {"653", "653", true},
-    {"707", "707", true}, {"224", "224", true}, {"756", "756", true}, {"643", "643", true},
-    {"329", "329", true}, {"604", "604", true}, {"457", "457", true}, {"094", "094", true},
-    {"274", "274", true}, {"004", nullptr, false, 8}, {nullptr, nullptr, false, 10},
+    {"033", "033", true},  {"246", "246", true},       {"212", "212", true},          {"399", "399", false},
+    {"356", "356", false}, {"748", "748", true},       {"341", "341", true},          {"653", "653", true},
+    {"707", "707", true},  {"224", "224", true},       {"756", "756", true},          {"643", "643", true},
+    {"329", "329", true},  {"604", "604", true},       {"457", "457", true},          {"094", "094", true},
+    {"274", "274", true},  {"004", nullptr, false, 8}, {nullptr, nullptr, false, 10},
 };
 
 constexpr LegendaLocal kLegendaLocal[] = {
@@ -114,7 +120,9 @@ const Campo kCampos[] = {
     {"txtValorMoeda", R | F | C, vazio},
     {"txtValorDocumento", R | F | C | D, [](const Contexto &c) { return valor(c.t.ValorDocumento); }},
     {"txtCarteira", R | F | C,
-     [](const Contexto &c) { return c.v.banco == "033" && c.v.carteira == "101" ? QStringLiteral("RCR") : c.v.carteira; }},
+     [](const Contexto &c) {
+         return c.v.banco == "033" && c.v.carteira == "101" ? QStringLiteral("RCR") : c.v.carteira;
+     }},
     {"txtValorDescontoAbatimento", R | F | C, [](const Contexto &c) { return positivo(c.t.DescontoAbatimento); }},
     {"txtValorCobrado", R | F | C, [](const Contexto &c) { return positivo(c.t.ValorCobrado); }},
     {"txtValorMoraMultaB", R | F | C, [](const Contexto &c) { return positivo(c.t.ValorOutrosCreditos); }},
@@ -183,8 +191,8 @@ const Campo kCampos021[] = {
 // ---- HSBC without registration ----
 
 constexpr NomeBanco kNomeBancoSemRegistro[] = {
-    {"033", nullptr, false, 15}, {"399", "399", false},         {"356", "356", false},
-    {"004", nullptr, false, 8},  {"748", nullptr, false, 10, true}, {nullptr, nullptr, false, 10},
+    {"033", nullptr, false, 15},       {"399", "399", false},         {"356", "356", false}, {"004", nullptr, false, 8},
+    {"748", nullptr, false, 10, true}, {nullptr, nullptr, false, 10},
 };
 constexpr CodigoBanco kCodigoBancoSemRegistro[] = {
     {"237", "229", "237-2", nullptr}, {"094", nullptr, "094-1", nullptr}, {"748", nullptr, "748-X", nullptr},
@@ -204,8 +212,7 @@ const Campo kCamposSemRegistro[] = {
              return nome + QStringLiteral("CNPJ: ") + c.t.Cedente.NumeroCPFCGC;
          return nome;
      }},
-    {"txtEspecieDocumento", R | F | C,
-     [](const Contexto &c) { return semRegistroVazio(c, especiePadrao); }},
+    {"txtEspecieDocumento", R | F | C, [](const Contexto &c) { return semRegistroVazio(c, especiePadrao); }},
     {"txtAceite", R | F | C, [](const Contexto &c) { return semRegistroVazio(c, aceitePadrao); }},
     {"txtDataProcessamento", R | F | C | D,
      [](const Contexto &c) { return c.v.hsbcSemRegistro() ? QString() : c.v.hoje; }},
@@ -224,14 +231,69 @@ QString valorInstrucao(Currency c) { return kf::rtl::FormatFloat(QStringLiteral(
 
 std::span<const Campo> camposPadrao() { return kCampos; }
 
-const Perfil kPadrao = {Agencia::Regra399, true, 3, true, " Cobrança - ", "  ", kNomeBanco, kLegendaLocal,
-                        kCodigoBanco, {}, {}, FonteLocal::Regra001, true, true, false, true};
-const Perfil k104 = {Agencia::SempreAgencia, false, 3, true, " Cobrança - ", "  ", kNomeBanco104, kLegendaLocal104,
-                     kCodigoBancoDigito, kCampos104, kSemCIP, FonteLocal::Modelo, false, false, false, true};
-const Perfil k021 = {Agencia::SempreAgencia, false, 0, true, " Cobrança - ", "  ", kNomeBanco021, {},
-                     kCodigoBancoDigito, kCampos021, {}, FonteLocal::Oito, false, true, true, true};
-const Perfil kSemRegistro = {Agencia::SemRegistro, false, 2, false, "Cobrança - ", " - ", kNomeBancoSemRegistro,
-                             kLegendaLocal, kCodigoBancoSemRegistro, kCamposSemRegistro, kSemCIP, FonteLocal::Modelo,
-                             false, false, false, false};
+const Perfil kPadrao = {Agencia::Regra399,
+                        true,
+                        3,
+                        true,
+                        " Cobrança - ",
+                        "  ",
+                        kNomeBanco,
+                        kLegendaLocal,
+                        kCodigoBanco,
+                        {},
+                        {},
+                        FonteLocal::Regra001,
+                        true,
+                        true,
+                        false,
+                        true};
+const Perfil k104 = {Agencia::SempreAgencia,
+                     false,
+                     3,
+                     true,
+                     " Cobrança - ",
+                     "  ",
+                     kNomeBanco104,
+                     kLegendaLocal104,
+                     kCodigoBancoDigito,
+                     kCampos104,
+                     kSemCIP,
+                     FonteLocal::Modelo,
+                     false,
+                     false,
+                     false,
+                     true};
+const Perfil k021 = {Agencia::SempreAgencia,
+                     false,
+                     0,
+                     true,
+                     " Cobrança - ",
+                     "  ",
+                     kNomeBanco021,
+                     {},
+                     kCodigoBancoDigito,
+                     kCampos021,
+                     {},
+                     FonteLocal::Oito,
+                     false,
+                     true,
+                     true,
+                     true};
+const Perfil kSemRegistro = {Agencia::SemRegistro,
+                             false,
+                             2,
+                             false,
+                             "Cobrança - ",
+                             " - ",
+                             kNomeBancoSemRegistro,
+                             kLegendaLocal,
+                             kCodigoBancoSemRegistro,
+                             kCamposSemRegistro,
+                             kSemCIP,
+                             FonteLocal::Modelo,
+                             false,
+                             false,
+                             false,
+                             false};
 
 } // namespace kf::boleto::preenchimento

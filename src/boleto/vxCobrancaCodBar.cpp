@@ -28,18 +28,17 @@ bool allDigits(const QString &s) {
 }
 
 // A code that is not 44 digits would be drawn and paid as something else: it is refused here.
-void checkPartes(const TvxTitulo &t, const QString &banco, qint64 fator, qint64 centavos,
-                 const QString &campoLivre) {
+void checkPartes(const TvxTitulo &t, const QString &banco, qint64 fator, qint64 centavos, const QString &campoLivre) {
     using kf::rtl::Exception;
     if (fator < 0)
         throw Exception(Fmt(QStringLiteral("A data de vencimento %s do título (Nosso Número: %s) está fora do "
                                            "intervalo do fator de vencimento do código de barras do banco %s"),
                             {kf::rtl::DateToStr(t.DataVencimento), t.NossoNumero, banco}));
     if (centavos < 0 || centavos > 9999999999LL)
-        throw Exception(Fmt(QStringLiteral("O valor do documento %s do título (Nosso Número: %s) não cabe no "
-                                           "código de barras do banco %s"),
-                            {kf::rtl::FormatFloat(QStringLiteral("#,##0.00"), t.ValorDocumento.toDouble()),
-                             t.NossoNumero, banco}));
+        throw Exception(
+            Fmt(QStringLiteral("O valor do documento %s do título (Nosso Número: %s) não cabe no "
+                               "código de barras do banco %s"),
+                {kf::rtl::FormatFloat(QStringLiteral("#,##0.00"), t.ValorDocumento.toDouble()), t.NossoNumero, banco}));
     if (campoLivre.size() != 25 || !allDigits(campoLivre))
         throw Exception(Fmt(QStringLiteral("O campo livre do código de barras do banco %s deve ter 25 dígitos "
                                            "(Nosso Número: %s, campo livre: \"%s\")"),

@@ -27,7 +27,8 @@ Registry &registry() {
 }
 
 [[noreturn]] void notPublished(const char *operacao) {
-    throw kf::rtl::Exception(QStringLiteral("A operação %1 não é publicada por este banco").arg(QLatin1String(operacao)));
+    throw kf::rtl::Exception(
+        QStringLiteral("A operação %1 não é publicada por este banco").arg(QLatin1String(operacao)));
 }
 
 } // namespace

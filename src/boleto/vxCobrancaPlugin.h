@@ -52,8 +52,7 @@ const TvxBancoClass *GetClassBanco(const QString &Codigo);
 QStringList RegisteredClassNames();
 
 template <class T> void RegisterBanco(const QString &Codigo, QStringList Published) {
-    RegisterClass({QStringLiteral("TvxBanco") + Codigo, [] { return std::make_unique<T>(); },
-                   std::move(Published)});
+    RegisterClass({QStringLiteral("TvxBanco") + Codigo, [] { return std::make_unique<T>(); }, std::move(Published)});
 }
 
 // Registers the 29 bank plug-ins in their fixed order; the library's start-up calls it once, tests call it

@@ -31,14 +31,39 @@ constexpr AllowedTable kAllowed;
 
 char16_t plainLetter(char16_t c) {
     switch (c) {
-    case u'À': case u'Á': case u'Â': case u'Ã': case u'Ä': return u'A';
-    case u'Ç': return u'C';
-    case u'È': case u'É': case u'Ê': case u'Ë': return u'E';
-    case u'Ì': case u'Í': case u'Î': case u'Ï': return u'I';
-    case u'Ñ': return u'N';
-    case u'Ò': case u'Ó': case u'Ô': case u'Õ': case u'Ö': return u'O';
-    case u'Ù': case u'Ú': case u'Û': case u'Ü': return u'U';
-    default: return u' ';
+    case u'À':
+    case u'Á':
+    case u'Â':
+    case u'Ã':
+    case u'Ä':
+        return u'A';
+    case u'Ç':
+        return u'C';
+    case u'È':
+    case u'É':
+    case u'Ê':
+    case u'Ë':
+        return u'E';
+    case u'Ì':
+    case u'Í':
+    case u'Î':
+    case u'Ï':
+        return u'I';
+    case u'Ñ':
+        return u'N';
+    case u'Ò':
+    case u'Ó':
+    case u'Ô':
+    case u'Õ':
+    case u'Ö':
+        return u'O';
+    case u'Ù':
+    case u'Ú':
+    case u'Û':
+    case u'Ü':
+        return u'U';
+    default:
+        return u' ';
     }
 }
 
@@ -64,10 +89,9 @@ int digitAt(const QString &s, qsizetype i) {
 
 // A one-digit result, shared rather than allocated: the check digits run for every bar code.
 QString digitText(int d) {
-    static const QString digits[10] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                       QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                       QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
-                                       QStringLiteral("9")};
+    static const QString digits[10] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
     return d >= 0 && d <= 9 ? digits[d] : QString::number(d);
 }
 
@@ -190,9 +214,12 @@ QString FormatMaskText(const QString &mask, const QString &value) {
     };
     QList<Slot> posicoes;
     for (qsizetype i = 0; i < m.size(); ++i) {
-        if (m.at(i) == QLatin1Char('\\') && i + 1 < m.size()) posicoes.append({true, m.at(++i)});
-        else if (espacos.contains(m.at(i))) posicoes.append({false, QLatin1Char(' ')});
-        else posicoes.append({true, m.at(i)});
+        if (m.at(i) == QLatin1Char('\\') && i + 1 < m.size())
+            posicoes.append({true, m.at(++i)});
+        else if (espacos.contains(m.at(i)))
+            posicoes.append({false, QLatin1Char(' ')});
+        else
+            posicoes.append({true, m.at(i)});
     }
     QString out(posicoes.size(), QLatin1Char(' '));
     if (fromRight) {

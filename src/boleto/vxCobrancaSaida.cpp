@@ -53,7 +53,6 @@ constexpr Escolha kEscolhas[] = {
     {nullptr, -1, Modelo::Padrao},
 };
 
-
 // The name cut to what the folder's file system takes in one name, its extension kept, with room
 // left for the suffix of the temporary file it is written under first (".XXXXXX").
 QString cabeNaPasta(const QString &pasta, const QString &nome) {
@@ -107,8 +106,8 @@ void AcessoBoleto::PrepararBoletoSemRegistro(TvxTitulo &ATitulo, TBoletoSemRegis
 std::unique_ptr<TBoleto> AcessoBoleto::CriarBoleto(TvxTitulo &ATitulo) {
     const QString banco = ATitulo.Cedente.ContaBancaria.Banco.Codigo();
     const Escolha *e = std::begin(kEscolhas);
-    while (e->banco && !(banco == QLatin1String(e->banco) &&
-                         (e->registrada < 0 || ATitulo.CobrancaRegistrada == e->registrada)))
+    while (e->banco &&
+           !(banco == QLatin1String(e->banco) && (e->registrada < 0 || ATitulo.CobrancaRegistrada == e->registrada)))
         ++e;
     switch (e->modelo) {
     case Modelo::SemRegistro: {
@@ -126,7 +125,8 @@ std::unique_ptr<TBoleto> AcessoBoleto::CriarBoleto(TvxTitulo &ATitulo) {
         ATitulo.PrepararBoleto021(*b);
         return b;
     }
-    case Modelo::Padrao: break;
+    case Modelo::Padrao:
+        break;
     }
     auto b = std::make_unique<TBoleto>();
     ATitulo.PrepararBoleto(*b);
@@ -148,8 +148,10 @@ QString TvxTitulo::GerarPDF(const QString &Operacao, const QString &OrigemGeraca
     MensagemInstrucao.clear();
     if (auto *memo = b->find<report::Memo>(QStringLiteral("txtInstrucoes"))) MensagemInstrucao << memo->Lines;
     ExportarPDF(*b, caminho, OrigemGeracao);
-    if (Operacao.startsWith(QLatin1Char('I'))) ImprimirRelatorio(b->Prepare(), b->Impressora);
-    else if (Operacao.startsWith(QLatin1Char('V'))) b->Preview();
+    if (Operacao.startsWith(QLatin1Char('I')))
+        ImprimirRelatorio(b->Prepare(), b->Impressora);
+    else if (Operacao.startsWith(QLatin1Char('V')))
+        b->Preview();
     return caminho;
 }
 

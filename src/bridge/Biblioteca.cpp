@@ -58,8 +58,7 @@ namespace {
 bool haveWidgetApplication() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
 
 const QSqlDatabase &hostConnection(void *Handle) {
-    if (!Handle)
-        throw rtl::EDatabaseError(QStringLiteral("Invalid database handle"));
+    if (!Handle) throw rtl::EDatabaseError(QStringLiteral("Invalid database handle"));
     return *static_cast<const QSqlDatabase *>(Handle);
 }
 
@@ -89,8 +88,7 @@ void CarregaUnidades() {
 void InicializaBiblioteca() {
     rtl::formatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     foundation::InstallPreviewForm();
-    if (haveWidgetApplication())
-        CriaObjetosGlobais();
+    if (haveWidgetApplication()) CriaObjetosGlobais();
 }
 
 bool ObjetosGlobaisCriados() {
@@ -101,18 +99,12 @@ bool ObjetosGlobaisCriados() {
 void CriaObjetosGlobais() {
     ui::Application &app = ui::app();
     // Created directly with the application as owner, not through CreateForm.
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new foundation::TF_PesquisaGlobal(&app);
-    if (!F_PesquisaGlobal2)
-        F_PesquisaGlobal2 = new foundation::TF_PesquisaGlobal2(&app);
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new foundation::TF_PesquisaGlobal5(&app);
-    if (!F_PesquisaGlobal5Report)
-        F_PesquisaGlobal5Report = new foundation::TF_PesquisaGlobal5Report(&app);
-    if (!F_Erro)
-        F_Erro = new foundation::TF_Erro(&app);
-    if (!DataModule_Library)
-        DataModule_Library = new foundation::TDataModule_Library(&app);
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new foundation::TF_PesquisaGlobal(&app);
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new foundation::TF_PesquisaGlobal2(&app);
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new foundation::TF_PesquisaGlobal5(&app);
+    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = new foundation::TF_PesquisaGlobal5Report(&app);
+    if (!F_Erro) F_Erro = new foundation::TF_Erro(&app);
+    if (!DataModule_Library) DataModule_Library = new foundation::TDataModule_Library(&app);
 }
 
 void DBSync(void *, void *Handle, void *) {
@@ -121,8 +113,7 @@ void DBSync(void *, void *Handle, void *) {
     CriaObjetosGlobais();
 
     ui::app().OnException = [](ui::TObject *sender, const std::exception &e) {
-        if (F_Erro)
-            F_Erro->Translate(sender, e);
+        if (F_Erro) F_Erro->Translate(sender, e);
     };
 
     db::Database &database = *DataModule_Library->Database1;
@@ -134,16 +125,14 @@ void DBSync(void *, void *Handle, void *) {
     QString texto;
     foundation::LerParametrosSessao(texto);
     QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r?\n")));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
 
     database.Detach();
     database.SetParams(linhas);
     database.AttachHandle(host);
 
     int language = ui::langPortuguese;
-    if (!rtl::TryStrToInt(database.ParamValue(QStringLiteral("LANGUAGE")), language))
-        language = ui::langPortuguese;
+    if (!rtl::TryStrToInt(database.ParamValue(QStringLiteral("LANGUAGE")), language)) language = ui::langPortuguese;
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(language);
 }
 
@@ -198,8 +187,7 @@ void FinalizaBiblioteca() {
     report::setPreviewHandler({});
     // Widgets can only go while the process's QApplication is still there; at process exit the
     // operating system takes the rest.
-    if (!haveWidgetApplication())
-        return;
+    if (!haveWidgetApplication()) return;
     F_PesquisaGlobal = nullptr;
     F_PesquisaGlobal2 = nullptr;
     F_PesquisaGlobal5 = nullptr;
@@ -209,8 +197,7 @@ void FinalizaBiblioteca() {
     ui::app().DestroyComponents();
     // The key router lives under the host's QApplication; its code leaves with the library.
     for (QObject *child : qApp->children())
-        if (dynamic_cast<ui::InputRouter *>(child))
-            delete child;
+        if (dynamic_cast<ui::InputRouter *>(child)) delete child;
     // The application object itself, with the dialog service it holds; nothing of the library runs
     // after this.
     delete &ui::app();

@@ -117,7 +117,8 @@ void ex_processar_retorno_hsbc(kovrafin::TF_Processar_Retorno **F) { kf::returns
 void ex_processar_retorno_unibanco(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoUnibanco(F); }
 void ex_processar_retorno_safra(kovrafin::TF_Processar_Retorno **F) { kf::returns::ProcessarRetornoSafra(F); }
 
-void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados, kovrafin::TRDprintVariable *RDprint) {
+void ex_imprime_boletos_nota_saida_banco_do_brasil(kovrafin::TDataSetVariable *Dados,
+                                                   kovrafin::TRDprintVariable *RDprint) {
     kf::returns::Imprime_Boletos_Nota_Saida_Banco_do_Brasil(Dados, RDprint);
 }
 
@@ -160,8 +161,6 @@ void kovrafin_SetDialogService(kf::ui::DialogService *service) {
     kf::ui::app().SetDialogs(std::unique_ptr<kf::ui::DialogService>(service));
 }
 
-void kovrafin_SetClock(double (*now)()) {
-    kf::rtl::setClock(now ? kf::rtl::Clock(now) : kf::rtl::Clock());
-}
+void kovrafin_SetClock(double (*now)()) { kf::rtl::setClock(now ? kf::rtl::Clock(now) : kf::rtl::Clock()); }
 
 } // extern "C"

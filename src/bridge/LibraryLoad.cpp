@@ -17,9 +17,7 @@ struct LibraryLifetime {
         kf::bridge::CarregaUnidades();
         kf::bridge::InicializaBiblioteca();
     }
-    ~LibraryLifetime() {
-        kf::bridge::FinalizaBiblioteca();
-    }
+    ~LibraryLifetime() { kf::bridge::FinalizaBiblioteca(); }
 };
 
 const LibraryLifetime lifetime;

@@ -95,8 +95,8 @@ template <class F> void MontarMenus(F &f, ui::TShortCut atalhoModifica) {
     f.SetPopupMenu(f.PopupMenu1);
     f.PopupMenu2 = new ui::TPopupMenu(&f);
     f.PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    f.Adiciona1 = f.PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                                        ui::ShortCut(ui::VK_INSERT, 0));
+    f.Adiciona1 =
+        f.PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), ui::ShortCut(ui::VK_INSERT, 0));
     f.Modifica1 = f.PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), atalhoModifica);
     f.Exclui1 = f.PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
                                       ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));

@@ -89,9 +89,12 @@ void RestaurarEstados(ui::Form &form, TSavedObjects &saved, int &count) {
         const TSavedObject &e = saved[std::size_t(i)];
         ui::Component *c = e.SavedObject;
         if (!c) continue;
-        if (e.SavedClass == QLatin1String("TSpeedButton")) static_cast<ui::TSpeedButton *>(c)->SetEnabled(e.Enabled);
-        else if (e.SavedClass == QLatin1String("TMenuItem")) static_cast<ui::TMenuItem *>(c)->SetEnabled(e.Enabled);
-        else if (e.SavedClass == QLatin1String("TDBGrid")) static_cast<ui::TDBGrid *>(c)->SetReadOnly(e.ReadOnly);
+        if (e.SavedClass == QLatin1String("TSpeedButton"))
+            static_cast<ui::TSpeedButton *>(c)->SetEnabled(e.Enabled);
+        else if (e.SavedClass == QLatin1String("TMenuItem"))
+            static_cast<ui::TMenuItem *>(c)->SetEnabled(e.Enabled);
+        else if (e.SavedClass == QLatin1String("TDBGrid"))
+            static_cast<ui::TDBGrid *>(c)->SetReadOnly(e.ReadOnly);
     }
     saved.resize(1);
     count = 0;
@@ -149,9 +152,7 @@ void ExcluirEmTransacao(db::Query &tabela, const std::function<void(std::uint8_t
         cancela);
 }
 
-bool EmEdicao(const db::Query *tabela) {
-    return tabela && tabela->IsEditOrInsert();
-}
+bool EmEdicao(const db::Query *tabela) { return tabela && tabela->IsEditOrInsert(); }
 
 bool TemAlteracoes(const db::Query *tabela) {
     return tabela->CachedUpdates() && (tabela->UpdatesPending() || RegistroAlterado(tabela));

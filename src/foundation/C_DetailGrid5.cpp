@@ -29,10 +29,12 @@ const Traducao kTraducoes[] = {
     {"Exclui1", {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")}},
 };
 const Traducao kPerguntas[] = {
-    {"IDS_0", {QStringLiteral("Deseja excluir registro?"), QStringLiteral("Desea borrar el registro?"),
-               QStringLiteral("Do you delete record?")}},
-    {"IDS_1", {QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Desea gravar el registro?"),
-               QStringLiteral("Do you save record?")}},
+    {"IDS_0",
+     {QStringLiteral("Deseja excluir registro?"), QStringLiteral("Desea borrar el registro?"),
+      QStringLiteral("Do you delete record?")}},
+    {"IDS_1",
+     {QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Desea gravar el registro?"),
+      QStringLiteral("Do you save record?")}},
 };
 
 ui::TToolButton *separador(ui::Form *form, ui::TToolBar *bar, const char *name, ui::TToolButtonStyle style) {
@@ -62,8 +64,8 @@ void TF_DetailGrid5::createControls() {
     Template_Separator1 = separador(this, ToolBar1, "Template_Separator1", ui::TToolButtonStyle::tbsSeparator);
     Template_Separator1->SetWidth(5);
     auto botao = [this](const char *name, const char *caption, const char *hint) {
-        ui::TSpeedButton *bt = detalhe::BotaoEditor(this, ToolBar1, QLatin1String(name), QLatin1String(caption),
-                                                    QLatin1String(hint), 65);
+        ui::TSpeedButton *bt =
+            detalhe::BotaoEditor(this, ToolBar1, QLatin1String(name), QLatin1String(caption), QLatin1String(hint), 65);
         bt->SetLayout(ui::TButtonLayout::blGlyphTop);
         return bt;
     };
@@ -140,7 +142,9 @@ void TF_DetailGrid5::Novo() { MainTable->Insert(); }
 void TF_DetailGrid5::Altera() { MainTable->Edit(); }
 void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
 
-void TF_DetailGrid5::Grava() { detalhe::GravarEmTransacao(*MainTable, OnCommit, [this] { Altera(); }); }
+void TF_DetailGrid5::Grava() {
+    detalhe::GravarEmTransacao(*MainTable, OnCommit, [this] { Altera(); });
+}
 
 void TF_DetailGrid5::ExecutaOnExit() {
     QPointer<ui::Control> ativo = ActiveControl();
@@ -174,8 +178,10 @@ void TF_DetailGrid5::CliqueTitulo(ui::TDBGrid &Grid, const ui::GridColumn &Colum
     qsizetype ultima = -1;
     for (qsizetype i = 0; i < linhas.size(); ++i)
         if (linhas[i].contains(marcaOrdem)) ultima = i;
-    if (ultima >= 0) linhas = linhas.mid(0, ultima);
-    else linhas << QStringLiteral("/* Clausula WHERE */");
+    if (ultima >= 0)
+        linhas = linhas.mid(0, ultima);
+    else
+        linhas << QStringLiteral("/* Clausula WHERE */");
     linhas << marcaOrdem << QStringLiteral("ORDER BY ") + NomeCampoAspas(campo);
     query->SQL.Assign(linhas);
     query->Open();
@@ -212,9 +218,15 @@ void TF_DetailGrid5::FormClose(ui::TObject *, ui::TCloseAction &Action) {
     if (!detalhe::TemAlteracoes(MainTable)) return;
     switch (ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), ui::TMsgDlgType::mtConfirmation,
                            ui::mbYesNoCancel)) {
-    case ui::mrYes: Grava(); break;
-    case ui::mrNo: Cancela(); break;
-    default: Action = ui::TCloseAction::caNone; break;
+    case ui::mrYes:
+        Grava();
+        break;
+    case ui::mrNo:
+        Cancela();
+        break;
+    default:
+        Action = ui::TCloseAction::caNone;
+        break;
     }
 }
 

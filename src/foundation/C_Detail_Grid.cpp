@@ -15,9 +15,7 @@ namespace {
 
 const QColor kAzulClaro(157, 157, 255);
 
-bool emEdicao(const db::DataSet *t) {
-    return t && t->IsEditOrInsert();
-}
+bool emEdicao(const db::DataSet *t) { return t && t->IsEditOrInsert(); }
 
 } // namespace
 
@@ -80,16 +78,15 @@ void TF_Detail_Grid::FormActivate(ui::TObject *) {
     press_ok = false;
     if (!MainTable) {
         // The dialog runs on the host's user-interface thread: it closes itself, never the application.
-        ui::MessageDlg(QString::fromUtf8("Procedimento inválido de ativação do formulário."),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(QString::fromUtf8("Procedimento inválido de ativação do formulário."), ui::TMsgDlgType::mtError,
+                       ui::mbOK);
         SetModalResult(ui::mrCancel);
         return;
     }
     // The window is activated again whenever another window (an error message, say) gives the
     // activation back: a record already being entered or changed is kept as it stands. Starting
     // again would post it unconfirmed, or fail once more and bring the error back without end.
-    if ((operation == QLatin1Char('A') || operation == QLatin1Char('N')) && MainTable->IsEditOrInsert())
-        return;
+    if ((operation == QLatin1Char('A') || operation == QLatin1Char('N')) && MainTable->IsEditOrInsert()) return;
     if (operation == QLatin1Char('A')) {
         MainTable->Edit();
         focaPrimeiro();

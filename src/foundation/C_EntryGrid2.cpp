@@ -30,8 +30,8 @@ void TF_EntryGrid2::createControls() {
     ToolBar1 = b.ToolBar1;
     Bevel_Panel = b.Bevel_Panel;
     auto botao = [this](const char *name, const char *caption, const char *hint) {
-        ui::TSpeedButton *bt = BotaoBarra(this, ToolBar1, QLatin1String(name), QString::fromUtf8(caption),
-                                          QString::fromUtf8(hint));
+        ui::TSpeedButton *bt =
+            BotaoBarra(this, ToolBar1, QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint));
         bt->SetWidth(67);
         return bt;
     };
@@ -127,8 +127,10 @@ void TF_EntryGrid2::B_PrintClick(ui::TObject *) {
         listagem.Preview();
     } else if (cxGridTV || cxGridBandTV) {
         TF_Listagem5 listagem;
-        if (cxGridTV) listagem.CriaRelatorio(*cxGridTV);
-        else listagem.CriaRelatorio(*cxGridBandTV);
+        if (cxGridTV)
+            listagem.CriaRelatorio(*cxGridTV);
+        else
+            listagem.CriaRelatorio(*cxGridBandTV);
         listagem.QRLabel1->Caption = titulo;
         listagem.Preview();
     }

@@ -71,7 +71,7 @@ QStringList SplitCommaText(const QString &text) {
 void TF_EntryGrid2::filtra(bool oculto, const QString &condicaoExtra) {
     const QString mantido = MainTableFiltro->SQL.Text();
     std::unique_ptr<TF_FiltroGlobal, void (*)(ui::Component *)> filtro(ui::CreateForm<TF_FiltroGlobal>(nullptr),
-                                                                         ui::Free);
+                                                                       ui::Free);
     filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     filtro->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
     filtro->CONDICAO_EXTRA = condicaoExtra;
@@ -112,7 +112,8 @@ db::Query *queryDaGrade(ui::TDBGrid *grade) {
 void ordena(db::Query &query, const QString &campoAspas, const QString &direcao) {
     const QString texto = query.SQL.Text();
     const qsizetype marca = texto.indexOf(kMarcaOrdem);
-    query.SQL.SetText(marca >= 0 ? texto.left(marca) : QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") X"));
+    query.SQL.SetText(marca >= 0 ? texto.left(marca)
+                                 : QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") X"));
     query.SQL.Add(kMarcaOrdem);
     query.SQL.Add(QStringLiteral("ORDER BY ") + campoAspas + direcao);
     query.Open();

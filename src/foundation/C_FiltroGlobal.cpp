@@ -29,9 +29,8 @@ QString quoteItem(const QString &item) {
 
 bool needsQuotes(const QString &item) {
     if (item.isEmpty()) return true;
-    return std::any_of(item.begin(), item.end(), [](QChar c) {
-        return c.unicode() <= ' ' || c == QLatin1Char('"') || c == QLatin1Char(',');
-    });
+    return std::any_of(item.begin(), item.end(),
+                       [](QChar c) { return c.unicode() <= ' ' || c == QLatin1Char('"') || c == QLatin1Char(','); });
 }
 
 QString doubleSingleQuotes(const QString &text) {
@@ -273,9 +272,15 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString valor = doubleSingleQuotes(rtl::Trim(typed));
     QString pattern;
     switch (opcao) {
-    case 1: pattern = QLatin1Char('\'') + valor + QStringLiteral("%'"); break;
-    case 2: pattern = QStringLiteral("'%") + valor + QStringLiteral("%'"); break;
-    default: pattern = QStringLiteral("'%") + valor + QLatin1Char('\''); break;
+    case 1:
+        pattern = QLatin1Char('\'') + valor + QStringLiteral("%'");
+        break;
+    case 2:
+        pattern = QStringLiteral("'%") + valor + QStringLiteral("%'");
+        break;
+    default:
+        pattern = QStringLiteral("'%") + valor + QLatin1Char('\'');
+        break;
     }
     return QLatin1Char(' ') + quoteItem(campoSelecionado()) + QStringLiteral(" like ") + pattern;
 }
@@ -314,21 +319,25 @@ void TF_FiltroGlobal::B_OKClick(ui::TObject *) {
     const QString memo = rtl::Trim(MemoWhere->Text());
     const QString extra = rtl::Trim(CONDICAO_EXTRA);
     QString condicao;
-    if (!memo.isEmpty() && !extra.isEmpty()) condicao = QStringLiteral("(") + memo + QStringLiteral(") AND (") + extra + QLatin1Char(')');
-    else if (!memo.isEmpty()) condicao = QStringLiteral("(") + memo + QLatin1Char(')');
-    else if (!extra.isEmpty()) condicao = QStringLiteral("(") + extra + QLatin1Char(')');
+    if (!memo.isEmpty() && !extra.isEmpty())
+        condicao = QStringLiteral("(") + memo + QStringLiteral(") AND (") + extra + QLatin1Char(')');
+    else if (!memo.isEmpty())
+        condicao = QStringLiteral("(") + memo + QLatin1Char(')');
+    else if (!extra.isEmpty())
+        condicao = QStringLiteral("(") + extra + QLatin1Char(')');
 
     const QString ordem = ListFieldOrderSelect->Count() > 0 ? TextoOrdem(ListFieldOrderSelect->Items()) : QString();
     const QString clausulaOrdem =
         ordem.isEmpty() ? QString() : QStringLiteral("/* Clausula ORDER BY */") + QStringLiteral(" order by ") + ordem;
     const QString base = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
 
-    m_validacao = base +
-                  (condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
-                                      : QStringLiteral(" where ") + rtl::Trim(condicao) + QStringLiteral(" and 1 = 0")) +
-                  clausulaOrdem;
-    ResultCommand = base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + rtl::Trim(condicao)) +
-                    clausulaOrdem;
+    m_validacao =
+        base +
+        (condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
+                            : QStringLiteral(" where ") + rtl::Trim(condicao) + QStringLiteral(" and 1 = 0")) +
+        clausulaOrdem;
+    ResultCommand =
+        base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + rtl::Trim(condicao)) + clausulaOrdem;
 
     try {
         Query1->Close();

@@ -7,8 +7,8 @@ namespace kf::foundation {
 TF_Single_Form5::TF_Single_Form5(ui::Component *owner) : TF_Global_Form5(owner) {
     SetBorderStyle(ui::TFormBorderStyle::bsSizeable);
     SetKeyPreview(true);
-    B_Sair = BotaoBarra(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                        QStringLiteral("Fechar a tela"));
+    B_Sair =
+        BotaoBarra(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
     B_Sair->SetLayout(ui::TButtonLayout::blGlyphTop);
     PopupMenu3 = new ui::TPopupMenu(this); // the form frees it
     PopupMenu3->SetName(QStringLiteral("PopupMenu3"));

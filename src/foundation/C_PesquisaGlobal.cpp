@@ -58,8 +58,10 @@ void OrdenaPesquisaPorColuna(ui::TDBGrid *&grid, const QString &fieldName) {
     const int end = int(text.size()) - finalBreak(text);
 
     QString head = text;
-    if (where >= 0) head = text.left(where);
-    else if (order >= 0) head = text.left(order);
+    if (where >= 0)
+        head = text.left(where);
+    else if (order >= 0)
+        head = text.left(order);
 
     QString condition;
     if (where >= 0) {
@@ -145,8 +147,7 @@ void TF_PesquisaGlobal::createControls() {
     Label1->SetParent(Panel1);
     Label1->SetCaption(QStringLiteral("Modo de Pesquisa:"));
     Label1->SetBounds(8, 4, 100, 13);
-    auto radio = [this](ui::TRadioButton *&r, const char *name, const QString &caption, const QString &hint,
-                        int left) {
+    auto radio = [this](ui::TRadioButton *&r, const char *name, const QString &caption, const QString &hint, int left) {
         r = new ui::TRadioButton(this);
         r->SetName(QLatin1String(name));
         r->SetParent(Panel1);
@@ -175,9 +176,12 @@ void TF_PesquisaGlobal::createControls() {
 void TF_PesquisaGlobal::setSearchParameter() {
     const QString text = rtl::Trim(rtl::UpperCase(Word_Search->Text()));
     QString value;
-    if (RadioButton2->Checked()) value = text + QLatin1Char('%');
-    else if (RadioButton3->Checked()) value = QLatin1Char('%') + text;
-    else value = QLatin1Char('%') + text + QLatin1Char('%');
+    if (RadioButton2->Checked())
+        value = text + QLatin1Char('%');
+    else if (RadioButton3->Checked())
+        value = QLatin1Char('%') + text;
+    else
+        value = QLatin1Char('%') + text + QLatin1Char('%');
     Query->ParamByName(QStringLiteral("WordSearch")).SetAsString(value);
 }
 
@@ -222,7 +226,8 @@ QVariant TF_PesquisaGlobal::Open() {
 
 QVariant TF_PesquisaGlobal::GetResults(int index) const {
     // 1-based; before any OK the list is empty and every index is out of it
-    if (index < 1 || index > Results.size()) db::DatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    if (index < 1 || index > Results.size())
+        db::DatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
     return Results.at(index - 1);
 }
 

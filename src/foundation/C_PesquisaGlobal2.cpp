@@ -19,7 +19,8 @@ TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 Comparacao MontaPredicado(const QString &operador, const QString &valor) {
     const QString v = rtl::Trim(valor);
     const QString ref = QStringLiteral(":") + QLatin1String(kParametroPesquisa);
-    if (operador == QLatin1String("Contendo")) return {QStringLiteral("LIKE ") + ref, QLatin1Char('%') + v + QLatin1Char('%')};
+    if (operador == QLatin1String("Contendo"))
+        return {QStringLiteral("LIKE ") + ref, QLatin1Char('%') + v + QLatin1Char('%')};
     if (operador == QLatin1String("Iniciado")) return {QStringLiteral("LIKE ") + ref, v + QLatin1Char('%')};
     if (operador == QLatin1String("Finalizado")) return {QStringLiteral("LIKE ") + ref, QLatin1Char('%') + v};
     return {operador + QLatin1Char(' ') + ref, v};
@@ -38,7 +39,8 @@ QString LinhaCondicao(RegraCaixa regra, const QString &campo, const QString &ope
         coluna = QStringLiteral("Lower(") + coluna + QLatin1Char(')');
         palavraCaixa = rtl::LowerCase(palavra);
         break;
-    case RegraCaixa::Identico: break;
+    case RegraCaixa::Identico:
+        break;
     }
     const Comparacao c = MontaPredicado(operador, palavraCaixa);
     valor = c.valor;

@@ -110,7 +110,8 @@ void TF_PesquisaGlobal5Report::createControls() {
         c->settings().TitleAlignment = ui::TAlignment::taCenter;
         return c;
     };
-    grdColunSelecionado = centred(cxGrid1DBTableView1->CreateColumn(QStringLiteral("grdColunSelecionado"), kSel, QString()));
+    grdColunSelecionado =
+        centred(cxGrid1DBTableView1->CreateColumn(QStringLiteral("grdColunSelecionado"), kSel, QString()));
     ui::GridColumn &tick = grdColunSelecionado->settings();
     tick.CheckBox = true;
     tick.ValueChecked = QStringLiteral("1");
@@ -291,7 +292,7 @@ void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(ui::TObject *) {
 }
 
 void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(int row, db::DataSet &ds, QColor &background,
-                                                                  QColor &text) {
+                                                                 QColor &text) {
     if (ds.RecNo() == row + 1) {
         background = QColor(10, 36, 106);
         text = Qt::white;

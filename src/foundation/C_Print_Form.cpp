@@ -24,17 +24,17 @@ TF_Print_Form::TF_Print_Form(ui::Component *owner) : ui::Form(owner) {
     ToolButton1->SetName(QStringLiteral("ToolButton1"));
     ToolButton1->SetParent(ToolBar1);
     ToolButton1->SetStyle(ui::TToolButtonStyle::tbsDivider);
-    B_Sair = BotaoBarra(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                        QStringLiteral("Fecha a tela"));
+    B_Sair =
+        BotaoBarra(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fecha a tela"));
     PrintDialog1 = new ui::TPrintDialog(this);
     PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
     PrintDialog1->PageNumbers = true;
     PopupMenu1 = new ui::TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Visualiza1 = PopupMenu1->AddItem(QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"),
-                                     ui::ShortCut('L', ui::ssCtrl));
-    Imprime1 = PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                   ui::ShortCut('P', ui::ssCtrl));
+    Visualiza1 =
+        PopupMenu1->AddItem(QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), ui::ShortCut('L', ui::ssCtrl));
+    Imprime1 =
+        PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), ui::ShortCut('P', ui::ssCtrl));
     N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
     Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
     SetPopupMenu(PopupMenu1);

@@ -7,8 +7,10 @@ namespace kf::foundation {
 bool TCheckCGC::IsValid(const QString &Texto) const {
     std::vector<int> d;
     for (QChar c : Texto) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) d.push_back(c.unicode() - '0');
-        else if (c != QLatin1Char(' ') && !(c >= QLatin1Char('-') && c <= QLatin1Char('/'))) return false;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d.push_back(c.unicode() - '0');
+        else if (c != QLatin1Char(' ') && !(c >= QLatin1Char('-') && c <= QLatin1Char('/')))
+            return false;
     }
     if (d.empty()) return true;
     if (d.size() != 14) return false;

@@ -28,8 +28,10 @@ void TCheckDocumento::verificarSaida(ui::TObject *Sender) {
     ui::TCustomEdit *edit = m_focusControl.data();
     if (!edit) return;
     if (!IsValid(edit->Text())) {
-        if (OnError) OnError(Sender);
-        else ui::app().Beep();
+        if (OnError)
+            OnError(Sender);
+        else
+            ui::app().Beep();
         edit->SelectAll();
         rtl::Abort(); // the layer keeps the focus on a control whose exit aborts
     }

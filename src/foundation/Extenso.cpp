@@ -2,7 +2,6 @@
 
 #include "platform/rtl/Format.h"
 
-
 namespace kf::foundation {
 
 namespace {
@@ -10,8 +9,8 @@ namespace {
 const char *const kUnidades[] = {"", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"};
 const char *const kDezenas11[] = {"",       "onze",      "doze",      "treze",   "quatorze",
                                   "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char *const kDezenas[] = {"",          "dez",      "vinte",    "trinta",  "quarenta",
-                                "cinquenta", "sessenta", "setenta",  "oitenta", "noventa"};
+const char *const kDezenas[] = {"",          "dez",      "vinte",   "trinta",  "quarenta",
+                                "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
 const char *const kCentenas[] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
                                  "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
@@ -77,20 +76,27 @@ QString TExtenso::GetExtensoFmt(double AValue, const QString &AUnit, const QStri
 
     QString r = B;
     if (!r.isEmpty() && !M.isEmpty()) {
-        if (commaBefore(m)) r += QStringLiteral(", ");
-        else r += (!T.isEmpty() || !U.isEmpty()) ? QStringLiteral(", ") : QStringLiteral(" e ");
+        if (commaBefore(m))
+            r += QStringLiteral(", ");
+        else
+            r += (!T.isEmpty() || !U.isEmpty()) ? QStringLiteral(", ") : QStringLiteral(" e ");
     }
     r += M;
     if (!r.isEmpty()) {
-        if (T.isEmpty() && U.isEmpty()) r += QStringLiteral(" de");
-        else if (t != 0 && u != 0) r += QStringLiteral(", ");
-        else if (!T.isEmpty()) r += commaBefore(t) ? QStringLiteral(", ") : QStringLiteral(" e ");
+        if (T.isEmpty() && U.isEmpty())
+            r += QStringLiteral(" de");
+        else if (t != 0 && u != 0)
+            r += QStringLiteral(", ");
+        else if (!T.isEmpty())
+            r += commaBefore(t) ? QStringLiteral(", ") : QStringLiteral(" e ");
     }
     r += T;
     if (!r.isEmpty() && !U.isEmpty()) r += commaBefore(u) ? QStringLiteral(", ") : QStringLiteral(" e ");
     r += U;
-    if (rounded >= 2) r += QLatin1Char(' ') + AUnits;
-    else if (rounded >= 1) r += QLatin1Char(' ') + AUnit;
+    if (rounded >= 2)
+        r += QLatin1Char(' ') + AUnits;
+    else if (rounded >= 1)
+        r += QLatin1Char(' ') + AUnit;
     if (!r.isEmpty() && !C.isEmpty()) r += QStringLiteral(" e ");
     r += C;
     return r;

@@ -83,8 +83,8 @@ void FormPesquisa::criaPainel(int altura) {
 void FormPesquisa::criaMenuGrade(const QString &captionPesquisar) {
     PopupMenu1 = new ui::TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), captionPesquisar,
-                                     ui::TextToShortCut(QStringLiteral("F3")));
+    Pesquisar1 =
+        PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), captionPesquisar, ui::TextToShortCut(QStringLiteral("F3")));
     N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
     OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"), ui::TextToShortCut(QStringLiteral("Enter")));
     Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),

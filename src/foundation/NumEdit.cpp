@@ -60,16 +60,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override {
         const bool hadFocus = hasFocus();
         QLineEdit::mousePressEvent(event);
-        if (!hadFocus && event->button() == Qt::LeftButton)
-            selectAll();
+        if (!hadFocus && event->button() == Qt::LeftButton) selectAll();
     }
 };
 
 Qt::Alignment qtAlignment(ui::TAlignment alignment) {
     switch (alignment) {
-    case ui::TAlignment::taLeftJustify: return Qt::AlignLeft | Qt::AlignVCenter;
-    case ui::TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case ui::TAlignment::taRightJustify: break;
+    case ui::TAlignment::taLeftJustify:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case ui::TAlignment::taCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case ui::TAlignment::taRightJustify:
+        break;
     }
     return Qt::AlignRight | Qt::AlignVCenter;
 }
@@ -85,12 +87,10 @@ TNumEdit::TNumEdit(ui::Component *owner) : TCustomEdit(owner, new NumLineEdit) {
 }
 
 void TNumEdit::SetAlignment(ui::TAlignment alignment) {
-    if (alignment == m_alignment)
-        return;
+    if (alignment == m_alignment) return;
     m_alignment = alignment;
     lineEdit()->setAlignment(qtAlignment(alignment));
-    if (Focused())
-        SelectAll();
+    if (Focused()) SelectAll();
 }
 
 void TNumEdit::SetDecimals(int decimals) {
@@ -100,8 +100,7 @@ void TNumEdit::SetDecimals(int decimals) {
 }
 
 void TNumEdit::SetShowSeparator(bool show) {
-    if (show == m_showSeparator)
-        return;
+    if (show == m_showSeparator) return;
     m_showSeparator = show;
     lineEdit()->update();
 }
@@ -119,29 +118,25 @@ double TNumEdit::ParseValue(const QString &text) {
         }
     }
     double value = number.toDouble();
-    if (number != QLatin1String("0") && text.startsWith(QLatin1Char('-')))
-        value = -value;
+    if (number != QLatin1String("0") && text.startsWith(QLatin1Char('-'))) value = -value;
     return value;
 }
 
 double TNumEdit::Value() const {
     const QString text = Text();
-    if (text == Name())
-        return 0;
+    if (text == Name()) return 0;
     return ParseValue(text);
 }
 
 QString TNumEdit::fixedText(double value, bool separators) const {
     QString mask = separators ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (m_decimals > 0)
-        mask += QLatin1Char('.') + QString(m_decimals, QLatin1Char('0'));
+    if (m_decimals > 0) mask += QLatin1Char('.') + QString(m_decimals, QLatin1Char('0'));
     return rtl::FormatFloat(mask, value);
 }
 
 void TNumEdit::SetValue(double value) {
     SetText(fixedText(value, false));
-    if (Focused())
-        SelectAll();
+    if (Focused()) SelectAll();
     lineEdit()->update();
 }
 
@@ -151,14 +146,12 @@ void TNumEdit::Beep() { QApplication::beep(); }
 
 void TNumEdit::KeyPress(QChar &key) {
     TCustomEdit::KeyPress(key);
-    if (key.isNull())
-        return;
+    if (key.isNull()) return;
     const QChar separator = decimalSeparator();
-    if (key == QLatin1Char(',') || key == QLatin1Char('.'))
-        key = separator;
+    if (key == QLatin1Char(',') || key == QLatin1Char('.')) key = separator;
     const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
-    const bool accepted = digit || key == separator || key == QLatin1Char('-') || key == QChar(8) ||
-                          key == QChar(3) || key == QChar(24) || key == QChar(22);
+    const bool accepted = digit || key == separator || key == QLatin1Char('-') || key == QChar(8) || key == QChar(3) ||
+                          key == QChar(24) || key == QChar(22);
     QLineEdit *edit = lineEdit();
     const QString text = edit->text();
     const int caret = edit->cursorPosition();
@@ -178,8 +171,7 @@ void TNumEdit::KeyPress(QChar &key) {
         return;
     }
     if (key == QLatin1Char('-')) {
-        if (allSelected)
-            return;
+        if (allSelected) return;
         key = QChar();
         const double value = Value();
         if (value > 0) {
@@ -205,8 +197,7 @@ void TNumEdit::KeyPress(QChar &key) {
         }
         return;
     }
-    if (digit && separatorAt >= 0 && caret > separatorAt && !selected &&
-        text.size() - separatorAt - 1 >= m_decimals) {
+    if (digit && separatorAt >= 0 && caret > separatorAt && !selected && text.size() - separatorAt - 1 >= m_decimals) {
         if (caret < text.size()) {
             edit->setText(text.left(text.size() - 1));
             edit->setCursorPosition(caret);
@@ -223,8 +214,7 @@ void TNumEdit::DoEnter() {
 }
 
 bool TNumEdit::inRange() const {
-    if (MaxValue == 0 && MinValue == 0)
-        return true;
+    if (MaxValue == 0 && MinValue == 0) return true;
     const double value = Value();
     return !(value > MaxValue) && !(value < MinValue);
 }

@@ -59,8 +59,8 @@ void GravarClausulaIn(int Chave, const QVariant &Valor);
 // The opened query, also stored in Query; the caller owns it.
 db::Query *AbrirConsulta(std::unique_ptr<db::Query> &Query, const QString &SQL);
 int EntidadeAtiva(double IdEntidade);
-int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QString &NumeroTitulo,
-                                 const QString &Usuario, rtl::TDateTime Vencimento);
+int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QString &NumeroTitulo, const QString &Usuario,
+                                 rtl::TDateTime Vencimento);
 // Reads and deletes the host's "*BDE*" session rows: name=value lines, the prefix removed.
 void LerParametrosSessao(QString &Texto);
 

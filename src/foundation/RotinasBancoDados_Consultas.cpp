@@ -178,9 +178,12 @@ void GravarClausulaIn(int Chave, const QVariant &Valor) {
                                QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
     q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(Chave);
     db::Param &dados = q->ParamByName(QStringLiteral("DADOS"));
-    if (coluna.startsWith(QLatin1String("NUMERO"))) dados.SetAsFloat(Valor.toDouble());
-    else if (coluna.startsWith(QLatin1String("DATA"))) dados.SetValue(Valor);
-    else dados.SetAsString(Valor.toString());
+    if (coluna.startsWith(QLatin1String("NUMERO")))
+        dados.SetAsFloat(Valor.toDouble());
+    else if (coluna.startsWith(QLatin1String("DATA")))
+        dados.SetValue(Valor);
+    else
+        dados.SetAsString(Valor.toString());
     q->ExecSQL();
 }
 
@@ -203,15 +206,15 @@ int EntidadeAtiva(double IdEntidade) {
     return q->IsEmpty() ? 0 : int(q->FieldByName(QStringLiteral("ativa")).AsInteger());
 }
 
-int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QString &NumeroTitulo,
-                                 const QString &Usuario, rtl::TDateTime Vencimento) {
-    auto q = ConsultaDataBase({
-        QStringLiteral("select kovra_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,"),
-        QStringLiteral("                                                      :codigo_fornecedor,"),
-        QStringLiteral("                                                      :numero_titulo,"),
-        QStringLiteral("                                                      :usuario_liberado,"),
-        QStringLiteral("                                                      :data_vencimento) liberacao"),
-        QStringLiteral("  from kovra.dual")});
+int VerificarLiberacaoVencimento(double Empresa, double Fornecedor, const QString &NumeroTitulo, const QString &Usuario,
+                                 rtl::TDateTime Vencimento) {
+    auto q = ConsultaDataBase(
+        {QStringLiteral("select kovra_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,"),
+         QStringLiteral("                                                      :codigo_fornecedor,"),
+         QStringLiteral("                                                      :numero_titulo,"),
+         QStringLiteral("                                                      :usuario_liberado,"),
+         QStringLiteral("                                                      :data_vencimento) liberacao"),
+         QStringLiteral("  from kovra.dual")});
     q->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(Empresa);
     q->ParamByName(QStringLiteral("codigo_fornecedor")).SetAsFloat(Fornecedor);
     q->ParamByName(QStringLiteral("numero_titulo")).SetAsString(NumeroTitulo);

@@ -25,12 +25,16 @@ bool botaoOuMarca(const Control *c) {
 }
 
 void aplicarHabilitar(Control *c, bool h) {
-    if (auto *e = As<TEdit>(c)) e->SetReadOnly(!h);
-    else if (auto *d = As<TDBEdit>(c)) d->SetReadOnly(!h);
-    else if (Is<TCustomEdit>(c)) c->SetEnabled(h);
+    if (auto *e = As<TEdit>(c))
+        e->SetReadOnly(!h);
+    else if (auto *d = As<TDBEdit>(c))
+        d->SetReadOnly(!h);
+    else if (Is<TCustomEdit>(c))
+        c->SetEnabled(h);
     else if (botaoOuMarca(c) || Is<TcxDBRadioGroup>(c) || Is<TcxDateEdit>(c) || Is<TDBLookupComboBox>(c))
         c->SetEnabled(h);
-    else if (Is<TcxGrid>(c) || Is<TcxDBCheckBox>(c) || Is<TcxDBSpinEdit>(c)) c->SetEnabled(h);
+    else if (Is<TcxGrid>(c) || Is<TcxDBCheckBox>(c) || Is<TcxDBSpinEdit>(c))
+        c->SetEnabled(h);
 }
 
 template <class F> void paraCadaFilho(WinControl *container, F f) {
@@ -43,9 +47,12 @@ template <class F> void paraCadaFilho(WinControl *container, F f) {
 void editorComum(Control *c, int modo, bool manterTabStop) {
     const bool editavel = modo != 0;
     if (editavel) c->SetEnabled(true);
-    if (auto *e = As<TCustomEdit>(c)) e->SetReadOnly(!editavel);
-    else if (auto *cb = As<TDBComboBox>(c)) cb->SetReadOnly(!editavel);
-    else if (auto *lk = As<TDBLookupComboBox>(c)) lk->SetReadOnly(!editavel);
+    if (auto *e = As<TCustomEdit>(c))
+        e->SetReadOnly(!editavel);
+    else if (auto *cb = As<TDBComboBox>(c))
+        cb->SetReadOnly(!editavel);
+    else if (auto *lk = As<TDBLookupComboBox>(c))
+        lk->SetReadOnly(!editavel);
     c->SetTabStop(editavel || manterTabStop);
     c->SetColor(editavel ? clWhite : clMenu);
 }
@@ -75,10 +82,14 @@ void ModoControles(WinControl *Container, int Modo) {
     if (!Container) return;
     paraCadaFilho(Container, [Modo](Control *c) {
         auto *w = As<WinControl>(c);
-        if (w && w->ControlCount() > 1) ModoControles(w, Modo);
-        else if (Is<TCustomEdit>(c)) ModoControle(c, Modo);
-        else if (botaoOuMarca(c)) c->SetEnabled(Modo == 1);
-        else if (auto *r = As<TcxDBRadioGroup>(c)) r->SetReadOnly(Modo == 0);
+        if (w && w->ControlCount() > 1)
+            ModoControles(w, Modo);
+        else if (Is<TCustomEdit>(c))
+            ModoControle(c, Modo);
+        else if (botaoOuMarca(c))
+            c->SetEnabled(Modo == 1);
+        else if (auto *r = As<TcxDBRadioGroup>(c))
+            r->SetReadOnly(Modo == 0);
         else if (Is<TcxDateEdit>(c) || Is<TDBLookupComboBox>(c) || Is<TcxDBCalcEdit>(c) || Is<TDBComboBox>(c))
             ModoControle(c, Modo);
     });

@@ -202,8 +202,7 @@ bool ValidarLinhaDigitavel(const QString &Linha) {
 
 QString DigitoModulo11Peso7(const QString &Numero) {
     const QString n = CompletarZeros(Numero, 7);
-    if (n.size() > 7)
-        throw rtl::EConvertError(QStringLiteral("'%1' tem mais de 7 dígitos").arg(Numero));
+    if (n.size() > 7) throw rtl::EConvertError(QStringLiteral("'%1' tem mais de 7 dígitos").arg(Numero));
     static const int kPesos[] = {2, 7, 6, 5, 4, 3, 2};
     int sum = 0;
     for (int i = 0; i < n.size(); ++i) sum += digitAt(n, i) * kPesos[i];

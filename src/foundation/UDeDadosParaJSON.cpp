@@ -33,17 +33,22 @@ struct Item {
 // In load order: list, list key, dataset column, kind, JSON key.
 const Item kMapa[] = {
     {Lista::CamposTitulo, "LOCAL_PAGAMENTO", "LOCAL_PAGAMENTO", TJSONTipoCampo::tpString, "TituloLocalPagamento"},
-    {Lista::CamposTitulo, "CONTA_CORRENTE_DEFAULT", "CONTA_CORRENTE_DEFAULT", TJSONTipoCampo::tpString, "CedenteContaNumero"},
-    {Lista::CamposTitulo, "DIGITO_CONTA_CORRENTE_DEFAULT", "DIGITO_CONTA_CORRENTE_DEFAULT", TJSONTipoCampo::tpString, "CedenteContaNumeroDV"},
-    {Lista::CamposTitulo, "ID_ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", TJSONTipoCampo::tpString, "CedenteConvenioNumero"},
+    {Lista::CamposTitulo, "CONTA_CORRENTE_DEFAULT", "CONTA_CORRENTE_DEFAULT", TJSONTipoCampo::tpString,
+     "CedenteContaNumero"},
+    {Lista::CamposTitulo, "DIGITO_CONTA_CORRENTE_DEFAULT", "DIGITO_CONTA_CORRENTE_DEFAULT", TJSONTipoCampo::tpString,
+     "CedenteContaNumeroDV"},
+    {Lista::CamposTitulo, "ID_ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", TJSONTipoCampo::tpString,
+     "CedenteConvenioNumero"},
     {Lista::CamposTitulo, "CODIGO_BANCO", "CODIGO_BANCO", TJSONTipoCampo::tpString, "CedenteContaCodigoBanco"},
     {Lista::CamposTitulo, "CNPJ_CLIENTE", "CNPJ_CLIENTE", TJSONTipoCampo::tpString, "SacadoCPFCNPJ"},
     {Lista::CamposTitulo, "EMAIL_FINANCEIRO", "EMAIL_FINANCEIRO", TJSONTipoCampo::tpString, "SacadoEmail"},
-    {Lista::CamposTitulo, "ENDERECO_NUMERO_PLUGBOLETO", "ENDERECO_NUMERO_PLUGBOLETO", TJSONTipoCampo::tpString, "SacadoEnderecoNumero"},
+    {Lista::CamposTitulo, "ENDERECO_NUMERO_PLUGBOLETO", "ENDERECO_NUMERO_PLUGBOLETO", TJSONTipoCampo::tpString,
+     "SacadoEnderecoNumero"},
     {Lista::CamposTitulo, "BAIRRO", "BAIRRO", TJSONTipoCampo::tpString, "SacadoEnderecoBairro"},
     {Lista::CamposTitulo, "CEP", "CEP", TJSONTipoCampo::tpString, "SacadoEnderecoCep"},
     {Lista::CamposTitulo, "CIDADE", "CIDADE", TJSONTipoCampo::tpString, "SacadoEnderecoCidade"},
-    {Lista::CamposTitulo, "COMPLEMENTO_CEDENTE", "COMPLEMENTO_CEDENTE", TJSONTipoCampo::tpString, "SacadoEnderecoComplemento"},
+    {Lista::CamposTitulo, "COMPLEMENTO_CEDENTE", "COMPLEMENTO_CEDENTE", TJSONTipoCampo::tpString,
+     "SacadoEnderecoComplemento"},
     {Lista::CamposTitulo, "ENDERECO", "ENDERECO", TJSONTipoCampo::tpString, "SacadoEnderecoLogradouro"},
     {Lista::CamposTitulo, "SacadoEnderecoPais", "SacadoEnderecoPais", TJSONTipoCampo::tpString, "SacadoEnderecoPais"},
     {Lista::CamposTitulo, "UF", "UF", TJSONTipoCampo::tpString, "SacadoEnderecoUf"},
@@ -91,7 +96,8 @@ const Item kMapa[] = {
     {Lista::CamposTitulo, "", "", TJSONTipoCampo::tpString, "TituloCodigoReferencia"},
     {Lista::CamposTitulo, "", "", TJSONTipoCampo::tpString, "TituloTipoCobranca"},
     {Lista::CamposTitulo, "hibrido", "hibrido", TJSONTipoCampo::tpBoolean, "hibrido"},
-    {Lista::CamposImpressao, "TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", TJSONTipoCampo::tpInteger, "TipoImpressao"},
+    {Lista::CamposImpressao, "TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", TJSONTipoCampo::tpInteger,
+     "TipoImpressao"},
     {Lista::CamposCedente, "CedenteRazaoSocial", "", TJSONTipoCampo::tpString, ""},
     {Lista::CamposCedente, "CedenteNomeFantasia", "", TJSONTipoCampo::tpString, ""},
     {Lista::CamposCedente, "CedenteCPFCNPJ", "", TJSONTipoCampo::tpString, ""},
@@ -155,9 +161,10 @@ void CarregarCamposJSON() {
     LiberarCamposJSON();
     for (Lista l : kOrdem) lista(l) = new TListaCamposJSON; // owned by the global until LiberarCamposJSON
     for (const Item &item : kMapa)
-        lista(item.lista)->Add(QString::fromLatin1(item.chave),
-                               std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(item.colunaDataSet),
-                                                                  QString::fromLatin1(item.chaveAPI), item.tipo));
+        lista(item.lista)
+            ->Add(QString::fromLatin1(item.chave),
+                  std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(item.colunaDataSet),
+                                                     QString::fromLatin1(item.chaveAPI), item.tipo));
 }
 
 void LiberarCamposJSON() {

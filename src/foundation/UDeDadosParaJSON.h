@@ -15,8 +15,7 @@ enum class TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, t
 class TDeDadosParaJSON {
 public:
     TDeDadosParaJSON(QString nomeColunaDataSet, QString nomeColunaAPI, TJSONTipoCampo tipo)
-        : m_nomeColunaDataSet(std::move(nomeColunaDataSet)), m_nomeColunaAPI(std::move(nomeColunaAPI)),
-          m_tipo(tipo) {}
+        : m_nomeColunaDataSet(std::move(nomeColunaDataSet)), m_nomeColunaAPI(std::move(nomeColunaAPI)), m_tipo(tipo) {}
 
     const QString &NomeColunaDataSet() const { return m_nomeColunaDataSet; }
     const QString &NomeColunaAPI() const { return m_nomeColunaAPI; }

@@ -25,8 +25,7 @@ void runBlock(const QString &sql, const std::function<void(db::Query &)> &prepar
     db::Query q;
     q.SetDatabaseName(kDataBase);
     q.SQL.SetText(sql);
-    if (prepare)
-        prepare(q);
+    if (prepare) prepare(q);
     q.ExecSQL();
 }
 
@@ -41,21 +40,18 @@ void TcxLocalizer::LoadFromFile(const QString &fileName) {
     QString text;
     auto utf8 = QStringDecoder(QStringDecoder::Utf8);
     text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder("windows-1252").decode(bytes);
+    if (utf8.hasError()) text = QStringDecoder("windows-1252").decode(bytes);
 
     std::vector<Language> languages;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             languages.push_back({line.mid(1, line.size() - 2), {}});
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && !languages.empty())
-            languages.back().texts.emplace_back(line.left(eq), line.mid(eq + 1));
+        if (eq > 0 && !languages.empty()) languages.back().texts.emplace_back(line.left(eq), line.mid(eq + 1));
     }
     m_languages = std::move(languages);
     m_fileName = fileName;
@@ -82,14 +78,12 @@ TDataModule_Library::TDataModule_Library(ui::Component *owner) : ui::Component(o
 
 TDataModule_Library::~TDataModule_Library() {
     // The host's connection is borrowed: let go of it, never close it.
-    if (Database1 && Database1->HandleAttached())
-        Database1->Detach();
+    if (Database1 && Database1->HandleAttached()) Database1->Detach();
 }
 
 void TDataModule_Library::DataModuleCreate(ui::TObject *) {
     const QString path = ui::app().ExeDir() + QStringLiteral("traducaodevexpress.ini");
-    if (!QFileInfo::exists(path))
-        return;
+    if (!QFileInfo::exists(path)) return;
     cxLocalizer->LoadFromFile(path);
     const int count = int(cxLocalizer->Languages().size());
     cxLocalizer->SetLanguageIndex(count > 1 ? 1 : (count > 0 ? count - 1 : 0));
@@ -107,8 +101,7 @@ QString RoleSecret() {
             secret = QString::fromUtf8(file.readLine()).trimmed();
         }
     }
-    if (secret.isEmpty())
-        throw rtl::EDatabaseError(QStringLiteral("The role secret is not set"));
+    if (secret.isEmpty()) throw rtl::EDatabaseError(QStringLiteral("The role secret is not set"));
     // It travels as a quoted identifier: a quote or a line break would end it early.
     for (const QChar c : secret)
         if (c == QLatin1Char('"') || c.unicode() < 0x20)
@@ -128,8 +121,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database *Sender) {
     runBlock(QStringLiteral("BEGIN KOVRA.SET_NLS_PARAMETERS; END;"));
 
     double empresa = 1;
-    if (!rtl::TryStrToFloat(Sender->ParamValue(QStringLiteral("DEFAULT COMPANY")), empresa))
-        empresa = 1;
+    if (!rtl::TryStrToFloat(Sender->ParamValue(QStringLiteral("DEFAULT COMPANY")), empresa)) empresa = 1;
     runBlock(kSetEmpresa, [empresa](db::Query &q) { q.ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa); });
 }
 

@@ -86,8 +86,7 @@ void TF_Erro::Copiarinformaestcnicas1Click(ui::TObject *) {
     const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), Memo1->Text(), QString(),
                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
     QString text;
-    for (const QString &line : lines)
-        text += line + QLatin1Char('\n');
+    for (const QString &line : lines) text += line + QLatin1Char('\n');
     ui::app().SetClipboardText(text);
 }
 
@@ -124,17 +123,14 @@ void TF_Erro::processAccountingError() {
         auto *form = ui::app().CreateForm(F_ProcessarContabilizacaoInconsistencia);
         form->Q_Inconsistencia->Close();
         form->Q_Inconsistencia->Open();
-        if (!form->Q_Inconsistencia->IsEmpty())
-            form->ShowModal();
+        if (!form->Q_Inconsistencia->IsEmpty()) form->ShowModal();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (F_ProcessarContabilizacaoInconsistencia)
-        F_ProcessarContabilizacaoInconsistencia->Release();
+    if (F_ProcessarContabilizacaoInconsistencia) F_ProcessarContabilizacaoInconsistencia->Release();
     runBlock({QStringLiteral("BEGIN"), QStringLiteral("  KOVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
               QStringLiteral("  DELETE KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")});
-    if (failure)
-        std::rethrow_exception(failure);
+    if (failure) std::rethrow_exception(failure);
 }
 
 } // namespace kf::foundation

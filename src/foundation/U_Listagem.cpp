@@ -60,13 +60,11 @@ ListingGrid ListingGrid::fromModel(const db::DataSetModel &model) {
     return grid;
 }
 
-
 ListingGrid ListingGrid::from(ui::TDBGrid &source) {
     ListingGrid grid;
     grid.GridKind = Kind::DBGrid;
     grid.DataSet = source.DataSource() ? source.DataSource()->DataSet() : nullptr;
-    for (const ui::GridColumn &c : source.Columns())
-        grid.Columns.push_back(columnOf(c, grid.DataSet));
+    for (const ui::GridColumn &c : source.Columns()) grid.Columns.push_back(columnOf(c, grid.DataSet));
     return grid;
 }
 
@@ -79,9 +77,12 @@ double nextColumnLeft(const Band &band) { return band.elements().empty() ? 1 : b
 
 report::Alignment reportAlignment(ui::TAlignment alignment) {
     switch (alignment) {
-    case ui::TAlignment::taRightJustify: return report::Alignment::Right;
-    case ui::TAlignment::taCenter: return report::Alignment::Center;
-    case ui::TAlignment::taLeftJustify: break;
+    case ui::TAlignment::taRightJustify:
+        return report::Alignment::Right;
+    case ui::TAlignment::taCenter:
+        return report::Alignment::Center;
+    case ui::TAlignment::taLeftJustify:
+        break;
     }
     return report::Alignment::Left;
 }
@@ -110,11 +111,9 @@ bool addColumn(Report &report, const ColumnPlacement &where, const ListingGrid::
     text->Height = 13;
     text->Alignment = textAlignment;
 
-    if (text->Left + text->Width > where.detail->width() &&
-        report.Page.Orientation == Orientation::Portrait) {
+    if (text->Left + text->Width > where.detail->width() && report.Page.Orientation == Orientation::Portrait) {
         report.Page.Orientation = Orientation::Landscape;
-        for (Element *item : where.footerItems)
-            item->Left += kLandscapeShift;
+        for (Element *item : where.footerItems) item->Left += kLandscapeShift;
     }
     if (text->Left + text->Width > where.detail->width()) {
         where.header->remove(label);
@@ -144,13 +143,11 @@ TF_Listagem::TF_Listagem() {
 void TF_Listagem::CriaRelatorio(const ListingGrid &Grid) {
     m_pipeline->setDataSet(Grid.DataSet);
     DataSet = Grid.DataSet ? m_pipeline.get() : nullptr;
-    if (!Grid.DataSet)
-        return;
-    const listing::ColumnPlacement where{ColumnHeaderBand1, DetailBand1, m_pipeline.get(),
-                                         {QRLabel5, QRSysData1, QRLabel6, QRSysData2}};
+    if (!Grid.DataSet) return;
+    const listing::ColumnPlacement where{
+        ColumnHeaderBand1, DetailBand1, m_pipeline.get(), {QRLabel5, QRSysData1, QRLabel6, QRSysData2}};
     for (const ListingGrid::Column &column : Grid.Columns) {
-        if (!column.Visible)
-            continue;
+        if (!column.Visible) continue;
         listing::addColumn(*this, where, column, listing::reportAlignment(column.TitleAlignment),
                            listing::reportAlignment(column.Alignment));
     }

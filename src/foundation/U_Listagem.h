@@ -30,7 +30,7 @@ struct ListingGrid {
         bool Visible = true;
     };
     Kind GridKind = Kind::DBGrid;
-    db::DataSet *DataSet = nullptr;   // borrowed
+    db::DataSet *DataSet = nullptr; // borrowed
     QList<Column> Columns;
 
     // A data grid over a dataset model: its dataset and its columns (hidden ones included).
@@ -53,7 +53,7 @@ struct ColumnPlacement {
     report::Band *header;
     report::Band *detail;
     report::DataPipeline *pipeline;
-    std::vector<report::Element *> footerItems;   // moved right when the page turns
+    std::vector<report::Element *> footerItems; // moved right when the page turns
 };
 bool addColumn(report::Report &report, const ColumnPlacement &where, const ListingGrid::Column &column,
                report::Alignment titleAlignment, report::Alignment textAlignment);

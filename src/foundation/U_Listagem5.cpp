@@ -25,24 +25,25 @@ bool TF_Listagem5::IsNumericColumn(ListingGrid::Kind kind, db::FieldType type) {
     switch (type) {
     case db::FieldType::Integer:
     case db::FieldType::Float:
-    case db::FieldType::BCD: return true;
+    case db::FieldType::BCD:
+        return true;
     // The table views count texts and date-times among the numbers, so they print right-aligned.
     case db::FieldType::String:
-    case db::FieldType::DateTime: return kind != ListingGrid::Kind::DBGrid;
-    default: return false;
+    case db::FieldType::DateTime:
+        return kind != ListingGrid::Kind::DBGrid;
+    default:
+        return false;
     }
 }
 
 void TF_Listagem5::CriaRelatorio(const ListingGrid &Grid) {
     m_pipeline->setDataSet(Grid.DataSet);
     DataSet = Grid.DataSet ? m_pipeline.get() : nullptr;
-    if (!Grid.DataSet)
-        return;
-    const listing::ColumnPlacement where{ColumnHeaderBand1, DetailBand1, m_pipeline.get(),
-                                         {QRLabel5, QRSysData1, QRLabel6, QRSysData2}};
+    if (!Grid.DataSet) return;
+    const listing::ColumnPlacement where{
+        ColumnHeaderBand1, DetailBand1, m_pipeline.get(), {QRLabel5, QRSysData1, QRLabel6, QRSysData2}};
     for (const ListingGrid::Column &column : Grid.Columns) {
-        if (Grid.GridKind == ListingGrid::Kind::BandedTableView && !column.Visible)
-            continue;
+        if (Grid.GridKind == ListingGrid::Kind::BandedTableView && !column.Visible) continue;
         const db::Field *field = Grid.DataSet->FindField(column.FieldName);
         const bool numeric = field && IsNumericColumn(Grid.GridKind, field->DataType());
         const Alignment alignment = numeric ? Alignment::Right : Alignment::Left;

@@ -45,12 +45,10 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
-        if (image.isNull())
-            return;
+        if (image.isNull()) return;
         const int dead = m_viewer->DeadSpace;
         int x = dead - horizontalScrollBar()->value();
-        if (image.width() + 2 * dead < viewport()->width())
-            x = (viewport()->width() - image.width()) / 2;
+        if (image.width() + 2 * dead < viewport()->width()) x = (viewport()->width() - image.width()) / 2;
         painter.drawImage(x, dead - verticalScrollBar()->value(), image);
     }
     void resizeEvent(QResizeEvent *event) override {
@@ -88,20 +86,17 @@ void TppViewer::Render() {
         m_prepared = report::PreparedReport();
     m_page = 0;
     GotoPage(1);
-    if (PageCount() == 0)
-        relayout();
+    if (PageCount() == 0) relayout();
 }
 
 void TppViewer::GotoPage(int page) {
     page = std::clamp(page, PageCount() > 0 ? 1 : 0, PageCount());
-    if (page == m_page)
-        return;
+    if (page == m_page) return;
     m_page = page;
     relayout();
     VertScrollBar()->setValue(0);
     setStatus(QStringLiteral("Página %1 de %2").arg(m_page).arg(PageCount()));
-    if (OnPageChange)
-        OnPageChange(this);
+    if (OnPageChange) OnPageChange(this);
 }
 
 void TppViewer::SetZoomSetting(TppZoomSetting setting) {
@@ -116,8 +111,7 @@ void TppViewer::SetZoomPercentage(int percentage) {
 }
 
 double TppViewer::Scale() const {
-    if (m_zoomSetting == TppZoomSetting::zsPercentage || !m_prepared || m_page < 1)
-        return m_zoomPercentage / 100.0;
+    if (m_zoomSetting == TppZoomSetting::zsPercentage || !m_prepared || m_page < 1) return m_zoomPercentage / 100.0;
     const report::Page &page = m_prepared->pages[std::size_t(m_page - 1)];
     const double width = report::convert(page.size.width(), m_prepared->units, report::Unit::Pixels);
     const double height = report::convert(page.size.height(), m_prepared->units, report::Unit::Pixels);
@@ -144,19 +138,16 @@ void TppViewer::relayout() {
 
 void TppViewer::setStatus(const QString &status) {
     m_status = status;
-    if (OnStatusChange)
-        OnStatusChange(this);
+    if (OnStatusChange) OnStatusChange(this);
 }
 
 QPrinter &TppViewer::Printer() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
 void TppViewer::Print() {
-    if (!m_prepared)
-        Render();
+    if (!m_prepared) Render();
     TPrintDialog dialog;
     dialog.MinPage = PageCount() > 0 ? 1 : 0;
     dialog.MaxPage = PageCount();
@@ -164,8 +155,7 @@ void TppViewer::Print() {
     dialog.ToPage = dialog.MaxPage;
     dialog.PageNumbers = true;
     dialog.Copies = Printer().copyCount();
-    if (!dialog.Execute())
-        return;
+    if (!dialog.Execute()) return;
     report::PreparedReport chosen = *m_prepared;
     if (dialog.PrintRange == TPrintRange::prPageNums) {
         const int from = std::clamp(dialog.FromPage, 1, std::max(1, PageCount()));
@@ -240,7 +230,8 @@ void TF_Preview::createControls() {
     ToolBar1->SetButtonHeight(51);
     ToolBar1->SetButtonWidth(60);
     ToolBar1->SetTabStop(false);
-    B_Sair = speedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
+    B_Sair =
+        speedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     B_Imprime = speedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                             QStringLiteral("Imprimir o relatório"));
     B_Salva = speedButton(ToolBar1, QStringLiteral("B_Salva"), QStringLiteral("S&alva"),
@@ -257,10 +248,14 @@ void TF_Preview::createControls() {
     Panel3 = panel(Panel2, QStringLiteral("Panel3"));
     Panel3->SetBevelOuter(TPanelBevel::bvLowered);
     Panel3->SetBounds(2, 2, 190, 47);
-    SpeedButton3 = speedButton(Panel3, QStringLiteral("SpeedButton3"), QStringLiteral("|<"), QStringLiteral("Primeira página"));
-    SpeedButton4 = speedButton(Panel3, QStringLiteral("SpeedButton4"), QStringLiteral("<"), QStringLiteral("Página anterior"));
-    SpeedButton5 = speedButton(Panel3, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QStringLiteral("Próxima página"));
-    SpeedButton6 = speedButton(Panel3, QStringLiteral("SpeedButton6"), QStringLiteral(">|"), QStringLiteral("Última página"));
+    SpeedButton3 =
+        speedButton(Panel3, QStringLiteral("SpeedButton3"), QStringLiteral("|<"), QStringLiteral("Primeira página"));
+    SpeedButton4 =
+        speedButton(Panel3, QStringLiteral("SpeedButton4"), QStringLiteral("<"), QStringLiteral("Página anterior"));
+    SpeedButton5 =
+        speedButton(Panel3, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QStringLiteral("Próxima página"));
+    SpeedButton6 =
+        speedButton(Panel3, QStringLiteral("SpeedButton6"), QStringLiteral(">|"), QStringLiteral("Última página"));
     SpeedButton3->SetBounds(4, 20, 23, 22);
     SpeedButton4->SetBounds(27, 20, 23, 22);
     SpeedButton5->SetBounds(110, 20, 23, 22);
@@ -312,7 +307,8 @@ void TF_Preview::createControls() {
     Salva1 = PopupMenu1->AddItem(QStringLiteral("Salva1"), QStringLiteral("Salvar em PDF ..."), scCtrl | 'S');
     Salva1->SetVisible(false);
     N1 = PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    Irparapgina1 = PopupMenu1->AddItem(QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."), scCtrl | 'G');
+    Irparapgina1 =
+        PopupMenu1->AddItem(QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."), scCtrl | 'G');
     Zoom1 = PopupMenu1->AddItem(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), scCtrl | 'Z');
     N2 = PopupMenu1->AddItem(QStringLiteral("N2"), QStringLiteral("-"));
     Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("Sair"), VK_ESCAPE);
@@ -345,8 +341,7 @@ void TF_Preview::FormShow(TObject *) {
 }
 
 void TF_Preview::NumEdit1Enter(TObject *) {
-    if (m_executed)
-        return;
+    if (m_executed) return;
     ppViewer1->Render();
     m_executed = true;
 }
@@ -358,7 +353,9 @@ void TF_Preview::NumEdit1KeyDown(TObject *Sender, Word &Key, TShiftState Shift) 
     QScrollBar *horizontal = ppViewer1->HorzScrollBar();
     const int vstep = vertical->singleStep();
     switch (Key) {
-    case VK_RETURN: NumEdit1Exit(Sender); break;
+    case VK_RETURN:
+        NumEdit1Exit(Sender);
+        break;
     case VK_PRIOR:
         if (vertical->value() > vertical->minimum()) {
             vertical->setValue(vertical->value() - 10 * vstep);
@@ -387,11 +384,20 @@ void TF_Preview::NumEdit1KeyDown(TObject *Sender, Word &Key, TShiftState Shift) 
         else
             vertical->setValue(vertical->maximum());
         break;
-    case VK_LEFT: horizontal->setValue(horizontal->value() - horizontal->singleStep()); break;
-    case VK_RIGHT: horizontal->setValue(horizontal->value() + horizontal->singleStep()); break;
-    case VK_UP: vertical->setValue(vertical->value() - vstep); break;
-    case VK_DOWN: vertical->setValue(vertical->value() + vstep); break;
-    default: break;
+    case VK_LEFT:
+        horizontal->setValue(horizontal->value() - horizontal->singleStep());
+        break;
+    case VK_RIGHT:
+        horizontal->setValue(horizontal->value() + horizontal->singleStep());
+        break;
+    case VK_UP:
+        vertical->setValue(vertical->value() - vstep);
+        break;
+    case VK_DOWN:
+        vertical->setValue(vertical->value() + vstep);
+        break;
+    default:
+        break;
     }
 }
 

@@ -103,7 +103,7 @@ public:
     ui::TToolBar *ToolBar1;
     ui::TSpeedButton *B_Sair;
     ui::TSpeedButton *B_Imprime;
-    ui::TSpeedButton *B_Salva;          // shown for reports that save their pages as PDF
+    ui::TSpeedButton *B_Salva; // shown for reports that save their pages as PDF
     ui::TToolButton *ToolButton1;
     ui::TPanel *Panel2;
     ui::TPanel *Panel3;

@@ -134,8 +134,8 @@ void TF_ProcessarContabilizacaoInconsistencia::createReport() {
         double width;
     };
     static constexpr Column kColumns[] = {
-        {"Empresa", "CODIGO_EMPRESA", 0, 16},  {"Espécie", "ESPECIE", 18, 20}, {"Documento", "DOCUMENTO", 40, 24},
-        {"Descrição", nullptr, 66, 90},         {"Data", "DATA", 158, 20},       {"Chave", "CHAVE", 180, 16},
+        {"Empresa", "CODIGO_EMPRESA", 0, 16}, {"Espécie", "ESPECIE", 18, 20}, {"Documento", "DOCUMENTO", 40, 24},
+        {"Descrição", nullptr, 66, 90},       {"Data", "DATA", 158, 20},      {"Chave", "CHAVE", 180, 16},
     };
     Band *detail = Relatorio->addBand(BandKind::Detail, QStringLiteral("Detail"));
     detail->Height = 5;

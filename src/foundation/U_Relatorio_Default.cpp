@@ -80,8 +80,7 @@ SysData *addPageNumber(Band &band, const QString &name, double left, double widt
 }
 
 void loadLogoOnce(Image &image, const std::function<QImage()> &logo) {
-    if (!image.Enabled || image.Tag != 0)
-        return;
+    if (!image.Enabled || image.Tag != 0) return;
     image.Tag = 1;
     image.Picture = QImage();
     try {

@@ -15,8 +15,8 @@ QFont reportFont(int pointSize = 8, bool bold = false);
 // A text element (a label, a field's text, a check box) in a box of its own, not sized to its text, in
 // the reports' font.
 template <class T>
-T *addText(report::Band &band, const QString &name, double left, double top, double width, double height,
-           int pointSize, bool bold = false, bool italic = false) {
+T *addText(report::Band &band, const QString &name, double left, double top, double width, double height, int pointSize,
+           bool bold = false, bool italic = false) {
     auto *t = band.add<T>(name);
     t->Font = reportFont(pointSize, bold);
     t->Font.setItalic(italic);
@@ -44,12 +44,12 @@ class TF_Relatorio_Default : public report::Report {
 public:
     TF_Relatorio_Default();
 
-    report::Band *QRBand2;          // page header
-    report::Image *QRImage1;        // company logo
-    report::Label *QRLabel1;        // report title
-    report::Shape *QRShape1;        // line under the header
-    report::Band *QRBand4;          // page footer
-    report::Shape *QRShape2;        // line at the top of the footer
+    report::Band *QRBand2;   // page header
+    report::Image *QRImage1; // company logo
+    report::Label *QRLabel1; // report title
+    report::Shape *QRShape1; // line under the header
+    report::Band *QRBand4;   // page footer
+    report::Shape *QRShape2; // line at the top of the footer
     report::Label *QRLabel4;
     report::Label *QRLabel5;
     report::SysData *QRSysData1;

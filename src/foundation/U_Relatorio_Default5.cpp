@@ -23,7 +23,8 @@ TF_Relatorio_Default5::TF_Relatorio_Default5() {
     QRBand4 = addBand(BandKind::PageFooter, QStringLiteral("QRBand4"));
     QRBand4->Height = 33;
     ShapeRodape = addRule(*QRBand4, QStringLiteral("ShapeRodape"), 0, width);
-    QRLabel4 = addFooterLabel(*QRBand4, QStringLiteral("QRLabel4"), 2, QStringLiteral(" KOVRA - Sistemas Corporativos"));
+    QRLabel4 =
+        addFooterLabel(*QRBand4, QStringLiteral("QRLabel4"), 2, QStringLiteral(" KOVRA - Sistemas Corporativos"));
     QRLabel5 = addFooterLabel(*QRBand4, QStringLiteral("QRLabel5"), 388, QStringLiteral("Emissão:"));
     QRSysData1 = addFooterData(*QRBand4, QStringLiteral("QRSysData1"), 446, SysDataKind::DateTime);
     QRLabel6 = addFooterLabel(*QRBand4, QStringLiteral("QRLabel6"), 624, QStringLiteral("Página:"));

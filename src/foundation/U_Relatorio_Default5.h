@@ -11,12 +11,12 @@ class TF_Relatorio_Default5 : public report::Report {
 public:
     TF_Relatorio_Default5();
 
-    report::Band *QRBand2;          // page header
-    report::Image *QRImage1;        // company logo
-    report::Label *QRLabel1;        // report title
-    report::Shape *QRShape2;        // line under the header
-    report::Band *QRBand4;          // page footer
-    report::Shape *ShapeRodape;     // line at the top of the footer
+    report::Band *QRBand2;      // page header
+    report::Image *QRImage1;    // company logo
+    report::Label *QRLabel1;    // report title
+    report::Shape *QRShape2;    // line under the header
+    report::Band *QRBand4;      // page footer
+    report::Shape *ShapeRodape; // line at the top of the footer
     report::Label *QRLabel4;
     report::Label *QRLabel5;
     report::SysData *QRSysData1;

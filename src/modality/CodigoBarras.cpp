@@ -72,7 +72,8 @@ int PosicaoMaxima(std::span<const CampoLeiauteCodBar> Campos) {
 std::optional<QString> VerificaTamanhoLeiaute(const QString &Texto, std::span<const CampoLeiauteCodBar> Campos) {
     const int maxima = PosicaoMaxima(Campos);
     if (Campos.empty() || Texto.size() >= maxima) return std::nullopt;
-    return QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!") +
+    return QString::fromUtf8(
+               "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!") +
            u'\n' + QString::fromUtf8("Existem campos parametrizados que vão até a posição ") + QString::number(maxima) +
            QString::fromUtf8(" e o código de barras informado possui apenas ") + QString::number(Texto.size()) +
            QString::fromUtf8(" posições.");
@@ -83,9 +84,8 @@ std::vector<std::pair<QString, QVariant>> DivideCodigoBoleto(const QString &Text
     std::vector<std::pair<QString, QVariant>> valores;
     for (const CampoLeiauteCodBar &c : Campos) {
         const QString fatia = Texto.mid(c.Posicao - 1, c.Tamanho);
-        auto it = std::find_if(valores.begin(), valores.end(), [&](const auto &v) {
-            return v.first.compare(c.NomeCampo, Qt::CaseInsensitive) == 0;
-        });
+        auto it = std::find_if(valores.begin(), valores.end(),
+                               [&](const auto &v) { return v.first.compare(c.NomeCampo, Qt::CaseInsensitive) == 0; });
         if (it == valores.end()) it = valores.insert(valores.end(), {c.NomeCampo, QVariant()});
         QVariant &valor = it->second;
         QString texto;
@@ -96,7 +96,8 @@ std::vector<std::pair<QString, QVariant>> DivideCodigoBoleto(const QString &Text
             }
             texto = fatia;
         } else {
-            texto = (c.Numerico ? rtl::FormatFloat(QStringLiteral("0.##"), valor.toDouble()) : valor.toString()) + fatia;
+            texto =
+                (c.Numerico ? rtl::FormatFloat(QStringLiteral("0.##"), valor.toDouble()) : valor.toString()) + fatia;
         }
         // As the column takes a text: empty is null, a number column converts it.
         if (texto.isEmpty())
@@ -107,7 +108,8 @@ std::vector<std::pair<QString, QVariant>> DivideCodigoBoleto(const QString &Text
     return valores;
 }
 
-std::optional<QString> DecompoeCodBarFEBRABAN(const QString &Texto, rtl::TDateTime Emissao, TCodBarFEBRABAN &Resultado) {
+std::optional<QString> DecompoeCodBarFEBRABAN(const QString &Texto, rtl::TDateTime Emissao,
+                                              TCodBarFEBRABAN &Resultado) {
     Resultado = TCodBarFEBRABAN{};
     if (Texto.size() > 44) return QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
     TCodBarFEBRABAN r;
@@ -123,7 +125,8 @@ std::optional<QString> DecompoeCodBarFEBRABAN(const QString &Texto, rtl::TDateTi
     const bool digitos = Texto.size() >= 4 && soDigitos(Texto);
     if (!digitos || foundation::CalcularDigito(Texto.left(3) + Texto.mid(4), modulo) != Texto[3].unicode() - u'0')
         return QString::fromUtf8("Atenção! Dígito Verificador não confere!");
-    for (QString *bloco : {&r.linhaDigitavelBloco1, &r.linhaDigitavelBloco2, &r.linhaDigitavelBloco3, &r.linhaDigitavelBloco4})
+    for (QString *bloco :
+         {&r.linhaDigitavelBloco1, &r.linhaDigitavelBloco2, &r.linhaDigitavelBloco3, &r.linhaDigitavelBloco4})
         *bloco += QString::number(foundation::CalcularDigito(*bloco, modulo));
     Resultado = r;
     return std::nullopt;
@@ -151,9 +154,12 @@ QString MensagemRecusaBloco(RecusaBloco Recusa) {
     case RecusaBloco::Tamanho:
         return QString::fromUtf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
     case RecusaBloco::Bloco1Vazio:
-        return QString::fromUtf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
-    case RecusaBloco::Digito: return QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
-    case RecusaBloco::Nenhuma: break;
+        return QString::fromUtf8(
+            "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+    case RecusaBloco::Digito:
+        return QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
+    case RecusaBloco::Nenhuma:
+        break;
     }
     return {};
 }

@@ -74,9 +74,9 @@ int ModuloContasTributos(QChar IdentificadorValor);
 // Why a block of the typeable line is refused.
 enum class RecusaBloco : std::uint8_t {
     Nenhuma,
-    Tamanho,      // not 12 characters
-    Bloco1Vazio,  // block 1 is still short
-    Digito,       // its twelfth character is not its check digit (or a character is no digit)
+    Tamanho,     // not 12 characters
+    Bloco1Vazio, // block 1 is still short
+    Digito,      // its twelfth character is not its check digit (or a character is no digit)
 };
 
 // The check of a block just left, Bloco1 being the first block as it stands. Call it for a block

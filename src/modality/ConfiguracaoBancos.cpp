@@ -20,30 +20,35 @@ using E = EstadoLinha;
 using G = GrupoCampos;
 
 // The column groups of the modality row.
-#define KF_BOLETO                                                                                                     \
+#define KF_BOLETO                                                                                                      \
     "CODIGO_BARRA_BOLETO LINHA_DIGITAVEL_BLOCO1 LINHA_DIGITAVEL_BLOCO2 LINHA_DIGITAVEL_BLOCO3 LINHA_DIGITAVEL_BLOCO4 " \
     "DATA_VENCIMENTO_BOLETO DATA_PAGAMENTO_BOLETO "
-#define KF_TRIBUTO_SEM_INDICATIVO                                                                                    \
-    "ID_FGTS NUMERO_LACRE_CONECT_SOCIAL DIGITO_LACRE_CONECT_SOCIAL CODIGO_RECEITA_TRIBUTO NUMERO_REFERENCIA_TRIBUTO " \
+#define KF_TRIBUTO_SEM_INDICATIVO                                                                                      \
+    "ID_FGTS NUMERO_LACRE_CONECT_SOCIAL DIGITO_LACRE_CONECT_SOCIAL CODIGO_RECEITA_TRIBUTO NUMERO_REFERENCIA_TRIBUTO "  \
     "TIPO_CONTRIBUINTE ID_CONTRIBUINTE NOME_CONTRIBUINTE EXERCICIO VALOR_OUTRAS_ENTIDADES CODIGO_PARAMETRO_PAG_INSS "  \
     "DESCRICAO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS "
 #define KF_TRIBUTO KF_TRIBUTO_SEM_INDICATIVO "INDICATIVO_FORMA_PAGAMENTO "
 #define KF_TRANSFERENCIA "CODIGO_COMPENSACAO COMP_TIPO_SERVICO FINALIDADE_TED "
-#define KF_CONTA_FAVORECIDO                                                                                 \
-    "CODIGO_BANCO_FORNECEDOR BANCO_CREDITO CODIGO_AGENCIA_FORNECEDOR DIGITO_AGENCIA_FORNECEDOR " \
+#define KF_CONTA_FAVORECIDO                                                                                            \
+    "CODIGO_BANCO_FORNECEDOR BANCO_CREDITO CODIGO_AGENCIA_FORNECEDOR DIGITO_AGENCIA_FORNECEDOR "                       \
     "CONTA_CORRENTE_FORNECEDOR DIGITO_CONTA_FORNECEDOR "
 #define KF_PIX "TIPO_CHAVE CHAVE_PIX PIX_QRCODE "
 
 // The tribute sheet, as the Banrisul page shows it: the reference and the payment code, and the
 // favoured party, hidden; the exercise's caption and length by the modality; the reference and the
 // payment code back for "16".
-#define KF_FOLHA_TRIBUTO(referencia, pagamento, favorecido, rotulo, exercicio)                                    \
-    {.acao = A::Mostra, .controles = referencia " " pagamento " " favorecido, .sim = false},                        \
-        {.acao = A::Legenda, .controles = rotulo, .modalidades = "16, 18", .texto = "Exercício (DDMMAAAA)"},       \
-        {.acao = A::Tamanho, .controles = exercicio, .modalidades = "16, 18", .numero = 8},                         \
-        {.acao = A::Legenda, .controles = rotulo, .modalidades = "16, 18", .exceto = true, .texto = "Exercício (MMAAAA)"}, \
-        {.acao = A::Tamanho, .controles = exercicio, .modalidades = "16, 18", .exceto = true, .numero = 6},         \
-        {.acao = A::Mostra, .controles = referencia " " pagamento, .modalidades = "16"}
+#define KF_FOLHA_TRIBUTO(referencia, pagamento, favorecido, rotulo, exercicio)                                         \
+    {.acao = A::Mostra, .controles = referencia " " pagamento " " favorecido, .sim = false},                           \
+        {.acao = A::Legenda, .controles = rotulo, .modalidades = "16, 18", .texto = "Exercício (DDMMAAAA)"},           \
+        {.acao = A::Tamanho, .controles = exercicio, .modalidades = "16, 18", .numero = 8},                            \
+        {.acao = A::Legenda,                                                                                           \
+         .controles = rotulo,                                                                                          \
+         .modalidades = "16, 18",                                                                                      \
+         .exceto = true,                                                                                               \
+         .texto = "Exercício (MMAAAA)"},                                                                               \
+        {.acao = A::Tamanho, .controles = exercicio, .modalidades = "16, 18", .exceto = true, .numero = 6}, {          \
+        .acao = A::Mostra, .controles = referencia " " pagamento, .modalidades = "16"                                  \
+    }
 
 // Bank 41, Banrisul.
 constexpr const char *kFolhasBanrisul[] = {"tabBanrisulContaCorrente", "tabBanrisulTT",
@@ -58,7 +63,10 @@ constexpr EfeitoTela kContaBanrisul[] = {
                   "edtBanrisulContaCorrenteFornecedor edtBanrisulDigitoContaCorrenteFornecedor"},
     {.acao = A::Habilita, .controles = "btnBanrisulBancoFornecedor"},
     {.acao = A::Saida, .controles = "edtBanrisulBancoFornecedor", .condicao = C::ComBancoFavorecido},
-    {.acao = A::Habilita, .controles = "rgpBanrisulCamaraCompensacao", .modalidades = "03, 05, 41, 43, 45", .sim = false},
+    {.acao = A::Habilita,
+     .controles = "rgpBanrisulCamaraCompensacao",
+     .modalidades = "03, 05, 41, 43, 45",
+     .sim = false},
     {.acao = A::Compensacao, .controles = "", .modalidades = "03, 05", .texto = "700"},
     {.acao = A::Compensacao, .controles = "", .modalidades = "41, 43", .texto = "018"},
     {.acao = A::Habilita, .controles = KF_PIX_BANRISUL, .modalidades = "45"},
@@ -98,20 +106,35 @@ constexpr const char *kLimpaMenos16 =
 
 // The boleto and tribute groups of Banrisul, Sofisa and Sicoob.
 constexpr LinhaCampos boleto(const char *modalidades) {
-    return {.grupo = G::Boleto, .modalidades = modalidades,
-            .limpa = KF_TRANSFERENCIA KF_TRIBUTO "CODIGO_COMPENSACAO " KF_BOLETO, .finalidade = "3", .lembra = true};
+    return {.grupo = G::Boleto,
+            .modalidades = modalidades,
+            .limpa = KF_TRANSFERENCIA KF_TRIBUTO "CODIGO_COMPENSACAO " KF_BOLETO,
+            .finalidade = "3",
+            .lembra = true};
 }
 constexpr LinhaCampos tributo(const char *modalidades) {
-    return {.grupo = G::Tributo, .modalidades = modalidades,
+    return {.grupo = G::Tributo,
+            .modalidades = modalidades,
             .limpa = KF_TRANSFERENCIA "INDICATIVO_FORMA_PAGAMENTO " KF_BOLETO "ID_TIPO_CODBAR VALOR_DOCUMENTO",
-            .esvaziaCodBarra = true, .rotulosEmBranco = true, .fechaGrade = true, .limpaMenos16 = kLimpaMenos16,
-            .finalidade = "3", .lembra = true};
+            .esvaziaCodBarra = true,
+            .rotulosEmBranco = true,
+            .fechaGrade = true,
+            .limpaMenos16 = kLimpaMenos16,
+            .finalidade = "3",
+            .lembra = true};
 }
 constexpr LinhaCampos conta(const char *modalidades, const char *listaConta, std::span<const PadraoCampo> padroes,
                             const char *listaCompensacao) {
-    return {.grupo = G::Conta, .modalidades = modalidades, .habilitaCompensacao = true,
-            .limpa = KF_BOLETO KF_TRIBUTO "VALOR_DOCUMENTO", .esvaziaCodBarra = true, .listaConta = listaConta,
-            .fechaGrade = true, .padroes = padroes, .indicativo = true, .listaCompensacao = listaCompensacao,
+    return {.grupo = G::Conta,
+            .modalidades = modalidades,
+            .habilitaCompensacao = true,
+            .limpa = KF_BOLETO KF_TRIBUTO "VALOR_DOCUMENTO",
+            .esvaziaCodBarra = true,
+            .listaConta = listaConta,
+            .fechaGrade = true,
+            .padroes = padroes,
+            .indicativo = true,
+            .listaCompensacao = listaCompensacao,
             .lembra = true};
 }
 
@@ -131,11 +154,18 @@ constexpr const char *kFolhasSafra[] = {"tabSafraContaCorrente", "tabSafraTitulo
 constexpr EfeitoTela kContaSafra[] = {
     {.acao = A::Mostra, .controles = "pnlSafraCamaraCompensacao", .modalidades = "CHQ", .exceto = true},
     {.acao = A::Mostra, .controles = "pnlSafraCamaraCompensacao", .modalidades = "CHQ", .sim = false},
-    {.acao = A::Legenda, .controles = "tabSafraContaCorrente", .modalidades = "CHQ", .exceto = true,
+    {.acao = A::Legenda,
+     .controles = "tabSafraContaCorrente",
+     .modalidades = "CHQ",
+     .exceto = true,
      .texto = "DOC / TED / Crédito em Conta"},
     {.acao = A::Item, .controles = "rgpSafraCamaraCompensacao", .modalidades = "DOC", .numero = 0},
     {.acao = A::Item, .controles = "rgpSafraCamaraCompensacao", .modalidades = "TED", .numero = 1},
-    {.acao = A::Item, .controles = "rgpSafraCamaraCompensacao", .modalidades = "DOC, TED, CHQ", .exceto = true, .numero = 2},
+    {.acao = A::Item,
+     .controles = "rgpSafraCamaraCompensacao",
+     .modalidades = "DOC, TED, CHQ",
+     .exceto = true,
+     .numero = 2},
     {.acao = A::Habilita, .controles = "rgpSafraCamaraCompensacao", .modalidades = "CHQ", .exceto = true, .sim = false},
     {.acao = A::Legenda, .controles = "tabSafraContaCorrente", .modalidades = "CHQ", .texto = "Cheque Administrativo"},
     // The payee edits: the page's own bank edit and the account edits its credit sheet is built with.
@@ -161,17 +191,23 @@ constexpr LinhaTela kTelasSafra[] = {
 };
 constexpr PadraoCampo kComunsSafra[] = {{"INDICATIVO_FORMA_PAGAMENTO", "01", false}, {"TIPO_DOCUMENTO", "OUT", false}};
 constexpr LinhaCampos kCamposSafra[] = {
-    {.grupo = G::Conta, .modalidades = "CC, DOC, TED, CHQ",
-     .limpa = KF_BOLETO KF_TRIBUTO_SEM_INDICATIVO "VALOR_DOCUMENTO FINALIDADE_DOC", .esvaziaCodBarra = true,
-     .fechaGrade = true, .lembra = true},
-    {.grupo = G::Boleto, .modalidades = "CAB, COB",
-     .limpa = KF_TRANSFERENCIA KF_TRIBUTO_SEM_INDICATIVO "CODIGO_COMPENSACAO " KF_BOLETO "FINALIDADE_DOC ID_TIPO_CODBAR",
-     .rotulosEmBranco = true, .lembra = true},
+    {.grupo = G::Conta,
+     .modalidades = "CC, DOC, TED, CHQ",
+     .limpa = KF_BOLETO KF_TRIBUTO_SEM_INDICATIVO "VALOR_DOCUMENTO FINALIDADE_DOC",
+     .esvaziaCodBarra = true,
+     .fechaGrade = true,
+     .lembra = true},
+    {.grupo = G::Boleto,
+     .modalidades = "CAB, COB",
+     .limpa =
+         KF_TRANSFERENCIA KF_TRIBUTO_SEM_INDICATIVO "CODIGO_COMPENSACAO " KF_BOLETO "FINALIDADE_DOC ID_TIPO_CODBAR",
+     .rotulosEmBranco = true,
+     .lembra = true},
 };
 
 // Bank 637, Sofisa.
-constexpr const char *kFolhasSofisa[] = {"tabSofisaContaCorrente", "tabSofisaTT", "tabSofisaContasTributosComCodigoBarras",
-                                         "tabSofisaTributo", "tabSofisaPIX"};
+constexpr const char *kFolhasSofisa[] = {"tabSofisaContaCorrente", "tabSofisaTT",
+                                         "tabSofisaContasTributosComCodigoBarras", "tabSofisaTributo", "tabSofisaPIX"};
 constexpr EfeitoTela kContaSofisa[] = {
     {.acao = A::Habilita, .controles = "rgpSofisaCamaraCompensacao"},
     {.acao = A::Saida, .controles = "edtSofisaBancoFornecedor", .condicao = C::ComBancoFavorecido},
@@ -195,8 +231,11 @@ constexpr EfeitoTela kTributoSofisa[] = {
 };
 constexpr EfeitoTela kPixSofisa[] = {
     {.acao = A::Habilita, .controles = "ckb_Sofisa_tipo_chave_pix edt_Sofisa_chave_pix", .modalidades = "45"},
-    {.acao = A::Habilita, .controles = "ckb_Sofisa_tipo_chave_pix edt_Sofisa_chave_pix", .modalidades = "45",
-     .exceto = true, .sim = false},
+    {.acao = A::Habilita,
+     .controles = "ckb_Sofisa_tipo_chave_pix edt_Sofisa_chave_pix",
+     .modalidades = "45",
+     .exceto = true,
+     .sim = false},
     {.acao = A::Habilita, .controles = "edt_sofisa_pix_qrcode", .modalidades = "47"},
     {.acao = A::Habilita, .controles = "edt_sofisa_pix_qrcode", .modalidades = "47", .exceto = true, .sim = false},
     {.acao = A::Item, .controles = "ckb_sofisa_tipo_do_pagamento", .numero = 0},
@@ -212,7 +251,8 @@ constexpr LinhaCampos kCamposSofisa[] = {
     conta("01, 03, 05, 41, 43, 44, 50, 70", "01, 03, 05, 41, 43, 44", kContaSempre, "03, 41, 43, 44"),
     boleto("30, 31"),
     tributo("16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27"),
-    {.grupo = G::Pix, .modalidades = "45, 47",
+    {.grupo = G::Pix,
+     .modalidades = "45, 47",
      .limpa = KF_CONTA_FAVORECIDO KF_PIX "LINHA_DIGITAVEL_BLOCO1 LINHA_DIGITAVEL_BLOCO2 LINHA_DIGITAVEL_BLOCO3 "
                                          "LINHA_DIGITAVEL_BLOCO4 DATA_VENCIMENTO_BOLETO DATA_PAGAMENTO_BOLETO"},
 };
@@ -254,16 +294,41 @@ constexpr LinhaCampos kCamposSicoob[] = {
 };
 
 const ConfiguracaoBanco kBancos[] = {
-    {41, "pgcBanrisulTipoDocumentos", kFolhasBanrisul, "PnlBanrisulFavorecido", true, kTelasBanrisul,
-     "rgpBanrisulCamaraCompensacao", "edtBanrisulCodBarraTT", "LblBancoFornBanrisul LblTipoCodigoBarraBanrisul", {},
+    {41,
+     "pgcBanrisulTipoDocumentos",
+     kFolhasBanrisul,
+     "PnlBanrisulFavorecido",
+     true,
+     kTelasBanrisul,
+     "rgpBanrisulCamaraCompensacao",
+     "edtBanrisulCodBarraTT",
+     "LblBancoFornBanrisul LblTipoCodigoBarraBanrisul",
+     {},
      kCamposBanrisul},
     {422, "pgcSafraTipoDocumentos", kFolhasSafra, "PnlSafraFavorecido", true, kTelasSafra, nullptr,
      "edtSafraCodBarraTT", "LblBancoFornSafra LblTipoCodigoBarraSafra", kComunsSafra, kCamposSafra},
-    {637, "pgcSofisaTipoDocumentos", kFolhasSofisa, "pnlSofisaFavorecido", false, kTelasSofisa,
-     "rgpSofisaCamaraCompensacao", "edtSofisaCodBarraTT", "LblBancoFornSofisa LblTipoCodigoBarraSofisa", {},
+    {637,
+     "pgcSofisaTipoDocumentos",
+     kFolhasSofisa,
+     "pnlSofisaFavorecido",
+     false,
+     kTelasSofisa,
+     "rgpSofisaCamaraCompensacao",
+     "edtSofisaCodBarraTT",
+     "LblBancoFornSofisa LblTipoCodigoBarraSofisa",
+     {},
      kCamposSofisa},
-    {756, "PgCSicoob", kFolhasSicoob, "PnlFavorecidoCPF_CNPJSicoob", false, kTelasSicoob, "cxDBRadioGroup28",
-     "EdtCodBarraSicoob", "LblBancoFornSicoob LblTipoCodigoBarraSicoob", {}, kCamposSicoob},
+    {756,
+     "PgCSicoob",
+     kFolhasSicoob,
+     "PnlFavorecidoCPF_CNPJSicoob",
+     false,
+     kTelasSicoob,
+     "cxDBRadioGroup28",
+     "EdtCodBarraSicoob",
+     "LblBancoFornSicoob LblTipoCodigoBarraSicoob",
+     {},
+     kCamposSicoob},
 };
 
 } // namespace

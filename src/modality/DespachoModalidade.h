@@ -69,15 +69,15 @@ struct DespachoBanco {
     const char *abas;                  // its tab control
     std::span<const char *const> tabs; // the tabs "only" names among
     const char *painelNome, *painelDados;
-    const char *paineisTributo;        // the page's tribute panels
+    const char *paineisTributo; // the page's tribute panels
     const char *rotuloExercicio;
     const char *rotuloReferencia, *editReferencia;
     std::span<const LinhaDespacho> linhas;
     std::span<const RegraDespacho> regras;
     std::span<const ItemDespacho> itens;
     const char *painelObservacao = nullptr; // shown only when a row asked for it
-    RotinaDespacho antes = nullptr;    // before the rows
-    RotinaDespacho depois = nullptr;   // after the rules (the Citibank branch, the Santander remark)
+    RotinaDespacho antes = nullptr;         // before the rows
+    RotinaDespacho depois = nullptr;        // after the rules (the Citibank branch, the Santander remark)
 };
 
 std::span<const DespachoBanco> DespachosModalidade();

@@ -58,22 +58,43 @@ constexpr EscritaForma kTedCip[] = {{"CAMPO_LIVRE", "C", Q::Insercao}};
 
 constexpr const char *kDocHabilita = "QuarnoRadioGroup2 QuarnoRadioGroup3 QuarnoRadioGroup4";
 
-constexpr EstadoForma kCreditoConta = {.aba = "TabSheet_cc", .legenda = "Crédito em Conta Corrente",
-                                       .mostra = "Label45 QuarnoRadioGroup5", .esconde = "Label3 QuarnoDBDateTimeEdit1",
-                                       .editaveis = "DBEdit1", .escritas = kTipoDocumento};
+constexpr EstadoForma kCreditoConta = {.aba = "TabSheet_cc",
+                                       .legenda = "Crédito em Conta Corrente",
+                                       .mostra = "Label45 QuarnoRadioGroup5",
+                                       .esconde = "Label3 QuarnoDBDateTimeEdit1",
+                                       .editaveis = "DBEdit1",
+                                       .escritas = kTipoDocumento};
 constexpr EstadoForma kChequeOp = {.aba = "TabSheet_ChequeOp", .leitura = "DBEdit1"};
-constexpr EstadoForma kDoc = {.aba = "TabSheet_doc", .legenda = "DOC - Documento de Ordem de Crédito",
-                              .esconde = "Label2 QuarnoDBDateTimeEdit4", .habilita = kDocHabilita, .editaveis = "DBEdit1",
+constexpr EstadoForma kDoc = {.aba = "TabSheet_doc",
+                              .legenda = "DOC - Documento de Ordem de Crédito",
+                              .esconde = "Label2 QuarnoDBDateTimeEdit4",
+                              .habilita = kDocHabilita,
+                              .editaveis = "DBEdit1",
                               .rotina = docTed};
-constexpr EstadoForma kRealTime = {.aba = "TabSheet_cc", .legenda = "Crédito em Conta Corrente Real Time",
-                                   .mostra = "Label3 QuarnoDBDateTimeEdit1", .esconde = "Label45 QuarnoRadioGroup5",
+constexpr EstadoForma kRealTime = {.aba = "TabSheet_cc",
+                                   .legenda = "Crédito em Conta Corrente Real Time",
+                                   .mostra = "Label3 QuarnoDBDateTimeEdit1",
+                                   .esconde = "Label45 QuarnoRadioGroup5",
                                    .editaveis = "DBEdit1"};
-constexpr EstadoForma kTedCipEstado = {.aba = "TabSheet_doc", .legenda = "TED CIP", .mostra = "Label2 QuarnoDBDateTimeEdit4",
-                                       .habilita = kDocHabilita, .leitura = "DBEdit1", .escritas = kTedCip, .rotina = docTed};
-constexpr EstadoForma kTedCipExibe = {.aba = "TabSheet_doc", .legenda = "TED CIP", .mostra = "Label2 QuarnoDBDateTimeEdit4",
-                                      .habilita = kDocHabilita, .leitura = "DBEdit1", .rotina = docTed};
-constexpr EstadoForma kTedStr = {.aba = "TabSheet_doc", .legenda = "TED STR", .mostra = "Label2 QuarnoDBDateTimeEdit4",
-                                 .habilita = kDocHabilita, .editaveis = "DBEdit1", .rotina = docTed};
+constexpr EstadoForma kTedCipEstado = {.aba = "TabSheet_doc",
+                                       .legenda = "TED CIP",
+                                       .mostra = "Label2 QuarnoDBDateTimeEdit4",
+                                       .habilita = kDocHabilita,
+                                       .leitura = "DBEdit1",
+                                       .escritas = kTedCip,
+                                       .rotina = docTed};
+constexpr EstadoForma kTedCipExibe = {.aba = "TabSheet_doc",
+                                      .legenda = "TED CIP",
+                                      .mostra = "Label2 QuarnoDBDateTimeEdit4",
+                                      .habilita = kDocHabilita,
+                                      .leitura = "DBEdit1",
+                                      .rotina = docTed};
+constexpr EstadoForma kTedStr = {.aba = "TabSheet_doc",
+                                 .legenda = "TED STR",
+                                 .mostra = "Label2 QuarnoDBDateTimeEdit4",
+                                 .habilita = kDocHabilita,
+                                 .editaveis = "DBEdit1",
+                                 .rotina = docTed};
 constexpr EstadoForma kBoletoPagfor = {.aba = "TabSheet_terceiro", .leitura = "DBEdit1", .rotina = boletoPagfor};
 constexpr EstadoForma kDda = {.aba = "TabDDA", .legenda = "Rastreamento de Titulos (DDA)", .rotina = ddaPagfor};
 
@@ -89,9 +110,12 @@ constexpr ItemFormaLancamento kPagfor[] = {
     {"Rastreamento de Titulo (DDA)", "30", kDda},
 };
 
-constexpr ListaFormaLancamento kListaPagfor = {
-    237, "DBComboBox1", "PageControl2", "TabSheet_cc TabSheet_doc TabSheet_terceiro TabSheet_ChequeOp TabDDA",
-    "TabSheet_cc TabSheet_doc TabSheet_terceiro TabSheet_ChequeOp", kPagfor};
+constexpr ListaFormaLancamento kListaPagfor = {237,
+                                               "DBComboBox1",
+                                               "PageControl2",
+                                               "TabSheet_cc TabSheet_doc TabSheet_terceiro TabSheet_ChequeOp TabDDA",
+                                               "TabSheet_cc TabSheet_doc TabSheet_terceiro TabSheet_ChequeOp",
+                                               kPagfor};
 
 // The HSBC page.
 
@@ -123,47 +147,68 @@ void exibeBoletoHsbc(F &f) {
 
 // INSS off: the code and its id cleared.
 constexpr EscritaForma kSemInss[] = {{"CODIGO_PARAMETRO_PAG_INSS", nullptr}, {"ID_PARAMETRO_PAGAMENTO_INSS", nullptr}};
-constexpr EscritaForma kContaCorrente[] = {{"TIPO_CONTA", "1", Q::Insercao}, {"CODIGO_PARAMETRO_PAG_INSS", nullptr},
-                                           {"ID_PARAMETRO_PAGAMENTO_INSS", nullptr}};
-constexpr EscritaForma kPoupanca[] = {{"TIPO_CONTA", "2"}, {"CODIGO_PARAMETRO_PAG_INSS", nullptr},
-                                      {"ID_PARAMETRO_PAGAMENTO_INSS", nullptr}};
+constexpr EscritaForma kContaCorrente[] = {
+    {"TIPO_CONTA", "1", Q::Insercao}, {"CODIGO_PARAMETRO_PAG_INSS", nullptr}, {"ID_PARAMETRO_PAGAMENTO_INSS", nullptr}};
+constexpr EscritaForma kPoupanca[] = {
+    {"TIPO_CONTA", "2"}, {"CODIGO_PARAMETRO_PAG_INSS", nullptr}, {"ID_PARAMETRO_PAGAMENTO_INSS", nullptr}};
 constexpr EscritaForma kTributos[] = {{"FINALIDADE_DOC", "95"}};
 constexpr EscritaForma kLiquidacao[] = {{"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}};
 
 // The account sheet's items: the showing sets the same controls, but writes nothing, gives no bank
 // default and runs no bank exit.
 #define KF_CONTA_HSBC(legenda_, editaveis_, livres_, travados_)                                                        \
-    .aba = "TabSheet1", .legenda = legenda_, .esconde = kInss, .editaveis = editaveis_, .livres = livres_,            \
+    .aba = "TabSheet1", .legenda = legenda_, .esconde = kInss, .editaveis = editaveis_, .livres = livres_,             \
     .travados = travados_
-constexpr EstadoForma kHsbcCorrente = {KF_CONTA_HSBC("Crédito em Conta Corrente", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr),
-                                       .escritas = kContaCorrente, .rotina = bancoPadraoHsbc};
-constexpr EstadoForma kHsbcCorrenteExibe = {KF_CONTA_HSBC("Crédito em Conta Corrente", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr)};
-constexpr EstadoForma kHsbcAdministrativo = {KF_CONTA_HSBC("Crédito Administrativo", "QuarnoDBRadioGroup12", kAgencia, kConta),
-                                             .escritas = kSemInss, .rotina = bancoPadraoHsbc};
-constexpr EstadoForma kHsbcAdministrativoExibe = {KF_CONTA_HSBC("Crédito Administrativo", "QuarnoDBRadioGroup12 DBEdit3", kAgencia, kConta)};
-constexpr EstadoForma kHsbcDoc = {KF_CONTA_HSBC("DOC - Documento de Ordem de Crédito", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr),
-                                  .escritas = kSemInss};
-constexpr EstadoForma kHsbcDocExibe = {KF_CONTA_HSBC("DOC - Documento de Ordem de Crédito", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr)};
-constexpr EstadoForma kHsbcPoupanca = {KF_CONTA_HSBC("Crédito em Conta Poupança", "QuarnoDBRadioGroup12 DBEdit3", kConta, kAgencia),
-                                       .escritas = kPoupanca, .rotina = bancoPadraoHsbc};
-constexpr EstadoForma kHsbcPoupancaExibe = {KF_CONTA_HSBC("Crédito em Conta Poupança", "QuarnoDBRadioGroup12 DBEdit3", kConta, kAgencia)};
-constexpr EstadoForma kHsbcChequeSalario = {KF_CONTA_HSBC("Emissão de Cheque Salário", "QuarnoDBRadioGroup12", nullptr, kAgenciaConta),
-                                            .escritas = kSemInss, .rotina = bancoPadraoHsbc};
-constexpr EstadoForma kHsbcChequeSalarioExibe = {KF_CONTA_HSBC("Emissão de Cheque Salário", "QuarnoDBRadioGroup12", nullptr, kAgenciaConta)};
+constexpr EstadoForma kHsbcCorrente = {
+    KF_CONTA_HSBC("Crédito em Conta Corrente", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr),
+    .escritas = kContaCorrente, .rotina = bancoPadraoHsbc};
+constexpr EstadoForma kHsbcCorrenteExibe = {
+    KF_CONTA_HSBC("Crédito em Conta Corrente", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr)};
+constexpr EstadoForma kHsbcAdministrativo = {
+    KF_CONTA_HSBC("Crédito Administrativo", "QuarnoDBRadioGroup12", kAgencia, kConta), .escritas = kSemInss,
+    .rotina = bancoPadraoHsbc};
+constexpr EstadoForma kHsbcAdministrativoExibe = {
+    KF_CONTA_HSBC("Crédito Administrativo", "QuarnoDBRadioGroup12 DBEdit3", kAgencia, kConta)};
+constexpr EstadoForma kHsbcDoc = {
+    KF_CONTA_HSBC("DOC - Documento de Ordem de Crédito", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr),
+    .escritas = kSemInss};
+constexpr EstadoForma kHsbcDocExibe = {
+    KF_CONTA_HSBC("DOC - Documento de Ordem de Crédito", "QuarnoDBRadioGroup12 DBEdit3", kAgenciaConta, nullptr)};
+constexpr EstadoForma kHsbcPoupanca = {
+    KF_CONTA_HSBC("Crédito em Conta Poupança", "QuarnoDBRadioGroup12 DBEdit3", kConta, kAgencia), .escritas = kPoupanca,
+    .rotina = bancoPadraoHsbc};
+constexpr EstadoForma kHsbcPoupancaExibe = {
+    KF_CONTA_HSBC("Crédito em Conta Poupança", "QuarnoDBRadioGroup12 DBEdit3", kConta, kAgencia)};
+constexpr EstadoForma kHsbcChequeSalario = {
+    KF_CONTA_HSBC("Emissão de Cheque Salário", "QuarnoDBRadioGroup12", nullptr, kAgenciaConta), .escritas = kSemInss,
+    .rotina = bancoPadraoHsbc};
+constexpr EstadoForma kHsbcChequeSalarioExibe = {
+    KF_CONTA_HSBC("Emissão de Cheque Salário", "QuarnoDBRadioGroup12", nullptr, kAgenciaConta)};
 #undef KF_CONTA_HSBC
-constexpr EstadoForma kHsbcTributos = {.aba = "TabSheet1", .legenda = "Arrecadação de Tributos Federeais", .mostra = kInss,
-                                       .leitura = "QuarnoDBRadioGroup12", .travados = kAgenciaConta, .escritas = kTributos,
+constexpr EstadoForma kHsbcTributos = {.aba = "TabSheet1",
+                                       .legenda = "Arrecadação de Tributos Federeais",
+                                       .mostra = kInss,
+                                       .leitura = "QuarnoDBRadioGroup12",
+                                       .travados = kAgenciaConta,
+                                       .escritas = kTributos,
                                        .rotina = bancoPadraoHsbc};
-constexpr EstadoForma kHsbcTributosExibe = {.aba = "TabSheet1", .legenda = "Arrecadação de Tributos Federeais", .mostra = kInss,
-                                            .leitura = "QuarnoDBRadioGroup12", .travados = kAgenciaConta};
-constexpr EstadoForma kHsbcCarteira = {.aba = "TabSheet2", .legenda = "Liquidação de Títulos em Carteira de Cobrança no HSBC",
-                                       .escritas = kLiquidacao, .rotina = boletoHsbc};
-constexpr EstadoForma kHsbcCarteiraExibe = {.aba = "TabSheet2", .legenda = "Liquidação de Títulos em Carteira de Cobrança no HSBC",
-                                            .rotina = exibeBoletoHsbc};
-constexpr EstadoForma kHsbcOutros = {.aba = "TabSheet2", .legenda = "Liquidação de Títulos em Carteira de Cobrança em outros Bancos",
-                                     .escritas = kLiquidacao, .rotina = outrosBancosHsbc};
-constexpr EstadoForma kHsbcOutrosExibe = {.aba = "TabSheet2", .legenda = "Liquidação de Títulos em Carteira em outros Bancos",
-                                          .rotina = exibeBoletoHsbc};
+constexpr EstadoForma kHsbcTributosExibe = {.aba = "TabSheet1",
+                                            .legenda = "Arrecadação de Tributos Federeais",
+                                            .mostra = kInss,
+                                            .leitura = "QuarnoDBRadioGroup12",
+                                            .travados = kAgenciaConta};
+constexpr EstadoForma kHsbcCarteira = {.aba = "TabSheet2",
+                                       .legenda = "Liquidação de Títulos em Carteira de Cobrança no HSBC",
+                                       .escritas = kLiquidacao,
+                                       .rotina = boletoHsbc};
+constexpr EstadoForma kHsbcCarteiraExibe = {
+    .aba = "TabSheet2", .legenda = "Liquidação de Títulos em Carteira de Cobrança no HSBC", .rotina = exibeBoletoHsbc};
+constexpr EstadoForma kHsbcOutros = {.aba = "TabSheet2",
+                                     .legenda = "Liquidação de Títulos em Carteira de Cobrança em outros Bancos",
+                                     .escritas = kLiquidacao,
+                                     .rotina = outrosBancosHsbc};
+constexpr EstadoForma kHsbcOutrosExibe = {
+    .aba = "TabSheet2", .legenda = "Liquidação de Títulos em Carteira em outros Bancos", .rotina = exibeBoletoHsbc};
 
 constexpr ItemFormaLancamento kHsbc[] = {
     {"Crédito Conta Corrente", "01", kHsbcCorrente, true, kHsbcCorrenteExibe},
@@ -191,12 +236,15 @@ void paraCada(F &f, const char *lista, const std::function<void(ui::Control &)> 
 
 // Read-only for the kinds of control the pages bind to a column.
 void somenteLeitura(ui::Control &c, bool sim) {
-    if (auto *e = dynamic_cast<ui::TCustomEdit *>(&c)) e->SetReadOnly(sim);
-    else if (auto *g = dynamic_cast<ui::TDBRadioGroup *>(&c)) g->SetReadOnly(sim);
-    else if (auto *l = dynamic_cast<ui::TDBComboBox *>(&c)) l->SetReadOnly(sim);
-    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(&c)) x->SetReadOnly(sim);
+    if (auto *e = dynamic_cast<ui::TCustomEdit *>(&c))
+        e->SetReadOnly(sim);
+    else if (auto *g = dynamic_cast<ui::TDBRadioGroup *>(&c))
+        g->SetReadOnly(sim);
+    else if (auto *l = dynamic_cast<ui::TDBComboBox *>(&c))
+        l->SetReadOnly(sim);
+    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(&c))
+        x->SetReadOnly(sim);
 }
-
 
 // The payee's account (agency, account and their digits) cleared.
 constexpr EscritaForma kLimpaConta[] = {{"CODIGO_AGENCIA_FORNECEDOR", nullptr},
@@ -204,14 +252,21 @@ constexpr EscritaForma kLimpaConta[] = {{"CODIGO_AGENCIA_FORNECEDOR", nullptr},
                                         {"CONTA_CORRENTE_FORNECEDOR", nullptr},
                                         {"DIGITO_CONTA_FORNECEDOR", nullptr}};
 // A PIX payment: the payee bank and account cleared, and the QR code or the key with its type.
-constexpr EscritaForma kPixTransferencia[] = {
-    {"CODIGO_BANCO_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr}, {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
-    {"DIGITO_AGENCIA_FORNECEDOR", nullptr}, {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"DIGITO_CONTA_FORNECEDOR", nullptr},
-    {"PIX_QRCODE", nullptr}};
-constexpr EscritaForma kPixQrCode[] = {
-    {"CODIGO_BANCO_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr}, {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
-    {"DIGITO_AGENCIA_FORNECEDOR", nullptr}, {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"DIGITO_CONTA_FORNECEDOR", nullptr},
-    {"TIPO_CHAVE", nullptr}, {"CHAVE_PIX", nullptr}};
+constexpr EscritaForma kPixTransferencia[] = {{"CODIGO_BANCO_FORNECEDOR", nullptr},
+                                              {"BANCO_CREDITO", nullptr},
+                                              {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
+                                              {"DIGITO_AGENCIA_FORNECEDOR", nullptr},
+                                              {"CONTA_CORRENTE_FORNECEDOR", nullptr},
+                                              {"DIGITO_CONTA_FORNECEDOR", nullptr},
+                                              {"PIX_QRCODE", nullptr}};
+constexpr EscritaForma kPixQrCode[] = {{"CODIGO_BANCO_FORNECEDOR", nullptr},
+                                       {"BANCO_CREDITO", nullptr},
+                                       {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
+                                       {"DIGITO_AGENCIA_FORNECEDOR", nullptr},
+                                       {"CONTA_CORRENTE_FORNECEDOR", nullptr},
+                                       {"DIGITO_CONTA_FORNECEDOR", nullptr},
+                                       {"TIPO_CHAVE", nullptr},
+                                       {"CHAVE_PIX", nullptr}};
 constexpr EstadoForma kContaLimpa = {.escritas = kLimpaConta};
 
 // Bank 341, Itaú.
@@ -282,8 +337,13 @@ constexpr ItemFormaLancamento kBradesco240[] = {
 constexpr EscritaForma kCompensacao000[] = {{"CODIGO_COMPENSACAO", "000"}};
 constexpr EscritaForma kCompensacao700[] = {{"CODIGO_COMPENSACAO", "700"}};
 constexpr ItemFormaLancamento kSantander[] = {
-    {.texto = "Crédito em Conta Corrente", .codigo = "01", .escolha = {.escritas = kCompensacao000, .rotina = formas::ContaSantander}, .observacao = true},
-    {.texto = "Transferências para outros bancos (DOC, TED CIP e TED STR)", .codigo = "03", .escolha = {.escritas = kCompensacao700},
+    {.texto = "Crédito em Conta Corrente",
+     .codigo = "01",
+     .escolha = {.escritas = kCompensacao000, .rotina = formas::ContaSantander},
+     .observacao = true},
+    {.texto = "Transferências para outros bancos (DOC, TED CIP e TED STR)",
+     .codigo = "03",
+     .escolha = {.escritas = kCompensacao700},
      .observacao = true},
     {.texto = "Crédito em Conta Poupança", .codigo = "05", .observacao = true},
     {.texto = "Ordem de Pagamento/Recibo", .codigo = "10", .escolha = kContaLimpa, .observacao = true},
@@ -315,16 +375,20 @@ constexpr ItemFormaLancamento kCitibank[] = {
 };
 
 // The contributor pair cleared.
-#define KF_CONTRIBUINTE {"TIPO_CONTRIBUINTE", nullptr}, {"ID_CONTRIBUINTE", nullptr}
+#define KF_CONTRIBUINTE                                                                                                \
+    {"TIPO_CONTRIBUINTE", nullptr}, { "ID_CONTRIBUINTE", nullptr }
 constexpr EscritaForma kContribuinte[] = {KF_CONTRIBUINTE};
 constexpr EscritaForma kFinalidade22Insercao[] = {{"FINALIDADE_DOC", "22", Q::Insercao}};
 constexpr EscritaForma kFinalidade98Insercao[] = {{"FINALIDADE_DOC", "98", Q::Insercao}};
 
 // Bank 356, Real.
 constexpr EscritaForma kRealConta[] = {{"CODIGO_BANCO_FORNECEDOR", "356"}, KF_CONTRIBUINTE};
-constexpr EscritaForma kRealCheque[] = {{"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
-constexpr EscritaForma kRealRecibo[] = {
-    {"CODIGO_BANCO_FORNECEDOR", "356"}, {"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
+constexpr EscritaForma kRealCheque[] = {
+    {"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
+constexpr EscritaForma kRealRecibo[] = {{"CODIGO_BANCO_FORNECEDOR", "356"},
+                                        {"CONTA_CORRENTE_FORNECEDOR", ""},
+                                        {"DIGITO_CONTA_FORNECEDOR", ""},
+                                        KF_CONTRIBUINTE};
 constexpr EscritaForma kRealDarfSimples[] = {{"FINALIDADE_DOC", "22", Q::Insercao},
                                              {"CODIGO_RECEITA_TRIBUTO", "6106", Q::Insercao},
                                              {"VALOR_RECEITA_BRUTA_ACUMULADA", "0", Q::Insercao}};
@@ -356,13 +420,16 @@ constexpr ItemFormaLancamento kReal[] = {
 
 // Bank 409, Unibanco.
 constexpr EscritaForma kUnbDocTed[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", "2", Q::Insercao}};
-constexpr EscritaForma kUnbConta[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", "2", Q::Insercao}, {"CODIGO_COMPENSACAO", "5", Q::Insercao},
+constexpr EscritaForma kUnbConta[] = {KF_CONTRIBUINTE,
+                                      {"FINALIDADE_DOC", "2", Q::Insercao},
+                                      {"CODIGO_COMPENSACAO", "5", Q::Insercao},
                                       {"CODIGO_BANCO_FORNECEDOR", "409"}};
 constexpr EscritaForma kUnbOct[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", ""}, {"CODIGO_BANCO_FORNECEDOR", "409"}};
-constexpr EscritaForma kUnbOrdem[] = {KF_CONTRIBUINTE, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "7", Q::Insercao}};
+constexpr EscritaForma kUnbOrdem[] = {
+    KF_CONTRIBUINTE, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "7", Q::Insercao}};
 constexpr EscritaForma kUnbOutros[] = {KF_CONTRIBUINTE, {"FINALIDADE_DOC", "9"}};
-constexpr EscritaForma kUnbDarfSimples[] = {{"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"},
-                                            {"CODIGO_RECEITA_TRIBUTO", "6106", Q::Insercao}};
+constexpr EscritaForma kUnbDarfSimples[] = {
+    {"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"}, {"CODIGO_RECEITA_TRIBUTO", "6106", Q::Insercao}};
 constexpr EscritaForma kUnbTributo[] = {{"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"}};
 constexpr ItemFormaLancamento kUnibanco[] = {
     {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01", {.escritas = kUnbDocTed}},
@@ -378,10 +445,11 @@ constexpr ItemFormaLancamento kUnibanco[] = {
 
 // Bank 1, Banco do Brasil.
 constexpr EscritaForma kBBConta[] = {{"CODIGO_BANCO_FORNECEDOR", "1"}, KF_CONTRIBUINTE};
-constexpr EscritaForma kBBAdministrativo[] = {{"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
+constexpr EscritaForma kBBAdministrativo[] = {
+    {"CONTA_CORRENTE_FORNECEDOR", ""}, {"DIGITO_CONTA_FORNECEDOR", ""}, KF_CONTRIBUINTE};
 constexpr EscritaForma kBBSalario[] = {{"FINALIDADE_DOC", "30"}, KF_CONTRIBUINTE};
 constexpr EscritaForma kBBPoupanca[] = {{"FINALIDADE_DOC", "20", Q::Insercao}};
-constexpr EscritaForma kBBOrdem[] = {{"CODIGO_BANCO_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr},
+constexpr EscritaForma kBBOrdem[] = {{"CODIGO_BANCO_FORNECEDOR", nullptr},   {"BANCO_CREDITO", nullptr},
                                      {"CODIGO_AGENCIA_FORNECEDOR", nullptr}, {"DIGITO_AGENCIA_FORNECEDOR", nullptr},
                                      {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"DIGITO_CONTA_FORNECEDOR", nullptr}};
 constexpr EscritaForma kBBDarfSimples[] = {{"FINALIDADE_DOC", "98", Q::Insercao},
@@ -408,7 +476,8 @@ constexpr ItemFormaLancamento kBrasil[] = {
 #undef KF_CONTRIBUINTE
 
 const ListaFormaLancamento kListaItau = {341, "dbFormaLancamentoItau", nullptr, nullptr, nullptr, kItau};
-const ListaFormaLancamento kListaBradesco240 = {237, "DBCBFormaLancamentoBradesco", nullptr, nullptr, nullptr, kBradesco240};
+const ListaFormaLancamento kListaBradesco240 = {237,         "DBCBFormaLancamentoBradesco", nullptr, nullptr, nullptr,
+                                                kBradesco240};
 const ListaFormaLancamento kListaSantander = {33, "dbFormaLancamentoSantander", nullptr, nullptr, nullptr, kSantander};
 const ListaFormaLancamento kListaCitibank = {745, "dbFormaLancamentoCtb", nullptr, nullptr, nullptr, kCitibank};
 const ListaFormaLancamento kListaReal = {356, "dbFormaLancamentoReal", nullptr, nullptr, nullptr, kReal};
@@ -449,8 +518,10 @@ void EscreveForma(db::DataSet &linha, std::span<const EscritaForma> escritas) {
     for (const EscritaForma &e : escritas) {
         if (e.quando == QuandoEscreve::Insercao && !inserindo) continue;
         db::Field &c = linha.FieldByName(QLatin1String(e.coluna));
-        if (e.valor) c.SetAsString(QString::fromUtf8(e.valor));
-        else c.Clear();
+        if (e.valor)
+            c.SetAsString(QString::fromUtf8(e.valor));
+        else
+            c.Clear();
     }
 }
 
@@ -459,7 +530,8 @@ void AplicaEstadoForma(F &f, const ListaFormaLancamento &lista, const char *folh
         auto *abas = Componente<ui::TPageControl>(f, lista.abas);
         if (abas) abas->SetVisible(true);
         for (const QString &n : nomes(folhas))
-            if (auto *t = Componente<ui::TTabSheet>(f, n.toLatin1().constData())) t->SetTabVisible(n == QLatin1String(e.aba));
+            if (auto *t = Componente<ui::TTabSheet>(f, n.toLatin1().constData()))
+                t->SetTabVisible(n == QLatin1String(e.aba));
         auto *folha = Componente<ui::TTabSheet>(f, e.aba);
         if (abas && folha) abas->SetActivePage(folha);
         if (folha && e.legenda) folha->SetCaption(QString::fromUtf8(e.legenda));
@@ -482,7 +554,8 @@ void AplicaEstadoForma(F &f, const ListaFormaLancamento &lista, const char *folh
 }
 
 void EscolheFormaLancamento(F &f, const ListaFormaLancamento &lista, const ItemFormaLancamento &item) {
-    if (item.codigo && f.MainTable) f.MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(QLatin1String(item.codigo));
+    if (item.codigo && f.MainTable)
+        f.MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(QLatin1String(item.codigo));
     AplicaEstadoForma(f, lista, lista.folhas, item.escolha);
 }
 

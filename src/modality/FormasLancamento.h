@@ -35,34 +35,34 @@ using RotinaForma = void (*)(TF_Titulo_Pagar_Detalhe_Modalidade &f);
 // The state an item gives the page's controls. Control lists are names separated by blanks; a name the
 // form lacks is passed over.
 struct EstadoForma {
-    const char *aba = nullptr;        // the sheet: the only tab of the list's sheets left visible, and the active page
-    const char *legenda = nullptr;    // the sheet's caption; nullptr keeps it
-    const char *mostra = nullptr;     // made visible
-    const char *esconde = nullptr;    // hidden
-    const char *habilita = nullptr;   // enabled
-    const char *editaveis = nullptr;  // not read-only
-    const char *leitura = nullptr;    // read-only
-    const char *livres = nullptr;     // not read-only, in the window colour
-    const char *travados = nullptr;   // read-only, in the menu colour
+    const char *aba = nullptr;       // the sheet: the only tab of the list's sheets left visible, and the active page
+    const char *legenda = nullptr;   // the sheet's caption; nullptr keeps it
+    const char *mostra = nullptr;    // made visible
+    const char *esconde = nullptr;   // hidden
+    const char *habilita = nullptr;  // enabled
+    const char *editaveis = nullptr; // not read-only
+    const char *leitura = nullptr;   // read-only
+    const char *livres = nullptr;    // not read-only, in the window colour
+    const char *travados = nullptr;  // read-only, in the menu colour
     std::span<const EscritaForma> escritas = {};
     RotinaForma rotina = nullptr;
 };
 
 struct ItemFormaLancamento {
-    const char *texto;             // as the list shows it and stores it in DESCRICAO_MODALIDADE
-    const char *codigo;            // MODALIDADE_PAGAMENTO; nullptr: the item sets no code
-    EstadoForma escolha = {};      // what choosing the item does
-    bool exibe = false;            // the showing sets the page for this stored code
-    EstadoForma exibicao = {};     // what the showing does then
-    bool observacao = false;       // Santander: the item allows the title's electronic-payment remark
+    const char *texto;         // as the list shows it and stores it in DESCRICAO_MODALIDADE
+    const char *codigo;        // MODALIDADE_PAGAMENTO; nullptr: the item sets no code
+    EstadoForma escolha = {};  // what choosing the item does
+    bool exibe = false;        // the showing sets the page for this stored code
+    EstadoForma exibicao = {}; // what the showing does then
+    bool observacao = false;   // Santander: the item allows the title's electronic-payment remark
 };
 
 struct ListaFormaLancamento {
     int banco;
-    const char *lista;            // the list's control
-    const char *abas;             // the page's tab control, made visible by every item that names a sheet
-    const char *folhas;           // the sheets an item's sheet is chosen among
-    const char *folhasExibicao;   // those the showing touches (nullptr: the same)
+    const char *lista;          // the list's control
+    const char *abas;           // the page's tab control, made visible by every item that names a sheet
+    const char *folhas;         // the sheets an item's sheet is chosen among
+    const char *folhasExibicao; // those the showing touches (nullptr: the same)
     std::span<const ItemFormaLancamento> itens;
 };
 
@@ -102,6 +102,7 @@ void EscolheFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade &f, const ListaFo
                             const ItemFormaLancamento &item);
 // The showing of the form for the stored code: the item's showing state; nothing for a code whose item
 // the showing does not set (or no item). Writes no code.
-void ExibeFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade &f, const ListaFormaLancamento &lista, const QString &codigo);
+void ExibeFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade &f, const ListaFormaLancamento &lista,
+                          const QString &codigo);
 
 } // namespace kf::modality

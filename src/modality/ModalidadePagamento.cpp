@@ -120,12 +120,12 @@ constexpr ItemValor kCompensacaoSantander[] = {
 constexpr ItemValor kCompensacaoBanrisul[] = {{"700", "DOC"}, {"018", "TED"}, {"009", "PIX"}};
 constexpr ItemValor kCompensacaoSafra[] = {{"01", "DOC"}, {"02", "TED"}, {"03", "CC"}};
 constexpr ItemValor kTipoContribuinteCnpj1[] = {
-    {"1", "CNPJ"}, {"2", "CPF"}, {"3", "NIT / PIS / PASEP"}, {"4", "CEI"},
-    {"6", "NB"},   {"7", "Nº do Título"}, {"8", "DEBCAD"}, {"9", "REFERÊNCIA"},
+    {"1", "CNPJ"},         {"2", "CPF"},    {"3", "NIT / PIS / PASEP"}, {"4", "CEI"}, {"6", "NB"},
+    {"7", "Nº do Título"}, {"8", "DEBCAD"}, {"9", "REFERÊNCIA"},
 };
 constexpr ItemValor kTipoContribuinteCpf1[] = {
-    {"2", "CNPJ"}, {"1", "CPF"}, {"3", "NIT / PIS / PASEP"}, {"4", "CEI"},
-    {"6", "NB"},   {"7", "Nº do Título"}, {"8", "DEBCAD"}, {"9", "REFERÊNCIA"},
+    {"2", "CNPJ"},         {"1", "CPF"},    {"3", "NIT / PIS / PASEP"}, {"4", "CEI"}, {"6", "NB"},
+    {"7", "Nº do Título"}, {"8", "DEBCAD"}, {"9", "REFERÊNCIA"},
 };
 constexpr ItemValor kTipoDocumentoBradesco[] = {
     {"01", "01- Nota Fiscal / Fatura"}, {"02", "02 - Fatura"}, {"03", "03 - Nota Fiscal"},
@@ -137,23 +137,36 @@ constexpr ItemValor kTipoDocumentoSafra[] = {
 };
 constexpr ItemValor kCampoLivreDoc[] = {{"C", "C (Outra Titularidade)"}, {"D", "D (Mesma Titularidade)"}};
 constexpr ItemValor kParcelaReal[] = {
-    {"1", "Parcela Única com Desconto"}, {"2", "Parcela Única sem Desconto"}, {"3", "Parcela Nº 1"},
-    {"4", "Parcela Nº 2"}, {"5", "Parcela Nº 3"}, {"6", "Parcela Nº 4"}, {"7", "Parcela Nº 5"}, {"8", "Parcela Nº 6"},
+    {"1", "Parcela Única com Desconto"},
+    {"2", "Parcela Única sem Desconto"},
+    {"3", "Parcela Nº 1"},
+    {"4", "Parcela Nº 2"},
+    {"5", "Parcela Nº 3"},
+    {"6", "Parcela Nº 4"},
+    {"7", "Parcela Nº 5"},
+    {"8", "Parcela Nº 6"},
 };
 constexpr ItemValor kParcelaComDpvat[] = {
-    {"1", "Parcela Única com Desconto"}, {"2", "Parcela Única sem Desconto"}, {"3", "Parcela Nº 1"},
-    {"4", "Parcela Nº 2"}, {"5", "Parcela Nº 3"}, {"6", "Parcela Nº 4"}, {"7", "Parcela Nº 5"}, {"8", "Parcela Nº 6"},
+    {"1", "Parcela Única com Desconto"},
+    {"2", "Parcela Única sem Desconto"},
+    {"3", "Parcela Nº 1"},
+    {"4", "Parcela Nº 2"},
+    {"5", "Parcela Nº 3"},
+    {"6", "Parcela Nº 4"},
+    {"7", "Parcela Nº 5"},
+    {"8", "Parcela Nº 6"},
     {"0", "Pagamento de DPVAT"},
 };
 constexpr ItemValor kIndicativoFormaPagamento[] = {
     {"01", "Débito em Conta Corrente"}, {"02", "Débito Empréstimo/Financiamento"}, {"03", "Débito Cartão de Crédito"}};
 constexpr ItemValor kOcorrenciaSafra[] = {
-    {"01", "Inclusão"}, {"02", "Alteração"}, {"03", "Exclusão"}, {"04", "Autorização"}, {"05", "Bloqueio"},
-    {"06", "Desbloqueio"},
+    {"01", "Inclusão"},    {"02", "Alteração"}, {"03", "Exclusão"},
+    {"04", "Autorização"}, {"05", "Bloqueio"},  {"06", "Desbloqueio"},
 };
 constexpr ItemValor kTipoPessoa[] = {{"F", "Física"}, {"J", "Jurídica"}};
 constexpr ItemValor kLayoutCodigoBarra[] = {{"0", "Código de Barra"}, {"1", "Linha Digitável"}};
-constexpr ItemValor kTipoChave[] = {{"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}};
+constexpr ItemValor kTipoChave[] = {
+    {"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}};
 constexpr ItemValor kTipoChaveBanrisul[] = {
     {"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}, {"05", "Dados Bancários"}};
 constexpr ItemValor kFinalidadeDocBradesco[] = {
@@ -245,8 +258,8 @@ constexpr ItemValor kFinalidadeCreditoSantander[] = {
     {"98", "Pagamentos Diversos"},
 };
 constexpr ItemValor kFinalidadeCreditoUnibanco[] = {
-    {"1", "Pagamento Salários"},   {"2", "Pagamento de Fornecedores"}, {"3", "Pagamento de Terceiros"},
-    {"4", "Seviços"},              {"7", "Ordem de Pagamento"},        {"8", "Cheque Administrativo"},
+    {"1", "Pagamento Salários"}, {"2", "Pagamento de Fornecedores"}, {"3", "Pagamento de Terceiros"}, {"4", "Seviços"},
+    {"7", "Ordem de Pagamento"}, {"8", "Cheque Administrativo"},
 };
 constexpr ItemValor kFinalidadeItau[] = {
     {"10", "Dividendos"},

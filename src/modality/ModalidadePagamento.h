@@ -14,14 +14,14 @@ namespace kf::modality {
 enum class TipoColuna : std::uint8_t { Numero, Texto, Data, Hora, Memo };
 
 enum class GrupoColuna : std::uint8_t {
-    Chave = 1,          // key and links
-    BancoPagador,       // paying bank and forma de lançamento
-    Favorecido,         // payee
-    Documento,          // document data
-    Boleto,             // bank slip and bar code
-    Tributo,            // tributes
-    Pix,                // PIX
-    PagadorSacador,     // payer and drawer
+    Chave = 1,      // key and links
+    BancoPagador,   // paying bank and forma de lançamento
+    Favorecido,     // payee
+    Documento,      // document data
+    Boleto,         // bank slip and bar code
+    Tributo,        // tributes
+    Pix,            // PIX
+    PagadorSacador, // payer and drawer
 };
 
 struct ColunaModalidade {
@@ -54,41 +54,41 @@ using ListaValores = std::span<const ItemValor>;
 
 // The value lists of the coded columns, one per page or tab that offers it.
 namespace listas {
-ListaValores TipoContaBradescoHsbc();       // "1", "2"
-ListaValores TipoContaDoc();                // Bradesco file-layout DOC tab
-ListaValores TipoContaPix();                // Itaú PIX, Bradesco CNAB 240, Sofisa, Banrisul PIX
-ListaValores TipoContaSantander();          // "CC", "PP"
-ListaValores CompensacaoDocTed();           // HSBC, Banco do Brasil, Real, Sicoob, Sofisa
+ListaValores TipoContaBradescoHsbc(); // "1", "2"
+ListaValores TipoContaDoc();          // Bradesco file-layout DOC tab
+ListaValores TipoContaPix();          // Itaú PIX, Bradesco CNAB 240, Sofisa, Banrisul PIX
+ListaValores TipoContaSantander();    // "CC", "PP"
+ListaValores CompensacaoDocTed();     // HSBC, Banco do Brasil, Real, Sicoob, Sofisa
 ListaValores CompensacaoUnibanco();
 ListaValores CompensacaoSantander();
 ListaValores CompensacaoBanrisul();
 ListaValores CompensacaoSafra();
-ListaValores TipoContribuinteCnpj1();       // "1" = CNPJ
-ListaValores TipoContribuinteCpf1();        // "1" = CPF
+ListaValores TipoContribuinteCnpj1(); // "1" = CNPJ
+ListaValores TipoContribuinteCpf1();  // "1" = CPF
 ListaValores TipoDocumentoBradesco();
 ListaValores TipoDocumentoSafra();
 ListaValores CampoLivreDoc();
 ListaValores ParcelaReal();
-ListaValores ParcelaComDpvat();             // Itaú, Bradesco CNAB 240
-ListaValores IndicativoFormaPagamento();    // Sicoob, Sofisa
+ListaValores ParcelaComDpvat();          // Itaú, Bradesco CNAB 240
+ListaValores IndicativoFormaPagamento(); // Sicoob, Sofisa
 ListaValores OcorrenciaSafra();
 ListaValores TipoPessoa();
-ListaValores LayoutCodigoBarra();          // the slip and bill tabs' "Código de Barra" or typeable line
-ListaValores TipoChave();                   // "01" to "04"
-ListaValores TipoChaveBanrisul();           // with "05" Dados Bancários
+ListaValores LayoutCodigoBarra(); // the slip and bill tabs' "Código de Barra" or typeable line
+ListaValores TipoChave();         // "01" to "04"
+ListaValores TipoChaveBanrisul(); // with "05" Dados Bancários
 ListaValores FinalidadeDocBradesco();
-ListaValores FinalidadeDocTitulo();         // the title's own FINALIDADE_DOC on the DOC tab
+ListaValores FinalidadeDocTitulo(); // the title's own FINALIDADE_DOC on the DOC tab
 ListaValores FinalidadeHsbc();
 ListaValores FinalidadeCreditoBB();
-ListaValores FinalidadeBoletoTributo();     // slip and tribute tabs of BB, Real, Unibanco, Santander
+ListaValores FinalidadeBoletoTributo(); // slip and tribute tabs of BB, Real, Unibanco, Santander
 ListaValores FinalidadeCreditoReal();
 ListaValores FinalidadeCreditoSantander();
 ListaValores FinalidadeCreditoUnibanco();
-ListaValores FinalidadeItau();              // Itaú credit and PIX tabs
-ListaValores FinalidadeBoletoItau();        // slip tabs of Itaú and Bradesco CNAB 240
-ListaValores FinalidadeTributoItau();       // their tribute tabs
-ListaValores FinalidadeBradesco240();       // Bradesco CNAB 240 credit and PIX
-ListaValores FinalidadePixSofisa();         // Sofisa PIX: Bradesco's list, item 0 " Crédito em Conta"
+ListaValores FinalidadeItau();        // Itaú credit and PIX tabs
+ListaValores FinalidadeBoletoItau();  // slip tabs of Itaú and Bradesco CNAB 240
+ListaValores FinalidadeTributoItau(); // their tribute tabs
+ListaValores FinalidadeBradesco240(); // Bradesco CNAB 240 credit and PIX
+ListaValores FinalidadePixSofisa();   // Sofisa PIX: Bradesco's list, item 0 " Crédito em Conta"
 } // namespace listas
 
 // TIPO_CONTRIBUINTE as the page of a paying bank numbers it (a row keeps the number; the page it

@@ -21,13 +21,19 @@ TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 namespace {
 
 constexpr PaginaDoBanco kPaginas[] = {
-    {1, "TabBrasil", nullptr, false},       {33, "TabSantander", nullptr, false},
-    {41, "tabBanrisul", nullptr, false},    {237, "TabBradesco", "CNAB 240", false},
+    {1, "TabBrasil", nullptr, false},
+    {33, "TabSantander", nullptr, false},
+    {41, "tabBanrisul", nullptr, false},
+    {237, "TabBradesco", "CNAB 240", false},
     {237, "TabBradescoCNAB240", "CNAB 240", true},
-    {341, "TabItau", nullptr, false},       {356, "TabReal", nullptr, false},
-    {399, "TabHSBC", nullptr, false},       {409, "TabUnibanco", nullptr, false},
-    {745, "TabCitibank", nullptr, false},   {637, "tabSofisa", nullptr, false},
-    {756, "TbSSicoob", nullptr, false},     {422, "tabSafra", nullptr, false},
+    {341, "TabItau", nullptr, false},
+    {356, "TabReal", nullptr, false},
+    {399, "TabHSBC", nullptr, false},
+    {409, "TabUnibanco", nullptr, false},
+    {745, "TabCitibank", nullptr, false},
+    {637, "tabSofisa", nullptr, false},
+    {756, "TbSSicoob", nullptr, false},
+    {422, "tabSafra", nullptr, false},
 };
 
 using foundation::ConsultaDataBase;
@@ -89,8 +95,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createControls() {
     Sicoob.Monta(*this);
     MontaGradesBoleto();
     createLeitor();
-    for (ui::TDBLookupComboBox *l : {Banrisul.cmbBanrisulModalidade, Safra.cmbSafraModalidade, Sofisa.cmbSofisaModalidade,
-                                     Sicoob.DBLkC_ModalidadeSicoob}) {
+    for (ui::TDBLookupComboBox *l : {Banrisul.cmbBanrisulModalidade, Safra.cmbSafraModalidade,
+                                     Sofisa.cmbSofisaModalidade, Sicoob.DBLkC_ModalidadeSicoob}) {
         l->KeyField = QStringLiteral("modalidade_pagamento");
         l->ListField = QStringLiteral("descricao_modalidade");
         l->SetListSource(DS_ModalidadePagFor);
@@ -99,11 +105,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createControls() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::createComuns() {
-    B_AtualizaCadForn = foundation::detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_AtualizaCadForn"),
-                                                         QStringLiteral("&Atualizar Fornecedor"),
-                                                         QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), 130);
-    B_Leitor = foundation::detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
-                                                QString::fromUtf8("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), 80);
+    B_AtualizaCadForn = foundation::detalhe::BotaoEditor(
+        this, ToolBar1, QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
+        QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), 130);
+    B_Leitor = foundation::detalhe::BotaoEditor(
+        this, ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
+        QString::fromUtf8("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), 80);
     Panel1 = new ui::TPanel(this); // the form frees its controls
     Panel1->SetName(QStringLiteral("Panel1"));
     Panel1->SetParent(this);
@@ -153,33 +160,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::createComponentes() {
     Q_Grid->SetUpdateObject(Upd_Grid);
     DS_Grid = fonte(this, "DS_Grid", Q_Grid);
     Q_ParametroPerifericos = ConsultaDataBase(this, "Q_ParametroPerifericos",
-                                      {"select /*PRG #6018 */ *", "from kovra_pcp.parametro_balanca",
-                                       "where codigo_empresa = :codigo_empresa", "and estacao = :estacao"});
+                                              {"select /*PRG #6018 */ *", "from kovra_pcp.parametro_balanca",
+                                               "where codigo_empresa = :codigo_empresa", "and estacao = :estacao"});
     Q_EmpresaLocal = ConsultaDataBase(this, "Q_EmpresaLocal",
-                              {"select /*PRG #6018 */ cgc, razao_social, tipo_pessoa", "from kovra_fis.empresa",
-                               "where codigo_empresa = :codigo_empresa"});
-    Q_ModalidadePagFor = ConsultaDataBase(this, "Q_ModalidadePagFor",
-                                  {"select /*PRG #6018 */ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao",
-                                   "from kovra_fin.v_descricao_modalidade_pagto", "where codigo_banco = :codigo_banco",
-                                   "order by descricao_modalidade"});
+                                      {"select /*PRG #6018 */ cgc, razao_social, tipo_pessoa", "from kovra_fis.empresa",
+                                       "where codigo_empresa = :codigo_empresa"});
+    Q_ModalidadePagFor = ConsultaDataBase(
+        this, "Q_ModalidadePagFor",
+        {"select /*PRG #6018 */ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao",
+         "from kovra_fin.v_descricao_modalidade_pagto", "where codigo_banco = :codigo_banco",
+         "order by descricao_modalidade"});
     DS_ModalidadePagFor = fonte(this, "DS_ModalidadePagFor", Q_ModalidadePagFor);
-    Q_FinalidadeDocPagto = ConsultaDataBase(this, "Q_FinalidadeDocPagto",
-                                    {"select /*PRG #6018 */ finalidade_doc, descricao_finalidade_doc, codigo_banco",
-                                     "from kovra_fin.v_finalidade_doc_pagto", "where codigo_banco = :codigo_banco"});
+    Q_FinalidadeDocPagto =
+        ConsultaDataBase(this, "Q_FinalidadeDocPagto",
+                         {"select /*PRG #6018 */ finalidade_doc, descricao_finalidade_doc, codigo_banco",
+                          "from kovra_fin.v_finalidade_doc_pagto", "where codigo_banco = :codigo_banco"});
     DS_FinalidadeDocPagto = fonte(this, "DS_FinalidadeDocPagto", Q_FinalidadeDocPagto);
-    Q_CompTipoServicoPagto = ConsultaDataBase(this, "Q_CompTipoServicoPagto",
-                                      {"select /*PRG #6018 */ comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco",
-                                       "from kovra_fin.v_comp_tipo_servico_pagto", "where codigo_banco = :codigo_banco"});
+    Q_CompTipoServicoPagto =
+        ConsultaDataBase(this, "Q_CompTipoServicoPagto",
+                         {"select /*PRG #6018 */ comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco",
+                          "from kovra_fin.v_comp_tipo_servico_pagto", "where codigo_banco = :codigo_banco"});
     DS_CompTipoServicoPagto = fonte(this, "DS_CompTipoServicoPagto", Q_CompTipoServicoPagto);
-    Q_FinalidadeTedPagto = ConsultaDataBase(this, "Q_FinalidadeTedPagto",
-                                    {"select /*PRG #6018 */ finalidade_ted, descricao_finalidade_ted, codigo_banco",
-                                     "from kovra_fin.v_finalidade_ted_pagto", "where codigo_banco = :codigo_banco"});
+    Q_FinalidadeTedPagto =
+        ConsultaDataBase(this, "Q_FinalidadeTedPagto",
+                         {"select /*PRG #6018 */ finalidade_ted, descricao_finalidade_ted, codigo_banco",
+                          "from kovra_fin.v_finalidade_ted_pagto", "where codigo_banco = :codigo_banco"});
     DS_FinalidadeTedPagto = fonte(this, "DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::wireEvents() {
     foundation::detalhe::LigarEventos(*this);
-    LigaEventosBoleto();         // with the form's table
+    LigaEventosBoleto(); // with the form's table
     LigaEventosContasTributos();
     wireLeitor();
     LigaEventosPagfor();
@@ -201,7 +212,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::TObject *Sender) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     const bool aberta = MainTable && MainTable->Active();
-    const QVariant banco = aberta ? MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsVariant() : QVariant();
+    const QVariant banco =
+        aberta ? MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsVariant() : QVariant();
     ui::TTabSheet *visivel = nullptr;
     for (const PaginaDoBanco &p : kPaginas) {
         auto *pagina = Componente<ui::TTabSheet>(*this, p.pagina);

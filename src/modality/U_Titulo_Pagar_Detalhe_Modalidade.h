@@ -52,8 +52,8 @@ namespace kf::modality {
 struct TituloParaModalidade {
     db::Query *Q_Titulo_Modalidade = nullptr;
     db::DataSource *DS_Titulo_Modalidade = nullptr;
-    db::DataSource *DS_TituloPagar = nullptr;       // the title list's current row
-    std::function<void()> MostraCadastroBancos;     // opens the bank register
+    db::DataSource *DS_TituloPagar = nullptr;   // the title list's current row
+    std::function<void()> MostraCadastroBancos; // opens the bank register
 };
 
 // A row of a pick list built by FormCreate.
@@ -217,7 +217,7 @@ public:
     // U_Titulo_Pagar_Detalhe_Modalidade_Pagfor.cpp: the PagFor page's forma de lançamento (FormasLancamento),
     // its favoured name and its DOC/TED sheet.
     void LigaEventosPagfor();
-    void EstadoPaginaPagfor();        // the PagFor page for the row's modality, as the show step sets it
+    void EstadoPaginaPagfor(); // the PagFor page for the row's modality, as the show step sets it
     void DBComboBox1Change(ui::TObject *Sender);
     void DBEdit32Exit(ui::TObject *Sender);
     void QuarnoRadioGroup2Click(ui::TObject *Sender);
@@ -228,7 +228,7 @@ public:
 
     // U_Titulo_Pagar_Detalhe_Modalidade_Hsbc.cpp: the HSBC page's forma de lançamento and favoured party.
     void LigaEventosHsbc();
-    void EstadoPaginaHsbc();          // the HSBC page for the row's modality, as the show step sets it
+    void EstadoPaginaHsbc(); // the HSBC page for the row's modality, as the show step sets it
     void DBComboBox2Change(ui::TObject *Sender);
     void DBEdit4Exit(ui::TObject *Sender);
     void DBEdit5Exit(ui::TObject *Sender);
@@ -350,7 +350,15 @@ private:
 
 // The form's wiring: the routine each control's event runs, under the handler's name the control
 // has in the form. The family routines serve several controls under their own names.
-enum class EventoControle : std::uint8_t { OnClick, OnExit, OnKeyDown, OnKeyPress, OnChange, PropertiesOnChange, OnShow };
+enum class EventoControle : std::uint8_t {
+    OnClick,
+    OnExit,
+    OnKeyDown,
+    OnKeyPress,
+    OnChange,
+    PropertiesOnChange,
+    OnShow
+};
 struct LigacaoEvento {
     using Notifica = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(ui::TObject *);
     using Tecla = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(ui::TObject *, ui::Word &, ui::TShiftState);

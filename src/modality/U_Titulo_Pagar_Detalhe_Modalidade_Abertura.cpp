@@ -18,15 +18,22 @@ namespace kf::modality {
 namespace {
 
 // The typed bar-code edit of every page, emptied at each showing.
-constexpr const char *kEditsCodigoBarra[] = {"ed_Codigo_Barra", "edtCodBarHSBC",  "edtCodBarBB",
-                                             "edtCodBarReal",   "edtCodBarUnb",   "edtCodBarCtb",
+constexpr const char *kEditsCodigoBarra[] = {"ed_Codigo_Barra", "edtCodBarHSBC",      "edtCodBarBB",
+                                             "edtCodBarReal",   "edtCodBarUnb",       "edtCodBarCtb",
                                              "edtCodBarItau",   "edtCodBarSantander", "edtCodBarBradesco"};
 
 // The layout choices, back to item 0 ("Código de Barra") at each showing.
-constexpr const char *kLayouts[] = {"rg_Linha_Barra",        "rgTipoLayoutHSBC",      "rgTipoLayoutBB",
-                                    "rgTipoLayoutReal",      "rgTipoLayoutUnb",       "rgTipoLayoutCtb",
-                                    "rgTipoLayoutItau",      "rgTipoLayoutSantander", "rgTipoLayoutBradesco",
-                                    "RdGTipoLayoutSicoob",   "RdGTipoLayoutTributosSicoob",
+constexpr const char *kLayouts[] = {"rg_Linha_Barra",
+                                    "rgTipoLayoutHSBC",
+                                    "rgTipoLayoutBB",
+                                    "rgTipoLayoutReal",
+                                    "rgTipoLayoutUnb",
+                                    "rgTipoLayoutCtb",
+                                    "rgTipoLayoutItau",
+                                    "rgTipoLayoutSantander",
+                                    "rgTipoLayoutBradesco",
+                                    "RdGTipoLayoutSicoob",
+                                    "RdGTipoLayoutTributosSicoob",
                                     "rgTipoLayoutSantanderCtaTriComCodigoBarra",
                                     "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
 
@@ -36,10 +43,8 @@ struct PadraoFornecedor {
     const char *fornecedor;
 };
 constexpr PadraoFornecedor kPadroesFornecedor[] = {
-    {"codigo_banco_fornecedor", "codigo_banco"},
-    {"conta_corrente_fornecedor", "conta_corrente_fornecedor"},
-    {"digito_conta_fornecedor", "digito_conta_corrente"},
-    {"codigo_agencia_fornecedor", "codigo_agencia"},
+    {"codigo_banco_fornecedor", "codigo_banco"},          {"conta_corrente_fornecedor", "conta_corrente_fornecedor"},
+    {"digito_conta_fornecedor", "digito_conta_corrente"}, {"codigo_agencia_fornecedor", "codigo_agencia"},
     {"digito_agencia_fornecedor", "digito_agencia"},
 };
 
@@ -50,14 +55,12 @@ constexpr const char *kContaFavorecido[] = {"CODIGO_BANCO_FORNECEDOR",   "BANCO_
 
 // With a favoured party on the title: its payee-bank searches, and the payee columns whose edits
 // become read-only.
-constexpr const char *kPesquisasBancoFavorecido[] = {"SpeedButton29", "SpeedButton2",  "SpeedButton8",
-                                                     "psqBancoBB1",   "psqBancoReal1", "psqBancoUnb1",
-                                                     "psqBancoCtb1",  "psqBancoItau1", "psqBancoSantander1",
-                                                     "psqBancoBradesco"};
-constexpr const char *kColunasFavorecido[] = {"CODIGO_BANCO_FORNECEDOR",  "CODIGO_AGENCIA_FORNECEDOR",
-                                              "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
-                                              "RAZAO_SOCIAL_FAVORECIDO",  "CONTA_CORRENTE_FORNECEDOR",
-                                              "CNPJ_CPF_FAVORECIDO"};
+constexpr const char *kPesquisasBancoFavorecido[] = {
+    "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
+    "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
+constexpr const char *kColunasFavorecido[] = {
+    "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+    "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR", "CNPJ_CPF_FAVORECIDO"};
 
 bool vazio(const db::Field &f) { return f.IsNull() || f.AsString().isEmpty(); }
 
@@ -96,8 +99,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject *Sender) {
     if (!pix45 && !pix47 && !Pagfor.DBEdit19->Text().isEmpty()) DBEdit19Exit(Pagfor.DBEdit19);
     for (const char *nome : kEditsCodigoBarra) Componente<ui::TCustomEdit>(*this, nome)->SetText(QString());
     for (const char *nome : kLayouts) Componente<ui::TCustomRadioGroup>(*this, nome)->SetItemIndex(0);
-    if (Pagfor.pagina->TabVisible() && leiaute_pagfor != QLatin1String("CNAB 240")) EstadoPaginaPagfor();
-    else if (Hsbc.pagina->TabVisible()) EstadoPaginaHsbc();
+    if (Pagfor.pagina->TabVisible() && leiaute_pagfor != QLatin1String("CNAB 240"))
+        EstadoPaginaPagfor();
+    else if (Hsbc.pagina->TabVisible())
+        EstadoPaginaHsbc();
     Componente<ui::TTabSheet>(*this, "TabPix")->SetTabVisible(false);
     DefineModalidadeBB();
     ConfiguraTelaModalidade();
@@ -108,8 +113,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject *Sender) {
             try {
                 db::Field &f = campo(p.modalidade);
                 if (!vazio(f)) continue;
-                const QVariant v = foundation::BuscarValor(QStringLiteral("KOVRA_MAT.Fornecedor"), QLatin1String(p.fornecedor),
-                                                           QStringLiteral("Codigo_Fornecedor"), QString(), fornecedor);
+                const QVariant v =
+                    foundation::BuscarValor(QStringLiteral("KOVRA_MAT.Fornecedor"), QLatin1String(p.fornecedor),
+                                            QStringLiteral("Codigo_Fornecedor"), QString(), fornecedor);
                 if (!v.isNull()) f.SetAsString(v.toString());
             } catch (const std::exception &) {
                 // a supplier without that value leaves the column as it is; the next pair still runs
@@ -118,7 +124,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject *Sender) {
     }
     if (aberta && (pix45 || (pix47 && MainTable->State() == db::DataSetState::Edit))) {
         for (const char *nome : kContaFavorecido) campo(nome).Clear();
-        if (pix45) campo("PIX_QRCODE").Clear();
+        if (pix45)
+            campo("PIX_QRCODE").Clear();
         else {
             campo("TIPO_CHAVE").Clear();
             campo("CHAVE_PIX").Clear();
@@ -139,7 +146,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject *Sender) {
             if (auto *e = dynamic_cast<ui::TDBEdit *>(Components(i)); e && e->ReadOnly()) e->SetColor(ui::clBtnFace);
         for (int i = ComponentCount() - 1; i >= 0; --i) {
             auto *g = dynamic_cast<ui::TcxDBRadioGroup *>(Components(i));
-            if (g && g->Field() && g->Field()->FieldName().compare(QLatin1String("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0)
+            if (g && g->Field() &&
+                g->Field()->FieldName().compare(QLatin1String("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0)
                 g->SetReadOnly(true);
         }
     }

@@ -26,9 +26,9 @@ namespace kf::modality {
 namespace {
 
 // The bank pages a refused paying bank hides.
-constexpr const char *kPaginasRecusadas[] = {"TabBrasil", "TabSantander", "TabBradesco", "TabBradescoCNAB240",
-                                             "TabItau",   "TabReal",      "TabHSBC",     "TabUnibanco",
-                                             "TabCitibank", "TbSSicoob",  "tabSafra"};
+constexpr const char *kPaginasRecusadas[] = {"TabBrasil",   "TabSantander", "TabBradesco", "TabBradescoCNAB240",
+                                             "TabItau",     "TabReal",      "TabHSBC",     "TabUnibanco",
+                                             "TabCitibank", "TbSSicoob",    "tabSafra"};
 
 // The paying banks whose PIX modalities write the key, not the account, back to the supplier.
 constexpr int kBancosChavePix[] = {341, 237, 41, 637};
@@ -37,13 +37,12 @@ const QString kPagador = QStringLiteral(" REMESSA_PAGAMENTO_ELETRONICO IS NOT NU
 
 using foundation::ConsultaDataBase;
 
-bool emEdicao(const db::DataSet &d) {
-    return d.IsEditOrInsert();
-}
+bool emEdicao(const db::DataSet &d) { return d.IsEditOrInsert(); }
 
 // A row's value bound as a number (bank, agency and account numbers are whole): Null stays Null.
 void numero(db::Query &q, const char *parametro, const QVariant &v) {
-    q.ParamByName(QLatin1String(parametro)).SetValue(v.isNull() || v.toString().isEmpty() ? QVariant() : v, db::FieldType::Integer);
+    q.ParamByName(QLatin1String(parametro))
+        .SetValue(v.isNull() || v.toString().isEmpty() ? QVariant() : v, db::FieldType::Integer);
 }
 void numero(db::Query &q, const char *parametro, const db::Field &f) {
     numero(q, parametro, f.IsNull() ? QVariant() : f.AsVariant());
@@ -51,8 +50,10 @@ void numero(db::Query &q, const char *parametro, const db::Field &f) {
 void texto(db::Query &q, const char *parametro, const db::Field &f) {
     db::Param &p = q.ParamByName(QLatin1String(parametro));
     p.SetDataType(db::FieldType::String);
-    if (f.IsNull()) p.Clear();
-    else p.SetAsString(f.AsString());
+    if (f.IsNull())
+        p.Clear();
+    else
+        p.SetAsString(f.AsString());
 }
 
 } // namespace
@@ -71,8 +72,10 @@ std::optional<QVariant> BancoFornecedorPadrao(const db::DataSet &linha) {
         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
         QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
     });
-    q->ParamByName(QStringLiteral("titulo")).SetAsString(linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString());
-    q->ParamByName(QStringLiteral("titulo_modalidade")).SetAsString(linha.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString());
+    q->ParamByName(QStringLiteral("titulo"))
+        .SetAsString(linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString());
+    q->ParamByName(QStringLiteral("titulo_modalidade"))
+        .SetAsString(linha.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString());
     q->Open();
     if (q->IsEmpty()) return std::nullopt;
     return q->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsVariant();
@@ -92,20 +95,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::TObject *) {
                 } else if (!favorecido.ReadOnly()) {
                     favorecido.SetValue(*padrao);
                 }
-                campo("BANCO_CREDITO").SetValue(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
-                                                                        QStringLiteral("CODIGO_BANCO"), QString(),
-                                                                        favorecido.AsVariant()));
+                campo("BANCO_CREDITO")
+                    .SetValue(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
+                                                      QStringLiteral("CODIGO_BANCO"), QString(),
+                                                      favorecido.AsVariant()));
             }
         }
         const QVariant codigo = banco.AsVariant();
         const QVariant nome = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
                                                       QStringLiteral("CODIGO_BANCO"), kPagador, codigo);
         if (emEdicao(linha)) campo("BANCO_MODALIDADE").SetValue(nome);
-        const QVariant leiaute = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
-                                                         QStringLiteral("CODIGO_BANCO"), kPagador, codigo);
+        const QVariant leiaute =
+            foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
+                                    QStringLiteral("CODIGO_BANCO"), kPagador, codigo);
         leiaute_pagfor = leiaute.isNull() ? QString() : leiaute.toString();
         if (leiaute_pagfor.trimmed().isEmpty()) {
-            ui::MessageDlg(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"), ui::TMsgDlgType::mtError, ui::mbOK);
+            ui::MessageDlg(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"), ui::TMsgDlgType::mtError,
+                           ui::mbOK);
             for (const char *pagina : kPaginasRecusadas) Componente<ui::TTabSheet>(*this, pagina)->SetTabVisible(false);
             if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
             rtl::Abort();
@@ -124,7 +130,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(ui::TObject *Sender) 
     pesquisa.Query->SQL.Clear();
     pesquisa.Query->SQL.Add(QStringLiteral("SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\""));
     pesquisa.Query->SQL.Add(QStringLiteral("  FROM KOVRA_FIN.Banco"));
-    pesquisa.Query->SQL.Add(QStringLiteral(" WHERE REMESSA_PAGAMENTO_ELETRONICO is not null and Nome like :wordsearch "));
+    pesquisa.Query->SQL.Add(
+        QStringLiteral(" WHERE REMESSA_PAGAMENTO_ELETRONICO is not null and Nome like :wordsearch "));
     pesquisa.ResultField = 2;
     pesquisa.WordSearch = true;
     const QVariant codigo = pesquisa.Open();
@@ -135,9 +142,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(ui::TObject *Sender) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
-    if (ui::MessageBox(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
-                                         "cadastro do fornecedor?"),
-                       QString::fromUtf8(".:: Informação ::."), ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
+    if (ui::MessageBox(
+            QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                              "cadastro do fornecedor?"),
+            QString::fromUtf8(".:: Informação ::."), ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
         return;
     try {
         db::DataSet &linha = *MainTable;
@@ -153,9 +161,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
         } else {
             DBM_chave_pixExit(Bradesco240.DBM_chave_pix);
             auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
-                               QStringLiteral("   SET tipo_chave = :tipo_chave, "),
-                               QStringLiteral("       chave_pix  = :chave_pix "),
-                               QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ")});
+                                       QStringLiteral("   SET tipo_chave = :tipo_chave, "),
+                                       QStringLiteral("       chave_pix  = :chave_pix "),
+                                       QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ")});
             numero(*q, "fornecedor", CodigoFornecedor());
             texto(*q, "tipo_chave", linha.FieldByName(QStringLiteral("tipo_chave")));
             texto(*q, "chave_pix", linha.FieldByName(QStringLiteral("chave_pix")));
@@ -181,12 +189,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
             rtl::Abort();
         }
     auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
-                       QStringLiteral("   SET codigo_banco = :banco, "),
-                       QStringLiteral("       codigo_agencia = :agencia, "),
-                       QStringLiteral("       digito_agencia = :digito_agencia, "),
-                       QStringLiteral("       conta_corrente_fornecedor = :conta, "),
-                       QStringLiteral("       digito_conta_corrente = :digito_conta "),
-                       QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ")});
+                               QStringLiteral("   SET codigo_banco = :banco, "),
+                               QStringLiteral("       codigo_agencia = :agencia, "),
+                               QStringLiteral("       digito_agencia = :digito_agencia, "),
+                               QStringLiteral("       conta_corrente_fornecedor = :conta, "),
+                               QStringLiteral("       digito_conta_corrente = :digito_conta "),
+                               QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ")});
     numero(*q, "fornecedor", CodigoFornecedor());
     numero(*q, "banco", campo("codigo_banco_fornecedor"));
     numero(*q, "agencia", campo("codigo_agencia_fornecedor"));

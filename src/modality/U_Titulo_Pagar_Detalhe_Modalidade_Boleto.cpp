@@ -29,16 +29,20 @@ struct ControlesBoleto {
 };
 constexpr ControlesBoleto kControles[] = {
     {1, false, "edtCodBarBB", "rgTipoLayoutBB", "DBCtrlGrid3", "dbeCampoBoletoBB", "TabDupBancariaBB"},
-    {33, false, "edtCodBarSantander", "rgTipoLayoutSantander", "DBCtrlGrid6", "dbeCampoBoletoSantander", "TabDupBancariaSantander"},
-    {41, false, "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "DBCtrlGrid10", "edtBanrisulCampoCodBarraTT", "tabBanrisulTT"},
+    {33, false, "edtCodBarSantander", "rgTipoLayoutSantander", "DBCtrlGrid6", "dbeCampoBoletoSantander",
+     "TabDupBancariaSantander"},
+    {41, false, "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "DBCtrlGrid10", "edtBanrisulCampoCodBarraTT",
+     "tabBanrisulTT"},
     {237, false, "ed_Codigo_Barra", "rg_Linha_Barra", "DBCtrlGrid1", "dbeCampoBoletoBrd", "TabSheet_terceiro"},
     {237, true, "edtCodBarBradesco", "rgTipoLayoutBradesco", "DBCtrlGrid7", "DBEdit157", "TabDupBancariaBradesco"},
     {341, false, "edtCodBarItau", "rgTipoLayoutItau", "DBCtrlGrid5", "dbeCampoBoletoItau", "TabDupBancariaItau"},
     {356, false, "edtCodBarReal", "rgTipoLayoutReal", "DBCtrlGrid4", "dbeCampoBoletoReal", "TabDupBancariaReal"},
     {399, false, "edtCodBarHSBC", "rgTipoLayoutHSBC", "DBCtrlGrid2", "dbeCampoBoletoHSBC", "TabSheet2"},
     {409, false, "edtCodBarUnb", "rgTipoLayoutUnb", "dbCtrlGrdUnb", "dbeCampoBoletoUnb", "TabDupBancariaUnb"},
-    {422, false, "edtSafraCodBarraTT", "rgpSafraTipoLayout", "grdSafraCodigoBarras", "edtSafraCampoCodBarraTT", "tabSafraTitulo"},
-    {637, false, "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "DBCtrlGrid9", "edtSofisaCampoCodBarraTT", "tabSofisaTT"},
+    {422, false, "edtSafraCodBarraTT", "rgpSafraTipoLayout", "grdSafraCodigoBarras", "edtSafraCampoCodBarraTT",
+     "tabSafraTitulo"},
+    {637, false, "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "DBCtrlGrid9", "edtSofisaCampoCodBarraTT",
+     "tabSofisaTT"},
     {745, false, "edtCodBarCtb", "rgTipoLayoutCtb", "dbCtrlGrdCtb", "dbeCampoBoletouCtb", "TabDupBancariaCtb"},
     {756, false, "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "DBCtrlGrid8", "DBEdit184", "TbSDupBancariaSicoob"},
 };
@@ -49,11 +53,11 @@ constexpr ControlesBoleto kControles[] = {
 struct MembroCodBar {
     int banco;
     const char *edit;
-    const char *codigos;     // "13 19 28" compared whole; nullptr: see grupoCodigos
+    const char *codigos;      // "13 19 28" compared whole; nullptr: see grupoCodigos
     const char *grupoCodigos; // a code found in this text is checked
-    const char *bancoBoleto; // nullptr: none
+    const char *bancoBoleto;  // nullptr: none
     bool gravaCodigoBarra;
-    const char *limpa;       // the clear button; nullptr: none
+    const char *limpa; // the clear button; nullptr: none
 };
 constexpr MembroCodBar kFamilia[] = {
     {745, "edtCodBarCtb", "081", nullptr, nullptr, false, "SpeedButton20"},
@@ -76,12 +80,12 @@ struct RotuloDoGrupo {
     const char *grupo, *rotulo;
 };
 constexpr RotuloDoGrupo kRotulos[] = {
-    {"rgTipoLayoutCtb", "lblCodBarCtb"},           {"rgTipoLayoutItau", "lblCodBarItau"},
-    {"rgTipoLayoutBradesco", "Label230"},          {"rgTipoLayoutSantander", "lblCodBarSantander"},
-    {"RdGTipoLayoutSicoob", "Label296"},           {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"},
-    {"rgpSafraTipoLayout", "lblSafraCodBarras"},   {"rgpSofisaTipoLayout", "lblSofisaCodBarras"},
-    {"rgTipoLayoutBB", "lblCodBarBB"},             {"rgTipoLayoutReal", "lblCodBarReal"},
-    {"rgTipoLayoutUnb", "lblCodBarUnb"},           {"rgTipoLayoutHSBC", "Label20"},
+    {"rgTipoLayoutCtb", "lblCodBarCtb"},         {"rgTipoLayoutItau", "lblCodBarItau"},
+    {"rgTipoLayoutBradesco", "Label230"},        {"rgTipoLayoutSantander", "lblCodBarSantander"},
+    {"RdGTipoLayoutSicoob", "Label296"},         {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"},
+    {"rgpSafraTipoLayout", "lblSafraCodBarras"}, {"rgpSofisaTipoLayout", "lblSofisaCodBarras"},
+    {"rgTipoLayoutBB", "lblCodBarBB"},           {"rgTipoLayoutReal", "lblCodBarReal"},
+    {"rgTipoLayoutUnb", "lblCodBarUnb"},         {"rgTipoLayoutHSBC", "Label20"},
 };
 
 // Whether the code is one of the list's ("13 19 28"), compared whole.
@@ -201,10 +205,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
     for (; !campos.Eof(); campos.Next()) {
         const QString nome = campos.FieldByName(QStringLiteral("NOME_CAMPO")).AsString();
         const db::Field &coluna = MainTable->FieldByName(nome);
-        QString valor = numerico(coluna) && !coluna.IsNull() ? rtl::FormatFloat(QStringLiteral("0.##"), coluna.AsFloat())
-                                                             : coluna.AsString();
+        QString valor = numerico(coluna) && !coluna.IsNull()
+                            ? rtl::FormatFloat(QStringLiteral("0.##"), coluna.AsFloat())
+                            : coluna.AsString();
         if (valor.isEmpty()) valor = QStringLiteral(" ");
-        const QString linha = linhaDaGrade(SQL_Boleto, campos.FieldByName(QStringLiteral("DESCRICAO")).AsString(), valor, nome);
+        const QString linha =
+            linhaDaGrade(SQL_Boleto, campos.FieldByName(QStringLiteral("DESCRICAO")).AsString(), valor, nome);
         linhas << (linhas.isEmpty() ? linha : QStringLiteral(" UNION ALL ") + linha);
     }
     Q_Grid->SQL.Assign(linhas);
@@ -212,8 +218,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
-    if (!MainTable || !MainTable->IsEditOrInsert())
-        return;
+    if (!MainTable || !MainTable->IsEditOrInsert()) return;
     if (!Q_Grid->Active() || Q_Grid->IsEmpty()) return;
     const auto escreve = [this] {
         const QString nome = Q_Grid->FieldByName(QStringLiteral("NOME_CAMPO")).AsString();
@@ -221,7 +226,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
         db::Field &coluna = MainTable->FieldByName(nome);
         const QString valor = Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO")).AsString();
         // The blank the grid shows for an empty column leaves a number or date column empty.
-        if (coluna.DataType() != db::FieldType::String && coluna.DataType() != db::FieldType::Memo && valor.trimmed().isEmpty())
+        if (coluna.DataType() != db::FieldType::String && coluna.DataType() != db::FieldType::Memo &&
+            valor.trimmed().isEmpty())
             coluna.Clear();
         else
             coluna.SetAsString(valor);
@@ -244,9 +250,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
         auto campos = std::make_unique<db::Query>();
         campos->SetDatabaseName(QStringLiteral("Data_Base"));
         campos->SQL.Assign({QStringLiteral("select /*PRG #6018 */ *"), QStringLiteral("from kovra_fin.V_Config_Boleto"),
-                            QStringLiteral("where Id_Tipo_CodBar = :id_tipo_codbar"), QStringLiteral("and Tipo = :tipo"),
-                            QStringLiteral("order by Ordem")});
-        campos->ParamByName(QStringLiteral("id_tipo_codbar")).SetValue(MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsVariant());
+                            QStringLiteral("where Id_Tipo_CodBar = :id_tipo_codbar"),
+                            QStringLiteral("and Tipo = :tipo"), QStringLiteral("order by Ordem")});
+        campos->ParamByName(QStringLiteral("id_tipo_codbar"))
+            .SetValue(MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsVariant());
         campos->ParamByName(QStringLiteral("tipo")).SetAsInteger(grupo->ItemIndex());
         campos->Open();
         // Everything is read, resolved and computed before the row changes: a failure changes nothing.

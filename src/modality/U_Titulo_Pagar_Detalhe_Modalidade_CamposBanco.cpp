@@ -40,11 +40,12 @@ enum class SemBanco : std::uint8_t { Limpa, Nada, Zero, SemTexto };
 struct LinhaBancoFavorecido {
     const char *edit;
     SemBanco semBanco;
-    const char *naoEncontrado; // a bank not found: this error, the focus back and the silent abort; nullptr: an empty name
+    const char
+        *naoEncontrado; // a bank not found: this error, the focus back and the silent abort; nullptr: an empty name
     Erros erros;
-    bool painelDda = false;    // Panel14 shown for a bank other than 237
+    bool painelDda = false; // Panel14 shown for a bank other than 237
     DepoisDoCampo depois = nullptr;
-    bool soEditando = false;   // a row that is not being edited takes nothing
+    bool soEditando = false; // a row that is not being edited takes nothing
 };
 
 const char *const kBancoNaoEncontrado = "Banco não encontrado. Verifique!";
@@ -55,7 +56,8 @@ bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 // The payee bank that is the paying bank itself (Banco do Brasil) takes no clearing channel.
 void semCompensacaoNoBancoPagador(F &f) {
     const db::Field &banco = f.MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    if (!vazio(banco) && banco.AsFloat() == 1) f.MainTable->FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).SetAsString(QString());
+    if (!vazio(banco) && banco.AsFloat() == 1)
+        f.MainTable->FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).SetAsString(QString());
 }
 
 constexpr LinhaBancoFavorecido kBancosFavorecido[] = {
@@ -79,9 +81,9 @@ constexpr LinhaBancoFavorecido kBancosFavorecido[] = {
 // type's leave.
 struct LinhaBancoBoleto {
     const char *edit, *rotulo, *tipo; // tipo: the bar-code type edit, a row of kTiposCodBar
-    const char *naoEncontrado;        // the label left empty for a code: this error, the focus back and the silent abort
+    const char *naoEncontrado; // the label left empty for a code: this error, the focus back and the silent abort
     Erros erros;
-    bool tipoOutraVez = false;        // the type's leave runs once more after a default type was set
+    bool tipoOutraVez = false; // the type's leave runs once more after a default type was set
 };
 
 constexpr LinhaBancoBoleto kBancosBoleto[] = {
@@ -159,26 +161,33 @@ struct LinhaPesquisa {
     const char *botao, *edit; // edit: focused first; its leave runs after the choice
     Pesquisa tipo;
     const char *coluna;
-    bool texto;               // the choice written as text; else as it comes (a number)
+    bool texto; // the choice written as text; else as it comes (a number)
     Saida saida;
     const char *saidaDe = nullptr; // the leave of this edit instead, run only when it shows a value
 };
 
 constexpr LinhaPesquisa kPesquisas[] = {
-    {"psqBancoItau1", "dbeCodBancoFornItau", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
-    {"psqBancoCtb1", "dbeCodBancoFornCtb", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
-    {"psqBancoSantander1", "dbeCodBancoFornSantander", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
-    {"psqBancoBradesco", "dbeCodBancoFornBradesco", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
+    {"psqBancoItau1", "dbeCodBancoFornItau", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::SemSender},
+    {"psqBancoCtb1", "dbeCodBancoFornCtb", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::SemSender},
+    {"psqBancoSantander1", "dbeCodBancoFornSantander", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::SemSender},
+    {"psqBancoBradesco", "dbeCodBancoFornBradesco", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::SemSender},
     {"SpeedButton4", "DBEdit115", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
     {"SpeedButton2", "DBEdit19", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
-    {"SpeedButton3", "DBEdit26", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender, "DBEdit19"},
+    {"SpeedButton3", "DBEdit26", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender,
+     "DBEdit19"},
     {"B_Banco_Pagfor", "edBanco", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
     {"SpeedButton8", "DBEdit6", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
     {"SpeedButton10", "DBEdit13", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
     {"psqBancoItau", "dbtCodBancoFornItau", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
     {"psqBancoCtb", "dbtCodBancoFornCtb", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"psqBancoSantander", "dbtCodBancoFornSantander", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"psqBancoBradesco1", "dbtCodBancoFornBradesco", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
+    {"psqBancoSantander", "dbtCodBancoFornSantander", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false,
+     Saida::ComSender},
+    {"psqBancoBradesco1", "dbtCodBancoFornBradesco", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false,
+     Saida::ComSender},
     {"psqTipoCodBarBB", "dbtTipoCodBarBB", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
     {"psqTipoCodBar", "dbtTipoCodBar", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
     {"psqTipoCodBarHSBC", "dbtTipoCodBarHSBC", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
@@ -186,40 +195,52 @@ constexpr LinhaPesquisa kPesquisas[] = {
     {"psqTipoCodBarUnb", "dbtTipoCodBarUnb", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
     {"psqTipoCodBarCtb", "dbtTipoCodBarCtb", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
     {"psqTipoCodBarItau", "dbtTipoCodBarItau", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
-    {"psqTipoCodBarSantander", "dbtTipoCodBarSantander", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
-    {"psqTipoCodBarbradesco", "dbtTipoCodBarBradesco", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
-    {"psqCodigoPagamentoItau", "dbtCodigoPagamentoItau", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false, Saida::ComSender},
-    {"psqCodigoPagamentoBradesco", "dbtCodigoPagamentoBradesco", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false,
+    {"psqTipoCodBarSantander", "dbtTipoCodBarSantander", Pesquisa::TipoCodBar, "id_tipo_codbar", false,
      Saida::ComSender},
-    {"btnBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS",
+    {"psqTipoCodBarbradesco", "dbtTipoCodBarBradesco", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
+    {"psqCodigoPagamentoItau", "dbtCodigoPagamentoItau", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false,
+     Saida::ComSender},
+    {"psqCodigoPagamentoBradesco", "dbtCodigoPagamentoBradesco", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS",
      false, Saida::ComSender},
+    {"btnBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento", Pesquisa::CodigoPagamento,
+     "CODIGO_PARAMETRO_PAG_INSS", false, Saida::ComSender},
     {"SpeedButton9", "DBEdit11", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false, Saida::ComSender},
     {"psqFilialCitiBank", "dbeFilialCitiBank", Pesquisa::FilialCitiBank, "CODIGO_FILIAL", true, Saida::Nenhuma},
     {"psqCodPagGPSUnb", "dbeCodReceitaUnb", Pesquisa::ReceitaUnb, "CODIGO_RECEITA_TRIBUTO", true, Saida::Nenhuma},
-    {"btnBanrisulBancoFornecedor", "edtBanrisulBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+    {"btnBanrisulBancoFornecedor", "edtBanrisulBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR",
+     false, Saida::ComSender},
+    {"btnBanrisulBancoTT", "edtBanrisulBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false,
      Saida::ComSender},
-    {"btnBanrisulBancoTT", "edtBanrisulBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"btnBanrisulTipoCodigoBarra", "edtBanrisulTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
+    {"btnBanrisulTipoCodigoBarra", "edtBanrisulTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false,
+     Saida::ComSender},
     {"btnSafraBancoFornecedor", "edtSafraBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
      Saida::ComSender},
-    {"btnSafraBancoTT", "edtSafraBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"btnSafraTipoCodigoBarra", "edtSafraTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
-    {"btnSofisaBancoFornecedor", "edtSofisaBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+    {"btnSafraBancoTT", "edtSafraBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false,
      Saida::ComSender},
-    {"btnSofisaBancoTT", "edtSofisaBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"btnSofisaTipoCodigoBarra", "edtSofisaTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
-    {"btnSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false,
+    {"btnSafraTipoCodigoBarra", "edtSafraTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false,
      Saida::ComSender},
-    {"SpBBancoFornSicoob", "DBEdtCodBancoFornSicoob", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"SpBTipoCodigoBarraSicoob", "DBEdTipoCodBarSicoob", Pesquisa::TipoCodBar, "id_tipo_codbar", false, Saida::ComSender},
-    {"SpBCodigoPagamentoSicoob", "Edt_CodigoPagamentoSicoob", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", false,
+    {"btnSofisaBancoFornecedor", "edtSofisaBancoFornecedor", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR",
+     false, Saida::ComSender},
+    {"btnSofisaBancoTT", "edtSofisaBancoFornecedorTT", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false,
      Saida::ComSender},
+    {"btnSofisaTipoCodigoBarra", "edtSofisaTipoCodBarraTT", Pesquisa::TipoCodBar, "id_tipo_codbar", false,
+     Saida::ComSender},
+    {"btnSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento", Pesquisa::CodigoPagamento,
+     "CODIGO_PARAMETRO_PAG_INSS", false, Saida::ComSender},
+    {"SpBBancoFornSicoob", "DBEdtCodBancoFornSicoob", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false,
+     Saida::ComSender},
+    {"SpBTipoCodigoBarraSicoob", "DBEdTipoCodBarSicoob", Pesquisa::TipoCodBar, "id_tipo_codbar", false,
+     Saida::ComSender},
+    {"SpBCodigoPagamentoSicoob", "Edt_CodigoPagamentoSicoob", Pesquisa::CodigoPagamento, "CODIGO_PARAMETRO_PAG_INSS",
+     false, Saida::ComSender},
     {"SpeedButton29", "DBEdit156", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::ComSender},
     {"psqBancoBB", "dbtCodBancoFornBB", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
     {"psqBancoBB1", "dbeCodBancoForn", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
-    {"psqBancoReal1", "dbeCodBancoFornReal", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
+    {"psqBancoReal1", "dbeCodBancoFornReal", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::SemSender},
     {"psqBancoReal", "dbtCodBancoFornReal", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
-    {"psqBancoUnb1", "dbeCodBancoFornUnb", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false, Saida::SemSender},
+    {"psqBancoUnb1", "dbeCodBancoFornUnb", Pesquisa::BancoFavorecido, "CODIGO_BANCO_FORNECEDOR", false,
+     Saida::SemSender},
     {"psqBancoUnb", "dbtCodBancoFornUnb", Pesquisa::BancoBoleto, "codigo_banco_fornecedor", false, Saida::ComSender},
     {"psqTipoDocUnb", "dbeTipoDocUnb", Pesquisa::TipoDocUnb, "TIPO_DOCUMENTO", true, Saida::Nenhuma},
 };
@@ -303,7 +324,9 @@ void legenda(F &f, const char *nome, const QString &texto) {
 QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
 // A bank code as the integer the SQL takes, whatever the field's type or format.
-QString codigoInteiro(const db::Field &c) { return QString::number(static_cast<qlonglong>(c.IsNull() ? 0 : c.AsFloat())); }
+QString codigoInteiro(const db::Field &c) {
+    return QString::number(static_cast<qlonglong>(c.IsNull() ? 0 : c.AsFloat()));
+}
 
 // Runs a look-up; with Erros::Ignorados a failure gives false and leaves everything as it was.
 template <class Faz> bool consulta(Erros erros, Faz &&faz) {
@@ -322,8 +345,8 @@ template <class Faz> bool consulta(Erros erros, Faz &&faz) {
 }
 
 QVariant nomeDoBanco(const db::Field &banco) {
-    return foundation::BuscarValor(QStringLiteral("Kovra_Fin.Banco"), QStringLiteral("Nome"), QStringLiteral("Codigo_Banco"),
-                                   QString(), banco.AsVariant());
+    return foundation::BuscarValor(QStringLiteral("Kovra_Fin.Banco"), QStringLiteral("Nome"),
+                                   QStringLiteral("Codigo_Banco"), QString(), banco.AsVariant());
 }
 
 // The search form's lines for a kind of search.
@@ -333,8 +356,8 @@ QStringList linhasDaPesquisa(F &f, Pesquisa tipo) {
         return {QStringLiteral("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\""),
                 QStringLiteral("FROM KOVRA_FIN.BANCO WHERE "), QStringLiteral("Nome Like :WordSearch")};
     case Pesquisa::BancoBoleto:
-        return {QStringLiteral("SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\""), QStringLiteral("  FROM Kovra_Fin.Banco"),
-                QStringLiteral(" WHERE Nome like :wordsearch ")};
+        return {QStringLiteral("SELECT /*PRG #6018 */ Nome \"Nome\", Codigo_Banco \"Código\""),
+                QStringLiteral("  FROM Kovra_Fin.Banco"), QStringLiteral(" WHERE Nome like :wordsearch ")};
     case Pesquisa::TipoCodBar:
         return {QStringLiteral("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
                 QStringLiteral("  FROM Kovra_Fin.tipo_codbar"),
@@ -343,10 +366,13 @@ QStringList linhasDaPesquisa(F &f, Pesquisa tipo) {
                 QStringLiteral("   AND descricao    like :wordsearch ")};
     case Pesquisa::CodigoPagamento:
         return {QStringLiteral("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao, 1, 250) \"Descrição\""),
-                QStringLiteral("FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS WHERE "), QStringLiteral("descricao Like :WordSearch")};
-    case Pesquisa::FilialCitiBank: return f.SQL_FilialCitiBank.split(u'\n');
+                QStringLiteral("FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS WHERE "),
+                QStringLiteral("descricao Like :WordSearch")};
+    case Pesquisa::FilialCitiBank:
+        return f.SQL_FilialCitiBank.split(u'\n');
     case Pesquisa::ReceitaUnb:
-    case Pesquisa::TipoDocUnb: return f.SQL_TipoDocUnb.split(u'\n');
+    case Pesquisa::TipoDocUnb:
+        return f.SQL_TipoDocUnb.split(u'\n');
     }
     return {};
 }
@@ -355,9 +381,12 @@ int colunaDaPesquisa(Pesquisa tipo) {
     switch (tipo) {
     case Pesquisa::BancoFavorecido:
     case Pesquisa::BancoBoleto:
-    case Pesquisa::TipoCodBar: return 2;
-    case Pesquisa::TipoDocUnb: return 3; // "Tipo documento"
-    default: return 1;
+    case Pesquisa::TipoCodBar:
+        return 2;
+    case Pesquisa::TipoDocUnb:
+        return 3; // "Tipo documento"
+    default:
+        return 1;
     }
 }
 
@@ -370,9 +399,9 @@ static void saiDo(F &f, const char *edit, ui::TObject *Sender) {
 
 double TF_Titulo_Pagar_Detalhe_Modalidade::BuscaTipoCodBarPadrao(double CodigoBanco) {
     std::unique_ptr<db::Query> q;
-    foundation::AbrirConsulta(q, QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = ") +
-                                            QString::number(static_cast<qlonglong>(CodigoBanco)) +
-                                            QStringLiteral(" AND CODIGO_BARRA_PADRAO = 1"));
+    foundation::AbrirConsulta(
+        q, QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = ") +
+               QString::number(static_cast<qlonglong>(CodigoBanco)) + QStringLiteral(" AND CODIGO_BARRA_PADRAO = 1"));
     return q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat();
 }
 
@@ -390,8 +419,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoExit(const char *edit, u
         if (l->semBanco == SemBanco::Limpa) nome.Clear();
     } else {
         consulta(l->erros, [&] {
-            const QVariant achado = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
-                                                            QStringLiteral("CODIGO_BANCO"), QString(), banco.AsVariant());
+            const QVariant achado =
+                foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
+                                        QStringLiteral("CODIGO_BANCO"), QString(), banco.AsVariant());
             nome.SetAsString(texto(achado));
             if (achado.isNull() && l->naoEncontrado) {
                 ui::MessageDlg(QString::fromUtf8(l->naoEncontrado), ui::TMsgDlgType::mtError, ui::mbOK);
@@ -449,7 +479,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const char *edit, ui::TO
     consulta(l->erros, [&] {
         const QVariant descricao = foundation::BuscarValor(
             QStringLiteral("Kovra_Fin.Tipo_CodBar"), QStringLiteral("descricao"), QStringLiteral("Id_Tipo_CodBar"),
-            QStringLiteral("Codigo_Banco = ") + codigoInteiro(banco), MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsVariant());
+            QStringLiteral("Codigo_Banco = ") + codigoInteiro(banco),
+            MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsVariant());
         legenda(*this, l->rotulo, texto(descricao));
     });
     CarregaCamposBoleto();
@@ -474,8 +505,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(const char *edit, u
         // Two look-ups by the code; a code not found, or any failure, leaves both columns as they were.
         try {
             const auto busca = [&](const char *coluna) {
-                return foundation::BuscarValor(QStringLiteral("KOVRA_RH.PARAMETRO_PAGAMENTO_INSS"), QLatin1String(coluna),
-                                               QStringLiteral("CODIGO"), QString(), numero);
+                return foundation::BuscarValor(QStringLiteral("KOVRA_RH.PARAMETRO_PAGAMENTO_INSS"),
+                                               QLatin1String(coluna), QStringLiteral("CODIGO"), QString(), numero);
             };
             const QVariant d = busca("DESCRICAO"), i = busca("ID_PARAMETRO_PAGAMENTO_INSS");
             if (d.isNull() || i.isNull()) return;
@@ -510,7 +541,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(const char *edit, u
         falhou = true; // a database error of the look-up is passed over
     }
     if (achou || falhou) return;
-    ui::MessageDlg(QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"), ui::TMsgDlgType::mtError, ui::mbOK);
+    ui::MessageDlg(QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"), ui::TMsgDlgType::mtError,
+                   ui::mbOK);
     id.Clear();
     descricao.Clear();
 }
@@ -531,12 +563,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCampoClick(ui::TObject *Sender)
     pesquisa.Query->SQL.Clear();
     for (const QString &linha : linhasDaPesquisa(*this, l->tipo)) pesquisa.Query->SQL.Add(linha);
     pesquisa.ResultField = colunaDaPesquisa(l->tipo);
-    pesquisa.WordSearch = l->tipo != Pesquisa::FilialCitiBank && l->tipo != Pesquisa::ReceitaUnb && l->tipo != Pesquisa::TipoDocUnb;
+    pesquisa.WordSearch =
+        l->tipo != Pesquisa::FilialCitiBank && l->tipo != Pesquisa::ReceitaUnb && l->tipo != Pesquisa::TipoDocUnb;
     const QVariant escolha = pesquisa.Open();
     if (escolha.isNull()) return;
     db::Field &coluna = MainTable->FieldByName(QLatin1String(l->coluna));
-    if (l->texto) coluna.SetAsString(escolha.toString());
-    else coluna.SetValue(escolha);
+    if (l->texto)
+        coluna.SetAsString(escolha.toString());
+    else
+        coluna.SetValue(escolha);
     if (l->saidaDe) {
         auto *outro = Componente<ui::TCustomEdit>(*this, l->saidaDe);
         if (outro && !outro->Text().isEmpty()) saiDo(*this, l->saidaDe, Sender);
@@ -554,11 +589,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CampoCodigoKeyDown(ui::TObject *Sender,
         if (!botao) return;
         bool vale = true;
         switch (l.condicao) {
-        case CondicaoF3::Sempre: break;
-        case CondicaoF3::EditHabilitado: vale = edit && edit->Enabled(); break;
-        case CondicaoF3::BotaoHabilitado: vale = botao->Enabled(); break;
-        case CondicaoF3::BotaoVisivel: vale = botao->Visible(); break;
-        case CondicaoF3::BotaoHabilitadoVisivel: vale = botao->Enabled() && botao->Visible(); break;
+        case CondicaoF3::Sempre:
+            break;
+        case CondicaoF3::EditHabilitado:
+            vale = edit && edit->Enabled();
+            break;
+        case CondicaoF3::BotaoHabilitado:
+            vale = botao->Enabled();
+            break;
+        case CondicaoF3::BotaoVisivel:
+            vale = botao->Visible();
+            break;
+        case CondicaoF3::BotaoHabilitadoVisivel:
+            vale = botao->Enabled() && botao->Visible();
+            break;
         }
         if (vale) botao->Click();
         return;
@@ -567,20 +611,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CampoCodigoKeyDown(ui::TObject *Sender,
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosCamposBanco() {
     for (const LinhaBancoFavorecido &l : kBancosFavorecido)
-        if (ui::Control *c = controle(*this, l.edit)) c->OnExit = [this, e = l.edit](ui::TObject *s) { BancoFavorecidoExit(e, s); };
+        if (ui::Control *c = controle(*this, l.edit))
+            c->OnExit = [this, e = l.edit](ui::TObject *s) { BancoFavorecidoExit(e, s); };
     for (const LinhaBancoBoleto &l : kBancosBoleto)
-        if (ui::Control *c = controle(*this, l.edit)) c->OnExit = [this, e = l.edit](ui::TObject *s) { BancoBoletoExit(e, s); };
+        if (ui::Control *c = controle(*this, l.edit))
+            c->OnExit = [this, e = l.edit](ui::TObject *s) { BancoBoletoExit(e, s); };
     for (const LinhaTipoCodBar &l : kTiposCodBar)
-        if (ui::Control *c = controle(*this, l.edit)) c->OnExit = [this, e = l.edit](ui::TObject *s) { TipoCodBarExit(e, s); };
+        if (ui::Control *c = controle(*this, l.edit))
+            c->OnExit = [this, e = l.edit](ui::TObject *s) { TipoCodBarExit(e, s); };
     for (const LinhaCodigoPagamento &l : kCodigosPagamento)
-        if (ui::Control *c = controle(*this, l.edit)) c->OnExit = [this, e = l.edit](ui::TObject *s) { CodigoPagamentoExit(e, s); };
+        if (ui::Control *c = controle(*this, l.edit))
+            c->OnExit = [this, e = l.edit](ui::TObject *s) { CodigoPagamentoExit(e, s); };
     for (const LinhaPesquisa &l : kPesquisas)
         if (ui::Control *c = controle(*this, l.botao)) c->OnClick = [this](ui::TObject *s) { PesquisaCampoClick(s); };
     for (const LinhaF3 &l : kF3)
         if (ui::Control *c = controle(*this, l.edit))
             c->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { CampoCodigoKeyDown(s, k, sh); };
-    if (ui::Control *c = controle(*this, "dbeFilialCitiBank")) c->OnExit = [this](ui::TObject *s) { dbeFilialCitiBankExit(s); };
-    if (ui::Control *c = controle(*this, "cxDBRadioGroup10")) c->OnExit = [this](ui::TObject *s) { cxDBRadioGroup10Exit(s); };
+    if (ui::Control *c = controle(*this, "dbeFilialCitiBank"))
+        c->OnExit = [this](ui::TObject *s) { dbeFilialCitiBankExit(s); };
+    if (ui::Control *c = controle(*this, "cxDBRadioGroup10"))
+        c->OnExit = [this](ui::TObject *s) { cxDBRadioGroup10Exit(s); };
 }
 
 std::vector<LigacaoCampo> LigacoesCamposBanco() {
@@ -605,8 +655,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(ui::TObject *Sender) { Ban
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(ui::TObject *Sender) { BancoFavorecidoExit("DBEdit19", Sender); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(ui::TObject *Sender) { BancoFavorecidoExit("DBEdit6", Sender); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(ui::TObject *Sender) { CodigoPagamentoExit("DBEdit11", Sender); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbeCodBancoFornExit(ui::TObject *Sender) { BancoFavorecidoExit("dbeCodBancoForn", Sender); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit156Exit(ui::TObject *Sender) { BancoFavorecidoExit("DBEdit156", Sender); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeCodBancoFornExit(ui::TObject *Sender) {
+    BancoFavorecidoExit("dbeCodBancoForn", Sender);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit156Exit(ui::TObject *Sender) {
+    BancoFavorecidoExit("DBEdit156", Sender);
+}
 void TF_Titulo_Pagar_Detalhe_Modalidade::edtBanrisulBancoFornecedorExit(ui::TObject *Sender) {
     BancoFavorecidoExit("edtBanrisulBancoFornecedor", Sender);
 }

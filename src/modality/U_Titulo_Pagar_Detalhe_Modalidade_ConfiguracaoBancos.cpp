@@ -30,9 +30,7 @@ QStringList nomes(const char *lista) {
 bool naLista(const QString &modalidade, const char *lista) { return NoGrupo(modalidade, QString::fromUtf8(lista)); }
 
 db::Field &campo(F &f, const char *nome) { return f.MainTable->FieldByName(QLatin1String(nome)); }
-bool escrevendo(const db::DataSet &d) {
-    return d.IsEditOrInsert();
-}
+bool escrevendo(const db::DataSet &d) { return d.IsEditOrInsert(); }
 bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 void limpa(F &f, const char *colunas) {
     for (const QString &c : nomes(colunas)) f.MainTable->FieldByName(c).Clear();
@@ -49,12 +47,16 @@ int itemEscolhido(ui::Control *c) {
     return -1;
 }
 void escolheItem(ui::Control *c, int item) {
-    if (auto *g = dynamic_cast<ui::TCustomRadioGroup *>(c)) g->SetItemIndex(item);
-    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(c)) x->SetItemIndex(item);
+    if (auto *g = dynamic_cast<ui::TCustomRadioGroup *>(c))
+        g->SetItemIndex(item);
+    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(c))
+        x->SetItemIndex(item);
 }
 void tamanho(ui::Control *c, int maximo) {
-    if (auto *e = dynamic_cast<ui::TCustomEdit *>(c)) e->SetMaxLength(maximo);
-    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(c)) x->SetMaxLength(maximo);
+    if (auto *e = dynamic_cast<ui::TCustomEdit *>(c))
+        e->SetMaxLength(maximo);
+    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(c))
+        x->SetMaxLength(maximo);
 }
 
 // CODIGO_COMPENSACAO written (an empty text clears it) when the row's state allows it.
@@ -63,18 +65,22 @@ void compensacao(F &f, const char *valor, EstadoLinha estado) {
     const bool pode = estado == EstadoLinha::SoEdicao ? linha.State() == db::DataSetState::Edit : escrevendo(linha);
     if (!pode) return;
     db::Field &c = linha.FieldByName(QStringLiteral("CODIGO_COMPENSACAO"));
-    if (valor && *valor) c.SetAsString(QLatin1String(valor));
-    else c.Clear();
+    if (valor && *valor)
+        c.SetAsString(QLatin1String(valor));
+    else
+        c.Clear();
 }
 
 bool condicao(F &f, const EfeitoTela &e, ui::Control *c) {
     switch (e.condicao) {
-    case Condicao::Sempre: return true;
+    case Condicao::Sempre:
+        return true;
     case Condicao::ComBancoFavorecido: {
         const db::Field &banco = campo(f, "CODIGO_BANCO_FORNECEDOR");
         return !banco.IsNull() && banco.AsFloat() > 0;
     }
-    case Condicao::ComTexto: return c && !texto(c).trimmed().isEmpty();
+    case Condicao::ComTexto:
+        return c && !texto(c).trimmed().isEmpty();
     }
     return false;
 }
@@ -87,12 +93,24 @@ void aplica(F &f, const EfeitoTela &e, const QString &modalidade) {
         ui::Control *c = controle(f, nome);
         if (!c || !condicao(f, e, c)) continue;
         switch (e.acao) {
-        case AcaoTela::Habilita: c->SetEnabled(e.sim); break;
-        case AcaoTela::Mostra: c->SetVisible(e.sim); break;
-        case AcaoTela::Edicao: foundation::HabilitarEdicaoControle(c, e.sim); break;
-        case AcaoTela::Legenda: c->SetCaption(QString::fromUtf8(e.texto)); break;
-        case AcaoTela::Tamanho: tamanho(c, e.numero); break;
-        case AcaoTela::Item: escolheItem(c, e.numero); break;
+        case AcaoTela::Habilita:
+            c->SetEnabled(e.sim);
+            break;
+        case AcaoTela::Mostra:
+            c->SetVisible(e.sim);
+            break;
+        case AcaoTela::Edicao:
+            foundation::HabilitarEdicaoControle(c, e.sim);
+            break;
+        case AcaoTela::Legenda:
+            c->SetCaption(QString::fromUtf8(e.texto));
+            break;
+        case AcaoTela::Tamanho:
+            tamanho(c, e.numero);
+            break;
+        case AcaoTela::Item:
+            escolheItem(c, e.numero);
+            break;
         case AcaoTela::ItemSeNenhum:
             if (itemEscolhido(c) < 0) escolheItem(c, e.numero);
             break;
@@ -100,7 +118,8 @@ void aplica(F &f, const EfeitoTela &e, const QString &modalidade) {
             if (c->OnExit) c->OnExit(c);
             break;
         case AcaoTela::Compensacao:
-        case AcaoTela::Rotina: break;
+        case AcaoTela::Rotina:
+            break;
         }
     }
 }
@@ -153,7 +172,8 @@ void configuraCampos(F &f, int banco) {
         if (g.habilitaCompensacao && grupoCompensacao) grupoCompensacao->SetEnabled(true);
         limpa(f, g.limpa);
         if (g.esvaziaCodBarra)
-            if (auto *e = dynamic_cast<ui::TCustomEdit *>(controle(f, QLatin1String(b.editCodBarra)))) e->SetText(QString());
+            if (auto *e = dynamic_cast<ui::TCustomEdit *>(controle(f, QLatin1String(b.editCodBarra))))
+                e->SetText(QString());
         if (g.listaConta && !f.V_ModalidadePagamento.isEmpty() && !naLista(f.V_ModalidadePagamento, g.listaConta)) {
             campo(f, "ID_TIPO_CODBAR").Clear();
             rotulosEmBranco(f, b);
@@ -169,7 +189,8 @@ void configuraCampos(F &f, int banco) {
         if (g.listaCompensacao) {
             if (naLista(modalidade, g.listaCompensacao)) {
                 if (grupoCompensacao) grupoCompensacao->SetEnabled(false);
-                campo(f, "CODIGO_COMPENSACAO").SetAsString(modalidade == QLatin1String("03") ? QStringLiteral("700") : QStringLiteral("018"));
+                campo(f, "CODIGO_COMPENSACAO")
+                    .SetAsString(modalidade == QLatin1String("03") ? QStringLiteral("700") : QStringLiteral("018"));
             } else {
                 campo(f, "CODIGO_COMPENSACAO").Clear();
             }
@@ -211,8 +232,9 @@ void PixBanrisul(F &f, const char *) {
     for (const char *coluna : {"CHAVE_PIX", "TIPO_CHAVE"}) {
         db::Field &c = campo(f, coluna);
         if (!vazio(c)) continue;
-        const QVariant v = foundation::BuscarValor(QStringLiteral("KOVRA_MAT.Fornecedor"), QLatin1String(coluna),
-                                                   QStringLiteral("Codigo_Fornecedor"), QString(), f.CodigoFornecedor());
+        const QVariant v =
+            foundation::BuscarValor(QStringLiteral("KOVRA_MAT.Fornecedor"), QLatin1String(coluna),
+                                    QStringLiteral("Codigo_Fornecedor"), QString(), f.CodigoFornecedor());
         c.SetAsString(v.isNull() ? QString() : v.toString());
     }
     Clique(f, "ckb_Banrisul_tipo_chave_pix");

@@ -30,31 +30,66 @@ struct FolhaContasTributos {
     const char *limpaCodigo, *limpaBlocos; // the clear buttons; nullptr: none
 };
 constexpr FolhaContasTributos kFolhas[] = {
-    {33, "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtCodBarraSantanderCtaTriComCodigoBarra",
+    {33,
+     "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+     "edtCodBarraSantanderCtaTriComCodigoBarra",
      {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
       "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
-     "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra", true, Foco::Bloco,
-     Foco::Bloco, "SpeedButton24", "SpeedButton28"},
-    {41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+     "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+     "edtValorSantanderCtaTriComCodigoBarra",
+     true,
+     Foco::Bloco,
+     Foco::Bloco,
+     "SpeedButton24",
+     "SpeedButton28"},
+    {41,
+     "RdGTipoLayoutTributosBanrisul",
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra",
      {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
       "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
-     "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", false, Foco::CodigoBarra,
-     Foco::Bloco1, "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
-    {237, "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtCodBarraBradescoCtaTriComCodigoBarra",
+     "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+     "edtValorBanrisulCtaTriComCodigoBarra",
+     false,
+     Foco::CodigoBarra,
+     Foco::Bloco1,
+     "SpeedButton39",
+     "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+    {237,
+     "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+     "edtCodBarraBradescoCtaTriComCodigoBarra",
      {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
       "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
-     "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra", false, Foco::Bloco, Foco::Bloco,
-     "SpeedButton27", "SpeedButton13"},
-    {637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+     "edtDataVencimentoCtaTriComCodigoBarra",
+     "edtValorCtaTriComCodigoBarra",
+     false,
+     Foco::Bloco,
+     Foco::Bloco,
+     "SpeedButton27",
+     "SpeedButton13"},
+    {637,
+     "RdGTipoLayoutTributosSofisa",
+     "EdtCodBarraSofisaCtaTriComCodigoBarra",
      {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
       "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
-     "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", false, Foco::CodigoBarra,
-     Foco::Bloco1, "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
-    {756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+     "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+     "edtValorSofisaCtaTriComCodigoBarra",
+     false,
+     Foco::CodigoBarra,
+     Foco::Bloco1,
+     "btnCodBarraSofisaCtaTriComCodigoBarra",
+     "btnSofisaCodBrrasLimpaLinhaDigitavel"},
+    {756,
+     "RdGTipoLayoutTributosSicoob",
+     "EdtCodBarraSicoobCtaTriComCodigoBarra",
      {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
       "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
-     "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", false, Foco::Bloco,
-     Foco::Bloco, "SpeedButton30", "SpeedButton32"},
+     "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+     "edtValorSicoobCtaTriComCodigoBarra",
+     false,
+     Foco::Bloco,
+     Foco::Bloco,
+     "SpeedButton30",
+     "SpeedButton32"},
 };
 
 void somenteLeitura(ui::Component *c, bool leitura) {
@@ -104,8 +139,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLayoutContasTributos(const QSt
         const bool codigo = TipoLayout == QLatin1String("B");
         somenteLeitura(FindComponent(QLatin1String(folha.codigo)), !codigo);
         for (const char *bloco : folha.blocos) somenteLeitura(FindComponent(QLatin1String(bloco)), codigo);
-        somenteLeitura(FindComponent(QLatin1String(folha.vencimento)),
-                       CodBarPossuiVencimento(MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString()));
+        somenteLeitura(
+            FindComponent(QLatin1String(folha.vencimento)),
+            CodBarPossuiVencimento(MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString()));
         somenteLeitura(FindComponent(QLatin1String(folha.valor)), true);
     }
 }
@@ -189,8 +225,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ContasTributosBlocoExit(ui::TObject *Se
         ContasTributosCodBarExit(FindComponent(QLatin1String(folha->codigo)));
     } catch (...) {
         // The bar code's check refused it: the row keeps the code it had.
-        if (antes.isNull()) codigoBarra.Clear();
-        else codigoBarra.SetAsVariant(antes);
+        if (antes.isNull())
+            codigoBarra.Clear();
+        else
+            codigoBarra.SetAsVariant(antes);
         throw;
     }
 }

@@ -20,7 +20,9 @@ namespace {
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 
-ui::Control *controle(F &f, const char *nome) { return dynamic_cast<ui::Control *>(f.FindComponent(QLatin1String(nome))); }
+ui::Control *controle(F &f, const char *nome) {
+    return dynamic_cast<ui::Control *>(f.FindComponent(QLatin1String(nome)));
+}
 ui::TTabSheet *aba(F &f, const char *nome) { return Componente<ui::TTabSheet>(f, nome); }
 void visivel(F &f, const char *nome, bool sim) {
     if (ui::Control *c = controle(f, nome)) c->SetVisible(sim);
@@ -38,9 +40,7 @@ void cadaUm(const char *lista, const std::function<void(const char *)> &faz) {
     for (const QString &n : CodigosDaLista(lista)) faz(n.toLatin1().constData());
 }
 
-bool emEdicao(const db::DataSet &d) {
-    return d.IsEditOrInsert();
-}
+bool emEdicao(const db::DataSet &d) { return d.IsEditOrInsert(); }
 bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 
 // Only tab `nome` of the page: its TabVisible set, every other tab's cleared; the active page too.
@@ -77,8 +77,10 @@ void aplicaLinha(F &f, const DespachoBanco &d, const LinhaDespacho &l, const QSt
         aba(f, l.aba)->SetCaption(legenda);
     }
     if (linha.State() == db::DataSetState::Insert)
-        for (const EscritaDespacho &e : l.escritas) linha.FieldByName(QLatin1String(e.coluna)).SetAsString(QLatin1String(e.valor));
-    if (l.finalidade && emEdicao(linha)) linha.FieldByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(QLatin1String(l.finalidade));
+        for (const EscritaDespacho &e : l.escritas)
+            linha.FieldByName(QLatin1String(e.coluna)).SetAsString(QLatin1String(e.valor));
+    if (l.finalidade && emEdicao(linha))
+        linha.FieldByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(QLatin1String(l.finalidade));
     if (l.codigoBarras) f.ConfiguraLayoutContasTributos(QStringLiteral("B"));
     if (l.carregaBoleto) f.CarregaCamposBoleto();
     if (l.rotina) l.rotina(f, codigo);
@@ -100,8 +102,10 @@ void aplicaTabela(F &f, const DespachoBanco &d, const QString &codigo) {
     if (escolhida) aplicaLinha(f, d, *escolhida, codigo, mostraObs);
     for (const RegraDespacho &r : d.regras) {
         const bool vale = CodigoNaLista(codigo, r.codigos) != r.exceto;
-        if (r.propriedade == Propriedade::Visible) visivel(f, r.controle, vale);
-        else habilitado(f, r.controle, vale);
+        if (r.propriedade == Propriedade::Visible)
+            visivel(f, r.controle, vale);
+        else
+            habilitado(f, r.controle, vale);
     }
     for (const ItemDespacho &i : d.itens) {
         const bool vale = CodigoNaLista(codigo, i.codigos) != i.exceto;
@@ -150,10 +154,12 @@ void fgts(F &f, const char *pagina, const char *boleto, const char *tributo, con
     db::DataSet &linha = *f.MainTable;
     const db::Field &flag = linha.FieldByName(QStringLiteral("PAGAMENTO_FGTS"));
     const bool pagaFgts = !flag.IsNull() && flag.AsFloat() == 1;
-    for (const char *t : d.tabs) aba(f, t)->SetTabVisible(std::strcmp(t, boleto) == 0 || (pagaFgts && std::strcmp(t, tributo) == 0));
+    for (const char *t : d.tabs)
+        aba(f, t)->SetTabVisible(std::strcmp(t, boleto) == 0 || (pagaFgts && std::strcmp(t, tributo) == 0));
     Componente<ui::TPageControl>(f, d.abas)->SetActivePage(aba(f, boleto));
     cadaUm(d.paineisTributo, [&](const char *p) { visivel(f, p, pagaFgts && std::strcmp(p, painelFgts) == 0); });
-    if (!pagaFgts && emEdicao(linha)) linha.FieldByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(QStringLiteral("98"));
+    if (!pagaFgts && emEdicao(linha))
+        linha.FieldByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(QStringLiteral("98"));
 }
 } // namespace
 
@@ -183,10 +189,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     const int banco = campoBanco.IsNull() ? 0 : int(campoBanco.AsFloat());
     const QString codigo = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
     switch (banco) {
-    case 41: ConfiguraTelaBanrisul(); ConfiguraCamposBanrisul(); break;
-    case 422: ConfiguraTelaSafra(); ConfiguraCamposSafra(); break;
-    case 637: ConfiguraTelaSofisa(); ConfiguraCamposSofisa(); break;
-    case 756: ConfiguraTelaSicoob(); ConfiguraCamposSicoob(); break;
+    case 41:
+        ConfiguraTelaBanrisul();
+        ConfiguraCamposBanrisul();
+        break;
+    case 422:
+        ConfiguraTelaSafra();
+        ConfiguraCamposSafra();
+        break;
+    case 637:
+        ConfiguraTelaSofisa();
+        ConfiguraCamposSofisa();
+        break;
+    case 756:
+        ConfiguraTelaSicoob();
+        ConfiguraCamposSicoob();
+        break;
     default:
         if (const DespachoBanco *d = DespachoDoBanco(banco, leiaute_pagfor)) aplicaTabela(*this, *d, codigo);
     }
@@ -214,8 +232,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasComuns(int banco) {
     const bool editando = emEdicao(linha);
     // 1. The payee's name from the supplier.
     if (inserindo && vazio(campo("RAZAO_SOCIAL_FAVORECIDO")) &&
-        algum({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander", "pnlFavorecidoUnb",
-               "pnlFavorecidoCtb", "PnlFavorecidoSicoob", "TabBradesco", "TabBradescoCNAB240", "TabHSBC"}))
+        algum({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander",
+               "pnlFavorecidoUnb", "pnlFavorecidoCtb", "PnlFavorecidoSicoob", "TabBradesco", "TabBradescoCNAB240",
+               "TabHSBC"}))
         campo("RAZAO_SOCIAL_FAVORECIDO").SetAsString(texto("RAZAO_SOCIAL_FORNECEDOR"));
     // 2. The Itaú payer from the local company, the drawer from the payee.
     const bool itau = mostrado(*this, "pnlFavorecidoItau");
@@ -223,10 +242,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasComuns(int banco) {
         Q_EmpresaLocal->Close();
         Q_EmpresaLocal->ParamByName(QStringLiteral("codigo_empresa")).SetValue(doTitulo("CODIGO_EMPRESA_LOCAL"));
         Q_EmpresaLocal->Open();
-        if (vazio(campo("RAZAO_SOCIAL_SACADOR"))) campo("RAZAO_SOCIAL_SACADOR").SetValue(campo("RAZAO_SOCIAL_FAVORECIDO").AsVariant());
+        if (vazio(campo("RAZAO_SOCIAL_SACADOR")))
+            campo("RAZAO_SOCIAL_SACADOR").SetValue(campo("RAZAO_SOCIAL_FAVORECIDO").AsVariant());
         if (!Q_EmpresaLocal->IsEmpty() && vazio(campo("RAZAO_SOCIAL_PAGADOR"))) {
-            campo("RAZAO_SOCIAL_PAGADOR").SetValue(Q_EmpresaLocal->FieldByName(QStringLiteral("razao_social")).AsVariant());
-            campo("TIPO_PESSOA_PAGADOR").SetValue(Q_EmpresaLocal->FieldByName(QStringLiteral("tipo_pessoa")).AsVariant());
+            campo("RAZAO_SOCIAL_PAGADOR")
+                .SetValue(Q_EmpresaLocal->FieldByName(QStringLiteral("razao_social")).AsVariant());
+            campo("TIPO_PESSOA_PAGADOR")
+                .SetValue(Q_EmpresaLocal->FieldByName(QStringLiteral("tipo_pessoa")).AsVariant());
             campo("CNPJ_CPF_PAGADOR").SetValue(Q_EmpresaLocal->FieldByName(QStringLiteral("cgc")).AsVariant());
         }
     }
@@ -259,8 +281,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasComuns(int banco) {
     if (!inserindo) return;
     for (const ControlesFavorecido &c : ControlesFavorecidoDosBancos()) {
         if (c.banco != banco) continue;
-        if (c.leiaute && (leiaute_pagfor == QLatin1String("CNAB 240")) != (std::strcmp(c.leiaute, "CNAB 240") == 0)) continue;
-        if (!campo("RAZAO_SOCIAL_FAVORECIDO").IsNull() && !mostrado(*this, c.nome)) campo("RAZAO_SOCIAL_FAVORECIDO").Clear();
+        if (c.leiaute && (leiaute_pagfor == QLatin1String("CNAB 240")) != (std::strcmp(c.leiaute, "CNAB 240") == 0))
+            continue;
+        if (!campo("RAZAO_SOCIAL_FAVORECIDO").IsNull() && !mostrado(*this, c.nome))
+            campo("RAZAO_SOCIAL_FAVORECIDO").Clear();
         if (!campo("CNPJ_CPF_FAVORECIDO").IsNull() && !mostrado(*this, c.dados)) {
             campo("TIPO_PESSOA_FAVORECIDO").Clear();
             campo("CNPJ_CPF_FAVORECIDO").Clear();

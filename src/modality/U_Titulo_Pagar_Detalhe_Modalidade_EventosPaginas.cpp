@@ -17,7 +17,8 @@ constexpr const char *kListasModalidade[] = {"cmbBanrisulModalidade", "cmbSafraM
                                              "DBLkC_ModalidadeSicoob"};
 
 // The FGTS boxes: Sicoob's and those of the Banrisul and Sofisa bills sheets, and Real's.
-constexpr const char *kCaixasFgts[] = {"CkBPgtoFGTSSicoob", "CkBPgtoFGTSBanrisul", "CkBPgtoFGTSSofisa", "ckPagFGTSReal"};
+constexpr const char *kCaixasFgts[] = {"CkBPgtoFGTSSicoob", "CkBPgtoFGTSBanrisul", "CkBPgtoFGTSSofisa",
+                                       "ckPagFGTSReal"};
 
 // The tabs whose showing sets the font of their groups back to regular.
 struct AbaFonteRegular {
@@ -42,9 +43,7 @@ bool membro(const ui::Form &f, const ui::TObject *c, std::span<const char *const
     return false;
 }
 
-bool editando(const db::DataSet *d) {
-    return d && d->Active() && d->IsEditOrInsert();
-}
+bool editando(const db::DataSet *d) { return d && d->Active() && d->IsEditOrInsert(); }
 
 } // namespace
 
@@ -53,7 +52,8 @@ bool editando(const db::DataSet *d) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoLookupChange(ui::TObject *Sender) {
     if (!membro(*this, Sender, kListasModalidade)) return;
     auto *lista = dynamic_cast<ui::TDBLookupComboBox *>(Sender);
-    if (lista && editando(MainTable)) MainTable->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).SetAsString(lista->Text());
+    if (lista && editando(MainTable))
+        MainTable->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).SetAsString(lista->Text());
     ConfiguraTelaModalidade();
 }
 
@@ -62,7 +62,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoLookupChange(ui::TObject
 void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsChange(ui::TObject *Sender) {
     if (!membro(*this, Sender, kCaixasFgts) || !editando(MainTable)) return;
     if (auto *caixa = dynamic_cast<ui::TDBCheckBox *>(Sender); caixa && MostraCampo(caixa)) return;
-    if (MainTable->State() == db::DataSetState::Insert && MainTable->FieldByName(QStringLiteral("PAGAMENTO_FGTS")).AsFloat() == 1)
+    if (MainTable->State() == db::DataSetState::Insert &&
+        MainTable->FieldByName(QStringLiteral("PAGAMENTO_FGTS")).AsFloat() == 1)
         MainTable->FieldByName(QStringLiteral("TIPO_CONTRIBUINTE")).SetAsInteger(2);
     ConfiguraTelaModalidade();
 }

@@ -28,9 +28,7 @@ using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 db::Field &campo(F &f, const char *nome) { return f.MainTable->FieldByName(QLatin1String(nome)); }
 bool inserindo(F &f) { return f.MainTable->State() == db::DataSetState::Insert; }
-bool escrevendo(F &f) {
-    return f.MainTable->IsEditOrInsert();
-}
+bool escrevendo(F &f) { return f.MainTable->IsEditOrInsert(); }
 bool vazio(const db::Field &c) { return c.IsNull() || c.AsString().isEmpty(); }
 double numero(F &f, const char *nome) {
     const db::Field &c = campo(f, nome);
@@ -70,8 +68,9 @@ void chaveDoFornecedor(F &f) {
     for (const char *coluna : {"CHAVE_PIX", "TIPO_CHAVE"}) {
         db::Field &c = campo(f, coluna);
         if (!vazio(c)) continue;
-        const QVariant v = foundation::BuscarValor(QStringLiteral("KOVRA_MAT.Fornecedor"), QLatin1String(coluna),
-                                                   QStringLiteral("Codigo_Fornecedor"), QString(), f.CodigoFornecedor());
+        const QVariant v =
+            foundation::BuscarValor(QStringLiteral("KOVRA_MAT.Fornecedor"), QLatin1String(coluna),
+                                    QStringLiteral("Codigo_Fornecedor"), QString(), f.CodigoFornecedor());
         c.SetAsString(v.isNull() ? QString() : v.toString());
     }
 }
@@ -108,16 +107,18 @@ void PixQrCodeBradesco(F &f) { paginaPix(f, "pgFormaLancBradesco", "TabPix"); }
 // Santander's credit in account needs a payee account at Santander.
 void ContaSantander(F &f) {
     if (numero(f, "CODIGO_BANCO_FORNECEDOR") == 33) return;
-    ui::MessageBox(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander "
-                                     "para efetuar o pagamento!!"),
-                   QString::fromUtf8(".:: Somente Transferência Bancária ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
+    ui::MessageBox(
+        QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander "
+                          "para efetuar o pagamento!!"),
+        QString::fromUtf8(".:: Somente Transferência Bancária ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
     campo(f, "CODIGO_BANCO_FORNECEDOR").SetAsFloat(33);
 }
 
 // Real's bills and tributes by bar code: on a new row the FGTS purpose, or "98" without FGTS.
 void FgtsReal(F &f) {
     if (!inserindo(f)) return;
-    campo(f, "FINALIDADE_DOC").SetAsString(numero(f, "PAGAMENTO_FGTS") == 0 ? QStringLiteral("98") : QStringLiteral("22"));
+    campo(f, "FINALIDADE_DOC")
+        .SetAsString(numero(f, "PAGAMENTO_FGTS") == 0 ? QStringLiteral("98") : QStringLiteral("22"));
 }
 
 } // namespace formas
@@ -142,9 +143,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(ui::TO
         if (const std::optional<QVariant> padrao = BancoFornecedorPadrao(*MainTable)) {
             const QVariant banco = *padrao;
             campo(*this, "CODIGO_BANCO_FORNECEDOR").SetValue(banco);
-            const QVariant nome = banco.isNull() ? QVariant()
-                                                 : foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
-                                                                           QStringLiteral("CODIGO_BANCO"), QString(), banco);
+            const QVariant nome =
+                banco.isNull() ? QVariant()
+                               : foundation::BuscarValor(QStringLiteral("KOVRA_FIN.BANCO"), QStringLiteral("NOME"),
+                                                         QStringLiteral("CODIGO_BANCO"), QString(), banco);
             campo(*this, "BANCO_CREDITO").SetAsString(nome.isNull() ? QString() : nome.toString());
         }
     }
@@ -157,9 +159,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(ui::TO
     db::DataSet *titulo = TituloAtual();
     db::Field *observacao = titulo ? titulo->FindField(QStringLiteral("OBSERVACAO_PAGFOR")) : nullptr;
     if (!observacaoPermitida && observacao && !observacao->AsString().isEmpty())
-        ui::MessageDlg(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada "
-                                         "não permite o envio.\r\nPor Favor verificar."),
-                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada "
+                              "não permite o envio.\r\nPor Favor verificar."),
+            ui::TMsgDlgType::mtWarning, ui::mbOK);
     ConfiguraTelaModalidade();
 }
 
@@ -168,7 +171,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(ui::TObject 
     campo(*this, "FINALIDADE_DOC").Clear();
     campo(*this, "CODIGO_COMPENSACAO").Clear();
     if (inserindo(*this)) campo(*this, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
-    if (const ItemFormaLancamento *item = escolhido(Citibank.dbFormaLancamentoCtb, FormasLancamentoCitibank())) aplica(*this, *item);
+    if (const ItemFormaLancamento *item = escolhido(Citibank.dbFormaLancamentoCtb, FormasLancamentoCitibank()))
+        aplica(*this, *item);
     ConfiguraTelaModalidade();
 }
 
@@ -206,20 +210,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(ui::TObject 
         campo(*this, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
         campo(*this, "CODIGO_COMPENSACAO").SetAsString(QStringLiteral("5"));
     }
-    if (const ItemFormaLancamento *item = escolhido(Unibanco.dbFormaLancamentoUnb, FormasLancamentoUnibanco())) aplica(*this, *item);
+    if (const ItemFormaLancamento *item = escolhido(Unibanco.dbFormaLancamentoUnb, FormasLancamentoUnibanco()))
+        aplica(*this, *item);
     ConfiguraTelaModalidade();
 }
 
 // Banco do Brasil: the chosen item's code and defaults. A row that is not being edited or inserted
 // is left as it is (the form also shows rows only to be consulted).
 void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB() {
-    if (!MainTable || !MainTable->Active() || numero(*this, "CODIGO_BANCO_MODALIDADE") != 1 || !escrevendo(*this)) return;
+    if (!MainTable || !MainTable->Active() || numero(*this, "CODIGO_BANCO_MODALIDADE") != 1 || !escrevendo(*this))
+        return;
     limpaCodigoPagamento(*this);
     if (inserindo(*this)) {
         campo(*this, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
         campo(*this, "FINALIDADE_DOC").SetAsString(QStringLiteral("20"));
     }
-    if (const ItemFormaLancamento *item = escolhido(Brasil.dbFormaLancamento, FormasLancamentoBrasil())) aplica(*this, *item);
+    if (const ItemFormaLancamento *item = escolhido(Brasil.dbFormaLancamento, FormasLancamentoBrasil()))
+        aplica(*this, *item);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosFormasLancamento() {

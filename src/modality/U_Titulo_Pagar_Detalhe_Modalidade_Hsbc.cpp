@@ -36,9 +36,12 @@ const LinhaControle kControles[] = {
     {"DBEdit9", TipoControle::Edit, "DIGITO_AGENCIA_FORNECEDOR", "Dígito", {}, "TabSheet1"},
     {"DBEdit8", TipoControle::Edit, "CONTA_CORRENTE_FORNECEDOR", "Conta Corrente", {}, "TabSheet1"},
     {"DBEdit10", TipoControle::Edit, "DIGITO_CONTA_FORNECEDOR", "Dígito", {}, "TabSheet1"},
-    {"QuarnoDBRadioGroup6", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaBradescoHsbc(), "TabSheet1"},
-    {"QuarnoDBRadioGroup16", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoDocTed(), "TabSheet1"},
-    {"QuarnoDBRadioGroup12", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento", listas::FinalidadeHsbc(), "TabSheet1"},
+    {"QuarnoDBRadioGroup6", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaBradescoHsbc(),
+     "TabSheet1"},
+    {"QuarnoDBRadioGroup16", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação",
+     listas::CompensacaoDocTed(), "TabSheet1"},
+    {"QuarnoDBRadioGroup12", TipoControle::Grupo, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento",
+     listas::FinalidadeHsbc(), "TabSheet1"},
     {"Label17", TipoControle::Rotulo, nullptr, "Código Pagamento INSS", {}, "TabSheet1"},
     {"DBEdit11", TipoControle::Edit, "CODIGO_PARAMETRO_PAG_INSS", nullptr, {}, "TabSheet1"},
     {"SpeedButton9", TipoControle::Botao, nullptr, "Pesquisa", {}, "TabSheet1"},
@@ -61,7 +64,15 @@ const LinhaControle kControles[] = {
 } // namespace
 
 const DefinicaoPagina &DefinicaoHsbc() {
-    static const DefinicaoPagina d = {399, "TabHSBC", "HSBC", "PageControl3", kAbas, kControles, {.tipoConta = listas::TipoContaBradescoHsbc(), .compensacao = listas::CompensacaoDocTed(), .finalidadeCredito = listas::FinalidadeHsbc()}};
+    static const DefinicaoPagina d = {399,
+                                      "TabHSBC",
+                                      "HSBC",
+                                      "PageControl3",
+                                      kAbas,
+                                      kControles,
+                                      {.tipoConta = listas::TipoContaBradescoHsbc(),
+                                       .compensacao = listas::CompensacaoDocTed(),
+                                       .finalidadeCredito = listas::FinalidadeHsbc()}};
     return d;
 }
 
@@ -100,7 +111,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(ui::TObject *) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EstadoPaginaHsbc() {
     if (!MainTable || !MainTable->Active()) return;
-    ExibeFormaLancamento(*this, FormasLancamentoHsbc(), MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString());
+    ExibeFormaLancamento(*this, FormasLancamentoHsbc(),
+                         MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString());
 }
 
 // A favoured party's name makes it a person.

@@ -70,8 +70,10 @@ std::optional<int> ajusteDoValor(Ajuste ajuste, const db::Field &campo) {
     std::optional<int> outro;
     for (const ValorAjuste &v : kMapeamento) {
         if (v.ajuste != ajuste) continue;
-        if (!v.armazenado) outro = v.porta;
-        else if (mesmoValor(ajuste, campo, v.armazenado)) return v.porta;
+        if (!v.armazenado)
+            outro = v.porta;
+        else if (mesmoValor(ajuste, campo, v.armazenado))
+            return v.porta;
     }
     return outro;
 }
@@ -211,19 +213,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(ui::TObject *
     const QString codigo = rtl::Trim(Str);
     if (!MainTable || !MainTable->Active()) return;
     if (!ehCodigoDeBarras(codigo)) {
-        ui::MessageDlg(QString::fromUtf8("Atenção!\rO leitor de CodBar da porta %1 enviou um texto que não é um código de "
-                                         "barras: nada foi lido.")
-                           .arg(ComPortLeitor->Port()),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QString::fromUtf8("Atenção!\rO leitor de CodBar da porta %1 enviou um texto que não é um código de "
+                              "barras: nada foi lido.")
+                .arg(ComPortLeitor->Port()),
+            ui::TMsgDlgType::mtError, ui::mbOK);
         return;
     }
     const int banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsInteger();
-    const bool tributo = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString() == QLatin1String("11");
+    const bool tributo =
+        MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString() == QLatin1String("11");
     const char *nome = DestinoDoPacote(banco, tributo, leiaute_pagfor == QLatin1String("CNAB 240"));
     auto *edit = nome ? dynamic_cast<ui::TCustomEdit *>(FindComponent(QLatin1String(nome))) : nullptr;
     if (!edit) {
-        ui::MessageDlg(QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), ui::TMsgDlgType::mtError,
-                       ui::mbOK);
+        ui::MessageDlg(QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"),
+                       ui::TMsgDlgType::mtError, ui::mbOK);
         return;
     }
     edit->SetText(codigo);
@@ -251,15 +255,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraEstadoLeitor(ui::TObject *Sender,
     }
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed2Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed3Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed4Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed5Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed6Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed8Change(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedSicoobChange(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedCtoSicoobChange(ui::TObject *Sender, serial::TLedState AState) { mostraEstadoLeitor(Sender, AState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed2Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed3Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed4Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed5Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed6Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed8Change(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedSicoobChange(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedCtoSicoobChange(ui::TObject *Sender, serial::TLedState AState) {
+    mostraEstadoLeitor(Sender, AState);
+}
 
 } // namespace kf::modality

@@ -83,44 +83,73 @@ const LigacaoEvento kLigacoes[] = {
     {"dbeCampoBoletouCtb", E::OnExit, "dbeCampoBoletouCtbExit", &F::CampoBoletoExit},
     {"DBEdit184", E::OnExit, "DBEdit184Exit", &F::CampoBoletoExit},
     // The sheets "Contas e Tributos com Código de Barras".
-    {"rgTipoLayoutSantanderCtaTriComCodigoBarra", E::OnClick, "rgTipoLayoutSantanderCtaTriComCodigoBarraClick", &F::ContasTributosLayoutClick},
-    {"edtCodBarraSantanderCtaTriComCodigoBarra", E::OnExit, "edtCodBarraSantanderCtaTriComCodigoBarraExit", &F::ContasTributosCodBarExit},
-    {"edtLinDig1SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig2SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig3SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig4SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
+    {"rgTipoLayoutSantanderCtaTriComCodigoBarra", E::OnClick, "rgTipoLayoutSantanderCtaTriComCodigoBarraClick",
+     &F::ContasTributosLayoutClick},
+    {"edtCodBarraSantanderCtaTriComCodigoBarra", E::OnExit, "edtCodBarraSantanderCtaTriComCodigoBarraExit",
+     &F::ContasTributosCodBarExit},
+    {"edtLinDig1SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig2SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig3SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig4SantanderCtaTriComCodigoBarra", E::OnExit, "edtLinDig1SantanderCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
     {"SpeedButton24", E::OnClick, "SpeedButton24Click", &F::LimpaContasTributosClick},
     {"SpeedButton28", E::OnClick, "SpeedButton28Click", &F::LimpaContasTributosClick},
     {"RdGTipoLayoutTributosBanrisul", E::OnClick, "RdGTipoLayoutTributosBanrisulClick", &F::ContasTributosLayoutClick},
-    {"EdtCodBarraBanrisulCtaTriComCodigoBarra", E::OnExit, "EdtCodBarraBanrisulCtaTriComCodigoBarraExit", &F::ContasTributosCodBarExit},
-    {"EdtLinDig1BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig2BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig3BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig4BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
+    {"EdtCodBarraBanrisulCtaTriComCodigoBarra", E::OnExit, "EdtCodBarraBanrisulCtaTriComCodigoBarraExit",
+     &F::ContasTributosCodBarExit},
+    {"EdtLinDig1BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig2BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig3BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig4BanrisulCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1BanrisulCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
     {"SpeedButton39", E::OnClick, "SpeedButton39Click", &F::LimpaContasTributosClick},
-    {"btnBanrisulCodBrrasLimpaLinhaDigitavel", E::OnClick, "btnBanrisulCodBrrasLimpaLinhaDigitavelClick", &F::LimpaContasTributosClick},
-    {"rgTipoLayoutBradescoCtaTriComCodigoBarra", E::OnClick, "rgTipoLayoutBradescoCtaTriComCodigoBarraClick", &F::ContasTributosLayoutClick},
-    {"edtCodBarraBradescoCtaTriComCodigoBarra", E::OnExit, "edtCodBarraBradescoCtaTriComCodigoBarraExit", &F::ContasTributosCodBarExit},
-    {"edtLinDig1BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig2BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig3BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"edtLinDig4BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
+    {"btnBanrisulCodBrrasLimpaLinhaDigitavel", E::OnClick, "btnBanrisulCodBrrasLimpaLinhaDigitavelClick",
+     &F::LimpaContasTributosClick},
+    {"rgTipoLayoutBradescoCtaTriComCodigoBarra", E::OnClick, "rgTipoLayoutBradescoCtaTriComCodigoBarraClick",
+     &F::ContasTributosLayoutClick},
+    {"edtCodBarraBradescoCtaTriComCodigoBarra", E::OnExit, "edtCodBarraBradescoCtaTriComCodigoBarraExit",
+     &F::ContasTributosCodBarExit},
+    {"edtLinDig1BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig2BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig3BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"edtLinDig4BradescoCtaTriComCodigoBarra", E::OnExit, "edtLinDig1BradescoCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
     {"SpeedButton27", E::OnClick, "SpeedButton27Click", &F::LimpaContasTributosClick},
     {"SpeedButton13", E::OnClick, "SpeedButton13Click", &F::LimpaContasTributosClick},
     {"RdGTipoLayoutTributosSofisa", E::OnClick, "RdGTipoLayoutTributosSofisaClick", &F::ContasTributosLayoutClick},
-    {"EdtCodBarraSofisaCtaTriComCodigoBarra", E::OnExit, "EdtCodBarraSofisaCtaTriComCodigoBarraExit", &F::ContasTributosCodBarExit},
-    {"EdtLinDig1SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"EdtLinDig2SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"EdtLinDig3SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"EdtLinDig4SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
+    {"EdtCodBarraSofisaCtaTriComCodigoBarra", E::OnExit, "EdtCodBarraSofisaCtaTriComCodigoBarraExit",
+     &F::ContasTributosCodBarExit},
+    {"EdtLinDig1SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"EdtLinDig2SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"EdtLinDig3SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"EdtLinDig4SofisaCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SofisaCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
     {"btnCodBarraSofisaCtaTriComCodigoBarra", E::OnClick, "SpeedButton30Click", &F::LimpaContasTributosClick},
-    {"btnSofisaCodBrrasLimpaLinhaDigitavel", E::OnClick, "btnSofisaCodBrrasLimpaLinhaDigitavelClick", &F::LimpaContasTributosClick},
+    {"btnSofisaCodBrrasLimpaLinhaDigitavel", E::OnClick, "btnSofisaCodBrrasLimpaLinhaDigitavelClick",
+     &F::LimpaContasTributosClick},
     {"RdGTipoLayoutTributosSicoob", E::OnClick, "RdGTipoLayoutTributosSicoobClick", &F::ContasTributosLayoutClick},
-    {"EdtCodBarraSicoobCtaTriComCodigoBarra", E::OnExit, "EdtCodBarraSicoobCtaTriComCodigoBarraExit", &F::ContasTributosCodBarExit},
-    {"EdtLinDig1SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"EdtLinDig2SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"EdtLinDig3SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
-    {"EdtLinDig4SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit", &F::ContasTributosBlocoExit},
+    {"EdtCodBarraSicoobCtaTriComCodigoBarra", E::OnExit, "EdtCodBarraSicoobCtaTriComCodigoBarraExit",
+     &F::ContasTributosCodBarExit},
+    {"EdtLinDig1SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"EdtLinDig2SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"EdtLinDig3SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
+    {"EdtLinDig4SicoobCtaTriComCodigoBarra", E::OnExit, "EdtLinDig1SicoobCtaTriComCodigoBarraExit",
+     &F::ContasTributosBlocoExit},
     {"SpeedButton30", E::OnClick, "SpeedButton30Click", &F::LimpaContasTributosClick},
     {"SpeedButton32", E::OnClick, "SpeedButton32Click", &F::LimpaContasTributosClick},
     // The PIX key memos and key-type groups, the Banrisul bank data and clearing channel.
@@ -134,11 +163,16 @@ const LigacaoEvento kLigacoes[] = {
     {"edt_Banrisul_chave_pix", E::OnKeyPress, "edt_Banrisul_chave_pixKeyPress", nullptr, nullptr, &F::ChavePixKeyPress},
     {"cxTipoChave", E::PropertiesOnChange, "cxTipoChavePropertiesChange", &F::TipoChavePixChange},
     {"cxDBRG_tipo_chave_pix", E::PropertiesOnChange, "cxDBRG_tipo_chave_pixPropertiesChange", &F::TipoChavePixChange},
-    {"ckb_Sofisa_tipo_chave_pix", E::PropertiesOnChange, "ckb_Sofisa_tipo_chave_pixPropertiesChange", &F::TipoChavePixChange},
-    {"ckb_Banrisul_tipo_chave_pix", E::PropertiesOnChange, "ckb_Barisul_tipo_chave_pixPropertiesChange", &F::TipoChavePixChange},
-    {"ckb_Banrisul_tipo_chave_pix", E::OnClick, "ckb_Banrisul_tipo_chave_pixClick", &F::ckb_Banrisul_tipo_chave_pixClick},
-    {"rgpBanrisulCamaraCompensacao", E::OnClick, "rgpBanrisulCamaraCompensacaoClick", &F::rgpBanrisulCamaraCompensacaoClick},
-    {"rgpSafraCamaraCompensacao", E::OnClick, "rgpBanrisulCamaraCompensacaoClick", &F::rgpBanrisulCamaraCompensacaoClick},
+    {"ckb_Sofisa_tipo_chave_pix", E::PropertiesOnChange, "ckb_Sofisa_tipo_chave_pixPropertiesChange",
+     &F::TipoChavePixChange},
+    {"ckb_Banrisul_tipo_chave_pix", E::PropertiesOnChange, "ckb_Barisul_tipo_chave_pixPropertiesChange",
+     &F::TipoChavePixChange},
+    {"ckb_Banrisul_tipo_chave_pix", E::OnClick, "ckb_Banrisul_tipo_chave_pixClick",
+     &F::ckb_Banrisul_tipo_chave_pixClick},
+    {"rgpBanrisulCamaraCompensacao", E::OnClick, "rgpBanrisulCamaraCompensacaoClick",
+     &F::rgpBanrisulCamaraCompensacaoClick},
+    {"rgpSafraCamaraCompensacao", E::OnClick, "rgpBanrisulCamaraCompensacaoClick",
+     &F::rgpBanrisulCamaraCompensacaoClick},
     // The bank register buttons.
     {"SpeedButton5", E::OnClick, "SpeedButton5Click", &F::SpeedButton5Click},
     {"SpeedButton7", E::OnClick, "SpeedButton5Click", &F::SpeedButton5Click},
@@ -165,8 +199,10 @@ const LigacaoEvento kLigacoes[] = {
     // The forma-de-lançamento lists of the other pages, Banco do Brasil's FGTS box and Santander's
     // clearing channel.
     {"dbFormaLancamentoItau", E::OnChange, "dbFormaLancamentoItauChange", &F::dbFormaLancamentoItauChange},
-    {"DBCBFormaLancamentoBradesco", E::OnChange, "DBCBFormaLancamentoBradescoChange", &F::DBCBFormaLancamentoBradescoChange},
-    {"dbFormaLancamentoSantander", E::OnChange, "dbFormaLancamentoSantanderChange", &F::dbFormaLancamentoSantanderChange},
+    {"DBCBFormaLancamentoBradesco", E::OnChange, "DBCBFormaLancamentoBradescoChange",
+     &F::DBCBFormaLancamentoBradescoChange},
+    {"dbFormaLancamentoSantander", E::OnChange, "dbFormaLancamentoSantanderChange",
+     &F::dbFormaLancamentoSantanderChange},
     {"dbFormaLancamentoCtb", E::OnChange, "dbFormaLancamentoCtbChange", &F::dbFormaLancamentoCtbChange},
     {"dbFormaLancamentoReal", E::OnChange, "dbFormaLancamentoRealChange", &F::dbFormaLancamentoRealChange},
     {"dbFormaLancamentoUnb", E::OnChange, "dbFormaLancamentoUnbChange", &F::dbFormaLancamentoUnbChange},
@@ -212,7 +248,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventos() {
         case EventoControle::OnKeyDown:
             if (auto *controle = dynamic_cast<ui::Control *>(c)) {
                 const LigacaoEvento::Tecla tecla = l.tecla;
-                controle->OnKeyDown = [this, tecla](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { (this->*tecla)(s, k, sh); };
+                controle->OnKeyDown = [this, tecla](ui::TObject *s, ui::Word &k, ui::TShiftState sh) {
+                    (this->*tecla)(s, k, sh);
+                };
             }
             break;
         case EventoControle::OnKeyPress:
@@ -222,9 +260,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventos() {
             }
             break;
         case EventoControle::OnChange:
-            if (auto *edit = dynamic_cast<ui::TCustomEdit *>(c)) edit->OnChange = evento;
-            else if (auto *lista = dynamic_cast<ui::TCustomComboBox *>(c)) lista->OnChange = evento;
-            else if (auto *paginas = dynamic_cast<ui::TPageControl *>(c)) paginas->OnChange = evento;
+            if (auto *edit = dynamic_cast<ui::TCustomEdit *>(c))
+                edit->OnChange = evento;
+            else if (auto *lista = dynamic_cast<ui::TCustomComboBox *>(c))
+                lista->OnChange = evento;
+            else if (auto *paginas = dynamic_cast<ui::TPageControl *>(c))
+                paginas->OnChange = evento;
             break;
         case EventoControle::PropertiesOnChange:
             if (auto *cx = dynamic_cast<ui::TcxCustomEdit *>(c)) cx->Properties.OnChange = evento;

@@ -28,12 +28,15 @@ const LinhaControle kControles[] = {
     {"DBEdit32", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, nullptr},
     {"DBEdit33", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, nullptr},
     {"DBEdit1", TipoControle::Edit, "VALOR", "Valor", {}, nullptr},
-    {"QuarnoDBRadioGroup2", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), nullptr},
+    {"QuarnoDBRadioGroup2", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(),
+     nullptr},
     {"DBEdit19", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabSheet_cc"},
     {"SpeedButton2", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabSheet_cc"},
-    {"QuarnoDBRadioGroup3", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaBradescoHsbc(), "TabSheet_cc"},
+    {"QuarnoDBRadioGroup3", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaBradescoHsbc(),
+     "TabSheet_cc"},
     {"Label45", TipoControle::Rotulo, nullptr, "Tipo Documento", {}, "TabSheet_cc"},
-    {"QuarnoRadioGroup5", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoBradesco(), "TabSheet_cc"},
+    {"QuarnoRadioGroup5", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoBradesco(),
+     "TabSheet_cc"},
     {"Label3", TipoControle::Rotulo, nullptr, "Hora Consulta Saldo", {}, "TabSheet_cc"},
     {"QuarnoDBDateTimeEdit1", TipoControle::Hora, "HORA_CONSULTA_SALDO", nullptr, {}, "TabSheet_cc"},
     {"DBEdit26", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabSheet_doc"},
@@ -41,10 +44,13 @@ const LinhaControle kControles[] = {
     {"Label2", TipoControle::Rotulo, nullptr, "Hora Consulta Saldo", {}, "TabSheet_doc"},
     {"QuarnoDBDateTimeEdit4", TipoControle::Hora, "HORA_CONSULTA_SALDO", nullptr, {}, "TabSheet_doc"},
     {"QuarnoRadioGroup2", TipoControle::Grupo, "CAMPO_LIVRE", "Tipo DOC/TED", listas::CampoLivreDoc(), "TabSheet_doc"},
-    {"QuarnoRadioGroup3", TipoControle::Grupo, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeDocBradesco(), "TabSheet_doc"},
-    {"QuarnoRadioGroup4", TipoControle::Grupo, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeDocTitulo(), "TabSheet_doc", Fonte::Titulo},
+    {"QuarnoRadioGroup3", TipoControle::Grupo, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeDocBradesco(),
+     "TabSheet_doc"},
+    {"QuarnoRadioGroup4", TipoControle::Grupo, "FINALIDADE_DOC", "Finalidade", listas::FinalidadeDocTitulo(),
+     "TabSheet_doc", Fonte::Titulo},
     {"QuarnoDBRadioGroup1", TipoControle::Grupo, "TIPO_CONTA", "Tipo Conta", listas::TipoContaDoc(), "TabSheet_doc"},
-    {"rg_Linha_Barra", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "TabSheet_terceiro"},
+    {"rg_Linha_Barra", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(),
+     "TabSheet_terceiro"},
     {"ed_Codigo_Barra", TipoControle::Digitado, nullptr, "Código de Barras", {}, "TabSheet_terceiro"},
     {"edBanco", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabSheet_terceiro"},
     {"B_Banco_Pagfor", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabSheet_terceiro"},
@@ -66,14 +72,22 @@ const LinhaControle kControles[] = {
     {"DBEdit115", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "TabDDA"},
     {"SpeedButton4", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "TabDDA"},
     {"cxDBRadioGroup10", TipoControle::GrupoCx, "TIPO_CONTA", "Tipo Conta", listas::TipoContaBradescoHsbc(), "TabDDA"},
-    {"cxDBRadioGroup18", TipoControle::GrupoCx, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoBradesco(), "TabDDA"},
+    {"cxDBRadioGroup18", TipoControle::GrupoCx, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoBradesco(),
+     "TabDDA"},
     {"Edit1", TipoControle::Edit, "INSTRUCAO", "Instrução", {}, "TabSheet_ChequeOp"},
 };
 
 } // namespace
 
 const DefinicaoPagina &DefinicaoPagfor() {
-    static const DefinicaoPagina d = {237, "TabBradesco", "Bradesco", "PageControl2", kAbas, kControles, {.tipoConta = listas::TipoContaBradescoHsbc(), .finalidadeCredito = listas::FinalidadeDocBradesco()}};
+    static const DefinicaoPagina d = {
+        237,
+        "TabBradesco",
+        "Bradesco",
+        "PageControl2",
+        kAbas,
+        kControles,
+        {.tipoConta = listas::TipoContaBradescoHsbc(), .finalidadeCredito = listas::FinalidadeDocBradesco()}};
     return d;
 }
 
@@ -114,10 +128,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosPagfor() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(ui::TObject *Sender) {
     const int item = Pagfor.rg_Linha_Barra->ItemIndex();
     if (item >= 0 && item < Pagfor.rg_Linha_Barra->Items().size())
-        if (auto *rotulo = Componente<ui::Control>(*this, "lb_Linha_Barra")) rotulo->SetCaption(Pagfor.rg_Linha_Barra->Items().at(item));
+        if (auto *rotulo = Componente<ui::Control>(*this, "lb_Linha_Barra"))
+            rotulo->SetCaption(Pagfor.rg_Linha_Barra->Items().at(item));
     if (!MainTable || !MainTable->Active()) return;
-    if (MainTable->FieldByName(QStringLiteral("codigo_banco_fornecedor")).IsNull()) CarregaCamposBoleto();
-    else edBancoExit(Sender);
+    if (MainTable->FieldByName(QStringLiteral("codigo_banco_fornecedor")).IsNull())
+        CarregaCamposBoleto();
+    else
+        edBancoExit(Sender);
 }
 
 // The forma de lançamento: the item's code and the page's sheet and controls for it.
@@ -153,8 +170,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::QuarnoRadioGroup2Exit(ui::TObject *) {
     db::Field &finalidade = MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC"));
     if (!finalidade.IsNull()) return;
     finalidade.SetAsString(QStringLiteral("1"));
-    ui::WinControl *proximo = Pagfor.QuarnoRadioGroup3->Visible() ? static_cast<ui::WinControl *>(Pagfor.QuarnoRadioGroup3)
-                                                                  : Pagfor.QuarnoRadioGroup4;
+    ui::WinControl *proximo = Pagfor.QuarnoRadioGroup3->Visible()
+                                  ? static_cast<ui::WinControl *>(Pagfor.QuarnoRadioGroup3)
+                                  : Pagfor.QuarnoRadioGroup4;
     if (proximo->CanFocus()) proximo->SetFocus();
 }
 
@@ -169,7 +187,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::QuarnoRadioGroup3Exit(ui::TObject *) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::QuarnoDBDateTimeEdit4Exit(ui::TObject *) {
     db::Field &livre = MainTable->FieldByName(QStringLiteral("CAMPO_LIVRE"));
     const QString tipo = livre.AsString();
-    if (livre.IsNull() || (tipo != QLatin1String("C") && tipo != QLatin1String("D"))) livre.SetAsString(QStringLiteral("C"));
+    if (livre.IsNull() || (tipo != QLatin1String("C") && tipo != QLatin1String("D")))
+        livre.SetAsString(QStringLiteral("C"));
     if (Pagfor.QuarnoRadioGroup2->CanFocus()) Pagfor.QuarnoRadioGroup2->SetFocus();
 }
 

@@ -17,24 +17,46 @@ namespace kf::modality {
 
 namespace {
 
-constexpr const char *kCredito[] = {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
-                                    "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
-                                    "TIPO_CONTA", "CODIGO_COMPENSACAO", "FINALIDADE_DOC"};
-constexpr const char *kDoc[] = {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
-                                "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
-                                "TIPO_CONTA", "CAMPO_LIVRE", "FINALIDADE_DOC"};
-constexpr const char *kBoleto[] = {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "ID_TIPO_CODBAR",
-                                   "CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "VALOR_DOCUMENTO",
-                                   "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO", "FINALIDADE_DOC"};
-constexpr const char *kTributo[] = {"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE",
-                                    "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", "EXERCICIO",
-                                    "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_OUTRAS_ENTIDADES", "VALOR_HONORARIO",
-                                    "INSCRICAO_ESTADUAL", "CODIGO_DIVIDA_ATIVA", "CODIGO_PARAMETRO_PAG_INSS",
-                                    "DESCRICAO_PARAMETRO_PAG_INSS", "FINALIDADE_DOC"};
-constexpr const char *kIpva[] = {"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "RENAVAM",
-                                 "NOVO_RENAVAM", "UNIDADE_FEDERATIVA", "CODIGO_MUNICIPIO", "PLACA",
-                                 "NUMERO_PARCELA_NOTIFICACAO", "EXERCICIO"};
-constexpr const char *kContasTributos[] = {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
+constexpr const char *kCredito[] = {"CODIGO_BANCO_FORNECEDOR",
+                                    "BANCO_CREDITO",
+                                    "CODIGO_AGENCIA_FORNECEDOR",
+                                    "DIGITO_AGENCIA_FORNECEDOR",
+                                    "CONTA_CORRENTE_FORNECEDOR",
+                                    "DIGITO_CONTA_FORNECEDOR",
+                                    "TIPO_CONTA",
+                                    "CODIGO_COMPENSACAO",
+                                    "FINALIDADE_DOC"};
+constexpr const char *kDoc[] = {"CODIGO_BANCO_FORNECEDOR",
+                                "BANCO_CREDITO",
+                                "CODIGO_AGENCIA_FORNECEDOR",
+                                "DIGITO_AGENCIA_FORNECEDOR",
+                                "CONTA_CORRENTE_FORNECEDOR",
+                                "DIGITO_CONTA_FORNECEDOR",
+                                "TIPO_CONTA",
+                                "CAMPO_LIVRE",
+                                "FINALIDADE_DOC"};
+constexpr const char *kBoleto[] = {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO",          "ID_TIPO_CODBAR",
+                                   "CODIGO_BARRA_BOLETO",     "LINHA_DIGITAVEL_BOLETO", "VALOR_DOCUMENTO",
+                                   "DATA_VENCIMENTO_BOLETO",  "DATA_PAGAMENTO_BOLETO",  "FINALIDADE_DOC"};
+constexpr const char *kTributo[] = {"TIPO_CONTRIBUINTE",
+                                    "ID_CONTRIBUINTE",
+                                    "NOME_CONTRIBUINTE",
+                                    "CODIGO_RECEITA_TRIBUTO",
+                                    "NUMERO_REFERENCIA_TRIBUTO",
+                                    "EXERCICIO",
+                                    "VALOR_RECEITA_BRUTA_ACUMULADA",
+                                    "VALOR_OUTRAS_ENTIDADES",
+                                    "VALOR_HONORARIO",
+                                    "INSCRICAO_ESTADUAL",
+                                    "CODIGO_DIVIDA_ATIVA",
+                                    "CODIGO_PARAMETRO_PAG_INSS",
+                                    "DESCRICAO_PARAMETRO_PAG_INSS",
+                                    "FINALIDADE_DOC"};
+constexpr const char *kIpva[] = {"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE",
+                                 "RENAVAM",           "NOVO_RENAVAM",    "UNIDADE_FEDERATIVA",
+                                 "CODIGO_MUNICIPIO",  "PLACA",           "NUMERO_PARCELA_NOTIFICACAO",
+                                 "EXERCICIO"};
+constexpr const char *kContasTributos[] = {"CODIGO_BARRA_BOLETO",    "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
                                            "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4", "VALOR_DOCUMENTO",
                                            "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"};
 constexpr const char *kPix[] = {"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "TIPO_CONTA", "FINALIDADE_DOC"};
@@ -97,7 +119,9 @@ Escolha controleDaColuna(const QString &coluna, TipoAba aba, int banco, const Li
     if (coluna == QLatin1String("BANCO_CREDITO") || coluna == QLatin1String("DESCRICAO_PARAMETRO_PAG_INSS"))
         return {TipoControle::Texto, {}};
     if (coluna == QLatin1String("TIPO_CONTA"))
-        return {TipoControle::Grupo, aba == TipoAba::Pix ? listas::TipoContaPix() : aba == TipoAba::Doc ? listas::TipoContaDoc() : l.tipoConta};
+        return {TipoControle::Grupo, aba == TipoAba::Pix   ? listas::TipoContaPix()
+                                     : aba == TipoAba::Doc ? listas::TipoContaDoc()
+                                                           : l.tipoConta};
     if (coluna == QLatin1String("CODIGO_COMPENSACAO")) return {TipoControle::Grupo, l.compensacao};
     if (coluna == QLatin1String("CAMPO_LIVRE")) return {TipoControle::Grupo, listas::CampoLivreDoc()};
     if (coluna == QLatin1String("FINALIDADE_DOC")) {
@@ -148,7 +172,9 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         c = e;
         break;
     }
-    case TipoControle::Digitado: c = new ui::TEdit(&form); break;
+    case TipoControle::Digitado:
+        c = new ui::TEdit(&form);
+        break;
     case TipoControle::Texto: {
         auto *t = new ui::TDBText(&form);
         t->SetDataSource(fonte);
@@ -288,14 +314,22 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
 
 std::span<const char *const> ColunasDaAba(TipoAba tipo) {
     switch (tipo) {
-    case TipoAba::Credito: return kCredito;
-    case TipoAba::Doc: return kDoc;
-    case TipoAba::Boleto: return kBoleto;
-    case TipoAba::Tributo: return kTributo;
-    case TipoAba::Ipva: return kIpva;
-    case TipoAba::ContasTributos: return kContasTributos;
-    case TipoAba::Pix: return kPix;
-    case TipoAba::Outra: break;
+    case TipoAba::Credito:
+        return kCredito;
+    case TipoAba::Doc:
+        return kDoc;
+    case TipoAba::Boleto:
+        return kBoleto;
+    case TipoAba::Tributo:
+        return kTributo;
+    case TipoAba::Ipva:
+        return kIpva;
+    case TipoAba::ContasTributos:
+        return kContasTributos;
+    case TipoAba::Pix:
+        return kPix;
+    case TipoAba::Outra:
+        break;
     }
     return {};
 }
@@ -343,11 +377,12 @@ PaginaMontada MontaPagina(ui::Form &form, ui::TPageControl &paginas, const Defin
         const QString nome = QLatin1String(coluna);
         if (colunasNomeadas[QString()].contains(nome)) continue;
         const bool tipo = nome == QLatin1String("TIPO_PESSOA_FAVORECIDO");
-        static const QHash<QString, QString> legendas = {{"VALOR", "Valor"}, {"RAZAO_SOCIAL_FAVORECIDO", "Favorecido"},
+        static const QHash<QString, QString> legendas = {{"VALOR", "Valor"},
+                                                         {"RAZAO_SOCIAL_FAVORECIDO", "Favorecido"},
                                                          {"CNPJ_CPF_FAVORECIDO", "CNPJ/CPF"},
                                                          {"TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa"}};
-        cria(form, p.pagina, QString::fromLatin1(d.nome) + u'_' + nome, tipo ? TipoControle::Grupo : TipoControle::Edit, nome,
-             legendas.value(nome), tipo ? listas::TipoPessoa() : ListaValores{}, modalidade, cursores[p.pagina]);
+        cria(form, p.pagina, QString::fromLatin1(d.nome) + u'_' + nome, tipo ? TipoControle::Grupo : TipoControle::Edit,
+             nome, legendas.value(nome), tipo ? listas::TipoPessoa() : ListaValores{}, modalidade, cursores[p.pagina]);
     }
     p.abas->SetBounds(0, cursores[p.pagina].topo, 640, 440);
     for (const AbaPagina &a : d.tabs) {

@@ -35,22 +35,22 @@ struct ListasPagina {
 };
 
 enum class TipoControle : std::uint8_t {
-    Edit,       // TDBEdit
-    Texto,      // TDBText, a read-only caption of a column
-    Lista,      // TDBComboBox of fixed items: the item's text is stored
-    Grupo,      // TDBRadioGroup: the item's value is stored
-    GrupoCx,    // TcxDBRadioGroup: the item's value is stored
-    Memo,       // TDBMemo
-    Data,       // TDBDateEdit
-    Hora,       // TDBTimeEdit
-    Marca,      // TDBCheckBox, "1" checked, "0" not
-    Lookup,     // TDBLookupComboBox over a bank list
-    Painel,     // TPanel that later rows may name as their parent
-    Botao,      // TSpeedButton
-    Rotulo,     // TLabel with the row's caption
-    Escolha,    // TRadioGroup bound to nothing: a choice of the screen, on its first item
-    Digitado,   // TEdit bound to nothing: a bar code or typeable line typed or read
-    Luz,        // TComLed of the serial reader, left of the Rotulo row that follows it on its line
+    Edit,     // TDBEdit
+    Texto,    // TDBText, a read-only caption of a column
+    Lista,    // TDBComboBox of fixed items: the item's text is stored
+    Grupo,    // TDBRadioGroup: the item's value is stored
+    GrupoCx,  // TcxDBRadioGroup: the item's value is stored
+    Memo,     // TDBMemo
+    Data,     // TDBDateEdit
+    Hora,     // TDBTimeEdit
+    Marca,    // TDBCheckBox, "1" checked, "0" not
+    Lookup,   // TDBLookupComboBox over a bank list
+    Painel,   // TPanel that later rows may name as their parent
+    Botao,    // TSpeedButton
+    Rotulo,   // TLabel with the row's caption
+    Escolha,  // TRadioGroup bound to nothing: a choice of the screen, on its first item
+    Digitado, // TEdit bound to nothing: a bar code or typeable line typed or read
+    Luz,      // TComLed of the serial reader, left of the Rotulo row that follows it on its line
 };
 
 // Which data source a control binds to.
@@ -59,9 +59,9 @@ enum class Fonte : std::uint8_t { Modalidade, Titulo };
 struct LinhaControle {
     const char *nome;
     TipoControle tipo;
-    const char *coluna;       // nullptr: bound to nothing
-    const char *legenda;      // caption of the group or its label; nullptr: none
-    ListaValores itens = {};  // radio groups: value and caption; lists: the captions
+    const char *coluna;        // nullptr: bound to nothing
+    const char *legenda;       // caption of the group or its label; nullptr: none
+    ListaValores itens = {};   // radio groups: value and caption; lists: the captions
     const char *pai = nullptr; // the tab or panel; nullptr: the page itself
     Fonte fonte = Fonte::Modalidade;
 };
@@ -76,7 +76,7 @@ struct DefinicaoPagina {
     int banco;
     const char *nome;
     const char *legenda;
-    const char *abas;                // the page's tab control
+    const char *abas; // the page's tab control
     std::span<const AbaPagina> tabs;
     std::span<const LinhaControle> controles;
     ListasPagina listas = {};
@@ -100,7 +100,9 @@ template <class T> T *Componente(ui::Form &form, const char *nome) {
 
 // Whether a data-aware box or group is showing its field's value (its click then comes from the
 // row, not from a choice).
-inline bool MostraCampo(const ui::Control *c) { return c && c->widget() && c->widget()->property("showingField").toBool(); }
+inline bool MostraCampo(const ui::Control *c) {
+    return c && c->widget() && c->widget()->property("showingField").toBool();
+}
 
 // The columns a tab of that kind shows, besides the rows its page names.
 std::span<const char *const> ColunasDaAba(TipoAba tipo);

@@ -39,21 +39,46 @@ int porCodigo(ui::TcxDBRadioGroup *grupo) {
 
 const LinhaChavePix kChaves[] = {
     // The Itaú PIX tab: "01" Telefone, "02" E-mail, "03" CPF/CNPJ, "04" Chave Aleatória.
-    {"tbPIX", [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.cxTipoChave->ItemIndex(); },
-     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.memoChave; }, 0, 1, 2, {14, 77, 14, 40}, true,
+    {"tbPIX",
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.cxTipoChave->ItemIndex(); },
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.memoChave; },
+     0,
+     1,
+     2,
+     {14, 77, 14, 40},
+     true,
      [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Itau.cxTipoChave; }},
     // The Bradesco CNAB 240 PIX tab: its group stores the codes, so the type is read from the value.
-    {"TabPix", [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Bradesco240.cxDBRG_tipo_chave_pix); },
-     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Bradesco240.DBM_chave_pix; }, 0, 1, 2, {14, 77, 14, 40}, false,
+    {"TabPix",
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Bradesco240.cxDBRG_tipo_chave_pix); },
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Bradesco240.DBM_chave_pix; },
+     0,
+     1,
+     2,
+     {14, 77, 14, 40},
+     false,
      [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Bradesco240.cxDBRG_tipo_chave_pix; }},
     // The Sofisa PIX tab, with the Itaú memo's rules.
-    {"tabSofisaPIX", [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Sofisa.ckb_Sofisa_tipo_chave_pix); },
-     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Sofisa.edt_Sofisa_chave_pix; }, 0, 1, 2, {14, 77, 14, 40}, false,
+    {"tabSofisaPIX",
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Sofisa.ckb_Sofisa_tipo_chave_pix); },
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Sofisa.edt_Sofisa_chave_pix; },
+     0,
+     1,
+     2,
+     {14, 77, 14, 40},
+     false,
      [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Sofisa.ckb_Sofisa_tipo_chave_pix; }},
     // The Banrisul account-credit tab: "05" Dados Bancários takes a key of any other type's length.
-    {"tabBanrisulContaCorrente", [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Banrisul.ckb_Banrisul_tipo_chave_pix); },
-     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Banrisul.edt_Banrisul_chave_pix; }, 0, 1, 2, {14, 77, 14, 40}, false,
-     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Banrisul.ckb_Banrisul_tipo_chave_pix; }, true},
+    {"tabBanrisulContaCorrente",
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return porCodigo(f.Banrisul.ckb_Banrisul_tipo_chave_pix); },
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Banrisul.edt_Banrisul_chave_pix; },
+     0,
+     1,
+     2,
+     {14, 77, 14, 40},
+     false,
+     [](const TF_Titulo_Pagar_Detalhe_Modalidade &f) { return f.Banrisul.ckb_Banrisul_tipo_chave_pix; },
+     true},
 };
 
 [[noreturn]] void recusaChave(ui::TDBMemo *memo, const QString &texto) {
@@ -83,9 +108,7 @@ QString maiusculasAZ(QString texto) {
     return texto;
 }
 
-bool editando(const db::DataSet *d) {
-    return d && d->IsEditOrInsert();
-}
+bool editando(const db::DataSet *d) { return d && d->IsEditOrInsert(); }
 
 } // namespace
 
@@ -98,11 +121,13 @@ void SaiDaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChave
     if (tipo == l.email && !chave.isEmpty() && !chave.contains(u'@'))
         recusaChave(memo, QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
     if (tipo == l.cpfCnpj && !chave.isEmpty() && chave.length() != 14 && chave.length() != 11)
-        recusaChave(memo, QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
+        recusaChave(memo,
+                    QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
     const QString maiusculas = l.maiusculasAZ ? maiusculasAZ(memo->Text()) : memo->Text().toUpper();
     if (maiusculas == memo->Text()) return;
     memo->SetText(maiusculas);
-    if (db::Field *c = memo->Field(); c && c->DataSetOf()->State() != db::DataSetState::Browse) c->SetAsString(maiusculas);
+    if (db::Field *c = memo->Field(); c && c->DataSetOf()->State() != db::DataSetState::Browse)
+        c->SetAsString(maiusculas);
 }
 
 void TeclaNaChavePix(const TF_Titulo_Pagar_Detalhe_Modalidade &f, const LinhaChavePix &l, QChar &Key) {
@@ -131,7 +156,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveKeyPress(ui::TObject *, QChar 
     TeclaNaChavePix(*this, linhaDaPagina("tbPIX"), Key);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(ui::TObject *) { SaiDaChavePix(*this, linhaDaPagina("TabPix")); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(ui::TObject *) {
+    SaiDaChavePix(*this, linhaDaPagina("TabPix"));
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixKeyPress(ui::TObject *, QChar &Key) {
     TeclaNaChavePix(*this, linhaDaPagina("TabPix"), Key);
@@ -158,7 +185,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(ui::TObject *Sender)
     memo->SetMaxLength(MaximoDaChavePix(*this, *l));
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::cxTipoChavePropertiesChange(ui::TObject *) { TipoChavePixChange(Itau.cxTipoChave); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxTipoChavePropertiesChange(ui::TObject *) {
+    TipoChavePixChange(Itau.cxTipoChave);
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRG_tipo_chave_pixPropertiesChange(ui::TObject *) {
     TipoChavePixChange(Bradesco240.cxDBRG_tipo_chave_pix);
@@ -170,8 +199,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(ui::TO
     ui::TcxDBRadioGroup *grupo = Banrisul.ckb_Banrisul_tipo_chave_pix;
     const int item = grupo->ItemIndex();
     const bool digita = !grupo->Enabled() || item < 0 || item > 3;
-    for (const char *nome : {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
-                             "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"})
+    for (const char *nome :
+         {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
+          "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"})
         if (auto *e = Componente<ui::Control>(*this, nome)) foundation::HabilitarEdicaoControle(e, digita);
     if (auto *b = Componente<ui::Control>(*this, "btnBanrisulBancoFornecedor")) b->SetEnabled(digita);
 }
@@ -184,21 +214,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(ui::T
     ui::TDBRadioGroup *canal = Banrisul.rgpBanrisulCamaraCompensacao;
     const bool pix = canal->ItemIndex() == 2;
     if (canal->Enabled()) {
-        for (ui::Control *c : std::initializer_list<ui::Control *>{Componente<ui::Control>(*this, "pnlBanrisulPix"),
-                                                                  Banrisul.ckb_Banrisul_tipo_chave_pix,
-                                                                  Componente<ui::Control>(*this, "ckb_Banrisul_tipo_conta_pix")})
+        for (ui::Control *c : std::initializer_list<ui::Control *>{
+                 Componente<ui::Control>(*this, "pnlBanrisulPix"), Banrisul.ckb_Banrisul_tipo_chave_pix,
+                 Componente<ui::Control>(*this, "ckb_Banrisul_tipo_conta_pix")})
             if (c) c->SetEnabled(pix);
         Banrisul.edt_Banrisul_chave_pix->SetReadOnly(!pix);
     }
     const bool transferenciaPix =
-        MainTable && NoGrupo(MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString(), QStringLiteral("45"));
+        MainTable &&
+        NoGrupo(MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString(), QStringLiteral("45"));
     if (MainTable && !transferenciaPix && editando(MainTable)) {
         MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
         MainTable->FieldByName(QStringLiteral("TIPO_CHAVE")).Clear();
     }
     if (pix && !transferenciaPix) {
-        ui::MessageBox(QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
-                       QString::fromUtf8(".:: Opção Não Disponível ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::MessageBox(
+            QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+            QString::fromUtf8(".:: Opção Não Disponível ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
         rtl::Abort();
     }
 }

@@ -21,24 +21,31 @@ const AbaPagina kAbas[] = {
 const LinhaControle kControles[] = {
     {"cmbSafraModalidade", TipoControle::Lookup, "MODALIDADE_PAGAMENTO", "Forma de Lançamento", {}, nullptr},
     {"edtSafraBancoFornecedorTT", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "tabSafraTitulo"},
-    {"rgpSafraTipoLayout", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(), "tabSafraTitulo"},
+    {"rgpSafraTipoLayout", TipoControle::Escolha, nullptr, " Tipo Lay-Out ", listas::LayoutCodigoBarra(),
+     "tabSafraTitulo"},
     {"lblSafraCodBarras", TipoControle::Rotulo, nullptr, "Código de Barra", {}, "tabSafraTitulo"},
     {"edtSafraCodBarraTT", TipoControle::Digitado, nullptr, nullptr, {}, "tabSafraTitulo"},
     {"PnlSafraFavorecido", TipoControle::Painel, nullptr, nullptr, {}, nullptr},
     {"dbeFavorecidoSafra", TipoControle::Edit, "RAZAO_SOCIAL_FAVORECIDO", "Favorecido", {}, "PnlSafraFavorecido"},
     {"dbeCnpjCpfFavorecidoSafra", TipoControle::Edit, "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", {}, "PnlSafraFavorecido"},
-    {"rgTipoPessoaFavorecidoSafra", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(), "PnlSafraFavorecido"},
+    {"rgTipoPessoaFavorecidoSafra", TipoControle::Grupo, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", listas::TipoPessoa(),
+     "PnlSafraFavorecido"},
     {"ComLed14", TipoControle::Luz, nullptr, nullptr, {}, "tabSafraTitulo"},
     {"lblSafraLeitorCodBarraDesativado", TipoControle::Rotulo, nullptr, "Leitor CodBar", {}, "tabSafraTitulo"},
     {"btnCadastraBancoSafra", TipoControle::Botao, nullptr, "Cadastrar Bancos", {}, "tabSafraTitulo"},
     {"btnSafraCodBarraLimpa", TipoControle::Botao, nullptr, "Limpa Código de Barras", {}, "tabSafraTitulo"},
     // The page set-up's own controls.
     {"pnlSafraCamaraCompensacao", TipoControle::Painel, nullptr, nullptr, {}, "tabSafraContaCorrente"},
-    {"rgpSafraCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação", listas::CompensacaoSafra(), "pnlSafraCamaraCompensacao"},
-    {"rgSafraTipoDocumento", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(), "tabSafraContaCorrente"},
-    {"rgSafraCodigoOcorrencia", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", listas::OcorrenciaSafra(), "tabSafraContaCorrente"},
-    {"rgSafraTipoDocumentoTT", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(), "tabSafraTitulo"},
-    {"rgSafraCodigoOcorrenciaTT", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", listas::OcorrenciaSafra(), "tabSafraTitulo"},
+    {"rgpSafraCamaraCompensacao", TipoControle::Grupo, "CODIGO_COMPENSACAO", "Câmara de Compensação",
+     listas::CompensacaoSafra(), "pnlSafraCamaraCompensacao"},
+    {"rgSafraTipoDocumento", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(),
+     "tabSafraContaCorrente"},
+    {"rgSafraCodigoOcorrencia", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência",
+     listas::OcorrenciaSafra(), "tabSafraContaCorrente"},
+    {"rgSafraTipoDocumentoTT", TipoControle::Grupo, "TIPO_DOCUMENTO", "Tipo Documento", listas::TipoDocumentoSafra(),
+     "tabSafraTitulo"},
+    {"rgSafraCodigoOcorrenciaTT", TipoControle::Grupo, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência",
+     listas::OcorrenciaSafra(), "tabSafraTitulo"},
     {"edtSafraBancoFornecedor", TipoControle::Edit, "CODIGO_BANCO_FORNECEDOR", "Banco", {}, "tabSafraContaCorrente"},
     {"btnSafraBancoFornecedor", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "tabSafraContaCorrente"},
     {"btnSafraBancoTT", TipoControle::Botao, nullptr, "Pesquisa Banco", {}, "tabSafraTitulo"},
@@ -51,7 +58,13 @@ const LinhaControle kControles[] = {
 } // namespace
 
 const DefinicaoPagina &DefinicaoSafra() {
-    static const DefinicaoPagina d = {422, "tabSafra", "Safra", "pgcSafraTipoDocumentos", kAbas, kControles, {.compensacao = listas::CompensacaoSafra()}};
+    static const DefinicaoPagina d = {422,
+                                      "tabSafra",
+                                      "Safra",
+                                      "pgcSafraTipoDocumentos",
+                                      kAbas,
+                                      kControles,
+                                      {.compensacao = listas::CompensacaoSafra()}};
     return d;
 }
 

@@ -89,12 +89,11 @@ ui::TDBGrid *GradeLeitura(ui::Component *owner, ui::WinControl *parent, const ch
 
 void ReabreDoBanco(db::Query &detalhe, const db::DataSet &banco) {
     detalhe.Close();
-    detalhe.ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(banco.FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
+    detalhe.ParamByName(QStringLiteral("CODIGO_BANCO"))
+        .SetValue(banco.FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
     detalhe.Open();
 }
 
-bool EmEdicao(const db::DataSet &ds) {
-    return ds.IsEditOrInsert();
-}
+bool EmEdicao(const db::DataSet &ds) { return ds.IsEditOrInsert(); }
 
 } // namespace kf::payables

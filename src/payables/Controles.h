@@ -18,8 +18,8 @@
 namespace kf::payables {
 
 // A control owned by owner, on parent, at its place.
-template <class T> T *Coloca(ui::Component *owner, ui::WinControl *parent, const char *name, int left, int top,
-                             int width, int height) {
+template <class T>
+T *Coloca(ui::Component *owner, ui::WinControl *parent, const char *name, int left, int top, int width, int height) {
     T *c = new T(owner); // the owner frees it
     c->SetName(QLatin1String(name));
     c->SetParent(parent);

@@ -107,7 +107,8 @@ void TF_Banco_Detalhe::FormCreate(ui::TObject *Sender) {
     // reopens the lists afterwards.
     for (db::Query *detalhe : {Q_TipoCodBar, Q_Produto, Q_Extrato})
         detalhe->BeforeOpen = [this](db::DataSet *d) {
-            static_cast<db::Query *>(d)->ParamByName(QStringLiteral("CODIGO_BANCO"))
+            static_cast<db::Query *>(d)
+                ->ParamByName(QStringLiteral("CODIGO_BANCO"))
                 .SetValue(Banco().FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
         };
 }

@@ -73,7 +73,7 @@ public:
     ui::TDBGrid *DBG_Produto;
     ui::TSpeedButton *B_AdicionaProduto, *B_ExcluiProduto;
 
-    TF_TipoCodBar *F_TipoCodBar = nullptr;                        // created with the editor
+    TF_TipoCodBar *F_TipoCodBar = nullptr;                           // created with the editor
     TF_Banco_Detalhe_Extrato_Bancario *F_Extrato_Bancario = nullptr; // likewise
 
     db::Query &Banco() const;

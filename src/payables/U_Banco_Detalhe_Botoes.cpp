@@ -92,13 +92,14 @@ void TF_Banco_Detalhe::B_ExcluiTipoClick(ui::TObject *) {
         rtl::Abort();
     }
     const QVariant tipo = Q_TipoCodBar->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsVariant();
-    const QVariant campos = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.CONFIG_BOLETO"), QStringLiteral("COUNT(1)"),
-                                                    QStringLiteral("ID_TIPO_CODBAR"), QString(), tipo);
+    const QVariant campos =
+        foundation::BuscarValor(QStringLiteral("KOVRA_FIN.CONFIG_BOLETO"), QStringLiteral("COUNT(1)"),
+                                QStringLiteral("ID_TIPO_CODBAR"), QString(), tipo);
     const bool temCampos = !campos.isNull() && campos.toInt() > 0;
-    if (temCampos && ui::MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\r\n"
-                                                   "Deseja excluir eles para poder continuar?"),
-                                    QStringLiteral(".:: Confirmação ::."),
-                                    ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    if (temCampos &&
+        ui::MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\r\n"
+                                      "Deseja excluir eles para poder continuar?"),
+                       QStringLiteral(".:: Confirmação ::."), ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         rtl::Abort();
     // The field rows go in the type's own delete transaction, once its confirmation is answered Yes,
     // and before the type: a server whose rows keep a key to their type refuses the type while it has
@@ -130,7 +131,8 @@ void TF_Banco_Detalhe::B_CopiaTipoClick(ui::TObject *) {
         copia->CodigoBancoOrigem = banco.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
         copia->idTipoCodBarOrigem = tipo.toLongLong();
         copia->LBL_BancoOrigem->SetCaption(banco.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString() +
-                                           QStringLiteral(" - ") + banco.FieldByName(QStringLiteral("NOME")).AsString());
+                                           QStringLiteral(" - ") +
+                                           banco.FieldByName(QStringLiteral("NOME")).AsString());
         copia->LBL_TipoCodBar->SetCaption(tipo.toString() + QStringLiteral(" - ") +
                                           Q_TipoCodBar->FieldByName(QStringLiteral("DESCRICAO")).AsString());
         copia->ShowModal();
@@ -147,7 +149,8 @@ void TF_Banco_Detalhe::B_CopiaTipoClick(ui::TObject *) {
 void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(db::DataSet *DataSet) {
     DataSet->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))
         .SetAsFloat(foundation::ProximoValorSequencia(QStringLiteral("KOVRA_FIN.SQ_TIPO_CODBAR")));
-    DataSet->FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsVariant(Banco().FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
+    DataSet->FieldByName(QStringLiteral("CODIGO_BANCO"))
+        .SetAsVariant(Banco().FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
     DataSet->FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO")).SetAsInteger(0);
 }
 
@@ -155,8 +158,9 @@ void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(db::DataSet *DataSet) {
     const bool padrao = F_TipoCodBar->DBCB_Padrao->Checked();
     if (padrao && ExisteOutroTipoPadrao(DataSet->FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat(),
                                         DataSet->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat())) {
-        ui::MessageBox(QStringLiteral("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."),
-                       QStringLiteral(".:: Informação ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::MessageBox(
+            QStringLiteral("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."),
+            QStringLiteral(".:: Informação ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
         rtl::Abort();
     }
     if (padrao) DataSet->FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO")).SetAsInteger(1);
@@ -193,8 +197,9 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick(ui::TObject *) {
     Q_Produto->Insert();
     Q_Produto->FieldByName(QStringLiteral("ID_PRODUTO_FINANCEIRO")).SetAsVariant(produto);
     Q_Produto->FieldByName(QStringLiteral("DESCRICAO"))
-        .SetAsVariant(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.PRODUTO_FINANCEIRO"), QStringLiteral("DESCRICAO"),
-                                              QStringLiteral("ID_PRODUTO_FINANCEIRO"), QString(), produto));
+        .SetAsVariant(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.PRODUTO_FINANCEIRO"),
+                                              QStringLiteral("DESCRICAO"), QStringLiteral("ID_PRODUTO_FINANCEIRO"),
+                                              QString(), produto));
     Q_Produto->Post();
 }
 
@@ -209,7 +214,8 @@ void TF_Banco_Detalhe::B_ExcluiProdutoClick(ui::TObject *) {
 void TF_Banco_Detalhe::Q_ProdutoAfterInsert(db::DataSet *DataSet) {
     DataSet->FieldByName(QStringLiteral("ID_BANCO_PRODUTO_FINANCEIRO"))
         .SetAsFloat(foundation::ProximoValorSequencia(QStringLiteral("KOVRA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO")));
-    DataSet->FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsVariant(Banco().FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
+    DataSet->FieldByName(QStringLiteral("CODIGO_BANCO"))
+        .SetAsVariant(Banco().FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
 }
 
 // A product row is written at once, outside the bank's own save.

@@ -33,14 +33,14 @@ const LadoHistorico &lado(QChar tipo) { return tipo == u'C' ? kCredito : kDebito
 HistoricoBancario VerificaHistoricoBancario(const QVariant &Codigo, QChar Tipo, QString &Descricao) {
     Descricao.clear();
     if (Codigo.isNull() || Codigo.toString().trimmed().isEmpty()) return HistoricoBancario::Vazio;
-    const QVariant descricao = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.HISTORICO_BANCARIO"),
-                                                       QStringLiteral("DESCRICAO"),
-                                                       QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QString(), Codigo);
+    const QVariant descricao =
+        foundation::BuscarValor(QStringLiteral("KOVRA_FIN.HISTORICO_BANCARIO"), QStringLiteral("DESCRICAO"),
+                                QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QString(), Codigo);
     if (descricao.isNull()) return HistoricoBancario::Inexistente;
-    const QVariant tipo = foundation::BuscarValor(
-        QStringLiteral("KOVRA_FIN.HISTORICO_BANCARIO H, KOVRA_FIN.ESPECIE_MOVIMENTO E"), QStringLiteral("E.TIPO"),
-        QStringLiteral("H.CODIGO_HISTORICO_BANCARIO"), QStringLiteral("H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO"),
-        Codigo);
+    const QVariant tipo =
+        foundation::BuscarValor(QStringLiteral("KOVRA_FIN.HISTORICO_BANCARIO H, KOVRA_FIN.ESPECIE_MOVIMENTO E"),
+                                QStringLiteral("E.TIPO"), QStringLiteral("H.CODIGO_HISTORICO_BANCARIO"),
+                                QStringLiteral("H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO"), Codigo);
     if (tipo.toString() != QString(Tipo)) return HistoricoBancario::TipoErrado;
     Descricao = descricao.toString();
     return HistoricoBancario::Valido;
@@ -90,7 +90,8 @@ void TF_Banco_Detalhe_Extrato_Bancario::createControls() {
         texto->SetDataSource(DS_Extrato);
         texto->SetDataField(QLatin1String(l.descricao));
     };
-    const char *credito[4] = {"Label_HistoricoCredito", "DBE_HistoricoCredito", "B_PesquisaCredito", "DBT_DescricaoCredito"};
+    const char *credito[4] = {"Label_HistoricoCredito", "DBE_HistoricoCredito", "B_PesquisaCredito",
+                              "DBT_DescricaoCredito"};
     const char *debito[4] = {"Label_HistoricoDebito", "DBE_HistoricoDebito", "B_PesquisaDebito", "DBT_DescricaoDebito"};
     historico(DBE_HistoricoCredito, B_PesquisaCredito, DBT_DescricaoCredito, credito,
               QStringLiteral("Histórico Bancário Crédito"), kCredito, 52);
@@ -105,7 +106,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::createControls() {
     DBRG_FormaBusca = Coloca<ui::TcxDBRadioGroup>(this, p, "DBRG_FormaBusca", 150, 140, 290, 50);
     DBRG_FormaBusca->SetCaption(QStringLiteral("Forma Busca"));
     DBRG_FormaBusca->SetItems(std::vector<ui::TcxRadioGroupItem>{{QStringLiteral("Texto Exato"), 0},
-                                                                {QStringLiteral("Texto Iniciado Por"), 1}});
+                                                                 {QStringLiteral("Texto Iniciado Por"), 1}});
     DBRG_FormaBusca->SetDataSource(DS_Extrato);
     DBRG_FormaBusca->SetDataField(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO"));
     FirstTabField = DBE_Descricao;
@@ -123,7 +124,8 @@ void TF_Banco_Detalhe_Extrato_Bancario::historicoExit(QChar tipo) {
         ui::MessageDlg(QString::fromUtf8(l.mensagem), ui::TMsgDlgType::mtInformation, ui::mbOK);
         rtl::Abort();
     case HistoricoBancario::Vazio:
-    case HistoricoBancario::Valido: break;
+    case HistoricoBancario::Valido:
+        break;
     }
     if (EmEdicao(linha)) linha.FieldByName(QLatin1String(l.descricao)).SetAsString(descricao);
 }
@@ -152,14 +154,16 @@ void TF_Banco_Detalhe_Extrato_Bancario::B_PesquisaDebitoClick(ui::TObject *) { p
 void TF_Banco_Detalhe_Extrato_Bancario::Q_ExtratoAfterInsert(db::DataSet *DataSet) {
     DataSet->FieldByName(QStringLiteral("ID_HISTOR_CONCILIACAO_EXTRATO"))
         .SetAsFloat(foundation::ProximoValorSequencia(QStringLiteral("KOVRA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO")));
-    DataSet->FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsVariant(m_banco->FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
+    DataSet->FieldByName(QStringLiteral("CODIGO_BANCO"))
+        .SetAsVariant(m_banco->FieldByName(QStringLiteral("CODIGO_BANCO")).AsVariant());
     DataSet->FieldByName(QStringLiteral("ATUALIZA_EXTRATO")).SetAsInteger(1);
     DataSet->FieldByName(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO")).SetAsInteger(0);
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::Q_ExtratoBeforePost(db::DataSet *DataSet) {
     if (DataSet->FieldByName(QStringLiteral("HISTORICO_CORRESPONDENTE")).AsString().trimmed().isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Campo descrição precisa ser preenchido."), ui::TMsgDlgType::mtInformation, ui::mbOK);
+        ui::MessageDlg(QStringLiteral("Campo descrição precisa ser preenchido."), ui::TMsgDlgType::mtInformation,
+                       ui::mbOK);
         rtl::Abort();
     }
 }

@@ -23,7 +23,8 @@ void TF_Banco_Detalhe::createPagamentoEletronico() {
     DBE_GeraRemessa->SetCharCase(ui::TEditCharCase::ecLowerCase);
     DBE_GeraRemessa->SetMaxLength(100);
     Rotulo(this, p, "Label_ProcessaRetorno", QStringLiteral("Processa Retorno"), 8, 52);
-    DBE_ProcessaRetorno = EditDados(this, p, "DBE_ProcessaRetorno", DS_Banco, "RETORNO_PAGAMENTO_ELETRONICO", 8, 68, 300);
+    DBE_ProcessaRetorno =
+        EditDados(this, p, "DBE_ProcessaRetorno", DS_Banco, "RETORNO_PAGAMENTO_ELETRONICO", 8, 68, 300);
     DBE_ProcessaRetorno->SetCharCase(ui::TEditCharCase::ecLowerCase);
     DBE_ProcessaRetorno->SetMaxLength(100);
     Rotulo(this, p, "Label_Leiaute", QStringLiteral("Leiaute"), 320, 8);
@@ -43,7 +44,8 @@ void TF_Banco_Detalhe::createPagamentoEletronico() {
     DBE_Densidade = EditDados(this, p, "DBE_Densidade", DS_Banco, "DENSIDADE_GRAVACAO_PAGFOR", 160, 112, 60);
     DBE_Densidade->SetMaxLength(5);
     Rotulo(this, p, "Label_NumeroRemessa", QStringLiteral("Número Inícial Remessa"), 320, 96);
-    DBE_NumeroRemessa = EditDados(this, p, "DBE_NumeroRemessa", DS_Banco, "NUMERO_INICIAL_REMESSA_PAGFOR", 320, 112, 60);
+    DBE_NumeroRemessa =
+        EditDados(this, p, "DBE_NumeroRemessa", DS_Banco, "NUMERO_INICIAL_REMESSA_PAGFOR", 320, 112, 60);
     DBE_NumeroRemessa->SetMaxLength(5);
     DBE_NumeroRemessa->SetCharCase(ui::TEditCharCase::ecUpperCase);
 }
@@ -58,7 +60,8 @@ void TF_Banco_Detalhe::createCheque() {
     item(B_Vencimento, "B_Vencimento", QStringLiteral("&Vencimento"), 8, 8, 90);
     item(B_Valor, "B_Valor", QStringLiteral("&R$ 1.234,78"), 480, 8, 120);
     Rotulo(this, cheque, "Label_Pague", QStringLiteral("Pague por este cheque"), 8, 44);
-    item(B_Extenso, "B_Extenso", QStringLiteral("(&Hum mil, Duzentos e trinta e quatro reais e Setenta e "), 140, 40, 460);
+    item(B_Extenso, "B_Extenso", QStringLiteral("(&Hum mil, Duzentos e trinta e quatro reais e Setenta e "), 140, 40,
+         460);
     item(B_Extenso2, "B_Extenso2", QStringLiteral("&Oito Centavos)") + QString(48, u'*'), 8, 70, 592);
     Rotulo(this, cheque, "Label_Nominal", QStringLiteral("Nominal a"), 8, 104);
     item(B_Nominal, "B_Nominal", QStringLiteral("No&me da Empresa"), 80, 100, 520);
@@ -77,7 +80,8 @@ void TF_Banco_Detalhe::createCheque() {
     Rotulo(this, p, "Label_Largura", QStringLiteral("Largura"), 312, 266);
     DBE_Largura = EditDados(this, p, "DBE_Largura", DS_Banco, "LARGURA", 312, 282, 100);
     Rotulo(this, p, "Label_DigitoImpressora", QStringLiteral("Digito Impressora"), 464, 266);
-    DBE_DigitoImpressora = EditDados(this, p, "DBE_DigitoImpressora", DS_Banco, "DIGITO_IMPRESSORA_CHEQUE", 464, 282, 60);
+    DBE_DigitoImpressora =
+        EditDados(this, p, "DBE_DigitoImpressora", DS_Banco, "DIGITO_IMPRESSORA_CHEQUE", 464, 282, 60);
     DBE_DigitoImpressora->SetMaxLength(2);
 }
 

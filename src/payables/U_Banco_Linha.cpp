@@ -102,7 +102,6 @@ QVariant valorPadrao(const char *texto) {
 
 } // namespace
 
-
 QString SqlListaBancos() {
     QStringList colunas;
     for (const ColunaBanco &c : kColunas) colunas << QStringLiteral("       B.") + QLatin1String(c.nome);

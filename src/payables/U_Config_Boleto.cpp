@@ -74,7 +74,7 @@ void TF_Config_Boleto::createControls() {
     DBRG_Tipo = Coloca<ui::TcxDBRadioGroup>(this, p, "DBRG_Tipo", 130, 96, 180, 60);
     DBRG_Tipo->SetCaption(QStringLiteral(" Tipo "));
     DBRG_Tipo->SetItems(std::vector<ui::TcxRadioGroupItem>{{QStringLiteral("Código Barra"), 0},
-                                                          {QStringLiteral("Linha Digitável"), 1}});
+                                                           {QStringLiteral("Linha Digitável"), 1}});
     DBRG_Tipo->SetDataSource(DS_ConfigBoleto);
     DBRG_Tipo->SetDataField(QStringLiteral("TIPO"));
     FirstTabField = DBE_Campo;

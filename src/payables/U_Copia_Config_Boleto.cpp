@@ -38,7 +38,9 @@ QString SqlCopiaTipoCodBar() {
 TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(ui::Component *owner) : foundation::TFilter(owner) {
     createControls();
     ED_BancoDestino->OnExit = [this](ui::TObject *s) { ED_BancoDestinoExit(s); };
-    ED_BancoDestino->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { ED_BancoDestinoKeyDown(s, k, sh); };
+    ED_BancoDestino->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) {
+        ED_BancoDestinoKeyDown(s, k, sh);
+    };
     B_PesquisaBanco->OnClick = [this](ui::TObject *s) { B_PesquisaBancoClick(s); };
 }
 
@@ -114,7 +116,8 @@ void TF_Copia_Config_Boleto::B_OKClick(ui::TObject *Sender) {
         Q_Copia->ParamByName(QStringLiteral("id_tipo_codbar_origem")).SetAsInteger(idTipoCodBarOrigem);
         Q_Copia->ExecSQL();
     } catch (const std::exception &e) {
-        ui::MessageBox(QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\n\r\n") + ui::ExceptionMessage(e),
+        ui::MessageBox(QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\n\r\n") +
+                           ui::ExceptionMessage(e),
                        QStringLiteral(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
         base.Rollback();
     }

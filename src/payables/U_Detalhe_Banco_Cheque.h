@@ -21,7 +21,7 @@ struct DialogoCheque {
     const char *linha;  // column of "Linha"
     const char *coluna; // column of "Coluna"
     ExtraCheque extra;
-    bool focaLinha;     // the focus goes to "Linha" on show
+    bool focaLinha; // the focus goes to "Linha" on show
 };
 
 // In the order of the mock-up's buttons: value, words 1 and 2, payee, city and date, due date, year.
@@ -37,7 +37,7 @@ public:
     const DialogoCheque &Dialogo;
     ui::TLabel *Label_Linha, *Label_Coluna;
     ui::TcxDBSpinEdit *SE_Linha, *SE_Coluna;
-    ui::TDBEdit *DBE_Descricao = nullptr;              // due-date dialog
+    ui::TDBEdit *DBE_Descricao = nullptr;             // due-date dialog
     ui::TDBLookupComboBox *DBLC_Caracteres = nullptr; // year dialog
     db::Query *Q_Caracteres = nullptr;
     db::DataSource *DS_Caracteres = nullptr;

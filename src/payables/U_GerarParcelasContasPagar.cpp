@@ -22,9 +22,7 @@ namespace kf::payables {
 
 TF_GerarParcelasContasPagar *F_GerarParcelasContasPagar = nullptr;
 
-QVariant DiaDoCampo(const db::Field &Campo) {
-    return Campo.IsNull() ? QVariant() : QVariant(Campo.AsDateTime());
-}
+QVariant DiaDoCampo(const db::Field &Campo) { return Campo.IsNull() ? QVariant() : QVariant(Campo.AsDateTime()); }
 
 TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(ui::Component *owner, TF_Titulo_Pagar_Detalhe &editor)
     : foundation::TF_Single_Form(owner), m_editor(editor) {
@@ -35,7 +33,9 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(ui::Component *owner, T
     cxRadioGroup1->Properties.OnChange = [this](ui::TObject *s) { cxRadioGroup1Click(s); };
     B_Local->OnClick = [this](ui::TObject *s) { B_LocalClick(s); };
     EditEmpresaLocal->OnExit = [this](ui::TObject *s) { EditEmpresaLocalExit(s); };
-    EditEmpresaLocal->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { EditEmpresaLocalKeyDown(s, k, sh); };
+    EditEmpresaLocal->OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) {
+        EditEmpresaLocalKeyDown(s, k, sh);
+    };
 }
 
 void TF_GerarParcelasContasPagar::createControls() {
@@ -51,7 +51,8 @@ void TF_GerarParcelasContasPagar::createControls() {
     Rotulo(this, p, "Label1", QStringLiteral("Parcelas"), 8, 8);
     Edit1 = Coloca<ui::TEdit>(this, p, "Edit1", 8, 24, 60, 21);
     QuarnoRadioGroup1 = Coloca<ui::TRadioGroup>(this, p, "QuarnoRadioGroup1", 80, 4, 150, 86);
-    QuarnoRadioGroup1->SetItems({QStringLiteral("Data Fixa"), QStringLiteral("Dia Fixo"), QString::fromUtf8("Projeção Dias")});
+    QuarnoRadioGroup1->SetItems(
+        {QStringLiteral("Data Fixa"), QStringLiteral("Dia Fixo"), QString::fromUtf8("Projeção Dias")});
     cxDateEdit1 = Coloca<ui::TcxDateEdit>(this, p, "cxDateEdit1", 240, 24, 100, 21);
     Label_Prazo = Rotulo(this, p, "Label_Prazo", QStringLiteral("Prazo"), 240, 52);
     Edit2 = Coloca<ui::TEdit>(this, p, "Edit2", 240, 68, 50, 21);
@@ -62,8 +63,8 @@ void TF_GerarParcelasContasPagar::createControls() {
     Label7 = Rotulo(this, p, "Label7", QString(), 100, 100);
     cxRadioGroup1 = Coloca<ui::TcxRadioGroup>(this, p, "cxRadioGroup1", 8, 124, 300, 40);
     cxRadioGroup1->Properties.Columns = 2;
-    cxRadioGroup1->SetItems(std::vector<ui::TcxRadioGroupItem>{{QStringLiteral("Manter  Origem"), 0},
-                                                               {QString::fromUtf8("Previsão"), 1}});
+    cxRadioGroup1->SetItems(
+        std::vector<ui::TcxRadioGroupItem>{{QStringLiteral("Manter  Origem"), 0}, {QString::fromUtf8("Previsão"), 1}});
     Panel2 = Coloca<ui::TPanel>(this, p, "Panel2", 8, 170, 440, 110);
     Panel2->SetCaption(QString());
     Rotulo(this, Panel2, "Label_Local", QStringLiteral("Local"), 8, 4);
@@ -90,7 +91,8 @@ void TF_GerarParcelasContasPagar::QuarnoRadioGroup1Click(ui::TObject *) {
     const auto modo = ModoVencimento(QuarnoRadioGroup1->ItemIndex());
     const bool dataFixa = modo == ModoVencimento::DataFixa;
     if (dataFixa && m_editor.MainTable)
-        cxDateEdit1->SetEditValue(DiaDoCampo(m_editor.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"))));
+        cxDateEdit1->SetEditValue(
+            DiaDoCampo(m_editor.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"))));
     cxDateEdit1->SetVisible(dataFixa);
     Label_Prazo->SetVisible(modo == ModoVencimento::ProjecaoDias);
     Edit2->SetVisible(modo == ModoVencimento::ProjecaoDias);
@@ -153,7 +155,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioParcela(double Total, const QVarian
 }
 
 void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject *) {
-    const QString texto = rtl::Trim(Edit1->Text());                                              // 1
+    const QString texto = rtl::Trim(Edit1->Text()); // 1
     if (texto.isEmpty()) {
         if (Edit1->CanFocus()) Edit1->SetFocus();
         ui::MessageDlg(QStringLiteral("Digite a quantidade de parcelas !"), ui::TMsgDlgType::mtError, ui::mbOK);
@@ -176,20 +178,20 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject *) {
     if (const auto recusa = RecusaPedidoParcelas(pedido)) {
         ui::Control *campo = recusa->campo == CampoParcelas::Base    ? static_cast<ui::Control *>(cxDateEdit1)
                              : recusa->campo == CampoParcelas::Prazo ? static_cast<ui::Control *>(Edit2)
-                                                                      : static_cast<ui::Control *>(Edit1);
+                                                                     : static_cast<ui::Control *>(Edit1);
         if (campo->CanFocus()) campo->SetFocus();
         ui::MessageDlg(recusa->texto, ui::TMsgDlgType::mtError, ui::mbOK);
         return;
     }
-    if (ui::MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), ui::TMsgDlgType::mtConfirmation,  // 2
+    if (ui::MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), ui::TMsgDlgType::mtConfirmation, // 2
                        ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     db::Query &t = *m_editor.MainTable;
     const bool emEdicao = t.IsEditOrInsert();
-    if (m_editor.AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && emEdicao)  // 3
+    if (m_editor.AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && emEdicao) // 3
         m_editor.Gravar(&t);
 
-    GeracaoParcelas g;                                                                           // 4
+    GeracaoParcelas g; // 4
     g.Sequencial = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     g.Valor = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
     g.Origem = t.FieldByName(QStringLiteral("ORIGEM")).AsString();
@@ -197,7 +199,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject *) {
     g.ValorParcela = [this](double v) { Label7->SetCaption(rtl::FormatFloat(QStringLiteral("##,###,##0.00"), v)); };
     g.v_new_sequencial = &v_new_sequencial;
     g.v_numero_titulo = &v_numero_titulo;
-    if (GeraParcelas(pedido, g) && Edit1->CanFocus()) Edit1->SetFocus();                         // 5, 6
+    if (GeraParcelas(pedido, g) && Edit1->CanFocus()) Edit1->SetFocus(); // 5, 6
 }
 
 } // namespace kf::payables

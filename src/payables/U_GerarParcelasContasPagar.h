@@ -68,11 +68,11 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
 struct PedidoParcelas {
     int quantidade = 0;
     ModoVencimento modo = ModoVencimento::ProjecaoDias;
-    std::optional<rtl::TDateTime> base;        // empty: the base date was cleared
+    std::optional<rtl::TDateTime> base; // empty: the base date was cleared
     int Prazo = 0;
-    bool previsao = false;                     // "Previsão": origin 'P' with its own local and emission
-    QVariant Local;                            // "Local" (empty: none)
-    std::optional<rtl::TDateTime> Emissao;     // "Emissão"
+    bool previsao = false;                 // "Previsão": origin 'P' with its own local and emission
+    QVariant Local;                        // "Local" (empty: none)
+    std::optional<rtl::TDateTime> Emissao; // "Emissão"
 };
 
 // The last day a due date may fall on: the dates the database and the date edits hold end there.
@@ -90,13 +90,13 @@ std::optional<RecusaParcelas> RecusaPedidoParcelas(const PedidoParcelas &pedido)
 
 // What a run reads and tells on the way.
 struct GeracaoParcelas {
-    QVariant Sequencial;                       // the edited title's key
-    double Valor = 0;                          // its value: every instalment's value
-    QString Origem;                            // its origin
-    std::function<bool()> Verifica_Rateio;     // false: the source split does not match, the run stops
-    std::function<void(double)> ValorParcela;  // the value shown in "Valor Parcela" changed
-    double *v_new_sequencial = nullptr;        // the last instalment's key, 0 when the run created none to show
-    QString *v_numero_titulo = nullptr;        // the number being created
+    QVariant Sequencial;                      // the edited title's key
+    double Valor = 0;                         // its value: every instalment's value
+    QString Origem;                           // its origin
+    std::function<bool()> Verifica_Rateio;    // false: the source split does not match, the run stops
+    std::function<void(double)> ValorParcela; // the value shown in "Valor Parcela" changed
+    double *v_new_sequencial = nullptr;       // the last instalment's key, 0 when the run created none to show
+    QString *v_numero_titulo = nullptr;       // the number being created
 };
 
 // The loop over the instalments with its checks in order (after the request's own,

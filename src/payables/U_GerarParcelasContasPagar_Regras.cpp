@@ -32,16 +32,19 @@ using foundation::ConsultaDataBase;
 
 rtl::TDateTime VencimentoParcela(ModoVencimento modo, rtl::TDateTime base, rtl::TDateTime anterior, int Prazo, int i) {
     switch (modo) {
-    case ModoVencimento::ProjecaoDias: return anterior + Prazo;
+    case ModoVencimento::ProjecaoDias:
+        return anterior + Prazo;
     case ModoVencimento::DiaFixo: {
         db::Query q;
-    ConsultaDataBase(q, {"select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento ", "  from dual"});
+        ConsultaDataBase(q,
+                         {"select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento ", "  from dual"});
         q.ParamByName(QStringLiteral("data")).SetAsDate(base);
         q.ParamByName(QStringLiteral("parcela")).SetAsInteger(i);
         q.Open();
         return rtl::StrToDate(q.Fields(0).AsString());
     }
-    case ModoVencimento::DataFixa: break;
+    case ModoVencimento::DataFixa:
+        break;
     }
     return base;
 }
@@ -82,11 +85,10 @@ QString NumeroParcela(const NumeroDividido &numero, qint64 k) {
 std::optional<double> ValorUltimaParcela(const QVariant &Sequencial) {
     db::Query q;
     ConsultaDataBase(q, {"SELECT /*PRG#6123*/  NVL((N.VALOR_TOTAL - SUM(NVL(T.VALOR,0))),0) Valor_UtilmaParcela",
-                            "  FROM KOVRA_FIN.TITULO_PAGAR S, KOVRA_MAT.NOTA_ENTRADA N, KOVRA_FIN.TITULO_PAGAR T",
-                            " WHERE S.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-                            "   AND N.SEQUENCIAL_NOTA_ENTRADA = S.SEQUENCIAL_NOTA_ENTRADA",
-                            "   AND T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA",
-                            " GROUP BY N.VALOR_TOTAL"});
+                         "  FROM KOVRA_FIN.TITULO_PAGAR S, KOVRA_MAT.NOTA_ENTRADA N, KOVRA_FIN.TITULO_PAGAR T",
+                         " WHERE S.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+                         "   AND N.SEQUENCIAL_NOTA_ENTRADA = S.SEQUENCIAL_NOTA_ENTRADA",
+                         "   AND T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA", " GROUP BY N.VALOR_TOTAL"});
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Sequencial);
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
@@ -101,10 +103,9 @@ bool NumeroTituloExiste(const QString &Numero, const QVariant &Empresa, const QV
                         const QVariant &Fornecedor) {
     db::Query q;
     ConsultaDataBase(q, {"SELECT /*PRG#6123*/ COUNT(*) QTDE FROM KOVRA_FIN.TITULO_PAGAR",
-                            " WHERE NUMERO_TITULO = :NUMERO_TITULO",
-                            "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                            "   AND SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO",
-                            "   AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
+                         " WHERE NUMERO_TITULO = :NUMERO_TITULO", "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                         "   AND SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO",
+                         "   AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
     q.ParamByName(QStringLiteral("NUMERO_TITULO")).SetAsString(Numero);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Empresa);
     q.ParamByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(Especie);
@@ -116,17 +117,17 @@ bool NumeroTituloExiste(const QString &Numero, const QVariant &Empresa, const QV
 void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Origem) {
     db::Query existe;
     ConsultaDataBase(existe, {"SELECT COUNT(*) QTDE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR",
-                                 " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
+                              " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
     existe.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Novo);
     existe.Open();
     if (existe.Fields(0).AsInteger() > 0) return;
 
     // The source rows by key, so the row that absorbs the difference is always the same one.
     db::Query fonte;
-    ConsultaDataBase(fonte, {"SELECT /*PRG#6123*/ CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO",
-                                "  FROM KOVRA_FIN.CUSTO_TITULO_PAGAR",
-                                " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-                                " ORDER BY ID_CUSTO_TITULO_PAGAR"});
+    ConsultaDataBase(fonte,
+                     {"SELECT /*PRG#6123*/ CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO",
+                      "  FROM KOVRA_FIN.CUSTO_TITULO_PAGAR",
+                      " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR", " ORDER BY ID_CUSTO_TITULO_PAGAR"});
     fonte.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Origem);
     fonte.Open();
     struct Linha {
@@ -156,7 +157,8 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
     }
 
     db::Query insere;
-    ConsultaDataBase(insere, 
+    ConsultaDataBase(
+        insere,
         {"INSERT /*PRG#6123*/ INTO KOVRA_FIN.CUSTO_TITULO_PAGAR",
          "  (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_CUSTO_TITULO_PAGAR, ID_HISTORICO)",
          "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :VALOR, :CODIGO_EMPENHO, :ORIGEM,",
@@ -175,8 +177,7 @@ void CopiaRateioParcela(double Total, const QVariant &Novo, const QVariant &Orig
 std::optional<RecusaParcelas> RecusaPedidoParcelas(const PedidoParcelas &pedido) {
     if (pedido.quantidade <= 0)
         return RecusaParcelas{QStringLiteral("Digite a quantidade de parcelas !"), CampoParcelas::Parcelas};
-    if (!pedido.base)
-        return RecusaParcelas{QStringLiteral("Digite a data base das parcelas !"), CampoParcelas::Base};
+    if (!pedido.base) return RecusaParcelas{QStringLiteral("Digite a data base das parcelas !"), CampoParcelas::Base};
     if (pedido.modo == ModoVencimento::ProjecaoDias && pedido.Prazo < 0)
         return RecusaParcelas{QString::fromUtf8("O prazo das parcelas não pode ser negativo !"), CampoParcelas::Prazo};
     // The last instalment falls due last; its date is counted here, as the database's dates end at
@@ -217,26 +218,27 @@ void CopiaTitulo(const QVariant &Novo, const QVariant &Fonte, rtl::TDateTime ven
     db::Query q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     const QString colunas = QString::fromLatin1(kColunasCopiadas);
-    q.SQL.Assign({QStringLiteral("BEGIN"),
-                  QStringLiteral("  INSERT /*PRG#6123*/ INTO KOVRA_FIN.TITULO_PAGAR"),
-                  QStringLiteral("    (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO,"
-                                 " ORIGEM, DATA_EMISSAO, CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO, ") +
-                      colunas + QStringLiteral(")"),
-                  QStringLiteral("  SELECT :SEQUENCIAL_NOVO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO,"
-                                 " :ORIGEM, DECODE(:PREVISAO, 1, :DATA_EMISSAO, T.DATA_EMISSAO),"
-                                 " DECODE(:PREVISAO, 1, :CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA_LOCAL), UID, USER, ") +
-                      QStringLiteral("T.") + colunas.split(QStringLiteral(", ")).join(QStringLiteral(", T.")),
-                  QStringLiteral("    FROM KOVRA_FIN.TITULO_PAGAR T"),
-                  QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR;"),
-                  QStringLiteral("END;")});
+    q.SQL.Assign(
+        {QStringLiteral("BEGIN"), QStringLiteral("  INSERT /*PRG#6123*/ INTO KOVRA_FIN.TITULO_PAGAR"),
+         QStringLiteral("    (SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO,"
+                        " ORIGEM, DATA_EMISSAO, CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO, ") +
+             colunas + QStringLiteral(")"),
+         QStringLiteral("  SELECT :SEQUENCIAL_NOVO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO,"
+                        " :ORIGEM, DECODE(:PREVISAO, 1, :DATA_EMISSAO, T.DATA_EMISSAO),"
+                        " DECODE(:PREVISAO, 1, :CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA_LOCAL), UID, USER, ") +
+             QStringLiteral("T.") + colunas.split(QStringLiteral(", ")).join(QStringLiteral(", T.")),
+         QStringLiteral("    FROM KOVRA_FIN.TITULO_PAGAR T"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR;"), QStringLiteral("END;")});
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOVO")).SetValue(Novo);
     q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(vencimento);
     q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor);
     q.ParamByName(QStringLiteral("NUMERO_TITULO")).SetAsString(numero);
     q.ParamByName(QStringLiteral("ORIGEM")).SetAsString(origem);
     q.ParamByName(QStringLiteral("PREVISAO")).SetAsInteger(previsao ? 1 : 0);
-    if (emissao) q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(*emissao);
-    else q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetValue(QVariant());
+    if (emissao)
+        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(*emissao);
+    else
+        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetValue(QVariant());
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetValue(local);
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Fonte);
     q.ExecSQL();
@@ -249,10 +251,9 @@ struct DadosFonte {
 
 DadosFonte LeFonte(const QVariant &Sequencial) {
     db::Query q;
-    ConsultaDataBase(q,
-        {"SELECT /*PRG #6123*/ NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_FORNECEDOR",
-                            "  FROM KOVRA_FIN.TITULO_PAGAR",
-                            " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
+    ConsultaDataBase(
+        q, {"SELECT /*PRG #6123*/ NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_FORNECEDOR",
+            "  FROM KOVRA_FIN.TITULO_PAGAR", " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(Sequencial);
     q.Open();
     return {q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(),
@@ -278,13 +279,13 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
     NumeroDividido numero;
     qint64 k = 0;
     for (int i = 1; i <= pedido.quantidade; ++i) {
-        D = VencimentoParcela(pedido.modo, base, D, pedido.Prazo, i);                    // 5.1
-        const QString O = pedido.previsao ? QStringLiteral("P") : g.Origem;              // 5.2
-        if (g.Verifica_Rateio && !g.Verifica_Rateio()) {                                 // 5.3
+        D = VencimentoParcela(pedido.modo, base, D, pedido.Prazo, i);       // 5.1
+        const QString O = pedido.previsao ? QStringLiteral("P") : g.Origem; // 5.2
+        if (g.Verifica_Rateio && !g.Verifica_Rateio()) {                    // 5.3
             novo = 0;
             return false;
         }
-        if (pedido.previsao) {                                                           // 5.4
+        if (pedido.previsao) { // 5.4
             if (pedido.Local.isNull() || pedido.Local.toString().trimmed().isEmpty()) {
                 ui::MessageDlg(QString::fromUtf8("É necessário informar a Empresa Local!  "), ui::TMsgDlgType::mtError,
                                ui::mbOK);
@@ -296,16 +297,16 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
                 return false;
             }
         }
-        novo = foundation::ProximoValorSequencia(QStringLiteral("kovra_fin.sq_titulo_pagar"));   // 5.5
+        novo = foundation::ProximoValorSequencia(QStringLiteral("kovra_fin.sq_titulo_pagar")); // 5.5
         const QVariant S = g.Sequencial;
         double V = g.Valor;
-        if (O != QLatin1String("P") && i == pedido.quantidade) {                         // 5.6
+        if (O != QLatin1String("P") && i == pedido.quantidade) { // 5.6
             if (const auto ultima = ValorUltimaParcela(S)) {
                 V = *ultima;
                 if (g.ValorParcela) g.ValorParcela(V);
             }
         }
-        const DadosFonte fonte = LeFonte(S);                                             // 5.7
+        const DadosFonte fonte = LeFonte(S); // 5.7
         if (i == 1) {
             numero = DivideNumero(fonte.numero);
             k = ContadorInicial(numero.PARCELA);
@@ -314,9 +315,10 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
         }
         numeroAtual = NumeroParcela(numero, k);
         if (NumeroTituloExiste(numeroAtual, fonte.empresa, fonte.especie, fonte.fornecedor)) { // 5.8
-            ui::MessageDlg(QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, "
-                                             "fornecedor, espécie e empresa!"),
-                           ui::TMsgDlgType::mtWarning, ui::mbOK);
+            ui::MessageDlg(
+                QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, "
+                                  "fornecedor, espécie e empresa!"),
+                ui::TMsgDlgType::mtWarning, ui::mbOK);
             novo = 0;
             return false;
         }
@@ -330,7 +332,7 @@ bool GeraParcelas(const PedidoParcelas &pedido, GeracaoParcelas &g) {
             CopiaTitulo(novo, S, D, V, numeroAtual, O, pedido.previsao, pedido.Local, pedido.Emissao);
             CopiaRateioParcela(V, novo, S);
             if (propria) banco->Commit();
-        } catch (...) {                                                                  // 5.11
+        } catch (...) { // 5.11
             if (propria && banco->InTransaction()) banco->Rollback();
             novo = 0;
             throw;

@@ -17,22 +17,22 @@ db::Query *consulta(ui::Component *owner, const char *nome, const QString &filtr
     auto *q = new db::Query(owner); // the owner frees it
     q->SetName(QLatin1String(nome));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL.SetText(QStringLiteral("SELECT /*PRG #4163*/ M.DOCUMENTO, M.NOMINAL, M.VALOR, M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
-                                  "  FROM KOVRA_FIN.Movimento_Bancario M\n"
-                                  " WHERE M.Codigo_Especie_Movimento = 'CHE'\n") +
-                   filtro +
-                   QStringLiteral("   AND M.SEQUENCIAL_CONTA_CORRENTE = :conta\n"
-                                  "   AND NOT EXISTS (SELECT 1 FROM work_cheque W\n"
-                                  "                    WHERE W.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
-                                  "                      AND W.imprime = 1)\n"
-                                  " ORDER BY M.documento, M.SEQUENCIAL_MOVIMENTO_BANCARIO"));
+    q->SQL.SetText(
+        QStringLiteral("SELECT /*PRG #4163*/ M.DOCUMENTO, M.NOMINAL, M.VALOR, M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+                       "  FROM KOVRA_FIN.Movimento_Bancario M\n"
+                       " WHERE M.Codigo_Especie_Movimento = 'CHE'\n") +
+        filtro +
+        QStringLiteral("   AND M.SEQUENCIAL_CONTA_CORRENTE = :conta\n"
+                       "   AND NOT EXISTS (SELECT 1 FROM work_cheque W\n"
+                       "                    WHERE W.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+                       "                      AND W.imprime = 1)\n"
+                       " ORDER BY M.documento, M.SEQUENCIAL_MOVIMENTO_BANCARIO"));
     return q;
 }
 
 void erro(const QString &texto, ui::Control *foco) {
     ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
-    if (foco)
-        foco->SetFocus();
+    if (foco) foco->SetFocus();
     rtl::Abort();
 }
 
@@ -71,8 +71,9 @@ void TF_Impressao_Cheque_Adiciona_Pelvora::createControls() {
     B_Consulta = Botao(this, Panel_Consulta, "B_Consulta", QStringLiteral("Executa a consulta"), 380, 26, 130);
 
     Q_Nao_Impresso = consulta(this, "Q_Nao_Impresso", QStringLiteral("   AND M.Documento = '-'\n"));
-    Q_Impresso = consulta(this, "Q_Impresso", QStringLiteral("   AND M.Documento <> '-'\n"
-                                                             "   AND M.data BETWEEN :inicial AND :final\n"));
+    Q_Impresso = consulta(this, "Q_Impresso",
+                          QStringLiteral("   AND M.Documento <> '-'\n"
+                                         "   AND M.data BETWEEN :inicial AND :final\n"));
     DS_Consulta = new db::DataSource(this); // the form frees it
     DS_Consulta->SetDataSet(Q_Nao_Impresso);
 
@@ -83,7 +84,8 @@ void TF_Impressao_Cheque_Adiciona_Pelvora::createControls() {
     DBGrid1->SetReadOnly(true);
     DBGrid1->AddColumn(QStringLiteral("DOCUMENTO"), QStringLiteral("Nº"), 90);
     DBGrid1->AddColumn(QStringLiteral("NOMINAL"), QStringLiteral("Nominal"), 300);
-    DBGrid1->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 110).DisplayFormat = QStringLiteral("###,###,##0.00");
+    DBGrid1->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 110).DisplayFormat =
+        QStringLiteral("###,###,##0.00");
     DBGrid1->ApplyColumns();
     B_OK->SetEnabled(false);
 }
@@ -129,12 +131,12 @@ void TF_Impressao_Cheque_Adiciona_Pelvora::B_ConsultaClick(ui::TObject *) {
 
 void TF_Impressao_Cheque_Adiciona_Pelvora::B_OKClick(ui::TObject *) {
     db::DataSet *atual = DS_Consulta->DataSet();
-    if (!atual || !atual->Active() || atual->IsEmpty())
-        return;
+    if (!atual || !atual->Active() || atual->IsEmpty()) return;
     const qint64 movimento = atual->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger();
     db::Query fila;
     fila.SetDatabaseName(QStringLiteral("Data_Base"));
-    fila.SQL.SetText(QStringLiteral("SELECT /*PRG #4163*/ imprime FROM work_cheque WHERE sequencial_movimento_bancario = :sequencial"));
+    fila.SQL.SetText(QStringLiteral(
+        "SELECT /*PRG #4163*/ imprime FROM work_cheque WHERE sequencial_movimento_bancario = :sequencial"));
     fila.ParamByName(QStringLiteral("sequencial")).SetAsInteger(movimento);
     fila.Open();
     const bool existe = !fila.IsEmpty();
@@ -145,9 +147,11 @@ void TF_Impressao_Cheque_Adiciona_Pelvora::B_OKClick(ui::TObject *) {
         return;
     }
     if (existe)
-        fila.SQL.SetText(QStringLiteral("UPDATE /*PRG #4163*/ work_cheque SET imprime = 1 WHERE sequencial_movimento_bancario = :sequencial"));
+        fila.SQL.SetText(QStringLiteral(
+            "UPDATE /*PRG #4163*/ work_cheque SET imprime = 1 WHERE sequencial_movimento_bancario = :sequencial"));
     else
-        fila.SQL.SetText(SqlEnfileiraWorkCheque() + QStringLiteral(" WHERE sequencial_movimento_bancario = :sequencial"));
+        fila.SQL.SetText(SqlEnfileiraWorkCheque() +
+                         QStringLiteral(" WHERE sequencial_movimento_bancario = :sequencial"));
     fila.ParamByName(QStringLiteral("sequencial")).SetAsInteger(movimento);
     fila.ExecSQL();
 
@@ -155,16 +159,14 @@ void TF_Impressao_Cheque_Adiciona_Pelvora::B_OKClick(ui::TObject *) {
     cheques.TB_Work_Cheque->Close();
     cheques.TB_Work_Cheque->Open();
     for (db::Query *q : {Q_Nao_Impresso, Q_Impresso})
-        if (q->Active())
-            reabre(*q);
+        if (q->Active()) reabre(*q);
     habilitaOK();
 }
 
 void TF_Impressao_Cheque_Adiciona_Pelvora::B_CancelaClick(ui::TObject *) { SetModalResult(ui::mrCancel); }
 
 void TF_Impressao_Cheque_Adiciona_Pelvora::DBGrid1DblClick(ui::TObject *Sender) {
-    if (B_OK->Enabled())
-        B_OKClick(Sender);
+    if (B_OK->Enabled()) B_OKClick(Sender);
 }
 
 } // namespace kf::payables

@@ -29,8 +29,7 @@ using foundation::ConsultaDataBase;
 
 void erro(const QString &texto, ui::Control *foco) {
     ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
-    if (foco)
-        foco->SetFocus();
+    if (foco) foco->SetFocus();
     rtl::Abort();
 }
 
@@ -42,7 +41,8 @@ const char *const kColunasWorkCheque =
 } // namespace
 
 QString SqlCriaWorkCheque(bool temporaria) {
-    return (temporaria ? QStringLiteral("CREATE TEMP table work_cheque (") : QStringLiteral("CREATE table work_cheque (")) +
+    return (temporaria ? QStringLiteral("CREATE TEMP table work_cheque (")
+                       : QStringLiteral("CREATE table work_cheque (")) +
            QLatin1String(kColunasWorkCheque) + QStringLiteral(")");
 }
 
@@ -61,8 +61,7 @@ TF_Impressao_Cheque_Pelvora::TF_Impressao_Cheque_Pelvora(ui::Component *owner) :
 }
 
 TF_Impressao_Cheque_Pelvora::~TF_Impressao_Cheque_Pelvora() {
-    if (F_Impressao_Cheque_Pelvora == this)
-        F_Impressao_Cheque_Pelvora = nullptr;
+    if (F_Impressao_Cheque_Pelvora == this) F_Impressao_Cheque_Pelvora = nullptr;
 }
 
 void TF_Impressao_Cheque_Pelvora::createControls() {
@@ -79,8 +78,9 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
                                        QStringLiteral("Relação de cheques emitidos"));
     B_Recibo = foundation::BotaoBarra(this, ToolBar1, QStringLiteral("B_Recibo"), QStringLiteral("Reci&bo"),
                                       QStringLiteral("Recibos dos cheques selecionados"));
-    B_SelecionarTodos = foundation::BotaoBarra(this, ToolBar1, QStringLiteral("B_SelecionarTodos"),
-                                               QStringLiteral("Selecio&nar Todos"), QStringLiteral("Seleciona todos os cheques"));
+    B_SelecionarTodos =
+        foundation::BotaoBarra(this, ToolBar1, QStringLiteral("B_SelecionarTodos"), QStringLiteral("Selecio&nar Todos"),
+                               QStringLiteral("Seleciona todos os cheques"));
 
     Panel_Conta = Coloca<ui::TPanel>(this, this, "Panel_Conta", 0, 37, 640, 433);
     Panel_Conta->SetAlign(ui::TAlign::alClient);
@@ -137,7 +137,8 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
     DBGrid1->SetReadOnly(true);
     DBGrid1->AddColumn(QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 90);
     DBGrid1->AddColumn(QStringLiteral("NOMINAL"), QStringLiteral("Nominal"), 290);
-    DBGrid1->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100).DisplayFormat = QStringLiteral("###,###,##0.00");
+    DBGrid1->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100).DisplayFormat =
+        QStringLiteral("###,###,##0.00");
     DBGrid1->ApplyColumns();
     B_Adiciona = Botao(this, Panel_Conta, "B_Adiciona", QStringLiteral("&Adiciona"), 536, 210, 90);
     B_Modifica = Botao(this, Panel_Conta, "B_Modifica", QStringLiteral("&Modifica"), 536, 240, 90);
@@ -148,8 +149,8 @@ void TF_Impressao_Cheque_Pelvora::createControls() {
     ED_Total->SetReadOnly(true);
     ED_Total->SetTabStop(false);
 
-    Extenso1.SetCurrency({QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
-                          QStringLiteral("centavos")});
+    Extenso1.SetCurrency(
+        {QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"), QStringLiteral("centavos")});
 }
 
 void TF_Impressao_Cheque_Pelvora::createQueries() {
@@ -160,52 +161,51 @@ void TF_Impressao_Cheque_Pelvora::createQueries() {
     TB_Banco->SetIndexFieldNames(QStringLiteral("CODIGO_BANCO"));
 
     Q_Total = ConsultaDataBase(this, "Q_Total",
-                       {"SELECT /*PRG #4163*/ SUM(Valor) TOTAL", "  FROM work_cheque",
-                        " WHERE imprime = 1 AND sequencial_conta_corrente = :conta"});
+                               {"SELECT /*PRG #4163*/ SUM(Valor) TOTAL", "  FROM work_cheque",
+                                " WHERE imprime = 1 AND sequencial_conta_corrente = :conta"});
     // Ordered first, then limited: the faces, the numbering and the list take the same cheques.
-    Q_Cheque = ConsultaDataBase(this, "Q_Cheque",
-                        {"SELECT /*PRG #4163*/ Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario",
-                         "  FROM (SELECT Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario",
-                         "          FROM work_cheque",
-                         "         WHERE imprime = 1 AND sequencial_conta_corrente = :conta",
-                         "         ORDER BY Documento, Nominal, Sequencial_Movimento_Bancario)",
-                         " WHERE rownum <= :qtde"});
+    Q_Cheque = ConsultaDataBase(
+        this, "Q_Cheque",
+        {"SELECT /*PRG #4163*/ Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario",
+         "  FROM (SELECT Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario", "          FROM work_cheque",
+         "         WHERE imprime = 1 AND sequencial_conta_corrente = :conta",
+         "         ORDER BY Documento, Nominal, Sequencial_Movimento_Bancario)", " WHERE rownum <= :qtde"});
     Q_Update_Movimento = ConsultaDataBase(this, "Q_Update_Movimento",
-                                  {"UPDATE /*PRG #4163*/ KOVRA_FIN.Movimento_Bancario",
-                                   "   SET Documento = :doc, Nominal = :nome",
-                                   " WHERE Sequencial_Movimento_Bancario = :sequencial"});
+                                          {"UPDATE /*PRG #4163*/ KOVRA_FIN.Movimento_Bancario",
+                                           "   SET Documento = :doc, Nominal = :nome",
+                                           " WHERE Sequencial_Movimento_Bancario = :sequencial"});
     Q_Banco = ConsultaDataBase(this, "Q_Banco",
-                       {"SELECT /*PRG #4163*/ nome, codigo_banco, sequencial_conta_corrente", "  FROM KOVRA_FIN.Banco",
-                        " WHERE codigo_banco = :codigo"});
+                               {"SELECT /*PRG #4163*/ nome, codigo_banco, sequencial_conta_corrente",
+                                "  FROM KOVRA_FIN.Banco", " WHERE codigo_banco = :codigo"});
     Q_ContaBanco = ConsultaDataBase(this, "Q_ContaBanco",
-                            {"SELECT /*PRG #4163*/ C.NUMERO_CONTA, A.CODIGO_AGENCIA",
-                             "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A",
-                             " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :conta",
-                             "   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"});
+                                    {"SELECT /*PRG #4163*/ C.NUMERO_CONTA, A.CODIGO_AGENCIA",
+                                     "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A",
+                                     " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :conta",
+                                     "   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"});
     Q_Agencia = ConsultaDataBase(this, "Q_Agencia",
-                         {"SELECT /*PRG #4163*/ Nome, sequencial_agencia", "  FROM KOVRA_FIN.Agencia",
-                          " WHERE Codigo_Banco = :banco AND Codigo_Agencia = :agencia"});
-    Q_Conta = ConsultaDataBase(this, "Q_Conta",
-                       {"SELECT /*PRG #4163*/ nome, sequencial_conta_corrente", "  FROM KOVRA_FIN.Conta_Corrente",
-                        " WHERE sequencial_agencia = :agencia AND TO_NUMBER(numero_conta) = :numero"});
+                                 {"SELECT /*PRG #4163*/ Nome, sequencial_agencia", "  FROM KOVRA_FIN.Agencia",
+                                  " WHERE Codigo_Banco = :banco AND Codigo_Agencia = :agencia"});
+    Q_Conta =
+        ConsultaDataBase(this, "Q_Conta",
+                         {"SELECT /*PRG #4163*/ nome, sequencial_conta_corrente", "  FROM KOVRA_FIN.Conta_Corrente",
+                          " WHERE sequencial_agencia = :agencia AND TO_NUMBER(numero_conta) = :numero"});
     Q_Numero = ConsultaDataBase(this, "Q_Numero",
-                        {"SELECT /*PRG #4163*/ documento", "  FROM KOVRA_FIN.movimento_bancario",
-                         " WHERE sequencial_conta_corrente = :conta AND codigo_especie_movimento = 'CHE'",
-                         "   AND documento <> '-'"});
+                                {"SELECT /*PRG #4163*/ documento", "  FROM KOVRA_FIN.movimento_bancario",
+                                 " WHERE sequencial_conta_corrente = :conta AND codigo_especie_movimento = 'CHE'",
+                                 "   AND documento <> '-'"});
     Q_Parametros = ConsultaDataBase(this, "Q_Parametros",
-                            {"SELECT /*PRG #4163*/ P.IMPRIMIR_VALOR_EXTENSO",
-                             "  FROM KOVRA_FIN.PARAMETROS P, KOVRA_FIN.MOVIMENTO_BANCARIO M",
-                             " WHERE P.CODIGO_EMPRESA = M.CODIGO_EMPRESA",
-                             "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial"});
+                                    {"SELECT /*PRG #4163*/ P.IMPRIMIR_VALOR_EXTENSO",
+                                     "  FROM KOVRA_FIN.PARAMETROS P, KOVRA_FIN.MOVIMENTO_BANCARIO M",
+                                     " WHERE P.CODIGO_EMPRESA = M.CODIGO_EMPRESA",
+                                     "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial"});
     Q_Cidade = ConsultaDataBase(this, "Q_Cidade",
-                        {"SELECT /*PRG #4163*/ cidade FROM KOVRA_FIS.Empresa WHERE codigo_empresa = :empresa"});
+                                {"SELECT /*PRG #4163*/ cidade FROM KOVRA_FIS.Empresa WHERE codigo_empresa = :empresa"});
     Q_Impressao_Verso = ConsultaDataBase(
         this, "Q_Impressao_Verso",
         {"SELECT /*PRG #4163*/ TRIM(T.NUMERO_TITULO) NUMERO_TITULO, TRIM(T.NUMERO_TITULO_BANCO) NUMERO_TITULO_BANCO,",
          "       TRIM(E.CODIGO_ESPECIE) CODIGO_ESPECIE",
          "  FROM KOVRA_FIN.MOVIMENTO_BANCARIO M, KOVRA_FIN.Pagamento_Titulo P, KOVRA_FIN.Titulo_Pagar T,",
-         "       KOVRA_FIN.Especie_Titulo E",
-         " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial",
+         "       KOVRA_FIN.Especie_Titulo E", " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial",
          "   AND P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO",
          "   AND T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR",
          "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
@@ -261,7 +261,8 @@ void TF_Impressao_Cheque_Pelvora::wireEvents() {
 
 void TF_Impressao_Cheque_Pelvora::FormCreate(ui::TObject *Sender) {
     TF_Single_Form::FormCreate(Sender);
-    for (ui::TSpeedButton *b : {B_Cheque, B_Copia, B_Modifica, B_Exclui, B_Recibo, B_Verso, B_Relacao, B_SelecionarTodos})
+    for (ui::TSpeedButton *b :
+         {B_Cheque, B_Copia, B_Modifica, B_Exclui, B_Recibo, B_Verso, B_Relacao, B_SelecionarTodos})
         b->SetEnabled(false);
     // The title description and the paid-title list are host routines called by their dotted names.
     for (const char *rotina : {"KOVRA_FIN.DESCRICAO_TITULO", "KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE"})
@@ -312,13 +313,11 @@ void TF_Impressao_Cheque_Pelvora::ED_BancoExit(ui::TObject *) {
     ED_Inicial->SetValue(0);
     ED_Final->SetValue(999999);
     const qint64 codigo = qint64(ED_Banco->Value());
-    if (codigo == 0)
-        return;
+    if (codigo == 0) return;
     Q_Banco->Close();
     Q_Banco->ParamByName(QStringLiteral("codigo")).SetAsInteger(codigo);
     Q_Banco->Open();
-    if (Q_Banco->IsEmpty())
-        erro(QStringLiteral("Banco Inexistente !"), ED_Banco);
+    if (Q_Banco->IsEmpty()) erro(QStringLiteral("Banco Inexistente !"), ED_Banco);
     ED_NomeBanco->SetText(Q_Banco->FieldByName(QStringLiteral("nome")).AsString());
     ED_Agencia->SetText(QString());
     ED_NomeAgencia->SetText(QString());
@@ -327,13 +326,11 @@ void TF_Impressao_Cheque_Pelvora::ED_BancoExit(ui::TObject *) {
     seq_agencia = 0;
     seq_conta = 0;
     const db::Field &contaBanco = Q_Banco->FieldByName(QStringLiteral("sequencial_conta_corrente"));
-    if (contaBanco.IsNull())
-        return;
+    if (contaBanco.IsNull()) return;
     Q_ContaBanco->Close();
     Q_ContaBanco->ParamByName(QStringLiteral("conta")).SetAsInteger(contaBanco.AsInteger());
     Q_ContaBanco->Open();
-    if (Q_ContaBanco->IsEmpty())
-        return;
+    if (Q_ContaBanco->IsEmpty()) return;
     ED_Agencia->SetText(Q_ContaBanco->FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString());
     ED_AgenciaExit(ED_Agencia);
     ED_Conta->SetValue(Q_ContaBanco->FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().toDouble());
@@ -343,14 +340,12 @@ void TF_Impressao_Cheque_Pelvora::ED_BancoExit(ui::TObject *) {
 void TF_Impressao_Cheque_Pelvora::ED_AgenciaExit(ui::TObject *) {
     seq_agencia = 0;
     const QString codigo = ED_Agencia->Text().trimmed();
-    if (codigo.isEmpty())
-        return;
+    if (codigo.isEmpty()) return;
     Q_Agencia->Close();
     Q_Agencia->ParamByName(QStringLiteral("banco")).SetAsInteger(qint64(ED_Banco->Value()));
     Q_Agencia->ParamByName(QStringLiteral("agencia")).SetAsString(codigo);
     Q_Agencia->Open();
-    if (Q_Agencia->IsEmpty())
-        erro(QStringLiteral("Agência Inexistente !"), ED_Agencia);
+    if (Q_Agencia->IsEmpty()) erro(QStringLiteral("Agência Inexistente !"), ED_Agencia);
     seq_agencia = Q_Agencia->FieldByName(QStringLiteral("sequencial_agencia")).AsInteger();
     ED_NomeAgencia->SetText(Q_Agencia->FieldByName(QStringLiteral("Nome")).AsString());
 }
@@ -358,18 +353,15 @@ void TF_Impressao_Cheque_Pelvora::ED_AgenciaExit(ui::TObject *) {
 void TF_Impressao_Cheque_Pelvora::ED_ContaExit(ui::TObject *) {
     seq_conta = 0;
     const qint64 numero = qint64(ED_Conta->Value());
-    if (numero == 0)
-        return;
+    if (numero == 0) return;
     Q_Conta->Close();
     Q_Conta->ParamByName(QStringLiteral("agencia")).SetAsInteger(seq_agencia);
     Q_Conta->ParamByName(QStringLiteral("numero")).SetAsInteger(numero);
     Q_Conta->Open();
-    if (Q_Conta->IsEmpty())
-        erro(QStringLiteral("Conta Inexistente !"), ED_Conta);
+    if (Q_Conta->IsEmpty()) erro(QStringLiteral("Conta Inexistente !"), ED_Conta);
     ED_NomeConta->SetText(Q_Conta->FieldByName(QStringLiteral("nome")).AsString());
     seq_conta = Q_Conta->FieldByName(QStringLiteral("sequencial_conta_corrente")).AsInteger();
-    if (qint64(ED_Inicial->Value()) != 0)
-        return;
+    if (qint64(ED_Inicial->Value()) != 0) return;
     // The next number after the greatest printed one, the documents read as whole numbers.
     Q_Numero->Close();
     Q_Numero->ParamByName(QStringLiteral("conta")).SetAsInteger(seq_conta);
@@ -391,8 +383,7 @@ void TF_Impressao_Cheque_Pelvora::B_PesquisaBancoClick(ui::TObject *Sender) {
     pesquisa.ResultField = 1;
     pesquisa.WordSearch = true;
     const QVariant codigo = pesquisa.Open();
-    if (codigo.isNull())
-        return;
+    if (codigo.isNull()) return;
     ED_Banco->SetValue(codigo.toDouble());
     ED_BancoExit(Sender);
 }
@@ -409,8 +400,7 @@ void TF_Impressao_Cheque_Pelvora::B_PesquisaAgenciaClick(ui::TObject *Sender) {
     pesquisa.ResultField = 1;
     pesquisa.WordSearch = true;
     const QVariant codigo = pesquisa.Open();
-    if (codigo.isNull())
-        return;
+    if (codigo.isNull()) return;
     ED_Agencia->SetText(codigo.toString());
     ED_AgenciaExit(Sender);
 }
@@ -429,8 +419,7 @@ void TF_Impressao_Cheque_Pelvora::B_PesquisaContaClick(ui::TObject *Sender) {
     pesquisa.ResultField = 1;
     pesquisa.WordSearch = true;
     const QVariant numero = pesquisa.Open();
-    if (numero.isNull())
-        return;
+    if (numero.isNull()) return;
     ED_Conta->SetValue(numero.toString().toDouble());
     ED_ContaExit(Sender);
 }
@@ -447,7 +436,8 @@ void TF_Impressao_Cheque_Pelvora::FiltraWorkCheque() {
 
 void TF_Impressao_Cheque_Pelvora::habilitaBotoes() {
     const bool linhas = TB_Work_Cheque->Active() && !TB_Work_Cheque->IsEmpty();
-    for (ui::TSpeedButton *b : {B_Cheque, B_Copia, B_Modifica, B_Exclui, B_Recibo, B_Verso, B_Relacao, B_SelecionarTodos})
+    for (ui::TSpeedButton *b :
+         {B_Cheque, B_Copia, B_Modifica, B_Exclui, B_Recibo, B_Verso, B_Relacao, B_SelecionarTodos})
         b->SetEnabled(linhas);
 }
 
@@ -457,7 +447,8 @@ void TF_Impressao_Cheque_Pelvora::AtualizaTela() {
     Q_Total->Close();
     Q_Total->ParamByName(QStringLiteral("conta")).SetAsInteger(seq_conta);
     Q_Total->Open();
-    ED_Total->SetText(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), Q_Total->FieldByName(QStringLiteral("TOTAL")).AsFloat()));
+    ED_Total->SetText(
+        rtl::FormatFloat(QStringLiteral("###,###,##0.00"), Q_Total->FieldByName(QStringLiteral("TOTAL")).AsFloat()));
 }
 
 void TF_Impressao_Cheque_Pelvora::B_ConsultaClick(ui::TObject *Sender) {
@@ -466,8 +457,7 @@ void TF_Impressao_Cheque_Pelvora::B_ConsultaClick(ui::TObject *Sender) {
 }
 
 void TF_Impressao_Cheque_Pelvora::B_AdicionaClick(ui::TObject *) {
-    if (!TB_Work_Cheque->Active())
-        TB_Work_Cheque->Open();
+    if (!TB_Work_Cheque->Active()) TB_Work_Cheque->Open();
     auto *dialogo = ui::CreateForm<TF_Impressao_Cheque_Adiciona_Pelvora>(this);
     struct Libera {
         ui::Form *form;
@@ -478,16 +468,15 @@ void TF_Impressao_Cheque_Pelvora::B_AdicionaClick(ui::TObject *) {
 }
 
 void TF_Impressao_Cheque_Pelvora::B_ModificaClick(ui::TObject *) {
-    if (TB_Work_Cheque->Active() && !TB_Work_Cheque->IsEmpty())
-        F_Modifica->AlteraRegistro(TB_Work_Cheque);
+    if (TB_Work_Cheque->Active() && !TB_Work_Cheque->IsEmpty()) F_Modifica->AlteraRegistro(TB_Work_Cheque);
     Q_Total->Close();
     Q_Total->Open();
-    ED_Total->SetText(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), Q_Total->FieldByName(QStringLiteral("TOTAL")).AsFloat()));
+    ED_Total->SetText(
+        rtl::FormatFloat(QStringLiteral("###,###,##0.00"), Q_Total->FieldByName(QStringLiteral("TOTAL")).AsFloat()));
 }
 
 void TF_Impressao_Cheque_Pelvora::DBGrid1DblClick(ui::TObject *Sender) {
-    if (B_Modifica->Enabled())
-        B_ModificaClick(Sender);
+    if (B_Modifica->Enabled()) B_ModificaClick(Sender);
 }
 
 void TF_Impressao_Cheque_Pelvora::B_ExcluiClick(ui::TObject *) {
@@ -499,8 +488,7 @@ void TF_Impressao_Cheque_Pelvora::B_ExcluiClick(ui::TObject *) {
 }
 
 void TF_Impressao_Cheque_Pelvora::B_SelecionarTodosClick(ui::TObject *) {
-    for (int linha = 1; linha <= TB_Work_Cheque->RecordCount(); ++linha)
-        DBGrid1->engine().SelectRecNo(linha, true);
+    for (int linha = 1; linha <= TB_Work_Cheque->RecordCount(); ++linha) DBGrid1->engine().SelectRecNo(linha, true);
 }
 
 void TF_Impressao_Cheque_Pelvora::B_ReciboClick(ui::TObject *) {
@@ -521,20 +509,17 @@ void TF_Impressao_Cheque_Pelvora::B_ReciboClick(ui::TObject *) {
 
 QString TF_Impressao_Cheque_Pelvora::ClausulaIn(const QString &Coluna, const QList<qint64> &Chaves) {
     QStringList marcas;
-    for (int i = 0; i < Chaves.size(); ++i)
-        marcas << QStringLiteral(":m%1").arg(i);
+    for (int i = 0; i < Chaves.size(); ++i) marcas << QStringLiteral(":m%1").arg(i);
     return Coluna + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
 void TF_Impressao_Cheque_Pelvora::BindChaves(db::Query &Query, const QList<qint64> &Chaves) {
-    for (int i = 0; i < Chaves.size(); ++i)
-        Query.ParamByName(QStringLiteral("m%1").arg(i)).SetAsInteger(Chaves[i]);
+    for (int i = 0; i < Chaves.size(); ++i) Query.ParamByName(QStringLiteral("m%1").arg(i)).SetAsInteger(Chaves[i]);
 }
 
 QList<qint64> TF_Impressao_Cheque_Pelvora::ChavesDaClausula(const QString &Clausula) {
     QList<qint64> chaves;
-    for (const QString &c : Clausula.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        chaves << c.trimmed().toLongLong();
+    for (const QString &c : Clausula.split(QLatin1Char(','), Qt::SkipEmptyParts)) chaves << c.trimmed().toLongLong();
     return chaves;
 }
 

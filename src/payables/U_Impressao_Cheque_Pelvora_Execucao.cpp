@@ -33,14 +33,15 @@ bool pergunta(const QString &texto) {
 
 int inteiro(const db::DataSet &ds, const char *campo) { return int(ds.FieldByName(QLatin1String(campo)).AsInteger()); }
 
-QString data(const db::Field &f) { return f.IsNull() ? QString() : rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime()); }
+QString data(const db::Field &f) {
+    return f.IsNull() ? QString() : rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime());
+}
 
 // A job given up half-written is closed without going to the printer.
 struct JobAberto {
     textprint::TRDprint &rd;
     ~JobAberto() {
-        if (rd.isOpen())
-            rd.Descartar();
+        if (rd.isOpen()) rd.Descartar();
     }
 };
 
@@ -93,7 +94,8 @@ std::optional<QString> TF_Impressao_Cheque_Pelvora::recusaCheque(const db::DataS
 void TF_Impressao_Cheque_Pelvora::AbreCheques() {
     Q_Cheque->Close();
     Q_Cheque->ParamByName(QStringLiteral("conta")).SetAsInteger(seq_conta);
-    Q_Cheque->ParamByName(QStringLiteral("qtde")).SetAsInteger(qint64(ED_Final->Value()) - qint64(ED_Inicial->Value()) + 1);
+    Q_Cheque->ParamByName(QStringLiteral("qtde"))
+        .SetAsInteger(qint64(ED_Final->Value()) - qint64(ED_Inicial->Value()) + 1);
     Q_Cheque->Open();
 }
 
@@ -105,10 +107,8 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
     AbreCheques();
     // Without a cheque to print no job is opened; the run tells which it left out.
     bool algum = false;
-    for (Q_Cheque->First(); !Q_Cheque->Eof() && !algum; Q_Cheque->Next())
-        algum = !recusaCheque(*Q_Cheque);
-    if (!algum)
-        return true;
+    for (Q_Cheque->First(); !Q_Cheque->Eof() && !algum; Q_Cheque->Next()) algum = !recusaCheque(*Q_Cheque);
+    if (!algum) return true;
     const LeiauteCheque leiaute = leiauteBanco();
     auto configura = [&] {
         RDprint.FonteTamanhoPadrao = textprint::S10cpp;
@@ -133,8 +133,7 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
         int k = 0;
         bool novaPagina = false;
         for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
-            if (recusaCheque(*Q_Cheque))
-                continue;
+            if (recusaCheque(*Q_Cheque)) continue;
             const qint64 movimento = Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsInteger();
             FaceCheque face;
             face.imprimirValorExtenso = imprimirValorExtenso(movimento);
@@ -143,14 +142,12 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
             face.nominal = Q_Cheque->FieldByName(QStringLiteral("Nominal")).AsString();
             face.cidade = cidade;
             face.data = data(Q_Cheque->FieldByName(QStringLiteral("DATA")));
-            if (novaPagina)
-                RDprint.Novapagina();
+            if (novaPagina) RDprint.Novapagina();
             for (const TextoCheque &t : ItensFace(leiaute, leiaute.largura * k, face))
                 RDprint.Imp(t.linha, t.coluna, t.texto);
             ++k;
             novaPagina = k == leiaute.quantidadeCheques;
-            if (novaPagina)
-                k = 0;
+            if (novaPagina) k = 0;
             Q_Update_Movimento->ParamByName(QStringLiteral("sequencial")).SetAsInteger(movimento);
             Q_Update_Movimento->ParamByName(QStringLiteral("doc")).SetAsString(QString::number(numero_cheque));
             Q_Update_Movimento->ParamByName(QStringLiteral("nome")).SetAsString(face.nominal);
@@ -174,8 +171,7 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
 
 void TF_Impressao_Cheque_Pelvora::B_VersoClick(ui::TObject *) {
     FiltraWorkCheque();
-    if (!TB_Work_Cheque->IsEmpty())
-        Impressao_Verso();
+    if (!TB_Work_Cheque->IsEmpty()) Impressao_Verso();
 }
 
 void TF_Impressao_Cheque_Pelvora::Impressao_Verso() {
@@ -198,21 +194,18 @@ void TF_Impressao_Cheque_Pelvora::Impressao_Verso() {
     int k = 0;
     bool novaPagina = false;
     for (; !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
-        if (recusaCheque(*TB_Work_Cheque))
-            continue;
+        if (recusaCheque(*TB_Work_Cheque)) continue;
         Q_Impressao_Verso->Close();
         Q_Impressao_Verso->ParamByName(QStringLiteral("sequencial"))
             .SetAsInteger(TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger());
         Q_Impressao_Verso->Open();
-        if (Q_Impressao_Verso->IsEmpty())
-            continue;
+        if (Q_Impressao_Verso->IsEmpty()) continue;
         std::vector<TituloVerso> titulos;
         for (; !Q_Impressao_Verso->Eof(); Q_Impressao_Verso->Next())
             titulos.push_back({Q_Impressao_Verso->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
                                Q_Impressao_Verso->FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString(),
                                Q_Impressao_Verso->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString()});
-        if (novaPagina)
-            RDprint.Novapagina();
+        if (novaPagina) RDprint.Novapagina();
         for (const TextoCheque &t : ItensVerso(ListaVerso(titulos), leiaute.linhaExtenso1, k * leiaute.largura + 5))
             RDprint.Imp(t.linha, t.coluna, t.texto);
         novaPagina = leiaute.quantidadeCheques == k + 1;
@@ -229,8 +222,7 @@ void TF_Impressao_Cheque_Pelvora::B_CopiaClick(ui::TObject *) {
         ui::Form *form;
         ~Libera() { ui::Free(form); }
     } libera{dialogo};
-    if (dialogo->ShowModal() != ui::mrOk)
-        return;
+    if (dialogo->ShowModal() != ui::mrOk) return;
     ImprimeCopias(int(dialogo->ED_Copia->Value()));
 }
 
@@ -241,17 +233,17 @@ void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero) {
     {
         rtl::TextFileWriter arquivo(caminho);
         for (TB_Work_Cheque->First(); !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
-            if (recusaCheque(*TB_Work_Cheque))
-                continue;
+            if (recusaCheque(*TB_Work_Cheque)) continue;
             Q_Impressao->Close();
             Q_Impressao->ParamByName(QStringLiteral("seq"))
                 .SetAsInteger(TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger());
             Q_Impressao->ParamByName(QStringLiteral("codigo_banco")).SetAsInteger(qint64(ED_Banco->Value()));
             Q_Impressao->Open();
-            if (Q_Impressao->IsEmpty())
-                continue;
+            if (Q_Impressao->IsEmpty()) continue;
             ++contador;
-            auto campo = [this](const char *nome) -> const db::Field & { return Q_Impressao->FieldByName(QLatin1String(nome)); };
+            auto campo = [this](const char *nome) -> const db::Field & {
+                return Q_Impressao->FieldByName(QLatin1String(nome));
+            };
             CabecalhoCopia cabecalho;
             cabecalho.contador = contador;
             cabecalho.nomeBanco = campo("Nome_Banco").AsString();
@@ -265,8 +257,7 @@ void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero) {
             for (; !Q_Impressao->Eof(); Q_Impressao->Next())
                 titulos.push_back({campo("Codigo_Especie").AsString(), campo("NUMERO_TITULO").AsString(),
                                    campo("Razao_Social").AsString(), campo("Valor_Liquido").AsFloat()});
-            for (const QString &linha : LinhasCopia(cabecalho, titulos))
-                arquivo.WriteLn(linha);
+            for (const QString &linha : LinhasCopia(cabecalho, titulos)) arquivo.WriteLn(linha);
         }
         arquivo.Close();
     }
@@ -288,8 +279,7 @@ void TF_Impressao_Cheque_Pelvora::B_RelacaoClick(ui::TObject *) {
 
 void TF_Impressao_Cheque_Pelvora::ImprimeRelacao() {
     const QList<qint64> chaves = ChavesDaClausula(clausula_in_movimento);
-    if (chaves.isEmpty())
-        return;
+    if (chaves.isEmpty()) return;
     TF_Rel_Cheque_Emitido relatorio;
     relatorio.AbreRelacao(chaves, ED_NomeBanco->Text());
     MostraRelatorio(relatorio, this);
@@ -301,18 +291,19 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
     const qint64 inicial = qint64(ED_Inicial->Value());
     const qint64 final = qint64(ED_Final->Value());
     if (inicial == 0 || final == 0) {
-        ui::MessageDlg(QStringLiteral("Número inicial e/ou final não pode ser ZERO !"), ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(QStringLiteral("Número inicial e/ou final não pode ser ZERO !"), ui::TMsgDlgType::mtError,
+                       ui::mbOK);
         ED_Inicial->SetFocus();
         return;
     }
     if (final < inicial) {
-        ui::MessageDlg(QStringLiteral("Número inicial não pode ser maior que o final !"), ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(QStringLiteral("Número inicial não pode ser maior que o final !"), ui::TMsgDlgType::mtError,
+                       ui::mbOK);
         ED_Inicial->SetFocus();
         return;
     }
     // A job the printer never got leaves the movements and the queue as they were.
-    if (pergunta(QStringLiteral("Deseja imprimir o(s) cheque(s) ?")) && !Imprime_Cheque())
-        return;
+    if (pergunta(QStringLiteral("Deseja imprimir o(s) cheque(s) ?")) && !Imprime_Cheque()) return;
 
     FiltraWorkCheque();
     numero_cheque = inicial;
@@ -336,8 +327,7 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
         chaves << QString::number(movimento);
     }
     clausula_in_movimento = chaves.join(QLatin1Char(','));
-    if (!recusados.empty())
-        ui::MessageDlg(AvisoChequesRecusados(recusados), ui::TMsgDlgType::mtInformation, ui::mbOK);
+    if (!recusados.empty()) ui::MessageDlg(AvisoChequesRecusados(recusados), ui::TMsgDlgType::mtInformation, ui::mbOK);
 
     // The printed cheques leave the queue even when a later print fails; its error comes after.
     std::exception_ptr falha;
@@ -348,8 +338,7 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
         FiltraWorkCheque();
         if (pergunta(QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?")) && !TB_Work_Cheque->IsEmpty())
             B_CopiaClick(B_Copia);
-        if (pergunta(QStringLiteral("Deseja imprimir a relação de cheques emitidos ?")))
-            ImprimeRelacao();
+        if (pergunta(QStringLiteral("Deseja imprimir a relação de cheques emitidos ?"))) ImprimeRelacao();
     } catch (...) {
         falha = std::current_exception();
     }
@@ -364,8 +353,7 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
         fila.ExecSQL();
     }
     AtualizaTela();
-    if (falha)
-        std::rethrow_exception(falha);
+    if (falha) std::rethrow_exception(falha);
 }
 
 } // namespace kf::payables

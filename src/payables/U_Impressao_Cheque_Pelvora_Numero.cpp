@@ -5,7 +5,8 @@
 
 namespace kf::payables {
 
-TF_Impressao_Cheque_Pelvora_Numero::TF_Impressao_Cheque_Pelvora_Numero(ui::Component *owner) : foundation::TFilter(owner) {
+TF_Impressao_Cheque_Pelvora_Numero::TF_Impressao_Cheque_Pelvora_Numero(ui::Component *owner)
+    : foundation::TFilter(owner) {
     createControls();
 }
 

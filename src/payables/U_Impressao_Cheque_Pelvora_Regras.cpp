@@ -25,23 +25,24 @@ int parteData(const QString &data, int inicio, int tamanho) { return rtl::Copy(d
 } // namespace
 
 QString MesPorExtenso(int Mes) {
-    static const std::array<const char *, 12> meses = {"Janeiro", "Fevereiro", "Março",    "Abril",
-                                                        "Maio",    "Junho",     "Julho",    "Agosto",
-                                                        "Setembro", "Outubro",  "Novembro", "Dezembro"};
+    static const std::array<const char *, 12> meses = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                                       "Maio",     "Junho",     "Julho",    "Agosto",
+                                                       "Setembro", "Outubro",   "Novembro", "Dezembro"};
     return Mes >= 1 && Mes <= 12 ? QString::fromUtf8(meses[std::size_t(Mes - 1)]) : QString();
 }
 
 QString MesPorExtensoMaiusculo(int Mes) {
-    static const std::array<const char *, 12> meses = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",
-                                                        "MAIO",    "JUNHO",     "JULHO",    "AGOSTO",
-                                                        "SETEMBRO", "OUTUBRO",  "NOVEMBRO", "DEZEMBRO"};
+    static const std::array<const char *, 12> meses = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                                       "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                                       "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
     return Mes >= 1 && Mes <= 12 ? QString::fromUtf8(meses[std::size_t(Mes - 1)]) : QString();
 }
 
 LinhasExtenso LinhasExtensoCheque(const QString &Extenso, double Valor, int ImprimirValorExtenso) {
     const bool comValor = ImprimirValorExtenso != 0;
-    const QString inicio = comValor ? QStringLiteral("(") + rtl::FormatFloat(kMascaraCheque, Valor) + QStringLiteral(")(")
-                                    : QStringLiteral("(");
+    const QString inicio = comValor
+                               ? QStringLiteral("(") + rtl::FormatFloat(kMascaraCheque, Valor) + QStringLiteral(")(")
+                               : QStringLiteral("(");
     // What line 1 holds of the words after its beginning.
     const int c1 = comValor ? 52 - (int(inicio.size()) - 3) : 55;
     const int l = int(Extenso.size());
@@ -62,7 +63,9 @@ LinhasExtenso LinhasExtensoCheque(const QString &Extenso, double Valor, int Impr
     return linhas;
 }
 
-QString ValorCheque(double Valor) { return QStringLiteral("(") + rtl::FormatFloat(kMascaraCheque, Valor) + QStringLiteral(")"); }
+QString ValorCheque(double Valor) {
+    return QStringLiteral("(") + rtl::FormatFloat(kMascaraCheque, Valor) + QStringLiteral(")");
+}
 
 QString NominalCheque(const QString &Nominal) { return Nominal + asteriscos(55 - int(Nominal.size())); }
 
@@ -74,8 +77,7 @@ QString CidadeDataCheque(const QString &Cidade, const QString &Data) {
 QString AnoCheque(const QString &Data) { return rtl::Copy(Data, 7, 4); }
 
 std::optional<QString> MotivoChequeRecusado(double Valor, const QString &Extenso, const QString &Nominal) {
-    if (rtl::SimpleRoundTo(Valor, -2) <= 0)
-        return QStringLiteral("o valor do cheque não pode ser ZERO nem negativo");
+    if (rtl::SimpleRoundTo(Valor, -2) <= 0) return QStringLiteral("o valor do cheque não pode ser ZERO nem negativo");
     if (Extenso.size() > kExtensoNoCheque)
         return QString::fromUtf8("o valor por extenso não cabe nas duas linhas do cheque");
     if (Nominal.size() > kNominalNoCheque)
@@ -84,8 +86,7 @@ std::optional<QString> MotivoChequeRecusado(double Valor, const QString &Extenso
 }
 
 QString AvisoChequesRecusados(std::span<const ChequeRecusado> Recusados) {
-    if (Recusados.empty())
-        return {};
+    if (Recusados.empty()) return {};
     QString aviso = QString::fromUtf8("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !");
     for (const ChequeRecusado &r : Recusados)
         aviso += QStringLiteral("\nMovimento %1 (%2): %3")
@@ -109,7 +110,8 @@ std::vector<TextoCheque> ItensFace(const LeiauteCheque &Leiaute, int Deslocament
 QString ListaVerso(std::span<const TituloVerso> Titulos) {
     QStringList itens;
     for (const TituloVerso &t : Titulos) {
-        const bool semNumeroBanco = t.numeroTituloBanco == QLatin1String(".") || t.numeroTituloBanco == QLatin1String("-");
+        const bool semNumeroBanco =
+            t.numeroTituloBanco == QLatin1String(".") || t.numeroTituloBanco == QLatin1String("-");
         itens << t.codigoEspecie + QStringLiteral("-") + (semNumeroBanco ? t.numeroTitulo : t.numeroTituloBanco);
     }
     return itens.join(QStringLiteral(", "));
@@ -146,11 +148,11 @@ constexpr PecaCopia kContinua[] = {{7, C::Texto, "CONTINUA NA PROXIMA COPIA"}};
 constexpr PecaCopia kContinuacao[] = {{7, C::Texto, "CONTINUACAO DA COPIA ANTERIOR         Copia: "}, {0, C::Contador}};
 
 // The header's twelve lines, a title line (kTitulo) and the break between two pages of a copy.
-const LinhaCopia kCabecalho[] = {kContador, kBanco, kAgenciaData, kVazia,  kVazia,   kDocumentoValor,
-                                 kVazia,    kExtenso1, kExtenso2,  kVazia, kNominal, kTraco};
-const LinhaCopia kQuebra[] = {kVazia,       kVazia, kVazia, kVazia, kContinua, kVazia, kVazia, kVazia,
-                              kContinuacao, kBanco, kAgenciaData, kVazia, kVazia, kVazia, kVazia,
-                              kVazia,       kVazia, kVazia, kVazia, kNominal, kTraco};
+const LinhaCopia kCabecalho[] = {kContador, kBanco,    kAgenciaData, kVazia, kVazia,   kDocumentoValor,
+                                 kVazia,    kExtenso1, kExtenso2,    kVazia, kNominal, kTraco};
+const LinhaCopia kQuebra[] = {kVazia, kVazia,       kVazia, kVazia,       kContinua, kVazia,   kVazia,
+                              kVazia, kContinuacao, kBanco, kAgenciaData, kVazia,    kVazia,   kVazia,
+                              kVazia, kVazia,       kVazia, kVazia,       kVazia,    kNominal, kTraco};
 
 // Empty lines after the titles: a one-page copy fills to 34 lines; the last page of a longer one
 // to the same length after its repeated header.
@@ -159,22 +161,38 @@ constexpr int kFimUltimaPagina = 21;
 
 QString campo(const PecaCopia &p, const CabecalhoCopia &c, int pagina, const TituloCopia *t) {
     switch (p.campo) {
-    case C::Nenhum: return {};
-    case C::Texto: return QString::fromUtf8(p.texto);
-    case C::Contador: return QString::number(c.contador) + QStringLiteral("/") + QString::number(pagina);
-    case C::NomeBanco: return c.nomeBanco.left(40);
-    case C::Agencia: return c.agencia;
-    case C::Data: return c.data;
-    case C::Documento: return aDireita(c.documento, 10);
-    case C::Valor: return rtl::FormatFloat(kMascaraCopia, c.valor);
-    case C::Extenso1: return rtl::Copy(c.extenso, 1, 65);
-    case C::Extenso2: return rtl::Copy(c.extenso, 66, 100);
-    case C::Nominal: return c.nominal.left(45);
-    case C::Igual: return QString(69, QLatin1Char('='));
-    case C::Especie: return t ? aDireita(t->codigoEspecie, 5) : QString();
-    case C::NumeroTitulo: return t ? aDireita(t->numeroTitulo, 8) : QString();
-    case C::RazaoSocial: return t ? t->razaoSocial : QString();
-    case C::ValorLiquido: return t ? aDireita(rtl::FormatFloat(kMascaraCopia, t->valorLiquido), 12) : QString();
+    case C::Nenhum:
+        return {};
+    case C::Texto:
+        return QString::fromUtf8(p.texto);
+    case C::Contador:
+        return QString::number(c.contador) + QStringLiteral("/") + QString::number(pagina);
+    case C::NomeBanco:
+        return c.nomeBanco.left(40);
+    case C::Agencia:
+        return c.agencia;
+    case C::Data:
+        return c.data;
+    case C::Documento:
+        return aDireita(c.documento, 10);
+    case C::Valor:
+        return rtl::FormatFloat(kMascaraCopia, c.valor);
+    case C::Extenso1:
+        return rtl::Copy(c.extenso, 1, 65);
+    case C::Extenso2:
+        return rtl::Copy(c.extenso, 66, 100);
+    case C::Nominal:
+        return c.nominal.left(45);
+    case C::Igual:
+        return QString(69, QLatin1Char('='));
+    case C::Especie:
+        return t ? aDireita(t->codigoEspecie, 5) : QString();
+    case C::NumeroTitulo:
+        return t ? aDireita(t->numeroTitulo, 8) : QString();
+    case C::RazaoSocial:
+        return t ? t->razaoSocial : QString();
+    case C::ValorLiquido:
+        return t ? aDireita(rtl::FormatFloat(kMascaraCopia, t->valorLiquido), 12) : QString();
     }
     return {};
 }
@@ -184,33 +202,28 @@ QString campo(const PecaCopia &p, const CabecalhoCopia &c, int pagina, const Tit
 QString MontaLinhaCopia(LinhaCopia Linha, const CabecalhoCopia &Cabecalho, int Pagina, const TituloCopia *Titulo) {
     QString linha;
     for (const PecaCopia &p : Linha)
-        if (p.campo != C::Nenhum)
-            linha += brancos(p.brancos) + campo(p, Cabecalho, Pagina, Titulo);
+        if (p.campo != C::Nenhum) linha += brancos(p.brancos) + campo(p, Cabecalho, Pagina, Titulo);
     return linha;
 }
 
 QStringList LinhasCopia(const CabecalhoCopia &Cabecalho, std::span<const TituloCopia> Titulos) {
     QStringList linhas;
-    if (Titulos.empty())
-        return linhas;
+    if (Titulos.empty()) return linhas;
     int pagina = 1;
-    for (LinhaCopia l : kCabecalho)
-        linhas << MontaLinhaCopia(l, Cabecalho, pagina, nullptr);
+    for (LinhaCopia l : kCabecalho) linhas << MontaLinhaCopia(l, Cabecalho, pagina, nullptr);
     const int r = int(Titulos.size());
     int naPagina = 0;
     for (int i = 0; i < r; ++i) {
         if (r >= 15 && i > 0 && i % kTitulosPorPaginaCopia == 0) {
             ++pagina;
-            for (LinhaCopia l : kQuebra)
-                linhas << MontaLinhaCopia(l, Cabecalho, pagina, nullptr);
+            for (LinhaCopia l : kQuebra) linhas << MontaLinhaCopia(l, Cabecalho, pagina, nullptr);
             naPagina = 0;
         }
         linhas << MontaLinhaCopia(kTitulo, Cabecalho, pagina, &Titulos[std::size_t(i)]);
         ++naPagina;
     }
     const int vazias = r < 15 ? kFimPaginaUnica - r : kFimUltimaPagina - naPagina;
-    for (int i = 0; i < vazias; ++i)
-        linhas << QString();
+    for (int i = 0; i < vazias; ++i) linhas << QString();
     return linhas;
 }
 
@@ -219,8 +232,7 @@ qint64 MaiorNumeroCheque(const QStringList &Documentos) {
     for (const QString &d : Documentos) {
         bool inteiro = false;
         const qint64 n = d.trimmed().toLongLong(&inteiro);
-        if (inteiro && n > maior)
-            maior = n;
+        if (inteiro && n > maior) maior = n;
     }
     return maior;
 }

@@ -123,22 +123,22 @@ struct TituloCopia {
 
 // The pieces a copy's lines are made of, in order, each after a run of blanks.
 enum class CampoCopia {
-    Nenhum,         // only the blanks (or an empty line)
-    Texto,          // the piece's own text
-    Contador,       // the copy number, "/", the page number
-    NomeBanco,      // the first 40 characters
+    Nenhum,    // only the blanks (or an empty line)
+    Texto,     // the piece's own text
+    Contador,  // the copy number, "/", the page number
+    NomeBanco, // the first 40 characters
     Agencia,
     Data,
-    Documento,      // right-aligned in 10
-    Valor,          // "#,###,##0.00"
-    Extenso1,       // characters 1 to 65
-    Extenso2,       // characters 66 to 165
-    Nominal,        // the first 45 characters
-    Igual,          // 69 "="
-    Especie,        // right-aligned in 5
-    NumeroTitulo,   // right-aligned in 8
+    Documento,    // right-aligned in 10
+    Valor,        // "#,###,##0.00"
+    Extenso1,     // characters 1 to 65
+    Extenso2,     // characters 66 to 165
+    Nominal,      // the first 45 characters
+    Igual,        // 69 "="
+    Especie,      // right-aligned in 5
+    NumeroTitulo, // right-aligned in 8
     RazaoSocial,
-    ValorLiquido,   // "#,###,##0.00" right-aligned in 12
+    ValorLiquido, // "#,###,##0.00" right-aligned in 12
 };
 struct PecaCopia {
     int brancos;

@@ -21,8 +21,9 @@ namespace {
 
 const char *const kMascara = "##,###,##0.00";
 
-template <class T> T *texto(Band &band, const char *nome, double left, double top, double width, int pontos = 10,
-                            bool negrito = false, bool italico = false) {
+template <class T>
+T *texto(Band &band, const char *nome, double left, double top, double width, int pontos = 10, bool negrito = false,
+         bool italico = false) {
     return addText<T>(band, QLatin1String(nome), left, top, width, 5, pontos, negrito, italico);
 }
 
@@ -30,9 +31,9 @@ template <class T> T *texto(Band &band, const char *nome, double left, double to
 
 QString SqlReciboCheques(int Movimentos, bool ObrigatorioBanco) {
     QList<qint64> chaves;
-    for (int i = 0; i < Movimentos; ++i)
-        chaves << i;
-    const QString lista = TF_Impressao_Cheque_Pelvora::ClausulaIn(QStringLiteral("M.SEQUENCIAL_MOVIMENTO_BANCARIO"), chaves);
+    for (int i = 0; i < Movimentos; ++i) chaves << i;
+    const QString lista =
+        TF_Impressao_Cheque_Pelvora::ClausulaIn(QStringLiteral("M.SEQUENCIAL_MOVIMENTO_BANCARIO"), chaves);
     const QString banco = QStringLiteral("B.CODIGO_BANCO || ' - ' || B.NOME");
     return QStringLiteral(
                "SELECT /*PRG #4165*/ M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.CODIGO_ESPECIE_MOVIMENTO, M.DOCUMENTO, M.DATA,\n"
@@ -42,7 +43,10 @@ QString SqlReciboCheques(int Movimentos, bool ObrigatorioBanco) {
                "       F.ENDERECO || ' ' || F.NUMERO ENDERECO, F.UF, F.CIDADE, F.CGC,\n"
                "       EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMP.CIDADE CIDADE_EMPRESA,\n"
                "       KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE(M.SEQUENCIAL_MOVIMENTO_BANCARIO) RELACAO_TITULOS,\n"
-               "       ") + banco + QStringLiteral(" NOME_BANCO\n"
+               "       ") +
+           banco +
+           QStringLiteral(
+               " NOME_BANCO\n"
                "  FROM KOVRA_FIN.MOVIMENTO_BANCARIO M, KOVRA_FIN.PAGAMENTO_TITULO P, KOVRA_FIN.TITULO_PAGAR T,\n"
                "       KOVRA_FIN.ESPECIE_TITULO E, KOVRA_MAT.FORNECEDOR F, KOVRA_FIS.CONTA_CONTABIL CA1,\n"
                "       KOVRA_FIS.CONTA_CONTABIL CA2, KOVRA_FIS.CONTA_CONTABIL CD1, KOVRA_FIS.CONTA_CONTABIL CD2,\n"
@@ -62,28 +66,37 @@ QString SqlReciboCheques(int Movimentos, bool ObrigatorioBanco) {
                "   AND ((E.CODIGO_ESPECIE <> 'REC' AND T.ORIGEM <> 'F') OR (T.ORIGEM = 'F'))\n"
                "   AND T.CODIGO_EMPRESA = :empresa\n"
                "   AND M.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAl_conta_corrente\n"
-               "   AND ") + lista + QStringLiteral("\n") +
+               "   AND ") +
+           lista + QStringLiteral("\n") +
            (ObrigatorioBanco ? QStringLiteral("   AND T.CODIGO_BANCO IS NOT NULL\n") : QString()) +
            QStringLiteral(
                " GROUP BY M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.CODIGO_ESPECIE_MOVIMENTO, M.DOCUMENTO, M.DATA, M.VALOR,\n"
                "          KOVRA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), F.ENDERECO || ' ' || F.NUMERO, F.UF,\n"
                "          F.CIDADE, F.CGC, EMP.RAZAO_SOCIAL, EMP.CIDADE,\n"
-               "          KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE(M.SEQUENCIAL_MOVIMENTO_BANCARIO), ") + banco + QStringLiteral("\n"
+               "          KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE(M.SEQUENCIAL_MOVIMENTO_BANCARIO), ") +
+           banco +
+           QStringLiteral(
+               "\n"
                "UNION ALL\n"
                "SELECT M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.CODIGO_ESPECIE_MOVIMENTO, M.DOCUMENTO, M.DATA,\n"
                "       M.VALOR VALOR_BRUTO, 0 ACRESCIMO1, 0 ACRESCIMO2, 0 DESCONTO1, 0 DESCONTO2, M.VALOR VALOR_LIQUIDO,\n"
                "       M.VALOR LIQUIDO, M.NOMINAL RAZAO_SOCIAL, '' ENDERECO, '' UF, '' CIDADE, '' CGC,\n"
                "       EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMP.CIDADE CIDADE_EMPRESA,\n"
                "       KOVRA_FIN.F_TITULOS_PAGOS_CHEQUE(M.SEQUENCIAL_MOVIMENTO_BANCARIO) RELACAO_TITULOS,\n"
-               "       ") + banco + QStringLiteral(" NOME_BANCO\n"
-               "  FROM KOVRA_FIN.MOVIMENTO_BANCARIO M, KOVRA_FIS.EMPRESA EMP, KOVRA_FIN.CONTA_CORRENTE CC,\n"
-               "       KOVRA_FIN.AGENCIA A, KOVRA_FIN.BANCO B\n"
-               " WHERE EMP.CODIGO_EMPRESA = :empresa\n"
-               "   AND CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
-               "   AND A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
-               "   AND B.CODIGO_BANCO = A.CODIGO_BANCO\n"
-               "   AND M.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAl_conta_corrente\n"
-               "   AND ") + lista + QStringLiteral("\n"
+               "       ") +
+           banco +
+           QStringLiteral(" NOME_BANCO\n"
+                          "  FROM KOVRA_FIN.MOVIMENTO_BANCARIO M, KOVRA_FIS.EMPRESA EMP, KOVRA_FIN.CONTA_CORRENTE CC,\n"
+                          "       KOVRA_FIN.AGENCIA A, KOVRA_FIN.BANCO B\n"
+                          " WHERE EMP.CODIGO_EMPRESA = :empresa\n"
+                          "   AND CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
+                          "   AND A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
+                          "   AND B.CODIGO_BANCO = A.CODIGO_BANCO\n"
+                          "   AND M.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAl_conta_corrente\n"
+                          "   AND ") +
+           lista +
+           QStringLiteral(
+               "\n"
                "   AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.PAGAMENTO_TITULO X\n"
                "                    WHERE X.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
                "                      AND X.SEQUENCIAL_TITULO_PAGAR > 0)\n"
@@ -99,14 +112,16 @@ TF_Recibo_Cheque::TF_Recibo_Cheque() : Q_Recibo(std::make_unique<db::Query>()) {
     Q_Recibo->SetName(QStringLiteral("Q_Recibo"));
     Q_Recibo->SetDatabaseName(QStringLiteral("Data_Base"));
     ppRecibo.setDataSet(Q_Recibo.get());
-    Extenso1.SetCurrency({QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
-                          QStringLiteral("centavos")});
+    Extenso1.SetCurrency(
+        {QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"), QStringLiteral("centavos")});
     createControls();
 }
 
 TF_Recibo_Cheque::~TF_Recibo_Cheque() = default;
 
-QString TF_Recibo_Cheque::campo(const char *nome) const { return Q_Recibo->FieldByName(QLatin1String(nome)).AsString(); }
+QString TF_Recibo_Cheque::campo(const char *nome) const {
+    return Q_Recibo->FieldByName(QLatin1String(nome)).AsString();
+}
 
 void TF_Recibo_Cheque::createControls() {
     Page.PaperSize = Paper::A4;
@@ -178,7 +193,8 @@ void TF_Recibo_Cheque::createControls() {
     QR_LugarData->Value = [this]() -> QVariant {
         const db::Field &data = Q_Recibo->FieldByName(QStringLiteral("DATA"));
         return LugarDataRecibo(campo("CIDADE_EMPRESA"),
-                               data.IsNull() ? QString() : rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), data.AsDateTime()));
+                               data.IsNull() ? QString()
+                                             : rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), data.AsDateTime()));
     };
     top += 16;
     auto *assinatura = b.add<Shape>(QStringLiteral("QRAssinatura"));

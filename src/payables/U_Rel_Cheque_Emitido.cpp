@@ -46,9 +46,9 @@ template <class T> T *texto(Band &band, const char *nome, double left, double to
 
 QString SqlRelacaoCheques(int Movimentos) {
     QList<qint64> chaves;
-    for (int i = 0; i < Movimentos; ++i)
-        chaves << i;
-    const QString lista = TF_Impressao_Cheque_Pelvora::ClausulaIn(QStringLiteral("M.SEQUENCIAL_MOVIMENTO_BANCARIO"), chaves);
+    for (int i = 0; i < Movimentos; ++i) chaves << i;
+    const QString lista =
+        TF_Impressao_Cheque_Pelvora::ClausulaIn(QStringLiteral("M.SEQUENCIAL_MOVIMENTO_BANCARIO"), chaves);
     return QStringLiteral(
                "SELECT /*PRG #4165*/ M.documento,\n"
                "       CASE WHEN T.codigo_cliente IS NULL THEN F.Codigo_conta_contabil ELSE C.Codigo_conta_contabil END\n"
@@ -62,13 +62,19 @@ QString SqlRelacaoCheques(int Movimentos) {
                "   AND T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
                "   AND F.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR\n"
                "   AND C.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE\n"
-               "   AND ") + lista + QStringLiteral("\n"
+               "   AND ") +
+           lista +
+           QStringLiteral(
+               "\n"
                "UNION ALL\n"
                "SELECT M.documento, 0 Codigo_conta_contabil, M.Nominal RAZAO_SOCIAL_FORNECEDOR, 0 Codigo_Fornecedor,\n"
                "       M.nominal, M.Valor valor, 0 Sequencial_Titulo_Pagar, '' Numero_Titulo, '' Numero_Titulo_Banco,\n"
                "       NULL Data_Vencimento, M.Data\n"
                "  FROM KOVRA_FIN.Movimento_Bancario M\n"
-               " WHERE ") + lista + QStringLiteral("\n"
+               " WHERE ") +
+           lista +
+           QStringLiteral(
+               "\n"
                "   AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.Pagamento_Titulo X\n"
                "                    WHERE X.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
                "                      AND X.Sequencial_Titulo_Pagar > 0)\n"
@@ -100,8 +106,7 @@ void TF_Rel_Cheque_Emitido::createControls() {
         auto *h = texto<Label>(*QRBand2, c.campo, c.left, 78, c.width, true);
         h->Name = QStringLiteral("Titulo_") + QLatin1String(c.campo);
         h->Caption = QString::fromUtf8(c.titulo);
-        if (c.mascara)
-            h->Alignment = Alignment::Right;
+        if (c.mascara) h->Alignment = Alignment::Right;
     }
 
     QRGroupFornecedor = addBand(BandKind::GroupHeader, QStringLiteral("QRGroupFornecedor"));
@@ -120,7 +125,8 @@ void TF_Rel_Cheque_Emitido::createControls() {
             auto *data = texto<Expression>(*QRDetalhe, c.campo, c.left, 1, c.width);
             data->Value = [this]() -> QVariant {
                 const db::Field &f = Q_Relatorio->FieldByName(QStringLiteral("DATA_VENCIMENTO"));
-                return f.IsNull() ? QVariant() : QVariant(rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime()));
+                return f.IsNull() ? QVariant()
+                                  : QVariant(rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime()));
             };
             continue;
         }

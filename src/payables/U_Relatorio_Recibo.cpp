@@ -22,8 +22,7 @@ void TF_Relatorio_Recibo::B_VisualizaClick(ui::TObject *Sender) { ImprimeRecibos
 void TF_Relatorio_Recibo::B_ImprimeClick(ui::TObject *Sender) { ImprimeRecibos(Sender); }
 
 void TF_Relatorio_Recibo::ImprimeRecibos(ui::TObject *Sender) {
-    if (!PrintDialog1->Execute())
-        return;
+    if (!PrintDialog1->Execute()) return;
     TF_Impressao_Cheque_Pelvora &cheques = *F_Impressao_Cheque_Pelvora;
     db::DataSet &fila = *cheques.TB_Work_Cheque;
     QList<qint64> movimentos;
@@ -33,11 +32,9 @@ void TF_Relatorio_Recibo::ImprimeRecibos(ui::TObject *Sender) {
         if (selecionados.contains(fila.RecNo()))
             movimentos << fila.FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger();
     const bool imprime = Sender == B_Imprime || Sender == Imprime1;
-    if (imprime && !PrintDialog1->Execute())
-        return;
+    if (imprime && !PrintDialog1->Execute()) return;
     TF_Recibo_Cheque recibo;
-    if (movimentos.isEmpty())
-        return;
+    if (movimentos.isEmpty()) return;
     recibo.AbreRecibos(movimentos, foundation::EmpresaAtual(),
                        fila.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger());
     if (!imprime) {

@@ -32,7 +32,8 @@ bool ExisteOutroTipoPadrao(double CodigoBanco, double IdTipoCodBar) {
 void ExcluiCamposTipo(const QVariant &IdTipoCodBar) {
     db::Query q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL.SetText(QStringLiteral("DELETE /*PRG# 3467*/ FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
+    q.SQL.SetText(
+        QStringLiteral("DELETE /*PRG# 3467*/ FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
     q.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).SetValue(IdTipoCodBar);
     q.ExecSQL();
 }
@@ -73,7 +74,8 @@ void TF_TipoCodBar::createControls() {
         {"SELECT /*PRG# 3467*/ SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO,",
          "       POSICAO, TAMANHO, TIPO, DESCRICAO_TIPO", "  FROM kovra_fin.V_Config_Boleto",
          " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR", " ORDER BY Tipo, Ordem"},
-        {"INSERT INTO KOVRA_FIN.CONFIG_BOLETO", "  (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM, DESCRICAO,",
+        {"INSERT INTO KOVRA_FIN.CONFIG_BOLETO",
+         "  (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR, ORDEM, DESCRICAO,",
          "   NOME_CAMPO, POSICAO, TAMANHO, TIPO)",
          "VALUES (:SEQUENCIAL_CONFIG_BOLETO, :CODIGO_BANCO, :ID_TIPO_CODBAR, :ORDEM, :DESCRICAO, :NOME_CAMPO,",
          "        :POSICAO, :TAMANHO, :TIPO)"},

@@ -68,16 +68,31 @@ constexpr int kColunaPagFor = 10;
 constexpr int kLarguraPagFor = 40;
 
 const char *const kFormatoValor[] = {
-    "VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
-    "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
-    "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR",
+    "VALOR",
+    "VALOR_TITULO",
+    "VALOR_PAGO",
+    "VALOR_LIQUIDO",
+    "DESPESAS",
+    "ABATIMENTO",
+    "DESCONTO",
+    "MULTA",
+    "MORA_DIARIA",
+    "JUROS_MULTA",
+    "JUROS_MORA",
+    "DESCONTO_DIARIO",
+    "VALOR_JUROS",
+    "VALOR_CARTEIRA",
+    "TAXA_BOLETO",
+    "VALOR_ATUALIZADO",
+    "VALOR_ATUALIZADO_DOLAR",
+    "VALOR_TOTAL",
+    "VALOR_LIQUIDO_DOLAR",
 };
 const char *const kFormatoCambio[] = {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"};
 
 QString sn(ui::TCheckBox *c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); }
 
-db::Query *consulta(ui::Component *owner, const char *name, const QStringList &sql)
-{
+db::Query *consulta(ui::Component *owner, const char *name, const QStringList &sql) {
     auto *q = new db::Query(owner); // the form frees it
     q->SetName(QLatin1String(name));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -87,28 +102,25 @@ db::Query *consulta(ui::Component *owner, const char *name, const QStringList &s
 
 } // namespace
 
-TF_Titulo_Pagar::TF_Titulo_Pagar(ui::Component *owner) : foundation::TF_EntryGrid2(owner)
-{
+TF_Titulo_Pagar::TF_Titulo_Pagar(ui::Component *owner) : foundation::TF_EntryGrid2(owner) {
     RegistraRotinasHost();
     createQueries();
     createControls();
     wireEvents();
 }
 
-TF_Titulo_Pagar::~TF_Titulo_Pagar()
-{
+TF_Titulo_Pagar::~TF_Titulo_Pagar() {
     // The editor and the other screens reach the list through the global: it never names a freed form.
-    if (F_Titulo_Pagar == this)
-        F_Titulo_Pagar = nullptr;
+    if (F_Titulo_Pagar == this) F_Titulo_Pagar = nullptr;
 }
 
-void TF_Titulo_Pagar::createQueries()
-{
-    Q_Empresa = consulta(this, "Q_Empresa",
-                         {"SELECT /*PRG #4043*/ E.CODIGO_EMPRESA,",
-                          "       '(' || DECODE(SIGN(E.CODIGO_EMPRESA - 10), -1, '0') || E.CODIGO_EMPRESA || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL",
-                          "  FROM KOVRA_FIS.EMPRESA E", " WHERE KOVRA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1", "UNION",
-                          "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL FROM DUAL", " ORDER BY 2"});
+void TF_Titulo_Pagar::createQueries() {
+    Q_Empresa = consulta(
+        this, "Q_Empresa",
+        {"SELECT /*PRG #4043*/ E.CODIGO_EMPRESA,",
+         "       '(' || DECODE(SIGN(E.CODIGO_EMPRESA - 10), -1, '0') || E.CODIGO_EMPRESA || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL",
+         "  FROM KOVRA_FIS.EMPRESA E", " WHERE KOVRA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1", "UNION",
+         "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL FROM DUAL", " ORDER BY 2"});
     DS_Empresa = new db::DataSource(this);
     DS_Empresa->SetDataSet(Q_Empresa);
 
@@ -123,21 +135,21 @@ void TF_Titulo_Pagar::createQueries()
 
     Q_BloqueiaAlteracaoTitulo =
         consulta(this, "Q_BloqueiaAlteracaoTitulo",
-                 {"SELECT /*PRG #4043*/ NVL(P.ALTERA_TITULO_PAGAR, 0) ALTERA_TITULO_PAGAR", "  FROM KOVRA_FIN.PARAMETROS P",
-                  " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-    Q_Ocorrencias = consulta(this, "Q_Ocorrencias",
-                             {"SELECT /*PRG #4043*/ NVL(SUM(H.COMPLEMENTO), 0) TOTAL",
-                              "  FROM KOVRA_FIN.HISTORICO_OCORRENCIA H, KOVRA_FIN.OCORRENCIA_PAGAR O",
-                              " WHERE O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR", "   AND O.TIPO_COMPLEMENTO = 'N'",
-                              "   AND O.CAMPO_MODIFICACAO = 'A'", "   AND O.TIPO_MODIFICACAO = 'A'",
-                              "   AND O.ATUALIZA_TITULO = 1", "   AND H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
+                 {"SELECT /*PRG #4043*/ NVL(P.ALTERA_TITULO_PAGAR, 0) ALTERA_TITULO_PAGAR",
+                  "  FROM KOVRA_FIN.PARAMETROS P", " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_Ocorrencias =
+        consulta(this, "Q_Ocorrencias",
+                 {"SELECT /*PRG #4043*/ NVL(SUM(H.COMPLEMENTO), 0) TOTAL",
+                  "  FROM KOVRA_FIN.HISTORICO_OCORRENCIA H, KOVRA_FIN.OCORRENCIA_PAGAR O",
+                  " WHERE O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR", "   AND O.TIPO_COMPLEMENTO = 'N'",
+                  "   AND O.CAMPO_MODIFICACAO = 'A'", "   AND O.TIPO_MODIFICACAO = 'A'", "   AND O.ATUALIZA_TITULO = 1",
+                  "   AND H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"});
     Q_ValidaEmpresa = consulta(this, "Q_ValidaEmpresa",
                                {"SELECT /*PRG #4043*/ COUNT(*) QUANTIDADE", "  FROM KOVRA.EMPRESAS_PERMITIDAS E",
                                 " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
 }
 
-void TF_Titulo_Pagar::createControls()
-{
+void TF_Titulo_Pagar::createControls() {
     SetName(QStringLiteral("F_Titulo_Pagar"));
     SetCaption(QStringLiteral("Título a Pagar"));
     SetClientSize(1002, 632);
@@ -174,8 +186,7 @@ void TF_Titulo_Pagar::createControls()
     ComboBox1 = filho(new ui::TComboBox(this), "ComboBox1", 8, 32, 190, 21);
     ComboBox1->SetStyle(ui::TComboBoxStyle::csDropDownList);
     QStringList campos;
-    for (const CampoPesquisa &c : CamposPesquisa())
-        campos << QString::fromUtf8(c.item);
+    for (const CampoPesquisa &c : CamposPesquisa()) campos << QString::fromUtf8(c.item);
     ComboBox1->SetItems(campos);
     // A plain combo, as the screen has it; only its chosen item reaches the SQL, never typed text.
     ComboBox2 = filho(new ui::TComboBox(this), "ComboBox2", 202, 32, 100, 21);
@@ -211,12 +222,13 @@ void TF_Titulo_Pagar::createControls()
     DBGrid1->SetName(QStringLiteral("DBGrid1"));
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(ui::TAlign::alClient);
-    DBGrid1->SetOptions(ui::dgTitles | ui::dgIndicator | ui::dgColumnResize | ui::dgColLines | ui::dgRowLines
-                        | ui::dgTabs | ui::dgRowSelect | ui::dgAlwaysShowSelection | ui::dgMultiSelect);
+    DBGrid1->SetOptions(ui::dgTitles | ui::dgIndicator | ui::dgColumnResize | ui::dgColLines | ui::dgRowLines |
+                        ui::dgTabs | ui::dgRowSelect | ui::dgAlwaysShowSelection | ui::dgMultiSelect);
     DBGrid1->SetReadOnly(true);
     DBGrid1->SetDataSource(DS_TituloPagar);
     for (const ColunaGrade &c : kColunasGrade) {
-        ui::GridColumn &col = DBGrid1->AddColumn(QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura ? c.largura : 64);
+        ui::GridColumn &col =
+            DBGrid1->AddColumn(QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura ? c.largura : 64);
         col.TitleAlignment = ui::TAlignment::taCenter;
     }
     ui::GridColumn &pagfor = DBGrid1->Columns()[kColunaPagFor];
@@ -236,10 +248,8 @@ namespace {
 class SoltarMouse : public QObject {
 public:
     SoltarMouse(QObject *parent, std::function<void()> aoSoltar) : QObject(parent), m_aoSoltar(std::move(aoSoltar)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease)
-            m_aoSoltar();
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::MouseButtonRelease) m_aoSoltar();
         return false;
     }
 
@@ -249,8 +259,7 @@ private:
 
 } // namespace
 
-void TF_Titulo_Pagar::wireEvents()
-{
+void TF_Titulo_Pagar::wireEvents() {
     QTableView *vista = DBGrid1->engine().view();
     auto *soltar = new SoltarMouse(vista, [this] { DBGrid1MouseUp(DBGrid1); }); // the view frees it
     vista->viewport()->installEventFilter(soltar);
@@ -270,8 +279,7 @@ void TF_Titulo_Pagar::wireEvents()
         const int baixa = d.FieldByName(QStringLiteral("DATA_BAIXA")).Index();
         const CorLinha cor = CorTitulo(d.valueAt(row, vencimento), d.valueAt(row, baixa), rtl::Date(),
                                        d.RecNo() == row + 1 && DBGrid1->Focused());
-        if (!cor.padrao)
-            texto = cor.texto;
+        if (!cor.padrao) texto = cor.texto;
     };
     Q_TituloPagar->BeforeOpen = [this](db::DataSet *d) { Q_TituloPagarBeforeOpen(d); };
     Q_TituloPagar->AfterOpen = [this](db::DataSet *d) { Q_TituloPagarAfterOpen(d); };
@@ -283,8 +291,7 @@ void TF_Titulo_Pagar::wireEvents()
     Q_TituloPagar->BeforeDelete = [this](db::DataSet *d) { Q_TituloPagarBeforeDelete(d); };
 }
 
-void TF_Titulo_Pagar::FormCreate(ui::TObject *Sender)
-{
+void TF_Titulo_Pagar::FormCreate(ui::TObject *Sender) {
     foundation::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_TituloPagar;
     criaEditor();
@@ -294,12 +301,12 @@ void TF_Titulo_Pagar::FormCreate(ui::TObject *Sender)
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar->SQL.Text();
     Q_BloqueiaAlteracaoTitulo->Close();
-    Q_BloqueiaAlteracaoTitulo->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(foundation::EmpresaAtual().toDouble());
+    Q_BloqueiaAlteracaoTitulo->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetAsFloat(foundation::EmpresaAtual().toDouble());
     Q_BloqueiaAlteracaoTitulo->Open();
 }
 
-void TF_Titulo_Pagar::FormShow(ui::TObject *Sender)
-{
+void TF_Titulo_Pagar::FormShow(ui::TObject *Sender) {
     Q_Empresa->Close();
     Q_Empresa->Open();
     Combo_Empresa->ReloadList();
@@ -315,8 +322,7 @@ void TF_Titulo_Pagar::FormShow(ui::TObject *Sender)
     foundation::TF_EntryGrid2::FormShow(Sender);
 }
 
-void TF_Titulo_Pagar::ajustaParametrosStatus()
-{
+void TF_Titulo_Pagar::ajustaParametrosStatus() {
     const QVariant empresa = Combo_Empresa->KeyValue();
     Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), empresa.isValid() ? empresa : QVariant(0));
     Q_TituloPagar->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa.toDouble());
@@ -327,8 +333,7 @@ void TF_Titulo_Pagar::ajustaParametrosStatus()
     Q_TituloPagar->ParamByName(QStringLiteral("VENCIDO")).SetAsString(sn(CheckBox3));
 }
 
-void TF_Titulo_Pagar::B_PesquisaClick(ui::TObject *)
-{
+void TF_Titulo_Pagar::B_PesquisaClick(ui::TObject *) {
     ui::app().SetCursor(ui::TCursor::crHourGlass);
     struct Restaura {
         ~Restaura() { ui::app().SetCursor(ui::TCursor::crDefault); }
@@ -339,17 +344,14 @@ void TF_Titulo_Pagar::B_PesquisaClick(ui::TObject *)
     Q_TituloPagar->Open();
 }
 
-void TF_Titulo_Pagar::Combo_EmpresaCloseUp(ui::TObject *)
-{
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp(ui::TObject *) {
     Q_TituloPagar->Close();
     ajustaParametrosStatus();
     Q_TituloPagar->Open();
 }
 
-void TF_Titulo_Pagar::CheckBox4Click(ui::TObject *)
-{
-    if (!CheckBox4->Checked())
-        return;
+void TF_Titulo_Pagar::CheckBox4Click(ui::TObject *) {
+    if (!CheckBox4->Checked()) return;
     CheckBox1->SetChecked(true);
     CheckBox3->SetChecked(true);
     // Not the user's click on "Liquidados": "PagFor" stays checked.
@@ -360,45 +362,41 @@ void TF_Titulo_Pagar::CheckBox4Click(ui::TObject *)
 
 void TF_Titulo_Pagar::CheckBox2Click(ui::TObject *) { CheckBox4->SetChecked(false); }
 
-void TF_Titulo_Pagar::ComboBox1Change(ui::TObject *)
-{
+void TF_Titulo_Pagar::ComboBox1Change(ui::TObject *) {
     ComboBox2->SetItems(ListaOperadores(ComboBox1->ItemIndex()));
     ComboBox2->SetItemIndex(0);
 }
 
-void TF_Titulo_Pagar::FormKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState)
-{
-    if (Key == ui::VK_F9)
-        B_Pesquisa->Click();
+void TF_Titulo_Pagar::FormKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState) {
+    if (Key == ui::VK_F9) B_Pesquisa->Click();
 }
 
-void TF_Titulo_Pagar::DBGrid1MouseUp(ui::TObject *)
-{
+void TF_Titulo_Pagar::DBGrid1MouseUp(ui::TObject *) {
     ui::GridEngine &grade = DBGrid1->engine();
     const int secao = grade.sectionOfColumn(kColunaPagFor);
-    if (secao >= 0)
-        grade.view()->setColumnWidth(secao, kLarguraPagFor);
+    if (secao >= 0) grade.view()->setColumnWidth(secao, kLarguraPagFor);
 }
 
-bool TF_Titulo_Pagar::somenteTitulosProprios()
-{
-    const QVariant v = foundation::BuscarValor(QStringLiteral("KOVRA_RH.FUNCIONARIO"), QStringLiteral("VISUALIZAR_TITULO_PAGAR"),
-                                               QStringLiteral("USERNAME"), QString(), rtl::Trim(foundation::UsuarioBanco()));
+bool TF_Titulo_Pagar::somenteTitulosProprios() {
+    const QVariant v =
+        foundation::BuscarValor(QStringLiteral("KOVRA_RH.FUNCIONARIO"), QStringLiteral("VISUALIZAR_TITULO_PAGAR"),
+                                QStringLiteral("USERNAME"), QString(), rtl::Trim(foundation::UsuarioBanco()));
     return v.isNull() || v.toString().isEmpty() || v.toDouble() == 0;
 }
 
-void TF_Titulo_Pagar::MontaOperadorPesquisa(const QString &Bloco)
-{
+void TF_Titulo_Pagar::MontaOperadorPesquisa(const QString &Bloco) {
     const QString operador = OperadorSQL(ComboBox1->ItemIndex(), ComboBox2->ItemIndex());
-    Q_TituloPagar->SQL.SetText(payables::MontaOperadorPesquisa(Q_TituloPagar->SQL.Text().split(u'\n', Qt::SkipEmptyParts), Bloco, operador).join(u'\n'));
+    Q_TituloPagar->SQL.SetText(
+        payables::MontaOperadorPesquisa(Q_TituloPagar->SQL.Text().split(u'\n', Qt::SkipEmptyParts), Bloco, operador)
+            .join(u'\n'));
 }
 
-void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet *)
-{
+void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet *) {
     // Each opening starts from the searchable lines as loaded: an operator put in by an earlier
     // opening would otherwise be replaced again ("<=" becoming "<<=").
-    Q_TituloPagar->SQL.SetText(
-        RestauraLinhasPesquisa(Q_TituloPagar->SQL.Text().split(u'\n', Qt::SkipEmptyParts), sql_titulo_pagar.split(u'\n', Qt::SkipEmptyParts)).join(u'\n'));
+    Q_TituloPagar->SQL.SetText(RestauraLinhasPesquisa(Q_TituloPagar->SQL.Text().split(u'\n', Qt::SkipEmptyParts),
+                                                      sql_titulo_pagar.split(u'\n', Qt::SkipEmptyParts))
+                                   .join(u'\n'));
     foundation::AlternarMarcadoresSQL(*Q_TituloPagar, BlocosTituloPagar(), false);
     Q_TituloPagar->ParamByName(QStringLiteral("HOJE")).SetAsDate(rtl::DateOf(foundation::DataServidor()));
     Q_TituloPagar->ParamByName(QStringLiteral("USUARIO")).SetAsString(rtl::Trim(foundation::UsuarioBanco()));
@@ -415,8 +413,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet *)
     if (!semPalavraPesquisa && !Word_Search->Text().isEmpty() && campo >= 0 && campo < int(CamposPesquisa().size()))
         e.campoPesquisa = campo;
     foundation::AlternarMarcadoresSQL(*Q_TituloPagar, BlocosLigados(e), true);
-    if (e.campoPesquisa < 0)
-        return;
+    if (e.campoPesquisa < 0) return;
 
     MontaOperadorPesquisa(BlocoDoCampo(campo));
     const Caixa caixa = RadioMaiuscula->Checked()   ? Caixa::Maiusculas
@@ -427,25 +424,19 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet *)
     AtribuiValorPesquisa(Q_TituloPagar->ParamByName(QLatin1String(c.parametro)), c.conversao, valor);
 }
 
-void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::DataSet *)
-{
+void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::DataSet *) {
     for (const char *campo : kFormatoValor)
-        if (db::Field *f = Q_TituloPagar->FindField(QLatin1String(campo)))
-            f->SetDisplayFormat(QStringLiteral(",0.00"));
+        if (db::Field *f = Q_TituloPagar->FindField(QLatin1String(campo))) f->SetDisplayFormat(QStringLiteral(",0.00"));
     for (const char *campo : kFormatoCambio)
         if (db::Field *f = Q_TituloPagar->FindField(QLatin1String(campo)))
             f->SetDisplayFormat(QStringLiteral(",0.0000"));
 }
 
-CorLinha CorTitulo(const QVariant &dataVencimento, const QVariant &dataBaixa, double hoje, bool selecionadaComFoco)
-{
-    if (selecionadaComFoco)
-        return {false, QColor(Qt::white)};
+CorLinha CorTitulo(const QVariant &dataVencimento, const QVariant &dataBaixa, double hoje, bool selecionadaComFoco) {
+    if (selecionadaComFoco) return {false, QColor(Qt::white)};
     const bool aberto = dataBaixa.isNull() || !dataBaixa.isValid();
-    if (aberto && !dataVencimento.isNull() && dataVencimento.toDouble() < hoje)
-        return {false, QColor(Qt::red)};
-    if (aberto)
-        return {false, QColor(Qt::blue)};
+    if (aberto && !dataVencimento.isNull() && dataVencimento.toDouble() < hoje) return {false, QColor(Qt::red)};
+    if (aberto) return {false, QColor(Qt::blue)};
     return {};
 }
 

@@ -42,7 +42,8 @@ public:
     bool v_CadastroContrato = false;
     bool vCapitalGiro = false;
     bool v_atualiza_modalidade = false;
-    double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0, v_valor_titulo = 0;
+    double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0,
+           v_valor_titulo = 0;
     QString v_origem;
     QString sql_titulo_pagar;
     bool semPalavraPesquisa = false; // an opening on one title's key leaves the search word out

@@ -25,12 +25,10 @@ bool marcado(const QString &valor) { return valor == QLatin1String("S"); }
 
 } // namespace
 
-const QStringList &BlocosTituloPagar()
-{
+const QStringList &BlocosTituloPagar() {
     static const QStringList blocos = [] {
         QStringList b;
-        for (int n = 0; n <= 13; ++n)
-            b << BlocoDoCampo(n);
+        for (int n = 0; n <= 13; ++n) b << BlocoDoCampo(n);
         b << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-B") << QStringLiteral("CRITERIO-C")
           << QStringLiteral("CRITERIO-D") << QStringLiteral("CRITERIO-E") << QStringLiteral("CRITERIO-U")
           << QStringLiteral("CRITERIO-U2") << QStringLiteral("CRITERIO-R") << QStringLiteral("CRITERIO-F");
@@ -41,16 +39,12 @@ const QStringList &BlocosTituloPagar()
 
 QString BlocoDoCampo(int campo) { return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0')); }
 
-QStringList BlocosLigados(const EntradaBlocos &e)
-{
+QStringList BlocosLigados(const EntradaBlocos &e) {
     QStringList on;
-    if (e.somenteTitulosProprios)
-        on << QStringLiteral("CRITERIO-U");
+    if (e.somenteTitulosProprios) on << QStringLiteral("CRITERIO-U");
     on << QStringLiteral("CRITERIO-U2");
-    if (e.empresa != 0)
-        on << QStringLiteral("CRITERIO-E");
-    if (e.retornoPagfor == 1)
-        on << QStringLiteral("CRITERIO-R");
+    if (e.empresa != 0) on << QStringLiteral("CRITERIO-E");
+    if (e.retornoPagfor == 1) on << QStringLiteral("CRITERIO-R");
     if (e.chave != 0) {
         on << BlocoDoCampo(1);
     } else {
@@ -60,8 +54,7 @@ QStringList BlocosLigados(const EntradaBlocos &e)
     }
     if (e.campoPesquisa >= 0) {
         const QString bloco = BlocoDoCampo(e.campoPesquisa);
-        if (!on.contains(bloco))
-            on << bloco;
+        if (!on.contains(bloco)) on << bloco;
     }
     return on;
 }

@@ -40,8 +40,8 @@ void TF_Titulo_Pagar_DataPagamento::createControls() {
     p->SetCaption(QString());
     Label1 = Rotulo(this, p, "Label1", QStringLiteral("Data Pagamento"), 16, 12);
     data_pagamento = Coloca<ui::TDateEdit>(this, p, "data_pagamento", 16, 30, 100, 21);
-    Extenso1.SetCurrency({QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
-                          QStringLiteral("centavos")});
+    Extenso1.SetCurrency(
+        {QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"), QStringLiteral("centavos")});
 }
 
 void TF_Titulo_Pagar_DataPagamento::FormCreate(ui::TObject *) { v_lista_valor_liquidado = QStringLiteral("N"); }
@@ -98,7 +98,9 @@ std::vector<LinhaHistorico> TF_Titulo_Pagar_DataPagamento::HistoricoFornecedor(Q
     TotalLiquido = 0;
     std::vector<LinhaHistorico> linhas;
     if (Q_HistoricoPagamento->IsEmpty()) return linhas;
-    auto campo = [this](const char *nome) -> db::Field & { return Q_HistoricoPagamento->FieldByName(QLatin1String(nome)); };
+    auto campo = [this](const char *nome) -> db::Field & {
+        return Q_HistoricoPagamento->FieldByName(QLatin1String(nome));
+    };
     Q_HistoricoPagamento->First();
     Frase = FraseHistorico(int(campo("QTD_BAIXAS").AsInteger()), campo("DATA_BAIXA").AsDateTime(),
                            campo("DATA_PAGAMENTO").AsDateTime());
@@ -184,7 +186,8 @@ void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(const ListaRecibo &Lista) {
         EscolheRecibo(foundation::ValorConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString());
     data_pagamento->SetDate(0);
     if (escolha.pedeData) {
-        const QVariant ultimo = UltimoPagamento(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsVariant());
+        const QVariant ultimo =
+            UltimoPagamento(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsVariant());
         if (ultimo.isNull()) advertencia(QStringLiteral("Não existe Pagamento nesta data!"));
         data_pagamento->SetDate(ultimo.toDouble());
         if (ShowModal() != ui::mrOk) return;

@@ -27,7 +27,7 @@ namespace kf::payables {
 enum class LeiauteRecibo { A, B, C, D, E, F };
 
 struct EscolhaRecibo {
-    const char *valor;     // IMPRIME_RECIBO_PAGAR
+    const char *valor; // IMPRIME_RECIBO_PAGAR
     LeiauteRecibo leiaute;
     bool pedeData;         // the payment date is asked first
     const char *relatorio; // the report's component name
@@ -48,8 +48,8 @@ QString ExtensoRecibo(const foundation::TExtenso &extenso, double valor);
 QString FraseHistorico(int qtdBaixas, rtl::TDateTime dataBaixa, rtl::TDateTime dataPagamento);
 
 struct LinhaHistorico {
-    double titulo = 0;     // the title's key
-    QString numeroTitulo;  // "Título No. ...: "
+    double titulo = 0;    // the title's key
+    QString numeroTitulo; // "Título No. ...: "
     QString observacao;
     QString descricao;
 };

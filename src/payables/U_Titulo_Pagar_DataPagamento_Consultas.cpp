@@ -258,8 +258,8 @@ const char *const kOrdemData[] = {" ORDER BY V.DATA"};
 void TF_Titulo_Pagar_DataPagamento::criaConsultas() {
     // The host's routines of two-part names these queries call; the dialect takes such a name for a
     // routine only once it is told so, here in the library as in the host.
-    for (const char *rotina : {"KOVRA.FORMATA_CNPJ", "KOVRA.FORMATA_CPF", "KOVRA.FORMATA_RG_INSCRICAO",
-                               "KOVRA_FIN.VALOR_LIQUIDO_PAGAR"})
+    for (const char *rotina :
+         {"KOVRA.FORMATA_CNPJ", "KOVRA.FORMATA_CPF", "KOVRA.FORMATA_RG_INSCRICAO", "KOVRA_FIN.VALOR_LIQUIDO_PAGAR"})
         db::oracle::RegisterRoutine(QLatin1String(rotina));
     Q_Recibo = consulta(this, "Q_Recibo", {kRecibo});
     Q_Empresa_Report = consulta(this, "Q_Empresa_Report", {kEmpresaReport});

@@ -12,12 +12,9 @@ namespace {
 
 // One row per configured value; the last row (empty value) is layout A.
 constexpr EscolhaRecibo kEscolhas[] = {
-    {"LAYOUT_B", LeiauteRecibo::B, false, "ppReport1"},
-    {"LAYOUT_F", LeiauteRecibo::F, false, "ppRLayout_F"},
-    {"LAYOUT_E", LeiauteRecibo::E, false, "ppReport5"},
-    {"LAYOUT_C", LeiauteRecibo::C, true, "ppReport2"},
-    {"LAYOUT_D", LeiauteRecibo::D, true, "ppReport3"},
-    {"", LeiauteRecibo::A, false, "ppReport4"},
+    {"LAYOUT_B", LeiauteRecibo::B, false, "ppReport1"}, {"LAYOUT_F", LeiauteRecibo::F, false, "ppRLayout_F"},
+    {"LAYOUT_E", LeiauteRecibo::E, false, "ppReport5"}, {"LAYOUT_C", LeiauteRecibo::C, true, "ppReport2"},
+    {"LAYOUT_D", LeiauteRecibo::D, true, "ppReport3"},  {"", LeiauteRecibo::A, false, "ppReport4"},
 };
 
 } // namespace
@@ -77,8 +74,9 @@ QString LinhaFormaPagamento(const QString &tipo, const QString &documento, const
 
 QString FechamentoLayoutF(const QVariant &baixaLiquidada) {
     if (baixaLiquidada.toString() != QLatin1String("0"))
-        return QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada "
-                              "mais tendo a receber. ");
+        return QStringLiteral(
+            "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada "
+            "mais tendo a receber. ");
     return QStringLiteral("Por ser verdade, firmo o presente recibo. ");
 }
 

@@ -13,12 +13,12 @@ using foundation::reportframe::reportFont;
 
 namespace {
 
-constexpr double kLinha = 14;    // one text row of a receipt
-constexpr double kValorX = 520;  // the right-hand column of the amounts
+constexpr double kLinha = 14;   // one text row of a receipt
+constexpr double kValorX = 520; // the right-hand column of the amounts
 
 // The pipelines a receipt reads besides its own.
 struct Fontes {
-    DataPipeline *recibo; // Q_Recibo
+    DataPipeline *recibo;  // Q_Recibo
     DataPipeline *empresa; // Q_Empresa_Report
     DataPipeline *firma;   // Q_Firma
 };
@@ -34,7 +34,8 @@ Label *rotulo(Band &band, const QString &caption, double x, double y, bool negri
 }
 
 // A label whose text wraps within its box.
-Label *texto(Band &band, const QString &caption, double x, double y, double largura, double altura, bool negrito = false) {
+Label *texto(Band &band, const QString &caption, double x, double y, double largura, double altura,
+             bool negrito = false) {
     Label *l = rotulo(band, caption, x, y, negrito);
     l->AutoSize = false;
     l->WordWrap = true;
@@ -119,8 +120,9 @@ double blocoEmpresa(Band &band, double y, const Fontes &f, Bloco bloco, bool dua
     } else {
         rotulo(band, QStringLiteral("Endereço"), 0, y += kLinha, true);
         DataPipeline *empresa = f.empresa;
-        expressao(band, [empresa] { return textoDe(empresa, "Filial") + QLatin1Char(' ') + textoDe(empresa, "Endereço"); },
-                  80, y, 560);
+        expressao(
+            band, [empresa] { return textoDe(empresa, "Filial") + QLatin1Char(' ') + textoDe(empresa, "Endereço"); },
+            80, y, 560);
         linha(band, QStringLiteral("Inscrição Estadual"), f.empresa, QStringLiteral("INSCRICAO_ESTADUAL_FORMATADO"),
               y += kLinha, 0, 100);
         linha(band, QStringLiteral("CNPJ"), f.empresa, QStringLiteral("CGC_FORMATADO"), y += kLinha);
@@ -134,12 +136,13 @@ double declaracao(Band &band, double y, const Fontes &f, Bloco bloco, ElementosR
         campo(band, f.firma, QStringLiteral("RAZAO_SOCIAL"), 0, y += kLinha, 640)->Font = reportFont(9, true);
     } else {
         DataPipeline *firma = f.firma;
-        expressao(band,
-                  [firma] {
-                      return QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa ") +
-                             textoDe(firma, "RAZAO_SOCIAL");
-                  },
-                  0, y, 718);
+        expressao(
+            band,
+            [firma] {
+                return QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa ") +
+                       textoDe(firma, "RAZAO_SOCIAL");
+            },
+            0, y, 718);
     }
     e.importancia = rotulo(band, QString(), 0, y += kLinha);
     e.extenso = texto(band, QString(), 0, y += kLinha, 718, 26, true);
@@ -180,7 +183,8 @@ double fechamento(Band &band, double y, const Fontes &f, Bloco bloco, ElementosR
     DataPipeline *recibo = f.recibo, *lugar = bloco == Bloco::Padrao ? f.firma : f.empresa;
     const char *cidade = bloco == Bloco::Padrao ? "CIDADE" : "CIDADE_UF";
     const QString separador = bloco == Bloco::Padrao ? QStringLiteral(",") : QStringLiteral(", ");
-    expressao(band, [=] { return textoDe(lugar, cidade) + separador + textoDe(recibo, "ATUAL_EMISSAO"); }, 0, y, 400);
+    expressao(
+        band, [=] { return textoDe(lugar, cidade) + separador + textoDe(recibo, "ATUAL_EMISSAO"); }, 0, y, 400);
     auto *assinatura = band.add<Shape>();
     assinatura->ShapeType = ShapeKind::HorizontalLine;
     assinatura->Left = 220;

@@ -61,9 +61,9 @@ void TF_Titulo_Pagar_Detalhe::createControls() {
     SetName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     SetCaption(QString::fromUtf8("Título Pagar Detalhe"));
     SetClientSize(1008, 574);
-    b_parcela = foundation::detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("b_parcela"),
-                                                 QStringLiteral("G&erar Parcelas"),
-                                                 QStringLiteral("Gera as parcelas do Título"), 100);
+    b_parcela =
+        foundation::detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"),
+                                         QStringLiteral("Gera as parcelas do Título"), 100);
     DS_TituloPagar = new db::DataSource(this); // the form frees it
     DS_TituloPagar->setObjectName(QStringLiteral("DS_TituloPagar"));
     Q_ValorAtualizado = new db::Query(this);
@@ -109,7 +109,8 @@ void TF_Titulo_Pagar_Detalhe::createCabecalho() {
     Rotulo(this, p, "Label_Fornecedor", QStringLiteral("Fornecedor"), 350, 44);
     DBEdit2 = EditDados(this, p, "DBEdit2", DS_TituloPagar, "CODIGO_FORNECEDOR", 350, 60, 60);
     b_Fornecedor = Botao(this, p, "b_Fornecedor", QStringLiteral("..."), 412, 58, 23);
-    DBText_Fornecedor = TextoDados(this, p, "DBText_Fornecedor", DS_TituloPagar, "RAZAO_SOCIAL_FORNECEDOR", 440, 62, 250);
+    DBText_Fornecedor =
+        TextoDados(this, p, "DBText_Fornecedor", DS_TituloPagar, "RAZAO_SOCIAL_FORNECEDOR", 440, 62, 250);
     Rotulo(this, p, "Label_CGC", QStringLiteral("CNPJ"), 350, 84);
     DBText_CGC = TextoDados(this, p, "DBText_CGC", DS_TituloPagar, "CGC_FORNECEDOR", 390, 84, 150);
     Rotulo(this, p, "Label_Chave", QStringLiteral("Chave"), 480, 4);
@@ -121,7 +122,7 @@ void TF_Titulo_Pagar_Detalhe::createCabecalho() {
     dbdtDocumento = EditDados(this, p, "dbdtDocumento", DS_TituloPagar, "DOCUMENTO", 560, 98, 70);
     b_Matricula = Botao(this, p, "b_Matricula", QStringLiteral("..."), 632, 96, 23);
     for (ui::Control *c : std::initializer_list<ui::Control *>{Label_Contrato, DBEdit18, B_Contrato, Label_Documento,
-                                                                dbdtDocumento, b_Matricula})
+                                                               dbdtDocumento, b_Matricula})
         c->SetVisible(false);
     RG_Origem = Coloca<ui::TcxDBRadioGroup>(this, p, "RG_Origem", 700, 2, 300, 114);
     RG_Origem->SetCaption(QStringLiteral("Origem"));
@@ -143,7 +144,8 @@ void TF_Titulo_Pagar_Detalhe::createAbas() {
     TabSheet7 = Pagina(this, PageControl1, "TabSheet7", "Histórico Cancelamento PagFor");
     tbs_Conversao = Pagina(this, PageControl1, "tbs_Conversao", "Conversão");
     tabTitulosAdiantamento = Pagina(this, PageControl1, "tabTitulosAdiantamento", "Títulos de Adiantamento");
-    tbHistoricoCancelamentoBaixa = Pagina(this, PageControl1, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
+    tbHistoricoCancelamentoBaixa =
+        Pagina(this, PageControl1, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
     tbsHistoricoAprovacao = Pagina(this, PageControl1, "tbsHistoricoAprovacao", "Histórico Aprovação");
     for (ui::TTabSheet *t : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento, tbsHistoricoAprovacao})
         t->SetTabVisible(false);
@@ -300,12 +302,17 @@ void TF_Titulo_Pagar_Detalhe::wireEvents() {
         void (EncargosTitulo::*saida)();
     };
     const Saida saidas[] = {
-        {dbMultaPerc, &EncargosTitulo::dbMultaPercExit},   {DBEdit8, &EncargosTitulo::DBEdit8Exit},
-        {DBDateEdit4, &EncargosTitulo::DBEdit8Exit},       {dbMoraPerc, &EncargosTitulo::dbMoraPercExit},
-        {DBEdit9, &EncargosTitulo::DBEdit9Exit},           {DBEdit12, &EncargosTitulo::DBEdit12Exit},
+        {dbMultaPerc, &EncargosTitulo::dbMultaPercExit},
+        {DBEdit8, &EncargosTitulo::DBEdit8Exit},
+        {DBDateEdit4, &EncargosTitulo::DBEdit8Exit},
+        {dbMoraPerc, &EncargosTitulo::dbMoraPercExit},
+        {DBEdit9, &EncargosTitulo::DBEdit9Exit},
+        {DBEdit12, &EncargosTitulo::DBEdit12Exit},
         {QuarnoDBCalcEdit4, &EncargosTitulo::QuarnoDBCalcEdit4Exit},
-        {DBComboBox1, &EncargosTitulo::DBComboBox1Exit},   {DBEdit16, &EncargosTitulo::DBEdit16Exit},
-        {dbEdtTaxaBoleto, &EncargosTitulo::dbEdtTaxaBoletoExit}, {DBEdit7, &EncargosTitulo::DBEdit7Exit},
+        {DBComboBox1, &EncargosTitulo::DBComboBox1Exit},
+        {DBEdit16, &EncargosTitulo::DBEdit16Exit},
+        {dbEdtTaxaBoleto, &EncargosTitulo::dbEdtTaxaBoletoExit},
+        {DBEdit7, &EncargosTitulo::DBEdit7Exit},
         {DBEdit_ValorFechamento, &EncargosTitulo::DBEdit7Exit},
     };
     for (const Saida &s : saidas) {
@@ -330,12 +337,14 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     CriaEditorModalidade();
     // The header's own routines, unless an opener handed in others.
-    if (!Ganchos.AplicaLocalCobrancaUsuario) Ganchos.AplicaLocalCobrancaUsuario = [this] { AplicaLocalCobrancaUsuario(); };
+    if (!Ganchos.AplicaLocalCobrancaUsuario)
+        Ganchos.AplicaLocalCobrancaUsuario = [this] { AplicaLocalCobrancaUsuario(); };
     if (!Ganchos.AjustaFechamentoCambio) Ganchos.AjustaFechamentoCambio = [this] { AjustaFechamentoCambio(); };
     if (!Ganchos.MostraOrdemVenda) Ganchos.MostraOrdemVenda = [this] { MostraOrdemVenda(); };
     if (!Ganchos.AjustaFavorecido)
         Ganchos.AjustaFavorecido = [this] {
-            if (MainTable) AplicaTipoFavorecido(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
+            if (MainTable)
+                AplicaTipoFavorecido(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
         };
     // The payment history's own routines.
     if (!Ganchos.MostraPaineisMoeda) Ganchos.MostraPaineisMoeda = [this] { PreparaLegendasMoeda(); };
@@ -345,13 +354,15 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
             MostraPaineisMoeda(estrangeira);
             Panel_MoedaEstrangeira->SetCaption(cifra);
         };
-    if (!Ganchos.HistoricoPagamentoTemLinhas) Ganchos.HistoricoPagamentoTemLinhas = [this] { return ReabreHistoricoPagamento(); };
+    if (!Ganchos.HistoricoPagamentoTemLinhas)
+        Ganchos.HistoricoPagamentoTemLinhas = [this] { return ReabreHistoricoPagamento(); };
     if (!Ganchos.RestauraLegendasBaixa) Ganchos.RestauraLegendasBaixa = [this] { RestauraLegendasBaixa(); };
     // The linked documents' own routines.
     if (!Ganchos.ReabreQ_Total) Ganchos.ReabreQ_Total = [this] { ReabreQ_Total(); };
     if (!Ganchos.CancelamentosPagforTemLinhas)
         Ganchos.CancelamentosPagforTemLinhas = [this] { return CancelamentosPagforTemLinhas(); };
-    if (!Ganchos.QtdeAprovacaoFinanceira) Ganchos.QtdeAprovacaoFinanceira = [this] { return QtdeAprovacaoFinanceira(); };
+    if (!Ganchos.QtdeAprovacaoFinanceira)
+        Ganchos.QtdeAprovacaoFinanceira = [this] { return QtdeAprovacaoFinanceira(); };
     if (!Ganchos.PreparaConversaoEAdiantamentos)
         Ganchos.PreparaConversaoEAdiantamentos = [this] { PreparaConversaoEAdiantamentos(); };
     if (!Ganchos.ReabreCancelamentoBaixa) Ganchos.ReabreCancelamentoBaixa = [this] { ReabreCancelamentoBaixa(); };
@@ -384,11 +395,11 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     F_GerarParcelasContasPagar = F_Parcelas;
     auto vazio = [] {};
     for (std::function<void()> *g :
-         {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.PaginaHistoricoPagamento, &Ganchos.AbreConsultasTitulo,
-          &Ganchos.PreparaConversaoEAdiantamentos, &Ganchos.ReabreCancelamentoBaixa, &Ganchos.RestauraLegendasBaixa,
-          &Ganchos.ReabreModalidades, &Ganchos.AjustaFavorecido, &Ganchos.GeraCustoTituloPagar,
-          &Ganchos.AplicaLocalCobrancaUsuario, &Ganchos.AjustaFechamentoCambio, &Ganchos.MostraOrdemVenda,
-          &Ganchos.desabilita_origem_avulso, &Ganchos.habilita_origem_previsao})
+         {&Ganchos.ReabreQ_Total, &Ganchos.MostraPaineisMoeda, &Ganchos.PaginaHistoricoPagamento,
+          &Ganchos.AbreConsultasTitulo, &Ganchos.PreparaConversaoEAdiantamentos, &Ganchos.ReabreCancelamentoBaixa,
+          &Ganchos.RestauraLegendasBaixa, &Ganchos.ReabreModalidades, &Ganchos.AjustaFavorecido,
+          &Ganchos.GeraCustoTituloPagar, &Ganchos.AplicaLocalCobrancaUsuario, &Ganchos.AjustaFechamentoCambio,
+          &Ganchos.MostraOrdemVenda, &Ganchos.desabilita_origem_avulso, &Ganchos.habilita_origem_previsao})
         if (!*g) *g = vazio;
     if (!Ganchos.HistoricoPagamentoTemLinhas) Ganchos.HistoricoPagamentoTemLinhas = [] { return false; };
     if (!Ganchos.CancelamentosPagforTemLinhas) Ganchos.CancelamentosPagforTemLinhas = [] { return false; };
@@ -399,7 +410,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject *Sender) {
     if (!Lista.PesquisaDeNovo) Lista.PesquisaDeNovo = [] {};
     if (!Lista.habilitarDataEmissao)
         Lista.habilitarDataEmissao = [](const db::DataSet &t) {
-            if (t.State() != db::DataSetState::Insert || t.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("D"))
+            if (t.State() != db::DataSetState::Insert ||
+                t.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("D"))
                 return false;
             const QVariant dias = foundation::BuscarValor(QStringLiteral("KOVRA_FIS.PARAMETRO_CONTABIL"),
                                                           QStringLiteral("VALOR_N"), QStringLiteral("NOME"), QString(),
@@ -451,8 +463,9 @@ bool AbreTituloParaAlteracao(double EXISTE_APROVACAO, double EXISTE_VISTO, doubl
 }
 
 double AlteraTituloPagarDaEmpresa(const QVariant &Empresa) {
-    const QVariant v = foundation::BuscarValor(QStringLiteral("KOVRA_FIN.PARAMETROS"), QStringLiteral("ALTERA_TITULO_PAGAR"),
-                                               QStringLiteral("CODIGO_EMPRESA"), QString(), Empresa);
+    const QVariant v =
+        foundation::BuscarValor(QStringLiteral("KOVRA_FIN.PARAMETROS"), QStringLiteral("ALTERA_TITULO_PAGAR"),
+                                QStringLiteral("CODIGO_EMPRESA"), QString(), Empresa);
     return v.isNull() ? 0 : v.toDouble();
 }
 

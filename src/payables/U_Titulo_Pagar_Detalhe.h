@@ -103,24 +103,24 @@ public:
     EncargosTitulo(std::function<db::DataSet *()> Titulo, db::Query &Q_ValorAtualizado, db::Query &Q_Cotacao);
 
     ControlesDesconto Controles;
-    std::function<QVariant()> Origem;              // the origin group's value
-    std::function<void()> GeraCustoTituloPagar;    // the cost split's regeneration
+    std::function<QVariant()> Origem;           // the origin group's value
+    std::function<void()> GeraCustoTituloPagar; // the cost split's regeneration
 
     double ValorLiquidoAberto() const;
     void Calcula_Valor_Liquido();
     // The exchange rate of the title: its own for a contract title, else the index's at the emission date.
     void ReabreCotacao();
 
-    void dbMultaPercExit();        // JUROS_MULTA
-    void DBEdit8Exit();            // MULTA and DATA_DESCONTO
-    void dbMoraPercExit();         // JUROS_MORA
-    void DBEdit9Exit();            // MORA_DIARIA
-    void DBEdit12Exit();           // VALOR_JUROS
-    void QuarnoDBCalcEdit4Exit();  // DESCONTO
-    void DBComboBox1Exit();        // discount type
-    void DBEdit16Exit();           // DESCONTO_DIARIO
-    void dbEdtTaxaBoletoExit();    // TAXA_BOLETO
-    void DBEdit7Exit();            // VALOR and VALOR_FECHAMENTO_CAMBIO
+    void dbMultaPercExit();       // JUROS_MULTA
+    void DBEdit8Exit();           // MULTA and DATA_DESCONTO
+    void dbMoraPercExit();        // JUROS_MORA
+    void DBEdit9Exit();           // MORA_DIARIA
+    void DBEdit12Exit();          // VALOR_JUROS
+    void QuarnoDBCalcEdit4Exit(); // DESCONTO
+    void DBComboBox1Exit();       // discount type
+    void DBEdit16Exit();          // DESCONTO_DIARIO
+    void dbEdtTaxaBoletoExit();   // TAXA_BOLETO
+    void DBEdit7Exit();           // VALOR and VALOR_FECHAMENTO_CAMBIO
 
 private:
     db::DataSet &titulo() const;
@@ -173,12 +173,56 @@ int QtdeTitulosCompensados(const QVariant &Chave);
 
 // The controls whose state the openings set, by name in the state tables.
 enum class CtlTitulo : std::uint8_t {
-    Origem, Local, b_Local, Empresa, b_Empresa, Especie, b_Especie, Numero, Fornecedor, b_Fornecedor,
-    Emissao, VencimentoOriginal, Vencimento, Moeda, b_Moeda, Valor, JurosMulta, Multa, JurosMora, MoraDiaria,
-    ValorJuros, TaxaBoleto, Desconto, TipoDesconto, DataDesconto, DescontoDiario, Banco, b_Banco, NumeroBanco,
-    Despesas, Observacao, ObservacaoPagfor, Matricula, b_Matricula, Contrato, b_Contrato, DataFechamento,
-    ValorFechamento, OrdemVenda, b_OrdemVenda, CustoAdiciona, CustoModifica, CustoExclui,
-    ModalidadeModifica, ModalidadeExclui, OcorrenciaAdiciona, OcorrenciaExclui, Anexos, Parcela, Novo,
+    Origem,
+    Local,
+    b_Local,
+    Empresa,
+    b_Empresa,
+    Especie,
+    b_Especie,
+    Numero,
+    Fornecedor,
+    b_Fornecedor,
+    Emissao,
+    VencimentoOriginal,
+    Vencimento,
+    Moeda,
+    b_Moeda,
+    Valor,
+    JurosMulta,
+    Multa,
+    JurosMora,
+    MoraDiaria,
+    ValorJuros,
+    TaxaBoleto,
+    Desconto,
+    TipoDesconto,
+    DataDesconto,
+    DescontoDiario,
+    Banco,
+    b_Banco,
+    NumeroBanco,
+    Despesas,
+    Observacao,
+    ObservacaoPagfor,
+    Matricula,
+    b_Matricula,
+    Contrato,
+    b_Contrato,
+    DataFechamento,
+    ValorFechamento,
+    OrdemVenda,
+    b_OrdemVenda,
+    CustoAdiciona,
+    CustoModifica,
+    CustoExclui,
+    ModalidadeModifica,
+    ModalidadeExclui,
+    OcorrenciaAdiciona,
+    OcorrenciaExclui,
+    Anexos,
+    Parcela,
+    Novo,
 };
 enum class Tri : std::int8_t { Mantem, Sim, Nao };
 enum class CorCtl : std::uint8_t { Mantem, Window, BtnFace, Menu };
@@ -192,8 +236,8 @@ struct EstadoCtl {
 
 // What the editor reads of the title list that opens it.
 struct ListaDoEditor {
-    std::function<bool()> Visivel;             // whether the list is showing
-    std::function<void()> PesquisaDeNovo;      // filters back to the start and searched again
+    std::function<bool()> Visivel;        // whether the list is showing
+    std::function<void()> PesquisaDeNovo; // filters back to the start and searched again
     // Whether the emission date may be typed (a new title of origin 'D' with an emission window).
     std::function<bool(const db::DataSet &)> habilitarDataEmissao;
     // The list query's SQL as it was when the list was shown (empty: none).
@@ -206,31 +250,31 @@ struct ListaDoEditor {
 // What later parts of the editor hand in; until they do, the editor behaves as for a title without
 // those rows.
 struct GanchosEditor {
-    std::function<void()> ReabreQ_Total;                  // the advance totals
-    std::function<void()> MostraPaineisMoeda;             // payment-history currency captions and panels
-    std::function<void()> PaginaHistoricoPagamento;       // the page change to the payment history
+    std::function<void()> ReabreQ_Total;            // the advance totals
+    std::function<void()> MostraPaineisMoeda;       // payment-history currency captions and panels
+    std::function<void()> PaginaHistoricoPagamento; // the page change to the payment history
     // The currency exit: the history's panels for a foreign currency or not, and its foreign caption.
     std::function<void(bool estrangeira, const QString &cifra)> MoedaDoHistorico;
-    std::function<bool()> HistoricoPagamentoTemLinhas;    // reopens the payment history
-    std::function<void()> AbreConsultasTitulo;            // summaries, cost, modalities, occurrences, attachments
+    std::function<bool()> HistoricoPagamentoTemLinhas; // reopens the payment history
+    std::function<void()> AbreConsultasTitulo;         // summaries, cost, modalities, occurrences, attachments
     std::function<bool()> CancelamentosPagforTemLinhas;
     std::function<double()> QtdeAprovacaoFinanceira;
     std::function<void()> PreparaConversaoEAdiantamentos;
     std::function<void()> ReabreCancelamentoBaixa;
-    std::function<bool()> ConversaoVazia;                 // not the destination of a currency conversion
+    std::function<bool()> ConversaoVazia; // not the destination of a currency conversion
     std::function<void()> RestauraLegendasBaixa;
     std::function<void()> ReabreModalidades;
-    std::function<void()> AjustaFavorecido;               // payee caption and mask
+    std::function<void()> AjustaFavorecido; // payee caption and mask
     std::function<void()> GeraCustoTituloPagar;
-    std::function<bool()> Verifica_Rateio;                // false: the split does not match the title
+    std::function<bool()> Verifica_Rateio; // false: the split does not match the title
     std::function<void()> AplicaLocalCobrancaUsuario;
     std::function<void()> AjustaFechamentoCambio;
     std::function<void()> MostraOrdemVenda;
     std::function<void()> desabilita_origem_avulso;
     std::function<void()> habilita_origem_previsao;
-    std::function<bool()> NotasEntradaTemLinhas;          // the linked purchase invoices of the invoice tab
+    std::function<bool()> NotasEntradaTemLinhas; // the linked purchase invoices of the invoice tab
     std::function<void()> ReabreNotasEntrada;
-    std::function<QVariant()> NotaEntradaSelecionada;     // the invoice the invoice tab has selected
+    std::function<QVariant()> NotaEntradaSelecionada; // the invoice the invoice tab has selected
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -663,13 +707,13 @@ struct LinhaPesquisa {
     FormaPesquisa forma;
     // The statement; a number it needs is written from the title's numeric field, never an edit's text.
     QString (*sql)(const db::DataSet &Titulo);
-    int coluna;          // result column, from 1
-    bool palavra;        // word search
-    bool f3SoHabilitado; // F3 presses the button only while it is enabled
-    const char *campo;   // the field that takes the value; nullptr: the edit's text
+    int coluna;                                            // result column, from 1
+    bool palavra;                                          // word search
+    bool f3SoHabilitado;                                   // F3 presses the button only while it is enabled
+    const char *campo;                                     // the field that takes the value; nullptr: the edit's text
     void (TF_Titulo_Pagar_Detalhe::*saida)(ui::TObject *); // nullptr: the edit has no exit
-    void (*parametros)(db::Query &Pesquisa) = nullptr; // TF_PesquisaGlobal: binds the statement
-    int campoPadrao = 1;                               // TF_PesquisaGlobal5: the column searched at first
+    void (*parametros)(db::Query &Pesquisa) = nullptr;     // TF_PesquisaGlobal: binds the statement
+    int campoPadrao = 1;                                   // TF_PesquisaGlobal5: the column searched at first
 };
 // The header's searches: local, company, kind, supplier, bank, currency, payee, sales order, contract
 // and enrolment.
@@ -681,23 +725,23 @@ extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
 
 // The state tables of the openings, for the show and for a reviewer to hold against the rules.
 namespace estados_titulo {
-const std::vector<EstadoCtl> &NovoTitulo();              // a title being inserted
-const std::vector<EstadoCtl> &AprovacaoAberta();         // approval in use, state neither 'A' nor 'V'
-const std::vector<EstadoCtl> &AprovadoOuVistado();       // 'A' or 'V', origin not 'P'
-const std::vector<EstadoCtl> &PrevisaoAprovada();        // 'A' or 'V', origin 'P'
-const std::vector<EstadoCtl> &Editavel();                // editable opening
-const std::vector<EstadoCtl> &SomenteLeitura();          // view-only opening
-const std::vector<EstadoCtl> &SomenteLeituraTravado();   // view-only, ALTERA_TITULO_PAGAR 0
-const std::vector<EstadoCtl> &SomenteLeituraLiberado();  // view-only, ALTERA_TITULO_PAGAR not 0
-const std::vector<EstadoCtl> &OrigemFolha();             // origin 'L'
-const std::vector<EstadoCtl> &OrigemAdiantamento();      // origin 'A'
-const std::vector<EstadoCtl> &Alteracao();               // change while the list shows
-const std::vector<EstadoCtl> &Tributacao();              // after every control was locked
-const std::vector<EstadoCtl> &NotaFechada();             // with a closed purchase invoice
-const std::vector<EstadoCtl> &TributacaoSemNota();       // incoming taxation, invoice not closed
-const std::vector<EstadoCtl> &OrigemNotaEntrada();       // origin 'M'
-const std::vector<EstadoCtl> &Reabilitados();            // at close: ready for the next opening
-const std::vector<EstadoCtl> &PrevisaoEmAlteracao();     // a forecast under change, pending or seen
+const std::vector<EstadoCtl> &NovoTitulo();             // a title being inserted
+const std::vector<EstadoCtl> &AprovacaoAberta();        // approval in use, state neither 'A' nor 'V'
+const std::vector<EstadoCtl> &AprovadoOuVistado();      // 'A' or 'V', origin not 'P'
+const std::vector<EstadoCtl> &PrevisaoAprovada();       // 'A' or 'V', origin 'P'
+const std::vector<EstadoCtl> &Editavel();               // editable opening
+const std::vector<EstadoCtl> &SomenteLeitura();         // view-only opening
+const std::vector<EstadoCtl> &SomenteLeituraTravado();  // view-only, ALTERA_TITULO_PAGAR 0
+const std::vector<EstadoCtl> &SomenteLeituraLiberado(); // view-only, ALTERA_TITULO_PAGAR not 0
+const std::vector<EstadoCtl> &OrigemFolha();            // origin 'L'
+const std::vector<EstadoCtl> &OrigemAdiantamento();     // origin 'A'
+const std::vector<EstadoCtl> &Alteracao();              // change while the list shows
+const std::vector<EstadoCtl> &Tributacao();             // after every control was locked
+const std::vector<EstadoCtl> &NotaFechada();            // with a closed purchase invoice
+const std::vector<EstadoCtl> &TributacaoSemNota();      // incoming taxation, invoice not closed
+const std::vector<EstadoCtl> &OrigemNotaEntrada();      // origin 'M'
+const std::vector<EstadoCtl> &Reabilitados();           // at close: ready for the next opening
+const std::vector<EstadoCtl> &PrevisaoEmAlteracao();    // a forecast under change, pending or seen
 } // namespace estados_titulo
 
 // The list's actions on the editor. The change opens editable when the title has no approval or

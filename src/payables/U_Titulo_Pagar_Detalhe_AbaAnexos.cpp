@@ -39,8 +39,7 @@ void TF_Titulo_Pagar_Detalhe::createAnexos() {
     const ConsultaEditavel c = CriaConsultaEditavel(
         this, "Q_TituloPagarAnexos",
         {"SELECT /*PRG #4044*/ ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO",
-         "  FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS",
-         " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+         "  FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS", " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
          " ORDER BY ID_TITULO_PAGAR_ANEXOS"},
         {"INSERT INTO KOVRA_FIN.TITULO_PAGAR_ANEXOS",
          "  (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO)",
@@ -141,8 +140,9 @@ qint64 MaiorArquivoAnexo(db::Database &Base) { return db::LargestBoundValue(Base
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet) {
     db::DataSet &a = *DataSet;
     if (rtl::Trim(a.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString()).isEmpty()) {
-        ui::MessageDlg(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."),
+            ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
     if (rtl::Trim(a.FieldByName(QStringLiteral("DESCRICAO")).AsString()).isEmpty()) {
@@ -157,7 +157,8 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet
     const QString caminho = F_Anexos ? F_Anexos->arquivoAnexado : QString();
     if (caminho.isEmpty()) return;
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) throw rtl::EInOutError(arquivo.errorString() + QStringLiteral(": ") + caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw rtl::EInOutError(arquivo.errorString() + QStringLiteral(": ") + caminho);
     db::Database *base = a.database() ? a.database() : db::Database::Find(QStringLiteral("Data_Base"));
     const qint64 maior = base ? MaiorArquivoAnexo(*base) : std::numeric_limits<qint64>::max();
     if (arquivo.size() > maior) {

@@ -18,8 +18,7 @@ namespace kf::payables {
 
 namespace {
 
-db::Query *consulta(ui::Component *owner, void (*monta)(db::Query &), db::DataSource **fonte, const char *nomeFonte)
-{
+db::Query *consulta(ui::Component *owner, void (*monta)(db::Query &), db::DataSource **fonte, const char *nomeFonte) {
     auto *q = new db::Query(owner); // the form frees it
     monta(*q);
     if (fonte) {
@@ -31,8 +30,7 @@ db::Query *consulta(ui::Component *owner, void (*monta)(db::Query &), db::DataSo
 }
 
 ui::TDBGrid *grade(ui::Component *owner, ui::WinControl *parent, const char *nome, db::DataSource *fonte,
-                   std::initializer_list<ColunaGrade> colunas, int left, int top, int width, int height)
-{
+                   std::initializer_list<ColunaGrade> colunas, int left, int top, int width, int height) {
     auto *g = Coloca<ui::TDBGrid>(owner, parent, nome, left, top, width, height);
     g->SetDataSource(fonte);
     g->SetReadOnly(true);
@@ -42,15 +40,13 @@ ui::TDBGrid *grade(ui::Component *owner, ui::WinControl *parent, const char *nom
     return g;
 }
 
-void formato(db::DataSet *ds, std::initializer_list<const char *> campos, const char *mascara)
-{
+void formato(db::DataSet *ds, std::initializer_list<const char *> campos, const char *mascara) {
     for (const char *c : campos)
         if (db::Field *f = ds->FindField(QLatin1String(c))) f->SetDisplayFormat(QLatin1String(mascara));
 }
 
 ui::TDBText *valorRotulado(ui::Component *owner, ui::WinControl *parent, const char *nome, const char *rotulo,
-                           db::DataSource *fonte, const char *campo, int left, int top)
-{
+                           db::DataSource *fonte, const char *campo, int left, int top) {
     Rotulo(owner, parent, (std::string("Label_") + nome).c_str(), QString::fromUtf8(rotulo), left, top);
     auto *t = Coloca<ui::TDBText>(owner, parent, (std::string("DBText_") + nome).c_str(), left, top + 16, 110, 17);
     t->SetDataSource(fonte);
@@ -63,18 +59,19 @@ constexpr int kAlturaAba = 400;
 
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::createDocumentos()
-{
+void TF_Titulo_Pagar_Detalhe::createDocumentos() {
     Q_NotaEntrada = consulta(this, MontaQ_NotaEntrada, &DS_NotaEntrada, "DS_NotaEntrada");
     Q_Total = consulta(this, MontaQ_Total, &DS_Total, "DS_Total");
     Q_TipoBaixa = consulta(this, MontaQ_TipoBaixa, &DS_TipoBaixa, "DS_TipoBaixa");
-    Q_TitulosAdiantamento = consulta(this, MontaQ_TitulosAdiantamento, &DS_TitulosAdiantamento, "DS_TitulosAdiantamento");
+    Q_TitulosAdiantamento =
+        consulta(this, MontaQ_TitulosAdiantamento, &DS_TitulosAdiantamento, "DS_TitulosAdiantamento");
     Q_Conversao = consulta(this, MontaQ_Conversao, nullptr, nullptr);
     Q_ConversaoOrigem = consulta(this, MontaQ_ConversaoOrigem, &DS_ConversaoOrigem, "DS_ConversaoOrigem");
     Q_ConversaoDestino = consulta(this, MontaQ_ConversaoDestino, &DS_ConversaoDestino, "DS_ConversaoDestino");
-    Q_HistoricoCancelamentoPagFor =
-        consulta(this, MontaQ_HistoricoCancelamentoPagFor, &DS_HistoricoCancelamentoPagFor, "DS_HistoricoCancelamentoPagFor");
-    Q_HistoricoCancelamento = consulta(this, MontaQ_HistoricoCancelamento, &DS_HistoricoCancelamento, "DS_HistoricoCancelamento");
+    Q_HistoricoCancelamentoPagFor = consulta(this, MontaQ_HistoricoCancelamentoPagFor, &DS_HistoricoCancelamentoPagFor,
+                                             "DS_HistoricoCancelamentoPagFor");
+    Q_HistoricoCancelamento =
+        consulta(this, MontaQ_HistoricoCancelamento, &DS_HistoricoCancelamento, "DS_HistoricoCancelamento");
     Q_Parametros = consulta(this, MontaQ_Parametros, nullptr, nullptr);
     Q_HistoricoAprovacao = consulta(this, MontaQ_HistoricoAprovacao, &DS_HistoricoAprovacao, "DS_HistoricoAprovacao");
 
@@ -87,7 +84,8 @@ void TF_Titulo_Pagar_Detalhe::createDocumentos()
     valorRotulado(this, Panel_Total, "Saldo", "Saldo", DS_Total, "SALDO", 404, 4);
     GroupBox_NotaEntrada = Coloca<ui::TPanel>(this, p, "GroupBox_NotaEntrada", 0, 0, 1000, kAlturaAba);
     SpeedButton6 = Botao(this, GroupBox_NotaEntrada, "SpeedButton6", QStringLiteral("&Vencimentos"), 8, 4, 90);
-    B_AnexosNotaEntrada = Botao(this, GroupBox_NotaEntrada, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"), 104, 4, 90);
+    B_AnexosNotaEntrada =
+        Botao(this, GroupBox_NotaEntrada, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"), 104, 4, 90);
     dbg_NotaEntrada = grade(this, GroupBox_NotaEntrada, "dbg_NotaEntrada", DS_NotaEntrada,
                             {{"NOTA_ENTRADA", "Nota Entrada", 80},
                              {"ESPECIE", "Espécie", 50},
@@ -136,9 +134,14 @@ void TF_Titulo_Pagar_Detalhe::createDocumentos()
     valorRotulado(this, Panel_Conversao, "DataConversao", "Data", DS_ConversaoDestino, "DATA", 140, 4);
     valorRotulado(this, Panel_Conversao, "ValorConversao", "Valor", DS_ConversaoDestino, "VALOR", 272, 4);
     const std::initializer_list<ColunaGrade> colunasConversao = {
-        {"LOCAL", "Local", 45},          {"EMPRESA", "Empresa", 55},       {"CHAVE", "Chave", 60},
-        {"ESP", "Esp", 40},              {"NUMERO_TITULO", "Número Título", 110}, {"EMISSAO", "Emissão", 80},
-        {"VENCIMENTO", "Vencimento", 80}, {"VALOR", "Valor", 100},
+        {"LOCAL", "Local", 45},
+        {"EMPRESA", "Empresa", 55},
+        {"CHAVE", "Chave", 60},
+        {"ESP", "Esp", 40},
+        {"NUMERO_TITULO", "Número Título", 110},
+        {"EMISSAO", "Emissão", 80},
+        {"VENCIMENTO", "Vencimento", 80},
+        {"VALOR", "Valor", 100},
     };
     Rotulo(this, tbs_Conversao, "Label_Origem", QStringLiteral("Origem"), 8, 48);
     dbg_Origem = grade(this, tbs_Conversao, "dbg_Origem", DS_ConversaoOrigem, colunasConversao, 8, 64, 980, 140);
@@ -161,14 +164,13 @@ void TF_Titulo_Pagar_Detalhe::createDocumentos()
                                    {"DATA", "Baixa", 100},
                                    {"VALOR", "Valor", 110}},
                                   8, 8, 980, 370);
-    dbg_HistoricoAprovacao = grade(this, tbsHistoricoAprovacao, "dbg_HistoricoAprovacao", DS_HistoricoAprovacao,
-                                   {{"TIPO", "Tipo", 150}, {"USUARIO", "Usuário", 150}, {"DATA", "Data", 130}}, 8, 8,
-                                   980, 370);
+    dbg_HistoricoAprovacao =
+        grade(this, tbsHistoricoAprovacao, "dbg_HistoricoAprovacao", DS_HistoricoAprovacao,
+              {{"TIPO", "Tipo", 150}, {"USUARIO", "Usuário", 150}, {"DATA", "Data", 130}}, 8, 8, 980, 370);
     AjustaAbaNotaEntrada(false);
 }
 
-void TF_Titulo_Pagar_Detalhe::wireDocumentos()
-{
+void TF_Titulo_Pagar_Detalhe::wireDocumentos() {
     Q_NotaEntrada->BeforeOpen = [this](db::DataSet *d) { Q_NotaEntradaBeforeOpen(d); };
     Q_NotaEntrada->AfterOpen = [this](db::DataSet *d) { Q_NotaEntradaAfterOpen(d); };
     Q_NotaEntrada->AfterScroll = [this](db::DataSet *d) { Q_NotaEntradaAfterScroll(d); };
@@ -182,8 +184,12 @@ void TF_Titulo_Pagar_Detalhe::wireDocumentos()
     Q_ConversaoOrigem->AfterOpen = [](db::DataSet *d) { Q_ConversaoOrigemAfterOpen(d); };
     Q_ConversaoDestino->AfterOpen = [](db::DataSet *d) { Q_ConversaoDestinoAfterOpen(d); };
     Q_HistoricoCancelamento->AfterOpen = [](db::DataSet *d) { Q_HistoricoCancelamentoAfterOpen(d); };
-    dbg_Origem->RowColor() = [this](int row, db::DataSet &d, QColor &f, QColor &t) { dbg_OrigemDrawColumnCell(row, d, f, t); };
-    dbg_Destino->RowColor() = [this](int row, db::DataSet &d, QColor &f, QColor &t) { dbg_DestinoDrawColumnCell(row, d, f, t); };
+    dbg_Origem->RowColor() = [this](int row, db::DataSet &d, QColor &f, QColor &t) {
+        dbg_OrigemDrawColumnCell(row, d, f, t);
+    };
+    dbg_Destino->RowColor() = [this](int row, db::DataSet &d, QColor &f, QColor &t) {
+        dbg_DestinoDrawColumnCell(row, d, f, t);
+    };
     for (ui::TDBGrid *g : {dbg_Origem, dbg_Destino}) {
         g->engine().SetRowColorPaintsSelection(true);
         g->RowBold() = [this](int row, db::DataSet &d) {
@@ -197,8 +203,7 @@ void TF_Titulo_Pagar_Detalhe::wireDocumentos()
     DBGrid4->OnCellClick = [this](int coluna) { DBGrid4CellClick(coluna); };
 }
 
-void TF_Titulo_Pagar_Detalhe::AjustaAbaNotaEntrada(bool adiantamento)
-{
+void TF_Titulo_Pagar_Detalhe::AjustaAbaNotaEntrada(bool adiantamento) {
     Panel_Total->SetVisible(adiantamento);
     GroupBox_TipoBaixa->SetVisible(adiantamento);
     const int topo = adiantamento ? Panel_Total->Height() : 0;
@@ -213,69 +218,63 @@ void TF_Titulo_Pagar_Detalhe::AjustaAbaNotaEntrada(bool adiantamento)
     TabSheet6->SetCaption(adiantamento ? QString::fromUtf8("Compensação") : QStringLiteral("Nota Entrada"));
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen(db::DataSet *)
-{
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaBeforeOpen(db::DataSet *) {
     Q_NotaEntrada->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen(db::DataSet *DataSet)
-{
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen(db::DataSet *DataSet) {
     formato(DataSet, {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}, ",0.00");
     Q_NotaEntradaAfterScroll(DataSet);
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(db::DataSet *DataSet)
-{
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(db::DataSet *DataSet) {
     B_AnexosNotaEntrada->SetEnabled(DataSet->Active() && !DataSet->IsEmpty());
 }
 
-void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(ui::TObject *)
-{
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(ui::TObject *) {
     if (!Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty()) return;
     const QVariant nota = Q_NotaEntrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
     if (nota.isNull() || nota.toDouble() < 1) return;
     MostraVencimentosNotaEntrada(nota);
 }
 
-void TF_Titulo_Pagar_Detalhe::Vencimentos1Click(ui::TObject *Sender)
-{
+void TF_Titulo_Pagar_Detalhe::Vencimentos1Click(ui::TObject *Sender) {
     if (SpeedButton6->Enabled()) SpeedButton6Click(Sender);
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(db::DataSet *DataSet)
-{
+void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(db::DataSet *DataSet) {
     formato(DataSet, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"}, "##,###,##0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(db::DataSet *DataSet) { formato(DataSet, {"VALOR_PAGO"}, ",0.00"); }
 
-void TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamentoAfterOpen(db::DataSet *DataSet)
-{
+void TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamentoAfterOpen(db::DataSet *DataSet) {
     formato(DataSet, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, ",0.00;-,0.00");
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigemAfterOpen(db::DataSet *DataSet) { formato(DataSet, {"VALOR"}, ",0.00;-,0.00"); }
-void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen(db::DataSet *DataSet) { formato(DataSet, {"VALOR"}, ",0.00;-,0.00"); }
+void TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigemAfterOpen(db::DataSet *DataSet) {
+    formato(DataSet, {"VALOR"}, ",0.00;-,0.00");
+}
+void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen(db::DataSet *DataSet) {
+    formato(DataSet, {"VALOR"}, ",0.00;-,0.00");
+}
 
-void TF_Titulo_Pagar_Detalhe::dbg_OrigemDrawColumnCell(int row, db::DataSet &DataSet, QColor &, QColor &text)
-{
+void TF_Titulo_Pagar_Detalhe::dbg_OrigemDrawColumnCell(int row, db::DataSet &DataSet, QColor &, QColor &text) {
     text = EstiloConversao(DataSet.valueAt(row, DataSet.FieldByName(QStringLiteral("CHAVE")).Index()),
                            MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(),
                            DataSet.RecNo() == row + 1 && dbg_Origem->Focused())
                .texto;
 }
 
-void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(int row, db::DataSet &DataSet, QColor &, QColor &text)
-{
+void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(int row, db::DataSet &DataSet, QColor &, QColor &text) {
     text = EstiloConversao(DataSet.valueAt(row, DataSet.FieldByName(QStringLiteral("CHAVE")).Index()),
                            MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(),
                            DataSet.RecNo() == row + 1 && dbg_Destino->Focused())
                .texto;
 }
 
-void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int Column)
-{
+void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int Column) {
     db::Query &q = *Q_HistoricoOcorrencia;
     if (Column != 4 || !q.Active() || q.IsEmpty() ||
         q.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).AsString().isEmpty())
@@ -293,8 +292,7 @@ void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int Column)
     if (q.State() == db::DataSetState::Browse) q.Edit();
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreQ_Total()
-{
+void TF_Titulo_Pagar_Detalhe::ReabreQ_Total() {
     Q_Total->Close();
     Q_Total->ParamByName(QStringLiteral("Chave"))
         .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
@@ -302,14 +300,12 @@ void TF_Titulo_Pagar_Detalhe::ReabreQ_Total()
     DS_Total->notify(db::DataSource::Event::DataSetChanged, nullptr); // shown again with the formats
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreNotasEntrada()
-{
+void TF_Titulo_Pagar_Detalhe::ReabreNotasEntrada() {
     Q_NotaEntrada->Close();
     Q_NotaEntrada->Open();
 }
 
-void TF_Titulo_Pagar_Detalhe::AbreDocumentosTitulo()
-{
+void TF_Titulo_Pagar_Detalhe::AbreDocumentosTitulo() {
     ReabreNotasEntrada();
     Q_TipoBaixa->Close();
     Q_TipoBaixa->ParamByName(QStringLiteral("CHAVE"))
@@ -317,8 +313,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDocumentosTitulo()
     Q_TipoBaixa->Open();
 }
 
-bool TF_Titulo_Pagar_Detalhe::CancelamentosPagforTemLinhas()
-{
+bool TF_Titulo_Pagar_Detalhe::CancelamentosPagforTemLinhas() {
     Q_HistoricoCancelamentoPagFor->Close();
     Q_HistoricoCancelamentoPagFor->ParamByName(QStringLiteral("sequencial_titulo_pagar"))
         .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
@@ -326,8 +321,7 @@ bool TF_Titulo_Pagar_Detalhe::CancelamentosPagforTemLinhas()
     return !Q_HistoricoCancelamentoPagFor->IsEmpty();
 }
 
-double TF_Titulo_Pagar_Detalhe::QtdeAprovacaoFinanceira()
-{
+double TF_Titulo_Pagar_Detalhe::QtdeAprovacaoFinanceira() {
     // The title's company, or every company for company 0 or none.
     Q_Parametros->Close();
     Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))
@@ -341,8 +335,7 @@ double TF_Titulo_Pagar_Detalhe::QtdeAprovacaoFinanceira()
     return qtde;
 }
 
-void TF_Titulo_Pagar_Detalhe::PreparaConversaoEAdiantamentos()
-{
+void TF_Titulo_Pagar_Detalhe::PreparaConversaoEAdiantamentos() {
     const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     Q_Conversao->Close();
     Q_Conversao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO")).SetValue(chave);
@@ -362,14 +355,15 @@ void TF_Titulo_Pagar_Detalhe::PreparaConversaoEAdiantamentos()
     tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreCancelamentoBaixa()
-{
+void TF_Titulo_Pagar_Detalhe::ReabreCancelamentoBaixa() {
     Q_HistoricoCancelamento->Close();
     Q_HistoricoCancelamento->ParamByName(QStringLiteral("sequencial_titulo"))
         .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     Q_HistoricoCancelamento->Open();
 }
 
-bool TF_Titulo_Pagar_Detalhe::ConversaoVazia() { return !Q_ConversaoDestino->Active() || Q_ConversaoDestino->IsEmpty(); }
+bool TF_Titulo_Pagar_Detalhe::ConversaoVazia() {
+    return !Q_ConversaoDestino->Active() || Q_ConversaoDestino->IsEmpty();
+}
 
 } // namespace kf::payables

@@ -59,16 +59,21 @@ QStringList SqlTituloModalidade() {
     return {
         QStringLiteral("SELECT /*PRG #4044*/"),
         contaDoFavorecido("M.CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO", "CODIGO_BANCO", "CODIGO_BANCO_FORNECEDOR"),
-        contaDoFavorecido("TO_CHAR(M.CODIGO_AGENCIA_FORNECEDOR)", "CODIGO_AGENCIA", "AGENCIA", "CODIGO_AGENCIA_FORNECEDOR"),
-        contaDoFavorecido("M.DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA", "DIGITO_AGENCIA", "DIGITO_AGENCIA_FORNECEDOR"),
-        contaDoFavorecido("TO_CHAR(M.CONTA_CORRENTE_FORNECEDOR)", "CONTA_CORRENTE_FORNECEDOR", "CONTA", "CONTA_CORRENTE_FORNECEDOR"),
-        contaDoFavorecido("M.DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE", "DIGITO_CONTA", "DIGITO_CONTA_FORNECEDOR"),
+        contaDoFavorecido("TO_CHAR(M.CODIGO_AGENCIA_FORNECEDOR)", "CODIGO_AGENCIA", "AGENCIA",
+                          "CODIGO_AGENCIA_FORNECEDOR"),
+        contaDoFavorecido("M.DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA", "DIGITO_AGENCIA",
+                          "DIGITO_AGENCIA_FORNECEDOR"),
+        contaDoFavorecido("TO_CHAR(M.CONTA_CORRENTE_FORNECEDOR)", "CONTA_CORRENTE_FORNECEDOR", "CONTA",
+                          "CONTA_CORRENTE_FORNECEDOR"),
+        contaDoFavorecido("M.DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE", "DIGITO_CONTA",
+                          "DIGITO_CONTA_FORNECEDOR"),
         QStringLiteral("       NVL(M.TIPO_PESSOA_FAVORECIDO, F.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO,"),
         QStringLiteral("       NVL(M.TIPO_CHAVE, F.TIPO_CHAVE) TIPO_CHAVE,"),
         QStringLiteral("       NVL(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX,"),
         QStringLiteral("       M.*,"),
         QStringLiteral("       BF.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,"),
-        QStringLiteral("       P.CODIGO CODIGO_PARAMETRO_PAG_INSS, SUBSTR(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,"),
+        QStringLiteral(
+            "       P.CODIGO CODIGO_PARAMETRO_PAG_INSS, SUBSTR(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,"),
         somaItens("O") + QStringLiteral("VALOR_TOTAL_LIQUIDADO,"),
         somaItens("R") + QStringLiteral("VALOR_TOTAL_REJEITADO,"),
         QStringLiteral("       (SELECT NVL(SUM(M2.VALOR), 0) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M2"
@@ -95,10 +100,11 @@ QStringList SqlTotalModalidade() {
         QStringLiteral("       (SELECT NVL(SUM(M2.VALOR), 0) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M2"
                        " WHERE M2.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR) -"),
         somaItens("R") + QStringLiteral("VALOR_TOTAL,"),
-        QStringLiteral("       (SELECT NVL(SUM(M3.VALOR), 0) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M3"
-                       " WHERE M3.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR"
-                       " AND EXISTS (SELECT 1 FROM KOVRA_FIN.PAGAMENTO_TITULO PT"
-                       " WHERE PT.ID_TITULO_PAGAR_MODALIDADE = M3.ID_TITULO_PAGAR_MODALIDADE)) VALOR_MODALIDADE_BAIXADA"),
+        QStringLiteral(
+            "       (SELECT NVL(SUM(M3.VALOR), 0) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M3"
+            " WHERE M3.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR"
+            " AND EXISTS (SELECT 1 FROM KOVRA_FIN.PAGAMENTO_TITULO PT"
+            " WHERE PT.ID_TITULO_PAGAR_MODALIDADE = M3.ID_TITULO_PAGAR_MODALIDADE)) VALOR_MODALIDADE_BAIXADA"),
         QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
         QStringLiteral(" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
     };
@@ -118,10 +124,10 @@ void TF_Titulo_Pagar_Detalhe::createAbaModalidade() {
         valores << QStringLiteral(":") + c;
         sets << QStringLiteral("       %1 = :%1").arg(c);
     }
-    Upd_Titulo_Modalidade->InsertSQL.Assign({QStringLiteral("INSERT INTO /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR_MODALIDADE"),
-                                             QStringLiteral("(") + colunas.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                             QStringLiteral("VALUES"),
-                                             QStringLiteral("(") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")});
+    Upd_Titulo_Modalidade->InsertSQL.Assign(
+        {QStringLiteral("INSERT INTO /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR_MODALIDADE"),
+         QStringLiteral("(") + colunas.join(QStringLiteral(", ")) + QStringLiteral(")"), QStringLiteral("VALUES"),
+         QStringLiteral("(") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")});
     QStringList modifica{QStringLiteral("UPDATE /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET")};
     modifica << sets.join(QStringLiteral(",\n"));
     modifica << QStringLiteral(" WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
@@ -139,7 +145,8 @@ void TF_Titulo_Pagar_Detalhe::createAbaModalidade() {
     Q_Total_Modalidade->SQL.Assign(SqlTotalModalidade());
 
     Rotulo(this, TabSheet4, "Label_ValorCarteira", QStringLiteral("Valor Carteira"), 260, 12);
-    DBEdit_ValorCarteira = EditDados(this, TabSheet4, "DBEdit_ValorCarteira", DS_TituloPagar, "VALOR_CARTEIRA", 340, 8, 110);
+    DBEdit_ValorCarteira =
+        EditDados(this, TabSheet4, "DBEdit_ValorCarteira", DS_TituloPagar, "VALOR_CARTEIRA", 340, 8, 110);
     DBEdit_ValorCarteira->SetReadOnly(true);
     DBGrid3 = GradeLeitura(this, TabSheet4, "DBGrid3", DS_Titulo_Modalidade,
                            {{"CODIGO_BANCO_MODALIDADE", "Banco", 76},
@@ -154,9 +161,12 @@ void TF_Titulo_Pagar_Detalhe::createAbaModalidade() {
     DBGrid3->SetBounds(8, 40, 980, 330);
     PopupMenuModalidade = new ui::TPopupMenu(this);
     PopupMenuModalidade->SetName(QStringLiteral("PopupMenuModalidade"));
-    AdicionaModalidade = PopupMenuModalidade->AddItem(QStringLiteral("AdicionaModalidade"), QStringLiteral("Ad&iciona"), ui::ShortCut(ui::VK_INSERT, 0));
-    ModificaModalidade = PopupMenuModalidade->AddItem(QStringLiteral("ModificaModalidade"), QStringLiteral("&Modifica"), ui::ShortCut(ui::VK_RETURN, 0));
-    ExcluiModalidade = PopupMenuModalidade->AddItem(QStringLiteral("ExcluiModalidade"), QStringLiteral("Excl&ui"), ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
+    AdicionaModalidade = PopupMenuModalidade->AddItem(QStringLiteral("AdicionaModalidade"), QStringLiteral("Ad&iciona"),
+                                                      ui::ShortCut(ui::VK_INSERT, 0));
+    ModificaModalidade = PopupMenuModalidade->AddItem(QStringLiteral("ModificaModalidade"), QStringLiteral("&Modifica"),
+                                                      ui::ShortCut(ui::VK_RETURN, 0));
+    ExcluiModalidade = PopupMenuModalidade->AddItem(QStringLiteral("ExcluiModalidade"), QStringLiteral("Excl&ui"),
+                                                    ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
     DBGrid3->SetPopupMenu(PopupMenuModalidade);
 
     Q_Titulo_Modalidade->AfterOpen = [this](db::DataSet *d) { Q_Titulo_ModalidadeAfterOpen(d); };
@@ -165,10 +175,18 @@ void TF_Titulo_Pagar_Detalhe::createAbaModalidade() {
     SpeedButton1->OnClick = [this](ui::TObject *s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](ui::TObject *s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](ui::TObject *s) { SpeedButton3Click(s); };
-    AdicionaModalidade->OnClick = [this](ui::TObject *) { if (SpeedButton1->Enabled()) SpeedButton1->Click(); };
-    ModificaModalidade->OnClick = [this](ui::TObject *) { if (SpeedButton2->Enabled()) SpeedButton2->Click(); };
-    ExcluiModalidade->OnClick = [this](ui::TObject *) { if (SpeedButton3->Enabled()) SpeedButton3->Click(); };
-    DBGrid3->OnDblClick = [this](ui::TObject *) { if (SpeedButton2->Enabled()) SpeedButton2->Click(); };
+    AdicionaModalidade->OnClick = [this](ui::TObject *) {
+        if (SpeedButton1->Enabled()) SpeedButton1->Click();
+    };
+    ModificaModalidade->OnClick = [this](ui::TObject *) {
+        if (SpeedButton2->Enabled()) SpeedButton2->Click();
+    };
+    ExcluiModalidade->OnClick = [this](ui::TObject *) {
+        if (SpeedButton3->Enabled()) SpeedButton3->Click();
+    };
+    DBGrid3->OnDblClick = [this](ui::TObject *) {
+        if (SpeedButton2->Enabled()) SpeedButton2->Click();
+    };
     Ganchos.ReabreModalidades = [this] { ReabreModalidades(); };
 }
 
@@ -184,7 +202,8 @@ void TF_Titulo_Pagar_Detalhe::CriaEditorModalidade() {
 }
 
 void TF_Titulo_Pagar_Detalhe::LiberaEditorModalidade() {
-    if (modality::F_Titulo_Pagar_Detalhe_Modalidade == F_Modalidade) modality::F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    if (modality::F_Titulo_Pagar_Detalhe_Modalidade == F_Modalidade)
+        modality::F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
     delete F_Modalidade.data();
 }
 
@@ -209,8 +228,8 @@ TotaisModalidade TF_Titulo_Pagar_Detalhe::TotaisDaModalidade() {
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet *) {
     db::Query &m = *Q_Titulo_Modalidade;
-    for (const char *nome : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
-                             "VALOR_OUTRAS_ENTIDADES"})
+    for (const char *nome :
+         {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
         m.FieldByName(QLatin1String(nome)).SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     db::Query &titulo = *MainTable;
     const QVariant chave = titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsVariant();
@@ -249,7 +268,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet *d) {
     auto campo = [&m](const char *nome) -> db::Field & { return m.FieldByName(QLatin1String(nome)); };
     campo("ID_TITULO_PAGAR_MODALIDADE")
         .SetAsFloat(foundation::ProximoValorSequencia(QStringLiteral("KOVRA_FIN.SQ_TITULO_PAGAR_MODALIDADE")));
-    campo("SEQUENCIAL_TITULO_PAGAR").SetValue(titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsVariant());
+    campo("SEQUENCIAL_TITULO_PAGAR")
+        .SetValue(titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsVariant());
     campo("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
     campo("DESCRICAO_MODALIDADE").SetAsString(QString::fromUtf8("Crédito Conta Corrente"));
     for (const char *nome : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})

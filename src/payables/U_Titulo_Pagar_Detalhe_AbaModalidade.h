@@ -40,8 +40,8 @@ struct EditorNaGravacao {
 
 struct ContextoGravacaoModalidade {
     TituloDaModalidade titulo;
-    std::function<TotaisModalidade()> totais;       // reopens Q_Total_Modalidade for the title
-    std::function<QVariant()> validar_cnpj_cpf;     // the configuration column, read at each check
+    std::function<TotaisModalidade()> totais;   // reopens Q_Total_Modalidade for the title
+    std::function<QVariant()> validar_cnpj_cpf; // the configuration column, read at each check
     EditorNaGravacao editor;
 };
 

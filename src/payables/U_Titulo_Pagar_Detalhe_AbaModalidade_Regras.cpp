@@ -59,7 +59,7 @@ struct BlocoBancoPagador {
     int banco;
     Testa testa;
     std::vector<int> semFavorecido;
-    bool pix;           // modality 45 and 47 checks
+    bool pix; // modality 45 and 47 checks
     bool exigeTipoConta;
     Ordem ordem;
     const char *mensagem45;
@@ -68,17 +68,40 @@ struct BlocoBancoPagador {
 
 const std::vector<BlocoBancoPagador> &BlocosBancoPagador() {
     static const std::vector<BlocoBancoPagador> blocos = {
-        {237, Testa::Modalidade, {}, true, true, Ordem::FavorecidoDepois,
+        {237,
+         Testa::Modalidade,
+         {},
+         true,
+         true,
+         Ordem::FavorecidoDepois,
          "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade "
          "45.\r\nFavor Verificar!",
          "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
          "Verificar!"},
         {399, Testa::Finalidade, {22}, false, false, Ordem::FavorecidoAntes, nullptr, nullptr},
-        {1, Testa::Modalidade, {11, 16, 17, 18, 21, 22, 23, 24}, false, false, Ordem::FavorecidoAntes, nullptr, nullptr},
-        {275, Testa::Modalidade, {16, 17, 18, 22, 23, 24, 25, 26, 27}, false, false, Ordem::FavorecidoAntes, nullptr,
+        {1,
+         Testa::Modalidade,
+         {11, 16, 17, 18, 21, 22, 23, 24},
+         false,
+         false,
+         Ordem::FavorecidoAntes,
+         nullptr,
+         nullptr},
+        {275,
+         Testa::Modalidade,
+         {16, 17, 18, 22, 23, 24, 25, 26, 27},
+         false,
+         false,
+         Ordem::FavorecidoAntes,
+         nullptr,
          nullptr},
         {409, Testa::Modalidade, {5, 6, 7}, false, false, Ordem::FavorecidoAntes, nullptr, nullptr},
-        {341, Testa::Modalidade, {16, 17, 18, 19, 22, 25, 27, 28}, true, false, Ordem::FavorecidoAntes,
+        {341,
+         Testa::Modalidade,
+         {16, 17, 18, 19, 22, 25, 27, 28},
+         true,
+         false,
+         Ordem::FavorecidoAntes,
          "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor "
          "Verificar!",
          "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"},
@@ -93,7 +116,8 @@ void reescreveTipoConta(db::DataSet &m) {
 
 void checaChavePix(db::DataSet &m, const BlocoBancoPagador &b) {
     const QString tipo = texto(m, "TIPO_CHAVE"), chave = texto(m, "CHAVE_PIX");
-    if (!tipo.isEmpty() && chave.isEmpty()) aviso(QStringLiteral("O tipo de chave está marcado, necessário informar a chave pix."));
+    if (!tipo.isEmpty() && chave.isEmpty())
+        aviso(QStringLiteral("O tipo de chave está marcado, necessário informar a chave pix."));
     if (tipo == QLatin1String("02") && !chave.contains(u'@'))
         erro(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
     if (tipo == QLatin1String("03") && chave.trimmed().length() != 14 && chave.trimmed().length() != 11)
@@ -115,7 +139,8 @@ void blocoBancoPagador(db::DataSet &m, const ContextoGravacaoModalidade &c) {
     const std::optional<int> modalidade = numero(texto(m, "MODALIDADE_PAGAMENTO"));
     for (const BlocoBancoPagador &b : BlocosBancoPagador()) {
         if (banco != b.banco) continue;
-        const std::optional<int> testado = b.testa == Testa::Finalidade ? numero(texto(m, "FINALIDADE_DOC")) : modalidade;
+        const std::optional<int> testado =
+            b.testa == Testa::Finalidade ? numero(texto(m, "FINALIDADE_DOC")) : modalidade;
         const bool favorecido = !umDos(testado, b.semFavorecido);
         if (favorecido && b.ordem == Ordem::FavorecidoAntes) ValidaDocumentoFavorecido(m, c.validar_cnpj_cpf);
         if (b.pix && modalidade == 45) checaChavePix(m, b);
@@ -150,18 +175,20 @@ void ValidaDocumentoFavorecido(db::DataSet &m, const std::function<QVariant()> &
     if (texto(m, "RAZAO_SOCIAL_FAVORECIDO").trimmed().isEmpty() && documento.trimmed().isEmpty()) return;
     if (texto(m, "TIPO_PESSOA_FAVORECIDO") == QLatin1String("J")) {
         foundation::TCheckCGC cgc;
-        if (!cgc.IsValid(documento) || documento.trimmed().isEmpty()) erro(QStringLiteral("CNPJ do Favorecido inválido !"));
+        if (!cgc.IsValid(documento) || documento.trimmed().isEmpty())
+            erro(QStringLiteral("CNPJ do Favorecido inválido !"));
     } else {
         foundation::TCheckCPF cpf;
-        if (!cpf.IsValid(documento) || documento.trimmed().isEmpty()) erro(QStringLiteral("CPF do Favorecido inválido !"));
+        if (!cpf.IsValid(documento) || documento.trimmed().isEmpty())
+            erro(QStringLiteral("CPF do Favorecido inválido !"));
     }
 }
 
 void RegrasGravacaoModalidade(db::DataSet &m, const ContextoGravacaoModalidade &c) {
-    blocoBancoPagador(m, c);                                                                  // 1
+    blocoBancoPagador(m, c);                                                                   // 1
     if (c.editor.existe && c.editor.SetaValorCampoBoleto) c.editor.SetaValorCampoBoleto(true); // 2
 
-    const TotaisModalidade totais = c.totais ? c.totais() : TotaisModalidade{};              // 3
+    const TotaisModalidade totais = c.totais ? c.totais() : TotaisModalidade{}; // 3
     double total = totais.VALOR_TOTAL - totais.VALOR_MODALIDADE_BAIXADA;
     db::Field &valor = campo(m, "VALOR");
     if (m.State() == db::DataSetState::Edit) total -= valor.OldValue().toDouble();
@@ -173,7 +200,7 @@ void RegrasGravacaoModalidade(db::DataSet &m, const ContextoGravacaoModalidade &
         rtl::Abort();
     }
 
-    const std::optional<int> bancoFornecedor = numero(texto(m, "CODIGO_BANCO_FORNECEDOR"));  // 4
+    const std::optional<int> bancoFornecedor = numero(texto(m, "CODIGO_BANCO_FORNECEDOR")); // 4
     const double documento = campo(m, "VALOR_DOCUMENTO").AsFloat();
     if (bancoFornecedor != 33 && documento > 0) {
         const double d = duasCasas(documento);
@@ -187,7 +214,7 @@ void RegrasGravacaoModalidade(db::DataSet &m, const ContextoGravacaoModalidade &
         }
     }
 
-    const QString modalidade = texto(m, "MODALIDADE_PAGAMENTO");                              // 5
+    const QString modalidade = texto(m, "MODALIDADE_PAGAMENTO"); // 5
     if (bancoFornecedor == 237 && modalidade == QLatin1String("31")) {
         const QString conta = texto(m, "CONTA_CORRENTE_FORNECEDOR");
         if (conta.contains(u'.') || conta.contains(u'-'))
@@ -200,12 +227,13 @@ void RegrasGravacaoModalidade(db::DataSet &m, const ContextoGravacaoModalidade &
 
     if (vazio(m, "CODIGO_BANCO_MODALIDADE")) erro(QStringLiteral("É necessário informar o Banco! ")); // 6
 
-    const std::optional<int> banco = numero(texto(m, "CODIGO_BANCO_MODALIDADE"));             // 7
+    const std::optional<int> banco = numero(texto(m, "CODIGO_BANCO_MODALIDADE")); // 7
     if (banco == 399) {
         if (umDos(modalidade, {"01", "02", "05", "07", "34", "30"}) && bancoFornecedor != banco)
             aviso(QStringLiteral("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"));
         if (umDos(modalidade, {"03", "31"}) && bancoFornecedor == banco)
-            aviso(QStringLiteral("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"));
+            aviso(QStringLiteral(
+                "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"));
     } else if (banco == 409) {
         if (umDos(modalidade, {"02", "03", "04"}) && bancoFornecedor != 409)
             aviso(QStringLiteral("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco "

@@ -28,7 +28,8 @@ void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::createControls() {
         QStringLiteral("  FROM KOVRA_MAT.NOTA_ENTRADA_ANEXOS A"),
         QStringLiteral(" WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
         QStringLiteral("UNION"),
-        QString::fromUtf8("SELECT 'T' TIPO, 'Título' || ' - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO,"),
+        QString::fromUtf8(
+            "SELECT 'T' TIPO, 'Título' || ' - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO,"),
         QStringLiteral("       A.DESCRICAO, A.NOME_ARQUIVO"),
         QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR T, KOVRA_FIN.TITULO_PAGAR_ANEXOS A"),
         QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
@@ -38,16 +39,20 @@ void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::createControls() {
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM KOVRA_PEC.ACERTO_FORMA_PAGAMENTO F"),
         QStringLiteral("                    WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
         QStringLiteral("UNION"),
-        QString::fromUtf8("SELECT 'T' TIPO, 'Título' || ' - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO,"),
+        QString::fromUtf8(
+            "SELECT 'T' TIPO, 'Título' || ' - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO,"),
         QStringLiteral("       A.DESCRICAO, A.NOME_ARQUIVO"),
-        QStringLiteral("  FROM KOVRA_MAT.VENCIMENTOS_NOTA V, KOVRA_FIN.TITULO_PAGAR T, KOVRA_FIN.TITULO_PAGAR_ANEXOS A"),
+        QStringLiteral(
+            "  FROM KOVRA_MAT.VENCIMENTOS_NOTA V, KOVRA_FIN.TITULO_PAGAR T, KOVRA_FIN.TITULO_PAGAR_ANEXOS A"),
         QStringLiteral(" WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
         QStringLiteral("   AND T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("   AND A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("UNION"),
-        QString::fromUtf8("SELECT 'T' TIPO, 'Título' || ' - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO,"),
+        QString::fromUtf8(
+            "SELECT 'T' TIPO, 'Título' || ' - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO,"),
         QStringLiteral("       A.DESCRICAO, A.NOME_ARQUIVO"),
-        QStringLiteral("  FROM KOVRA_PEC.ACERTO_NOTA_FISCAL N, KOVRA_PEC.ACERTO C, KOVRA_PEC.ACERTO_FORMA_PAGAMENTO F,"),
+        QStringLiteral(
+            "  FROM KOVRA_PEC.ACERTO_NOTA_FISCAL N, KOVRA_PEC.ACERTO C, KOVRA_PEC.ACERTO_FORMA_PAGAMENTO F,"),
         QStringLiteral("       KOVRA_FIN.TITULO_PAGAR T, KOVRA_FIN.TITULO_PAGAR_ANEXOS A"),
         QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
         QStringLiteral("   AND C.ID_ACERTO = N.ID_ACERTO"),

@@ -48,7 +48,7 @@ struct Troca {
     char16_t para;
 };
 const Troca kTrocasNumero[] = {
-    {"$@^`~ª´º", u'.'}, {"ÀÁÂÃÄ", u'A'}, {"ÈÉÊË", u'E'}, {"ÌÍÎÏ", u'I'}, {"ÒÓÔÕÖ", u'O'}, {"ÙÚÛÜ", u'U'},
+    {"$@^`~ª´º", u'.'}, {"ÀÁÂÃÄ", u'A'}, {"ÈÉÊË", u'E'}, {"ÌÍÎÏ", u'I'},  {"ÒÓÔÕÖ", u'O'}, {"ÙÚÛÜ", u'U'},
     {"àáâãä", u'a'},    {"èéêë", u'e'},  {"ìíîï", u'i'}, {"òóôõö", u'o'}, {"ùúûü", u'u'},
 };
 
@@ -76,10 +76,8 @@ bool EmpresaPermitida(const QVariant &Empresa) {
 
 std::optional<LocalCobranca> LocalCobrancaDoUsuario(const QVariant &Empresa) {
     auto q = consulta({"SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social",
-                       "  FROM kovra_fin.parametro_local_cobranca p,",
-                       "       kovra_fis.empresa e",
-                       " WHERE p.codigo_empresa_local = e.codigo_empresa",
-                       "   AND p.codigo_empresa = :codigo_empresa",
+                       "  FROM kovra_fin.parametro_local_cobranca p,", "       kovra_fis.empresa e",
+                       " WHERE p.codigo_empresa_local = e.codigo_empresa", "   AND p.codigo_empresa = :codigo_empresa",
                        "   AND upper(p.usuario) = upper(USER)"});
     q->ParamByName(QStringLiteral("codigo_empresa")).SetValue(Empresa);
     q->Open();
@@ -94,10 +92,10 @@ bool ConfereFornecedor(db::DataSet &t) {
         return true;
     }();
     (void)registrada;
-    auto q = consulta({"SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc, ",
-                       "       KOVRA_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade ",
-                       "  FROM kovra_mat.fornecedor ",
-                       " WHERE codigo_fornecedor = :codigo_fornecedor and situacao = 'A' "});
+    auto q =
+        consulta({"SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc, ",
+                  "       KOVRA_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade ",
+                  "  FROM kovra_mat.fornecedor ", " WHERE codigo_fornecedor = :codigo_fornecedor and situacao = 'A' "});
     q->ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(campo(t, "CODIGO_FORNECEDOR").Value());
     q->Open();
     if (q->IsEmpty()) {
@@ -109,9 +107,10 @@ bool ConfereFornecedor(db::DataSet &t) {
     campo(t, "TIPO_PESSOA_FORNECEDOR").SetAsString(q->FieldByName(QStringLiteral("tipo_pessoa")).AsString());
     const db::Field &entidade = q->FieldByName(QStringLiteral("id_entidade"));
     if (!entidade.IsNull() && foundation::EntidadeAtiva(entidade.AsFloat()) == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-                                      "Entidades! "),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+                           "Entidades! "),
+            ui::TMsgDlgType::mtError, ui::mbOK);
         return false;
     }
     if (q->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("B")) {
@@ -154,15 +153,17 @@ bool ConfereFavorecido(db::DataSet &t) {
     const std::unique_ptr<db::Params> r = foundation::BuscarRegistro(
         QStringLiteral("KOVRA_FIN.CONTA_CORRENTE_ENTIDADE CCE, KOVRA_MAT.FORNECEDOR F, KOVRA_MAT.FORNECEDOR F2, "
                        "KOVRA_FIN.BANCO B"),
-        QStringLiteral("F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, "
-                       "CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO"),
+        QStringLiteral(
+            "F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, "
+            "CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO"),
         QStringLiteral("F.CODIGO_FORNECEDOR"),
         QStringLiteral("CCE.CODIGO_BANCO = B.CODIGO_BANCO AND CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE AND "
                        "CCE.ID_ENTIDADE =  F2.ID_ENTIDADE AND F2.CODIGO_FORNECEDOR = ") +
             fornecedor,
         campo(t, "CODIGO_FAVORECIDO").Value());
     if (!r) {
-        for (const char *c : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+        for (const char *c :
+             {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
             campo(t, c).Clear();
         ui::MessageDlg(QString::fromUtf8("Favorecido inválido, ou não ativo no Sistema!"), ui::TMsgDlgType::mtWarning,
                        ui::mbOK);
@@ -176,13 +177,15 @@ bool ConfereFavorecido(db::DataSet &t) {
     campo(t, "CONTA_CORRENTE_FAV").SetAsString(juntos(v("CONTA"), v("DIGITO_CONTA")));
     const std::pair<const char *, const char *> unicos[] = {
         {"CODIGO_BANCO_FAVORECIDO_CCE", "CODIGO_BANCO"}, {"AGENCIA_FAVORECIDO_CCE", "AGENCIA"},
-        {"DIGITO_AGENCIA_CCE", "DIGITO_AGENCIA"},         {"CONTA_FAVORECIDO_CCE", "CONTA"},
-        {"DIGITO_CONTA_FAVORECIDO_CCE", "DIGITO_CONTA"},  {"TIPO_PESSOA_FAVORECIDO_CCE", "TIPO_PESSOA_FAVORECIDO"},
+        {"DIGITO_AGENCIA_CCE", "DIGITO_AGENCIA"},        {"CONTA_FAVORECIDO_CCE", "CONTA"},
+        {"DIGITO_CONTA_FAVORECIDO_CCE", "DIGITO_CONTA"}, {"TIPO_PESSOA_FAVORECIDO_CCE", "TIPO_PESSOA_FAVORECIDO"},
     };
     for (const auto &[destino, origem] : unicos) {
         const QString valor = v(origem);
-        if (valor.isEmpty()) campo(t, destino).Clear();
-        else campo(t, destino).SetAsString(valor);
+        if (valor.isEmpty())
+            campo(t, destino).Clear();
+        else
+            campo(t, destino).SetAsString(valor);
     }
     return true;
 }
@@ -231,18 +234,27 @@ int QtdeTitulosCompensados(const QVariant &Chave) {
 void TF_Titulo_Pagar_Detalhe::wireCampos() {
     using S = void (TF_Titulo_Pagar_Detalhe::*)(ui::TObject *);
     const std::pair<ui::Control *, S> saidas[] = {
-        {DBEdit13, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit},       {DBEdit20, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit},
-        {DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit},       {DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit},
-        {DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit},         {DBEdit10, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit},
-        {DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit},         {DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit},
-        {DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit}, {edtFavorecido, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit},
+        {DBEdit13, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit},
+        {DBEdit20, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit},
+        {DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit},
+        {DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit},
+        {DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit},
+        {DBEdit10, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit},
+        {DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit},
+        {DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit},
+        {DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit},
+        {edtFavorecido, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit},
         {edtOrdemExp, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit},
     };
-    for (const auto &[controle, saida] : saidas) controle->OnExit = [this, s = saida](ui::TObject *o) { (this->*s)(o); };
+    for (const auto &[controle, saida] : saidas)
+        controle->OnExit = [this, s = saida](ui::TObject *o) { (this->*s)(o); };
     const std::pair<ui::Control *, S> cliques[] = {
-        {B_Local, &TF_Titulo_Pagar_Detalhe::B_LocalClick},       {b_Empresa, &TF_Titulo_Pagar_Detalhe::b_EmpresaClick},
-        {B_Especie, &TF_Titulo_Pagar_Detalhe::B_EspecieClick},   {b_Fornecedor, &TF_Titulo_Pagar_Detalhe::b_FornecedorClick},
-        {b_Banco, &TF_Titulo_Pagar_Detalhe::b_BancoClick},       {b_indice, &TF_Titulo_Pagar_Detalhe::b_indiceClick},
+        {B_Local, &TF_Titulo_Pagar_Detalhe::B_LocalClick},
+        {b_Empresa, &TF_Titulo_Pagar_Detalhe::b_EmpresaClick},
+        {B_Especie, &TF_Titulo_Pagar_Detalhe::B_EspecieClick},
+        {b_Fornecedor, &TF_Titulo_Pagar_Detalhe::b_FornecedorClick},
+        {b_Banco, &TF_Titulo_Pagar_Detalhe::b_BancoClick},
+        {b_indice, &TF_Titulo_Pagar_Detalhe::b_indiceClick},
         {btnFavorecido, &TF_Titulo_Pagar_Detalhe::btnFavorecidoClick},
         {btnOrdemVenda, &TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick},
     };
@@ -333,7 +345,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(ui::TObject *) {
     if (!EmEdicao(t) || texto(t, "CODIGO_BANCO").isEmpty()) return;
     campo(t, "NOME_BANCO")
         .SetAsString(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.Banco"), QStringLiteral("Nome"),
-                                             QStringLiteral("Codigo_Banco"), QString(), campo(t, "CODIGO_BANCO").Value())
+                                             QStringLiteral("Codigo_Banco"), QString(),
+                                             campo(t, "CODIGO_BANCO").Value())
                          .toString());
 }
 
@@ -347,7 +360,7 @@ QString TF_Titulo_Pagar_Detalhe::CifraMoeda(const QVariant &CODIGO_MOEDA) {
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::TObject *) {
     db::DataSet &t = *MainTable;
     const bool editando = EmEdicao(t);
-    if (editando) {                                                                              // 1
+    if (editando) { // 1
         if (!texto(t, "CODIGO_INDICE").isEmpty()) {
             campo(t, "DESCRICAO_INDICE")
                 .SetAsString(foundation::BuscarValor(QStringLiteral("KOVRA_FIN.indice"), QStringLiteral("Descricao"),
@@ -362,21 +375,23 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::TObject *) {
         for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
             if (db::Field *f = t.FindField(QLatin1String(c))) f->SetDisplayFormat(formato);
     }
-    const QVariant indice = campo(t, "CODIGO_INDICE").Value();                                    // 2
+    const QVariant indice = campo(t, "CODIGO_INDICE").Value(); // 2
     const double nacional = foundation::ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble();
-    const bool cotacaoDia = !indice.isNull() && indice.toDouble() != nacional &&
-                            indice.toDouble() != foundation::ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble();
+    const bool cotacaoDia =
+        !indice.isNull() && indice.toDouble() != nacional &&
+        indice.toDouble() != foundation::ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble();
     if (cotacaoDia && editando) {
-        auto q = consulta({"SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || "
-                           "TO_CHAR(kovra_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual"});
+        auto q = consulta(
+            {"SELECT /*PRG #4044*/ trunc(sysdate) || ' - ' || "
+             "TO_CHAR(kovra_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual"});
         q->ParamByName(QStringLiteral("codigo_indice")).SetValue(indice);
         q->Open();
         campo(t, "COTACAO_DIA").SetAsString(q->Fields(0).AsString());
     }
     Label_CotacaoDia->SetVisible(cotacaoDia);
     DBEdit_CotacaoDia->SetVisible(cotacaoDia);
-    AjustaFechamentoCambio();                                                                    // 3
-    const bool estrangeira = indice.toDouble() != nacional;                                      // 4
+    AjustaFechamentoCambio();                               // 3
+    const bool estrangeira = indice.toDouble() != nacional; // 4
     Ganchos.MoedaDoHistorico(estrangeira, estrangeira ? CifraMoeda(indice) : QString());
 }
 
@@ -388,7 +403,8 @@ void TF_Titulo_Pagar_Detalhe::AjustaFechamentoCambio() {
         auto q = consulta({"SELECT /*PRG #4044*/ moeda_nacional FROM kovra.config_kovra"});
         q->Open();
         if (!q->IsEmpty())
-            visivel = campo(t, "CODIGO_INDICE").AsString() != q->FieldByName(QStringLiteral("moeda_nacional")).AsString();
+            visivel =
+                campo(t, "CODIGO_INDICE").AsString() != q->FieldByName(QStringLiteral("moeda_nacional")).AsString();
     } catch (const std::exception &) {
         visivel = false; // any failure hides the panel
     }
@@ -444,7 +460,8 @@ void TF_Titulo_Pagar_Detalhe::AplicaTipoFavorecido(const QString &TipoPessoa) {
     Q_Aux->Close();
     Q_Aux->ParamByName(QStringLiteral("TIPO_ENTIDADE")).SetAsString(TipoPessoa);
     Q_Aux->Open();
-    edtCgcFavorecido->SetEditMask(Q_Aux->IsEmpty() ? QString() : Q_Aux->FieldByName(QStringLiteral("MASCARA")).AsString());
+    edtCgcFavorecido->SetEditMask(Q_Aux->IsEmpty() ? QString()
+                                                   : Q_Aux->FieldByName(QStringLiteral("MASCARA")).AsString());
     Q_Aux->Close();
 }
 

@@ -189,12 +189,12 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant &Empe
 // The account label: the ledger account the host finds for the row's ledger code and cost object.
 void TF_Titulo_Pagar_Detalhe_Custo::preencheContaObjeto() {
     db::DataSet &c = custo();
-    lbl_conta_contabil->SetCaption(umTexto(
-        {QStringLiteral("SELECT /*PRG #4046*/ C.CONTA || ' - ' || C.DESCRICAO FROM KOVRA_FIS.CONTA_CONTABIL C"),
-         QStringLiteral(" WHERE C.CONTA = KOVRA_FIN.PROCURA_CONTA_EMPENHO(:empenho, :empresa, :objeto)")},
-        {{"empenho", inteiro(c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value())},
-         {"empresa", m_editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
-         {"objeto", inteiro(c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value())}}));
+    lbl_conta_contabil->SetCaption(
+        umTexto({QStringLiteral("SELECT /*PRG #4046*/ C.CONTA || ' - ' || C.DESCRICAO FROM KOVRA_FIS.CONTA_CONTABIL C"),
+                 QStringLiteral(" WHERE C.CONTA = KOVRA_FIN.PROCURA_CONTA_EMPENHO(:empenho, :empresa, :objeto)")},
+                {{"empenho", inteiro(c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value())},
+                 {"empresa", m_editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
+                 {"objeto", inteiro(c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value())}}));
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(ui::TObject *) {
@@ -205,33 +205,37 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(ui::TObject *) {
     const QVariant empresa = m_editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     bool ok;
     if (unificado()) {
-        ok = existe({QStringLiteral("SELECT /*PRG #4046*/ 1 FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G,"),
-                     QStringLiteral("       KOVRA_FIS.CONTA_CONTABIL C"),
-                     QStringLiteral(" WHERE E.CODIGO_EMPENHO = :empenho AND ") + QLatin1String(kEmpenhoValido),
-                     QStringLiteral("   AND C.CONTA = TO_CHAR(E.CODIGO_EMPENHO)"),
-                     QStringLiteral("   AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN"),
-                     QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))"),
-                     QStringLiteral("   AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0")},
-                    {{"empenho", inteiro(empenho)}, {"empresa", empresa}});
+        ok = existe(
+            {QStringLiteral("SELECT /*PRG #4046*/ 1 FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G,"),
+             QStringLiteral("       KOVRA_FIS.CONTA_CONTABIL C"),
+             QStringLiteral(" WHERE E.CODIGO_EMPENHO = :empenho AND ") + QLatin1String(kEmpenhoValido),
+             QStringLiteral("   AND C.CONTA = TO_CHAR(E.CODIGO_EMPENHO)"),
+             QStringLiteral("   AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN"),
+             QStringLiteral(
+                 "        (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))"),
+             QStringLiteral("   AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0")},
+            {{"empenho", inteiro(empenho)}, {"empresa", empresa}});
     } else {
-        ok = existe({QStringLiteral("SELECT /*PRG #4046*/ 1 FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G,"),
-                     QStringLiteral("       KOVRA_GER.EMPENHO_CONTA EC, KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF,"),
-                     QStringLiteral("       KOVRA_GER.OBJETO_CUSTO O"),
-                     QStringLiteral(" WHERE E.CODIGO_EMPENHO = :empenho AND ") + QLatin1String(kEmpenhoValido),
-                     QStringLiteral("   AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :empresa"),
-                     QStringLiteral("   AND OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO AND OCF.USERNAME = :usuario"),
-                     QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1")},
-                    {{"empenho", inteiro(empenho)}, {"empresa", empresa}, {"usuario", usuario()}});
+        ok = existe(
+            {QStringLiteral("SELECT /*PRG #4046*/ 1 FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G,"),
+             QStringLiteral("       KOVRA_GER.EMPENHO_CONTA EC, KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF,"),
+             QStringLiteral("       KOVRA_GER.OBJETO_CUSTO O"),
+             QStringLiteral(" WHERE E.CODIGO_EMPENHO = :empenho AND ") + QLatin1String(kEmpenhoValido),
+             QStringLiteral("   AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :empresa"),
+             QStringLiteral("   AND OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO AND OCF.USERNAME = :usuario"),
+             QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1")},
+            {{"empenho", inteiro(empenho)}, {"empresa", empresa}, {"usuario", usuario()}});
     }
     if (!ok) {
-        ui::MessageDlg(unificado()
-                           ? QString::fromUtf8("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não "
-                                               "estar marcada como visível para o módulo financeiro! Verifique o cadastro "
-                                               "de Conta Contábil!")
-                           : QString::fromUtf8("Este empenho pode não estar cadastrado ou então não permitido para o "
-                                               "usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique "
-                                               "no cadastro de empenho!"),
-                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            unificado()
+                ? QString::fromUtf8("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não "
+                                    "estar marcada como visível para o módulo financeiro! Verifique o cadastro "
+                                    "de Conta Contábil!")
+                : QString::fromUtf8("Este empenho pode não estar cadastrado ou então não permitido para o "
+                                    "usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique "
+                                    "no cadastro de empenho!"),
+            ui::TMsgDlgType::mtWarning, ui::mbOK);
         if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
         rtl::Abort();
     }
@@ -274,14 +278,15 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(ui::TObject *) {
     for (const auto &[nome, valor] : valores) q.ParamByName(QLatin1String(nome)).SetValue(valor);
     q.Open();
     if (q.IsEmpty()) {
-        ui::MessageDlg(unificado()
-                           ? QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para "
-                                               "o usuário, pode não estar ativo ou não pertencer a esta conta contábil! "
-                                               "Verifique no cadastro de Conta Contábil!")
-                           : QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para "
-                                               "o usuário, pode não estar ativo ou não pertencer a este empenho! "
-                                               "Verifique no cadastro de empenho!"),
-                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            unificado()
+                ? QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para "
+                                    "o usuário, pode não estar ativo ou não pertencer a esta conta contábil! "
+                                    "Verifique no cadastro de Conta Contábil!")
+                : QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para "
+                                    "o usuário, pode não estar ativo ou não pertencer a este empenho! "
+                                    "Verifique no cadastro de empenho!"),
+            ui::TMsgDlgType::mtWarning, ui::mbOK);
         if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
         rtl::Abort();
     }
@@ -309,8 +314,9 @@ QString TF_Titulo_Pagar_Detalhe_Custo::SqlPesquisaObjeto() const {
                   QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1");
     if (unificado()) {
         if (const auto conta = ContaContabilDoEmpenho(empenho, empresa); conta && conta->possui_objeto_custo > 1)
-            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
-                                  " WHERE CO.CODIGO_CONTA_CONTABIL = %1 AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)")
+            sql += QStringLiteral(
+                       " AND EXISTS (SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+                       " WHERE CO.CODIGO_CONTA_CONTABIL = %1 AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)")
                        .arg(literal(conta->CODIGO_CONTA_CONTABIL));
     } else {
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM KOVRA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_EMPENHO = %1"
@@ -323,16 +329,19 @@ QString TF_Titulo_Pagar_Detalhe_Custo::SqlPesquisaObjeto() const {
 QString TF_Titulo_Pagar_Detalhe_Custo::SqlPesquisaEmpenho() const {
     const QVariant empresa = m_editor.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     if (unificado())
-        return QString::fromUtf8("SELECT /*PRG #4046*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\" "
-                                 "FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G, KOVRA_FIS.CONTA_CONTABIL C WHERE ") +
+        return QString::fromUtf8(
+                   "SELECT /*PRG #4046*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\" "
+                   "FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G, KOVRA_FIS.CONTA_CONTABIL C WHERE ") +
                QLatin1String(kEmpenhoValido) +
-               QStringLiteral(" AND C.CONTA = TO_CHAR(E.CODIGO_EMPENHO) AND (C.CODIGO_EMPRESA = %1 OR C.CODIGO_EMPRESA IN"
-                              " (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))"
-                              " AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0")
+               QStringLiteral(
+                   " AND C.CONTA = TO_CHAR(E.CODIGO_EMPENHO) AND (C.CODIGO_EMPRESA = %1 OR C.CODIGO_EMPRESA IN"
+                   " (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))"
+                   " AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0")
                    .arg(literal(empresa));
-    return QString::fromUtf8("SELECT /*PRG #4046*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" "
-                             "FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G, KOVRA_GER.EMPENHO_CONTA EC, "
-                             "KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, KOVRA_GER.OBJETO_CUSTO O WHERE ") +
+    return QString::fromUtf8(
+               "SELECT /*PRG #4046*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" "
+               "FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G, KOVRA_GER.EMPENHO_CONTA EC, "
+               "KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, KOVRA_GER.OBJETO_CUSTO O WHERE ") +
            QLatin1String(kEmpenhoValido) +
            QStringLiteral(" AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = %1"
                           " AND OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO AND OCF.USERNAME = %2"
@@ -342,7 +351,8 @@ QString TF_Titulo_Pagar_Detalhe_Custo::SqlPesquisaEmpenho() const {
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(ui::TObject *) {
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    const QVariant v = foundation::F_PesquisaGlobal2->Open(SqlPesquisaObjeto(), 2, 1, 3, foundation::pgStyle::pgWordSearch);
+    const QVariant v =
+        foundation::F_PesquisaGlobal2->Open(SqlPesquisaObjeto(), 2, 1, 3, foundation::pgStyle::pgWordSearch);
     if (v.isNull() || !v.isValid()) return;
     db::DataSet &c = custo();
     if (c.State() == db::DataSetState::Browse) c.Edit();
@@ -352,7 +362,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(ui::TObject *) {
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(ui::TObject *) {
     if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-    const QVariant v = foundation::F_PesquisaGlobal2->Open(SqlPesquisaEmpenho(), 2, 1, 3, foundation::pgStyle::pgWordSearch);
+    const QVariant v =
+        foundation::F_PesquisaGlobal2->Open(SqlPesquisaEmpenho(), 2, 1, 3, foundation::pgStyle::pgWordSearch);
     if (v.isNull() || !v.isValid()) return;
     db::DataSet &c = custo();
     if (c.State() == db::DataSetState::Browse) c.Edit();
@@ -363,8 +374,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(ui::TObject *) {
 void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(ui::TObject *) {
     if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
     const QVariant v = foundation::F_PesquisaGlobal2->Open(
-        QString::fromUtf8("SELECT /*PRG #4046*/ CODIGO_HISTORICO \"Código\", DESCRICAO \"Descrição\" FROM KOVRA_FIS.HISTORICO "
-                          "ORDER BY DESCRICAO"),
+        QString::fromUtf8(
+            "SELECT /*PRG #4046*/ CODIGO_HISTORICO \"Código\", DESCRICAO \"Descrição\" FROM KOVRA_FIS.HISTORICO "
+            "ORDER BY DESCRICAO"),
         1, 2, 3, foundation::pgStyle::pgWordSearch);
     if (v.isNull() || !v.isValid()) return;
     db::DataSet &c = custo();
@@ -376,9 +388,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(ui::TObject *) {
     DBEdit4Exit(DBEdit4);
 }
 
-#define KF_TECLA(Handler, Botao)                                                                                    \
-    void TF_Titulo_Pagar_Detalhe_Custo::Handler(ui::TObject *, ui::Word &Key, ui::TShiftState) {                   \
-        if (Key == ui::VK_F3 && Botao->Enabled()) Botao->Click();                                                   \
+#define KF_TECLA(Handler, Botao)                                                                                       \
+    void TF_Titulo_Pagar_Detalhe_Custo::Handler(ui::TObject *, ui::Word &Key, ui::TShiftState) {                       \
+        if (Key == ui::VK_F3 && Botao->Enabled()) Botao->Click();                                                      \
     }
 KF_TECLA(DBEdit2KeyDown, b_objeto)
 KF_TECLA(DBEdit3KeyDown, b_empenho)

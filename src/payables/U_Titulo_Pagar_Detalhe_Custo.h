@@ -29,9 +29,9 @@ struct ContaContabil {
     QVariant CODIGO_CONTA_CONTABIL;
     QString CONTA;
     int possui_centro_custo = 0;
-    int possui_objeto_custo = 0;    // how many cost objects the account has
-    QVariant CODIGO_OBJETO_CUSTO;   // that cost object when there is exactly one
-    QString DESCRICAO;              // and its description
+    int possui_objeto_custo = 0;  // how many cost objects the account has
+    QVariant CODIGO_OBJETO_CUSTO; // that cost object when there is exactly one
+    QString DESCRICAO;            // and its description
 };
 // The statement of Q_ContaContabil (parameters codigo_empenho, codigo_empresa).
 QStringList SqlContaContabil();
@@ -40,12 +40,12 @@ std::optional<ContaContabil> ContaContabilDoEmpenho(const QVariant &Empenho, con
 
 // What a cost row's save rules read: the row, its title and the switches.
 struct ContextoCusto {
-    bool unificado = false;         // plano_contas_unificado = 1 (the dialog's switch)
-    bool metodoC = false;           // calculo_faturamento = "METODO_C"
-    QString usuario;                // the trimmed, upper-cased database user
-    QVariant empenho, objeto;       // the row's CODIGO_EMPENHO and CODIGO_OBJETO_CUSTO
+    bool unificado = false;   // plano_contas_unificado = 1 (the dialog's switch)
+    bool metodoC = false;     // calculo_faturamento = "METODO_C"
+    QString usuario;          // the trimmed, upper-cased database user
+    QVariant empenho, objeto; // the row's CODIGO_EMPENHO and CODIGO_OBJETO_CUSTO
     QVariant empenhoAntigo, objetoAntigo;
-    bool novo = false;              // the row is being inserted
+    bool novo = false; // the row is being inserted
     const db::DataSet *titulo = nullptr;
     std::optional<ContaContabil> conta; // under the unified chart: the ledger code's account
     // Rule 6 runs the dialog's account check (it may fill or clear the cost object); nullptr: none.

@@ -63,25 +63,22 @@ const char *const kObjetosDoUsuario = "SELECT OCF.CODIGO_OBJETO_CUSTO FROM KOVRA
 
 // 1a. The ledger code must be open to the user.
 std::optional<RecusaCusto> empenhoDoUsuarioUnificado(ContextoCusto &c) {
-    const bool ok = existe(linhas({"SELECT /*PRG #4044*/ 1",
-                                   "  FROM KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF",
-                                   "  JOIN KOVRA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO",
-                                   "   AND O.ATIVO = 1",
-                                   "  LEFT JOIN KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
-                                   "    ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO",
-                                   "  JOIN KOVRA_FIS.CONTA_CONTABIL C ON C.CONTA = TO_CHAR(:empenho)",
-                                   " WHERE OCF.USERNAME = :usuario"}),
-                           {{"empenho", inteiro(c.empenho)}, {"usuario", c.usuario}});
+    const bool ok = existe(
+        linhas({"SELECT /*PRG #4044*/ 1", "  FROM KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF",
+                "  JOIN KOVRA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO",
+                "   AND O.ATIVO = 1", "  LEFT JOIN KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
+                "    ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO",
+                "  JOIN KOVRA_FIS.CONTA_CONTABIL C ON C.CONTA = TO_CHAR(:empenho)", " WHERE OCF.USERNAME = :usuario"}),
+        {{"empenho", inteiro(c.empenho)}, {"usuario", c.usuario}});
     if (ok || !variasContas(c)) return std::nullopt;
     return aviso("Conta Contábil Inexistente ou não permitida para o usuário!");
 }
 std::optional<RecusaCusto> empenhoDoUsuario(ContextoCusto &c) {
-    const bool ok = existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_GER.EMPENHO_CONTA EC",
-                                   " WHERE EC.CODIGO_EMPRESA = :empresa AND EC.CODIGO_EMPENHO = :empenho",
-                                   "   AND EC.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
-                           {{"empresa", campoTitulo(c, "CODIGO_EMPRESA")},
-                            {"empenho", inteiro(c.empenho)},
-                            {"usuario", c.usuario}});
+    const bool ok = existe(
+        linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_GER.EMPENHO_CONTA EC",
+                " WHERE EC.CODIGO_EMPRESA = :empresa AND EC.CODIGO_EMPENHO = :empenho",
+                "   AND EC.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
+        {{"empresa", campoTitulo(c, "CODIGO_EMPRESA")}, {"empenho", inteiro(c.empenho)}, {"usuario", c.usuario}});
     if (ok) return std::nullopt;
     return aviso("Empenho Inexistente ou não permitido para o usuário!");
 }
@@ -89,10 +86,11 @@ std::optional<RecusaCusto> empenhoDoUsuario(ContextoCusto &c) {
 // 1b. A cost object on the row must be the user's and linked to the ledger code (or the account).
 std::optional<RecusaCusto> objetoDoUsuarioUnificado(ContextoCusto &c) {
     if (!temObjeto(c) || !variasContas(c)) return std::nullopt;
-    const bool ok = existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
-                                   " WHERE CO.CODIGO_CONTA_CONTABIL = :conta AND CO.CODIGO_OBJETO_CUSTO = :objeto",
-                                   "   AND CO.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
-                           {{"conta", c.conta->CODIGO_CONTA_CONTABIL}, {"objeto", inteiro(c.objeto)}, {"usuario", c.usuario}});
+    const bool ok =
+        existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
+                       " WHERE CO.CODIGO_CONTA_CONTABIL = :conta AND CO.CODIGO_OBJETO_CUSTO = :objeto",
+                       "   AND CO.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
+               {{"conta", c.conta->CODIGO_CONTA_CONTABIL}, {"objeto", inteiro(c.objeto)}, {"usuario", c.usuario}});
     if (ok) return std::nullopt;
     return aviso("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique "
                  "no Plano de Contas Unificado, aba Objeto Custo!");
@@ -100,8 +98,8 @@ std::optional<RecusaCusto> objetoDoUsuarioUnificado(ContextoCusto &c) {
 bool objetoDoUsuarioNoEmpenho(const ContextoCusto &c) {
     return existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_GER.EMPENHO_CONTA EC",
                           " WHERE EC.CODIGO_EMPRESA = :empresa AND EC.CODIGO_EMPENHO = :empenho",
-                          "   AND EC.CODIGO_OBJETO_CUSTO = :objeto",
-                          "   AND EC.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
+                          "   AND EC.CODIGO_OBJETO_CUSTO = :objeto", "   AND EC.CODIGO_OBJETO_CUSTO IN (",
+                          kObjetosDoUsuario, ")"}),
                   {{"empresa", campoTitulo(c, "CODIGO_EMPRESA")},
                    {"empenho", inteiro(c.empenho)},
                    {"objeto", inteiro(c.objeto)},
@@ -115,21 +113,22 @@ std::optional<RecusaCusto> objetoDoUsuario(ContextoCusto &c) {
 // 2. Ledger code and cost object paired (an empty cost object is looked up as 0).
 std::optional<RecusaCusto> parUnificado(ContextoCusto &c) {
     if (!variasContas(c)) return std::nullopt;
-    const bool ok = existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
-                                   " WHERE CO.CODIGO_CONTA_CONTABIL = :conta AND CO.CODIGO_OBJETO_CUSTO = NVL(:objeto, 0)"}),
-                           {{"conta", c.conta->CODIGO_CONTA_CONTABIL}, {"objeto", inteiro(c.objeto)}});
+    const bool ok =
+        existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
+                       " WHERE CO.CODIGO_CONTA_CONTABIL = :conta AND CO.CODIGO_OBJETO_CUSTO = NVL(:objeto, 0)"}),
+               {{"conta", c.conta->CODIGO_CONTA_CONTABIL}, {"objeto", inteiro(c.objeto)}});
     if (ok) return std::nullopt;
     return aviso("Conta Contábil não cadastrada ou não permitida para o objeto de custo!");
 }
 std::optional<RecusaCusto> par(ContextoCusto &c) {
-    const bool ok = existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_GER.EMPENHO_CONTA EC, KOVRA_GER.EMPENHO E",
-                                   " WHERE EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa",
-                                   "   AND EC.CODIGO_OBJETO_CUSTO = NVL(:objeto, 0)",
-                                   "   AND E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO AND E.ATIVO = 1",
-                                   "   AND E.TIPO_EMPENHO_FINANCEIRO = 1"}),
-                           {{"empenho", inteiro(c.empenho)},
-                            {"empresa", campoTitulo(c, "CODIGO_EMPRESA")},
-                            {"objeto", inteiro(c.objeto)}});
+    const bool ok = existe(
+        linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_GER.EMPENHO_CONTA EC, KOVRA_GER.EMPENHO E",
+                " WHERE EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa",
+                "   AND EC.CODIGO_OBJETO_CUSTO = NVL(:objeto, 0)",
+                "   AND E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO AND E.ATIVO = 1", "   AND E.TIPO_EMPENHO_FINANCEIRO = 1"}),
+        {{"empenho", inteiro(c.empenho)},
+         {"empresa", campoTitulo(c, "CODIGO_EMPRESA")},
+         {"objeto", inteiro(c.objeto)}});
     if (ok) return std::nullopt;
     return aviso("Empenho não cadastrado ou não permitido para o objeto de custo!");
 }
@@ -137,10 +136,11 @@ std::optional<RecusaCusto> par(ContextoCusto &c) {
 // 3. A cost object on the row is the user's for this ledger code (and company, outside the unified chart).
 std::optional<RecusaCusto> objetoDoEmpenhoUnificado(ContextoCusto &c) {
     if (!temObjeto(c) || !variasContas(c)) return std::nullopt;
-    const bool ok = existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
-                                   " WHERE CO.CODIGO_CONTA_CONTABIL = :conta AND CO.CODIGO_OBJETO_CUSTO = :objeto",
-                                   "   AND CO.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
-                           {{"conta", c.conta->CODIGO_CONTA_CONTABIL}, {"objeto", inteiro(c.objeto)}, {"usuario", c.usuario}});
+    const bool ok =
+        existe(linhas({"SELECT /*PRG #4044*/ 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO",
+                       " WHERE CO.CODIGO_CONTA_CONTABIL = :conta AND CO.CODIGO_OBJETO_CUSTO = :objeto",
+                       "   AND CO.CODIGO_OBJETO_CUSTO IN (", kObjetosDoUsuario, ")"}),
+               {{"conta", c.conta->CODIGO_CONTA_CONTABIL}, {"objeto", inteiro(c.objeto)}, {"usuario", c.usuario}});
     if (ok) return std::nullopt;
     return aviso("Objeto Custo não cadastrado ou não permitido para o usuário!");
 }
@@ -207,8 +207,8 @@ std::optional<RecusaCusto> contaUnificada(ContextoCusto &c) {
 
 // 7. A title of an invoice that carries its own split takes its ledger codes and cost objects from it.
 std::optional<RecusaCusto> travaNota(ContextoCusto &c) {
-    const bool mudaDestino = c.novo || inteiro(c.empenho) != inteiro(c.empenhoAntigo) ||
-                             inteiro(c.objeto) != inteiro(c.objetoAntigo);
+    const bool mudaDestino =
+        c.novo || inteiro(c.empenho) != inteiro(c.empenhoAntigo) || inteiro(c.objeto) != inteiro(c.objetoAntigo);
     if (!mudaDestino || !TituloComCustoDaNota(*c.titulo)) return std::nullopt;
     return erro(kMensagemCustoDaNota);
 }
@@ -236,17 +236,18 @@ const char *const kMensagemCustoDaNota = "Operação não permitida ! Para ajust
                                          "Financeira da Nota!";
 
 QStringList SqlContaContabil() {
-    return linhas({"SELECT /*PRG #4046*/ C.CODIGO_CONTA_CONTABIL, C.CONTA, C.POSSUI_CENTRO_CUSTO,",
-                   "       COUNT(CO.CODIGO_OBJETO_CUSTO) POSSUI_OBJETO_CUSTO,",
-                   "       DECODE(COUNT(CO.CODIGO_OBJETO_CUSTO), 1, MAX(CO.CODIGO_OBJETO_CUSTO)) CODIGO_OBJETO_CUSTO,",
-                   "       DECODE(COUNT(CO.CODIGO_OBJETO_CUSTO), 1, MAX(O.DESCRICAO)) DESCRICAO",
-                   "  FROM KOVRA_FIS.CONTA_CONTABIL C",
-                   "  LEFT JOIN KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL",
-                   "  LEFT JOIN KOVRA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO",
-                   " WHERE C.CONTA = TO_CHAR(:codigo_empenho)",
-                   "   AND (C.CODIGO_EMPRESA = :codigo_empresa OR C.CODIGO_EMPRESA IN",
-                   "        (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))",
-                   " GROUP BY C.CODIGO_CONTA_CONTABIL, C.CONTA, C.POSSUI_CENTRO_CUSTO"});
+    return linhas(
+        {"SELECT /*PRG #4046*/ C.CODIGO_CONTA_CONTABIL, C.CONTA, C.POSSUI_CENTRO_CUSTO,",
+         "       COUNT(CO.CODIGO_OBJETO_CUSTO) POSSUI_OBJETO_CUSTO,",
+         "       DECODE(COUNT(CO.CODIGO_OBJETO_CUSTO), 1, MAX(CO.CODIGO_OBJETO_CUSTO)) CODIGO_OBJETO_CUSTO,",
+         "       DECODE(COUNT(CO.CODIGO_OBJETO_CUSTO), 1, MAX(O.DESCRICAO)) DESCRICAO",
+         "  FROM KOVRA_FIS.CONTA_CONTABIL C",
+         "  LEFT JOIN KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL",
+         "  LEFT JOIN KOVRA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO",
+         " WHERE C.CONTA = TO_CHAR(:codigo_empenho)",
+         "   AND (C.CODIGO_EMPRESA = :codigo_empresa OR C.CODIGO_EMPRESA IN",
+         "        (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))",
+         " GROUP BY C.CODIGO_CONTA_CONTABIL, C.CONTA, C.POSSUI_CENTRO_CUSTO"});
 }
 
 std::optional<ContaContabil> ContaContabilDoEmpenho(const QVariant &Empenho, const QVariant &Empresa) {
@@ -271,11 +272,13 @@ PrazoMinimo PrazoMinimoCusto(const db::DataSet &Titulo, const QVariant &Empenho)
     db::Query p;
     p.SetDatabaseName(QStringLiteral("Data_Base"));
     p.SQL.Assign(linhas({"SELECT /*PRG #4044*/ dias_minimo_vencimento,",
-                         "       trunc(:data_vencimento) - trunc(:data_emissao) dias",
-                         "  FROM KOVRA_FIN.PARAMETROS", " WHERE CODIGO_EMPRESA = :empresa"}));
-    p.ParamByName(QStringLiteral("data_vencimento")).SetValue(Titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value());
+                         "       trunc(:data_vencimento) - trunc(:data_emissao) dias", "  FROM KOVRA_FIN.PARAMETROS",
+                         " WHERE CODIGO_EMPRESA = :empresa"}));
+    p.ParamByName(QStringLiteral("data_vencimento"))
+        .SetValue(Titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value());
     p.ParamByName(QStringLiteral("data_emissao")).SetValue(Titulo.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
-    p.ParamByName(QStringLiteral("empresa")).SetValue(Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
+    p.ParamByName(QStringLiteral("empresa"))
+        .SetValue(Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
     p.Open();
     PrazoMinimo r;
     if (!p.IsEmpty()) {
@@ -286,8 +289,9 @@ PrazoMinimo PrazoMinimoCusto(const db::DataSet &Titulo, const QVariant &Empenho)
 
     db::Query e;
     e.SetDatabaseName(QStringLiteral("Data_Base"));
-    e.SQL.Assign(linhas({"SELECT /*PRG #4044*/ NVL(MIN(dias_minimo_vencimento), -1)", "  FROM kovra_fin.parametros_empenho",
-                         " WHERE CODIGO_EMPRESA = :empresa", "   AND CODIGO_EMPENHO = :empenho"}));
+    e.SQL.Assign(
+        linhas({"SELECT /*PRG #4044*/ NVL(MIN(dias_minimo_vencimento), -1)", "  FROM kovra_fin.parametros_empenho",
+                " WHERE CODIGO_EMPRESA = :empresa", "   AND CODIGO_EMPENHO = :empenho"}));
     e.ParamByName(QStringLiteral("empresa")).SetValue(Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     e.ParamByName(QStringLiteral("empenho")).SetValue(inteiro(Empenho));
     e.Open();
@@ -305,7 +309,6 @@ bool TituloComCustoDaNota(const db::DataSet &Titulo) {
                           "   AND C.DATA_SISTEMA_CUSTO_NE <= N.DATA_ENTRADA"}),
                   {{"nota", nota}});
 }
-
 
 std::optional<RecusaCusto> VerificaRegrasCusto(ContextoCusto &c) {
     if (!c.liberacaoVencimento) c.liberacaoVencimento = foundation::VerificarLiberacaoVencimento;

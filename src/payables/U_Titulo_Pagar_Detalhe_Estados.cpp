@@ -33,40 +33,40 @@ std::vector<EstadoCtl> operator+(std::vector<EstadoCtl> a, const std::vector<Est
 }
 // Every header and document control the origin 'L' locks and the close gives back.
 constexpr std::initializer_list<C> kCabecalhoEDocumento = {
-    C::Origem,   C::Local,       C::b_Local,    C::Empresa,    C::b_Empresa,     C::Especie,          C::b_Especie,
-    C::Numero,   C::Fornecedor,  C::b_Fornecedor, C::Emissao,  C::VencimentoOriginal, C::Vencimento,  C::Moeda,
-    C::b_Moeda,  C::Valor,       C::JurosMulta, C::Multa,      C::JurosMora,     C::MoraDiaria,       C::ValorJuros,
-    C::TaxaBoleto, C::Desconto,  C::TipoDesconto, C::DataDesconto, C::DescontoDiario, C::Banco,       C::b_Banco,
-    C::NumeroBanco, C::Despesas, C::Observacao, C::Matricula,  C::b_Matricula,
+    C::Origem,       C::Local,          C::b_Local,     C::Empresa,      C::b_Empresa,   C::Especie,
+    C::b_Especie,    C::Numero,         C::Fornecedor,  C::b_Fornecedor, C::Emissao,     C::VencimentoOriginal,
+    C::Vencimento,   C::Moeda,          C::b_Moeda,     C::Valor,        C::JurosMulta,  C::Multa,
+    C::JurosMora,    C::MoraDiaria,     C::ValorJuros,  C::TaxaBoleto,   C::Desconto,    C::TipoDesconto,
+    C::DataDesconto, C::DescontoDiario, C::Banco,       C::b_Banco,      C::NumeroBanco, C::Despesas,
+    C::Observacao,   C::Matricula,      C::b_Matricula,
 };
 } // namespace
 
 const std::vector<EstadoCtl> &NovoTitulo() {
-    static const auto t = todos({C::Origem, C::Empresa, C::b_Empresa, C::Especie, C::b_Especie, C::Numero,
-                                 C::VencimentoOriginal, C::Vencimento, C::Moeda, C::b_Moeda, C::Valor, C::Fornecedor,
-                                 C::b_Fornecedor},
-                                S);
+    static const auto t =
+        todos({C::Origem, C::Empresa, C::b_Empresa, C::Especie, C::b_Especie, C::Numero, C::VencimentoOriginal,
+               C::Vencimento, C::Moeda, C::b_Moeda, C::Valor, C::Fornecedor, C::b_Fornecedor},
+              S);
     return t;
 }
 
 const std::vector<EstadoCtl> &AprovacaoAberta() {
-    static const auto t = todos({C::Origem, C::Especie, C::b_Especie, C::Numero, C::VencimentoOriginal, C::Vencimento,
-                                 C::Moeda, C::b_Moeda, C::Valor, C::Fornecedor, C::b_Fornecedor, C::Desconto,
-                                 C::DataDesconto},
-                                S) +
-                          std::vector<EstadoCtl>{{C::TipoDesconto, S, M, CorCtl::Window}};
+    static const auto t =
+        todos({C::Origem, C::Especie, C::b_Especie, C::Numero, C::VencimentoOriginal, C::Vencimento, C::Moeda,
+               C::b_Moeda, C::Valor, C::Fornecedor, C::b_Fornecedor, C::Desconto, C::DataDesconto},
+              S) +
+        std::vector<EstadoCtl>{{C::TipoDesconto, S, M, CorCtl::Window}};
     return t;
 }
 
 const std::vector<EstadoCtl> &AprovadoOuVistado() {
-    static const auto t = todos({C::Local, C::b_Local, C::Origem, C::Especie, C::b_Especie, C::Emissao,
-                                 C::VencimentoOriginal, C::Vencimento, C::Moeda, C::b_Moeda, C::Valor, C::Fornecedor,
-                                 C::b_Fornecedor, C::Desconto, C::DataDesconto},
-                                N) +
-                          std::vector<EstadoCtl>{{C::Numero, S},
-                                                 {C::Observacao, M, N},
-                                                 {C::ObservacaoPagfor, M, N},
-                                                 {C::TipoDesconto, N, M, CorCtl::Menu}};
+    static const auto t =
+        todos({C::Local, C::b_Local, C::Origem, C::Especie, C::b_Especie, C::Emissao, C::VencimentoOriginal,
+               C::Vencimento, C::Moeda, C::b_Moeda, C::Valor, C::Fornecedor, C::b_Fornecedor, C::Desconto,
+               C::DataDesconto},
+              N) +
+        std::vector<EstadoCtl>{
+            {C::Numero, S}, {C::Observacao, M, N}, {C::ObservacaoPagfor, M, N}, {C::TipoDesconto, N, M, CorCtl::Menu}};
     return t;
 }
 
@@ -78,11 +78,31 @@ const std::vector<EstadoCtl> &PrevisaoAprovada() {
 }
 
 const std::vector<EstadoCtl> &Editavel() {
-    static const auto t = todos({C::Local, C::b_Local, C::Parcela, C::CustoAdiciona, C::CustoModifica, C::CustoExclui,
-                                 C::Moeda, C::b_Moeda, C::JurosMulta, C::JurosMora, C::ValorJuros, C::Multa,
-                                 C::MoraDiaria, C::DescontoDiario, C::Banco, C::b_Banco, C::NumeroBanco, C::Despesas,
-                                 C::OcorrenciaAdiciona, C::OcorrenciaExclui, C::Numero, C::b_Matricula, C::TaxaBoleto,
-                                 C::Anexos, C::Novo},
+    static const auto t = todos({C::Local,
+                                 C::b_Local,
+                                 C::Parcela,
+                                 C::CustoAdiciona,
+                                 C::CustoModifica,
+                                 C::CustoExclui,
+                                 C::Moeda,
+                                 C::b_Moeda,
+                                 C::JurosMulta,
+                                 C::JurosMora,
+                                 C::ValorJuros,
+                                 C::Multa,
+                                 C::MoraDiaria,
+                                 C::DescontoDiario,
+                                 C::Banco,
+                                 C::b_Banco,
+                                 C::NumeroBanco,
+                                 C::Despesas,
+                                 C::OcorrenciaAdiciona,
+                                 C::OcorrenciaExclui,
+                                 C::Numero,
+                                 C::b_Matricula,
+                                 C::TaxaBoleto,
+                                 C::Anexos,
+                                 C::Novo},
                                 S) +
                           std::vector<EstadoCtl>{{C::Origem, M, N}, {C::Observacao, M, N}, {C::ObservacaoPagfor, M, N}};
     return t;
@@ -98,13 +118,12 @@ const std::vector<EstadoCtl> &SomenteLeitura() {
 }
 
 const std::vector<EstadoCtl> &SomenteLeituraTravado() {
-    static const auto t = todos({C::Especie, C::b_Especie, C::Fornecedor, C::b_Fornecedor, C::Emissao,
-                                 C::VencimentoOriginal, C::Vencimento, C::Valor, C::Desconto, C::DataDesconto,
-                                 C::Numero, C::b_Matricula},
-                                N) +
-                          std::vector<EstadoCtl>{{C::TipoDesconto, N, M, CorCtl::Menu},
-                                                 {C::Observacao, M, S},
-                                                 {C::ObservacaoPagfor, M, S}};
+    static const auto t =
+        todos({C::Especie, C::b_Especie, C::Fornecedor, C::b_Fornecedor, C::Emissao, C::VencimentoOriginal,
+               C::Vencimento, C::Valor, C::Desconto, C::DataDesconto, C::Numero, C::b_Matricula},
+              N) +
+        std::vector<EstadoCtl>{
+            {C::TipoDesconto, N, M, CorCtl::Menu}, {C::Observacao, M, S}, {C::ObservacaoPagfor, M, S}};
     return t;
 }
 
@@ -161,10 +180,10 @@ const std::vector<EstadoCtl> &OrigemNotaEntrada() {
 // What the close gives back besides: the contract, the exchange closing and the sales order, which a
 // locked header (a title of a taxation entry) leaves read-only or disabled.
 const std::vector<EstadoCtl> &Reabilitados() {
-    static const auto t = todos(kCabecalhoEDocumento, S, N) +
-                          todos({C::ObservacaoPagfor, C::Contrato, C::b_Contrato, C::DataFechamento,
-                                 C::ValorFechamento, C::OrdemVenda, C::b_OrdemVenda},
-                                S, N);
+    static const auto t =
+        todos(kCabecalhoEDocumento, S, N) + todos({C::ObservacaoPagfor, C::Contrato, C::b_Contrato, C::DataFechamento,
+                                                   C::ValorFechamento, C::OrdemVenda, C::b_OrdemVenda},
+                                                  S, N);
     return t;
 }
 
@@ -173,17 +192,24 @@ const std::vector<EstadoCtl> &Reabilitados() {
 namespace {
 
 void poeSomenteLeitura(ui::Control *c, bool sim) {
-    if (auto *e = dynamic_cast<ui::TCustomEdit *>(c)) e->SetReadOnly(sim);
-    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(c)) x->SetReadOnly(sim);
-    else if (auto *cb = dynamic_cast<ui::TDBComboBox *>(c)) cb->SetReadOnly(sim);
+    if (auto *e = dynamic_cast<ui::TCustomEdit *>(c))
+        e->SetReadOnly(sim);
+    else if (auto *x = dynamic_cast<ui::TcxCustomEdit *>(c))
+        x->SetReadOnly(sim);
+    else if (auto *cb = dynamic_cast<ui::TDBComboBox *>(c))
+        cb->SetReadOnly(sim);
 }
 
 QColor cor(CorCtl c) {
     switch (c) {
-    case CorCtl::Window: return ui::clWindow;
-    case CorCtl::BtnFace: return ui::clBtnFace;
-    case CorCtl::Menu: return ui::clMenu;
-    case CorCtl::Mantem: break;
+    case CorCtl::Window:
+        return ui::clWindow;
+    case CorCtl::BtnFace:
+        return ui::clBtnFace;
+    case CorCtl::Menu:
+        return ui::clMenu;
+    case CorCtl::Mantem:
+        break;
     }
     return {};
 }
@@ -194,12 +220,56 @@ bool configuracaoUm(const char *coluna) { return foundation::ValorConfiguracao(Q
 
 ui::Control *TF_Titulo_Pagar_Detalhe::Controle(CtlTitulo c) const {
     ui::Control *const controles[] = {
-        RG_Origem, DBEdit13, B_Local, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor,
-        DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc, DBEdit9,
-        DBEdit12, dbEdtTaxaBoleto, QuarnoDBCalcEdit4, DBComboBox1, DBDateEdit4, DBEdit16, DBEdit10, b_Banco, DBEdit11,
-        DBEdit14, DBMemo1, DBMemo2, dbdtDocumento, b_Matricula, DBEdit18, B_Contrato, DBDateEdit_Fechamento,
-        DBEdit_ValorFechamento, edtOrdemExp, btnOrdemVenda, b_adiciona, b_modifica, b_exclui,
-        SpeedButton2, SpeedButton3, b_AdicionaOcorrencia, b_ExcluiOcorrencia, cxGridAnexos, b_parcela, B_Novo,
+        RG_Origem,
+        DBEdit13,
+        B_Local,
+        DBEdit20,
+        b_Empresa,
+        DBEdit15,
+        B_Especie,
+        DBEdit1,
+        DBEdit2,
+        b_Fornecedor,
+        DBDateEdit1,
+        DBDateEdit2,
+        DBDateEdit3,
+        DBEdit4,
+        b_indice,
+        DBEdit7,
+        dbMultaPerc,
+        DBEdit8,
+        dbMoraPerc,
+        DBEdit9,
+        DBEdit12,
+        dbEdtTaxaBoleto,
+        QuarnoDBCalcEdit4,
+        DBComboBox1,
+        DBDateEdit4,
+        DBEdit16,
+        DBEdit10,
+        b_Banco,
+        DBEdit11,
+        DBEdit14,
+        DBMemo1,
+        DBMemo2,
+        dbdtDocumento,
+        b_Matricula,
+        DBEdit18,
+        B_Contrato,
+        DBDateEdit_Fechamento,
+        DBEdit_ValorFechamento,
+        edtOrdemExp,
+        btnOrdemVenda,
+        b_adiciona,
+        b_modifica,
+        b_exclui,
+        SpeedButton2,
+        SpeedButton3,
+        b_AdicionaOcorrencia,
+        b_ExcluiOcorrencia,
+        cxGridAnexos,
+        b_parcela,
+        B_Novo,
     };
     static_assert(std::size(controles) == std::size_t(CtlTitulo::Novo) + 1);
     return controles[std::size_t(c)];
@@ -262,48 +332,49 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     auto campo = [&t](const char *nome) -> db::Field & { return t.FieldByName(QLatin1String(nome)); };
     const QString origemLista = campo("ORIGEM").AsString();
     const bool inserindo = t.State() == db::DataSetState::Insert;
-    const bool metodoC = foundation::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() ==
-                         QLatin1String("METODO_C");
+    const bool metodoC =
+        foundation::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
     auto abaNota = [&] {
         const QString o = campo("ORIGEM").AsString();
         TabSheet6->SetTabVisible(o == QLatin1String("M") || o == QLatin1String("T") || o == QLatin1String("A"));
     };
 
-    PageControl2->SetActivePage(tsObservacao);                                                   // 1
-    Ganchos.ReabreQ_Total();                                                                     // 2
-    AjustaAbaNotaEntrada(origemLista == QLatin1String("A"));                                     // 3
-    sql_baixa = SqlHistoricoPagamento();                                                         // 4
-    if (metodoC) Label_Emissao->SetCaption(QStringLiteral("Movimento"));                         // 5
-    FirstTabField = RG_Origem->Enabled() ? static_cast<ui::Control *>(RG_Origem)                 // 6
+    PageControl2->SetActivePage(tsObservacao);                                    // 1
+    Ganchos.ReabreQ_Total();                                                      // 2
+    AjustaAbaNotaEntrada(origemLista == QLatin1String("A"));                      // 3
+    sql_baixa = SqlHistoricoPagamento();                                          // 4
+    if (metodoC) Label_Emissao->SetCaption(QStringLiteral("Movimento"));          // 5
+    FirstTabField = RG_Origem->Enabled()  ? static_cast<ui::Control *>(RG_Origem) // 6
                     : DBEdit13->Enabled() ? static_cast<ui::Control *>(DBEdit13)
                     : DBEdit20->Enabled() ? static_cast<ui::Control *>(DBEdit20)
                                           : static_cast<ui::Control *>(DBEdit15);
     TF_DetailGrid2::FormShow(Sender);
     plano_contas_unificado = foundation::ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt(); // 7
     PageControl1->SetActivePage(TabSheet1);
-    const QString formato = campo("VALOR").DisplayFormat();                                      // 8
+    const QString formato = campo("VALOR").DisplayFormat(); // 8
     for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                           "DESCONTO_DIARIO"})
         if (db::Field *f = t.FindField(QLatin1String(c))) f->SetDisplayFormat(formato);
     // The controls show the row again with the formats: a list reopened while the editor was linked to
     // it has shown its first row before the list set its own formats.
     DS_TituloPagar->notify(db::DataSource::Event::DataSetChanged, nullptr);
-    Ganchos.MostraPaineisMoeda();                                                                // 9
-    const QVariant indice = campo("CODIGO_INDICE").Value();                                      // 10
-    const bool cotacaoDia = !indice.isNull() &&
-                            indice.toDouble() != foundation::ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble() &&
-                            indice.toDouble() != foundation::ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble();
+    Ganchos.MostraPaineisMoeda();                           // 9
+    const QVariant indice = campo("CODIGO_INDICE").Value(); // 10
+    const bool cotacaoDia =
+        !indice.isNull() &&
+        indice.toDouble() != foundation::ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble() &&
+        indice.toDouble() != foundation::ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble();
     Label_CotacaoDia->SetVisible(cotacaoDia);
     DBEdit_CotacaoDia->SetVisible(cotacaoDia);
-    const bool temBaixas = Ganchos.HistoricoPagamentoTemLinhas();                                // 11
+    const bool temBaixas = Ganchos.HistoricoPagamentoTemLinhas(); // 11
     b_imprimir->SetEnabled(temBaixas);
-    Ganchos.AbreConsultasTitulo();                                                               // 12
+    Ganchos.AbreConsultasTitulo(); // 12
     Encargos->ReabreCotacao();
     TabSheet7->SetTabVisible(Ganchos.CancelamentosPagforTemLinhas());
     tbsHistoricoAprovacao->SetTabVisible(Ganchos.QtdeAprovacaoFinanceira() > 1);
     if (emEdicao() && campo("ORIGEM").IsNull()) campo("ORIGEM").SetAsString(QStringLiteral("M")); // 13
 
-    db::Query pedido;                                                                            // 14
+    db::Query pedido; // 14
     pedido.SetDatabaseName(QStringLiteral("Data_Base"));
     pedido.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ pedido_cheque FROM KOVRA_FIN.TITULO_PAGAR "),
                        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo ")});
@@ -315,10 +386,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
 
     const QString situacao = campo("SITUACAO_APROVACAO").AsString();
     const bool aprovadoOuVisto = situacao == QLatin1String("A") || situacao == QLatin1String("V");
-    if (inserindo) {                                                                             // 15
+    if (inserindo) { // 15
         Aplica(e::NovoTitulo());
         abaNota();
-    } else if (configuracaoUm("APROVACAO_PAGAMENTO")) {                                          // 16
+    } else if (configuracaoUm("APROVACAO_PAGAMENTO")) { // 16
         if (!aprovadoOuVisto) {
             Aplica(e::AprovacaoAberta());
             abaNota();
@@ -330,7 +401,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
             TabSheet6->SetTabVisible(false);
         }
         EmpresaPorReplicacao();
-        if (aprovadoOuVisto) {                                                                   // 17
+        if (aprovadoOuVisto) { // 17
             db::Query f;
             f.SetDatabaseName(QStringLiteral("Data_Base"));
             f.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM KOVRA_RH.FUNCIONARIO"),
@@ -343,11 +414,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
             }
         }
     }
-    if (!campo("DATA_INTEGRACAO").IsNull() && campo("NUMERO_RECNO_DATAFLEX").AsFloat() != 0)     // 18
+    if (!campo("DATA_INTEGRACAO").IsNull() && campo("NUMERO_RECNO_DATAFLEX").AsFloat() != 0) // 18
         RG_Origem->SetEnabled(true);
-    gerou_parcela = 0;                                                                           // 19
+    gerou_parcela = 0; // 19
     AtivaDesativaControle();
-    if (metodoC) {                                                                               // 20
+    if (metodoC) { // 20
         db::Query d;
         d.SetDatabaseName(QStringLiteral("Data_Base"));
         d.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ trunc(:data_vencimento_original) - trunc(sysdate) dias,"
@@ -358,35 +429,38 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
         d.Open();
         const bool integrado = !d.IsEmpty() && !d.FieldByName(QStringLiteral("numero_recno_dataflex")).IsNull();
         if (integrado) {
-            Aplica({{CtlTitulo::Local, Tri::Sim}, {CtlTitulo::b_Local, Tri::Sim},
-                    {CtlTitulo::Fornecedor, Tri::Sim, Tri::Mantem, CorCtl::Window}, {CtlTitulo::b_Fornecedor, Tri::Sim}});
+            Aplica({{CtlTitulo::Local, Tri::Sim},
+                    {CtlTitulo::b_Local, Tri::Sim},
+                    {CtlTitulo::Fornecedor, Tri::Sim, Tri::Mantem, CorCtl::Window},
+                    {CtlTitulo::b_Fornecedor, Tri::Sim}});
         }
         if (emEdicao()) {
             bool local = integrado;
             if (!integrado && t.State() == db::DataSetState::Edit) {
                 local = !d.IsEmpty() && d.FieldByName(QStringLiteral("dias")).AsFloat() > 1;
-                if (!d.IsEmpty() && d.FieldByName(QStringLiteral("situacao_aprovacao")).AsString() == QLatin1String("N"))
+                if (!d.IsEmpty() &&
+                    d.FieldByName(QStringLiteral("situacao_aprovacao")).AsString() == QLatin1String("N"))
                     local = true;
             }
             if (integrado || t.State() == db::DataSetState::Edit) DBEdit13->SetEnabled(local);
         }
     }
-    if (DBEdit4->Enabled()) {                                                                    // 21
+    if (DBEdit4->Enabled()) { // 21
         const CorCtl c = temBaixas ? CorCtl::BtnFace : CorCtl::Window;
         const Tri h = temBaixas ? Tri::Nao : Tri::Sim;
         Aplica({{CtlTitulo::Moeda, h, Tri::Mantem, c}, {CtlTitulo::b_Moeda, h}});
     }
-    if (inserindo) {                                                                             // 22
+    if (inserindo) { // 22
         DBEdit20->SetEnabled(true);
         DBEdit20->SetReadOnly(false);
         b_Empresa->SetEnabled(true);
     }
-    Ganchos.AplicaLocalCobrancaUsuario();                                                        // 23
-    Panel_TabelaRateio->SetVisible(plano_contas_unificado == 1);                                 // 24
-    DBGrid2->Columns()[2].Caption = plano_contas_unificado == 1 ? QString::fromUtf8("Conta Contábil")
-                                                                : QStringLiteral("Empenho");
+    Ganchos.AplicaLocalCobrancaUsuario();                        // 23
+    Panel_TabelaRateio->SetVisible(plano_contas_unificado == 1); // 24
+    DBGrid2->Columns()[2].Caption =
+        plano_contas_unificado == 1 ? QString::fromUtf8("Conta Contábil") : QStringLiteral("Empenho");
     DBGrid2->ApplyColumns();
-    const int conversao = RG_Origem->ItemCount() - 2;                                            // 25
+    const int conversao = RG_Origem->ItemCount() - 2; // 25
     RG_Origem->SetItemEnabled(conversao, origemLista == QLatin1String("O"));
     if (origemLista == QLatin1String("O")) RG_Origem->SetEnabled(false);
     if (emEdicao()) RG_Origem->SetItemEnabled(conversao + 1, false);
@@ -395,8 +469,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     RG_Origem->SetItemEnabled(2, AdiantamentoFornecedorDetalhe);
     if (origemLista == QLatin1String("A")) Aplica(e::OrigemAdiantamento());
     Ganchos.desabilita_origem_avulso();
-    if (t.State() == db::DataSetState::Edit && Lista.Visivel()) Aplica(e::Alteracao());          // 26
-    if (v_nota_entrada_fechado || !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) {            // 27
+    if (t.State() == db::DataSetState::Edit && Lista.Visivel()) Aplica(e::Alteracao()); // 26
+    if (v_nota_entrada_fechado || !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) {   // 27
         foundation::HabilitarControles(Panel_Cabecalho, false);
         foundation::HabilitarControles(PageControl1, false);
         Aplica(e::Tributacao());
@@ -407,9 +481,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
             TabSheet5->SetEnabled(true);
         }
     }
-    Ganchos.habilita_origem_previsao();                                                          // 28
-    Ganchos.PreparaConversaoEAdiantamentos();                                                    // 29
-    const bool contrato = origemLista == QLatin1String("T");                                     // 30
+    Ganchos.habilita_origem_previsao();                      // 28
+    Ganchos.PreparaConversaoEAdiantamentos();                // 29
+    const bool contrato = origemLista == QLatin1String("T"); // 30
     if (contrato) {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);
@@ -419,14 +493,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject *Sender) {
     } else {
         Novo1->SetShortCut(ui::ShortCut(ui::VK_INSERT, 0));
     }
-    if (origemLista == QLatin1String("M")) Aplica(e::OrigemNotaEntrada());                       // 31
-    for (ui::Control *c : std::initializer_list<ui::Control *>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2, // 32
-                                                               DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
+    if (origemLista == QLatin1String("M")) Aplica(e::OrigemNotaEntrada()); // 31
+    for (ui::Control *c :
+         std::initializer_list<ui::Control *>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2, // 32
+                                              DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
         c->SetColor(c->Enabled() ? ui::clWindow : ui::clBtnFace);
-    const bool emissao = Lista.habilitarDataEmissao(t);                                         // 33
+    const bool emissao = Lista.habilitarDataEmissao(t); // 33
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? ui::clWindow : ui::clBtnFace);
-    Ganchos.ReabreCancelamentoBaixa();                                                           // 34
+    Ganchos.ReabreCancelamentoBaixa(); // 34
     Ganchos.MostraOrdemVenda();
 }
 

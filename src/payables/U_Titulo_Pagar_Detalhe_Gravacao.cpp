@@ -92,9 +92,9 @@ bool TF_Titulo_Pagar_Detalhe::minimoVencimentoRecusa() {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject *Sender, ui::TCloseAction &Action) {
-    TF_DetailGrid2::FormClose(Sender, Action);                                    // 1
+    TF_DetailGrid2::FormClose(Sender, Action); // 1
     if (Action == ui::TCloseAction::caNone) return;
-    if (AtivaOuDesativa && MainTable) {                                           // 2
+    if (AtivaOuDesativa && MainTable) { // 2
         if (!Ganchos.Verifica_Rateio()) {
             Action = ui::TCloseAction::caNone;
             return;
@@ -105,7 +105,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject *Sender, ui::TCloseAction &A
             return;
         }
     }
-    Ganchos.RestauraLegendasBaixa();                                              // 3
+    Ganchos.RestauraLegendasBaixa(); // 3
     Aplica(estados_titulo::Reabilitados());
     tela_aprovacao_titulo_chamou.clear();
     if (emEdicao()) MainTable->Cancel();

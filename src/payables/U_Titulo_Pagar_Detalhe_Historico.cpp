@@ -12,8 +12,7 @@
 
 namespace kf::payables {
 
-LinhaLegendasMoeda LeLinhaLegendasMoeda(const db::DataSet &q)
-{
+LinhaLegendasMoeda LeLinhaLegendasMoeda(const db::DataSet &q) {
     auto texto = [&q](const char *c) { return q.FieldByName(QLatin1String(c)).AsString(); };
     LinhaLegendasMoeda l;
     l.cifra_nacional = texto("cifra_nacional");
@@ -25,18 +24,15 @@ LinhaLegendasMoeda LeLinhaLegendasMoeda(const db::DataSet &q)
 }
 
 LegendasMoeda LegendasDaMoeda(const std::optional<LinhaLegendasMoeda> &linha, bool estrangeiro,
-                              const QString &cifraTitulo, const QString &cifraIndice)
-{
+                              const QString &cifraTitulo, const QString &cifraIndice) {
     LegendasMoeda m;
     m.moedaNacional = QLatin1String(kMoedaNacional);
     m.moedaEstrangeira = cifraTitulo;
     if (linha) // 1
         m.moedaNacional += QStringLiteral(" (") + linha->cifra_nacional + QStringLiteral(") ");
     m.paineisEstrangeiros = estrangeiro; // 2
-    if (estrangeiro)
-        m.moedaEstrangeira = cifraIndice;
-    if (!linha)
-        return m; // both foreign lines hidden
+    if (estrangeiro) m.moedaEstrangeira = cifraIndice;
+    if (!linha) return m; // both foreign lines hidden
     const LinhaLegendasMoeda &l = *linha;
     auto liquidado = [](const QString &cifra) {
         return QLatin1String(kLiquidado) + QStringLiteral(" (") + cifra + QStringLiteral(") ");
@@ -50,28 +46,23 @@ LegendasMoeda LegendasDaMoeda(const std::optional<LinhaLegendasMoeda> &linha, bo
     } else { // 5
         m.moedaEstrangeira += QStringLiteral(" (") + l.cifra_internacional1 + QStringLiteral(") ");
         m.liquidado1Visivel = !l.cifra_internacional1.isEmpty();
-        if (m.liquidado1Visivel)
-            m.liquidado1 = liquidado(l.cifra_internacional1);
+        if (m.liquidado1Visivel) m.liquidado1 = liquidado(l.cifra_internacional1);
         m.liquidado2Visivel = !l.cifra_internacional2.isEmpty();
-        if (m.liquidado2Visivel)
-            m.liquidado2 = liquidado(l.cifra_internacional2);
+        if (m.liquidado2Visivel) m.liquidado2 = liquidado(l.cifra_internacional2);
     }
     m.emAbertoApos = m.liquidado2Visivel ? 2 : m.liquidado1Visivel ? 1 : 0; // 6
     return m;
 }
 
-EstiloLinha EstiloBaixa(const QVariant &ESTORNO, bool selecionadaComFoco)
-{
-    if (selecionadaComFoco)
-        return {QColor(Qt::white), false};
+EstiloLinha EstiloBaixa(const QVariant &ESTORNO, bool selecionadaComFoco) {
+    if (selecionadaComFoco) return {QColor(Qt::white), false};
     return {ESTORNO.toInt() == 1 ? QColor(Qt::red) : QColor(Qt::black), false};
 }
 
-EstiloLinha EstiloConversao(const QVariant &chaveLinha, const QVariant &chaveTitulo, bool selecionadaComFoco)
-{
-    const bool proprio = !chaveLinha.isNull() && !chaveTitulo.isNull() && chaveLinha.toDouble() == chaveTitulo.toDouble();
-    if (selecionadaComFoco)
-        return {QColor(Qt::white), proprio};
+EstiloLinha EstiloConversao(const QVariant &chaveLinha, const QVariant &chaveTitulo, bool selecionadaComFoco) {
+    const bool proprio =
+        !chaveLinha.isNull() && !chaveTitulo.isNull() && chaveLinha.toDouble() == chaveTitulo.toDouble();
+    if (selecionadaComFoco) return {QColor(Qt::white), proprio};
     return {proprio ? QColor(0, 0, 128) : QColor(Qt::black), proprio};
 }
 
@@ -89,7 +80,7 @@ struct Coluna {
 };
 
 constexpr Coluna kColunas[] = {
-    {"Conc.", "CONCILIADO", 0, 26, false},       {"Data", "DATA", 28, 54, false},
+    {"Conc.", "CONCILIADO", 0, 26, false},        {"Data", "DATA", 28, 54, false},
     {"Tipo", "CODIGO_TIPO_BAIXA", 84, 26, false}, {"Moeda", "CIFRA", 112, 32, false},
     {"Bruto", "VALOR_BRUTO", 146, 60, true},      {"Acréscimos", "ACRESCIMOS", 208, 56, true},
     {"Descontos", "DESCONTOS", 266, 54, true},    {"Líquido", "VALOR_LIQUIDO", 322, 60, true},
@@ -101,22 +92,20 @@ constexpr Coluna kColunas[] = {
 const char *const kMascara = "#,0.00;-#,0.00";
 constexpr double kLinha = 14;
 
-template <class T> T *texto(Band &band, double left, double top, double width, int pontos = 7, bool negrito = false)
-{
+template <class T> T *texto(Band &band, double left, double top, double width, int pontos = 7, bool negrito = false) {
     return addText<T>(band, {}, left, top, width, 12, pontos, negrito);
 }
 
 } // namespace
 
-RelatorioHistoricoPagamento::RelatorioHistoricoPagamento(db::DataSet *Q_Baixa, db::DataSet *titulo, db::DataSet *Q_Resumo)
-    : ppBaixa(Q_Baixa), ppTitulo(titulo), ppResumo(Q_Resumo)
-{
+RelatorioHistoricoPagamento::RelatorioHistoricoPagamento(db::DataSet *Q_Baixa, db::DataSet *titulo,
+                                                         db::DataSet *Q_Resumo)
+    : ppBaixa(Q_Baixa), ppTitulo(titulo), ppResumo(Q_Resumo) {
     createControls();
     BeforePrint = [this](Report &r, bool &imprime) { RB_RelatorioBeforePrint(r, imprime); };
 }
 
-void RelatorioHistoricoPagamento::createControls()
-{
+void RelatorioHistoricoPagamento::createControls() {
     Page.PaperSize = Paper::A4;
     Page.Orientation = Orientation::Portrait;
     Page.LeftMargin = Page.RightMargin = Page.TopMargin = Page.BottomMargin = 6.35;
@@ -137,8 +126,10 @@ void RelatorioHistoricoPagamento::createControls()
         double left, top;
     };
     const Cabecalho cabecalho[] = {
-        {"Empresa:", "RAZAO_SOCIAL_EMPRESA", 130, 28},      {"N° Título:", "NUMERO_TITULO", 130, 44},
-        {"Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 130, 60}, {"Vencimento:", "DATA_VENCIMENTO", 430, 44},
+        {"Empresa:", "RAZAO_SOCIAL_EMPRESA", 130, 28},
+        {"N° Título:", "NUMERO_TITULO", 130, 44},
+        {"Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 130, 60},
+        {"Vencimento:", "DATA_VENCIMENTO", 430, 44},
         {"Valor:", "VALOR", 430, 60},
     };
     for (const Cabecalho &c : cabecalho) {
@@ -148,14 +139,12 @@ void RelatorioHistoricoPagamento::createControls()
         d->Name = QStringLiteral("ppTitulo_") + QLatin1String(c.campo);
         d->DataSet = &ppTitulo;
         d->DataField = QLatin1String(c.campo);
-        if (qstrcmp(c.campo, "VALOR") == 0)
-            d->Mask = QLatin1String(kMascara);
+        if (qstrcmp(c.campo, "VALOR") == 0) d->Mask = QLatin1String(kMascara);
     }
     for (const Coluna &c : kColunas) {
         auto *h = texto<Label>(*ppHeaderBand1, c.left, 100, c.width, 7, true);
         h->Caption = QString::fromUtf8(c.titulo);
-        if (c.valor)
-            h->Alignment = Alignment::Right;
+        if (c.valor) h->Alignment = Alignment::Right;
     }
     foundation::reportframe::addRule(*ppHeaderBand1, QStringLiteral("ppLine1"), 114, largura);
 
@@ -199,10 +188,8 @@ void RelatorioHistoricoPagamento::createControls()
         d->DataField = QLatin1String(t.campo);
         d->Mask = QLatin1String(kMascara);
         d->Alignment = Alignment::Right;
-        if (t.rotuloGuardado)
-            *t.rotuloGuardado = r;
-        if (t.valorGuardado)
-            *t.valorGuardado = d;
+        if (t.rotuloGuardado) *t.rotuloGuardado = r;
+        if (t.valorGuardado) *t.valorGuardado = d;
         y += kLinha;
     }
     m_topoEstrangeiro = lblLiquidadoEstrangeiro->Top;
@@ -213,20 +200,19 @@ void RelatorioHistoricoPagamento::createControls()
     foundation::reportframe::addRule(*ppFooterBand1, QStringLiteral("ppLine3"), 2, largura);
     foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppSistema"), 0,
                                             QStringLiteral("KOVRA - Sistemas Corporativos (RB)"));
-    foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppEmissao"), 420, QString::fromUtf8("Emissão :"));
+    foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppEmissao"), 420,
+                                            QString::fromUtf8("Emissão :"));
     foundation::reportframe::addFooterData(*ppFooterBand1, QStringLiteral("ppDataHora"), 472, SysDataKind::DateTime);
     foundation::reportframe::addPageNumber(*ppFooterBand1, QStringLiteral("ppPagina"), 618, 100);
 }
 
-void RelatorioHistoricoPagamento::MostraLiquidadoEstrangeiro(bool mostra)
-{
+void RelatorioHistoricoPagamento::MostraLiquidadoEstrangeiro(bool mostra) {
     lblLiquidadoEstrangeiro->Enabled = dbLiquidadoEstrangeiro->Enabled = mostra;
     const double topo = mostra ? m_topoEmAberto : m_topoEstrangeiro;
     lblEmAberto->Top = dbEmAberto->Top = topo;
 }
 
-void RelatorioHistoricoPagamento::RB_RelatorioBeforePrint(Report &, bool &)
-{
+void RelatorioHistoricoPagamento::RB_RelatorioBeforePrint(Report &, bool &) {
     foundation::reportframe::loadLogoOnce(*ppImage1, [] { return foundation::LogotipoEmpresa(); });
 }
 

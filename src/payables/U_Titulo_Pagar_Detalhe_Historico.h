@@ -34,13 +34,13 @@ void MontaQ_Resumo(db::Query &Q_Resumo);
 void MontaQ_LegendasMoeda(db::Query &Q_LegendasMoeda);
 
 // The linked documents' queries, each on "Data_Base" with the parameters the tabs bind.
-void MontaQ_NotaEntrada(db::Query &q);        // SEQUENCIAL_TITULO_PAGAR
-void MontaQ_Total(db::Query &q);              // Chave
-void MontaQ_TipoBaixa(db::Query &q);          // CHAVE
-void MontaQ_TitulosAdiantamento(db::Query &q); // sequencial_titulo_pagar
-void MontaQ_Conversao(db::Query &q);          // SEQUENCIAL_TITULO
-void MontaQ_ConversaoOrigem(db::Query &q);    // SEQUENCIAL_CONVERSAO
-void MontaQ_ConversaoDestino(db::Query &q);   // SEQUENCIAL_CONVERSAO
+void MontaQ_NotaEntrada(db::Query &q);                 // SEQUENCIAL_TITULO_PAGAR
+void MontaQ_Total(db::Query &q);                       // Chave
+void MontaQ_TipoBaixa(db::Query &q);                   // CHAVE
+void MontaQ_TitulosAdiantamento(db::Query &q);         // sequencial_titulo_pagar
+void MontaQ_Conversao(db::Query &q);                   // SEQUENCIAL_TITULO
+void MontaQ_ConversaoOrigem(db::Query &q);             // SEQUENCIAL_CONVERSAO
+void MontaQ_ConversaoDestino(db::Query &q);            // SEQUENCIAL_CONVERSAO
 void MontaQ_HistoricoCancelamentoPagFor(db::Query &q); // sequencial_titulo_pagar
 void MontaQ_HistoricoCancelamento(db::Query &q);       // sequencial_titulo
 void MontaQ_Parametros(db::Query &q);                  // codigo_empresa
@@ -55,9 +55,9 @@ LinhaLegendasMoeda LeLinhaLegendasMoeda(const db::DataSet &Q_LegendasMoeda);
 
 // What the tab's currency captions and lines become for one show; a caption left nullopt keeps its text.
 struct LegendasMoeda {
-    QString moedaNacional;                // the national panel's caption
-    QString moedaEstrangeira;             // the foreign panel's caption
-    bool paineisEstrangeiros = false;     // the quotation and foreign panels shown
+    QString moedaNacional;            // the national panel's caption
+    QString moedaEstrangeira;         // the foreign panel's caption
+    bool paineisEstrangeiros = false; // the quotation and foreign panels shown
     bool liquidado1Visivel = false, liquidado2Visivel = false;
     std::optional<QString> liquidado1, liquidado2;
     // The line "Em Aberto" sits under: 0 the national "Liquidado", 1 the first foreign, 2 the second.

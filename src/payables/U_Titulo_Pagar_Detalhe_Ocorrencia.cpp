@@ -133,10 +133,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick(ui::TObject *) {
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
     foundation::TF_PesquisaGlobal &p = *foundation::F_PesquisaGlobal;
     p.Query->Close();
-    p.Query->SQL.Assign({QString::fromUtf8("SELECT /*PRG #4044*/ descricao \"Descrição\", id_ocorrencia_pagar \"Código\""),
-                         QStringLiteral("  FROM KOVRA_FIN.OCORRENCIA_PAGAR"),
-                         QStringLiteral(" WHERE descricao like :wordsearch"),
-                         QStringLiteral("   AND KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(id_ocorrencia_pagar) = 1")});
+    p.Query->SQL.Assign(
+        {QString::fromUtf8("SELECT /*PRG #4044*/ descricao \"Descrição\", id_ocorrencia_pagar \"Código\""),
+         QStringLiteral("  FROM KOVRA_FIN.OCORRENCIA_PAGAR"), QStringLiteral(" WHERE descricao like :wordsearch"),
+         QStringLiteral("   AND KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(id_ocorrencia_pagar) = 1")});
     p.ResultField = 2;
     p.WordSearch = true;
     const QVariant v = p.Open();
@@ -153,7 +153,8 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1KeyDown(ui::TObject *, ui::Word 
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(ui::TObject *) {
     db::DataSet &o = ocorrencia();
-    const std::optional<TipoOcorrencia> tipo = LeTipoOcorrencia(o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
+    const std::optional<TipoOcorrencia> tipo =
+        LeTipoOcorrencia(o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
     if (o.State() == db::DataSetState::Browse) o.Edit();
     if (tipo) {
         if (tipo->PERMISSAO_USUARIO == 0) {
@@ -163,10 +164,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(ui::TObject *) {
             rtl::Abort();
         }
         const db::DataSet &titulo = *m_editor.MainTable;
-        const ComplementoOcorrencia c = ComplementoDoTipo(
-            tipo->COMPLEMENTO, tipo->TIPO_COMPLEMENTO, tipo->CAMPO_MODIFICACAO,
-            titulo.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
-            titulo.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString());
+        const ComplementoOcorrencia c =
+            ComplementoDoTipo(tipo->COMPLEMENTO, tipo->TIPO_COMPLEMENTO, tipo->CAMPO_MODIFICACAO,
+                              titulo.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
+                              titulo.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString());
         edtComplemento->SetEnabled(true);
         edtComplemento->SetColor(ui::clWindow);
         if (c.mascara) edtComplemento->SetEditMask(*c.mascara);

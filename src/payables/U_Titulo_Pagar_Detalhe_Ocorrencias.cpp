@@ -118,7 +118,8 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(ui::TObject *) {
                   QStringLiteral("        KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(:id_ocorrencia_pagar) "
                                  "PERMISSAO_USUARIO"),
                   QStringLiteral("  FROM KOVRA_RH.FUNCIONARIO"), QStringLiteral(" WHERE USERNAME = :usuario")});
-    d.ParamByName(QStringLiteral("id_ocorrencia_pagar")).SetValue(o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
+    d.ParamByName(QStringLiteral("id_ocorrencia_pagar"))
+        .SetValue(o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
     d.ParamByName(QStringLiteral("usuario")).SetAsString(rtl::Trim(usuario));
     d.Open();
     if (d.IsEmpty() || d.FieldByName(QStringLiteral("PERMITE_EXCLUIR_OCORRENCIA")).AsFloat() == 0) {
@@ -182,9 +183,10 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::DataSet *Dat
     if (!o.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull() &&
         o.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A") &&
         o.FieldByName(QStringLiteral("OBSERVACAO")).AsString().startsWith(QLatin1String("(CVF)"))) {
-        ui::MessageDlg(QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra "
-                                         "de Vencimento em dias Fixo. Por favor verifique."),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra "
+                              "de Vencimento em dias Fixo. Por favor verifique."),
+            ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
     db::Query a;
@@ -197,15 +199,19 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::DataSet *Dat
                   QStringLiteral("           AND P.ATUALIZA_TITULO = 1) ULTIMA"),
                   QStringLiteral("  FROM KOVRA_FIN.OCORRENCIA_PAGAR O"),
                   QStringLiteral(" WHERE O.ID_OCORRENCIA_PAGAR = :id_ocorrencia_pagar")});
-    a.ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(o.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-    a.ParamByName(QStringLiteral("id_ocorrencia_pagar")).SetValue(o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
+    a.ParamByName(QStringLiteral("sequencial_titulo_pagar"))
+        .SetValue(o.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    a.ParamByName(QStringLiteral("id_ocorrencia_pagar"))
+        .SetValue(o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
     a.Open();
     if (a.IsEmpty() || a.FieldByName(QStringLiteral("ATUALIZA_TITULO")).AsInteger() != 1) return;
-    if (a.FieldByName(QStringLiteral("ULTIMA")).AsFloat() == o.FieldByName(QStringLiteral("DATA_CRIACAO")).AsFloat()) return;
-    ui::MessageDlg(QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
-                                     "titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última "
-                                     "criada deverá ser a primeira a ser excluída."),
-                   ui::TMsgDlgType::mtError, ui::mbOK);
+    if (a.FieldByName(QStringLiteral("ULTIMA")).AsFloat() == o.FieldByName(QStringLiteral("DATA_CRIACAO")).AsFloat())
+        return;
+    ui::MessageDlg(
+        QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
+                          "titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última "
+                          "criada deverá ser a primeira a ser excluída."),
+        ui::TMsgDlgType::mtError, ui::mbOK);
     rtl::Abort();
 }
 

@@ -39,12 +39,18 @@ const std::vector<EstadoCtl> &PrevisaoEmAlteracao() {
     using C = CtlTitulo;
     constexpr Tri S = Tri::Sim, M = Tri::Mantem;
     static const std::vector<EstadoCtl> t = {
-        {C::VencimentoOriginal, S, M, CorCtl::Window}, {C::Vencimento, S, M, CorCtl::Window},
-        {C::Valor, S, M, CorCtl::Window},              {C::Numero, S, M, CorCtl::Window},
-        {C::Especie, S, M, CorCtl::Window},            {C::b_Especie, S},
-        {C::Observacao, S},                            {C::ObservacaoPagfor, S},
-        {C::CustoAdiciona, S},                         {C::CustoModifica, S},
-        {C::CustoExclui, S},                           {C::Origem, S},
+        {C::VencimentoOriginal, S, M, CorCtl::Window},
+        {C::Vencimento, S, M, CorCtl::Window},
+        {C::Valor, S, M, CorCtl::Window},
+        {C::Numero, S, M, CorCtl::Window},
+        {C::Especie, S, M, CorCtl::Window},
+        {C::b_Especie, S},
+        {C::Observacao, S},
+        {C::ObservacaoPagfor, S},
+        {C::CustoAdiciona, S},
+        {C::CustoModifica, S},
+        {C::CustoExclui, S},
+        {C::Origem, S},
     };
     return t;
 }
@@ -78,8 +84,8 @@ QString TF_Titulo_Pagar_Detalhe::valorOrigem() const {
 // contracts read 0.
 bool TF_Titulo_Pagar_Detalhe::mostraContrato() const {
     if (valorOrigem() != QLatin1String("T")) return false;
-    const db::Field *cambio = MainTable && MainTable->Active() ? MainTable->FindField(QStringLiteral("CONTRATO_CAMBIO"))
-                                                                : nullptr;
+    const db::Field *cambio =
+        MainTable && MainTable->Active() ? MainTable->FindField(QStringLiteral("CONTRATO_CAMBIO")) : nullptr;
     return !cambio || cambio->AsFloat() == 0;
 }
 
@@ -104,7 +110,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::TObject *) {
     const bool comNota = notaContratoOuAdiantamento(origem);
     TabSheet6->SetTabVisible(comNota);
     Controle(CtlTitulo::Empresa)->SetEnabled(!comNota);
-    if (origem == QLatin1String("M") && emEdicao()) MainTable->FieldByName(QStringLiteral("ORIGEM")).SetAsString(origem);
+    if (origem == QLatin1String("M") && emEdicao())
+        MainTable->FieldByName(QStringLiteral("ORIGEM")).SetAsString(origem);
     if (MainTable && MainTable->State() == db::DataSetState::Edit) EmpresaPorReplicacao();
     for (CtlTitulo c : {CtlTitulo::Fornecedor, CtlTitulo::Empresa}) {
         ui::Control *ctl = Controle(c);
@@ -112,7 +119,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::TObject *) {
     }
     Ganchos.AplicaLocalCobrancaUsuario();
     if (comNota || !Ganchos.NotasEntradaTemLinhas()) return;
-    const QString pergunta = QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
+    const QString pergunta =
+        QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
     if (ui::MessageDlg(pergunta, ui::TMsgDlgType::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes) {
         desvinculaNotasEntrada();
         return;
@@ -134,7 +142,8 @@ void TF_Titulo_Pagar_Detalhe::desvinculaNotasEntrada() {
     };
     base.StartTransaction();
     try {
-        executa({QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR"), QStringLiteral("   SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
+        executa({QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR"),
+                 QStringLiteral("   SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
                  QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
         executa({QStringLiteral("DELETE FROM KOVRA_MAT.VENCIMENTOS_NOTA"),
                  QStringLiteral("WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
@@ -151,7 +160,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(ui::TObject *) {
     const QString origem = valorOrigem();
     TabSheet6->SetTabVisible(notaContratoOuAdiantamento(origem));
     const bool contrato = mostraContrato();
-    for (ui::Control *c : std::initializer_list<ui::Control *>{Label_Contrato, DBEdit18, B_Contrato}) c->SetVisible(contrato);
+    for (ui::Control *c : std::initializer_list<ui::Control *>{Label_Contrato, DBEdit18, B_Contrato})
+        c->SetVisible(contrato);
     const bool matricula = origem == QLatin1String("C");
     for (ui::Control *c : std::initializer_list<ui::Control *>{Label_Documento, dbdtDocumento, b_Matricula})
         c->SetVisible(matricula);
@@ -175,11 +185,14 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(ui::TObject *) {
                   QStringLiteral(" and    T.tipo              IN ('FO','DP','CG')"),
                   QStringLiteral(" and    C.id_contrato       = :p_id_contrato"),
                   QStringLiteral(" and    NVL(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor")});
-    q.ParamByName(QStringLiteral("p_id_contrato")).SetValue(MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).Value());
-    q.ParamByName(QStringLiteral("p_fornecedor")).SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    q.ParamByName(QStringLiteral("p_id_contrato"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).Value());
+    q.ParamByName(QStringLiteral("p_fornecedor"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
     q.Open();
     if (!q.IsEmpty()) return;
-    ui::MessageDlg(QString::fromUtf8("Este contrato não pertence a este fornecedor !"), ui::TMsgDlgType::mtWarning, ui::mbOK);
+    ui::MessageDlg(QString::fromUtf8("Este contrato não pertence a este fornecedor !"), ui::TMsgDlgType::mtWarning,
+                   ui::mbOK);
     if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
     rtl::Abort();
 }

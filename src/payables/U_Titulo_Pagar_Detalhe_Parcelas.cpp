@@ -19,23 +19,24 @@ namespace kf::payables {
 
 void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::TObject *) {
     db::Query &t = *MainTable;
-    if (t.FieldByName(QStringLiteral("VALOR")).IsNull()) {                                        // 1
+    if (t.FieldByName(QStringLiteral("VALOR")).IsNull()) { // 1
         ui::MessageDlg(QStringLiteral("Valor deve ser digitado !"), ui::TMsgDlgType::mtError, ui::mbOK);
         if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
         return;
     }
-    Ganchos.GeraCustoTituloPagar();                                                               // 2
+    Ganchos.GeraCustoTituloPagar(); // 2
     if (AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && emEdicao()) Gravar(&t);
 
-    TF_GerarParcelasContasPagar &d = *F_Parcelas;                                                 // 3
+    TF_GerarParcelasContasPagar &d = *F_Parcelas; // 3
     d.Edit1->SetText(QStringLiteral("1"));
-    d.Label7->SetCaption(rtl::FormatFloat(QStringLiteral("##,###,##0.00"), t.FieldByName(QStringLiteral("VALOR")).AsFloat()));
+    d.Label7->SetCaption(
+        rtl::FormatFloat(QStringLiteral("##,###,##0.00"), t.FieldByName(QStringLiteral("VALOR")).AsFloat()));
     d.cxDateEdit1->SetEditValue(DiaDoCampo(t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"))));
     d.QuarnoRadioGroup1->SetItemIndex(int(ModoVencimento::ProjecaoDias));
     d.QuarnoRadioGroup1Click(d.QuarnoRadioGroup1);
     d.ShowModal();
 
-    const QVariant chave = d.v_new_sequencial != 0                                                // 4
+    const QVariant chave = d.v_new_sequencial != 0 // 4
                                ? QVariant(d.v_new_sequencial)
                                : t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     if (emEdicao()) t.Cancel();
@@ -45,9 +46,12 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::TObject *) {
     t.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(0);
     t.ParamByName(QStringLiteral("USUARIO")).SetAsString(foundation::UsuarioBanco());
     t.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
-    for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(QLatin1String(p)).SetAsString(QStringLiteral("S"));
-    if (Lista.AbreNaChave) Lista.AbreNaChave(t);
-    else t.Open();
+    for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        t.ParamByName(QLatin1String(p)).SetAsString(QStringLiteral("S"));
+    if (Lista.AbreNaChave)
+        Lista.AbreNaChave(t);
+    else
+        t.Open();
     t.Edit();
     ReabreCusto();
     ReabreTotalCusto();

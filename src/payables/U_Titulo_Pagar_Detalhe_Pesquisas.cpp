@@ -44,8 +44,9 @@ QString literalInteiro(const QVariant &v) {
 }
 
 QString sqlEmpresas(const db::DataSet &) {
-    return QString::fromUtf8("select /*PRG #4044*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" "
-                             "from kovra_fis.empresa where codigo_empresa in (select * from kovra.empresas_permitidas)");
+    return QString::fromUtf8(
+        "select /*PRG #4044*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" "
+        "from kovra_fis.empresa where codigo_empresa in (select * from kovra.empresas_permitidas)");
 }
 
 // The kinds the database user may use; the user's name is bound.
@@ -54,17 +55,17 @@ QString sqlEspecies(const db::DataSet &) {
                    "  FROM KOVRA_FIN.ESPECIE_TITULO E",
                    " WHERE EXISTS (SELECT 1 FROM kovra_fin.especie_titulo_usuario eu",
                    "                WHERE eu.id_especie_titulo = E.sequencial_especie_titulo",
-                   "                  AND eu.usuario = :usuario)",
-                   " ORDER BY E.Descricao"});
+                   "                  AND eu.usuario = :usuario)", " ORDER BY E.Descricao"});
 }
 void parametrosEspecies(db::Query &q) {
     q.ParamByName(QStringLiteral("usuario")).SetAsString(rtl::UpperCase(rtl::Trim(foundation::UsuarioBanco())));
 }
 
 QString sqlFornecedores(const db::DataSet &) {
-    return QStringLiteral("SELECT /*PRG #4044*/ F.razao_social \"Nome\", F.codigo_fornecedor \"Código\", F.cgc \"CNPJ\", "
-                          "F.nome_fantasia \"Nome Fantasia\" FROM KOVRA_MAT.Fornecedor F, kovra_ven.v_entidade e "
-                          "WHERE F.situacao = 'A' and F.id_entidade = e.id_entidade ");
+    return QStringLiteral(
+        "SELECT /*PRG #4044*/ F.razao_social \"Nome\", F.codigo_fornecedor \"Código\", F.cgc \"CNPJ\", "
+        "F.nome_fantasia \"Nome Fantasia\" FROM KOVRA_MAT.Fornecedor F, kovra_ven.v_entidade e "
+        "WHERE F.situacao = 'A' and F.id_entidade = e.id_entidade ");
 }
 
 QString sqlBancos(const db::DataSet &) {
@@ -73,16 +74,16 @@ QString sqlBancos(const db::DataSet &) {
 }
 
 QString sqlMoedas(const db::DataSet &) {
-    return linhas({"SELECT /*PRG #4044*/ descricao \"Descricao\", codigo_indice \"Código\"", "  FROM KOVRA_FIN.Indice"});
+    return linhas(
+        {"SELECT /*PRG #4044*/ descricao \"Descricao\", codigo_indice \"Código\"", "  FROM KOVRA_FIN.Indice"});
 }
 
 // The payees on the bank accounts of the title supplier's entity. The form takes SQL text only, so
 // the entity is written from the supplier row's number.
 QString sqlFavorecidos(const db::DataSet &t) {
-    const QVariant entidade =
-        foundation::BuscarValor(QStringLiteral("KOVRA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
-                                QStringLiteral("CODIGO_FORNECEDOR"), QString(),
-                                t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    const QVariant entidade = foundation::BuscarValor(
+        QStringLiteral("KOVRA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_FORNECEDOR"),
+        QString(), t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
     return QString::fromUtf8("SELECT /*PRG #4044*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\", "
                              "CCE.conta || '-' || CCE.digito_conta \"Conta\", "
                              "CCE.agencia || '-' || CCE.digito_agencia \"Agência\", F.cgc \"CNPJ\" "
@@ -97,9 +98,13 @@ QString sqlOrdensVenda(const db::DataSet &) {
                              "\"N° Ref. Cliente\" FROM kovra_ven.ordem_venda O ");
 }
 
-QString sqlContratos(const db::DataSet &t) { return SqlPesquisaContrato(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()); }
+QString sqlContratos(const db::DataSet &t) {
+    return SqlPesquisaContrato(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+}
 
-QString sqlMatriculas(const db::DataSet &t) { return SqlPesquisaMatricula(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()); }
+QString sqlMatriculas(const db::DataSet &t) {
+    return SqlPesquisaMatricula(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+}
 
 constexpr FormaPesquisa G = FormaPesquisa::Global, G5 = FormaPesquisa::Global5;
 
@@ -167,10 +172,9 @@ void TF_Titulo_Pagar_Detalhe::Pesquisa(const LinhaPesquisa &l) {
     db::DataSet &t = *MainTable;
     QVariant valor;
     if (l.forma == FormaPesquisa::Global5) {
-        valor = foundation::F_PesquisaGlobal5->Open(l.sql(t), l.coluna, l.campoPadrao, 3,
-                                                    l.palavra ? foundation::pgStyle::pgWordSearch
-                                                              : foundation::pgStyle::pgSingle,
-                                                    QString());
+        valor = foundation::F_PesquisaGlobal5->Open(
+            l.sql(t), l.coluna, l.campoPadrao, 3,
+            l.palavra ? foundation::pgStyle::pgWordSearch : foundation::pgStyle::pgSingle, QString());
     } else {
         foundation::TF_PesquisaGlobal &p = *foundation::F_PesquisaGlobal;
         p.Query->Close();
@@ -213,9 +217,9 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(ui::TObject *) {
     Pesquisa(PesquisaCabecalho("favorecido"));
 }
 
-#define KF_TECLA(Handler, Nome)                                                                                     \
-    void TF_Titulo_Pagar_Detalhe::Handler(ui::TObject *, ui::Word &Key, ui::TShiftState) {                         \
-        TeclaPesquisa(PesquisaCabecalho(Nome), Key);                                                               \
+#define KF_TECLA(Handler, Nome)                                                                                        \
+    void TF_Titulo_Pagar_Detalhe::Handler(ui::TObject *, ui::Word &Key, ui::TShiftState) {                             \
+        TeclaPesquisa(PesquisaCabecalho(Nome), Key);                                                                   \
     }
 KF_TECLA(DBEdit13KeyDown, "local")
 KF_TECLA(DBEdit20KeyDown, "empresa")

@@ -48,9 +48,12 @@ std::optional<double> umValor(const QStringList &sql, const QString &usuario) {
 
 QString AcaoDistribuicao(int Acao) {
     switch (Acao) {
-    case 0: return QStringLiteral("adicionar");
-    case 1: return QStringLiteral("alterar");
-    default: return QStringLiteral("excluir");
+    case 0:
+        return QStringLiteral("adicionar");
+    case 1:
+        return QStringLiteral("alterar");
+    default:
+        return QStringLiteral("excluir");
     }
 }
 
@@ -104,10 +107,8 @@ void TF_Titulo_Pagar_Detalhe::createCusto() {
          "       '(' || C.CODIGO_EMPENHO || ') ' || E.DESCRICAO DESCRICAO_EMPENHO,",
          "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO",
          "  FROM KOVRA_FIN.CUSTO_TITULO_PAGAR C, KOVRA_GER.EMPENHO E, KOVRA_GER.OBJETO_CUSTO O, KOVRA_FIS.HISTORICO H",
-         " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-         "   AND E.CODIGO_EMPENHO = C.CODIGO_EMPENHO",
-         "   AND O.CODIGO_OBJETO_CUSTO(+) = C.CODIGO_OBJETO_CUSTO",
-         "   AND H.ID_HISTORICO(+) = C.ID_HISTORICO",
+         " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR", "   AND E.CODIGO_EMPENHO = C.CODIGO_EMPENHO",
+         "   AND O.CODIGO_OBJETO_CUSTO(+) = C.CODIGO_OBJETO_CUSTO", "   AND H.ID_HISTORICO(+) = C.ID_HISTORICO",
          " ORDER BY C.CODIGO_OBJETO_CUSTO"},
         {"INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR",
          "  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, OBSERVACAO,",
@@ -163,10 +164,18 @@ void TF_Titulo_Pagar_Detalhe::wireCusto() {
     b_adiciona->OnClick = [this](ui::TObject *s) { b_adicionaClick(s); };
     b_modifica->OnClick = [this](ui::TObject *s) { b_modificaClick(s); };
     b_exclui->OnClick = [this](ui::TObject *s) { b_excluiClick(s); };
-    Adiciona1->OnClick = [this](ui::TObject *s) { if (b_adiciona->Enabled()) b_adicionaClick(s); };
-    Modifica1->OnClick = [this](ui::TObject *s) { if (b_modifica->Enabled()) b_modificaClick(s); };
-    Exclui1->OnClick = [this](ui::TObject *s) { if (b_exclui->Enabled()) b_excluiClick(s); };
-    DBGrid2->OnDblClick = [this](ui::TObject *s) { if (b_modifica->Enabled()) b_modificaClick(s); };
+    Adiciona1->OnClick = [this](ui::TObject *s) {
+        if (b_adiciona->Enabled()) b_adicionaClick(s);
+    };
+    Modifica1->OnClick = [this](ui::TObject *s) {
+        if (b_modifica->Enabled()) b_modificaClick(s);
+    };
+    Exclui1->OnClick = [this](ui::TObject *s) {
+        if (b_exclui->Enabled()) b_excluiClick(s);
+    };
+    DBGrid2->OnDblClick = [this](ui::TObject *s) {
+        if (b_modifica->Enabled()) b_modificaClick(s);
+    };
     db::Query &q = *Q_Custo_Titulo_Pagar;
     q.AfterOpen = [this](db::DataSet *d) { Q_Custo_Titulo_PagarAfterOpen(d); };
     q.AfterInsert = [this](db::DataSet *d) { Q_Custo_Titulo_PagarAfterInsert(d); };
@@ -234,8 +243,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet *DataSe
     db::DataSet &c = *DataSet;
     ContextoCusto ctx;
     ctx.unificado = F_Custo ? F_Custo->plano_contas_unificado == 1 : plano_contas_unificado == 1;
-    ctx.metodoC = foundation::ValorConfiguracao(QStringLiteral("calculo_faturamento")).toString() ==
-                  QLatin1String("METODO_C");
+    ctx.metodoC =
+        foundation::ValorConfiguracao(QStringLiteral("calculo_faturamento")).toString() == QLatin1String("METODO_C");
     ctx.usuario = rtl::UpperCase(usuarioSessao());
     ctx.empenho = c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     ctx.objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
@@ -243,10 +252,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet *DataSe
     ctx.objetoAntigo = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).OldValue();
     ctx.novo = c.State() == db::DataSetState::Insert;
     ctx.titulo = MainTable;
-    if (F_Custo) ctx.verifica_conta_contabil = [this, &c, &ctx] {
-        F_Custo->verifica_conta_contabil(c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
-        ctx.objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(); // the account may fill it
-    };
+    if (F_Custo)
+        ctx.verifica_conta_contabil = [this, &c, &ctx] {
+            F_Custo->verifica_conta_contabil(c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+            ctx.objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(); // the account may fill it
+        };
     ctx.limpaObjeto = [&c] {
         c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
         c.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
@@ -314,9 +324,9 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(ui::TObject *) {
 bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     db::Query &t = *MainTable;
     if (!AtivaOuDesativa || t.FieldByName(QStringLiteral("VALOR")).AsFloat() == 0) return true;
-    const QVariant obrigatorio =
-        foundation::BuscarValor(QStringLiteral("KOVRA_FIN.ESPECIE_TITULO"), QStringLiteral("obrigatorio_rateio_custo_pagar"),
-                                QStringLiteral("Codigo_especie"), QString(), t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value());
+    const QVariant obrigatorio = foundation::BuscarValor(
+        QStringLiteral("KOVRA_FIN.ESPECIE_TITULO"), QStringLiteral("obrigatorio_rateio_custo_pagar"),
+        QStringLiteral("Codigo_especie"), QString(), t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value());
     if (obrigatorio.isNull() || obrigatorio.toDouble() != 1) return true;
     const QString mascara = QStringLiteral("##,###,###,##0.00");
     const QString T = rtl::FormatFloat(mascara, t.FieldByName(QStringLiteral("VALOR")).AsFloat());
@@ -324,7 +334,8 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     s.SetDatabaseName(QStringLiteral("Data_Base"));
     s.SQL.Assign({QStringLiteral("SELECT /*PRG #4044*/ SUM(VALOR) TOTAL FROM KOVRA_FIN.CUSTO_TITULO_PAGAR "),
                   QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo ")});
-    s.ParamByName(QStringLiteral("sequencial_titulo")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    s.ParamByName(QStringLiteral("sequencial_titulo"))
+        .SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     s.Open();
     const QString S = rtl::FormatFloat(mascara, s.Fields(0).AsFloat());
     if (S == T) return true;
@@ -344,7 +355,8 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     if (nota.isNull()) return;
     if (!Q_Custo_Titulo_Pagar->IsEmpty() && !valorMudou()) return;
     const QVariant desde = foundation::ValorConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
-    if (desde.isNull() || rtl::FromQDateTime(desde.toDateTime()) > t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsFloat())
+    if (desde.isNull() ||
+        rtl::FromQDateTime(desde.toDateTime()) > t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsFloat())
         return;
     const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     if (t.State() == db::DataSetState::Edit) {

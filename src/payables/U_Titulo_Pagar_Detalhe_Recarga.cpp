@@ -16,12 +16,18 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     auto restaura = [&] {
         if (upd) upd->ModifySQL.Assign(guardado);
         ReabreCusto();
-        Aplica({{CtlTitulo::Origem, Tri::Nao},      {CtlTitulo::Empresa, Tri::Nao},
-                {CtlTitulo::b_Empresa, Tri::Nao},   {CtlTitulo::Especie, Tri::Nao},
-                {CtlTitulo::b_Especie, Tri::Nao},   {CtlTitulo::Numero, Tri::Nao},
-                {CtlTitulo::VencimentoOriginal, Tri::Nao}, {CtlTitulo::Vencimento, Tri::Nao},
-                {CtlTitulo::Moeda, Tri::Nao},       {CtlTitulo::b_Moeda, Tri::Nao},
-                {CtlTitulo::Valor, Tri::Nao},       {CtlTitulo::Fornecedor, Tri::Nao},
+        Aplica({{CtlTitulo::Origem, Tri::Nao},
+                {CtlTitulo::Empresa, Tri::Nao},
+                {CtlTitulo::b_Empresa, Tri::Nao},
+                {CtlTitulo::Especie, Tri::Nao},
+                {CtlTitulo::b_Especie, Tri::Nao},
+                {CtlTitulo::Numero, Tri::Nao},
+                {CtlTitulo::VencimentoOriginal, Tri::Nao},
+                {CtlTitulo::Vencimento, Tri::Nao},
+                {CtlTitulo::Moeda, Tri::Nao},
+                {CtlTitulo::b_Moeda, Tri::Nao},
+                {CtlTitulo::Valor, Tri::Nao},
+                {CtlTitulo::Fornecedor, Tri::Nao},
                 {CtlTitulo::b_Fornecedor, Tri::Nao}});
         const QString origem = t.FieldByName(QStringLiteral("ORIGEM")).AsString();
         TabSheet6->SetTabVisible(origem == QLatin1String("M") || origem == QLatin1String("T") ||

@@ -62,8 +62,10 @@ double ValorLiquidoAberto(const CamposValorLiquido &t, rtl::TDateTime hoje) {
     if (t.DATA_VENCIMENTO_ORIGINAL) {
         rtl::TDateTime vencimento = *t.DATA_VENCIMENTO_ORIGINAL;
         if (rtl::DayOfWeek(hoje) == 2) {
-            if (rtl::DayOfWeek(vencimento) == 7) vencimento += 2;
-            else if (rtl::DayOfWeek(vencimento) == 1) vencimento += 1;
+            if (rtl::DayOfWeek(vencimento) == 7)
+                vencimento += 2;
+            else if (rtl::DayOfWeek(vencimento) == 1)
+                vencimento += 1;
         }
         if (hoje > vencimento && t.MULTA > 0) multa = t.MULTA;
         if (hoje > vencimento && t.MORA_DIARIA > 0) mora = (hoje - vencimento) * t.MORA_DIARIA;
@@ -79,8 +81,10 @@ double ValorLiquidoAberto(const CamposValorLiquido &t, rtl::TDateTime hoje) {
 
     const double s = base + multa + mora + juros;
     double liquido;
-    if (t.ABATIMENTO <= 0) liquido = s - desconto - diario;
-    else liquido = desconto > 0 ? s - desconto : s - diario;
+    if (t.ABATIMENTO <= 0)
+        liquido = s - desconto - diario;
+    else
+        liquido = desconto > 0 ? s - desconto : s - diario;
     return liquido + t.TAXA_BOLETO;
 }
 
@@ -113,7 +117,8 @@ void MontaQ_ValorAtualizado(db::Query &q) {
 void MontaQ_Cotacao(db::Query &q) {
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL.Assign({
-        QStringLiteral("SELECT DECODE(:ORIGEM, 'T', :VALOR, KOVRA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,"),
+        QStringLiteral(
+            "SELECT DECODE(:ORIGEM, 'T', :VALOR, KOVRA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,"),
         QStringLiteral("KOVRA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE) COTACAO_HOJE"),
         QStringLiteral("FROM DUAL"),
     });
@@ -167,9 +172,7 @@ void EncargosTitulo::ReabreCotacao() {
         m_cotacao.FieldByName(QLatin1String(coluna)).SetDisplayFormat(QStringLiteral(",0.00"));
 }
 
-bool EncargosTitulo::editando() const {
-    return titulo().IsEditOrInsert();
-}
+bool EncargosTitulo::editando() const { return titulo().IsEditOrInsert(); }
 
 double EncargosTitulo::ValorLiquidoAberto() const {
     return payables::ValorLiquidoAberto(CamposDoTitulo(titulo()), rtl::Date());
@@ -184,7 +187,9 @@ void EncargosTitulo::Calcula_Valor_Liquido() {
     if (!editando()) return;
     // The database works on the stored row: a title not stored yet has no row and gets 0.
     campo(t, "VALOR_ATUALIZADO")
-        .SetAsFloat(m_valorAtualizado.IsEmpty() ? 0 : m_valorAtualizado.FieldByName(QStringLiteral("valor_atualizado")).AsFloat());
+        .SetAsFloat(m_valorAtualizado.IsEmpty()
+                        ? 0
+                        : m_valorAtualizado.FieldByName(QStringLiteral("valor_atualizado")).AsFloat());
     campo(t, "VALOR_LIQUIDO").SetAsFloat(ValorLiquidoAberto());
 }
 
@@ -198,7 +203,8 @@ void EncargosTitulo::dbMultaPercExit() {
 void EncargosTitulo::dbMoraPercExit() {
     if (!editando()) return;
     db::DataSet &t = titulo();
-    if (valor(t, "JUROS_MORA") > 0) campo(t, "MORA_DIARIA").SetAsFloat(valor(t, "JUROS_MORA") * valor(t, "VALOR") / 100);
+    if (valor(t, "JUROS_MORA") > 0)
+        campo(t, "MORA_DIARIA").SetAsFloat(valor(t, "JUROS_MORA") * valor(t, "VALOR") / 100);
     if (valor(t, "MORA_DIARIA") != 0 && valor(t, "VALOR_JUROS") != 0) campo(t, "VALOR_JUROS").SetAsFloat(0);
     Calcula_Valor_Liquido();
 }

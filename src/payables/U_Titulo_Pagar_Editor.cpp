@@ -14,8 +14,7 @@
 
 namespace kf::payables {
 
-void TF_Titulo_Pagar::criaEditor()
-{
+void TF_Titulo_Pagar::criaEditor() {
     TF_Titulo_Pagar_Detalhe *editor = ui::CreateForm<TF_Titulo_Pagar_Detalhe>(this); // the list frees it
     m_editor = editor;
     F_Titulo_Pagar_Detalhe = editor;
@@ -47,20 +46,17 @@ TF_Titulo_Pagar_DataPagamento *TF_Titulo_Pagar::DataPagamento() const { return m
 
 void TF_Titulo_Pagar::B_NovoClick(ui::TObject *) { NovoTitulo(*m_editor, Q_TituloPagar); }
 
-void TF_Titulo_Pagar::B_AlteraClick(ui::TObject *Sender)
-{
+void TF_Titulo_Pagar::B_AlteraClick(ui::TObject *Sender) {
     foundation::TF_EntryGrid2::B_AlteraClick(Sender);
     AlteraTitulo(*m_editor, Q_TituloPagar);
 }
 
-void TF_Titulo_Pagar::B_ExcluiClick(ui::TObject *Sender)
-{
+void TF_Titulo_Pagar::B_ExcluiClick(ui::TObject *Sender) {
     foundation::TF_EntryGrid2::B_ExcluiClick(Sender);
     ExcluiTitulo(*m_editor, Q_TituloPagar);
 }
 
-void TF_Titulo_Pagar::PesquisaDeNovo()
-{
+void TF_Titulo_Pagar::PesquisaDeNovo() {
     Q_TituloPagar->Close();
     Q_TituloPagar->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(0);
     Combo_Empresa->SetKeyValue(0);

@@ -13,8 +13,7 @@ namespace {
 
 enum class Comando { Insert, Update };
 
-QString valorGravado(const ColunaTitulo &c, Comando comando)
-{
+QString valorGravado(const ColunaTitulo &c, Comando comando) {
     const QString p = u':' + QLatin1String(c.nome.data(), qsizetype(c.nome.size()));
     switch (c.forma) {
     case Forma::Valor:
@@ -37,12 +36,10 @@ QString nome(const ColunaTitulo &c) { return QLatin1String(c.nome.data(), qsizet
 
 } // namespace
 
-QStringList InsertTituloPagar()
-{
+QStringList InsertTituloPagar() {
     QStringList colunas, valores;
     for (const ColunaTitulo &c : ColunasTitulo()) {
-        if (c.grava == Grava::Nao)
-            continue;
+        if (c.grava == Grava::Nao) continue;
         colunas << nome(c);
         valores << valorGravado(c, Comando::Insert);
     }
@@ -55,8 +52,7 @@ QStringList InsertTituloPagar()
     return sql;
 }
 
-QStringList UpdateTituloPagar()
-{
+QStringList UpdateTituloPagar() {
     QStringList atribuicoes;
     for (const ColunaTitulo &c : ColunasTitulo())
         if (c.grava == Grava::InsertUpdate)
@@ -68,14 +64,12 @@ QStringList UpdateTituloPagar()
     return sql;
 }
 
-QStringList DeleteTituloPagar()
-{
+QStringList DeleteTituloPagar() {
     return {QStringLiteral("DELETE /*PRG #4043*/ FROM KOVRA_FIN.TITULO_PAGAR"),
             QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR")};
 }
 
-void PreencheUpdateSQL1(db::UpdateSQL &UpdateSQL1)
-{
+void PreencheUpdateSQL1(db::UpdateSQL &UpdateSQL1) {
     UpdateSQL1.InsertSQL.SetText(InsertTituloPagar().join(u'\n'));
     UpdateSQL1.ModifySQL.SetText(UpdateTituloPagar().join(u'\n'));
     UpdateSQL1.DeleteSQL.SetText(DeleteTituloPagar().join(u'\n'));

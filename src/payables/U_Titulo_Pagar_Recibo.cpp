@@ -6,8 +6,6 @@
 namespace kf::payables {
 
 // The payment receipt of the grid's selected titles, in the configured layout.
-void TF_Titulo_Pagar::B_ReciboClick(ui::TObject *) {
-    m_dataPagamento->ImprimeRecibo({*Q_TituloPagar, *DBGrid1, this});
-}
+void TF_Titulo_Pagar::B_ReciboClick(ui::TObject *) { m_dataPagamento->ImprimeRecibo({*Q_TituloPagar, *DBGrid1, this}); }
 
 } // namespace kf::payables

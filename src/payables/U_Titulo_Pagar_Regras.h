@@ -27,7 +27,7 @@ struct RegraTitulo {
     bool (*verifica)(ContextoRegra &); // true: the save or delete may go on
     const char *mensagem;              // empty for a rule that only sets values
     Dialogo dialogo;
-    const char *foco;                  // the editor's control focused after the message, if any
+    const char *foco; // the editor's control focused after the message, if any
 };
 
 std::span<const RegraTitulo> RegrasGravacao();

@@ -41,22 +41,19 @@ constexpr Coluna kColunas[] = {
 const char *const kMascara = "##,##0.00";
 const char *const kStatus[] = {"Abertos", "Liquidados", "Vencidos", "PagFor"};
 
-template <class T> T *texto(Band &band, double left, double top, double width, int pontos = 7, bool negrito = false)
-{
+template <class T> T *texto(Band &band, double left, double top, double width, int pontos = 7, bool negrito = false) {
     return addText<T>(band, {}, left, top, width, 12, pontos, negrito);
 }
 
 } // namespace
 
 RelatorioTitulos::RelatorioTitulos(db::DataSet *tituloPagar, db::DataSet *empresa)
-    : ppBDEPipeline1(tituloPagar), ppBDEPipeline2(empresa)
-{
+    : ppBDEPipeline1(tituloPagar), ppBDEPipeline2(empresa) {
     createControls();
     BeforePrint = [this](Report &r, bool &imprime) { ppRelatorioBeforePrint(r, imprime); };
 }
 
-void RelatorioTitulos::createControls()
-{
+void RelatorioTitulos::createControls() {
     Page.PaperSize = Paper::A4;
     Page.Orientation = Orientation::Portrait;
     ReportTitle = QStringLiteral("Listagem de Títulos a Pagar");
@@ -85,8 +82,7 @@ void RelatorioTitulos::createControls()
     for (const Coluna &c : kColunas) {
         auto *h = texto<Label>(*ppHeaderBand1, c.left, 76, c.width, 7, true);
         h->Caption = QString::fromUtf8(c.titulo);
-        if (c.valor)
-            h->Alignment = Alignment::Right;
+        if (c.valor) h->Alignment = Alignment::Right;
     }
     foundation::reportframe::addRule(*ppHeaderBand1, QStringLiteral("ppLine1"), 92, largura);
 
@@ -109,8 +105,7 @@ void RelatorioTitulos::createControls()
     auto *total = texto<Label>(*ppSummaryBand1, 334, 5, 100, 8, true);
     total->Caption = QStringLiteral("Total");
     for (const Coluna &c : kColunas) {
-        if (!c.valor)
-            continue;
+        if (!c.valor) continue;
         auto *soma = texto<Calc>(*ppSummaryBand1, c.left, 5, c.width, 7, true);
         soma->Name = QStringLiteral("Total_") + QLatin1String(c.campo);
         soma->Function = CalcFunction::Sum;
@@ -123,39 +118,38 @@ void RelatorioTitulos::createControls()
     ppFooterBand1 = addBand(BandKind::PageFooter, QStringLiteral("ppFooterBand1"));
     ppFooterBand1->Height = 30;
     foundation::reportframe::addRule(*ppFooterBand1, QStringLiteral("ppLine3"), 2, largura);
-    foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppSistema"), 0, QStringLiteral("KOVRA - Sistemas Corporativos"));
-    ppNomeUsuario = foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppNomeUsuario"), 220, QString());
-    foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppEmissao"), 420, QStringLiteral("Emissão:"));
+    foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppSistema"), 0,
+                                            QStringLiteral("KOVRA - Sistemas Corporativos"));
+    ppNomeUsuario =
+        foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppNomeUsuario"), 220, QString());
+    foundation::reportframe::addFooterLabel(*ppFooterBand1, QStringLiteral("ppEmissao"), 420,
+                                            QStringLiteral("Emissão:"));
     foundation::reportframe::addFooterData(*ppFooterBand1, QStringLiteral("ppDataHora"), 466, SysDataKind::DateTime);
-    auto *pagina = foundation::reportframe::addFooterData(*ppFooterBand1, QStringLiteral("ppPagina"), 618, SysDataKind::PageNumberOfCount);
+    auto *pagina = foundation::reportframe::addFooterData(*ppFooterBand1, QStringLiteral("ppPagina"), 618,
+                                                          SysDataKind::PageNumberOfCount);
     pagina->Format = QStringLiteral("Página %1 de %2");
     pagina->AutoSize = false;
     pagina->Width = 100;
     pagina->Alignment = Alignment::Right;
 }
 
-void RelatorioTitulos::ppRelatorioBeforePrint(Report &, bool &)
-{
+void RelatorioTitulos::ppRelatorioBeforePrint(Report &, bool &) {
     foundation::reportframe::loadLogoOnce(*ppImage1, [] { return foundation::LogotipoEmpresa(); });
     ppNomeUsuario->Caption = QStringLiteral("Usuário: ") + foundation::UsuarioBanco();
 }
 
-RelatorioTitulos &TF_Titulo_Pagar::ppRelatorio()
-{
-    if (!m_relatorio)
-        m_relatorio = std::make_unique<RelatorioTitulos>(Q_TituloPagar, Q_Empresa);
+RelatorioTitulos &TF_Titulo_Pagar::ppRelatorio() {
+    if (!m_relatorio) m_relatorio = std::make_unique<RelatorioTitulos>(Q_TituloPagar, Q_Empresa);
     return *m_relatorio;
 }
 
-void TF_Titulo_Pagar::B_PrintClick(ui::TObject *Sender)
-{
+void TF_Titulo_Pagar::B_PrintClick(ui::TObject *Sender) {
     RelatorioTitulos &relatorio = ppRelatorio();
     relatorio.ppCheckBox1->Checked = CheckBox1->Checked();
     relatorio.ppCheckBox2->Checked = CheckBox2->Checked();
     relatorio.ppCheckBox3->Checked = CheckBox3->Checked();
     relatorio.ppCheckBox4->Checked = CheckBox4->Checked();
-    if (Sender != B_Print)
-        return;
+    if (Sender != B_Print) return;
     // No repaint of the list while the report walks its query; released also when the preview fails.
     struct Congela {
         db::Query &q;

@@ -7,7 +7,6 @@
 #include "platform/report/DataSetPipeline.h"
 #include "platform/report/Report.h"
 
-
 namespace kf::payables {
 
 class RelatorioTitulos : public report::Report {

@@ -308,18 +308,15 @@ const char *const kLinhas[] = {
 
 } // namespace
 
-QStringList SqlTituloPagar()
-{
+QStringList SqlTituloPagar() {
     QStringList out;
-    for (const char *linha : kLinhas)
-        out << QString::fromUtf8(linha);
+    for (const char *linha : kLinhas) out << QString::fromUtf8(linha);
     return out;
 }
 
-void RegistraRotinasHost()
-{
+void RegistraRotinasHost() {
     for (const char *rotina : {"KOVRA.PERMISSAO_EMPRESA", "KOVRA_FIN.VALOR_INDICE", "KOVRA_FIN.DESCRICAO_TITULO",
-                                "KOVRA_FIN.PROCURA_CONTA_EMPENHO"})
+                               "KOVRA_FIN.PROCURA_CONTA_EMPENHO"})
         db::oracle::RegisterRoutine(QLatin1String(rotina));
 }
 

@@ -12,11 +12,11 @@ namespace kf::payables {
 namespace {
 
 // The select of one branch of the union, from T (the title) and E (its kind).
-#define KF_VENCIMENTO_COLUNAS                                                                                         \
-    "SELECT DECODE(T.ORIGEM, 'M', 'Notas de Entradas', 'T', 'Contatos', 'A', 'Adiantamentos', 'D', 'Outras Despesas',"  \
-    " 'P', 'Previsões', 'C', 'Acadêmico', 'O', 'Conversão', 'L', 'Folha de Pagamento') ORIGEM,"                       \
+#define KF_VENCIMENTO_COLUNAS                                                                                          \
+    "SELECT DECODE(T.ORIGEM, 'M', 'Notas de Entradas', 'T', 'Contatos', 'A', 'Adiantamentos', 'D', 'Outras Despesas'," \
+    " 'P', 'Previsões', 'C', 'Acadêmico', 'O', 'Conversão', 'L', 'Folha de Pagamento') ORIGEM,"                     \
     " T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_ESPECIE, E.DESCRICAO, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO,"   \
-    " T.VALOR, KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO,"                      \
+    " T.VALOR, KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO,"                       \
     " KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDADO"
 
 struct Coluna {
@@ -24,9 +24,15 @@ struct Coluna {
     int largura;
 };
 const Coluna kColunas[] = {
-    {"ORIGEM", "Origem", 106},          {"SEQUENCIAL_TITULO_PAGAR", "Chave", 78}, {"CODIGO_ESPECIE", "Espécie", 41},
-    {"NUMERO_TITULO", "Número Título", 104}, {"DATA_EMISSAO", "Emissão", 78}, {"DATA_VENCIMENTO", "Vencimento", 78},
-    {"VALOR", "Valor", 95},             {"VALOR_ABERTO", "Aberto", 95},          {"VALOR_LIQUIDADO", "Liquidado", 95},
+    {"ORIGEM", "Origem", 106},
+    {"SEQUENCIAL_TITULO_PAGAR", "Chave", 78},
+    {"CODIGO_ESPECIE", "Espécie", 41},
+    {"NUMERO_TITULO", "Número Título", 104},
+    {"DATA_EMISSAO", "Emissão", 78},
+    {"DATA_VENCIMENTO", "Vencimento", 78},
+    {"VALOR", "Valor", 95},
+    {"VALOR_ABERTO", "Aberto", 95},
+    {"VALOR_LIQUIDADO", "Liquidado", 95},
 };
 
 } // namespace
@@ -85,7 +91,8 @@ void TF_Titulo_Pagar_Vencimentos_Notas_Entrada::FormShow(ui::TObject *Sender) {
 }
 
 void TF_Titulo_Pagar_Vencimentos_Notas_Entrada::Q_VencimentosNotaEntradaBeforeOpen(db::DataSet *) {
-    Q_VencimentosNotaEntrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsInteger(pb_Sequencial_Nota_Entrada);
+    Q_VencimentosNotaEntrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetAsInteger(pb_Sequencial_Nota_Entrada);
 }
 
 void TF_Titulo_Pagar_Vencimentos_Notas_Entrada::Q_VencimentosNotaEntradaAfterOpen(db::DataSet *DataSet) {

@@ -98,7 +98,8 @@ void ArquivoRemessa::Descarrega() {
 
 void ArquivoRemessa::PoeNoNome() {
     // A file the user chose to write over is replaced, a link there too, never followed.
-    if (::rename(local(m_temporario).constData(), local(m_caminho).constData()) != 0) falha("Cannot rename file", errno);
+    if (::rename(local(m_temporario).constData(), local(m_caminho).constData()) != 0)
+        falha("Cannot rename file", errno);
     m_noNome = true;
     descarregaPasta(m_caminho);
 }

@@ -94,7 +94,7 @@ inline QString modalidadeLote(const C &c) { return c.lote.text(u"modalidade_paga
 inline QString sequencialItem(const C &c) { return c.item.text(u"sequencial_item_pagamento"_s); }
 
 // Item and tribute sources the Banco do Brasil family shares.
-inline QString ValorItem(const C &c) { return Centavos(c.valores.valor); }                 // the item amount
+inline QString ValorItem(const C &c) { return Centavos(c.valores.valor); } // the item amount
 inline QString Acrescimos(const C &c) { return Centavos(c.valores.acrescimos); }
 inline QString Descontos(const C &c) { return Centavos(c.valores.descontos); }
 inline QString Vencimento(const C &c) { return Data(c.item, u"data_vencimento_sem_formato"_s); }

@@ -12,7 +12,6 @@
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
-
 namespace kf::remittance {
 
 namespace {
@@ -60,8 +59,7 @@ QString CodigoBarras(const ContextoRegistro &c) { return CodigoBarras(c, u"DATA_
 
 QString CodigoBarras(const ContextoRegistro &c, const QString &colunaVencimento) {
     const ItemRow &item = c.item;
-    const QString livre =
-        EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(item.text(u"campo_livre"_s))), 25);
+    const QString livre = EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(item.text(u"campo_livre"_s))), 25);
     const QString banco = ZerosEsquerda(item.text(u"codigo_banco_fornecedor"_s), 3);
     QString codigo;
     if (item.number(u"valor_documento"_s) != 0) {
@@ -88,9 +86,8 @@ ValoresItem ValoresFebraban(const ItemRow &item, rtl::TDateTime dataPagamento, r
     const auto nula = [&](rtl::TDateTime dia, const QString &coluna) { return dia == 0 && item.isNull(coluna); };
     const rtl::TDateTime desconto1 = item.date(u"DATA_DESCONTO1"_s);
     if (!nula(desconto1, u"DATA_DESCONTO1"_s) && desconto1 >= dataPagamento)
-        v.descontos += item.text(u"TIPO_DESCONTO"_s) == QLatin1String("P")
-                           ? v.valor * num(u"DESCONTO"_s) / 100
-                           : num(u"DESCONTO"_s);
+        v.descontos += item.text(u"TIPO_DESCONTO"_s) == QLatin1String("P") ? v.valor * num(u"DESCONTO"_s) / 100
+                                                                           : num(u"DESCONTO"_s);
     const rtl::TDateTime vencimento = item.date(u"DATA_VENCIMENTO_ORIGINAL"_s);
     if (!nula(vencimento, u"DATA_VENCIMENTO_ORIGINAL"_s) && vencimento >= dataPagamento && vencimento > hoje)
         v.descontos += num(u"DESCONTO_DIARIO"_s) * (vencimento - hoje);
@@ -104,7 +101,7 @@ double ValorPago(const ContextoRegistro &c) { return c.valores.valor - c.valores
 QStringList ConsultaPorModalidade(const ItemRow &lote) {
     return {u"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "_s,
             lote.text(u"finalidade_doc"_s).isEmpty() ? u"  AND V.FINALIDADE_DOC is null "_s
-                                                      : u"  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "_s};
+                                                     : u"  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "_s};
 }
 
 QStringList ConsultaPorFinalidade(const ItemRow &) {

@@ -42,10 +42,11 @@ class AmbienteBanco : public AmbienteRegras {
 public:
     AmbienteBanco(TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha, const QString &tela)
         : m_senha(senha), m_arquivo(*envio.Q_Arquivo), m_parametro(*envio.Q_Parametro), m_tela(tela),
-          m_liquidado(consulta({QStringLiteral("SELECT /*PRG #") + tela +
-                                    QStringLiteral("*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar "),
-                                QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
-                                QStringLiteral("    and data_baixa is not null")})) {}
+          m_liquidado(consulta(
+              {QStringLiteral("SELECT /*PRG #") + tela +
+                   QStringLiteral("*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar "),
+               QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
+               QStringLiteral("    and data_baixa is not null")})) {}
 
     bool TituloLiquidado(double sequencial) override {
         // The items' titles are asked a list at a time on the first question; a title outside
@@ -233,7 +234,8 @@ FrameRemessa::~FrameRemessa() = default;
 
 QString FrameRemessa::tag(const QString &sql) const {
     return QString(sql).replace(QStringLiteral("#TELA"),
-                                QStringLiteral("#") + QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+                                QStringLiteral("#") +
+                                    QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
 }
 
 bool FrameRemessa::Prepara() {
@@ -265,7 +267,8 @@ void FrameRemessa::F2ConsultaItens() {
 
 void FrameRemessa::F3PreCheck() {
     db::Query &arquivo = *m_envio.Q_Arquivo;
-    AmbienteBanco ambiente(m_envio, m_senha, QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+    AmbienteBanco ambiente(m_envio, m_senha,
+                           QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
     const LinhaConsulta item(arquivo);
     arquivo.First();
     while (!arquivo.Eof()) {
@@ -333,7 +336,8 @@ bool FrameRemessa::F5NomeArquivo() {
         mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
         rtl::Abort();
     }
-    m_caminho = JuntaCaminho(dir, m_nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size())));
+    m_caminho =
+        JuntaCaminho(dir, m_nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size())));
 
     // What runs killed in this folder left: completed when the database recorded it, else removed.
     const QString pasta = QFileInfo(m_caminho).path();
@@ -343,15 +347,17 @@ bool FrameRemessa::F5NomeArquivo() {
         registrado->Close();
         registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
         registrado->Open();
-        return !registrado->IsEmpty() && registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+        return !registrado->IsEmpty() &&
+               registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
                registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
     });
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
     // system another case is another file.
     while (QFileInfo::exists(m_caminho)) {
-        mensagens().Mostra(TipoMensagem::Aviso, QStringLiteral("O arquivo ") + m_caminho +
-                                                    QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+        mensagens().Mostra(TipoMensagem::Aviso,
+                           QStringLiteral("O arquivo ") + m_caminho +
+                               QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
         m_senha.OpenDialog1->FileName = m_caminho;
         if (!m_senha.OpenDialog1->Execute()) rtl::Abort();
         m_caminho = m_senha.OpenDialog1->FileName;
@@ -361,7 +367,8 @@ bool FrameRemessa::F5NomeArquivo() {
     if (m_perfil.consultaVazia == ConsultaVazia::SemArquivo && arquivo.IsEmpty()) return false;
 
     m_arquivo = std::make_unique<ArquivoRemessa>(
-        m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()), m_servicos.abreArquivo);
+        m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()),
+        m_servicos.abreArquivo);
     m_gravando = false;
     etapa(EtapaArquivo::Criado);
     return true;
@@ -447,9 +454,10 @@ void FrameRemessa::gravaRegistro() {
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     const double pagamentoChave = pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat();
     // Only the paying account's remittance sequence moves on.
-    auto sequencia = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ")),
-                               QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "),
-                               QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL")});
+    auto sequencia =
+        consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ")),
+                  QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "),
+                  QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL")});
     sequencia->ParamByName(QStringLiteral("SEQUENCIAL"))
         .SetAsFloat(pagamento.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat());
     sequencia->ExecSQL();

@@ -82,8 +82,8 @@ private:
 
 class FrameRemessa {
 public:
-    FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
-                 TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos);
+    FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha,
+                 const ServicosRemessa &servicos);
     ~FrameRemessa();
 
     // F1 to F5 in order; false when the run ends silently before a file is created.
@@ -135,7 +135,7 @@ private:
     void registra();
     void gravaRegistro();
     std::unique_ptr<ArquivoRemessa> m_arquivo;
-    QByteArray m_pendente; // lines not yet handed to the file, in its code page, written in blocks
+    QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
     bool m_gravando = false; // the first line is in the file
 };
 

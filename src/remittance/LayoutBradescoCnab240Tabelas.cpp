@@ -64,10 +64,22 @@ constexpr Campo kHeaderLote[] = {
 constexpr Campo kSegmentoA[] = {
     kBanco,
     N("CamaraCompensacao", 18, 3, "the clearing-house table", CamaraCompensacao),
-    {"FinalidadeDoc", 218, 2, Tipo::Numerico, Regra::Calculado, "03: finalidade_doc of the item, else spaces", {},
+    {"FinalidadeDoc",
+     218,
+     2,
+     Tipo::Numerico,
+     Regra::Calculado,
+     "03: finalidade_doc of the item, else spaces",
+     {},
      KF_FONTE(modalidadeLote(c) == QLatin1String("03") ? ZerosEsquerda(finalidadeItem(c), 2) : u"  "_s)},
-    {"FinalidadeTed", 220, 5, Tipo::Numerico, Regra::Calculado, "41, 43, 44: finalidade_doc of the item, else spaces",
-     {}, KF_FONTE(naLista("41 43 44", modalidadeLote(c)) ? ZerosEsquerda(finalidadeItem(c), 5) : u"     "_s)},
+    {"FinalidadeTed",
+     220,
+     5,
+     Tipo::Numerico,
+     Regra::Calculado,
+     "41, 43, 44: finalidade_doc of the item, else spaces",
+     {},
+     KF_FONTE(naLista("41 43 44", modalidadeLote(c)) ? ZerosEsquerda(finalidadeItem(c), 5) : u"     "_s)},
     A("TipoConta", 225, 2, "03, 41, 43, 44: PP for account kinds 02 and 12, else CC", KF_FONTE([&] {
           if (!naLista("03 41 43 44", modalidadeLote(c))) return QString();
           const QString tipo = c.item.text(u"tipo_conta_titulo_pagar"_s);
@@ -95,9 +107,15 @@ constexpr Campo kCamposSegmentoBPix[] = {
       KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"1"_s : u"2"_s)),
     N("Cnpj", 19, 14, "cnpj_favorecido, digits only, first 14",
       KF_FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
-    {"LogradouroOuQrCode", 33, 30, Tipo::Alfa, Regra::Calculado, "45: endereco_fornecedor (T2); 47: PIX_QRCODE", {},
+    {"LogradouroOuQrCode",
+     33,
+     30,
+     Tipo::Alfa,
+     Regra::Calculado,
+     "45: endereco_fornecedor (T2); 47: PIX_QRCODE",
+     {},
      KF_FONTE(qrCode(c) ? EspacosDireita(c.item.text(u"PIX_QRCODE"_s), 30)
-                     : textoCampo(kRua, c.item.text(u"endereco_fornecedor"_s)))},
+                        : textoCampo(kRua, c.item.text(u"endereco_fornecedor"_s)))},
     A("InformacaoPix", 63, 65, "INFORMACAO_PIX", KF_FONTE(c.item.text(u"INFORMACAO_PIX"_s))),
     A("ChavePix", 128, 99, "CHAVE_PIX", KF_FONTE(c.item.text(u"CHAVE_PIX"_s))),
     B("Brancos", 227, 14),
@@ -141,8 +159,8 @@ KF_REGISTRO_DERIVADO(SegmentoJPix, "Bradesco CNAB 240 segmento J PIX", SegmentoJ
 KF_REGISTRO_DERIVADO(SegmentoJ52Pix, "Bradesco CNAB 240 segmento J-52 PIX", cnab240::kSegmentoJ52, kSegmentoJ52Pix)
 KF_REGISTRO_DERIVADO(SegmentoNDarf, "Bradesco CNAB 240 segmento N DARF", cnab240::kSegmentoNDarf, kSoBanco)
 KF_REGISTRO_DERIVADO(SegmentoNGps, "Bradesco CNAB 240 segmento N GPS", cnab240::SegmentoNGps(), kSoBanco)
-KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Bradesco CNAB 240 segmento N DARF Simples",
-                     cnab240::SegmentoNDarfSimples(), kSoBanco)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Bradesco CNAB 240 segmento N DARF Simples", cnab240::SegmentoNDarfSimples(),
+                     kSoBanco)
 KF_REGISTRO_DERIVADO(SegmentoO, "Bradesco CNAB 240 segmento O", cnab240::kSegmentoO, kSoBanco)
 KF_REGISTRO_DERIVADO(TrailerLote, "Bradesco CNAB 240 trailer de lote", cnab240::kTrailerLote, kSoBanco)
 KF_REGISTRO_DERIVADO(TrailerArquivo, "Bradesco CNAB 240 trailer de arquivo", cnab240::kTrailerArquivo, kSoBanco)
@@ -155,7 +173,8 @@ const Registro &SegmentoNDarj() {
 }
 
 const Registro &SegmentoNGare() {
-    static const RegistroDerivado bloco("Bradesco CNAB 240 bloco GARE-SP", cnab240::kSegmentoNDarf, brasil::BlocoGare());
+    static const RegistroDerivado bloco("Bradesco CNAB 240 bloco GARE-SP", cnab240::kSegmentoNDarf,
+                                        brasil::BlocoGare());
     static const RegistroDerivado r("Bradesco CNAB 240 segmento N GARE-SP", bloco.registro(), kTributoBradesco);
     return r.registro();
 }

@@ -171,7 +171,7 @@ QString CamaraCompensacao(const ContextoRegistro &c) {
     const QString codigo = c.item.text(u"codigo_compensacao"_s);
     if (codigo == QLatin1String("018"))
         return c.item.number(u"valor_documento"_s) < 5000 && c.item.number(u"VALOR_BRUTO"_s) < 5000 ? u"700"_s
-                                                                                                      : u"018"_s;
+                                                                                                    : u"018"_s;
     return foundation::RemoverAcentos(ZerosEsquerda(rtl::UpperCase(codigo.left(3)), 3));
 }
 
@@ -184,8 +184,8 @@ KF_REGISTRO_DERIVADO(SegmentoB, "Banco do Brasil segmento B", cnab240::kSegmento
 KF_REGISTRO_DERIVADO(SegmentoJ, "Banco do Brasil segmento J", cnab240::kSegmentoJ, kSegmentoJ)
 KF_REGISTRO_DERIVADO(SegmentoNDarf, "Banco do Brasil segmento N DARF", cnab240::kSegmentoNDarf, kSegmentoNDarf)
 KF_REGISTRO_DERIVADO(SegmentoNGps, "Banco do Brasil segmento N GPS", cnab240::SegmentoNGps(), kComumN)
-KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Banco do Brasil segmento N DARF Simples",
-                     cnab240::SegmentoNDarfSimples(), kComumN)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Banco do Brasil segmento N DARF Simples", cnab240::SegmentoNDarfSimples(),
+                     kComumN)
 KF_REGISTRO_DERIVADO(SegmentoNDarj, "Banco do Brasil segmento N DARJ", SegmentoNDarf(), kBlocoDarj)
 KF_REGISTRO_DERIVADO(SegmentoNGare, "Banco do Brasil segmento N GARE", SegmentoNDarf(), kBlocoGare)
 KF_REGISTRO_DERIVADO(SegmentoO, "Banco do Brasil segmento O", cnab240::kSegmentoO, kSegmentoO)

@@ -53,22 +53,21 @@ bool emModalidades(const QString &modalidade, std::initializer_list<const char *
     return false;
 }
 
-
 // The company and its account, as the file header and the batch header write them (018-032, 053-072).
-#define INSCRICAO_EMPRESA                                                                              \
-    N("TipoInscricao", 18, 1, "tipo_inscricao_empresa as a number", tipoInscricao),                  \
+#define INSCRICAO_EMPRESA                                                                                              \
+    N("TipoInscricao", 18, 1, "tipo_inscricao_empresa as a number", tipoInscricao),                                    \
         N("Cnpj", 19, 14, "cnpj_empresa, digits only, first 14", cnpjEmpresa)
-#define CONTA_EMPRESA                                                                                  \
-    N("Agencia", 53, 5, "codigo_agencia, first 5", agencia),                                          \
-        A("DigitoAgencia", 58, 1, "digito_agencia, first character", digitoAgencia),                 \
-        N("Conta", 59, 12, "numero_conta, first 12", conta),                                          \
-        A("DigitoConta", 71, 1, "digito_conta, 1st character, upper case", digitoConta),             \
+#define CONTA_EMPRESA                                                                                                  \
+    N("Agencia", 53, 5, "codigo_agencia, first 5", agencia),                                                           \
+        A("DigitoAgencia", 58, 1, "digito_agencia, first character", digitoAgencia),                                   \
+        N("Conta", 59, 12, "numero_conta, first 12", conta),                                                           \
+        A("DigitoConta", 71, 1, "digito_conta, 1st character, upper case", digitoConta),                               \
         A("DigitoAgenciaConta", 72, 1, "digito_conta, 2nd character, upper case", digitoAgenciaConta)
 
 // Positions 001-014 of a detail segment.
-#define INICIO_DETALHE(segmento)                                                                       \
-    N("Banco", 1, 3, "codigo_banco of Q_Parametro", bancoParametro),                                 \
-        N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote), K("Registro", 8, "3"),                  \
+#define INICIO_DETALHE(segmento)                                                                                       \
+    N("Banco", 1, 3, "codigo_banco of Q_Parametro", bancoParametro),                                                   \
+        N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote), K("Registro", 8, "3"),                                   \
         NI("Sequencial", 9, 5, "item sequence", sequencia), K("Segmento", 14, segmento)
 #define MOVIMENTO K("TipoMovimento", 15, "0"), K("InstrucaoMovimento", 16, "00")
 
@@ -121,10 +120,10 @@ constexpr Campo kCamposHeaderLote[] = {
     N("ComplementoCep", 218, 3, "complemento_cep", KF_FONTE(c.parametro.text(u"complemento_cep"_s))),
     T1("Uf", 221, 2, "uf", KF_FONTE(c.parametro.text(u"uf"_s))),
     A("IndicativoFormaPagamento", 223, 2, "01 for the credit modalities",
-      KF_FONTE(emModalidades(c.lote.text(u"modalidade_pagamento"_s),
-                             {"01", "02", "03", "05", "41", "43", "44", "45", "47"})
-                   ? u"01"_s
-                   : QString())),
+      KF_FONTE(
+          emModalidades(c.lote.text(u"modalidade_pagamento"_s), {"01", "02", "03", "05", "41", "43", "44", "45", "47"})
+              ? u"01"_s
+              : QString())),
     B("Brancos2", 225, 16),
 };
 
@@ -267,8 +266,8 @@ constexpr Campo kBlocoDarfSimples[] = {
     N("ReceitaBruta", 143, 15, "valor_receita_bruta_acumulada in cents",
       KF_FONTE(Centavos(c.item.number(u"valor_receita_bruta_acumulada"_s)))),
     N("Percentual", 158, 7, "item amount / valor_receita_bruta_acumulada x 10000, rounded",
-      KF_FONTE(QString::number(
-          rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
+      KF_FONTE(
+          QString::number(rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
     NC("Principal", 165, 15, "item amount in cents", valorItem),
     N("Multa", 180, 15, "MULTA in cents", multa),
     N("Juros", 195, 15, "VALOR_MORA + valor_outras_entidades in cents", jurosEncargos),
@@ -279,7 +278,7 @@ constexpr Campo kCamposSegmentoO[] = {
     INICIO_DETALHE("O"),
     MOVIMENTO,
     T2("CodigoBarras", 18, 44, "codigo_barra_boleto, first 44",
-      KF_FONTE(c.item.text(u"codigo_barra_boleto"_s).left(44))),
+       KF_FONTE(c.item.text(u"codigo_barra_boleto"_s).left(44))),
     T1("NomeConcessionaria", 62, 30, "razao_social_favorecido", KF_FONTE(c.item.text(u"razao_social_favorecido"_s))),
     N("Vencimento", 92, 8, "data_vencimento_boleto", KF_FONTE(Data(c.item, u"data_vencimento_boleto"_s))),
     N("DataPagamento", 100, 8, "data_pagamento_boleto", KF_FONTE(Data(c.item, u"data_pagamento_boleto"_s))),

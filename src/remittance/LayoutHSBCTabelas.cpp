@@ -42,10 +42,10 @@ QString cep(const C &c) { return c.item.text(u"CEP_FORNECEDOR"_s); }
 
 constexpr Campo kBanco = K("Banco", 1, "399");
 // The company at 018-072, as both headers write it but for the account digit.
-#define EMPRESA                                                                                        \
-    K("TipoInscricao", 18, "2"), N("Cnpj", 19, 14, "cnpj_empresa as 15 digits, 2-15", cnpjEmpresa),    \
-        N("CodigoEmpresa", 33, 6, "identificacao_empresa, not cut", identificacao), B("Brancos", 39, 14), \
-        N("Agencia", 53, 5, "codigo_agencia, not cut", agencia), B("DigitoAgencia", 58, 1),              \
+#define EMPRESA                                                                                                        \
+    K("TipoInscricao", 18, "2"), N("Cnpj", 19, 14, "cnpj_empresa as 15 digits, 2-15", cnpjEmpresa),                    \
+        N("CodigoEmpresa", 33, 6, "identificacao_empresa, not cut", identificacao), B("Brancos", 39, 14),              \
+        N("Agencia", 53, 5, "codigo_agencia, not cut", agencia), B("DigitoAgencia", 58, 1),                            \
         N("Conta", 59, 12, "numero_conta_HSBC, not cut", conta), B("DigitoAgenciaConta", 72, 1)
 
 constexpr Campo kHeaderArquivo[] = {
@@ -133,7 +133,13 @@ constexpr Campo kSegmentoJ[] = {
     N("BancoFavorecido", 18, 3, "codigo_banco_fornecedor", KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
     K("MoedaBarras", 21, "9"),
     // Nothing when the item has no check digit: the record comes out one character short.
-    {"DigitoBarras", 22, 1, Tipo::Alfa, Regra::Calculado, "DIGITO_CODIGO_BARRA, first character", {},
+    {"DigitoBarras",
+     22,
+     1,
+     Tipo::Alfa,
+     Regra::Calculado,
+     "DIGITO_CODIGO_BARRA, first character",
+     {},
      KF_FONTE(c.item.text(u"DIGITO_CODIGO_BARRA"_s).left(1))},
     N("FatorVencimento", 23, 4, "fator_vencimento", KF_FONTE(c.item.text(u"fator_vencimento"_s))),
     N("ValorBarras", 27, 10, "valor_documento, HSBC form", KF_FONTE(centavos(c.item.number(u"valor_documento"_s)))),
@@ -181,7 +187,9 @@ constexpr Campo kTrailerArquivo[] = {kBanco, B("Brancos2", 30, 211)};
 } // namespace
 
 double ValorSegmentoA(const ContextoRegistro &c) { return c.valores.valor - c.valores.acrescimos; }
-double ValorSegmentoJ(const ContextoRegistro &c) { return c.valores.valor - c.valores.acrescimos + c.valores.descontos; }
+double ValorSegmentoJ(const ContextoRegistro &c) {
+    return c.valores.valor - c.valores.acrescimos + c.valores.descontos;
+}
 
 const Registro kSegmentoD{"HSBC segmento D", 240, kCamposSegmentoD};
 

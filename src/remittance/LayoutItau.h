@@ -14,19 +14,18 @@ namespace kf::remittance::itau {
 const Registro &HeaderArquivo();
 const Registro &HeaderLote();
 const Registro &SegmentoA();
-const Registro &SegmentoAPix();     // modality 45: a transfer to a PIX key
-const Registro &SegmentoB();        // what GravaSegmentoB writes for credits, PIX and boletos
+const Registro &SegmentoAPix(); // modality 45: a transfer to a PIX key
+const Registro &SegmentoB();    // what GravaSegmentoB writes for credits, PIX and boletos
 const Registro &SegmentoJ();
-const Registro &SegmentoJPix();     // modality 47: the PIX QR code, 44 zeros for the bar code
+const Registro &SegmentoJPix(); // modality 47: the PIX QR code, 44 zeros for the bar code
 const Registro &SegmentoJ52();
-const Registro &SegmentoJ52Pix();   // modality 47: the QR code and the key
-const Registro &TrailerLote();      // marks "AB", "J", "J52" and none
-const Registro &TrailerLoteO();     // mark "O"
-const Registro &TrailerLoteN();     // marks beginning with "N"
+const Registro &SegmentoJ52Pix(); // modality 47: the QR code and the key
+const Registro &TrailerLote();    // marks "AB", "J", "J52" and none
+const Registro &TrailerLoteO();   // mark "O"
+const Registro &TrailerLoteN();   // marks beginning with "N"
 const Registro &TrailerArquivo();
 extern const Registro kSegmentoO;
-extern const Registro kSegmentoNGps, kSegmentoNDarf, kSegmentoNDarfSimples, kSegmentoNEstadual,
-    kSegmentoNIpvaDpvat;
+extern const Registro kSegmentoNGps, kSegmentoNDarf, kSegmentoNDarfSimples, kSegmentoNEstadual, kSegmentoNIpvaDpvat;
 extern const Registro kSegmentoBTributo, kSegmentoBTributoEstadual; // after every segment N; 22: its own
 
 // The amounts of the classic family, with the daily discount without a rebate only while today is

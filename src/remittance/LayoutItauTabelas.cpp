@@ -35,7 +35,8 @@ QString pixId(const C &c) { return ZerosEsquerda(c.item.text(u"codigo_ispb"_s), 
 QString codigoBarras(const C &c) {
     const ItemRow &i = c.item;
     return ZerosEsquerda(i.text(u"codigo_banco_fornecedor"_s), 3) + u"9"_s +
-           ZerosEsquerda(i.text(u"DIGITO_CODIGO_BARRA"_s).left(1), 1) + ZerosEsquerda(i.text(u"fator_vencimento"_s), 4) +
+           ZerosEsquerda(i.text(u"DIGITO_CODIGO_BARRA"_s).left(1), 1) +
+           ZerosEsquerda(i.text(u"fator_vencimento"_s), 4) +
            ZerosEsquerda(Centavos(i.number(u"VALOR_DOCUMENTO"_s)), 10) +
            EspacosDireita(rtl::UpperCase(foundation::RemoverAcentos(i.text(u"campo_livre"_s))), 25);
 }
@@ -66,8 +67,8 @@ QString percentual(const C &c) {
 }
 
 #define DETALHE_ITAU K("Banco", 1, "341"), K("Movimento", 15, "000")
-#define CONTA_ITAU                                                                                     \
-    B("Convenio", 33, 20), B("DigitoAgencia", 58, 1), B("Brancos71", 71, 1),                            \
+#define CONTA_ITAU                                                                                                     \
+    B("Convenio", 33, 20), B("DigitoAgencia", 58, 1), B("Brancos71", 71, 1),                                           \
         N("DigitoConta", 72, 1, "digito_conta, first character, upper case", digitoConta)
 
 constexpr Campo kHeaderArquivo[] = {
@@ -82,18 +83,13 @@ constexpr Campo kHeaderArquivo[] = {
 };
 
 constexpr Campo kHeaderLote[] = {
-    K("Banco", 1, "341"),
-    K("VersaoLeiaute", 14, "040"),
-    CONTA_ITAU,
-    K("Numero", 173, "00000"),
-    B("Brancos2", 223, 18),
+    K("Banco", 1, "341"), K("VersaoLeiaute", 14, "040"), CONTA_ITAU, K("Numero", 173, "00000"), B("Brancos2", 223, 18),
 };
 
 constexpr Campo kSegmentoA[] = {
     DETALHE_ITAU,
     K("CamaraCompensacao", 18, "000"),
-    Cc("ContaFavorecido", 24, 20, "the bank's account field",
-       KF_FONTE(ContaFavorecido(c.item, modalidadeLote(c)))),
+    Cc("ContaFavorecido", 24, 20, "the bank's account field", KF_FONTE(ContaFavorecido(c.item, modalidadeLote(c)))),
     A("SeuNumero", 74, 20, "sequencial_item_pagamento, trimmed", sequencialAparado),
     N("DataPagamento", 94, 8, "data_pagamento_sem_formato", KF_FONTE(Data(c.item, u"data_pagamento_sem_formato"_s))),
     K("Moeda", 102, "009"),
@@ -162,8 +158,7 @@ constexpr Campo kTrailerLoteN[] = {
     K("Banco", 1, "341"),
     N("TotalPrincipal", 24, 14, "batch total in cents", totalLote),
     N("SegundoTotal", 38, 14, "by the mark", segundoTotalN),
-    N("TotalAcrescimos", 52, 14, "additions of the batch's N items",
-      KF_FONTE(Centavos(c.contadores.acrescimosLote))),
+    N("TotalAcrescimos", 52, 14, "additions of the batch's N items", KF_FONTE(Centavos(c.contadores.acrescimosLote))),
     N("TotalGeral", 66, 14, "batch total in cents", totalLote),
     B("Brancos", 80, 151),
 };
@@ -174,8 +169,8 @@ constexpr Campo kTrailerArquivo[] = {
 };
 
 // Positions 001-017 of the bank's own segments.
-#define INICIO_ITAU(segmento)                                                                          \
-    K("Banco", 1, "341"), N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote), K("Registro", 8, "3"), \
+#define INICIO_ITAU(segmento)                                                                                          \
+    K("Banco", 1, "341"), N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote), K("Registro", 8, "3"),                 \
         NI("Sequencial", 9, 5, "item sequence", sequencia), K("Segmento", 14, segmento), K("Movimento", 15, "000")
 
 constexpr Campo kCamposSegmentoO[] = {
@@ -197,8 +192,8 @@ constexpr Campo kCamposSegmentoO[] = {
 
 // The tribute blocks at 018-195 of segment N; the tax name is nome_contribuinte under T1.
 #define NOME_TRIBUTO T1("NomeContribuinte", 166, 30, "nome_contribuinte", nomeContribuinte)
-#define INSCRICAO                                                                                      \
-    N("TipoInscricao", 24, 1, "tipo_contribuinte, first character", tipoInscricao),                    \
+#define INSCRICAO                                                                                                      \
+    N("TipoInscricao", 24, 1, "tipo_contribuinte, first character", tipoInscricao),                                    \
         N("Inscricao", 25, 14, "id_contribuinte, digits only, first 14", inscricao)
 
 constexpr Campo kBlocoGps[] = {

@@ -36,16 +36,16 @@ QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pa
         .titulo = titulo,
         .banco = banco,
         .boleto237 = modalidade == QLatin1String("31") && banco == 237,
-        .valores = classico::CalculaValores(item, pagamento.date(u"data_pagamento"_s), hoje,
-                                            classico::ZeraValores::Pagfor),
+        .valores =
+            classico::CalculaValores(item, pagamento.date(u"data_pagamento"_s), hoje, classico::ZeraValores::Pagfor),
     };
     return montaRegistro(kDetalhe, c);
 }
 
 QString Trailer(double registros, double valorGravado, double qtdeTitulosGerados) {
-    return montaRegistro(kTrailer, Contexto{.registro = registros,
-                                            .valorGravado = valorGravado,
-                                            .qtdeTitulosGerados = qtdeTitulosGerados});
+    return montaRegistro(
+        kTrailer,
+        Contexto{.registro = registros, .valorGravado = valorGravado, .qtdeTitulosGerados = qtdeTitulosGerados});
 }
 
 } // namespace kf::remittance::pagfor

@@ -79,8 +79,8 @@ constexpr Campo kBlocoGps[] = {
 };
 constexpr Campo kBlocoDarfSimples[] = {
     N("Percentual", 158, 7, "payment value / valor_receita_bruta_acumulada x 10000, rounded",
-      KF_FONTE(QString::number(
-          rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
+      KF_FONTE(
+          QString::number(rtl::Round(c.valores.valor / c.item.number(u"valor_receita_bruta_acumulada"_s) * 10000)))),
     N("Principal", 165, 15, "payment value in cents", ValorItem),
     N("Juros", 195, 15, "VALOR_MORA in cents", Mora),
 };
@@ -125,8 +125,8 @@ KF_REGISTRO_DERIVADO(SegmentoB, "Real segmento B", brasil::SegmentoB(), kSegment
 KF_REGISTRO_DERIVADO(SegmentoJ, "Real segmento J", brasil::SegmentoJ(), kSegmentoJ)
 KF_REGISTRO_DERIVADO(SegmentoNDarf, "Real segmento N DARF", brasil::SegmentoNDarf(), kSegmentoNDarf)
 KF_REGISTRO_DERIVADO(SegmentoNGps, "Real segmento N GPS", brasil::SegmentoNGps(), kSegmentoNGps)
-KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Real segmento N DARF Simples",
-                     brasil::SegmentoNDarfSimples(), kSegmentoNDarfSimples)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Real segmento N DARF Simples", brasil::SegmentoNDarfSimples(),
+                     kSegmentoNDarfSimples)
 KF_REGISTRO_DERIVADO(SegmentoNGare, "Real segmento N GARE", brasil::SegmentoNGare(), kSegmentoNGare)
 KF_REGISTRO_DERIVADO(SegmentoNVeiculos, "Real segmento N IPVA", SegmentoNDarf(), kBlocoVeiculos)
 KF_REGISTRO_DERIVADO(SegmentoO, "Real segmento O", brasil::SegmentoO(), kSegmentoO)

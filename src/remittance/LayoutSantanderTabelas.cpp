@@ -26,9 +26,9 @@ QString vencimento(const C &c) { return Data(c.item, u"data_vencimento_sem_forma
 QString dataItem(const C &c) { return Data(c.item, u"data_pagamento_sem_formato"_s); }
 QString codigoBarras(const C &c) { return c.item.text(u"CODIGO_BARRA_BOLETO"_s).left(44); }
 QString formaLancamento(const C &c) {
-    const QString forma = c.rota ? QString::fromLatin1(c.rota->formaLancamento.data(),
-                                                       qsizetype(c.rota->formaLancamento.size()))
-                                 : QString();
+    const QString forma =
+        c.rota ? QString::fromLatin1(c.rota->formaLancamento.data(), qsizetype(c.rota->formaLancamento.size()))
+               : QString();
     return rtl::Trim(forma).isEmpty() ? modalidadeLote(c) : forma;
 }
 QString percentual(const C &c) {
@@ -37,12 +37,12 @@ QString percentual(const C &c) {
 QString novoRenavam(const C &c) { return digitos(c.item.text(u"novo_renavam"_s), 12); }
 
 // The bank code and the company's account as the headers write them.
-#define CONTA_SANTANDER                                                                                \
-    N("Convenio", 33, 20, "codigo_convenio_santander, not cut", convenio),                             \
-        N("DigitoAgencia", 58, 1, "digito_agencia, first character, upper case",                       \
-          KF_FONTE(rtl::UpperCase(c.parametro.text(u"digito_agencia"_s).left(1)))),                   \
-        N("DigitoConta", 71, 1, "digito_conta, first character, upper case",                           \
-          KF_FONTE(rtl::UpperCase(c.parametro.text(u"digito_conta"_s).left(1)))),                     \
+#define CONTA_SANTANDER                                                                                                \
+    N("Convenio", 33, 20, "codigo_convenio_santander, not cut", convenio),                                             \
+        N("DigitoAgencia", 58, 1, "digito_agencia, first character, upper case",                                       \
+          KF_FONTE(rtl::UpperCase(c.parametro.text(u"digito_agencia"_s).left(1)))),                                    \
+        N("DigitoConta", 71, 1, "digito_conta, first character, upper case",                                           \
+          KF_FONTE(rtl::UpperCase(c.parametro.text(u"digito_conta"_s).left(1)))),                                      \
         B("Brancos72", 72, 1)
 
 constexpr Campo kHeaderArquivo[] = {
@@ -115,16 +115,17 @@ constexpr Campo kSegmentoO[] = {
 };
 
 // Positions 001-087 of every segment N.
-#define COMUM_N                                                                                        \
-    K("Banco", 1, "033"), T1("SeuNumero", 18, 20, "sequencial_item_pagamento", sequencialItem),         \
-        N("NossoNumero", 38, 20, "identificacao_empresa, not cut", identificacao),                      \
-        A("NomeContribuinte", 58, 30, "nome_contribuinte, first 30",                                    \
+#define COMUM_N                                                                                                        \
+    K("Banco", 1, "033"), T1("SeuNumero", 18, 20, "sequencial_item_pagamento", sequencialItem),                        \
+        N("NossoNumero", 38, 20, "identificacao_empresa, not cut", identificacao),                                     \
+        A("NomeContribuinte", 58, 30, "nome_contribuinte, first 30",                                                   \
           KF_FONTE(c.item.text(u"nome_contribuinte"_s).left(30)))
-#define INICIO_BLOCO                                                                                   \
-    A("Receita", 111, 6, "codigo_receita_tributo, first 6", KF_FONTE(c.item.text(u"codigo_receita_tributo"_s).left(6))), \
-        N("TipoContribuinte", 117, 2, "tipo_contribuinte, first 2",                                      \
-          KF_FONTE(c.item.text(u"tipo_contribuinte"_s).left(2))),                                       \
-        N("IdContribuinte", 119, 14, "id_contribuinte, digits only, first 14",                          \
+#define INICIO_BLOCO                                                                                                   \
+    A("Receita", 111, 6, "codigo_receita_tributo, first 6",                                                            \
+      KF_FONTE(c.item.text(u"codigo_receita_tributo"_s).left(6))),                                                     \
+        N("TipoContribuinte", 117, 2, "tipo_contribuinte, first 2",                                                    \
+          KF_FONTE(c.item.text(u"tipo_contribuinte"_s).left(2))),                                                      \
+        N("IdContribuinte", 119, 14, "id_contribuinte, digits only, first 14",                                         \
           KF_FONTE(digitos(c.item.text(u"id_contribuinte"_s), 14)))
 
 constexpr Campo kNDarf[] = {
@@ -170,14 +171,14 @@ constexpr Campo kNEstadual[] = {
 };
 
 // 111-161 of the vehicle-tax blocks.
-#define VEICULO                                                                                        \
-    INICIO_BLOCO,                                                                                      \
-        N("Tributo", 133, 2, "modalidade_pagamento of Q_Lote, digits only", KF_FONTE(digitos(modalidadeLote(c), 2))), \
-        N("Ano", 135, 4, "exercicio, first 4", KF_FONTE(c.item.text(u"exercicio"_s).left(4))),           \
-        N("Renavam", 139, 9, "renavam, digits only, first 9", KF_FONTE(digitos(c.item.text(u"renavam"_s), 9))), \
-        A("Uf", 148, 2, "unidade_federativa, first 2", KF_FONTE(c.item.text(u"unidade_federativa"_s).left(2))), \
-        N("Municipio", 150, 5, "codigo_municipio, digits only, first 5",                                 \
-          KF_FONTE(digitos(c.item.text(u"codigo_municipio"_s), 5))),                                    \
+#define VEICULO                                                                                                        \
+    INICIO_BLOCO,                                                                                                      \
+        N("Tributo", 133, 2, "modalidade_pagamento of Q_Lote, digits only", KF_FONTE(digitos(modalidadeLote(c), 2))),  \
+        N("Ano", 135, 4, "exercicio, first 4", KF_FONTE(c.item.text(u"exercicio"_s).left(4))),                         \
+        N("Renavam", 139, 9, "renavam, digits only, first 9", KF_FONTE(digitos(c.item.text(u"renavam"_s), 9))),        \
+        A("Uf", 148, 2, "unidade_federativa, first 2", KF_FONTE(c.item.text(u"unidade_federativa"_s).left(2))),        \
+        N("Municipio", 150, 5, "codigo_municipio, digits only, first 5",                                               \
+          KF_FONTE(digitos(c.item.text(u"codigo_municipio"_s), 5))),                                                   \
         N("Placa", 155, 7, "placa, digits only, first 7", KF_FONTE(digitos(c.item.text(u"placa"_s), 7)))
 
 constexpr Campo kNIpvaDpvat[] = {
@@ -241,12 +242,12 @@ KF_REGISTRO_DERIVADO(SegmentoJ, "Santander segmento J", cnab240::kSegmentoJ, kSe
 KF_REGISTRO_DERIVADO(SegmentoO, "Santander segmento O", cnab240::kSegmentoO, kSegmentoO)
 KF_REGISTRO_DERIVADO(SegmentoNDarf, "Santander segmento N DARF", cnab240::kSegmentoNDarf, kNDarf)
 KF_REGISTRO_DERIVADO(SegmentoNGps, "Santander segmento N GPS", cnab240::SegmentoNGps(), kNGps)
-KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Santander segmento N DARF Simples",
-                     cnab240::SegmentoNDarfSimples(), kNDarfSimples)
+KF_REGISTRO_DERIVADO(SegmentoNDarfSimples, "Santander segmento N DARF Simples", cnab240::SegmentoNDarfSimples(),
+                     kNDarfSimples)
 KF_REGISTRO_DERIVADO(SegmentoNEstadual, "Santander segmento N tributo estadual", cnab240::kSegmentoNDarf, kNEstadual)
 KF_REGISTRO_DERIVADO(SegmentoNIpvaDpvat, "Santander segmento N IPVA e DPVAT", cnab240::kSegmentoNDarf, kNIpvaDpvat)
-KF_REGISTRO_DERIVADO(SegmentoNLicenciamento, "Santander segmento N licenciamento",
-                     cnab240::kSegmentoNDarf, kNLicenciamento)
+KF_REGISTRO_DERIVADO(SegmentoNLicenciamento, "Santander segmento N licenciamento", cnab240::kSegmentoNDarf,
+                     kNLicenciamento)
 KF_REGISTRO_DERIVADO(TrailerLote, "Santander trailer de lote", cnab240::kTrailerLote, kTrailerLote)
 KF_REGISTRO_DERIVADO(TrailerArquivo, "Santander trailer de arquivo", cnab240::kTrailerArquivo, kTrailerArquivo)
 

@@ -82,8 +82,8 @@ QString Detalhe(const Contexto &ctx, const Controle &controle) {
     l.valorDocumento = item.number(u"valor_documento"_s);
     if (modalidade == QLatin1String("05")) l.receita = item.number(u"valor_receita_bruta_acumulada"_s);
     if (modalidade != QLatin1String("30"))
-        l.campoControle = CampoControle(controle(DadosFavorecido(item), l.valor,
-                                                 ZerosEsquerda(item.text(u"codigo_compensacao"_s).left(1), 1)));
+        l.campoControle = CampoControle(
+            controle(DadosFavorecido(item), l.valor, ZerosEsquerda(item.text(u"codigo_compensacao"_s).left(1), 1)));
     return montaRegistro(*registro, l);
 }
 

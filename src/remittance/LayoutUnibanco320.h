@@ -28,10 +28,10 @@ struct Linha {
     QString modalidade{};
     double bruto = 0; // G
     double pago = 0;  // V
-    QString valor{};    // amount13 of V
+    QString valor{};  // amount13 of V
     rtl::TDateTime vencimentoOriginal = 0, vencimento = 0;
     double multa = 0, mora = 0, valorDocumento = 0;
-    double receita = 0;    // valor_receita_bruta_acumulada, of modality 05
+    double receita = 0;      // valor_receita_bruta_acumulada, of modality 05
     QString campoControle{}; // of every modality but 30
     QString qtdPagamentos{};
     double valorGravado = 0;
@@ -44,8 +44,8 @@ using Campo = layout::Campo<Familia>;
 using Registro = layout::Registro<Familia>;
 
 extern const Registro kHeader;
-extern const Registro kDetalhe01, kDetalhe02, kDetalhe03, kDetalhe04, kDetalhe05, kDetalhe06, kDetalhe07,
-    kDetalhe30, kDetalhe31;
+extern const Registro kDetalhe01, kDetalhe02, kDetalhe03, kDetalhe04, kDetalhe05, kDetalhe06, kDetalhe07, kDetalhe30,
+    kDetalhe31;
 extern const Registro kTrailer;
 
 // The detail layout of a modality, compared as exact text; nullptr when it has none.
@@ -64,7 +64,8 @@ QString DadosFavorecido(const ItemRow &item);
 QString CampoControle(const QString &retorno);
 
 // The control field's three parameters computed by the server: (datum + value) x operation.
-using Controle = std::function<QString(const QString &dadosFavorecido, const QString &valor, const QString &tipoOperacao)>;
+using Controle =
+    std::function<QString(const QString &dadosFavorecido, const QString &valor, const QString &tipoOperacao)>;
 
 struct Contexto {
     const ItemRow &item;

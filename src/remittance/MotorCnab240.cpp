@@ -89,7 +89,8 @@ private:
         const RotaSegmentos *rota = RotaDaModalidade(m_leiaute, modalidade);
         // The pre-check refuses every item such a batch could hold.
         if (!rota)
-            throw rtl::Exception(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
+            throw rtl::Exception(u"Modalidade de pagamento "_s + modalidade +
+                                 u" não é aceita no leiaute deste banco!"_s);
         m_rota = rota;
         m_c.sequenciaItem = 0;
         if (m_leiaute.headerLoteEm == HeaderLote::NoInicioDoLote) headerLote();
@@ -170,8 +171,8 @@ private:
     ValoresItem m_valores;
     const RotaSegmentos *m_rota = nullptr;     // the batch's
     const RotaSegmentos *m_rotaItem = nullptr; // the last item's, kept across batches
-    std::deque<PlanoRegistro> m_planos; // where they are stays put as more come
-    QByteArray m_linha;                 // the record being built, its room kept
+    std::deque<PlanoRegistro> m_planos;        // where they are stays put as more come
+    QByteArray m_linha;                        // the record being built, its room kept
 };
 
 } // namespace
@@ -191,9 +192,8 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
         registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
         return;
     }
-    if (modalidade == QLatin1String("18") &&
-        (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
-         item.number(u"valor_receita_bruta_acumulada"_s) == 0))
+    if (modalidade == QLatin1String("18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0))
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
 }
 

@@ -83,7 +83,7 @@ struct Segmento {
 struct RotaSegmentos {
     std::string_view modalidades; // batch modalities, separated by spaces
     std::span<const Segmento> segmentos;
-    Fonte versao; // batch header positions 014-016
+    Fonte versao;                          // batch header positions 014-016
     std::string_view marca = {};           // the layout's mark of the row (Itaú: the segment kind)
     std::string_view formaLancamento = {}; // batch header 012-013 instead of the modality, when given
 };
@@ -99,10 +99,10 @@ struct LeiauteCnab240 {
     const Registro *trailerArquivo;
     std::span<const RotaSegmentos> rotas;
     ValoresItem (*valores)(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje);
-    double (*valorLote)(const ContextoRegistro &);           // what an item adds to the batch total
-    double (*valorGravado)(const ContextoRegistro &);        // null: ValorGravado stays 0
+    double (*valorLote)(const ContextoRegistro &);                 // what an item adds to the batch total
+    double (*valorGravado)(const ContextoRegistro &);              // null: ValorGravado stays 0
     const Registro *(*formaTrailerLote)(const ContextoRegistro &); // null: trailerLote
-    QStringList (*consultaLote)(const ItemRow &lote);         // the lines added to SQLBaseArquivo
+    QStringList (*consultaLote)(const ItemRow &lote);              // the lines added to SQLBaseArquivo
     Numeracao numeracao = Numeracao::PorSegmento;
     HeaderArquivo headerArquivoEm = HeaderArquivo::NoPrimeiroLote;
     // NoPrimeiroItem: a batch without items gets its header before its trailer all the same.

@@ -30,22 +30,37 @@ constexpr std::string_view kLog7990 = "Select/*PRG #7990*/ * from kovra_fin.log_
 constexpr std::string_view kGerado = " gerado !";
 
 constexpr UsoRegra kRegrasBradesco[] = {
-    {"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Todos},
-    {"R6", Todos, "03 07 08 31"}, {"R7", Todos, "31@237 01 05"}, {"R8", Todos},
-    {"R9", Todos, "03 07 08"}, {"R10", Todos}, {"R12", Todos}, {"R13", Titulos},
-    {"R14", Todos}, {"R15", Todos},
+    {"R1", Titulos},
+    {"R2", Titulos},
+    {"R3", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "03 07 08 31"},
+    {"R7", Todos, "31@237 01 05"},
+    {"R8", Todos},
+    {"R9", Todos, "03 07 08"},
+    {"R10", Todos},
+    {"R12", Todos},
+    {"R13", Titulos},
+    {"R14", Todos},
+    {"R15", Todos},
 };
 constexpr UsoRegra kRegrasSafra[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Titulos}};
 constexpr UsoRegra kRegrasBrasil[] = {
     {"R1", Titulos}, {"R4", Todos}, {"R16", Titulos}, {"R17", Titulos}, {"R18", Titulos}, {"R19", Titulos},
 };
 // The title rules first, R4 for every item last.
-constexpr UsoRegra kRegrasCitiBank[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R20", Titulos},
-                                        {"R4", Todos}};
+constexpr UsoRegra kRegrasCitiBank[] = {
+    {"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R20", Titulos}, {"R4", Todos}};
 constexpr UsoRegra kRegrasHSBC[] = {
-    {"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Todos},
-    {"R6", Todos, "01 02 03 05 07 30 31 34"}, {"R7", Todos, {}, 'H'}, {"R8", Todos, {}, 'H'},
-    {"R11", Todos}, {"R12", Todos, {}, 'H'},
+    {"R1", Titulos},
+    {"R2", Titulos},
+    {"R3", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "01 02 03 05 07 30 31 34"},
+    {"R7", Todos, {}, 'H'},
+    {"R8", Todos, {}, 'H'},
+    {"R11", Todos},
+    {"R12", Todos, {}, 'H'},
 };
 // The title rules first, R4 for every item last: a title without modality and service logs R5,
 // R21, R4.
@@ -59,46 +74,61 @@ constexpr UsoRegra kRegrasUnibanco[] = {
     {"R30", Titulos}, {"R31", Titulos}, {"R32", Titulos}, {"R33", Titulos}, {"R4", Todos},
 };
 constexpr UsoRegra kRegrasBradescoCNAB240[] = {
-    {"R1", Titulos}, {"R4", Todos},   {"R6", Todos, "03 31 41 43 44"}, {"R7", Todos, "31@237 01 05"},
-    {"R8", Todos},   {"R9", Todos, "03 41 43 44"}, {"R10", Todos}, {"R12", Todos},
-    {"R13", Titulos}, {"R14", Todos}, {"R15", Todos},
+    {"R1", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "03 31 41 43 44"},
+    {"R7", Todos, "31@237 01 05"},
+    {"R8", Todos},
+    {"R9", Todos, "03 41 43 44"},
+    {"R10", Todos},
+    {"R12", Todos},
+    {"R13", Titulos},
+    {"R14", Todos},
+    {"R15", Todos},
 };
 constexpr UsoRegra kRegrasCNAB240[] = {
-    {"R1", Titulos}, {"R4", Todos}, {"R6", Todos, "01 03 05 30 31 41 43"}, {"R7", Todos, "01 03 05 41 43"},
-    {"R8", Todos},   {"R10", Todos}, {"R13", Titulos}, {"R14", Todos}, {"R15", Todos}, {"R34", Todos},
+    {"R1", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "01 03 05 30 31 41 43"},
+    {"R7", Todos, "01 03 05 41 43"},
+    {"R8", Todos},
+    {"R10", Todos},
+    {"R13", Titulos},
+    {"R14", Todos},
+    {"R15", Todos},
+    {"R34", Todos},
 };
 
 } // namespace
 
-const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR", "7326", false, Depois, UmaVez, EncerraSemMensagem,
-                                    ".REM", kGerado, kLog7326, kRegrasBradesco};
-const PerfilGerador kPerfilSafra{"Safra", "7326", false, Depois, UmaVez, EncerraSemMensagem,
-                                 ".REM", kGerado, kLog7326, kRegrasSafra};
-const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863", false, Antes, Repete, NaoTestada,
-                                  ".REM", kGerado, kLog7863, kRegrasBrasil, RecusasBrasil};
-const PerfilGerador kPerfilCitiBank{"Citibank", "7977", false, Depois, Repete, SemArquivo,
-                                    ".REM", kGerado, kLog7977, kRegrasCitiBank};
-const PerfilGerador kPerfilHSBC{"HSBC", "7325", false, Antes, UmaVez, NaoTestada,
-                                ".REM", kGerado, kLog7325, kRegrasHSBC};
-const PerfilGerador kPerfilItau{"Itaú", "7990", false, Antes, Repete, NaoTestada,
+const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR",  "7326", false,   Depois,   UmaVez,
+                                    EncerraSemMensagem, ".REM", kGerado, kLog7326, kRegrasBradesco};
+const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,      UmaVez, EncerraSemMensagem,
+                                 ".REM",  kGerado, kLog7326, kRegrasSafra};
+const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863",   false,         Antes,        Repete, NaoTestada, ".REM",
+                                  kGerado,           kLog7863, kRegrasBrasil, RecusasBrasil};
+const PerfilGerador kPerfilCitiBank{"Citibank", "7977", false,   Depois,   Repete,
+                                    SemArquivo, ".REM", kGerado, kLog7977, kRegrasCitiBank};
+const PerfilGerador kPerfilHSBC{"HSBC",     "7325", false,   Antes,    UmaVez,
+                                NaoTestada, ".REM", kGerado, kLog7325, kRegrasHSBC};
+const PerfilGerador kPerfilItau{"Itaú", "7990",  false,    Antes,       Repete,     NaoTestada,
                                 ".REM", kGerado, kLog7990, kRegrasItau, RecusasItau};
-const PerfilGerador kPerfilReal{"Real", "7863", true, Antes, Repete, NaoTestada,
+const PerfilGerador kPerfilReal{"Real", "7863",  true,     Antes,       Repete,     NaoTestada,
                                 ".REM", kGerado, kLog7863, kRegrasReal, RecusasReal};
-const PerfilGerador kPerfilUnibanco{"Unibanco", "7968", true, Depois, Repete, SemArquivo,
-                                    ".REM", kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
-const PerfilGerador kPerfilSantander{"Santander", "7990", false, Antes, Repete, NaoTestada,
-                                     ".TXT", " gerado!", kLog7990, kRegrasItau, RecusasSantander};
-const PerfilGerador kPerfilBradescoCNAB240{"Bradesco CNAB 240", "7863", false, Antes, Repete, NaoTestada,
-                                           ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240,
-                                           RecusasBradescoCNAB240};
-const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863", false, Antes, Repete, NaoTestada,
-                                   ".REM", kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
+const PerfilGerador kPerfilUnibanco{"Unibanco", "7968",  true,     Depois,          Repete,         SemArquivo,
+                                    ".REM",     kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
+const PerfilGerador kPerfilSantander{"Santander", "7990",     false,    Antes,       Repete,          NaoTestada,
+                                     ".TXT",      " gerado!", kLog7990, kRegrasItau, RecusasSantander};
+const PerfilGerador kPerfilBradescoCNAB240{
+    "Bradesco CNAB 240",   "7863", false, Antes, Repete, NaoTestada, ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240,
+    RecusasBradescoCNAB240};
+const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863",  false,    Antes,          Repete,        NaoTestada,
+                                   ".REM",     kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
 
 std::span<const PerfilGerador *const> PerfisGeradores() {
     static const PerfilGerador *const perfis[] = {
-        &kPerfilBradesco, &kPerfilSafra,     &kPerfilBrasil,    &kPerfilCitiBank,        &kPerfilHSBC,
-        &kPerfilItau,     &kPerfilReal,      &kPerfilUnibanco,  &kPerfilSantander,       &kPerfilBradescoCNAB240,
-        &kPerfilCNAB240,
+        &kPerfilBradesco, &kPerfilSafra,    &kPerfilBrasil,    &kPerfilCitiBank,        &kPerfilHSBC,    &kPerfilItau,
+        &kPerfilReal,     &kPerfilUnibanco, &kPerfilSantander, &kPerfilBradescoCNAB240, &kPerfilCNAB240,
     };
     return perfis;
 }

@@ -142,14 +142,14 @@ void AdicionaTabelas(layout::Catalogo &catalogo) {
     for (const Registro *registro : registrosCnab240()) catalogo.adiciona(familia, *registro);
     for (const pagfor::Registro *registro : {&pagfor::kHeader, &pagfor::kDetalhe, &pagfor::kTrailer})
         catalogo.adiciona(familia, *registro);
-    for (const safra::Registro *registro : {&safra::kHeader, &safra::kDetalheCredito, &safra::kDetalheCheque,
-                                            &safra::kDetalheBoleto, &safra::kTrailer})
+    for (const safra::Registro *registro :
+         {&safra::kHeader, &safra::kDetalheCredito, &safra::kDetalheCheque, &safra::kDetalheBoleto, &safra::kTrailer})
         catalogo.adiciona(familia, *registro);
     for (const citibank::Registro *registro : {&citibank::kPay, &citibank::kTrl}) catalogo.adiciona(familia, *registro);
     namespace u = unibanco;
-    for (const u::Registro *registro : {&u::kHeader, &u::kDetalhe01, &u::kDetalhe02, &u::kDetalhe03, &u::kDetalhe04,
-                                        &u::kDetalhe05, &u::kDetalhe06, &u::kDetalhe07, &u::kDetalhe30, &u::kDetalhe31,
-                                        &u::kTrailer})
+    for (const u::Registro *registro :
+         {&u::kHeader, &u::kDetalhe01, &u::kDetalhe02, &u::kDetalhe03, &u::kDetalhe04, &u::kDetalhe05, &u::kDetalhe06,
+          &u::kDetalhe07, &u::kDetalhe30, &u::kDetalhe31, &u::kTrailer})
         catalogo.adiciona(familia, *registro);
 }
 

@@ -60,8 +60,8 @@ void AdicionaTabelas(layout::Catalogo &catalogo);
 
 // A bank's table as a function that builds it the first time it is asked for: the base table with
 // the override rows.
-#define KF_REGISTRO_DERIVADO(funcao, nome, base, linhas)                                                \
-    const ::kf::remittance::Registro &funcao() {                                                        \
-        static const ::kf::remittance::RegistroDerivado r(nome, base, linhas);                          \
-        return r.registro();                                                                           \
+#define KF_REGISTRO_DERIVADO(funcao, nome, base, linhas)                                                               \
+    const ::kf::remittance::Registro &funcao() {                                                                       \
+        static const ::kf::remittance::RegistroDerivado r(nome, base, linhas);                                         \
+        return r.registro();                                                                                           \
     }

@@ -49,13 +49,13 @@ int banco(const ItemRow &item) {
 QString fixa(const char *texto) { return QString::fromUtf8(texto); }
 
 #define MSG(texto) [](const ItemRow &, AmbienteRegras &) { return fixa(texto); }
-#define CHECK(...)                                                                                     \
-    [](const ItemRow &item, std::string_view lista, char variante, AmbienteRegras &amb) -> bool {     \
-        (void)item;                                                                                    \
-        (void)lista;                                                                                   \
-        (void)variante;                                                                                \
-        (void)amb;                                                                                     \
-        __VA_ARGS__                                                                                    \
+#define CHECK(...)                                                                                                     \
+    [](const ItemRow &item, std::string_view lista, char variante, AmbienteRegras &amb) -> bool {                      \
+        (void)item;                                                                                                    \
+        (void)lista;                                                                                                   \
+        (void)variante;                                                                                                \
+        (void)amb;                                                                                                     \
+        __VA_ARGS__                                                                                                    \
     }
 
 QString numeroDocumento(const ItemRow &item) {

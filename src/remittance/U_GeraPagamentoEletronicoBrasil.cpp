@@ -19,7 +19,9 @@ bool boleto(const ContextoRegistro &c) {
     const QString m = c.lote.text(u"modalidade_pagamento"_s);
     return m == QLatin1String("30") || m == QLatin1String("31");
 }
-const Registro *formaTrailer(const ContextoRegistro &c) { return boleto(c) ? &brasil::TrailerLoteBoleto() : &brasil::TrailerLote(); }
+const Registro *formaTrailer(const ContextoRegistro &c) {
+    return boleto(c) ? &brasil::TrailerLoteBoleto() : &brasil::TrailerLote();
+}
 
 // Any modality without a row (13 among them) cannot be written: the pre-check refuses its items.
 std::span<const RotaSegmentos> rotas() {

@@ -13,6 +13,6 @@ namespace kf::remittance {
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 // The same with the services given instead of the installed ones.
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha,
-                               const ServicosRemessa &servicos);
+                                     const ServicosRemessa &servicos);
 
 } // namespace kf::remittance

@@ -98,8 +98,10 @@ QString ContaFavorecido(const ItemRow &item, const QString &modalidade) {
         conta += u' ';
         acrescentaZeros(conta, inicio(item.text(u"conta_corrente"_s), 12), 12);
         // The DAC: two characters, a short digit after a space, none as two spaces.
-        if (digito.size() >= 2) conta += inicio(digito, 2);
-        else conta += digito.isEmpty() ? u"  "_s : u' ' + digito;
+        if (digito.size() >= 2)
+            conta += inicio(digito, 2);
+        else
+            conta += digito.isEmpty() ? u"  "_s : u' ' + digito;
         return conta;
     }
     conta += u'0';

@@ -22,6 +22,6 @@ void RecusasSantander(const ItemRow &item, const std::function<void(const QStrin
 void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 // The same with the services given instead of the installed ones.
 void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha,
-                                 const ServicosRemessa &servicos);
+                                      const ServicosRemessa &servicos);
 
 } // namespace kf::remittance

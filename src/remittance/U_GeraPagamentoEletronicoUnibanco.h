@@ -13,7 +13,7 @@ namespace kf::remittance {
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha);
 // The same with the services given instead of the installed ones.
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha,
-                               const ServicosRemessa &servicos);
+                                     const ServicosRemessa &servicos);
 
 // The layout's refusal: a tax item of "05" without its accumulated gross revenue, which its
 // percentage divides by.

@@ -39,11 +39,11 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor() : m_relatorio
     Q_Relatorio = m_relatorio.get();
     Q_Relatorio->SetName(QStringLiteral("Q_Relatorio"));
     Q_Relatorio->SetDatabaseName(QStringLiteral("Data_Base"));
-    for (const char *linha : {"SELECT L.*,", "              P.NUMERO_TITULO,", "              F.RAZAO_SOCIAL",
-                              "FROM  KOVRA_FIN.LOG_REMESSA_PAGFOR L,", "            KOVRA_FIN.TITULO_PAGAR P,",
-                              "            KOVRA_MAT.FORNECEDOR F",
-                              "WHERE L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR (+)",
-                              "AND P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)"})
+    for (const char *linha :
+         {"SELECT L.*,", "              P.NUMERO_TITULO,", "              F.RAZAO_SOCIAL",
+          "FROM  KOVRA_FIN.LOG_REMESSA_PAGFOR L,", "            KOVRA_FIN.TITULO_PAGAR P,",
+          "            KOVRA_MAT.FORNECEDOR F", "WHERE L.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR (+)",
+          "AND P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)"})
         Q_Relatorio->SQL.Add(QString::fromLatin1(linha));
     m_pipeline.setDataSet(Q_Relatorio);
     createControls();

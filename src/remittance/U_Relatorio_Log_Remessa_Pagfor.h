@@ -17,13 +17,13 @@ public:
     TF_Relatorio_Log_Remessa_Pagfor();
     ~TF_Relatorio_Log_Remessa_Pagfor() override;
 
-    db::Query *Q_Relatorio;    // the log rows; on "Data_Base"
-    report::Label *QRLabel2;   // company
-    report::Label *QRLabel11;  // payment number
-    report::Label *QRLabel3;   // payment date
-    report::Band *QRBand1;     // column header
-    report::Shape *QRShape3;   // line under the column titles
-    report::Band *QRBand3;     // one line per log row
+    db::Query *Q_Relatorio;   // the log rows; on "Data_Base"
+    report::Label *QRLabel2;  // company
+    report::Label *QRLabel11; // payment number
+    report::Label *QRLabel3;  // payment date
+    report::Band *QRBand1;    // column header
+    report::Shape *QRShape3;  // line under the column titles
+    report::Band *QRBand3;    // one line per log row
 
 private:
     void createControls();

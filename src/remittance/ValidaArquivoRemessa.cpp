@@ -50,9 +50,7 @@ QString copia(const QByteArray &linha, int posicao, int tamanho) {
     return rtl::DecodeAnsi(linha.mid(posicao - 1, tamanho));
 }
 
-int numero(const QByteArray &linha, int posicao, int tamanho) {
-    return rtl::StrToInt(copia(linha, posicao, tamanho));
-}
+int numero(const QByteArray &linha, int posicao, int tamanho) { return rtl::StrToInt(copia(linha, posicao, tamanho)); }
 
 QString tenteNovamente(int linha) {
     return QStringLiteral("Arquivo com erro na linha ") + QString::number(linha) +
@@ -94,14 +92,19 @@ private:
         const QByteArray &l = m_atual;
         bool ok = l.size() == m_medida;
         if (m_medida == kPorTipoDeLinha) {
-            if (l.startsWith("PAY")) ok = l.size() == 600;
-            else if (l.startsWith("TRL")) ok = l.size() == 100;
-            else ok = true;
+            if (l.startsWith("PAY"))
+                ok = l.size() == 600;
+            else if (l.startsWith("TRL"))
+                ok = l.size() == 100;
+            else
+                ok = true;
         }
         if (!ok && m_foraDoTamanho < 0) m_foraDoTamanho = m_quantidade;
         if (l.startsWith("PAY")) ++m_pay;
-        if (m_quantidade == 0) m_primeira = QByteArray(l.constData(), l.size());
-        else if (m_quantidade == 1) m_segunda = QByteArray(l.constData(), l.size());
+        if (m_quantidade == 0)
+            m_primeira = QByteArray(l.constData(), l.size());
+        else if (m_quantidade == 1)
+            m_segunda = QByteArray(l.constData(), l.size());
         ++m_quantidade;
         // The line just closed becomes the last one; the other buffer, its room kept, takes the next.
         std::swap(m_atual, m_ultima);
@@ -177,28 +180,33 @@ int ValidaArquivoRemessa(const QString &caminho, const ContextoValidacao &ctx, M
     } else if ((banco == 237 && leiaute == QLatin1String("CNAB 240")) || banco == 341 || banco == 356) {
         if (numero(ultima, 8, 1) != 9) falha(trailerLinha(c));
     } else if (banco == 237 && leiaute == QLatin1String("CNAB 500")) {
-        if (numero(ultima, 1, 1) != 9) falha(kFaltandoTrailler);
-        else if (numero(ultima, 495, 6) != c) falha(kFaltandoLinhas);
+        if (numero(ultima, 1, 1) != 9)
+            falha(kFaltandoTrailler);
+        else if (numero(ultima, 495, 6) != c)
+            falha(kFaltandoLinhas);
     } else if (banco == 409) {
-        if (numero(ultima, 1, 1) != 9) falha(trailerLinha(c));
-        else if (numero(ultima, 315, 6) != c) falha(kFaltandoLinhas);
+        if (numero(ultima, 1, 1) != 9)
+            falha(trailerLinha(c));
+        else if (numero(ultima, 315, 6) != c)
+            falha(kFaltandoLinhas);
     } else if (banco == kCitibank) {
         // The Citibank file has no header: its TRL record counts the PAY records.
-        if (!ultima.startsWith("TRL")) falha(trailerLinha(c));
-        else if (rtl::StrToInt64(copia(ultima, 4, 15)) != linhas.linhasPay()) falha(kFaltandoLinhas);
+        if (!ultima.startsWith("TRL"))
+            falha(trailerLinha(c));
+        else if (rtl::StrToInt64(copia(ultima, 4, 15)) != linhas.linhasPay())
+            falha(kFaltandoLinhas);
     }
 
     // Item count.
-    const QString quantidade = QStringLiteral("A quantidade de títulos que deveriam ser enviados ao banco,") +
-                               kQuebra + QStringLiteral("não confere com a quantidade gerada!");
+    const QString quantidade = QStringLiteral("A quantidade de títulos que deveriam ser enviados ao banco,") + kQuebra +
+                               QStringLiteral("não confere com a quantidade gerada!");
     if (banco == 1) {
         if (ctx.QtdeRegistros - ctx.QtdeRegistrosControle != ctx.QtdeTitulosGerados)
-            falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,") +
-                  kQuebra + QStringLiteral("não confere com a quantidade gerada!"));
+            falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,") + kQuebra +
+                  QStringLiteral("não confere com a quantidade gerada!"));
     } else if (banco == 237 && leiaute == QLatin1String("CNAB 500")) {
         if (c - 2 != ctx.QtdeTitulosGerados) falha(quantidade);
-    } else if ((banco == 237 && leiaute == QLatin1String("CNAB 240")) || banco == 341 || banco == 356 ||
-               banco == 399) {
+    } else if ((banco == 237 && leiaute == QLatin1String("CNAB 240")) || banco == 341 || banco == 356 || banco == 399) {
         if (ctx.QtdeRegistros - ctx.QtdeRegistrosControle != ctx.QtdeTitulosGerados) falha(quantidade);
     } else if (banco == 409) {
         if (ctx.QtdeRegistros + ctx.QtdeRegistrosControle != ctx.QtdeTitulosGerados) falha(quantidade);

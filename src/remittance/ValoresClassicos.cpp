@@ -72,8 +72,7 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
 
     double abatimento = abatimentoItem() > 0 ? abatimentoItem() : 0;
     double parteDesconto = 0;
-    const bool vencimentoOriginal =
-        desdePagamento(vencimento(), u"DATA_VENCIMENTO_ORIGINAL"_s) && diarioItem() > 0;
+    const bool vencimentoOriginal = desdePagamento(vencimento(), u"DATA_VENCIMENTO_ORIGINAL"_s) && diarioItem() > 0;
     const auto desdePagamentoDesconto1 = [&] {
         return desdePagamento(item.date(u"DATA_DESCONTO1"_s), u"DATA_DESCONTO1"_s);
     };
@@ -83,8 +82,10 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
         const bool antesDoVencimento = diario == DescontoDiario::AteOVencimento || rtl::Int(hoje) < vencimento();
         if (vencimentoOriginal && antesDoVencimento) parteDesconto = descontoDiario();
     } else {
-        if (desdePagamentoDesconto1() && descontoItem() > 0) parteDesconto = desconto();
-        else if (vencimentoOriginal) parteDesconto = descontoDiario();
+        if (desdePagamentoDesconto1() && descontoItem() > 0)
+            parteDesconto = desconto();
+        else if (vencimentoOriginal)
+            parteDesconto = descontoDiario();
     }
 
     v.Descontos = abatimento + parteDesconto;

@@ -18,8 +18,9 @@ namespace kf::returns {
 
 std::span<const DescricaoRetorno *const> TodasDescricoes() {
     static const DescricaoRetorno *const descricoes[] = {
-        &kRetornoCNAB240, &kRetornoBradescoCNAB240, &kRetornoREAL,    &kRetornoItau,   &kRetornoSantander,
-        &kRetornoBradesco, &kRetornoHSBC,           &kRetornoUnibanco, &kRetornoSafra,
+        &kRetornoCNAB240, &kRetornoBradescoCNAB240, &kRetornoREAL,
+        &kRetornoItau,    &kRetornoSantander,       &kRetornoBradesco,
+        &kRetornoHSBC,    &kRetornoUnibanco,        &kRetornoSafra,
     };
     return descricoes;
 }

@@ -85,7 +85,8 @@ QString ExameDoArquivo::recusa(const QString &nome) const {
     return QString();
 }
 
-rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo, const rtl::EConvertError &e) {
+rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo,
+                               const rtl::EConvertError &e) {
     return rtl::EConvertError(
         QStringLiteral("Arquivo %1, linha %2, campo %3: %4").arg(nome).arg(linha).arg(campo, e.Message()));
 }

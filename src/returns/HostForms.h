@@ -25,13 +25,13 @@ namespace kf::returns {
 // Return-processing form (argument of the return-file entry points, as the address of the host's
 // form variable).
 struct TF_Processar_Retorno {
-    ui::TButton *BotaoProcessar = nullptr;     // enabled or disabled by the reader at the end
-    ui::TEdit *Edit2 = nullptr;                // full path of the return file
-    db::Query *Q_Retorno = nullptr;            // result table, one row per recognised payment
-    ui::TLabel *Label8 = nullptr;              // kind of return read from the header
-    db::Query *Q_LocalizaPagamento = nullptr;  // item lookup by id_titulo_pagar_modalidade
-    int TipoRetorno = 0;                       // 1: a scheduling confirmation
-    ui::Form *Formulario = nullptr;            // the form itself, repainted after the first pass over the file
+    ui::TButton *BotaoProcessar = nullptr;    // enabled or disabled by the reader at the end
+    ui::TEdit *Edit2 = nullptr;               // full path of the return file
+    db::Query *Q_Retorno = nullptr;           // result table, one row per recognised payment
+    ui::TLabel *Label8 = nullptr;             // kind of return read from the header
+    db::Query *Q_LocalizaPagamento = nullptr; // item lookup by id_titulo_pagar_modalidade
+    int TipoRetorno = 0;                      // 1: a scheduling confirmation
+    ui::Form *Formulario = nullptr;           // the form itself, repainted after the first pass over the file
 };
 
 // Trade-bill form (argument of the trade-bill entry points, as the address of the host's form

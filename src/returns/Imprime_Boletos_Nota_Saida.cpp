@@ -29,13 +29,13 @@ void numeraTitulo(double numero, double sequencial) {
 
 // "Nota Fiscal: " and the title's observations joined by "/", when the cooperative setting is on.
 QString observacoes(const db::DataSet &dados) {
-    if (foundation::ValorConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).toDouble() <= 0)
-        return {};
+    if (foundation::ValorConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).toDouble() <= 0) return {};
     auto q = std::make_unique<db::Query>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL.Add(QStringLiteral("Select Observacao2 from Kovra_Fin.Titulo_Receber_Observacao "));
     q->SQL.Add(QStringLiteral(" where sequencial_titulo_receber = :seq "));
-    q->ParamByName(QStringLiteral("seq")).SetAsInteger(dados.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger());
+    q->ParamByName(QStringLiteral("seq"))
+        .SetAsInteger(dados.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger());
     q->Open();
     QString texto;
     for (q->First(); !q->Eof(); q->Next())
@@ -47,8 +47,7 @@ QString observacoes(const db::DataSet &dados) {
 void imprimeBoleto(const Boleto &boleto, textprint::TRDprint &rd, const FormularioBoleto &formulario) {
     for (const CampoBoleto &c : formulario.campos) {
         const std::optional<QString> texto = c.conteudo(boleto);
-        if (!texto)
-            continue;
+        if (!texto) continue;
         const int coluna = c.alinhamento == Alinhamento::Direita ? ColunaAlinhadaDireita(c.coluna, *texto) : c.coluna;
         if (c.fontes.isEmpty())
             rd.Imp(c.linha, coluna, *texto);
@@ -79,8 +78,7 @@ void ImprimeBoletos(db::DataSet &dados, textprint::TRDprint &rd, const Formulari
         rd.FonteTamanhoPadrao = textprint::S12cpp;
         rd.TamanhoQteColunas = 82;
         rd.TamanhoQteLinhas = formulario.linhas;
-        if (formulario.oitoLinhasPorPolegada)
-            rd.TamanhoQteLPP = textprint::Oito;
+        if (formulario.oitoLinhasPorPolegada) rd.TamanhoQteLPP = textprint::Oito;
     }
     rd.Abrir();
     while (!dados.Eof()) {
@@ -88,8 +86,7 @@ void ImprimeBoletos(db::DataSet &dados, textprint::TRDprint &rd, const Formulari
         numeraTitulo(numero, dados.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat());
         dados.Next();
         numero += 1;
-        if (!dados.Eof())
-            rd.Novapagina();
+        if (!dados.Eof()) rd.Novapagina();
     }
     rd.Setup();
     rd.Fechar();
@@ -110,8 +107,7 @@ Conteudo Texto(const QString &literal) {
 Conteudo Juntos(std::initializer_list<const char *> campos) {
     return [nomes = std::vector<const char *>(campos)](const Boleto &b) {
         QStringList partes;
-        for (const char *c : nomes)
-            partes << b.texto(c);
+        for (const char *c : nomes) partes << b.texto(c);
         return std::optional<QString>(partes.join(QStringLiteral(" - ")));
     };
 }
@@ -119,8 +115,7 @@ Conteudo Juntos(std::initializer_list<const char *> campos) {
 Conteudo Seguido(const QString &prefixo, Conteudo conteudo) {
     return [prefixo, conteudo](const Boleto &b) -> std::optional<QString> {
         const std::optional<QString> resto = conteudo(b);
-        if (!resto)
-            return std::nullopt;
+        if (!resto) return std::nullopt;
         return prefixo + *resto;
     };
 }

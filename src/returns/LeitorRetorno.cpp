@@ -58,9 +58,29 @@ namespace {
 
 // Indexes into kColunasRetorno.
 enum Coluna {
-    ID, SITUACAO, CGC, FORNECEDOR, BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, CAMPO_TOTAL,
-    NUMERO_PAGAMENTO, VALOR_DOCUMENTO, VALOR_PAGAMENTO, TIPO_DOCUMENTO, FORMA_PAGAMENTO, DATA_VENCIMENTO,
-    DATA_PAGAMENTO, IR1, NUMERO_TITULO = IR1 + 5, TIPO, CODIGO_BANCO, ID_TITULO_PAGAR_MODALIDADE, PROCESSAR,
+    ID,
+    SITUACAO,
+    CGC,
+    FORNECEDOR,
+    BANCO,
+    AGENCIA,
+    DIGITO_AGENCIA,
+    CONTA_CORRENTE,
+    DIGITO_CONTA_CORRENTE,
+    CAMPO_TOTAL,
+    NUMERO_PAGAMENTO,
+    VALOR_DOCUMENTO,
+    VALOR_PAGAMENTO,
+    TIPO_DOCUMENTO,
+    FORMA_PAGAMENTO,
+    DATA_VENCIMENTO,
+    DATA_PAGAMENTO,
+    IR1,
+    NUMERO_TITULO = IR1 + 5,
+    TIPO,
+    CODIGO_BANCO,
+    ID_TITULO_PAGAR_MODALIDADE,
+    PROCESSAR,
     AGENDAMENTO,
 };
 
@@ -103,16 +123,19 @@ bool ehRemessaCnab240(const DescricaoRetorno &d, const QByteArray &primeira) {
 }
 
 bool zeros(FormatoData formato, QByteArrayView campo) {
-    const bool seis = formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
+    const bool seis =
+        formato == FormatoData::DDMMAA || formato == FormatoData::AAMMDD || formato == FormatoData::DDMMAA20;
     return campo.size() == (seis ? 6 : 8) && std::memcmp(campo.data(), "00000000", std::size_t(campo.size())) == 0;
 }
 
 bool ehJ52(const DescricaoRetorno &d, const QByteArray &linha) {
     switch (d.j52) {
-    case SaltoJ52::Nenhum: return false;
+    case SaltoJ52::Nenhum:
+        return false;
     case SaltoJ52::Posicao15EmBranco:
         return Bytes(linha, d.movimentoJ52).isEmpty() && Igual(Bytes(linha, d.identificadorJ52), "52");
-    case SaltoJ52::Sempre: return Igual(Bytes(linha, d.identificadorJ52), "52");
+    case SaltoJ52::Sempre:
+        return Igual(Bytes(linha, d.identificadorJ52), "52");
     }
     return false;
 }
@@ -242,8 +265,10 @@ public:
         std::fill_n(m_linha.cells, m_linha.count, db::RowStore::nullCell());
     }
     void termina() {
-        if (m_direto) m_retorno.Post();
-        else m_retorno.AppendStored(m_linha);
+        if (m_direto)
+            m_retorno.Post();
+        else
+            m_retorno.AppendStored(m_linha);
     }
 
     // SetAsString of the bytes decoded.
@@ -303,11 +328,14 @@ public:
         if (m_direto) return f.SetAsDateTime(v);
         switch (f.DataType()) {
         case FieldType::DateTime:
-        case FieldType::Float: return poe(f, m_store.encodeDouble(v));
+        case FieldType::Float:
+            return poe(f, m_store.encodeDouble(v));
         case FieldType::Date:
         case FieldType::Integer:
-        case FieldType::BCD: return poe(f, celula(f, f.normalize(QVariant(v))));
-        default: return poe(f, celula(f, f.normalize(QVariant(rtl::DateTimeToStr(v)))));
+        case FieldType::BCD:
+            return poe(f, celula(f, f.normalize(QVariant(v))));
+        default:
+            return poe(f, celula(f, f.normalize(QVariant(rtl::DateTimeToStr(v)))));
         }
     }
     void limpa(Coluna c) {
@@ -316,7 +344,8 @@ public:
         poe(f, db::RowStore::nullCell());
     }
     // The cells the row holds for the columns; false while the row goes the edits' way.
-    template <std::size_t N> bool celulas(const std::array<Coluna, N> &colunas, std::array<db::RowStore::Cell, N> &out) const {
+    template <std::size_t N>
+    bool celulas(const std::array<Coluna, N> &colunas, std::array<db::RowStore::Cell, N> &out) const {
         if (m_direto) return false;
         for (std::size_t i = 0; i < N; ++i) out[i] = m_linha.cells[m_colunas[colunas[i]].Index()];
         return true;
@@ -338,13 +367,14 @@ public:
 private:
     struct Ultimo {
         enum { Nada, Bytes, Texto } forma = Nada;
-        QByteArray bytes; // when written as bytes
-        QString texto;    // when written as a text
+        QByteArray bytes;             // when written as bytes
+        QString texto;                // when written as a text
         const char *latin1 = nullptr; // the constant texto was last given as
         db::RowStore::Cell celula = 0;
         bool mesmo(QByteArrayView v) const {
             if (forma == Bytes)
-                return bytes.size() == v.size() && (v.isEmpty() || std::memcmp(bytes.constData(), v.data(), std::size_t(v.size())) == 0);
+                return bytes.size() == v.size() &&
+                       (v.isEmpty() || std::memcmp(bytes.constData(), v.data(), std::size_t(v.size())) == 0);
             return forma == Texto && rtl::IgualAnsi(v, texto);
         }
         bool mesmo(const QString &t) const {
@@ -380,7 +410,8 @@ private:
         quint64 n = 0;
         switch (f.DataType()) {
         case FieldType::String:
-        case FieldType::Memo: return t.isEmpty() ? QVariant() : QVariant(t);
+        case FieldType::Memo:
+            return t.isEmpty() ? QVariant() : QVariant(t);
         case FieldType::Float:
             if (t.isEmpty()) return QVariant();
             if (SoDigitos(t, n)) return QVariant(double(n));
@@ -389,7 +420,8 @@ private:
             if (t.isEmpty()) return QVariant();
             if (SoDigitos(t, n) && n <= quint64(std::numeric_limits<qint64>::max())) return QVariant(qint64(n));
             break;
-        default: break;
+        default:
+            break;
         }
         return f.normalize(QVariant(t));
     }
@@ -450,8 +482,7 @@ public:
             const bool mesmoCampo =
                 porItem.primeira == segmento->item.primeira && porItem.ultima == segmento->item.ultima;
             if (c.texto) {
-                item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)],
-                                      Campo(linha, porItem));
+                item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)], Campo(linha, porItem));
             } else if (const std::optional<double> valor =
                            mesmoCampo ? numero.numero : numeroDoItem(d.numeroItem, Bytes(linha, porItem)).numero) {
                 item = itens.Localiza(sql[std::size_t(indice)], parametros[std::size_t(indice)], *valor);
@@ -480,7 +511,9 @@ public:
 
     void termina() {
         switch (d.fim) {
-        case Fim::Habilita: tela.SetBotao(true); break;
+        case Fim::Habilita:
+            tela.SetBotao(true);
+            break;
         case Fim::ConfirmadoOuRejeitado:
             tela.SetTipo(confirmado ? 0 : 1);
             tela.SetBotao(confirmado || rejeitado);
@@ -489,8 +522,12 @@ public:
             tela.SetTipo(confirmado ? 0 : 1);
             tela.SetBotao(confirmado);
             break;
-        case Fim::TipoOuRejeitado: tela.SetBotao(tela.Tipo() != 1 || rejeitado); break;
-        case Fim::TipoNaoUm: tela.SetBotao(tela.Tipo() != 1); break;
+        case Fim::TipoOuRejeitado:
+            tela.SetBotao(tela.Tipo() != 1 || rejeitado);
+            break;
+        case Fim::TipoNaoUm:
+            tela.SetBotao(tela.Tipo() != 1);
+            break;
         }
     }
 
@@ -506,7 +543,8 @@ private:
     // The lookup of the line, or -1 when it is not looked up.
     int consultaDe(const QByteArray &linha, const Segmento &s, const Lote &loteLido) const {
         if (loteLido.transferencia || tem(linha, d.marcaTransferencia)) return kConsultaTransferencia;
-        if (s.consulta < 0 || (s.semConsulta.existe() && Igual(BytesBrutos(linha, s.semConsulta.em), s.semConsulta.valor)))
+        if (s.consulta < 0 ||
+            (s.semConsulta.existe() && Igual(BytesBrutos(linha, s.semConsulta.em), s.semConsulta.valor)))
             return -1;
         if (!d.consultas[std::size_t(s.consulta)].transferencia && tem(linha, d.rastreio)) return kConsultaRastreio;
         return s.consulta;
@@ -538,12 +576,15 @@ private:
     // row before's, so is the text.
     const QString &total(const QByteArray &linha, FormaTotal forma, const Segmento &s) {
         const char *tributo = nullptr;
-        if (forma == FormaTotal::Tributo) tributo = tem(linha, s.darf) ? "/DARF/" : tem(linha, s.gps) ? "/GPS/" : nullptr;
+        if (forma == FormaTotal::Tributo)
+            tributo = tem(linha, s.darf) ? "/DARF/" : tem(linha, s.gps) ? "/GPS/" : nullptr;
         ChaveTotal chave{forma, tributo, {}};
         const bool temChave = registro.celulas(kColunasTotal, chave.celulas);
         if (temChave && chaveTotal && *chaveTotal == chave) return campoTotal;
-        if (temChave) chaveTotal = chave;
-        else chaveTotal.reset();
+        if (temChave)
+            chaveTotal = chave;
+        else
+            chaveTotal.reset();
         const QChar barra = QLatin1Char('/'), traco = QLatin1Char('-');
         QString &t = campoTotal;
         t.resize(0);
@@ -589,7 +630,8 @@ private:
             t += registro.comoTexto(FORNECEDOR);
             break;
         }
-        case FormaTotal::Nenhuma: break;
+        case FormaTotal::Nenhuma:
+            break;
         }
         return t;
     }
@@ -616,8 +658,10 @@ private:
         registro.bytes(FORNECEDOR, Bytes(linha, s.fornecedor));
         const QByteArrayView banco = s.bancoFixo ? QByteArrayView(s.bancoFixo) : Bytes(linha, s.banco);
         campoAtual = BANCO;
-        if (s.bancoFixo) registro.latin1(BANCO, s.bancoFixo);
-        else registro.bytes(BANCO, banco);
+        if (s.bancoFixo)
+            registro.latin1(BANCO, s.bancoFixo);
+        else
+            registro.bytes(BANCO, banco);
         Posicao agencia = s.agencia, conta = s.conta;
         FormaTotal forma = s.total;
         if (s.contaDoBanco.banco != 0 && ehBanco(s, banco)) {
@@ -634,26 +678,41 @@ private:
             if (const QString &t = total(linha, forma, s); !t.isEmpty()) registro.rascunho(CAMPO_TOTAL, t);
         }
         switch (numero.forma) {
-        case NumeroLinha::Bytes: registro.bytes(NUMERO_PAGAMENTO, numero.bytes); break;
-        case NumeroLinha::Digitos: registro.bytes(NUMERO_PAGAMENTO, numero.digitos); break;
-        case NumeroLinha::Texto: registro.texto(NUMERO_PAGAMENTO, numero.texto); break;
+        case NumeroLinha::Bytes:
+            registro.bytes(NUMERO_PAGAMENTO, numero.bytes);
+            break;
+        case NumeroLinha::Digitos:
+            registro.bytes(NUMERO_PAGAMENTO, numero.digitos);
+            break;
+        case NumeroLinha::Texto:
+            registro.texto(NUMERO_PAGAMENTO, numero.texto);
+            break;
         }
         tipo(linha, s, loteLido, item);
         campoAtual = TIPO_DOCUMENTO;
-        if (s.tipoDocumento.existe()) registro.bytes(TIPO_DOCUMENTO, Bytes(linha, s.tipoDocumento));
-        else if (d.lotesPorServico) registro.texto(TIPO_DOCUMENTO, loteLido.servico);
-        else registro.latin1(TIPO_DOCUMENTO, d.tipoDocumentoFixo);
+        if (s.tipoDocumento.existe())
+            registro.bytes(TIPO_DOCUMENTO, Bytes(linha, s.tipoDocumento));
+        else if (d.lotesPorServico)
+            registro.texto(TIPO_DOCUMENTO, loteLido.servico);
+        else
+            registro.latin1(TIPO_DOCUMENTO, d.tipoDocumentoFixo);
         campoAtual = FORMA_PAGAMENTO;
-        if (s.formaPagamento.existe()) registro.bytes(FORMA_PAGAMENTO, Bytes(linha, s.formaPagamento));
-        else if (d.formaPagamentoFixa) registro.latin1(FORMA_PAGAMENTO, d.formaPagamentoFixa);
-        else registro.texto(FORMA_PAGAMENTO, loteLido.forma);
+        if (s.formaPagamento.existe())
+            registro.bytes(FORMA_PAGAMENTO, Bytes(linha, s.formaPagamento));
+        else if (d.formaPagamentoFixa)
+            registro.latin1(FORMA_PAGAMENTO, d.formaPagamentoFixa);
+        else
+            registro.texto(FORMA_PAGAMENTO, loteLido.forma);
         campoAtual = VALOR_DOCUMENTO;
         registro.real(VALOR_DOCUMENTO, valor(linha, s.valorDocumento, s.decimaisDocumento));
         campoAtual = VALOR_PAGAMENTO;
         registro.real(VALOR_PAGAMENTO, valor(linha, s.valorPagamento, s.decimaisPagamento));
         for (std::size_t i = 0; i < codigos.ir.size(); ++i) registro.bytes(Coluna(IR1 + int(i)), codigos.ir[i]);
-        if (s.numeroTitulo.existe()) registro.bytes(NUMERO_TITULO, Bytes(linha, s.numeroTitulo));
-        else registro.bytes(NUMERO_TITULO, digitos(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
+        if (s.numeroTitulo.existe())
+            registro.bytes(NUMERO_TITULO, Bytes(linha, s.numeroTitulo));
+        else
+            registro.bytes(NUMERO_TITULO,
+                           digitos(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar));
         registro.inteiro(ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
         const QByteArrayView vencimento = Bytes(linha, s.vencimento);
         rtl::TDateTime data = 0;
@@ -669,15 +728,19 @@ private:
         campoAtual = DATA_PAGAMENTO;
         situacao(linha, s, codigos, processar.value_or(false));
         campoAtual = CODIGO_BANCO;
-        if (d.codigoBancoFixo) registro.latin1(CODIGO_BANCO, d.codigoBancoFixo);
-        else if (d.codigoBanco.existe()) registro.inteiro(CODIGO_BANCO, Inteiro(Bytes(linha, d.codigoBanco)));
+        if (d.codigoBancoFixo)
+            registro.latin1(CODIGO_BANCO, d.codigoBancoFixo);
+        else if (d.codigoBanco.existe())
+            registro.inteiro(CODIGO_BANCO, Inteiro(Bytes(linha, d.codigoBanco)));
         registro.termina();
     }
 
     void tipo(const QByteArray &linha, const Segmento &s, const Lote &loteLido, const ItemPagamento &item) {
         if (d.tipoComModalidade.existe()) {
-            if (item.idTituloPagarModalidade == 0) registro.latin1(TIPO, "X");
-            else registro.bytes(TIPO, Bytes(linha, d.tipoComModalidade));
+            if (item.idTituloPagarModalidade == 0)
+                registro.latin1(TIPO, "X");
+            else
+                registro.bytes(TIPO, Bytes(linha, d.tipoComModalidade));
         } else if (d.lotesPorServico) {
             registro.texto(TIPO, loteLido.tipo);
         } else {
@@ -690,12 +753,14 @@ private:
         const RegraSituacao &r = tipo1 ? d.situacaoTipo1 : d.situacao;
         QByteArrayView pagamento;
         switch (s.fontePagamento) {
-        case FontePagamento::Nenhum: return;
+        case FontePagamento::Nenhum:
+            return;
         case FontePagamento::Campo:
             pagamento = Bytes(linha, s.pagamento);
             if (zeros(s.formatoPagamento, pagamento) || (r.brancoSemData && pagamento.isEmpty())) return;
             break;
-        case FontePagamento::Sempre: break;
+        case FontePagamento::Sempre:
+            break;
         }
         const auto decide = [&](const char *codigo) {
             if (!codigo) return false;
@@ -711,8 +776,9 @@ private:
         if (ok) {
             registro.texto(SITUACAO, kOk);
             if (r.agendamento) registro.inteiro(AGENDAMENTO, Igual(codigos.ir[0], r.agendamento) ? 1 : 0);
-            registro.data(DATA_PAGAMENTO, r.dataDoVencimento ? datas[0].data(s.formatoVencimento, Bytes(linha, s.vencimento))
-                                                             : datas[1].data(s.formatoPagamento, pagamento));
+            registro.data(DATA_PAGAMENTO, r.dataDoVencimento
+                                              ? datas[0].data(s.formatoVencimento, Bytes(linha, s.vencimento))
+                                              : datas[1].data(s.formatoPagamento, pagamento));
         } else {
             registro.texto(SITUACAO, kRejeitado);
             if (r.agendamento) registro.inteiro(AGENDAMENTO, 0);
@@ -727,19 +793,19 @@ private:
     TelaRetorno &tela;
     Colunas colunas;
     Registro registro;
-    QString nome; // the file, as the messages name it
+    QString nome;           // the file, as the messages name it
     Coluna campoAtual = ID; // the column being written, for a conversion error's message
     std::array<QStringList, 3> sql;
     std::array<QString, 3> parametros;
-    QString campoTotal;  // the buffer CAMPO_TOTAL is built in
+    QString campoTotal; // the buffer CAMPO_TOTAL is built in
     struct ChaveTotal {
         FormaTotal forma;
         const char *tributo;
         std::array<db::RowStore::Cell, 6> celulas;
         bool operator==(const ChaveTotal &) const = default;
     };
-    static constexpr std::array<Coluna, 6> kColunasTotal{BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE,
-                                                         DIGITO_CONTA_CORRENTE, FORNECEDOR};
+    static constexpr std::array<Coluna, 6> kColunasTotal{
+        BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, FORNECEDOR};
     std::optional<ChaveTotal> chaveTotal; // what campoTotal was built of
     // The date a field read last, for the due date and the payment date: a file repeats them line
     // after line. Only the formats of four-digit years, whose dates do not take the century from the
@@ -772,8 +838,8 @@ private:
     };
     std::array<UltimaData, 2> datas;
     char numeroEmTexto[24] = {}; // the buffer a number is written in as text
-    Lote lote;           // the batch the lines read so far are in
-    qint64 contadas = 0; // the lines the loop counts against the bound
+    Lote lote;                   // the batch the lines read so far are in
+    qint64 contadas = 0;         // the lines the loop counts against the bound
     bool confirmado = false;
     bool rejeitado = false;
 };

@@ -126,7 +126,7 @@ enum class Codigos : std::uint8_t { IR1, Qualquer };
 
 struct RegraSituacao {
     Codigos codigos = Codigos::IR1;
-    std::array<const char *, 2> ok{}; // codes that give "OK"; the rest give "REJEITADO"
+    std::array<const char *, 2> ok{};  // codes that give "OK"; the rest give "REJEITADO"
     const char *agendamento = nullptr; // the "OK" code that sets AGENDAMENTO 1; nullptr: AGENDAMENTO never set
     bool brancoSemData = true;         // a blank payment date counts as no date, as zeros do
     // A code in IR1 gives "REJEITADO"; without one, PROCESSAR 1 gives "OK" and PROCESSAR 0 no status.
@@ -236,7 +236,7 @@ struct DescricaoRetorno {
     const char *codigoBancoFixo = nullptr; // CODIGO_BANCO when the layout has no field for it
     const char *tipoDocumentoFixo = "00";
     const char *formaPagamentoFixa = nullptr; // nullptr: the batch's
-    bool valorSempreNumero = false; // an empty amount or one that is no number is 0, never an error
+    bool valorSempreNumero = false;           // an empty amount or one that is no number is 0, never an error
     Contagem contagem = Contagem::Consultadas;
     bool limitado = true; // false: the loop runs to the end of the file
 
@@ -307,9 +307,9 @@ public:
     virtual void SetLegenda(const QString &caption) = 0; // Label8
     virtual int Tipo() const = 0;                        // TipoRetorno
     virtual void SetTipo(int tipo) = 0;
-    virtual void SetBotao(bool enabled) = 0;             // BotaoProcessar
-    virtual void Repinta() = 0;                          // the form itself
-    virtual void Aviso(const QString &texto) = 0;        // a warning with an OK button
+    virtual void SetBotao(bool enabled) = 0;      // BotaoProcessar
+    virtual void Repinta() = 0;                   // the form itself
+    virtual void Aviso(const QString &texto) = 0; // a warning with an OK button
 };
 
 // ---- the engine ------------------------------------------------------------------------------------

@@ -44,8 +44,10 @@ std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, co
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL.Assign(sql);
     db::Param &p = q.ParamByName(parametro);
-    if (valor.metaType().id() == QMetaType::QString) p.SetAsString(valor.toString());
-    else p.SetAsFloat(valor.toDouble());
+    if (valor.metaType().id() == QMetaType::QString)
+        p.SetAsString(valor.toString());
+    else
+        p.SetAsFloat(valor.toDouble());
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
     ItemPagamento item;

@@ -118,8 +118,17 @@ private:
 
 // A field the reader cuts out of the line into its slots.
 constexpr CampoRetorno Le(std::string_view nome, int inicio, int tamanho, Alvos alvos) {
-    return {nome, inicio, tamanho, layout::Tipo::Alfa, layout::Regra::Direita, {}, {}, nullptr, nullptr,
-            layout::FormaNumero::Inteiro, alvos};
+    return {nome,
+            inicio,
+            tamanho,
+            layout::Tipo::Alfa,
+            layout::Regra::Direita,
+            {},
+            {},
+            nullptr,
+            nullptr,
+            layout::FormaNumero::Inteiro,
+            alvos};
 }
 // A field the reader passes over.
 constexpr CampoRetorno Passa(std::string_view nome, int inicio, int tamanho) {

@@ -12,18 +12,14 @@ using enum Alvo;
 
 // 001-014 of a detail record, and the movement fields 015-017 of the segments that have them.
 inline constexpr CampoRetorno kInicioDetalhe[] = {
-    Le("Banco", 1, 3, CodigoBanco),
-    Passa("Lote", 4, 4),
-    Le("Registro", 8, 1, TipoRegistro),
-    Passa("Sequencial", 9, 5),
+    Le("Banco", 1, 3, CodigoBanco),        Passa("Lote", 4, 4),
+    Le("Registro", 8, 1, TipoRegistro),    Passa("Sequencial", 9, 5),
     Le("Segmento", 14, 1, CodigoSegmento),
 };
 // 001-014 of a detail record whose bank is the favoured party's too.
 inline constexpr CampoRetorno kInicioComBanco[] = {
-    Le("Banco", 1, 3, CodigoBanco | Banco),
-    Passa("Lote", 4, 4),
-    Le("Registro", 8, 1, TipoRegistro),
-    Passa("Sequencial", 9, 5),
+    Le("Banco", 1, 3, CodigoBanco | Banco), Passa("Lote", 4, 4),
+    Le("Registro", 8, 1, TipoRegistro),     Passa("Sequencial", 9, 5),
     Le("Segmento", 14, 1, CodigoSegmento),
 };
 inline constexpr CampoRetorno kMovimento[] = {

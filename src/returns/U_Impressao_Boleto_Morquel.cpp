@@ -32,6 +32,8 @@ FormularioBoleto FormularioMorquel() {
     return f;
 }
 
-void Impressao_Boleto_Morquel(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioMorquel()); }
+void Impressao_Boleto_Morquel(db::DataSet **dados, textprint::TRDprint **rd) {
+    ImprimeBoletos(dados, rd, FormularioMorquel());
+}
 
 } // namespace kf::returns

@@ -16,15 +16,16 @@ namespace {
 
 using foundation::Espacos;
 
-const QString kCondensado = QStringLiteral("\x1b\x0f");      // ESC SI: condensed printing
-const QString kFimCondensado = QStringLiteral("\x1b\x12");   // ESC DC2
+const QString kCondensado = QStringLiteral("\x1b\x0f");    // ESC SI: condensed printing
+const QString kFimCondensado = QStringLiteral("\x1b\x12"); // ESC DC2
 
 void abreDuplicatas(TF_Duplicata &f) {
     db::Query &q = *f.Q_Duplicata;
     q.Close();
     q.SQL.Clear();
     q.SQL.SetText(f.SQLBaseDuplicata);
-    q.SQL.Add(QStringLiteral("and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "));
+    q.SQL.Add(
+        QStringLiteral("and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "));
     q.SQL.Add(QStringLiteral("order by nf.nota_saida"));
     q.Open();
 }
@@ -45,9 +46,12 @@ void escreveDuplicata(TF_Duplicata &f, rtl::TextFileWriter &arquivo) {
     QStringList linhas(36);
     linhas[0] = kCondensado;
     linhas[5] = Espacos(90) + TextoData(q.FieldByName(QStringLiteral("data_emissao")));
-    linhas[9] = Espacos(38) + rtl::FormatFloat(QStringLiteral("000000"), q.FieldByName(QStringLiteral("nota_saida")).AsFloat()) +
-                Espacos(17) + rtl::FormatFloat(QStringLiteral("###,###,##0.00"), q.FieldByName(QStringLiteral("valor")).AsFloat()) +
-                Espacos(17) + campo(q, "numero_titulo") + Espacos(9) + TextoData(q.FieldByName(QStringLiteral("data_vencimento")));
+    linhas[9] = Espacos(38) +
+                rtl::FormatFloat(QStringLiteral("000000"), q.FieldByName(QStringLiteral("nota_saida")).AsFloat()) +
+                Espacos(17) +
+                rtl::FormatFloat(QStringLiteral("###,###,##0.00"), q.FieldByName(QStringLiteral("valor")).AsFloat()) +
+                Espacos(17) + campo(q, "numero_titulo") + Espacos(9) +
+                TextoData(q.FieldByName(QStringLiteral("data_vencimento")));
     linhas[16] = margem + campo(q, "razao_social");
     linhas[17] = margem + campo(q, "endereco");
     linhas[18] = margem + foundation::Apara(descricao) + Espacos(54) + uf;
@@ -57,8 +61,7 @@ void escreveDuplicata(TF_Duplicata &f, rtl::TextFileWriter &arquivo) {
     linhas[24] = margem + f.LinhaExtenso1;
     linhas[25] = margem + f.LinhaExtenso2;
     linhas[26] = margem + f.LinhaExtenso3;
-    for (const QString &linha : linhas)
-        arquivo.WriteLn(linha);
+    for (const QString &linha : linhas) arquivo.WriteLn(linha);
 }
 
 // The form's file member points at the print's own file while it is written, and at nothing after.

@@ -100,8 +100,7 @@ const char *const kSqlAcordoComercial[] = {
 template <std::size_t N> void defineSql(db::Query &q, const char *const (&linhas)[N]) {
     q.Close();
     q.SQL.Clear();
-    for (const char *linha : linhas)
-        q.SQL.Add(QString::fromUtf8(linha));
+    for (const char *linha : linhas) q.SQL.Add(QString::fromUtf8(linha));
 }
 
 std::unique_ptr<db::Query> novaConsulta() {
@@ -111,13 +110,12 @@ std::unique_ptr<db::Query> novaConsulta() {
 }
 
 void perguntaCondicoes(TF_Duplicata &f) {
-    if (f.CondicaoInformada)
-        return;
+    if (f.CondicaoInformada) return;
     const QString resposta = ui::InputBox(QStringLiteral("Condições Especiais"), QString(), QStringLiteral("5,00%"));
-    f.TextoComplementar = rtl::Trim(resposta).isEmpty()
-                              ? QString()
-                              : QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE %S AO MES")
-                                    .replace(QStringLiteral("%S"), resposta);
+    f.TextoComplementar =
+        rtl::Trim(resposta).isEmpty()
+            ? QString()
+            : QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE %S AO MES").replace(QStringLiteral("%S"), resposta);
     f.CondicaoInformada = true;
 }
 
@@ -171,10 +169,13 @@ void Duplicata::imprime(const QString &acordo) {
     rd.Imp(9, 22, ano);
     rd.ImpF(11, 29, texto("numero_titulo"), {comp17});
     rd.Imp(11, 38, QStringLiteral("R$"));
-    rd.Imp(11, 41, foundation::AlinharDireita(rtl::FormatFloat(QStringLiteral(",0.00"), m_q.FieldByName(QStringLiteral("valor")).AsFloat()), 10));
+    rd.Imp(11, 41,
+           foundation::AlinharDireita(
+               rtl::FormatFloat(QStringLiteral(",0.00"), m_q.FieldByName(QStringLiteral("valor")).AsFloat()), 10));
     rd.ImpF(11, 53, texto("numero_titulo"), {comp17});
     const db::Field &vencimento = m_q.FieldByName(QStringLiteral("data_vencimento"));
-    rd.ImpF(11, 62, dataEmissao.AsDateTime() == vencimento.AsDateTime() ? QStringLiteral("C/Apresen.") : TextoData(vencimento),
+    rd.ImpF(11, 62,
+            dataEmissao.AsDateTime() == vencimento.AsDateTime() ? QStringLiteral("C/Apresen.") : TextoData(vencimento),
             {comp12});
     if (m_q.FieldByName(QStringLiteral("abatimento")).AsFloat() > 0) {
         rd.ImpF(13, 36, QStringLiteral("R$ ") + texto("abatimento") + QLatin1Char(' ') + acordo, {comp17});
@@ -196,8 +197,7 @@ void Duplicata::imprime(const QString &acordo) {
     rd.Imp(22, 38, rtl::UpperCase(foundation::RemoverAcentos(m_f.LinhaExtenso1)));
     rd.Imp(23, 38, rtl::UpperCase(foundation::RemoverAcentos(m_f.LinhaExtenso2)));
     rd.Imp(24, 38, rtl::UpperCase(foundation::RemoverAcentos(m_f.LinhaExtenso3)));
-    if (!rtl::Trim(texto("nota_dia_saida")).isEmpty())
-        rd.Imp(31, 29, texto("nota_dia_saida"));
+    if (!rtl::Trim(texto("nota_dia_saida")).isEmpty()) rd.Imp(31, 29, texto("nota_dia_saida"));
     rd.Imp(32, 29, texto("descricao_especie_cobranca"));
     rd.Imp(33, 29, rtl::Copy(QStringLiteral("REPRESENTANTE.: ") + texto("representante"), 1, 52));
 }
@@ -213,8 +213,11 @@ void imprimeObservacoes(TF_Duplicata &f, double sequencial) {
         f.RDprint1->Imp(linha, 2, obs.FieldByName(QStringLiteral("Observacao1")).AsString());
         f.RDprint1->Imp(linha, 5, obs.FieldByName(QStringLiteral("observacao2")).AsString());
         f.RDprint1->Imp(linha, 13, obs.FieldByName(QStringLiteral("observacao3")).AsString());
-        f.RDprint1->Imp(linha, 17, foundation::AlinharDireita(
-                                       rtl::FormatFloat(QStringLiteral("0.00"), obs.FieldByName(QStringLiteral("observacao4")).AsFloat()), 10));
+        f.RDprint1->Imp(
+            linha, 17,
+            foundation::AlinharDireita(
+                rtl::FormatFloat(QStringLiteral("0.00"), obs.FieldByName(QStringLiteral("observacao4")).AsFloat()),
+                10));
     }
 }
 
@@ -261,8 +264,7 @@ void Impressao_Duplicata_Tolvereth(TF_Duplicata **F) {
         rural->Open();
         Duplicata(f, *rural).imprime(acordo);
         imprimeObservacoes(f, sequencial);
-        if (f.RDprint1->Setup())
-            marcacao.marca(sequencial);
+        if (f.RDprint1->Setup()) marcacao.marca(sequencial);
         f.RDprint1->Fechar();
     }
 }

@@ -28,6 +28,8 @@ FormularioBoleto FormularioBanco_do_Brasil() {
     return f;
 }
 
-void Imprime_Boletos_Nota_Saida_Banco_do_Brasil(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioBanco_do_Brasil()); }
+void Imprime_Boletos_Nota_Saida_Banco_do_Brasil(db::DataSet **dados, textprint::TRDprint **rd) {
+    ImprimeBoletos(dados, rd, FormularioBanco_do_Brasil());
+}
 
 } // namespace kf::returns

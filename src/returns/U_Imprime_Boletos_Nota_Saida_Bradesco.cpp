@@ -9,9 +9,9 @@ namespace {
 
 // "Taxa Adicional: " and the fee, only on a slip whose amount is below the minimum.
 std::optional<QString> TaxaAdicional(const Boleto &b) {
-    if (!(b.numeroCampo("VALOR_MINIMO_BOLETO") > b.numeroCampo("VALOR")))
-        return std::nullopt;
-    return QStringLiteral("Taxa Adicional: ") + rtl::FormatFloat(QStringLiteral("###,##0.00"), b.numeroCampo("TAXA_ADICIONAL"));
+    if (!(b.numeroCampo("VALOR_MINIMO_BOLETO") > b.numeroCampo("VALOR"))) return std::nullopt;
+    return QStringLiteral("Taxa Adicional: ") +
+           rtl::FormatFloat(QStringLiteral("###,##0.00"), b.numeroCampo("TAXA_ADICIONAL"));
 }
 
 std::optional<QString> ClienteRepresentante(const Boleto &b) {
@@ -48,6 +48,8 @@ FormularioBoleto FormularioBradesco() {
     return f;
 }
 
-void Imprime_Boletos_Nota_Saida_Bradesco(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioBradesco()); }
+void Imprime_Boletos_Nota_Saida_Bradesco(db::DataSet **dados, textprint::TRDprint **rd) {
+    ImprimeBoletos(dados, rd, FormularioBradesco());
+}
 
 } // namespace kf::returns

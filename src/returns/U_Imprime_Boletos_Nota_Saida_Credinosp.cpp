@@ -25,6 +25,8 @@ FormularioBoleto FormularioCredinosp() {
     return f;
 }
 
-void Imprime_Boletos_Nota_Saida_Credinosp(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioCredinosp()); }
+void Imprime_Boletos_Nota_Saida_Credinosp(db::DataSet **dados, textprint::TRDprint **rd) {
+    ImprimeBoletos(dados, rd, FormularioCredinosp());
+}
 
 } // namespace kf::returns

@@ -24,6 +24,8 @@ FormularioBoleto FormularioReal() {
     return f;
 }
 
-void Imprime_Boletos_Nota_Saida_Real(db::DataSet **dados, textprint::TRDprint **rd) { ImprimeBoletos(dados, rd, FormularioReal()); }
+void Imprime_Boletos_Nota_Saida_Real(db::DataSet **dados, textprint::TRDprint **rd) {
+    ImprimeBoletos(dados, rd, FormularioReal());
+}
 
 } // namespace kf::returns

@@ -98,8 +98,8 @@ inline constexpr CampoRetorno kCamposDetalhe[] = {
 };
 // Any other first character of the payment number is the first digit of a sixteen-digit item number.
 inline constexpr auto kCamposDetalheNumero = layout::Sobrepoe(kCamposDetalhe, {
-    Le("NumeroPagamento", 120, 16, Item),
-});
+                                                                                  Le("NumeroPagamento", 120, 16, Item),
+                                                                              });
 
 inline constexpr CampoRetorno kCamposTrailer[] = {
     Le("TipoRegistro", 1, 1, TipoRegistro | Trailer),
@@ -160,7 +160,8 @@ inline constexpr DescricaoRetorno kRetornoBradesco = Resolvida([] {
         " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) ", nullptr};
     d.consultas[kConsultaTransferencia] = {
         .sql = {"Select /*PRG# 7327*/ rownum from kovra_fin.item_pagamento_transferencia ",
-                " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) ", nullptr},
+                " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) ",
+                nullptr},
         .transferencia = true};
     d.consultas[kConsultaRastreio] = {
         .sql = {"Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.titulo_pagar_modalidade ",
@@ -170,7 +171,8 @@ inline constexpr DescricaoRetorno kRetornoBradesco = Resolvida([] {
     d.rastreio.valor = "30";
     d.situacao = {.codigos = Codigos::Qualquer, .ok = {"BW", "HF"}, .agendamento = nullptr, .brancoSemData = false};
     d.situacaoPorTipo = true;
-    d.situacaoTipo1 = {.codigos = Codigos::Qualquer, .ok = {"BD", "HA"}, .agendamento = nullptr, .brancoSemData = false};
+    d.situacaoTipo1 = {
+        .codigos = Codigos::Qualquer, .ok = {"BD", "HA"}, .agendamento = nullptr, .brancoSemData = false};
     d.escapaTipo1 = "HF";
     d.fim = Fim::TipoOuRejeitado;
     return d;

@@ -36,10 +36,10 @@ inline constexpr DescricaoRetorno kRetornoCNAB240 = Resolvida([] {
     d.segmentos = {a, j, o, n, Segmento{}};
     d.j52 = SaltoJ52::Posicao15EmBranco;
     d.numeroItem = NumeroItem::Digitos;
-    d.consultas[kConsultaTitulo].sql = {"Select /*PRG #8027*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
-                  "kovra_fin.item_pagamento_eletronico ",
-                  " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) ",
-                  nullptr};
+    d.consultas[kConsultaTitulo].sql = {
+        "Select /*PRG #8027*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+        "kovra_fin.item_pagamento_eletronico ",
+        " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) ", nullptr};
     d.situacao = {.codigos = Codigos::IR1, .ok = {"00", "BD"}, .agendamento = "BD", .brancoSemData = true};
     d.legenda = Legenda::NoInicio;
     d.fim = Fim::Habilita;

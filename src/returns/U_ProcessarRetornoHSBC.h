@@ -13,38 +13,42 @@ namespace hsbc {
 using enum Alvo;
 
 // The file header tells a payment confirmation from a file-consistency report.
-inline constexpr auto kCamposHeaderArquivo = layout::Sobrepoe(cnab240::kCamposHeaderArquivo, {
-    Passa("ReservadoBanco", 172, 3),
-    Passa("Y2K", 175, 3),
-    Passa("ReservadoBanco2", 178, 3),
-    Le("TipoArquivo", 181, 1, TipoArquivo),
-    Passa("ReservadoBanco2", 182, 10),
-});
+inline constexpr auto kCamposHeaderArquivo =
+    layout::Sobrepoe(cnab240::kCamposHeaderArquivo, {
+                                                        Passa("ReservadoBanco", 172, 3),
+                                                        Passa("Y2K", 175, 3),
+                                                        Passa("ReservadoBanco2", 178, 3),
+                                                        Le("TipoArquivo", 181, 1, TipoArquivo),
+                                                        Passa("ReservadoBanco2", 182, 10),
+                                                    });
 // The batch's service code: transfer items or title items.
-inline constexpr auto kCamposHeaderLote = layout::Sobrepoe(cnab240::kCamposHeaderLote, {
-    Le("Servico", 10, 2, ServicoLote),
-});
+inline constexpr auto kCamposHeaderLote =
+    layout::Sobrepoe(cnab240::kCamposHeaderLote, {
+                                                     Le("Servico", 10, 2, ServicoLote),
+                                                 });
 
 // A and J: the amount as its whole part and two decimals, one date both the due date and the payment
 // date in A, and only the first occurrence code.
-inline constexpr auto kCamposSegmentoA = layout::Sobrepoe(cnab240::kCamposSegmentoA, {
-    Passa("DigitoAgenciaFavorecido", 29, 1),
-    Le("SeuNumero", 74, 16, Item),
-    Passa("Brancos1", 90, 4),
-    Le("Vencimento", 94, 8, Vencimento | Pagamento),
-    Passa("Brancos2", 105, 17),
-    Le("ValorPagamento", 122, 11, ValorDocumento | ValorPagamento),
-    Le("DecimaisValorPagamento", 133, 2, DecimaisDocumento | DecimaisPagamento),
-    Passa("DataReal", 155, 8),
-    Passa("ValorReal", 163, 15),
-    Passa("Ocorrencias", 233, 8),
-});
-inline constexpr auto kCamposSegmentoJ = layout::Sobrepoe(cnab240::kCamposSegmentoJ, {
-    Passa("Brancos4", 153, 2),
-    Le("ValorPagamento", 155, 11, ValorDocumento | ValorPagamento),
-    Le("DecimaisValorPagamento", 166, 2, DecimaisDocumento | DecimaisPagamento),
-    Passa("Ocorrencias", 233, 8),
-});
+inline constexpr auto kCamposSegmentoA = layout::Sobrepoe(
+    cnab240::kCamposSegmentoA, {
+                                   Passa("DigitoAgenciaFavorecido", 29, 1),
+                                   Le("SeuNumero", 74, 16, Item),
+                                   Passa("Brancos1", 90, 4),
+                                   Le("Vencimento", 94, 8, Vencimento | Pagamento),
+                                   Passa("Brancos2", 105, 17),
+                                   Le("ValorPagamento", 122, 11, ValorDocumento | ValorPagamento),
+                                   Le("DecimaisValorPagamento", 133, 2, DecimaisDocumento | DecimaisPagamento),
+                                   Passa("DataReal", 155, 8),
+                                   Passa("ValorReal", 163, 15),
+                                   Passa("Ocorrencias", 233, 8),
+                               });
+inline constexpr auto kCamposSegmentoJ = layout::Sobrepoe(
+    cnab240::kCamposSegmentoJ, {
+                                   Passa("Brancos4", 153, 2),
+                                   Le("ValorPagamento", 155, 11, ValorDocumento | ValorPagamento),
+                                   Le("DecimaisValorPagamento", 166, 2, DecimaisDocumento | DecimaisPagamento),
+                                   Passa("Ocorrencias", 233, 8),
+                               });
 
 // Every detail of a transfer batch, A or J, is looked up by the transfer item at 74-89.
 inline constexpr CampoRetorno kMeioTransferencia[] = {
@@ -86,7 +90,8 @@ inline constexpr DescricaoRetorno kRetornoHSBC = Resolvida([] {
         "kovra_fin.item_pagamento_eletronico ";
     d.consultas[kConsultaTransferencia] = {
         .sql = {"Select /*PRG# 7328*/ rownum, id_item_pagamento_transf  from kovra_fin.item_pagamento_transferencia ",
-                " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) ", nullptr},
+                " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) ",
+                nullptr},
         .transferencia = true};
     d.situacao = {.codigos = Codigos::IR1, .ok = {"00", nullptr}, .agendamento = nullptr, .brancoSemData = false};
     d.situacaoPorTipo = true;

@@ -13,14 +13,16 @@ namespace itau {
 using enum Alvo;
 
 // A and J: the document's amount and the payment's from two fields.
-inline constexpr auto kCamposSegmentoA = layout::Sobrepoe(cnab240::kCamposSegmentoA, {
-    Le("ValorPagamento", 120, 15, ValorDocumento),
-    Le("ValorReal", 163, 15, ValorPagamento),
-});
-inline constexpr auto kCamposSegmentoJ = layout::Sobrepoe(cnab240::kCamposSegmentoJ, {
-    Le("ValorTitulo", 100, 15, ValorDocumento),
-    Le("ValorPagamento", 153, 15, ValorPagamento),
-});
+inline constexpr auto kCamposSegmentoA =
+    layout::Sobrepoe(cnab240::kCamposSegmentoA, {
+                                                    Le("ValorPagamento", 120, 15, ValorDocumento),
+                                                    Le("ValorReal", 163, 15, ValorPagamento),
+                                                });
+inline constexpr auto kCamposSegmentoJ =
+    layout::Sobrepoe(cnab240::kCamposSegmentoJ, {
+                                                    Le("ValorTitulo", 100, 15, ValorDocumento),
+                                                    Le("ValorPagamento", 153, 15, ValorPagamento),
+                                                });
 
 // The bank's own O: BANCO is the typeable line's first three digits, and the line carries the agency
 // and account for the bank's own accounts.
@@ -110,8 +112,9 @@ inline constexpr DescricaoRetorno kRetornoItau = Resolvida([] {
     d.j52 = SaltoJ52::Nenhum;
     d.tabelas.j52 = {};
     d.numeroItem = NumeroItem::Numero;
-    d.consultas[kConsultaTitulo].sql[0] = "Select /*PRG# 7327*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
-                    "kovra_fin.item_pagamento_eletronico ";
+    d.consultas[kConsultaTitulo].sql[0] =
+        "Select /*PRG# 7327*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+        "kovra_fin.item_pagamento_eletronico ";
     d.situacao = {.codigos = Codigos::Qualquer, .ok = {"00", "BD"}, .agendamento = nullptr, .brancoSemData = false};
     d.fim = Fim::ConfirmadoOuRejeitado;
     return d;

@@ -13,12 +13,13 @@ namespace real {
 using enum Alvo;
 
 // Segment A: one amount and one date, each both the document's and the payment's.
-inline constexpr auto kCamposSegmentoA = layout::Sobrepoe(cnab240::kCamposSegmentoA, {
-    Le("DataPagamento", 94, 8, Vencimento | Pagamento),
-    Le("ValorPagamento", 120, 15, ValorDocumento | ValorPagamento),
-    Passa("DataReal", 155, 8),
-    Passa("ValorReal", 163, 15),
-});
+inline constexpr auto kCamposSegmentoA =
+    layout::Sobrepoe(cnab240::kCamposSegmentoA, {
+                                                    Le("DataPagamento", 94, 8, Vencimento | Pagamento),
+                                                    Le("ValorPagamento", 120, 15, ValorDocumento | ValorPagamento),
+                                                    Passa("DataReal", 155, 8),
+                                                    Passa("ValorReal", 163, 15),
+                                                });
 inline constexpr RegistroRetorno kSegmentoA{"Real segmento A", 240, kCamposSegmentoA.campos()};
 
 } // namespace real
@@ -31,8 +32,9 @@ inline constexpr DescricaoRetorno kRetornoREAL = Resolvida([] {
     d.j52 = SaltoJ52::Nenhum;
     d.tabelas.j52 = {};
     d.numeroItem = NumeroItem::Numero;
-    d.consultas[kConsultaTitulo].sql[0] = "Select /*PRG #7967*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
-                    "kovra_fin.item_pagamento_eletronico ";
+    d.consultas[kConsultaTitulo].sql[0] =
+        "Select /*PRG #7967*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
+        "kovra_fin.item_pagamento_eletronico ";
     d.situacao = {.codigos = Codigos::IR1, .ok = {"00", "BD"}, .agendamento = nullptr, .brancoSemData = false};
     return d;
 }());

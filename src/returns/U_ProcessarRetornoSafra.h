@@ -164,7 +164,8 @@ inline constexpr DescricaoRetorno kRetornoSafra = Resolvida([] {
         " where sequencial_item_pagamento = :sequencial ", "   and (retorno <> 'O' or retorno is null) ", nullptr};
     d.consultas[kConsultaTransferencia] = {
         .sql = {"Select /*PRG# 7327*/ rownum from kovra_fin.item_pagamento_transferencia ",
-                " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) ", nullptr},
+                " where id_item_pagamento_transf = :sequencial ", "   and (retorno <> 'O' or retorno is null) ",
+                nullptr},
         .transferencia = true};
     d.marcaTransferencia.valor = "T";
     d.situacao = {.codigos = Codigos::Qualquer, .ok = {"00", nullptr}, .agendamento = nullptr, .brancoSemData = false};

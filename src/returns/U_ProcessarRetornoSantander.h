@@ -13,14 +13,16 @@ namespace santander {
 using enum Alvo;
 
 // The file header's remittance code refuses a remittance file.
-inline constexpr auto kCamposHeaderArquivo = layout::Sobrepoe(cnab240::kCamposHeaderArquivo, {
-    Le("RemessaRetorno", 143, 1, Recusa),
-});
+inline constexpr auto kCamposHeaderArquivo =
+    layout::Sobrepoe(cnab240::kCamposHeaderArquivo, {
+                                                        Le("RemessaRetorno", 143, 1, Recusa),
+                                                    });
 
-inline constexpr auto kCamposSegmentoA = layout::Sobrepoe(cnab240::kCamposSegmentoA, {
-    Le("ValorPagamento", 120, 15, ValorDocumento),
-    Le("ValorReal", 163, 15, ValorPagamento),
-});
+inline constexpr auto kCamposSegmentoA =
+    layout::Sobrepoe(cnab240::kCamposSegmentoA, {
+                                                    Le("ValorPagamento", 120, 15, ValorDocumento),
+                                                    Le("ValorReal", 163, 15, ValorPagamento),
+                                                });
 
 // I: the bank's own segment; one amount and one date, each both the document's and the payment's.
 inline constexpr CampoRetorno kMeioI[] = {
@@ -36,16 +38,18 @@ inline constexpr auto kCamposSegmentoI =
     layout::JuntaCampos(cnab240::kInicioComBanco, cnab240::kMovimento, kMeioI, cnab240::kOcorrencias);
 
 // J and O take BANCO from the record's bank; O reads nothing of its bar code.
-inline constexpr auto kCamposSegmentoJ = layout::Sobrepoe(cnab240::kCamposSegmentoJ, {
-    Le("Banco", 1, 3, CodigoBanco | Banco),
-    Passa("BancoCodigoBarras", 18, 3),
-    Le("ValorTitulo", 100, 15, ValorDocumento),
-    Le("ValorPagamento", 153, 15, ValorPagamento),
-});
-inline constexpr auto kCamposSegmentoO = layout::Sobrepoe(cnab240::kCamposSegmentoO, {
-    Le("Banco", 1, 3, CodigoBanco | Banco),
-    Passa("CodigoBarras", 18, 44),
-});
+inline constexpr auto kCamposSegmentoJ =
+    layout::Sobrepoe(cnab240::kCamposSegmentoJ, {
+                                                    Le("Banco", 1, 3, CodigoBanco | Banco),
+                                                    Passa("BancoCodigoBarras", 18, 3),
+                                                    Le("ValorTitulo", 100, 15, ValorDocumento),
+                                                    Le("ValorPagamento", 153, 15, ValorPagamento),
+                                                });
+inline constexpr auto kCamposSegmentoO =
+    layout::Sobrepoe(cnab240::kCamposSegmentoO, {
+                                                    Le("Banco", 1, 3, CodigoBanco | Banco),
+                                                    Passa("CodigoBarras", 18, 44),
+                                                });
 
 inline constexpr RegistroRetorno kHeaderArquivo{"Santander header de arquivo", 240, kCamposHeaderArquivo.campos()};
 inline constexpr RegistroRetorno kSegmentoA{"Santander segmento A", 240, kCamposSegmentoA.campos()};
@@ -74,9 +78,9 @@ inline constexpr DescricaoRetorno kRetornoSantander = Resolvida([] {
     o.contaDoBanco = {};
     d.segmentos = {a, i, j, o, g.segmentos[3]};
     d.consultas[kConsultaTitulo].sql = {"select rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade ",
-                  " from kovra_fin.item_pagamento_eletronico                          ",
-                  "where sequencial_item_pagamento = :sequencial                      ",
-                  "   and (retorno <> 'O' or retorno is null)                         "};
+                                        " from kovra_fin.item_pagamento_eletronico                          ",
+                                        "where sequencial_item_pagamento = :sequencial                      ",
+                                        "   and (retorno <> 'O' or retorno is null)                         "};
     d.situacao = {.codigos = Codigos::Qualquer, .ok = {"00", nullptr}, .agendamento = nullptr, .brancoSemData = false};
     d.fim = Fim::SoConfirmado;
     return d;

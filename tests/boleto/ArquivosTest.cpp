@@ -39,7 +39,13 @@ Linha detalhe400() {
 }
 
 Linha header400(const QString &banco) {
-    return Linha(400).at(1, "02RETORNO01COBRANCA").at(47, "CEDENTE LTDA").at(77, banco).at(95, "150325").at(109, "00042").at(390, "00042");
+    return Linha(400)
+        .at(1, "02RETORNO01COBRANCA")
+        .at(47, "CEDENTE LTDA")
+        .at(77, banco)
+        .at(95, "150325")
+        .at(109, "00042")
+        .at(390, "00042");
 }
 
 Linha segmentoT(const QString &ocorrencia, const QString &nosso) {
@@ -60,8 +66,17 @@ Linha segmentoU(const QString &juros, const QString &credito) {
 
 QStringList retorno240(const QList<QString> &registros) {
     QStringList r;
-    r << Linha(240).at(1, "10400000").at(18, "2").at(19, "12345678000195").at(33, "0000000000123456").at(53, "01234")
-             .at(58, "5").at(59, "000000067890").at(71, "1").at(73, "CEDENTE LTDA").at(143, "2");
+    r << Linha(240)
+             .at(1, "10400000")
+             .at(18, "2")
+             .at(19, "12345678000195")
+             .at(33, "0000000000123456")
+             .at(53, "01234")
+             .at(58, "5")
+             .at(59, "000000067890")
+             .at(71, "1")
+             .at(73, "CEDENTE LTDA")
+             .at(143, "2");
     r << Linha(240).at(1, "10400011").at(9, "T01").at(184, "00000042").at(192, "15032025");
     r << registros;
     r << Linha(240).at(1, "10400015") << Linha(240).at(1, "10499999");
@@ -257,13 +272,16 @@ TEST_F(ArquivosTest, RemittanceRefusals) {
         const char *message;
     };
     const Case cases[] = {
-        {"command without a code", [](TvxCobranca &c) { c.Titulos.GetItem(1).TipoOcorrencia = toRemessaConcederDesconto; },
+        {"command without a code",
+         [](TvxCobranca &c) { c.Titulos.GetItem(1).TipoOcorrencia = toRemessaConcederDesconto; },
          "Ocorrência inválida em remessa - Nosso número: 12346 / Seu número: SEU2"},
-        {"a title of another bank", [](TvxCobranca &c) { c.Titulos.GetItem(1).Cedente.ContaBancaria.Banco.setCodigo("237"); },
+        {"a title of another bank",
+         [](TvxCobranca &c) { c.Titulos.GetItem(1).Cedente.ContaBancaria.Banco.setCodigo("237"); },
          "Titulo não pertence ao banco 341 - Banco Itaú S.A."},
         {"no titles", [](TvxCobranca &c) { c.Titulos.Clear(); },
          "Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"},
-        {"first title of a bank without the class", [](TvxCobranca &c) { c.Titulos.GetItem(0).Cedente.ContaBancaria.Banco.setCodigo("999"); },
+        {"first title of a bank without the class",
+         [](TvxCobranca &c) { c.Titulos.GetItem(0).Cedente.ContaBancaria.Banco.setCodigo("999"); },
          "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
     };
     for (const Case &c : cases) {
@@ -292,9 +310,22 @@ TEST_F(ArquivosTest, RemittanceRefusals) {
 TEST_F(ArquivosTest, ItauReturnReadIntoTitles) {
     QStringList r;
     r << header400("341");
-    r << detalhe400().at(2, "02").at(4, "12345678000195").at(18, "1234").at(24, "67890").at(29, "1").at(38, "SEU1")
-             .at(63, "00012345").at(83, "109").at(109, "08").at(153, "0000000123456").at(174, "01").at(176, "0000000000150")
-             .at(267, "0000000000200").at(296, "160325").at(325, "MARIA SILVA");
+    r << detalhe400()
+             .at(2, "02")
+             .at(4, "12345678000195")
+             .at(18, "1234")
+             .at(24, "67890")
+             .at(29, "1")
+             .at(38, "SEU1")
+             .at(63, "00012345")
+             .at(83, "109")
+             .at(109, "08")
+             .at(153, "0000000123456")
+             .at(174, "01")
+             .at(176, "0000000000150")
+             .at(267, "0000000000200")
+             .at(296, "160325")
+             .at(325, "MARIA SILVA");
     r << Linha(400).at(1, "4") << detalhe400().at(63, "00012346").at(109, "99").at(174, "77").at(296, "000000");
     r << Linha(400).at(1, "9");
     TvxCobranca cob;
@@ -330,33 +361,40 @@ TEST_F(ArquivosTest, OccurrenceCodes) {
         TTipoOcorrencia esperado;
     };
     const Case itau[] = {
-        {"02", 2, toRetornoRegistroConfirmado}, {"06", 6, toRetornoLiquidado},      {"08", 8, toRetornoLiquidado},
-        {"17", 17, toRetornoComandoRecusado},   {"28", 28, toRetornoDebitoTarifas}, {"45", 45, toRetornoDespesasProtesto},
-        {"56", 56, toRetornoDebitoTarifas},     {"57", 57, toRetornoOutrasOcorrencias}, {"99", 99, toRetornoOutrasOcorrencias},
+        {"02", 2, toRetornoRegistroConfirmado}, {"06", 6, toRetornoLiquidado},
+        {"08", 8, toRetornoLiquidado},          {"17", 17, toRetornoComandoRecusado},
+        {"28", 28, toRetornoDebitoTarifas},     {"45", 45, toRetornoDespesasProtesto},
+        {"56", 56, toRetornoDebitoTarifas},     {"57", 57, toRetornoOutrasOcorrencias},
+        {"99", 99, toRetornoOutrasOcorrencias},
     };
     for (const Case &c : itau) {
         SCOPED_TRACE(std::string("341 ") + c.name);
         TvxCobranca cob;
-        ASSERT_TRUE(GetClass("TvxBanco653")->Create()->LerRetorno(
-            cob, {header400("653"), detalhe400().at(109, QString::number(c.codigo).rightJustified(2, '0')), Linha(400)}));
+        ASSERT_TRUE(GetClass("TvxBanco653")
+                        ->Create()
+                        ->LerRetorno(cob, {header400("653"),
+                                           detalhe400().at(109, QString::number(c.codigo).rightJustified(2, '0')),
+                                           Linha(400)}));
         EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
     }
     const Case caixa400[] = {
-        {"001", 1, toRetornoRegistroConfirmado}, {"002", 2, toRetornoBaixado}, {"021", 21, toRetornoLiquidado},
-        {"033", 33, toRetornoBaixaOuLiquidacaoEstornada}, {"099", 99, toRetornoRegistroRecusado},
-        {"098", 98, toRetornoOutrasOcorrencias},
+        {"001", 1, toRetornoRegistroConfirmado}, {"002", 2, toRetornoBaixado},
+        {"021", 21, toRetornoLiquidado},         {"033", 33, toRetornoBaixaOuLiquidacaoEstornada},
+        {"099", 99, toRetornoRegistroRecusado},  {"098", 98, toRetornoOutrasOcorrencias},
     };
     for (const Case &c : caixa400) {
         SCOPED_TRACE(std::string("104/400 ") + c.name);
         TvxCobranca cob;
-        ASSERT_TRUE(GetClass("TvxBanco104")->Create()->LerRetorno(
-            cob, {header400("104"), detalhe400().at(80, c.name), Linha(400)}));
+        ASSERT_TRUE(GetClass("TvxBanco104")
+                        ->Create()
+                        ->LerRetorno(cob, {header400("104"), detalhe400().at(80, c.name), Linha(400)}));
         EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
         EXPECT_EQ(cob.Titulos.GetItem(0).MotivoRejeicaoComando, c.name);
     }
     const Case caixa240[] = {
-        {"01", 1, toRetornoOutrasOcorrencias}, {"02", 2, toRetornoRegistroConfirmado}, {"06", 6, toRetornoLiquidado},
-        {"17", 17, toRetornoLiquidado},        {"26", 26, toRetornoComandoRecusado},  {"45", 45, toRetornoDadosAlterados},
+        {"01", 1, toRetornoOutrasOcorrencias}, {"02", 2, toRetornoRegistroConfirmado},
+        {"06", 6, toRetornoLiquidado},         {"17", 17, toRetornoLiquidado},
+        {"26", 26, toRetornoComandoRecusado},  {"45", 45, toRetornoDadosAlterados},
     };
     for (const Case &c : caixa240) {
         SCOPED_TRACE(std::string("104/240 ") + c.name);
@@ -371,9 +409,9 @@ TEST_F(ArquivosTest, OccurrenceCodes) {
 TEST_F(ArquivosTest, Caixa240EachTitleStartsClean) {
     TvxCobranca cob;
     ASSERT_TRUE(lerArquivo(cob, retorno240({segmentoT("06", "0000000001"), segmentoU("000000000000500", "16032025"),
-                                             segmentoT("02", "0000000002"), Linha(240).at(1, "10400013").at(14, "Y"),
-                                             segmentoU("000000000000900", "17032025"), segmentoT("06", "0000000003"),
-                                             segmentoU("000000000000000", "00000000")})));
+                                            segmentoT("02", "0000000002"), Linha(240).at(1, "10400013").at(14, "Y"),
+                                            segmentoU("000000000000900", "17032025"), segmentoT("06", "0000000003"),
+                                            segmentoU("000000000000000", "00000000")})));
     EXPECT_EQ(cob.LayoutArquivo, laCNAB240);
     EXPECT_EQ(cob.NumeroArquivo, 42);
     EXPECT_EQ(cob.DataArquivo, EncodeDate(2025, 3, 15));
@@ -431,10 +469,17 @@ TEST_F(ArquivosTest, HeaderAndLayoutMessages) {
         {"341 empty", "341", {}, "O retorno está vazio. Não há dados para processar"},
         {"104 empty", "104", {}, "O retorno está vazio. Não há dados para processar"},
         {"341 not a return", "341", {Linha(400)}, "ret.txt não é um arquivo de retorno de cobrança"},
-        {"341 another bank's", "341", {header400("653")}, "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
-        {"653 another bank's", "653", {header400("341")},
+        {"341 another bank's",
+         "341",
+         {header400("653")},
+         "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
+        {"653 another bank's",
+         "653",
+         {header400("341")},
          "Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter"},
-        {"104/400 another bank's", "104", {header400("341")},
+        {"104/400 another bank's",
+         "104",
+         {header400("341")},
          "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
         {"104 other length", "104", {Linha(10)}, "Tamanho de registro inválido: 10"},
         {"104/240 not a batch", "104", {retorno240({})[0], Linha(240)}, "Este não é um lote de retorno de cobrança"},

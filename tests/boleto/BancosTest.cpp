@@ -32,7 +32,8 @@ QString call(const QString &banco, const std::function<void(TvxBancoPlugin &)> &
 
 TEST_F(BancosTest, RegisteredInTheirOrder) {
     const QStringList codes = QString("707 237 001 004 275 356 033 341 453 422 399 479 409 347 653 745 748 756 104 "
-                                      "246 212 643 224 021 604 329 457 094 274").split(' ');
+                                      "246 212 643 224 021 604 329 457 094 274")
+                                  .split(' ');
     QStringList expected;
     for (const QString &c : codes) expected << "TvxBanco" + c;
     QStringList ours;
@@ -297,8 +298,8 @@ TEST_F(BancosTest, SlipFieldsOfTheBanksWithTheirOwnRules) {
          "00000000000012345-5", "09", "", "uso"},
         {"347 receipt", "347", [](TvxTitulo &t) { t.EspecieDocumento = edRecibo; }, "1234.7654321.9", "0000000012345",
          "09", "05", "uso"},
-        {"748 blank bank use kept", "748", [](TvxTitulo &t) { t.Cedente.ContaBancaria.UsoBanco = ""; },
-         "1234.02.54321", "12/000345-1", "009", "DM", K},
+        {"748 blank bank use kept", "748", [](TvxTitulo &t) { t.Cedente.ContaBancaria.UsoBanco = ""; }, "1234.02.54321",
+         "12/000345-1", "009", "DM", K},
         {"001 without printed digit", "001", [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 0; },
          "1234-5/07654321-8", "00000000000012345", "09", "DM", "uso"},
     };

@@ -19,7 +19,7 @@ constexpr double kTol = 0.05;
 struct Lugar {
     const char *elemento;
     int pagina;
-    double left, top;   // the item's box, or a line's first point, in mm from the paper's corner
+    double left, top; // the item's box, or a line's first point, in mm from the paper's corner
 };
 
 TEST_F(BoletoLayoutTest, PageArithmetic) {
@@ -32,18 +32,36 @@ TEST_F(BoletoLayoutTest, PageArithmetic) {
     // A section's first rule: 9.5 mm below the slip sections' top (7.9 in the registration slip), 0 in
     // the delivery receipt.
     const Case cases[] = {
-        {"defaults", false, false, 1,
-         {{"linhaH095", 1, 10.0, 5.0 + 9.5}, {"linhaH0953", 1, 10.0, 102.1 + 9.5},
-          {"txtLinhaDigitavel3", 1, 69.5, 106.3}, {"imgCodigoBarras3", 1, 10.0, 185.7}}},
-        {"delivery receipt", true, false, 1,
-         {{"linhaH000Entrega", 1, 10.0, 5.0}, {"linhaH095", 1, 10.0, 54.5 + 9.5},
+        {"defaults",
+         false,
+         false,
+         1,
+         {{"linhaH095", 1, 10.0, 5.0 + 9.5},
+          {"linhaH0953", 1, 10.0, 102.1 + 9.5},
+          {"txtLinhaDigitavel3", 1, 69.5, 106.3},
+          {"imgCodigoBarras3", 1, 10.0, 185.7}}},
+        {"delivery receipt",
+         true,
+         false,
+         1,
+         {{"linhaH000Entrega", 1, 10.0, 5.0},
+          {"linhaH095", 1, 10.0, 54.5 + 9.5},
           {"linhaH0953", 1, 10.0, 151.6 + 9.5}}},
-        {"registration slip", false, true, 1,
-         {{"linhaH095", 1, 10.0, 5.0 + 9.5}, {"linhaH0952", 1, 10.0, 102.1 + 7.9},
+        {"registration slip",
+         false,
+         true,
+         1,
+         {{"linhaH095", 1, 10.0, 5.0 + 9.5},
+          {"linhaH0952", 1, 10.0, 102.1 + 7.9},
           {"linhaH0953", 1, 10.0, 191.8 + 9.5}}},
-        {"both", true, true, 2,
-         {{"linhaH000Entrega", 1, 10.0, 5.0}, {"linhaH095", 1, 10.0, 54.5 + 9.5},
-          {"linhaH0952", 1, 10.0, 151.6 + 7.9}, {"linhaH0953", 2, 10.0, 5.0 + 9.5}}},
+        {"both",
+         true,
+         true,
+         2,
+         {{"linhaH000Entrega", 1, 10.0, 5.0},
+          {"linhaH095", 1, 10.0, 54.5 + 9.5},
+          {"linhaH0952", 1, 10.0, 151.6 + 7.9},
+          {"linhaH0953", 2, 10.0, 5.0 + 9.5}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,9 +227,9 @@ TEST_F(BoletoLayoutTest, ComponentsOfTheSlip) {
         EXPECT_EQ(e->Alignment, c.alinhamento);
     }
     // Memos: 7 pt, justified in the payer's receipt and the compensation slip, left in the registration slip.
-    for (auto [nome, alinhamento] : {std::pair{"txtInstrucoes", Alignment::Justify},
-                                     std::pair{"txtInstrucoes2", Alignment::Left},
-                                     std::pair{"txtInstrucoes3", Alignment::Justify}}) {
+    for (auto [nome, alinhamento] :
+         {std::pair{"txtInstrucoes", Alignment::Justify}, std::pair{"txtInstrucoes2", Alignment::Left},
+          std::pair{"txtInstrucoes3", Alignment::Justify}}) {
         SCOPED_TRACE(nome);
         auto *m = b.find<Memo>(nome);
         ASSERT_NE(m, nullptr);

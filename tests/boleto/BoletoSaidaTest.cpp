@@ -34,10 +34,10 @@ TEST_F(BoletoSaidaTest, PdfOfTheDefaultSlip) {
     writePdf(b->Prepare(), pdf);
     const QString texto = TextoPdf(pdf);
     ASSERT_FALSE(texto.isEmpty());
-    for (const char *esperado : {"34191.09123 34567.800056 71234.570001 1 10070000012345", "341-7", "JOÃO DA SILVA",
-                                 "123,45", "01/03/2025", "Não receber após 30 dias", "Multa de 2%", "Itaú",
-                                 "Recibo do Pagador", "Autenticação mecânica - Ficha de Compensação",
-                                 "0057/54321-8", "109/12345678-"})
+    for (const char *esperado :
+         {"34191.09123 34567.800056 71234.570001 1 10070000012345", "341-7", "JOÃO DA SILVA", "123,45", "01/03/2025",
+          "Não receber após 30 dias", "Multa de 2%", "Itaú", "Recibo do Pagador",
+          "Autenticação mecânica - Ficha de Compensação", "0057/54321-8", "109/12345678-"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 

@@ -44,9 +44,8 @@ TEST_F(CodBarTest, ItauExampleCodeAndLine) {
     EXPECT_EQ(cb->Codigo.left(19), QString("3419") + cb->Codigo[4] + "1007" + "0000012345");
     const QString linha = cb->LinhaDigitavel();
     EXPECT_EQ(linha, "34190.09000 01234.521233 46789.000000 3 10070000012345");
-    EXPECT_TRUE(QRegularExpression("^\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}$")
-                    .match(linha)
-                    .hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}$").match(linha).hasMatch());
     EXPECT_EQ(linha.size(), 54);
 }
 
@@ -209,9 +208,18 @@ TEST(Barras, Interleaved2of5Elements) {
     };
     const Case cases[] = {
         {"empty: start and stop only", "", "0000100"},
-        {"pair 1 2: bars of 1, spaces of 2", "12", "0000" "1001000011" "100"},
-        {"odd count gets a leading 0", "1", "0000" "0100101001" "100"},
-        {"pair 0 9", "09", "0000" "0001101100" "100"},
+        {"pair 1 2: bars of 1, spaces of 2", "12",
+         "0000"
+         "1001000011"
+         "100"},
+        {"odd count gets a leading 0", "1",
+         "0000"
+         "0100101001"
+         "100"},
+        {"pair 0 9", "09",
+         "0000"
+         "0001101100"
+         "100"},
         {"non-digit", "12a4", "Erro"},
         {"blank is a non-digit", "1 ", "Erro"},
     };

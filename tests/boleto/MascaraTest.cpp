@@ -26,6 +26,7 @@ TEST(MascaraTest, Masks) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mascara);
-        EXPECT_EQ(FormatMaskText(QString::fromUtf8(c.mascara), QString::fromUtf8(c.valor)), QString::fromUtf8(c.esperado));
+        EXPECT_EQ(FormatMaskText(QString::fromUtf8(c.mascara), QString::fromUtf8(c.valor)),
+                  QString::fromUtf8(c.esperado));
     }
 }

@@ -17,43 +17,75 @@ void fillPessoa(TvxPessoa &p, const QString &t) {
     p.EnderecoCedente = t + "endced";
     p.RazaoSocial = t + "razao";
     TvxEndereco &e = p.Endereco;
-    e.Rua = t + "rua"; e.Numero = t + "num"; e.Complemento = t + "compl"; e.Bairro = t + "bairro";
-    e.Cidade = t + "cidade"; e.Estado = "SP"; e.CEP = "01234567"; e.EMail = t + "mail";
+    e.Rua = t + "rua";
+    e.Numero = t + "num";
+    e.Complemento = t + "compl";
+    e.Bairro = t + "bairro";
+    e.Cidade = t + "cidade";
+    e.Estado = "SP";
+    e.CEP = "01234567";
+    e.EMail = t + "mail";
     TvxContaBancaria &c = p.ContaBancaria;
     c.Banco.setCodigo("341");
-    c.CodigoAgencia = t + "ag"; c.DigitoAgencia = t + "dag"; c.PostoAgencia = t + "posto";
-    c.NumeroConta = t + "conta"; c.DigitoConta = t + "dconta"; c.BancoCorrespondente = t + "bcorr";
-    c.CodigoAgenciaCorrespondente = t + "agcorr"; c.DigitoAgenciaCorrespondente = t + "dagcorr";
-    c.NumeroContaCorrespondente = t + "ccorr"; c.DigitoContaCorrespondente = t + "dccorr"; c.CIP = t + "cip";
-    c.NomeCliente = t + "cliente"; c.TipoConta = t + "tipoconta"; c.UsoBanco = t + "uso";
-    c.TipoContrato = t + "tipocontr"; c.NumeroContrato = t + "contr"; c.DigitoContrato = t + "dcontr";
-    c.ImprimirDigitoBoleto = 1; c.NossoNumeroRegraPadrao = 1; c.BoletoResponsabilidade = t + "resp";
+    c.CodigoAgencia = t + "ag";
+    c.DigitoAgencia = t + "dag";
+    c.PostoAgencia = t + "posto";
+    c.NumeroConta = t + "conta";
+    c.DigitoConta = t + "dconta";
+    c.BancoCorrespondente = t + "bcorr";
+    c.CodigoAgenciaCorrespondente = t + "agcorr";
+    c.DigitoAgenciaCorrespondente = t + "dagcorr";
+    c.NumeroContaCorrespondente = t + "ccorr";
+    c.DigitoContaCorrespondente = t + "dccorr";
+    c.CIP = t + "cip";
+    c.NomeCliente = t + "cliente";
+    c.TipoConta = t + "tipoconta";
+    c.UsoBanco = t + "uso";
+    c.TipoContrato = t + "tipocontr";
+    c.NumeroContrato = t + "contr";
+    c.DigitoContrato = t + "dcontr";
+    c.ImprimirDigitoBoleto = 1;
+    c.NossoNumeroRegraPadrao = 1;
+    c.BoletoResponsabilidade = t + "resp";
 }
 
 void fillTitulo(TvxTitulo &x) {
     x.TipoOcorrencia = toRemessaProtestar;
-    x.OcorrenciaOriginal = "oc"; x.MotivoRejeicaoComando = "mot"; x.LocalPagamento = "local";
+    x.OcorrenciaOriginal = "oc";
+    x.MotivoRejeicaoComando = "mot";
+    x.LocalPagamento = "local";
     fillPessoa(x.Cedente, "ced");
-    x.Cedente.CodigoConvenio = "conv"; x.Cedente.IdentificacaoEmpresa = "ident";
-    x.Cedente.CodigoEmpresaBanco = "empbanco"; x.Cedente.CodigoCedente = "codced";
-    x.Cedente.DigitoCodigoCedente = "dced"; x.Cedente.LinhaDigitavelRecibPagador = "linha";
+    x.Cedente.CodigoConvenio = "conv";
+    x.Cedente.IdentificacaoEmpresa = "ident";
+    x.Cedente.CodigoEmpresaBanco = "empbanco";
+    x.Cedente.CodigoCedente = "codced";
+    x.Cedente.DigitoCodigoCedente = "dced";
+    x.Cedente.LinhaDigitavelRecibPagador = "linha";
     x.Cedente.Cedente7posicoes = true;
     fillPessoa(x.Sacado, "sac");
     fillPessoa(x.SacadoAvalista, "aval");
-    x.SeuNumero = "seu"; x.NossoNumero = "nosso"; x.NumeroDocumento = "doc"; x.Carteira = "cart";
-    x.AceiteDocumento = adSim; x.ImprimeComprovanteEntrega = aSim; x.ImprimeFichaRegistro = tSim;
+    x.SeuNumero = "seu";
+    x.NossoNumero = "nosso";
+    x.NumeroDocumento = "doc";
+    x.Carteira = "cart";
+    x.AceiteDocumento = adSim;
+    x.ImprimeComprovanteEntrega = aSim;
+    x.ImprimeFichaRegistro = tSim;
     x.EspecieDocumento = edFatura;
-    TDateTime *dates[] = {&x.DataProcessamento, &x.DataDocumento, &x.DataVencimento, &x.DataOcorrencia,
-                          &x.DataCredito, &x.DataAbatimento, &x.DataDesconto, &x.DataMoraJuros,
-                          &x.DataProtesto, &x.DataBaixa};
+    TDateTime *dates[] = {&x.DataProcessamento, &x.DataDocumento, &x.DataVencimento, &x.DataOcorrencia, &x.DataCredito,
+                          &x.DataAbatimento,    &x.DataDesconto,  &x.DataMoraJuros,  &x.DataProtesto,   &x.DataBaixa};
     for (int i = 0; i < 10; ++i) *dates[i] = 45000 + i;
-    Currency *values[] = {&x.ValorDocumento, &x.ValorDespesaCobranca, &x.ValorAbatimento, &x.ValorDesconto,
-                          &x.ValorMoraJuros, &x.ValorIOF, &x.ValorOutrasDespesas, &x.ValorOutrosCreditos,
-                          &x.DescontoAbatimento, &x.ValorCobrado};
+    Currency *values[] = {
+        &x.ValorDocumento, &x.ValorDespesaCobranca, &x.ValorAbatimento,     &x.ValorDesconto,      &x.ValorMoraJuros,
+        &x.ValorIOF,       &x.ValorOutrasDespesas,  &x.ValorOutrosCreditos, &x.DescontoAbatimento, &x.ValorCobrado};
     for (int i = 0; i < 10; ++i) *values[i] = Currency::fromRaw(10001 + i);
     x.Instrucoes = QStringList{"linha 1", "linha 2"};
-    x.EmissaoBoleto = ebBancoReemite; x.Parcela = "3"; x.TipoIdentificadorBoleto = 7;
-    x.CobrancaRegistrada = 0; x.DataJuliana = "1234"; x.ChaveASBACE = "chave";
+    x.EmissaoBoleto = ebBancoReemite;
+    x.Parcela = "3";
+    x.TipoIdentificadorBoleto = 7;
+    x.CobrancaRegistrada = 0;
+    x.DataJuliana = "1234";
+    x.ChaveASBACE = "chave";
     x.GeraObsevacaoPadraoVariaveis = 1;
 }
 
@@ -61,13 +93,39 @@ void fillTitulo(TvxTitulo &x) {
 QStringList dumpPessoa(const TvxPessoa &p) {
     const TvxEndereco &e = p.Endereco;
     const TvxContaBancaria &c = p.ContaBancaria;
-    return {QString::number(p.TipoInscricao), p.NumeroCPFCGC, p.Nome, p.EnderecoCedente, p.RazaoSocial, e.Rua,
-            e.Numero, e.Complemento, e.Bairro, e.Cidade, e.Estado, e.CEP, e.EMail, c.Banco.Codigo(),
-            c.CodigoAgencia, c.DigitoAgencia, c.PostoAgencia, c.NumeroConta, c.DigitoConta,
-            c.BancoCorrespondente, c.CodigoAgenciaCorrespondente, c.DigitoAgenciaCorrespondente,
-            c.NumeroContaCorrespondente, c.DigitoContaCorrespondente, c.CIP, c.NomeCliente, c.TipoConta,
-            c.UsoBanco, c.TipoContrato, c.NumeroContrato, c.DigitoContrato,
-            QString::number(c.ImprimirDigitoBoleto), QString::number(c.NossoNumeroRegraPadrao),
+    return {QString::number(p.TipoInscricao),
+            p.NumeroCPFCGC,
+            p.Nome,
+            p.EnderecoCedente,
+            p.RazaoSocial,
+            e.Rua,
+            e.Numero,
+            e.Complemento,
+            e.Bairro,
+            e.Cidade,
+            e.Estado,
+            e.CEP,
+            e.EMail,
+            c.Banco.Codigo(),
+            c.CodigoAgencia,
+            c.DigitoAgencia,
+            c.PostoAgencia,
+            c.NumeroConta,
+            c.DigitoConta,
+            c.BancoCorrespondente,
+            c.CodigoAgenciaCorrespondente,
+            c.DigitoAgenciaCorrespondente,
+            c.NumeroContaCorrespondente,
+            c.DigitoContaCorrespondente,
+            c.CIP,
+            c.NomeCliente,
+            c.TipoConta,
+            c.UsoBanco,
+            c.TipoContrato,
+            c.NumeroContrato,
+            c.DigitoContrato,
+            QString::number(c.ImprimirDigitoBoleto),
+            QString::number(c.NossoNumeroRegraPadrao),
             c.BoletoResponsabilidade};
 }
 
@@ -85,9 +143,8 @@ QStringList dump(const TvxTitulo &x) {
     for (double v : {x.DataProcessamento, x.DataDocumento, x.DataVencimento, x.DataOcorrencia, x.DataCredito,
                      x.DataAbatimento, x.DataDesconto, x.DataMoraJuros, x.DataProtesto, x.DataBaixa})
         d << QString::number(v);
-    for (Currency v : {x.ValorDocumento, x.ValorDespesaCobranca, x.ValorAbatimento, x.ValorDesconto,
-                       x.ValorMoraJuros, x.ValorIOF, x.ValorOutrasDespesas, x.ValorOutrosCreditos,
-                       x.DescontoAbatimento, x.ValorCobrado})
+    for (Currency v : {x.ValorDocumento, x.ValorDespesaCobranca, x.ValorAbatimento, x.ValorDesconto, x.ValorMoraJuros,
+                       x.ValorIOF, x.ValorOutrasDespesas, x.ValorOutrosCreditos, x.DescontoAbatimento, x.ValorCobrado})
         d << QString::number(v.raw());
     d << x.Instrucoes.join("|") << QString::number(x.EmissaoBoleto) << x.Parcela
       << QString::number(x.TipoIdentificadorBoleto) << QString::number(x.CobrancaRegistrada) << x.DataJuliana

@@ -31,8 +31,8 @@ struct TvxBanco991 : Contado {};
 class PluginTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RegisterBanco<TvxBanco990>("990", {kGetNomeBanco, kGetCampoLivreCodigoBarra, kCalcularDigitoNossoNumero,
-                                           kFormatarBoleto});
+        RegisterBanco<TvxBanco990>(
+            "990", {kGetNomeBanco, kGetCampoLivreCodigoBarra, kCalcularDigitoNossoNumero, kFormatarBoleto});
         RegisterBanco<TvxBanco991>("991", {});
     }
     void TearDown() override { EXPECT_EQ(liveInstances, 0) << "a plug-in instance outlived its call"; }

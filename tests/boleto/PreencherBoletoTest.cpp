@@ -15,7 +15,6 @@ namespace {
 
 class PreencherBoletoTest : public BoletoTest {};
 
-
 QString nome(const char *base, int secao) { return QString(base) + kSufixos[secao]; }
 
 // The slot of the section that shows: its stand-in's text on the prepared page, or "" when none shows.
@@ -32,28 +31,37 @@ QString logoMostrado(const TBoleto &b, const PreparedReport &r, layout::SecaoBol
 TEST_F(PreencherBoletoTest, BankNameBox) {
     struct Case {
         const char *banco;
-        std::array<const char *, 4> logo;   // slot=stand-in per section, "" none
-        const char *rotulo;                 // the label's caption in every section
-        double fonte;                       // its size in the slip sections, 0 = as the template
+        std::array<const char *, 4> logo; // slot=stand-in per section, "" none
+        const char *rotulo;               // the label's caption in every section
+        double fonte;                     // its size in the slip sections, 0 = as the template
     };
     const Case cases[] = {
         {"033",
          {"imgNomeBancoEntregaSantander=Santander", "imgNomeBancoSantander=Santander",
           "imgNomeBancoSantander2=Santander", "imgNomeBancoSantander3=Santander"},
-         "", 0},
-        {"399", {"imgNomeBancoEntrega=HSBC", "imgNomeBanco=HSBC", "imgNomeBanco2=HSBC", "imgNomeBanco03=HSBC"}, "HSBC", 0},
+         "",
+         0},
+        {"399",
+         {"imgNomeBancoEntrega=HSBC", "imgNomeBanco=HSBC", "imgNomeBanco2=HSBC", "imgNomeBanco03=HSBC"},
+         "HSBC",
+         0},
         {"356",
          {"imgNomeBancoEntregaReal=Real", "imgNomeBancoReal=Real", "imgNomeBancoReal2=Real", "imgNomeBancoReal3=Real"},
-         "Banco Real ABN AMRO", 0},
+         "Banco Real ABN AMRO",
+         0},
         {"748",
          {"imgNomeBancoEntregaSicredi=Sicredi", "imgNomeBancoSicredi=Sicredi", "imgNomeBancoSicredi2=Sicredi",
           "imgNomeBancoSicredi3=Sicredi"},
-         "", 0},
+         "",
+         0},
         {"341",
          {"imgNomeBancoEntregaItau=Itaú", "imgNomeBancoItau=Itaú", "imgNomeBancoItau2=Itaú", "imgNomeBancoItau3=Itaú"},
-         "", 0},
-        {"707", {"", "imgNomeBancoDaycoval1=Daycoval", "imgNomeBancoDaycoval2=Daycoval", "imgNomeBancoDaycoval3=Daycoval"},
-         "", 0},
+         "",
+         0},
+        {"707",
+         {"", "imgNomeBancoDaycoval1=Daycoval", "imgNomeBancoDaycoval2=Daycoval", "imgNomeBancoDaycoval3=Daycoval"},
+         "",
+         0},
         {"224", {"", "imgNomeBancoFibra1=Fibra", "imgNomebancoFibra2=Fibra", "imgNomeBancoFibra3=Fibra"}, "", 0},
         {"004", {"", "", "", ""}, "BANCO DO NORDESTE", 8},
         {"422", {"", "", "", ""}, "Banco Safra", 10},
@@ -119,14 +127,18 @@ TEST_F(PreencherBoletoTest, InstructionLines) {
         QStringList linhas;
     };
     const Case cases[] = {
-        {"only the instructions without generated lines", "341", 0,
+        {"only the instructions without generated lines",
+         "341",
+         0,
          [](TvxTitulo &t) {
              t.DataProtesto = EncodeDate(2025, 3, 10);
              t.ValorDesconto = Currency::fromRaw(12345000);
          },
          {"Linha A", "Linha B"}},
         {"generated with nothing to say", "341", 1, [](TvxTitulo &) {}, {"Linha A", "Linha B"}},
-        {"every generated line with its date", "341", 1,
+        {"every generated line with its date",
+         "341",
+         1,
          [](TvxTitulo &t) {
              t.DataProtesto = EncodeDate(2025, 3, 10);
              t.ValorAbatimento = Currency::fromRaw(12345000);
@@ -139,7 +151,9 @@ TEST_F(PreencherBoletoTest, InstructionLines) {
          {"Protestar em 10/03/2025", "Conceder abatimento de R$ 1.234,50 para pagamento até 20/02/2025",
           "Conceder desconto de R$ 10,00 para pagamento até 25/02/2025",
           "Cobrar juros de R$ 0,50 por dia de atraso para pagamento a partir de 02/03/2025", "Linha A", "Linha B"}},
-        {"generated lines without their dates", "341", 1,
+        {"generated lines without their dates",
+         "341",
+         1,
          [](TvxTitulo &t) {
              t.ValorAbatimento = Currency::fromRaw(12345000);
              t.ValorDesconto = Currency::fromRaw(100000);
@@ -147,10 +161,14 @@ TEST_F(PreencherBoletoTest, InstructionLines) {
          },
          {"Conceder abatimento de R$ 1.234,50 para pagamento até 01/03/2025", "Conceder desconto de R$ 10,00",
           "Cobrar juros de R$ 0,50 por dia de atraso", "Linha A", "Linha B"}},
-        {"bank 329 puts the instructions first", "329", 1,
+        {"bank 329 puts the instructions first",
+         "329",
+         1,
          [](TvxTitulo &t) { t.DataProtesto = EncodeDate(2025, 3, 10); },
          {"Linha A", "Linha B", "Protestar em 10/03/2025"}},
-        {"correspondent 320", "237", 0,
+        {"correspondent 320",
+         "237",
+         0,
          [](TvxTitulo &t) {
              t.Cedente.ContaBancaria.BancoCorrespondente = "320";
              t.Cedente.RazaoSocial = "Fundo Cedente SA";
@@ -188,9 +206,9 @@ TEST_F(PreencherBoletoTest, InstructionLines) {
                                "instruções do boleto, que tem pouco mais de treze centímetros de largura útil"};
     auto b = Preenchido(t);
     const PreparedReport r = b->Prepare();
-    for (auto [memo, alinhamento] : {std::pair{"txtInstrucoes", Alignment::Justify},
-                                     std::pair{"txtInstrucoes2", Alignment::Left},
-                                     std::pair{"txtInstrucoes3", Alignment::Justify}}) {
+    for (auto [memo, alinhamento] :
+         {std::pair{"txtInstrucoes", Alignment::Justify}, std::pair{"txtInstrucoes2", Alignment::Left},
+          std::pair{"txtInstrucoes3", Alignment::Justify}}) {
         SCOPED_TRACE(memo);
         const auto itens = Itens(r, memo);
         ASSERT_GE(itens.size(), 2u);
@@ -228,7 +246,9 @@ TEST_F(PreencherBoletoTest, FieldTable) {
         std::vector<Esperado> esperados;
     };
     const Case cases[] = {
-        {"defaults of bank 341", "341", [](TvxTitulo &) {},
+        {"defaults of bank 341",
+         "341",
+         [](TvxTitulo &) {},
          {{"txtLocalPagamento", "RFCD", "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
           {"txtDataVencimento", "RFCD", "01/03/2025"},
           {"txtNomeCedente", "RFCD", "CEDENTE EXEMPLO LTDA"},
@@ -259,13 +279,21 @@ TEST_F(PreencherBoletoTest, FieldTable) {
           {"txtCIP", "RFC", ""},
           {"lblOutrasDeducoes", "RFC", "(-) Outras Deduções"},
           {"txtDataDocumento", "RFC", ""}}},
-        {"bank 399 registered", "399", [](TvxTitulo &t) { t.CobrancaRegistrada = 1; },
-         {{"txtEspecieDocumento", "RFC", "PD"}, {"txtEspecieMoeda", "RFCD", "REAL"},
-          {"txtAgenciaCodigoCedente", "RFCD", "1234/67890-01"}, {"txtCodigoBaixa", "RFC", "0000012345-5"}}},
-        {"bank 399 unregistered: no write-off code", "399", [](TvxTitulo &t) { t.CobrancaRegistrada = 0; },
-         {{"txtCodigoBaixa", "RFC", ""}, {"txtAgenciaCodigoCedente", "RFCD", "7654321"},
+        {"bank 399 registered",
+         "399",
+         [](TvxTitulo &t) { t.CobrancaRegistrada = 1; },
+         {{"txtEspecieDocumento", "RFC", "PD"},
+          {"txtEspecieMoeda", "RFCD", "REAL"},
+          {"txtAgenciaCodigoCedente", "RFCD", "1234/67890-01"},
+          {"txtCodigoBaixa", "RFC", "0000012345-5"}}},
+        {"bank 399 unregistered: no write-off code",
+         "399",
+         [](TvxTitulo &t) { t.CobrancaRegistrada = 0; },
+         {{"txtCodigoBaixa", "RFC", ""},
+          {"txtAgenciaCodigoCedente", "RFCD", "7654321"},
           {"txtNossoNumero", "RFCD", "12345-5"}}},
-        {"acceptance, dates and amounts above zero", "237",
+        {"acceptance, dates and amounts above zero",
+         "237",
          [](TvxTitulo &t) {
              t.AceiteDocumento = adSim;
              t.DataDocumento = kf::rtl::EncodeDate(2025, 2, 3);
@@ -274,36 +302,51 @@ TEST_F(PreencherBoletoTest, FieldTable) {
              t.ValorOutrosCreditos = Currency::fromRaw(-10000);
              t.Cedente.ContaBancaria.CIP = "130";
          },
-         {{"txtAceite", "RFC", "S"}, {"txtDataDocumento", "RFC", "03/02/2025"},
-          {"txtValorDescontoAbatimento", "RFC", "1,50"}, {"txtValorCobrado", "RFC", "1.250,00"},
-          {"txtValorMoraMultaB", "RFC", ""}, {"txtCIP", "RFC", "130"}}},
-        {"033 with portfolio 101 prints RCR", "033", [](TvxTitulo &t) { t.Carteira = "101"; },
+         {{"txtAceite", "RFC", "S"},
+          {"txtDataDocumento", "RFC", "03/02/2025"},
+          {"txtValorDescontoAbatimento", "RFC", "1,50"},
+          {"txtValorCobrado", "RFC", "1.250,00"},
+          {"txtValorMoraMultaB", "RFC", ""},
+          {"txtCIP", "RFC", "130"}}},
+        {"033 with portfolio 101 prints RCR",
+         "033",
+         [](TvxTitulo &t) { t.Carteira = "101"; },
          {{"txtCarteira", "RFC", "RCR"}}},
-        {"033 with another portfolio", "033", [](TvxTitulo &t) { t.Carteira = "102"; },
+        {"033 with another portfolio",
+         "033",
+         [](TvxTitulo &t) { t.Carteira = "102"; },
          {{"txtCarteira", "RFC", "102"}}},
-        {"payer's CNPJ", "341",
+        {"payer's CNPJ",
+         "341",
          [](TvxTitulo &t) {
              t.Sacado.TipoInscricao = tiPessoaJuridica;
              t.Sacado.NumeroCPFCGC = "12345678000190";
          },
          {{"txtSacadoCPFCGC", "RFC", "CNPJ: 12.345.678/0001-90"}}},
-        {"payer's other tax id as stored", "341",
+        {"payer's other tax id as stored",
+         "341",
          [](TvxTitulo &t) {
              t.Sacado.TipoInscricao = tiOutro;
              t.Sacado.NumeroCPFCGC = "X-99";
          },
          {{"txtSacadoCPFCGC", "RFC", "X-99"}}},
-        {"unregistered 341", "341",
+        {"unregistered 341",
+         "341",
          [](TvxTitulo &t) {
              t.CobrancaRegistrada = 0;
              t.DescontoAbatimento = Currency::fromRaw(15000);
              t.ValorCobrado = Currency::fromRaw(15000);
              t.ValorOutrosCreditos = Currency::fromRaw(15000);
          },
-         {{"txtCarteira", "RFC", ""}, {"txtValorDescontoAbatimento", "RFC", ""}, {"txtValorCobrado", "RFC", ""},
-          {"txtValorMoraMultaB", "RFC", ""}, {"lblOutrasDeducoes", "RFC", ""}, {"lblOutrosAcrescimos", "RFC", ""},
+         {{"txtCarteira", "RFC", ""},
+          {"txtValorDescontoAbatimento", "RFC", ""},
+          {"txtValorCobrado", "RFC", ""},
+          {"txtValorMoraMultaB", "RFC", ""},
+          {"lblOutrasDeducoes", "RFC", ""},
+          {"lblOutrosAcrescimos", "RFC", ""},
           {"lblMoraMulta", "RFC", "(+) Mora/Multa"}}},
-        {"guarantor with a CNPJ", "341",
+        {"guarantor with a CNPJ",
+         "341",
          [](TvxTitulo &t) {
              t.SacadoAvalista.Nome = "avalista ação";
              t.SacadoAvalista.NumeroCPFCGC = "12345678000190";
@@ -312,29 +355,38 @@ TEST_F(PreencherBoletoTest, FieldTable) {
           {"txtSacadoAvalistaCPFCGC", "RC", "CNPJ: 12.345.678/0001-90"},
           {"lblSacadoAvalista", "RC", "Sacador / Avalista "}}},
         // Guards a fault: a guarantor's CPF used to print in the CNPJ mask under "CNPJ: ".
-        {"guarantor with a CPF", "341",
+        {"guarantor with a CPF",
+         "341",
          [](TvxTitulo &t) {
              t.SacadoAvalista.Nome = "maria";
              t.SacadoAvalista.TipoInscricao = tiPessoaJuridica;
              t.SacadoAvalista.NumeroCPFCGC = "12345678901";
          },
          {{"txtSacadoAvalistaCPFCGC", "RC", "CPF: 123.456.789-01"}}},
-        {"no guarantor", "341", [](TvxTitulo &t) { t.SacadoAvalista.NumeroCPFCGC = "12345678901"; },
+        {"no guarantor",
+         "341",
+         [](TvxTitulo &t) { t.SacadoAvalista.NumeroCPFCGC = "12345678901"; },
          {{"txtSacadoAvalistaNome", "RC", ""}, {"txtSacadoAvalistaCPFCGC", "RC", ""}, {"lblSacadoAvalista", "RC", ""}}},
-        {"beneficiary through 707", "237", [](TvxTitulo &t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
+        {"beneficiary through 707",
+         "237",
+         [](TvxTitulo &t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
          {{"txtNomeCedente", "RFCD", "CEDENTE EXEMPLO LTDA / BANCO DAYCOVAL S.A"}}},
-        {"beneficiary through 637 with a tax id", "399",
+        {"beneficiary through 637 with a tax id",
+         "399",
          [](TvxTitulo &t) {
              t.Cedente.ContaBancaria.BancoCorrespondente = "637";
              t.Cedente.NumeroCPFCGC = "12345678000190";
          },
          {{"txtNomeCedente", "RFC", "CEDENTE EXEMPLO LTDA      CNPJ: 12345678000190"},
           {"txtNomeCedente", "D", "CEDENTE EXEMPLO LTDA"}}},
-        {"responsibility of the guarantor", "341",
+        {"responsibility of the guarantor",
+         "341",
          [](TvxTitulo &t) { t.Cedente.ContaBancaria.BoletoResponsabilidade = "S"; },
          {{"lblInstrucoes", "RFC",
            "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do Sacador/Avalista.)"}}},
-        {"409 keeps the payment place as stored", "409", [](TvxTitulo &t) { t.LocalPagamento = "Pagável até o fim"; },
+        {"409 keeps the payment place as stored",
+         "409",
+         [](TvxTitulo &t) { t.LocalPagamento = "Pagável até o fim"; },
          {{"txtLocalPagamento", "RFCD", "Pagável até o fim"}}},
     };
     for (const Case &c : cases) {
@@ -480,10 +532,9 @@ TEST_F(PreencherBoletoTest, Failures) {
          "Nosso Número em branco ou Inválido (0000)!"},
         {"not a number", "341", [](TvxTitulo &t) { t.NossoNumero = "12A"; },
          "'12A' is not a valid floating point value"},
-        {"bank 229 at the report title", "229",
-         [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 0; }, "O banco 229 não está disponível"},
-        {"bank 229 with the check digit", "229",
-         [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1; },
+        {"bank 229 at the report title", "229", [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 0; },
+         "O banco 229 não está disponível"},
+        {"bank 229 with the check digit", "229", [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1; },
          "Os boletos para o banco 237 não estão disponíveis"},
     };
     for (const Case &c : cases) {

@@ -155,8 +155,9 @@ TEST(RemoverZerosEsquerda, StartsAtHyphenOrNonZeroDigit) {
         const char *name, *text, *expected;
     };
     const Case cases[] = {
-        {"leading zeros", "000123", "123"}, {"hyphen", "00-5", "-5"},  {"all zeros", "0000", ""},
-        {"empty", "", ""},                  {"letters skipped", "0a1b", "1b"}, {"inner zeros kept", "1002", "1002"},
+        {"leading zeros", "000123", "123"}, {"hyphen", "00-5", "-5"},
+        {"all zeros", "0000", ""},          {"empty", "", ""},
+        {"letters skipped", "0a1b", "1b"},  {"inner zeros kept", "1002", "1002"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,9 +170,14 @@ TEST(TvxBanco, CodigoIsNormalisedToThreeCharacters) {
         const char *name, *written, *stored, *digit;
     };
     const Case cases[] = {
-        {"one digit", "1", "001", "9"},     {"zero", "0", "", ""},           {"two zeros", "00", "", ""},
-        {"empty", "", "", ""},              {"four digits keep the last three", "1234", "234", "8"},
-        {"blanks trimmed", " 41 ", "041", "8"}, {"Bradesco digit", "237", "237", "2"}, {"Itau digit", "341", "341", "7"},
+        {"one digit", "1", "001", "9"},
+        {"zero", "0", "", ""},
+        {"two zeros", "00", "", ""},
+        {"empty", "", "", ""},
+        {"four digits keep the last three", "1234", "234", "8"},
+        {"blanks trimmed", " 41 ", "041", "8"},
+        {"Bradesco digit", "237", "237", "2"},
+        {"Itau digit", "341", "341", "7"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -328,8 +328,8 @@ TEST_F(SaidaBoletoTest, BarsOfThePdfOfEachTemplate) {
         ASSERT_FALSE(pagina.isNull());
         const double px = 300 / 25.4;
         const QRectF caixa = itens[0]->rect;
-        const QString elementos = Elementos(pagina, int(caixa.center().y() * px), int(caixa.left() * px) - 5,
-                                            int(caixa.right() * px) + 5);
+        const QString elementos =
+            Elementos(pagina, int(caixa.center().y() * px), int(caixa.left() * px) - 5, int(caixa.right() * px) + 5);
         const QString codigo = t.CodigoBarra()->Codigo;
         EXPECT_EQ(codigo.left(4), QString(m.banco) + "9");
         EXPECT_EQ(codigo.mid(5, 14), "10070000012345");

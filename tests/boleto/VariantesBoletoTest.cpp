@@ -20,13 +20,12 @@ namespace {
 
 class VariantesBoletoTest : public BoletoTest {};
 
-
 TEST_F(VariantesBoletoTest, TemplateChoice) {
     struct Case {
         const char *banco;
         int registrada;
         const std::type_info &modelo;
-        const char *exclusivo;      // a component only that template has ("" none)
+        const char *exclusivo; // a component only that template has ("" none)
     };
     const Case cases[] = {
         {"399", 1, typeid(TBoleto), ""},

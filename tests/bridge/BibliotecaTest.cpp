@@ -56,8 +56,7 @@ TEST_F(DBSyncTest, SessionRowsBecomeTheParameterList) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         db::oracle::Run(db, QStringLiteral("DELETE KOVRA.KOVRA_SESSION"));
-        for (const Row &r : c.rows)
-            addSessionRow(QString::fromLatin1(r.name), r.value, r.position);
+        for (const Row &r : c.rows) addSessionRow(QString::fromLatin1(r.name), r.value, r.position);
         DataModule_Library->Database1->Detach();
         DataModule_Library->Database1->SetParams({QStringLiteral("DESIGN=discarded")});
         dbsync();
@@ -74,15 +73,17 @@ TEST_F(DBSyncTest, LanguageParameterSelectsTheDispatcherLanguage) {
         int language;
     };
     const Case cases[] = {
-        {"2 is Spanish", "2", ui::langSpanish},     {"3 is English", "3", ui::langEnglish},
-        {"1 is Portuguese", "1", ui::langPortuguese}, {"not an integer", "x", ui::langPortuguese},
-        {"a decimal is not an integer", "2,0", ui::langPortuguese}, {"missing", QVariant(), ui::langPortuguese},
+        {"2 is Spanish", "2", ui::langSpanish},
+        {"3 is English", "3", ui::langEnglish},
+        {"1 is Portuguese", "1", ui::langPortuguese},
+        {"not an integer", "x", ui::langPortuguese},
+        {"a decimal is not an integer", "2,0", ui::langPortuguese},
+        {"missing", QVariant(), ui::langPortuguese},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(ui::langEnglish);
-        if (c.value.isValid())
-            addSessionRow(QStringLiteral("*BDE*LANGUAGE"), c.value, 1);
+        if (c.value.isValid()) addSessionRow(QStringLiteral("*BDE*LANGUAGE"), c.value, 1);
         dbsync();
         EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), c.language);
     }
@@ -101,7 +102,8 @@ TEST_F(DBSyncTest, SecondCallFindsNoRowsAndFallsBackToPortuguese) {
 
 TEST_F(DBSyncTest, LibraryQueriesRunOnTheHostConnection) {
     dbsync();
-    db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('other', 'x', 1)"));
+    db::oracle::Run(
+        db, QStringLiteral("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('other', 'x', 1)"));
     db::Query q;
     q.SetDatabaseName(QStringLiteral("data_base"));
     q.SQL.SetText(QStringLiteral("select c_value from kovra.kovra_session where name = 'other'"));
@@ -136,8 +138,12 @@ TEST_F(DBSyncTest, GlobalsAreCreatedInOrderOwnedByTheApplication) {
     const int before = ui::app().ComponentCount();
     bridge::CriaObjetosGlobais();
     ASSERT_EQ(ui::app().ComponentCount(), before + 6);
-    const QObject *expected[] = {foundation::F_PesquisaGlobal, foundation::F_PesquisaGlobal2, foundation::F_PesquisaGlobal5,
-                                 foundation::F_PesquisaGlobal5Report, F_Erro, DataModule_Library};
+    const QObject *expected[] = {foundation::F_PesquisaGlobal,
+                                 foundation::F_PesquisaGlobal2,
+                                 foundation::F_PesquisaGlobal5,
+                                 foundation::F_PesquisaGlobal5Report,
+                                 F_Erro,
+                                 DataModule_Library};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ui::app().Components(before + i), expected[i]);
@@ -149,7 +155,8 @@ TEST_F(DBSyncTest, LibExitFreesTheGlobalsInOrder) {
     QStringList freed;
     QObject listening; // F_PesquisaGlobal5Report outlives the test: its end must not reach freed
     auto watch = [&](QObject *object, const char *name) {
-        QObject::connect(object, &QObject::destroyed, &listening, [&freed, name] { freed << QString::fromLatin1(name); });
+        QObject::connect(object, &QObject::destroyed, &listening,
+                         [&freed, name] { freed << QString::fromLatin1(name); });
     };
     watch(foundation::F_PesquisaGlobal, "F_PesquisaGlobal");
     watch(foundation::F_PesquisaGlobal2, "F_PesquisaGlobal2");
@@ -187,8 +194,8 @@ TEST_F(MostraFormularioTest, ServerClockWithinThreeHoursShowsTheForm) {
         bool shown;
     };
     const Case cases[] = {
-        {"2h59 ahead", 179, true},   {"exactly 3h ahead", 180, true}, {"exactly 3h behind", -180, true},
-        {"3h01 ahead", 181, false},  {"3h01 behind", -181, false},   {"same clock", 0, true},
+        {"2h59 ahead", 179, true},  {"exactly 3h ahead", 180, true}, {"exactly 3h behind", -180, true},
+        {"3h01 ahead", 181, false}, {"3h01 behind", -181, false},    {"same clock", 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,8 +251,7 @@ TEST(CarregaUnidades, RegistersTheCargoClientOnce) {
     kf::bridge::CarregaUnidades();
     std::size_t enumerations = 0, arrays = 0, classes = 0;
     for (const auto &r : kf::soap::RemClassRegistry().registrations()) {
-        if (r.unit != QLatin1String("WSCargas"))
-            continue;
+        if (r.unit != QLatin1String("WSCargas")) continue;
         enumerations += r.info->kind == kf::soap::TypeKind::Enumeration;
         arrays += r.info->kind == kf::soap::TypeKind::Array;
         classes += r.info->kind == kf::soap::TypeKind::Class;

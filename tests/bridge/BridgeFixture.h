@@ -45,14 +45,14 @@ protected:
         db::oracle::SetSysdateOffset(0);
     }
     void addSessionRow(const QString &name, const QVariant &value, double position) {
-        db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :p)"),
+        db::oracle::Run(db,
+                        QStringLiteral("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:n, :v, :p)"),
                         {{QStringLiteral("n"), name}, {QStringLiteral("v"), value}, {QStringLiteral("p"), position}});
     }
     QStringList sessionNames() {
         QStringList names;
         QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT NAME FROM KOVRA.KOVRA_SESSION ORDER BY NAME"));
-        while (q.next())
-            names << q.value(0).toString();
+        while (q.next()) names << q.value(0).toString();
         return names;
     }
     void dbsync() { bridge::DBSync(nullptr, &db, nullptr); }

@@ -46,7 +46,8 @@ protected:
         BridgeFixture::TearDown();
     }
     int rows() {
-        QSqlQuery q = db::oracle::Run(db, QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+        QSqlQuery q =
+            db::oracle::Run(db, QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
         return q.next() ? q.value(0).toInt() : -1;
     }
     // The statements sent, as written (without the line break that ends a query's text).
@@ -65,7 +66,8 @@ TEST_F(ErroTest, ShowsTheTranslationAndCopiesBothTexts) {
         QString raw;
     };
     const Case cases[] = {
-        {"database message with a code", "ORA-02292: integrity constraint (KOVRA_FIN.FK_TITULO) violated - child record found"},
+        {"database message with a code",
+         "ORA-02292: integrity constraint (KOVRA_FIN.FK_TITULO) violated - child record found"},
         {"message the package does not know", "Campo obrigatório não informado"},
     };
     for (const Case &c : cases) {
@@ -83,8 +85,8 @@ TEST_F(ErroTest, ShowsTheTranslationAndCopiesBothTexts) {
         EXPECT_EQ(memo, translated);
         EXPECT_EQ(F_Erro->ModalResult(), ui::mrOk);
         EXPECT_EQ(ui::app().ClipboardText(), QStringLiteral("****** Mensagem Exibida ******\n") + translated +
-                                                  QStringLiteral("\n\n****** Mensagem Técnica ******\n") + c.raw +
-                                                  QStringLiteral("\n"));
+                                                 QStringLiteral("\n\n****** Mensagem Técnica ******\n") + c.raw +
+                                                 QStringLiteral("\n"));
         const auto &log = db::StatementLog::instance().Entries();
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(sent().last(), QStringLiteral("select kovra.pkg_erro.mensagem_erro(:1) mensagem from dual"));
@@ -170,8 +172,7 @@ TEST_F(ErroTest, InconsistencyListShowsItsGridWithTheCountInTheFooter) {
         }
         EXPECT_EQ(view->DataSource(), f.DS_Inconsistencia);
         footer = view->FooterText(0);
-        for (int i = 0; i < f.ToolBar1->ControlCount(); ++i)
-            buttons << f.ToolBar1->Controls(i)->Name();
+        for (int i = 0; i < f.ToolBar1->ControlCount(); ++i) buttons << f.ToolBar1->Controls(i)->Name();
         descricao = f.Q_Inconsistencia->FieldByName(QStringLiteral("DESCRICAO")).AsString();
         // A second-generation screen: Enter in the grid's site is left to the grid.
         f.cxGrid1->Site()->SetFocus();

@@ -30,7 +30,8 @@ Sections sectionsOf(const QByteArray &file) {
     const auto header = at<Elf64_Ehdr>(file, 0);
     const auto names = at<Elf64_Shdr>(file, header.e_shoff + std::uint64_t(header.e_shstrndx) * header.e_shentsize);
     std::vector<Elf64_Shdr> all;
-    for (int i = 0; i < header.e_shnum; ++i) all.push_back(at<Elf64_Shdr>(file, header.e_shoff + std::uint64_t(i) * header.e_shentsize));
+    for (int i = 0; i < header.e_shnum; ++i)
+        all.push_back(at<Elf64_Shdr>(file, header.e_shoff + std::uint64_t(i) * header.e_shentsize));
     for (const Elf64_Shdr &section : all) {
         const char *name = file.constData() + names.sh_offset + section.sh_name;
         if (std::strcmp(name, ".init_array") == 0) s.initArray = section;

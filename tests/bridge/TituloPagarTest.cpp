@@ -60,7 +60,8 @@ TEST_F(TituloPagarTest, ModalGoesThroughTheServerClockCheck) {
                 f.SetModalResult(ui::mrCancel);
             });
         else
-            dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            dialogs->AnswerMessage(ui::mrOk,
+                                   QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
         bridge::TituloPagar(true);
         EXPECT_EQ(mostrada, c.shown);
         EXPECT_EQ(payables::F_Titulo_Pagar, nullptr) << "freed in both cases, and the global names no freed form";

@@ -53,9 +53,10 @@ public:
     // What a read-only opening locks, in one row: B_Novo, B_Grava, B_Sair, B_Extra, Novo1, Grava1,
     // Sair1, Adiciona1, Modifica1 enabled, and the grid read-only.
     std::array<bool, 10> estado() const {
-        return {this->B_Novo->Enabled(), this->B_Grava->Enabled(), this->B_Sair->Enabled(), B_Extra->Enabled(),
-                this->Novo1->Enabled(),  this->Grava1->Enabled(), this->Sair1->Enabled(),  this->Adiciona1->Enabled(),
-                this->Modifica1->Enabled(), Grade->ReadOnly()};
+        return {this->B_Novo->Enabled(), this->B_Grava->Enabled(),   this->B_Sair->Enabled(),
+                B_Extra->Enabled(),      this->Novo1->Enabled(),     this->Grava1->Enabled(),
+                this->Sair1->Enabled(),  this->Adiciona1->Enabled(), this->Modifica1->Enabled(),
+                Grade->ReadOnly()};
     }
 
     db::DataSource *DS;
@@ -181,8 +182,10 @@ TEST_F(DetailGrid, FailedSaveRollsBackKeepsTheRecordEditableAndTheNextSaveCommit
         };
         db::StatementLogScope log;
         modal.Then([&](ui::Form &f) {
-            if (c.nomeNulo) campo("NOME").Clear();
-            else campo("NOME").SetAsString(novo);
+            if (c.nomeNulo)
+                campo("NOME").Clear();
+            else
+                campo("NOME").SetAsString(novo);
             EXPECT_FALSE(user([&] { ed->B_Grava->Click(); }));
             EXPECT_EQ(errors.size(), 1);
             EXPECT_TRUE(f.Visible());
@@ -361,7 +364,9 @@ TEST_F(DetailGrid, ReadOnlyOpeningSavesAndGivesBackMoreThan512Controls) {
         botoes.push_back(BotaoBarra(ed, ed->ToolBar1, QStringLiteral("B_%1").arg(i), QString(), QString()));
         botoes.back()->SetEnabled(i % 2 == 0);
     }
-    auto habilitados = [&] { return std::count_if(botoes.begin(), botoes.end(), [](auto *b) { return b->Enabled(); }); };
+    auto habilitados = [&] {
+        return std::count_if(botoes.begin(), botoes.end(), [](auto *b) { return b->Enabled(); });
+    };
     permissoes(0, 1, 0);
     modal.Then([&](ui::Form &) {
         EXPECT_EQ(habilitados(), 0);

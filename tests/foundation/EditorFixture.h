@@ -29,7 +29,8 @@ protected:
         ui::app().OnException = [this](ui::TObject *, const std::exception &e) { errors << ui::ExceptionMessage(e); };
         bancos = std::make_unique<db::Query>();
         bancos->SetDatabaseName(QStringLiteral("Data_Base"));
-        bancos->SQL.Add(QStringLiteral("SELECT CODIGO_BANCO, NOME, CODIGO_ISPB FROM KOVRA_FIN.BANCO ORDER BY CODIGO_BANCO"));
+        bancos->SQL.Add(
+            QStringLiteral("SELECT CODIGO_BANCO, NOME, CODIGO_ISPB FROM KOVRA_FIN.BANCO ORDER BY CODIGO_BANCO"));
         update = std::make_unique<db::UpdateSQL>();
         update->ModifySQL.Add(QStringLiteral("UPDATE KOVRA_FIN.BANCO SET NOME = :NOME, CODIGO_ISPB = :CODIGO_ISPB"));
         update->ModifySQL.Add(QStringLiteral(" WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO"));
@@ -53,7 +54,8 @@ protected:
         kf::host::SetPermissionFlags(host, noInsert, noUpdate, noDelete);
     }
     QString nomeNoBanco(int codigo) {
-        const QStringList v = column(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = %1").arg(codigo));
+        const QStringList v =
+            column(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = %1").arg(codigo));
         return v.isEmpty() ? QString() : v.first();
     }
     db::Field &campo(const char *nome) { return bancos->FieldByName(QLatin1String(nome)); }

@@ -30,7 +30,8 @@ public:
         Q_Bancos->ParamByName(QStringLiteral("MINIMO")).SetAsInteger(0);
         Q_Bancos->SetCachedUpdates(true);
         Upd_Bancos = new db::UpdateSQL(this);
-        Upd_Bancos->ModifySQL.Add(QStringLiteral("UPDATE KOVRA_FIN.BANCO SET NOME = :NOME WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO"));
+        Upd_Bancos->ModifySQL.Add(
+            QStringLiteral("UPDATE KOVRA_FIN.BANCO SET NOME = :NOME WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO"));
         Q_Bancos->SetUpdateObject(Upd_Bancos);
         DS_Bancos = new db::DataSource(this);
         DS_Bancos->SetDataSet(Q_Bancos);
@@ -138,8 +139,8 @@ TEST_F(EntryGrid, GridOrderRoutineHasNoDirection) {
     ListaBancos *l = lista();
     ui::TDBGrid *grade = l->DBGrid1;
     for (int i = 0; i < 2; ++i) OrdenaGridPorColuna(grade, grade->Columns()[1]);
-    EXPECT_EQ(l->Q_Bancos->SQL.Lines(),
-              (QStringList{"SELECT * FROM (" + kSelect, kWhere, ") X", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+    EXPECT_EQ(l->Q_Bancos->SQL.Lines(), (QStringList{"SELECT * FROM (" + kSelect, kWhere, ") X",
+                                                     "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
     EXPECT_EQ(l->ULTIMO_ORDER_BY_Filtro, "\"NOME\"");
 }
 
@@ -151,7 +152,8 @@ TEST_F(EntryGrid, AcceptedFilterDialogReopensTheListWithItsParameters) {
         filtro.B_OK->Click();
     });
     l->Filtro1->Click(); // the menu item clicks the button
-    EXPECT_EQ(l->Q_Bancos->SQL.Lines(), QStringList{"SELECT * FROM ( " + kSelect + "\n" + kWhere + "\n) X where (NOME <> 'SAFRA')"});
+    EXPECT_EQ(l->Q_Bancos->SQL.Lines(),
+              QStringList{"SELECT * FROM ( " + kSelect + "\n" + kWhere + "\n) X where (NOME <> 'SAFRA')"});
     ASSERT_TRUE(l->Q_Bancos->Active());
     EXPECT_EQ(l->Q_Bancos->RecordCount(), 4) << "409, 637, 745 and 756: MINIMO kept, SAFRA filtered";
     EXPECT_EQ(l->GetCriterioFiltro(), "NOME <> 'SAFRA'");
@@ -162,7 +164,8 @@ TEST_F(EntryGrid, AcceptedFilterDialogReopensTheListWithItsParameters) {
     modal.Then([&](ui::Form &f) { dynamic_cast<TF_FiltroGlobal &>(f).B_OK->Click(); });
     l->B_Filtro->Click();
     EXPECT_EQ(l->Q_Bancos->SQL.Lines(), filtrada);
-    EXPECT_EQ(log.log().Statements().value(log.log().Count() - 1), l->Q_Bancos->SQL.Text()) << "accepted unchanged: reopened";
+    EXPECT_EQ(log.log().Statements().value(log.log().Count() - 1), l->Q_Bancos->SQL.Text())
+        << "accepted unchanged: reopened";
     EXPECT_EQ(l->Q_Bancos->RecordCount(), 4);
 }
 
@@ -175,8 +178,9 @@ TEST_F(EntryGrid, ProgrammaticFilterAddsTheConditionAndARefusedOneChangesNothing
     EXPECT_EQ(l->ULTIMA_CONDICAO_EXTRA, "NOME LIKE 'B%'");
     EXPECT_TRUE(dialogs->Records().empty()) << "the dialog was not shown";
 
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"
-                                                    "no such column: COLUNA_INEXISTENTE"));
+    dialogs->AnswerMessage(ui::mrOk,
+                           QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"
+                                          "no such column: COLUNA_INEXISTENTE"));
     EXPECT_THROW(l->AplicaFiltro(QStringLiteral("COLUNA_INEXISTENTE = 1")), rtl::EAbort);
     EXPECT_EQ(l->Q_Bancos->SQL.Lines(), filtrada);
     EXPECT_EQ(l->ULTIMA_CONDICAO_EXTRA, "NOME LIKE 'B%'");
@@ -203,13 +207,15 @@ TEST_F(EntryGrid, RowRefreshTakesTheDatabaseValuesAndAVanishedRowKeepsTheCachedO
     db::Query *q = l->Q_Bancos;
     const QStringList modifica = l->Upd_Bancos->ModifySQL.Lines();
     ASSERT_TRUE(q->Locate("CODIGO_BANCO", 33));
-    QSqlQuery(host).exec(kf::db::oracle::MapSchemaNames("UPDATE KOVRA_FIN.BANCO SET NOME = 'SANTANDER BRASIL' WHERE CODIGO_BANCO = 33"));
+    QSqlQuery(host).exec(
+        kf::db::oracle::MapSchemaNames("UPDATE KOVRA_FIN.BANCO SET NOME = 'SANTANDER BRASIL' WHERE CODIGO_BANCO = 33"));
     {
         db::StatementLogScope log;
         l->AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
         ASSERT_GE(log.log().Count(), 1);
         const db::LoggedStatement &releitura = log.log().Entries()[0];
-        EXPECT_EQ(releitura.sql, "SELECT * FROM ( " + kSelect + "\n" + kWhere + "\n )\n WHERE CODIGO_BANCO = :pChaveUnica\n");
+        EXPECT_EQ(releitura.sql,
+                  "SELECT * FROM ( " + kSelect + "\n" + kWhere + "\n )\n WHERE CODIGO_BANCO = :pChaveUnica\n");
         EXPECT_EQ(releitura.Param("MINIMO").toInt(), 0);
         EXPECT_EQ(releitura.Param("pChaveUnica").toInt(), 33);
         EXPECT_EQ(log.log().Statements().filter("KOVRA_FIN.BANCO").size(), 1) << "the refresh writes nothing back";

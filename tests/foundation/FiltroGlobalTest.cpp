@@ -112,11 +112,22 @@ TEST_F(FiltroGlobal, StatementsBuiltFromCriterionExtraAndOrder) {
     const QString base = "SELECT * FROM ( " + kLista + ") X";
     const Case cases[] = {
         {"nothing", "", "", {}, base, base + " where 1 = 0"},
-        {"only the extra condition", "  ", " CODIGO > 1 ", {}, base + " where (CODIGO > 1)",
+        {"only the extra condition",
+         "  ",
+         " CODIGO > 1 ",
+         {},
+         base + " where (CODIGO > 1)",
          base + " where (CODIGO > 1) and 1 = 0"},
-        {"criterion and extra", " NOME = 'ANA' ", "CODIGO > 0", {},
-         base + " where (NOME = 'ANA') AND (CODIGO > 0)", base + " where (NOME = 'ANA') AND (CODIGO > 0) and 1 = 0"},
-        {"descending column quoted before desc", "", "", {"CODIGO", "NOME desc"},
+        {"criterion and extra",
+         " NOME = 'ANA' ",
+         "CODIGO > 0",
+         {},
+         base + " where (NOME = 'ANA') AND (CODIGO > 0)",
+         base + " where (NOME = 'ANA') AND (CODIGO > 0) and 1 = 0"},
+        {"descending column quoted before desc",
+         "",
+         "",
+         {"CODIGO", "NOME desc"},
          base + "/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc",
          base + " where 1 = 0/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc"},
     };
@@ -166,21 +177,51 @@ TEST_F(FiltroGlobal, ButtonsWriteLiterals) {
         QList<int> found;
     };
     const Case cases[] = {
-        {"date comparison", "VENCIMENTO", [](TF_FiltroGlobal &f) { return f.SpeedButton3; }, {"15/03/2024"},
-         " \"VENCIMENTO\" = TO_DATE('15/03/2024', 'DD-MM-YYYY')", {1}},
-        {"text with a quote", "NOME", [](TF_FiltroGlobal &f) { return f.SpeedButton3; }, {"D'AVILA"},
-         " \"NOME\" = 'D''AVILA'", {2}},
-        {"number as typed", "CODIGO", [](TF_FiltroGlobal &f) { return f.SpeedButton15; }, {"2"},
-         " \"CODIGO\" >= 2", {2, 3}},
-        {"number with decimals, written from the number read", "CODIGO",
-         [](TF_FiltroGlobal &f) { return f.SpeedButton14; }, {" 2,5 "}, " \"CODIGO\" < 2.5", {1, 2}},
-        {"range of numbers", "CODIGO", [](TF_FiltroGlobal &f) { return f.SpeedButton12; }, {"2", "003"},
-         " \"CODIGO\" BETWEEN 2 AND 3", {2, 3}},
-        {"starts with a quote", "NOME", [](TF_FiltroGlobal &f) { return f.SpeedButton7; }, {" D' "},
-         " \"NOME\" like 'D''%'", {2}},
-        {"contains cannot close the literal", "NOME", [](TF_FiltroGlobal &f) { return f.SpeedButton11; },
-         {"x' OR 1=1 OR 'x"}, " \"NOME\" like '%x'' OR 1=1 OR ''x%'", {}},
-        {"range of dates", "VENCIMENTO", [](TF_FiltroGlobal &f) { return f.SpeedButton12; },
+        {"date comparison",
+         "VENCIMENTO",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton3; },
+         {"15/03/2024"},
+         " \"VENCIMENTO\" = TO_DATE('15/03/2024', 'DD-MM-YYYY')",
+         {1}},
+        {"text with a quote",
+         "NOME",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton3; },
+         {"D'AVILA"},
+         " \"NOME\" = 'D''AVILA'",
+         {2}},
+        {"number as typed",
+         "CODIGO",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton15; },
+         {"2"},
+         " \"CODIGO\" >= 2",
+         {2, 3}},
+        {"number with decimals, written from the number read",
+         "CODIGO",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton14; },
+         {" 2,5 "},
+         " \"CODIGO\" < 2.5",
+         {1, 2}},
+        {"range of numbers",
+         "CODIGO",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton12; },
+         {"2", "003"},
+         " \"CODIGO\" BETWEEN 2 AND 3",
+         {2, 3}},
+        {"starts with a quote",
+         "NOME",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton7; },
+         {" D' "},
+         " \"NOME\" like 'D''%'",
+         {2}},
+        {"contains cannot close the literal",
+         "NOME",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton11; },
+         {"x' OR 1=1 OR 'x"},
+         " \"NOME\" like '%x'' OR 1=1 OR ''x%'",
+         {}},
+        {"range of dates",
+         "VENCIMENTO",
+         [](TF_FiltroGlobal &f) { return f.SpeedButton12; },
          {"16/03/2024", "17/03/2024"},
          " \"VENCIMENTO\" BETWEEN TO_DATE('16/03/2024', 'DD-MM-YYYY') AND TO_DATE('17/03/2024', 'DD-MM-YYYY')",
          {2, 3}},
@@ -225,7 +266,8 @@ TEST_F(FiltroGlobal, InvalidDateIsRefused) {
 // Guards a fault: the text typed for a number field went into the statement as typed, so that a
 // condition or a whole query could be added to the list's.
 TEST_F(FiltroGlobal, ANumberFieldTakesANumberOnly) {
-    for (const char *typed : {"99 OR 1=1", "0) UNION SELECT 99, name, 0 FROM sqlite_master WHERE (1=1", "1e999", "2,5x"}) {
+    for (const char *typed :
+         {"99 OR 1=1", "0) UNION SELECT 99, name, 0 FROM sqlite_master WHERE (1=1", "1e999", "2,5x"}) {
         SCOPED_TRACE(typed);
         modal.Then([&](ui::Form &f) {
             filtro->MemoWhere->SetText(QString());
@@ -273,8 +315,9 @@ TEST_F(FiltroGlobal, BadCriterionKeepsTheDialogOpen) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
-                                             QString::fromUtf8(c.reason));
+        dialogs->AnswerMessage(
+            ui::mrOk, QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+                          QString::fromUtf8(c.reason));
         modal.Then([&](ui::Form &f) {
             filtro->MemoWhere->SetText(c.criterion);
             EXPECT_FALSE(user([&] { filtro->B_OK->Click(); }));

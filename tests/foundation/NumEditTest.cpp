@@ -45,8 +45,7 @@ protected:
     void type(QChar ch) {
         QChar key = ch;
         edit->KeyPress(key);
-        if (key.isNull())
-            return;
+        if (key.isNull()) return;
         if (key == QChar(8))
             edit->lineEdit()->backspace();
         else
@@ -84,11 +83,11 @@ TEST_F(NumEditTest, KeyFilter) {
         const char *name;
         int decimals;
         const char *text;
-        int caret;          // -1: the whole text selected
+        int caret; // -1: the whole text selected
         char key;
         const char *expected;
         int beeps;
-        int caretAfter;     // -1: not checked
+        int caretAfter; // -1: not checked
     };
     const Case cases[] = {
         {"full stop types the decimal comma", 2, "10", 2, '.', "10,", 0, 3},

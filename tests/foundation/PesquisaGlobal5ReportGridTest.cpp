@@ -42,11 +42,10 @@ protected:
         database = std::make_unique<db::Database>();
         database->SetDatabaseName(QStringLiteral("Data_Base"));
         database->AttachHandle(host);
-        for (const char *sql : {"CREATE TABLE CLIENTE (CODIGO INTEGER, NOME VARCHAR2(40), ATIVO INTEGER)",
-                                "INSERT INTO CLIENTE VALUES (1, 'ANA SILVA', 1)",
-                                "INSERT INTO CLIENTE VALUES (2, 'BRUNO COSTA', 1)",
-                                "INSERT INTO CLIENTE VALUES (3, 'DAVILA LTDA', 0)",
-                                "INSERT INTO CLIENTE VALUES (4, 'BRUNA COSTA', 0)"}) {
+        for (const char *sql :
+             {"CREATE TABLE CLIENTE (CODIGO INTEGER, NOME VARCHAR2(40), ATIVO INTEGER)",
+              "INSERT INTO CLIENTE VALUES (1, 'ANA SILVA', 1)", "INSERT INTO CLIENTE VALUES (2, 'BRUNO COSTA', 1)",
+              "INSERT INTO CLIENTE VALUES (3, 'DAVILA LTDA', 0)", "INSERT INTO CLIENTE VALUES (4, 'BRUNA COSTA', 0)"}) {
             QSqlQuery q(host);
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
         }
@@ -76,7 +75,8 @@ protected:
         option.initFrom(view());
         option.rect = view()->visualRect(cell(row, 0));
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QPoint at = view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view()).center();
+        const QPoint at =
+            view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view()).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, view()->viewport()->mapToGlobal(at), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -110,10 +110,10 @@ TEST_F(PesquisaGlobal5ReportGrid, RowsTickedByMouseAndSpaceBarComeBack) {
     QStringList ticks;
     modal.Then([&](ui::Form &form) {
         everyRow();
-        clickTick(0);  // ANA by the mouse
-        spaceTick(2);  // DAVILA by the space bar
-        clickTick(3);  // BRUNA by the mouse
-        spaceTick(0);  // ANA again: unticked
+        clickTick(0); // ANA by the mouse
+        spaceTick(2); // DAVILA by the space bar
+        clickTick(3); // BRUNA by the mouse
+        spaceTick(0); // ANA again: unticked
         for (int row = 0; row < 4; ++row) ticks << sel(row);
         form.SetModalResult(ui::mrOk);
     });

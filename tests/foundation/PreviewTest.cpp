@@ -124,16 +124,19 @@ TEST_F(PreviewTest, PageKeys) {
             Pos startPos;
             int key;
             Qt::KeyboardModifiers modifiers;
-            int expectedPage;   // 0: the last page
-            int expectedPos;    // -1 top, -2 bottom, else the scroll value
+            int expectedPage; // 0: the last page
+            int expectedPos;  // -1 top, -2 bottom, else the scroll value
         };
         const int step = v->singleStep();
         const Case cases[] = {
-            {"page down at the bottom of the last page stays there, at its top", 0, Bottom, Qt::Key_PageDown, Qt::NoModifier, 0, -1},
+            {"page down at the bottom of the last page stays there, at its top", 0, Bottom, Qt::Key_PageDown,
+             Qt::NoModifier, 0, -1},
             {"page down at the bottom goes to the next page's top", 1, Bottom, Qt::Key_PageDown, Qt::NoModifier, 2, -1},
             {"page down inside the page scrolls ten steps", 1, Top, Qt::Key_PageDown, Qt::NoModifier, 1, 10 * step},
-            {"page up at the top shows the previous page from its bottom", 2, Top, Qt::Key_PageUp, Qt::NoModifier, 1, -2},
-            {"page up inside the page scrolls ten steps", 2, Bottom, Qt::Key_PageUp, Qt::NoModifier, 2, v->maximum() - 10 * step},
+            {"page up at the top shows the previous page from its bottom", 2, Top, Qt::Key_PageUp, Qt::NoModifier, 1,
+             -2},
+            {"page up inside the page scrolls ten steps", 2, Bottom, Qt::Key_PageUp, Qt::NoModifier, 2,
+             v->maximum() - 10 * step},
             {"ctrl+home goes to the first page", 0, Middle, Qt::Key_Home, Qt::ControlModifier, 1, -1},
             {"ctrl+end goes to the last page", 1, Middle, Qt::Key_End, Qt::ControlModifier, 0, -1},
             {"shift+home scrolls to the top", 2, Middle, Qt::Key_Home, Qt::ShiftModifier, 2, -1},
@@ -155,7 +158,7 @@ TEST_F(PreviewTest, PageKeys) {
 
 TEST_F(PreviewTest, HorizontalKeysScrollOneStep) {
     preview([](TF_Preview &f) {
-        f.QuarnoComboBox1->SetItemIndex(8);   // 150%: wider than the window
+        f.QuarnoComboBox1->SetItemIndex(8); // 150%: wider than the window
         f.QuarnoComboBox1Change(f.QuarnoComboBox1);
         QScrollBar *h = f.ppViewer1->HorzScrollBar();
         ASSERT_GT(h->maximum(), 0);
@@ -182,7 +185,7 @@ TEST_F(PreviewTest, TypedPageNumberAndEnterGoesThere) {
 TEST_F(PreviewTest, ZoomModesGiveTheirScale) {
     preview([](TF_Preview &f) {
         TppViewer *viewer = f.ppViewer1;
-        const QSizeF page = viewer->Prepared()->pages[0].size;     // screen pixels
+        const QSizeF page = viewer->Prepared()->pages[0].size; // screen pixels
         // The fitting zooms follow the window's drawing area at the moment they apply.
         auto byWidth = [&] { return (viewer->ClientSize().width() - 2.0 * viewer->DeadSpace) / page.width(); };
         auto byHeight = [&] { return (viewer->ClientSize().height() - 2.0 * viewer->DeadSpace) / page.height(); };
@@ -201,7 +204,7 @@ TEST_F(PreviewTest, ZoomModesGiveTheirScale) {
             {"75%", 6, fixed(0.75)},
             {"100%", 7, fixed(1.0)},
             {"150%", 8, fixed(1.5)},
-            {"Largura da Página", 0, byWidth},  // after a percentage, so the list must set it
+            {"Largura da Página", 0, byWidth}, // after a percentage, so the list must set it
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
@@ -209,7 +212,7 @@ TEST_F(PreviewTest, ZoomModesGiveTheirScale) {
             ASSERT_EQ(f.QuarnoComboBox1->Text(), QString::fromUtf8(c.name));
             f.FocusControl(f.QuarnoComboBox1);
             f.QuarnoComboBox1Change(f.QuarnoComboBox1);
-            EXPECT_NEAR(viewer->Scale(), c.scale(), 1e-9) ;
+            EXPECT_NEAR(viewer->Scale(), c.scale(), 1e-9);
             EXPECT_EQ(f.ActiveControl(), f.NumEdit1) << "the page box takes the focus back";
             EXPECT_NEAR(viewer->PageImage().width(), page.width() * c.scale(), 1.5);
             if (std::string(c.name) == "Página Inteira") {
@@ -234,7 +237,8 @@ TEST_F(PreviewTest, PrintsTheChosenPagesThroughThePrintDialog) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     ASSERT_TRUE(pdfinfo.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
@@ -312,7 +316,8 @@ TEST_F(PreviewTest, ReportSettingsOpenAtTheWholePageAndSavePdf) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     ASSERT_TRUE(pdfinfo.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+[3-9]"))));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+[3-9]"))));
 }
 
 TEST_F(PreviewTest, BoletoPreviewOpensTheFormAtTheWholePage) {

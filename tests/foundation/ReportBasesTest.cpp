@@ -41,8 +41,7 @@ public:
 protected:
     QImage companyLogo() override {
         ++logoCalls;
-        if (failLogo)
-            throw std::runtime_error("no logo table");
+        if (failLogo) throw std::runtime_error("no logo table");
         return sampleLogo();
     }
 };
@@ -85,8 +84,7 @@ protected:
     }
     static std::vector<double> lefts(const Band &band) {
         std::vector<double> result;
-        for (const auto &e : band.elements())
-            result.push_back(e->Left);
+        for (const auto &e : band.elements()) result.push_back(e->Left);
         return result;
     }
     static std::vector<double> footerLefts(const Element *a, const Element *b, const Element *c, const Element *d) {
@@ -212,7 +210,7 @@ TEST_F(ReportBasesTest, ColumnTakesCaptionWidthFieldAndBoldTransparentTitle) {
 TEST_F(ReportBasesTest, HiddenColumnsFollowEachListing) {
     struct Case {
         const char *name;
-        bool second;    // TF_Listagem5
+        bool second; // TF_Listagem5
         Kind kind;
         size_t printed;
     };
@@ -243,7 +241,7 @@ TEST_F(ReportBasesTest, FirstListingTakesTheGridsAlignments) {
     ListingGrid g = grid(Kind::DBGrid, {100, 100});
     g.Columns[0].TitleAlignment = TAlignment::taCenter;
     g.Columns[0].Alignment = TAlignment::taRightJustify;
-    g.Columns[1].FieldName = QStringLiteral("VALOR");   // numeric, but the grid says left
+    g.Columns[1].FieldName = QStringLiteral("VALOR"); // numeric, but the grid says left
     listing.CriaRelatorio(g);
     auto alignment = [](const Band &band, int i) {
         return static_cast<const TextElement *>(band.elements()[std::size_t(i)].get())->Alignment;
@@ -276,7 +274,7 @@ TEST_F(ReportBasesTest, SecondListingAlignsByFieldTypeAndGridKind) {
         Listagem5 listing;
         ListingGrid g = grid(c.kind, {100});
         g.Columns[0].FieldName = QString::fromLatin1(c.field);
-        g.Columns[0].Alignment = TAlignment::taCenter;     // ignored by this listing
+        g.Columns[0].Alignment = TAlignment::taCenter; // ignored by this listing
         listing.CriaRelatorio(g);
         auto *label = static_cast<TextElement *>(listing.ColumnHeaderBand1->elements()[0].get());
         auto *text = static_cast<TextElement *>(listing.DetailBand1->elements()[0].get());
@@ -295,7 +293,7 @@ TEST_F(ReportBasesTest, WithoutADataSetNothingIsBuilt) {
 }
 
 TEST_F(ReportBasesTest, LogoIsLoadedOncePerReport) {
-    addRows(200);   // several pages: the second frame's page header asks on each one
+    addRows(200); // several pages: the second frame's page header asks on each one
     struct Case {
         const char *name;
         bool second;
@@ -311,8 +309,7 @@ TEST_F(ReportBasesTest, LogoIsLoadedOncePerReport) {
             EXPECT_EQ(listing.QRImage1->Tag, 1);
             int images = 0;
             for (const PageItem &item : first.pages[1].items)
-                if (item.kind == PageItem::Kind::Image && item.element == QStringLiteral("QRImage1"))
-                    ++images;
+                if (item.kind == PageItem::Kind::Image && item.element == QStringLiteral("QRImage1")) ++images;
             EXPECT_EQ(images, 1) << "the logo prints on later pages too";
         };
         if (c.second) {
@@ -356,18 +353,25 @@ TEST_F(ReportBasesTest, PageTextsInOrder) {
     ASSERT_EQ(prepared.pageCount(), 1);
     const QStringList texts = prepared.pages[0].texts();
     const QStringList expected = {
-        QStringLiteral("Listagem de Fornecedores"), QStringLiteral("Código"), QStringLiteral("Nome"),
-        QStringLiteral("1"), QStringLiteral("Fornecedor 1"), QStringLiteral("2"), QStringLiteral("Fornecedor 2"),
-        QStringLiteral("3"), QStringLiteral("Fornecedor 3"), QStringLiteral("KOVRA - Sistemas Corporativos"),
-        QStringLiteral("Emissão:"), QStringLiteral("Página:"),
+        QStringLiteral("Listagem de Fornecedores"),
+        QStringLiteral("Código"),
+        QStringLiteral("Nome"),
+        QStringLiteral("1"),
+        QStringLiteral("Fornecedor 1"),
+        QStringLiteral("2"),
+        QStringLiteral("Fornecedor 2"),
+        QStringLiteral("3"),
+        QStringLiteral("Fornecedor 3"),
+        QStringLiteral("KOVRA - Sistemas Corporativos"),
+        QStringLiteral("Emissão:"),
+        QStringLiteral("Página:"),
     };
     qsizetype at = 0;
     for (const QString &text : expected) {
         const qsizetype found = texts.indexOf(text, at);
-        EXPECT_GE(found, 0) << "missing or out of order: " << text.toStdString() << "\nin: "
-                            << texts.join(QStringLiteral(" | ")).toStdString();
-        if (found >= 0)
-            at = found + 1;
+        EXPECT_GE(found, 0) << "missing or out of order: " << text.toStdString()
+                            << "\nin: " << texts.join(QStringLiteral(" | ")).toStdString();
+        if (found >= 0) at = found + 1;
     }
     EXPECT_EQ(texts.last(), QStringLiteral("1")) << "the page number closes the footer";
 }
@@ -386,8 +390,8 @@ TEST_F(ReportBasesTest, PdfHoldsTheListingsTexts) {
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char *expected : {"Relação de Fornecedores", "Fornecedor 3", "KOVRA - Sistemas Corporativos",
-                                 "Emissão:", "Página:"}) {
+    for (const char *expected :
+         {"Relação de Fornecedores", "Fornecedor 3", "KOVRA - Sistemas Corporativos", "Emissão:", "Página:"}) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << text.toStdString();
     }
@@ -407,11 +411,15 @@ TEST_F(ReportBasesTest, ListingsReadTheFormLayersGrids) {
     auto *view = new ui::TcxGridDBTableView(&owner);
     view->SetDataSource(&source);
     view->CreateColumn(QStringLiteral("cxNome"), QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
-    view->CreateColumn(QStringLiteral("cxCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Código"), 60)->settings().Visible = false;
+    view->CreateColumn(QStringLiteral("cxCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Código"), 60)
+        ->settings()
+        .Visible = false;
     auto *banded = new ui::TcxGridDBBandedTableView(&owner);
     banded->SetDataSource(&source);
     banded->CreateColumn(QStringLiteral("bdNome"), QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
-    banded->CreateColumn(QStringLiteral("bdCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Código"), 60)->settings().Visible = false;
+    banded->CreateColumn(QStringLiteral("bdCodigo"), QStringLiteral("CODIGO"), QStringLiteral("Código"), 60)
+        ->settings()
+        .Visible = false;
 
     Listagem first;
     first.CriaRelatorio(*dbGrid);

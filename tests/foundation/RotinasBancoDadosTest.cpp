@@ -37,23 +37,38 @@ TEST(AlternarMarcadores, Cases) {
     };
     const Case cases[] = {
         {"two blocks of one name switch together",
-         "A /*B(I)*/x=:1/*B(F)*/ C /*B(I)*/y=:2/*B(F)*/", {"B"}, false,
+         "A /*B(I)*/x=:1/*B(F)*/ C /*B(I)*/y=:2/*B(F)*/",
+         {"B"},
+         false,
          "A /*B(R)x=::1B(R)*/ C /*B(R)y=::2B(R)*/"},
-        {"other names untouched", "/*A(I)*/:a/*A(F)*/ /*B(I)*/:b/*B(F)*/", {"B"}, false,
+        {"other names untouched",
+         "/*A(I)*/:a/*A(F)*/ /*B(I)*/:b/*B(F)*/",
+         {"B"},
+         false,
          "/*A(I)*/:a/*A(F)*/ /*B(R)::bB(R)*/"},
-        {"names in order", "/*A(I)*/:a/*A(F)*/ /*B(I)*/:b/*B(F)*/", {"A", "B"}, false,
+        {"names in order",
+         "/*A(I)*/:a/*A(F)*/ /*B(I)*/:b/*B(F)*/",
+         {"A", "B"},
+         false,
          "/*A(R)::aA(R)*/ /*B(R)::bB(R)*/"},
-        {"literal colon doubled inside", "/*T(I)*/ AND H = '12:30' /*T(F)*/", {"T"}, false,
+        {"literal colon doubled inside",
+         "/*T(I)*/ AND H = '12:30' /*T(F)*/",
+         {"T"},
+         false,
          "/*T(R) AND H = '12::30' T(R)*/"},
-        {"literal colon halved again", "/*T(R) AND H = '12::30' T(R)*/", {"T"}, true,
+        {"literal colon halved again",
+         "/*T(R) AND H = '12::30' T(R)*/",
+         {"T"},
+         true,
          "/*T(I)*/ AND H = '12:30' /*T(F)*/"},
-        {"multi-line block", "X\n/*M(I)*/\nAND A = :A\nAND B = :B\n/*M(F)*/\nY", {"M"}, false,
+        {"multi-line block",
+         "X\n/*M(I)*/\nAND A = :A\nAND B = :B\n/*M(F)*/\nY",
+         {"M"},
+         false,
          "X\n/*M(R)\nAND A = ::A\nAND B = ::B\nM(R)*/\nY"},
         {"absent name", "SELECT 1", {"NADA"}, false, "SELECT 1"},
-        {"closing before opening left unchanged", "/*B(F)*/ x /*B(I)*/ y", {"B"}, false,
-         "/*B(F)*/ x /*B(I)*/ y"},
-        {"colons outside the block untouched", ":P /*B(I)*/:Q/*B(F)*/ :R", {"B"}, false,
-         ":P /*B(R)::QB(R)*/ :R"},
+        {"closing before opening left unchanged", "/*B(F)*/ x /*B(I)*/ y", {"B"}, false, "/*B(F)*/ x /*B(I)*/ y"},
+        {"colons outside the block untouched", ":P /*B(I)*/:Q/*B(F)*/ :R", {"B"}, false, ":P /*B(R)::QB(R)*/ :R"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,11 +124,15 @@ TEST(NomeEstacao, ClientNameRules) {
     const bool had = qEnvironmentVariableIsSet("ClientName");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.client) qputenv("ClientName", QByteArray(c.client));
-        else qunsetenv("ClientName");
+        if (c.client)
+            qputenv("ClientName", QByteArray(c.client));
+        else
+            qunsetenv("ClientName");
         EXPECT_EQ(NomeEstacao(), c.expected);
     }
-    if (had) qputenv("ClientName", saved);
-    else qunsetenv("ClientName");
+    if (had)
+        qputenv("ClientName", saved);
+    else
+        qunsetenv("ClientName");
     kf::ui::app().SetComputerName(QString());
 }

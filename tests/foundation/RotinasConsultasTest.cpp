@@ -117,7 +117,8 @@ TEST_F(RotinasConsultas, InListValuesReadBackEqual) {
     EXPECT_EQ(column("SELECT CARACTER FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 7 AND CARACTER IS NOT NULL"),
               QStringList({QString::fromUtf8("São José")}));
     const double dia = kf::rtl::EncodeDate(2026, 3, 14);
-    const QStringList datas = column("SELECT DATA FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 7 AND DATA IS NOT NULL ORDER BY DATA");
+    const QStringList datas =
+        column("SELECT DATA FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 7 AND DATA IS NOT NULL ORDER BY DATA");
     ASSERT_EQ(datas.size(), 2);
     EXPECT_NEAR(datas[0].toDouble(), dia + 10.5 / 24, 1e-6);
     EXPECT_EQ(datas[1].toDouble(), dia + 1);
@@ -145,7 +146,8 @@ TEST_F(RotinasConsultas, CompanyLogo) {
     buffer.open(QIODevice::WriteOnly);
     logo.save(&buffer, "PNG");
     QSqlQuery q(host);
-    ASSERT_TRUE(q.prepare(kf::db::oracle::MapSchemaNames("UPDATE KOVRA_FIS.EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 1")));
+    ASSERT_TRUE(q.prepare(
+        kf::db::oracle::MapSchemaNames("UPDATE KOVRA_FIS.EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 1")));
     q.addBindValue(png);
     ASSERT_TRUE(q.exec());
     const QImage lido = LogotipoEmpresa();
@@ -157,10 +159,14 @@ TEST_F(RotinasConsultas, SessionParameters) {
     kf::host::WriteSessionParameters(host, {{"LANGUAGE", "2"}, {"SERVER NAME", "kovra"}});
     QSqlQuery q(host);
     // Position 1 for the second row, so the order follows n_value, not insertion.
-    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("UPDATE KOVRA.KOVRA_SESSION SET N_VALUE = 3 - N_VALUE WHERE NAME LIKE '*BDE*%'")));
-    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*A*BDE*B', NULL, 9)")));
-    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('X*BDE*Y', 'z', 0)")));
-    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames("INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*bde*low', 'z', 0)")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(
+        "UPDATE KOVRA.KOVRA_SESSION SET N_VALUE = 3 - N_VALUE WHERE NAME LIKE '*BDE*%'")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(
+        "INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*A*BDE*B', NULL, 9)")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(
+        "INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('X*BDE*Y', 'z', 0)")));
+    ASSERT_TRUE(q.exec(kf::db::oracle::MapSchemaNames(
+        "INSERT INTO KOVRA.KOVRA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*bde*low', 'z', 0)")));
     QString texto;
     LerParametrosSessao(texto);
     EXPECT_EQ(texto, "SERVER NAME=kovra\nLANGUAGE=2\nAB=\n");

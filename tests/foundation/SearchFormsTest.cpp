@@ -169,8 +169,9 @@ TEST_F(SearchForms, SearchesKeepOneConditionAndTitleClicksKeepIt) {
         form.SetModalResult(ui::mrCancel);
     });
     f->Open(kSql, 1, 1, 1, pgStyle::pgWordSearch);
-    const QStringList searched = {"SELECT * FROM (", kSql, ")", "/* Clausula WHERE */",
-                                  "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA", "/* Clausula ORDER BY */"};
+    const QStringList searched = {
+        "SELECT * FROM (",        kSql, ")", "/* Clausula WHERE */", "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA",
+        "/* Clausula ORDER BY */"};
     EXPECT_EQ(afterTwo, searched) << "exactly one WHERE line after two searches";
     EXPECT_EQ(afterClick, searched + QStringList{"ORDER BY \"CIDADE\""});
     EXPECT_EQ(valueAfterClick, "BR%") << "the parameter keeps its value across the click";
@@ -228,8 +229,8 @@ TEST_F(SearchForms, FifthFormOneRowChoosesItTwoKeepTheFirst) {
                 form.SetModalResult(ui::mrCancel);
             }
         });
-        const QVariant r = f->Open("SELECT CODIGO, NOME FROM CLIENTE ORDER BY CODIGO", 1, 2, 1,
-                                   pgStyle::pgWordSearch, QString());
+        const QVariant r =
+            f->Open("SELECT CODIGO, NOME FROM CLIENTE ORDER BY CODIGO", 1, 2, 1, pgStyle::pgWordSearch, QString());
         EXPECT_EQ(r.isValid() ? r.toInt() : -1, c.expected.isValid() ? c.expected.toInt() : -1);
         if (!c.expected.isValid()) {
             EXPECT_EQ(current, 2);
@@ -283,8 +284,8 @@ TEST_F(SearchForms, DateColumnsComeOutAsDateTimeFields) {
         cls = QString::fromLatin1(f->Query->FieldByName("NASCIMENTO").ClassName());
         form.SetModalResult(ui::mrOk);
     });
-    const QVariant r = f->Open("SELECT NOME, NASCIMENTO FROM CLIENTE ORDER BY CODIGO", 2, 1, 1,
-                               pgStyle::pgSingle, QString());
+    const QVariant r =
+        f->Open("SELECT NOME, NASCIMENTO FROM CLIENTE ORDER BY CODIGO", 2, 1, 1, pgStyle::pgSingle, QString());
     EXPECT_EQ(cls, "TDateTimeField");
     EXPECT_EQ(r.toDateTime().date(), QDate(2023, 3, 15));
 }
@@ -360,7 +361,8 @@ TEST_F(SearchForms, WordSearchTitleClicks) {
     const Case cases[] = {
         {"no where nor order appends after the last line", plain, 1,
          plain + "\n order by \"NOME\" ASC /* ORDER ASC */"},
-        {"second click descends (the cut keeps the blank before the old order)", plain, 2, plain + "\n  order by \"NOME\" DESC /* ORDER DESC */"},
+        {"second click descends (the cut keeps the blank before the old order)", plain, 2,
+         plain + "\n  order by \"NOME\" DESC /* ORDER DESC */"},
         {"third click ascends again", plain, 3, plain + "\n   order by \"NOME\" ASC /* ORDER ASC */"},
         {"condition kept, old order lost", "SELECT CODIGO, NOME FROM CLIENTE WHERE CODIGO > 1 ORDER BY CODIGO", 1,
          "SELECT CODIGO, NOME FROM CLIENTE  where CODIGO > 1 order by \"NOME\" ASC /* ORDER ASC */"},
@@ -438,8 +440,8 @@ TEST_F(SearchForms, ActiveFlagLines) {
         EXPECT_EQ(f->Open(), nullptr);
         ASSERT_EQ(seen.size(), 7);
         EXPECT_EQ(seen.mid(0, 6), (QStringList{"SELECT T.*  FROM (", "SELECT CODIGO, NOME, ATIVO FROM CLIENTE", ") T ",
-                                              "/* Clausula WHERE */", "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA",
-                                              "/* Clausula ORDER BY */"}));
+                                               "/* Clausula WHERE */", "WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA",
+                                               "/* Clausula ORDER BY */"}));
         EXPECT_EQ(seen.last(), c.lastLine);
         EXPECT_EQ(rows, c.rows);
         EXPECT_TRUE(f->parametrosPesquisa.Sql.isEmpty()) << "cancel resets the parameters";
@@ -491,9 +493,7 @@ TEST_F(SearchForms, MultiSelectOneRowReturnsTheWholeRow) {
     auto *f = form<TF_PesquisaGlobal5Report>();
     f->parametrosPesquisa.Sql = "SELECT 0 AS SEL, CODIGO, NOME FROM CLIENTE WHERE CODIGO = 2";
     f->parametrosPesquisa.utilizaMultiplasSelecao = true;
-    modal.Then([&](ui::Form &form) {
-        EXPECT_EQ(form.ModalResult(), ui::mrOk) << "the single row was chosen at once";
-    });
+    modal.Then([&](ui::Form &form) { EXPECT_EQ(form.ModalResult(), ui::mrOk) << "the single row was chosen at once"; });
     const auto list = f->Open();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(*list, (QStringList{"0", "2", "BRUNO COSTA"}));

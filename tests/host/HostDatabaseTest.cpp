@@ -27,33 +27,28 @@
 
 namespace {
 
-QSqlQuery run(QSqlDatabase &db, const QString &sql, const QVariantMap &params = {})
-{
+QSqlQuery run(QSqlDatabase &db, const QString &sql, const QVariantMap &params = {}) {
     return kf::db::oracle::Run(db, sql, params);
 }
 namespace demo = kf::host::demo;
 
 class HostDatabase : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         options.connectionName = QUuid::createUuid().toString();
         options.remittanceDirectory = QStringLiteral("remessa/");
         db = kf::host::CreateHostDatabase(options);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(options.connectionName);
     }
-    QList<QVariantMap> rows(const char *sql, const QVariantMap &params = {})
-    {
+    QList<QVariantMap> rows(const char *sql, const QVariantMap &params = {}) {
         QSqlQuery q = run(db, QString::fromUtf8(sql), params);
         QList<QVariantMap> out;
         while (q.next()) {
             QVariantMap r;
-            for (int i = 0; i < q.record().count(); ++i)
-                r.insert(q.record().fieldName(i).toUpper(), q.value(i));
+            for (int i = 0; i < q.record().count(); ++i) r.insert(q.record().fieldName(i).toUpper(), q.value(i));
             out.append(r);
         }
         return out;
@@ -63,25 +58,24 @@ protected:
     QSqlDatabase db;
 };
 
-TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries)
-{
+TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries) {
     const auto payment = rows(kf::host::kSqlQ_Pagamento, {{"sequencial_pagamento", double(demo::kPagamentoBradesco)}});
     ASSERT_EQ(payment.size(), 1);
     EXPECT_EQ(payment[0]["CODIGO_BANCO"].toInt(), 237);
     EXPECT_EQ(payment[0]["LEIAUTE_PAGFOR"].toString(), "CNAB 500");
     EXPECT_FALSE(payment[0]["RAZAO_SOCIAL_EMPRESA"].toString().isEmpty());
 
-    const auto parameters = rows(kf::host::kSqlQ_Parametro, {{"sequencial_conta_corrente", payment[0]["SEQUENCIAL_CONTA_CORRENTE"]}});
+    const auto parameters =
+        rows(kf::host::kSqlQ_Parametro, {{"sequencial_conta_corrente", payment[0]["SEQUENCIAL_CONTA_CORRENTE"]}});
     ASSERT_EQ(parameters.size(), 1);
     EXPECT_EQ(parameters[0]["DIRETORIO_ARQUIVO_REMESSA"].toString(), "remessa/");
     EXPECT_EQ(parameters[0]["CODIGO_AGENCIA"].toString(), "1234");
 
-    const auto items = rows(kf::host::kSqlBaseArquivo,
-                            {{"sequencial_pagamento", payment[0]["SEQUENCIAL_PAGAMENTO"]}, {"data_pagamento", payment[0]["DATA_PAGAMENTO"]}});
+    const auto items = rows(kf::host::kSqlBaseArquivo, {{"sequencial_pagamento", payment[0]["SEQUENCIAL_PAGAMENTO"]},
+                                                        {"data_pagamento", payment[0]["DATA_PAGAMENTO"]}});
     ASSERT_EQ(items.size(), 3);
     double gross = 0;
-    for (const auto &item : items)
-        gross += item["VALOR_BRUTO"].toDouble();
+    for (const auto &item : items) gross += item["VALOR_BRUTO"].toDouble();
     for (const auto &item : items) {
         SCOPED_TRACE(item["SEQUENCIAL_ITEM_PAGAMENTO"].toInt());
         EXPECT_DOUBLE_EQ(item["VALOR_TOTAL"].toDouble(), gross);
@@ -95,13 +89,16 @@ TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries)
     EXPECT_EQ(items.first()["DATA_VENCIMENTO_SEM_FORMATO"].toString(), "14032026");
 
     // the batch query appends its condition to the item text, as the CNAB 240 generators do
-    const QString batch = QString::fromUtf8(kf::host::kSqlBaseArquivo) + "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n"
+    const QString batch = QString::fromUtf8(kf::host::kSqlBaseArquivo) +
+                          "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n"
                           "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
-    QSqlQuery q = run(db, batch, {{"sequencial_pagamento", 1.0}, {"data_pagamento", payment[0]["DATA_PAGAMENTO"]},
-                                  {"MODALIDADE_PAGAMENTO", "03"}, {"FINALIDADE_DOC", "01"}});
+    QSqlQuery q = run(db, batch,
+                      {{"sequencial_pagamento", 1.0},
+                       {"data_pagamento", payment[0]["DATA_PAGAMENTO"]},
+                       {"MODALIDADE_PAGAMENTO", "03"},
+                       {"FINALIDADE_DOC", "01"}});
     int n = 0;
-    while (q.next())
-        ++n;
+    while (q.next()) ++n;
     EXPECT_EQ(n, 1);
 
     const auto batches = rows(kf::host::kSqlQ_Lote, {{"sequencial_pagamento", 1.0}});
@@ -114,32 +111,32 @@ TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries)
 // A CNAB 240 payment's batches and gross sum read the copies an item keeps of its title's value and
 // its modality's modality and service type: they follow whichever of the three is written first and
 // every later change.
-TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality)
-{
+TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality) {
     const auto titulo = [&](int chave, const char *valor) {
-        run(db, QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
-                               " CODIGO_FORNECEDOR, NUMERO_TITULO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO,"
-                               " DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (%1, 1, 10, '%1', '01', 46082, 46095, 46095, %2)")
-                     .arg(chave)
-                     .arg(QLatin1String(valor)));
+        run(db,
+            QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+                           " CODIGO_FORNECEDOR, NUMERO_TITULO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO,"
+                           " DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (%1, 1, 10, '%1', '01', 46082, 46095, 46095, %2)")
+                .arg(chave)
+                .arg(QLatin1String(valor)));
     };
     const auto modalidade = [&](int chave, const char *codigo, const char *finalidade) {
         run(db, QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
                                " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,"
                                " CODIGO_BANCO_FORNECEDOR) VALUES (%1, %1, 104, '%2', '%3', '237')")
-                     .arg(chave)
-                     .arg(QLatin1String(codigo), QLatin1String(finalidade)));
+                    .arg(chave)
+                    .arg(QLatin1String(codigo), QLatin1String(finalidade)));
     };
     const auto item = [&](int chave) {
         run(db, QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
                                " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
                                " VALUES (%1, 9100, %1, %1)")
-                     .arg(chave));
+                    .arg(chave));
     };
     run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
                            " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO)"
                            " VALUES (9100, 1, %1, 46095, 9100, 'A')")
-                 .arg(demo::kContaCnab240));
+                .arg(demo::kContaCnab240));
     // the title and modality before the item, and the item before them
     titulo(9101, "100.25");
     modalidade(9101, "01", "05");
@@ -155,7 +152,8 @@ TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality)
         return out;
     };
     const auto gross = [&]() {
-        const auto items = rows(kf::host::kSqlBaseArquivoCnab240, {{"sequencial_pagamento", 9100.0}, {"data_pagamento", 46095.0}});
+        const auto items =
+            rows(kf::host::kSqlBaseArquivoCnab240, {{"sequencial_pagamento", 9100.0}, {"data_pagamento", 46095.0}});
         return items.isEmpty() ? -1.0 : items.first()["VALOR_TOTAL"].toDouble();
     };
     EXPECT_EQ(batches(), QStringList({"01/05", "03/10"}));
@@ -184,22 +182,21 @@ TEST_F(HostDatabase, AnItemsBatchColumnsAndValueFollowItsTitleAndModality)
 // The payment's gross sum the item query reads is kept as items and transfers are written, moved
 // and deleted, to the exact decimal: 0.1 and 0.2 make 0.3, not the 0.30000000000000004 that adding
 // their doubles gives.
-TEST_F(HostDatabase, APaymentsGrossSumFollowsItsTransfersToTheExactDecimal)
-{
+TEST_F(HostDatabase, APaymentsGrossSumFollowsItsTransfersToTheExactDecimal) {
     for (const int pagamento : {9200, 9300})
         run(db, QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
                                " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO)"
                                " VALUES (%1, 1, %2, 46095, %1, 'A')")
-                     .arg(pagamento)
-                     .arg(demo::kContaCnab240));
+                    .arg(pagamento)
+                    .arg(demo::kContaCnab240));
     const auto transferencia = [&](int chave, int pagamento, const char *valor) {
         run(db, QStringLiteral("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF,"
                                " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO)"
                                " VALUES (%1, %2, %3, %4, '01')")
-                     .arg(chave)
-                     .arg(pagamento)
-                     .arg(demo::kContaCnab240)
-                     .arg(QLatin1String(valor)));
+                    .arg(chave)
+                    .arg(pagamento)
+                    .arg(demo::kContaCnab240)
+                    .arg(QLatin1String(valor)));
     };
     const auto gross = [&](int pagamento) {
         const auto items = rows(kf::host::kSqlBaseArquivoCnab240,
@@ -216,7 +213,8 @@ TEST_F(HostDatabase, APaymentsGrossSumFollowsItsTransfersToTheExactDecimal)
     transferencia(9201, 9200, "0.1");
     transferencia(9202, 9200, "0.2");
     EXPECT_EQ(gross(9200), 0.3);
-    run(db, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = 0.7 WHERE ID_ITEM_PAGAMENTO_TRANSF = 9202"));
+    run(db, QStringLiteral(
+                "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = 0.7 WHERE ID_ITEM_PAGAMENTO_TRANSF = 9202"));
     EXPECT_EQ(gross(9200), 0.8);
     // moved to the other payment: taken from the first, added to the second
     run(db, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET SEQUENCIAL_PAGAMENTO = 9300"
@@ -228,13 +226,14 @@ TEST_F(HostDatabase, APaymentsGrossSumFollowsItsTransfersToTheExactDecimal)
     EXPECT_EQ(kept(9300).toLongLong(), 1000);
 
     // every demo payment's kept sum is the sum of its items and transfers, to the ten-thousandth
-    const auto somas = rows("SELECT P.SEQUENCIAL_PAGAMENTO, NVL(S.VALOR_DECIMILESIMOS, 0) KEPT,"
-                            "       ROUND(10000 * ((SELECT NVL(SUM(I.VALOR_TITULO), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I"
-                            "                        WHERE I.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)"
-                            "                    + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X"
-                            "                        WHERE X.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO))) SUMMED"
-                            "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO P"
-                            "  LEFT JOIN KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO S ON S.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO");
+    const auto somas =
+        rows("SELECT P.SEQUENCIAL_PAGAMENTO, NVL(S.VALOR_DECIMILESIMOS, 0) KEPT,"
+             "       ROUND(10000 * ((SELECT NVL(SUM(I.VALOR_TITULO), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I"
+             "                        WHERE I.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO)"
+             "                    + (SELECT NVL(SUM(X.VALOR), 0) FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X"
+             "                        WHERE X.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO))) SUMMED"
+             "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO P"
+             "  LEFT JOIN KOVRA_FIN.SOMA_PAGAMENTO_ELETRONICO S ON S.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO");
     EXPECT_GT(somas.size(), 10);
     for (const auto &r : somas) {
         SCOPED_TRACE(r["SEQUENCIAL_PAGAMENTO"].toInt());
@@ -245,13 +244,15 @@ TEST_F(HostDatabase, APaymentsGrossSumFollowsItsTransfersToTheExactDecimal)
 // Each batch of a CNAB 240 payment reaches the items of its payment, modality and service type by an
 // index: no statement of the item query, of a batch or of the batch list walks a whole table of items (kept rows
 // included), titles, modalities or payment sums.
-TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
-{
+TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable) {
     const QString base = QString::fromUtf8(kf::host::kSqlBaseArquivoCnab240);
     const QString hsbc = QString::fromUtf8(kf::host::kSqlBaseArquivoHsbc);
-    const QString modalidade = "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
-    const QString semFinalidade = "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC is null ";
-    const QString finalidade = "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ";
+    const QString modalidade =
+        "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ";
+    const QString semFinalidade =
+        "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC is null ";
+    const QString finalidade =
+        "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ";
     const struct {
         const char *name;
         QString sql;
@@ -268,12 +269,14 @@ TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
         SCOPED_TRACE(c.name);
         const QString sqlite = kf::db::oracle::ToSqlite(c.sql).front().text;
         QSqlQuery plan(db);
-        ASSERT_TRUE(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sqlite)) << plan.lastError().text().toStdString();
-        const QVariantMap values{{"sequencial_pagamento", 1.0}, {"data_pagamento", 46095.0},
-                                 {"MODALIDADE_PAGAMENTO", "01"}, {"FINALIDADE_DOC", "01"}};
+        ASSERT_TRUE(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sqlite))
+            << plan.lastError().text().toStdString();
+        const QVariantMap values{{"sequencial_pagamento", 1.0},
+                                 {"data_pagamento", 46095.0},
+                                 {"MODALIDADE_PAGAMENTO", "01"},
+                                 {"FINALIDADE_DOC", "01"}};
         for (auto v = values.cbegin(); v != values.cend(); ++v)
-            if (sqlite.contains(":" + v.key()))
-                plan.bindValue(":" + v.key(), v.value());
+            if (sqlite.contains(":" + v.key())) plan.bindValue(":" + v.key(), v.value());
         ASSERT_TRUE(plan.exec()) << plan.lastError().text().toStdString();
         int rowsRead = 0;
         while (plan.next()) {
@@ -287,8 +290,7 @@ TEST_F(HostDatabase, TheCnab240ItemAndBatchQueriesScanNoItemTable)
 
 // Where the stored rows of an item differ from what their derivation view gives now, in the
 // order the item query reads them: the first column that differs in type or value; empty when none.
-QString storedRowsDiffer(QSqlDatabase &db, const kf::host::StoredItemRows &stored)
-{
+QString storedRowsDiffer(QSqlDatabase &db, const kf::host::StoredItemRows &stored) {
     sqlite3 *h = kf::db::oracle::SqliteHandle(db);
     const auto prepare = [&](const char *from) {
         const QByteArray sql = QByteArray("SELECT * FROM \"") + from + "\" ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO";
@@ -304,22 +306,26 @@ QString storedRowsDiffer(QSqlDatabase &db, const kf::host::StoredItemRows &store
             difference = QStringLiteral("row %1: %2").arg(row).arg(a == SQLITE_ROW ? "missing" : "left over");
             break;
         }
-        if (a != SQLITE_ROW)
-            break;
+        if (a != SQLITE_ROW) break;
         for (int c = 0; c < sqlite3_column_count(derived) && difference.isEmpty(); ++c) {
             const int type = sqlite3_column_type(derived, c);
-            const QByteArray x(reinterpret_cast<const char *>(sqlite3_column_blob(derived, c)), sqlite3_column_bytes(derived, c));
-            const QByteArray y(reinterpret_cast<const char *>(sqlite3_column_blob(kept, c)), sqlite3_column_bytes(kept, c));
-            const bool same = type == sqlite3_column_type(kept, c) &&
-                              (type == SQLITE_FLOAT ? sqlite3_column_double(derived, c) == sqlite3_column_double(kept, c)
-                                                    : type == SQLITE_INTEGER ? sqlite3_column_int64(derived, c) == sqlite3_column_int64(kept, c)
-                                                                             : x == y);
+            const QByteArray x(reinterpret_cast<const char *>(sqlite3_column_blob(derived, c)),
+                               sqlite3_column_bytes(derived, c));
+            const QByteArray y(reinterpret_cast<const char *>(sqlite3_column_blob(kept, c)),
+                               sqlite3_column_bytes(kept, c));
+            const bool same =
+                type == sqlite3_column_type(kept, c) &&
+                (type == SQLITE_FLOAT     ? sqlite3_column_double(derived, c) == sqlite3_column_double(kept, c)
+                 : type == SQLITE_INTEGER ? sqlite3_column_int64(derived, c) == sqlite3_column_int64(kept, c)
+                                          : x == y);
             if (!same)
-                difference = QStringLiteral("row %1 (%2 %3), %4: %5 kept as %6")
-                                 .arg(row)
-                                 .arg(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(derived, 0))))
-                                 .arg(sqlite3_column_int64(derived, 4))
-                                 .arg(QString::fromUtf8(sqlite3_column_name(derived, c)), QString::fromUtf8(x), QString::fromUtf8(y));
+                difference =
+                    QStringLiteral("row %1 (%2 %3), %4: %5 kept as %6")
+                        .arg(row)
+                        .arg(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(derived, 0))))
+                        .arg(sqlite3_column_int64(derived, 4))
+                        .arg(QString::fromUtf8(sqlite3_column_name(derived, c)), QString::fromUtf8(x),
+                             QString::fromUtf8(y));
         }
     }
     sqlite3_finalize(derived);
@@ -329,8 +335,7 @@ QString storedRowsDiffer(QSqlDatabase &db, const kf::host::StoredItemRows &store
 
 // The CNAB 240 and HSBC item rows are kept in tables of their own; whatever table their derivation
 // reads is written, each kept row stays what the derivation gives, type for type.
-TEST_F(HostDatabase, StoredItemRowsFollowEveryTableTheyAreDerivedFrom)
-{
+TEST_F(HostDatabase, StoredItemRowsFollowEveryTableTheyAreDerivedFrom) {
     const auto same = [&](const char *step) {
         for (const kf::host::StoredItemRows &stored : kf::host::kStoredItemRows)
             EXPECT_EQ(storedRowsDiffer(db, stored).toStdString(), "") << step << " / " << stored.table;
@@ -356,22 +361,27 @@ TEST_F(HostDatabase, StoredItemRowsFollowEveryTableTheyAreDerivedFrom)
         int item = 0;
         const char *expected = "";
     } steps[] = {
-        {"a payment", "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
-                      " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES (9200, 1, 11, 46095, 9200, 'A')"},
-        {"an item before its title", "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
-                                     " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
-                                     " VALUES (9201, 9200, 9201, 9201)",
+        {"a payment",
+         "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+         " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES (9200, 1, 11, 46095, 9200, 'A')"},
+        {"an item before its title",
+         "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+         " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+         " VALUES (9201, 9200, 9201, 9201)",
          "TIPO", "D", 9201, "(no row)"},
-        {"its title", "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                      " NUMERO_TITULO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,"
-                      " MORA_DIARIA) VALUES (9201, 1, 10, 'T9201', '01', 46082, 46095, 46095, 80.5, 1.5)",
+        {"its title",
+         "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+         " NUMERO_TITULO, TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,"
+         " MORA_DIARIA) VALUES (9201, 1, 10, 'T9201', '01', 46082, 46095, 46095, 80.5, 1.5)",
          "VALOR_BRUTO", "D", 9201, "80.5"},
-        {"an INSS code", "INSERT INTO KOVRA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO)"
-                         " VALUES (9201, '2100', 'Empresas')"},
-        {"its modality", "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
-                         " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,"
-                         " CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, ID_PARAMETRO_PAGAMENTO_INSS)"
-                         " VALUES (9201, 9201, 104, '01', '05', '237', '12345', 9201)",
+        {"an INSS code",
+         "INSERT INTO KOVRA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO)"
+         " VALUES (9201, '2100', 'Empresas')"},
+        {"its modality",
+         "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+         " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,"
+         " CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, ID_PARAMETRO_PAGAMENTO_INSS)"
+         " VALUES (9201, 9201, 104, '01', '05', '237', '12345', 9201)",
          "CODIGO_PARAMETRO_PAG_INSS", "D", 9201, "2100"},
         {"a second title with its modality and item",
          "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
@@ -381,45 +391,56 @@ TEST_F(HostDatabase, StoredItemRowsFollowEveryTableTheyAreDerivedFrom)
          "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
          " SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (9202, 9200, 9202, 9202)",
          "MODALIDADE_PAGAMENTO", "D", 9202, "03"},
-        {"a transfer", "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO,"
-                       " SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC)"
-                       " VALUES (9201, 9200, 10, 30.25, '01', '05')",
+        {"a transfer",
+         "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO,"
+         " SEQUENCIAL_CONTA_DESTINO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC)"
+         " VALUES (9201, 9200, 10, 30.25, '01', '05')",
          "VALOR_BRUTO", "T", 9201, "30.25"},
         // paid on 46095, due on 46090: five days late at 1.50 a day
-        {"the title's due date", "UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = 46090 WHERE SEQUENCIAL_TITULO_PAGAR = 9201",
-         "VALOR_MORA", "D", 9201, "7.5"},
-        {"the supplier's name", "UPDATE KOVRA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR RENOMEADO' WHERE CODIGO_FORNECEDOR = 10",
+        {"the title's due date",
+         "UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = 46090 WHERE SEQUENCIAL_TITULO_PAGAR = 9201", "VALOR_MORA",
+         "D", 9201, "7.5"},
+        {"the supplier's name",
+         "UPDATE KOVRA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'FORNECEDOR RENOMEADO' WHERE CODIGO_FORNECEDOR = 10",
          "RAZAO_SOCIAL_FAVORECIDO", "D", 9201, "FORNECEDOR RENOMEADO"},
-        {"the modality's account", "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE_FORNECEDOR = '55555'"
-                                   " WHERE ID_TITULO_PAGAR_MODALIDADE = 9201",
+        {"the modality's account",
+         "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE_FORNECEDOR = '55555'"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 9201",
          "CONTA_CORRENTE", "D", 9201, "55555"},
         {"the payee bank's ISPB", "UPDATE KOVRA_FIN.BANCO SET CODIGO_ISPB = '99999999' WHERE CODIGO_BANCO = 237",
          "CODIGO_ISPB", "D", 9201, "99999999"},
-        {"the INSS code", "UPDATE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS SET CODIGO = '2999' WHERE ID_PARAMETRO_PAGAMENTO_INSS = 9201",
+        {"the INSS code",
+         "UPDATE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS SET CODIGO = '2999' WHERE ID_PARAMETRO_PAGAMENTO_INSS = 9201",
          "CODIGO_PARAMETRO_PAG_INSS", "D", 9201, "2999"},
         // paid on 46100 now: ten days late
-        {"the payment's date", "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = 46100 WHERE SEQUENCIAL_PAGAMENTO = 9200",
+        {"the payment's date",
+         "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = 46100 WHERE SEQUENCIAL_PAGAMENTO = 9200",
          "DIAS_ATRASO", "D", 9201, "10"},
-        {"the destination account", "UPDATE KOVRA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '777' WHERE SEQUENCIAL_CONTA_CORRENTE = 10",
+        {"the destination account",
+         "UPDATE KOVRA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '777' WHERE SEQUENCIAL_CONTA_CORRENTE = 10",
          "CONTA_CORRENTE", "T", 9201, "777"},
-        {"the company's name", "UPDATE KOVRA_FIS.EMPRESA SET RAZAO_SOCIAL = 'EMPRESA RENOMEADA' WHERE CODIGO_EMPRESA = 1",
+        {"the company's name",
+         "UPDATE KOVRA_FIS.EMPRESA SET RAZAO_SOCIAL = 'EMPRESA RENOMEADA' WHERE CODIGO_EMPRESA = 1",
          "RAZAO_SOCIAL_FAVORECIDO", "T", 9201, "EMPRESA RENOMEADA"},
-        {"the transfer's value", "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = 12.5 WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201",
+        {"the transfer's value",
+         "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = 12.5 WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201",
          "VALOR_BRUTO", "T", 9201, "12.5"},
-        {"a title gone", "DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9202", "TIPO", "D", 9202, "(no row)"},
-        {"its item moved to the other title", "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET SEQUENCIAL_TITULO_PAGAR = 9201"
-                                              " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 9202",
+        {"a title gone", "DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9202", "TIPO", "D", 9202,
+         "(no row)"},
+        {"its item moved to the other title",
+         "UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET SEQUENCIAL_TITULO_PAGAR = 9201"
+         " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 9202",
          "VALOR_BRUTO", "D", 9202, "80.5"},
         {"its modality gone", "DELETE FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 9202",
          "MODALIDADE_PAGAMENTO", "D", 9202, ""},
         {"the item gone", "DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 9202",
          "TIPO", "D", 9202, "(no row)"},
-        {"the transfer gone", "DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201",
-         "TIPO", "T", 9201, "(no row)"},
+        {"the transfer gone",
+         "DELETE FROM KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE ID_ITEM_PAGAMENTO_TRANSF = 9201", "TIPO", "T", 9201,
+         "(no row)"},
     };
     for (const auto &step : steps) {
-        for (const QString &sql : QString::fromUtf8(step.sql).split(QStringLiteral("; ")))
-            run(db, sql);
+        for (const QString &sql : QString::fromUtf8(step.sql).split(QStringLiteral("; "))) run(db, sql);
         same(step.name);
         if (*step.column) {
             EXPECT_EQ(value(step.column, step.tipo, step.item).toString().toStdString(), step.expected) << step.name;
@@ -427,12 +448,12 @@ TEST_F(HostDatabase, StoredItemRowsFollowEveryTableTheyAreDerivedFrom)
     }
     run(db, QStringLiteral("DELETE FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 9200"));
     same("the payment gone");
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM V_ITEM_PAGAMENTO_HSBC WHERE SEQUENCIAL_PAGAMENTO = 9200").first()["N"].toInt(), 0);
+    EXPECT_EQ(
+        rows("SELECT COUNT(*) N FROM V_ITEM_PAGAMENTO_HSBC WHERE SEQUENCIAL_PAGAMENTO = 9200").first()["N"].toInt(), 0);
 }
 
 // The host's database checks SET ROLE against its own setting, whatever the library sends.
-TEST_F(HostDatabase, SetRoleIsCheckedByTheHostsDatabase)
-{
+TEST_F(HostDatabase, SetRoleIsCheckedByTheHostsDatabase) {
     kf::host::SetRoleSecret(QStringLiteral("s3cr3t"));
     EXPECT_NO_THROW(run(db, "SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"));
     EXPECT_EQ(kf::host::CurrentRole(db), QStringLiteral("KOVRA_USER"));
@@ -473,15 +494,16 @@ TEST_F(HostDatabase, SetRoleIsCheckedByTheHostsDatabase)
         EXPECT_FALSE(e.Statement().contains(QStringLiteral("not-the-host-s"))) << e.Statement().toStdString();
     }
     kf::host::SetRoleSecret(QString());
-    EXPECT_THROW(run(db, "SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"), kf::rtl::EDatabaseError) << "unset refuses every secret";
+    EXPECT_THROW(run(db, "SET ROLE KOVRA_USER IDENTIFIED BY s3cr3t"), kf::rtl::EDatabaseError)
+        << "unset refuses every secret";
     base.Detach();
 }
 
-TEST_F(HostDatabase, DaySequenceCountsTheFilesOfThePaymentDate)
-{
+TEST_F(HostDatabase, DaySequenceCountsTheFilesOfThePaymentDate) {
     run(db, "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG140300' WHERE SEQUENCIAL_PAGAMENTO = 1");
-    run(db, "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE,"
-            " DATA_PAGAMENTO, NOME_ARQUIVO) VALUES (50, 1, 1, TO_DATE('14/03/2026'), 'PG140301')");
+    run(db,
+        "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE,"
+        " DATA_PAGAMENTO, NOME_ARQUIVO) VALUES (50, 1, 1, TO_DATE('14/03/2026'), 'PG140301')");
     struct Case {
         const char *name;
         double date;
@@ -497,8 +519,7 @@ TEST_F(HostDatabase, DaySequenceCountsTheFilesOfThePaymentDate)
     }
 }
 
-TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed)
-{
+TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed) {
     struct Case {
         const char *name;
         const char *sql;
@@ -507,12 +528,14 @@ TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed)
     const Case cases[] = {
         {"one paying account per generator", "SELECT COUNT(*) FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", 11},
         {"suppliers by CPF and CNPJ", "SELECT COUNT(DISTINCT TIPO_PESSOA) FROM KOVRA_MAT.FORNECEDOR", 2},
-        {"a batch per account", "SELECT COUNT(DISTINCT SEQUENCIAL_CONTA_CORRENTE) FROM KOVRA_FIN.PAGAMENTO_ELETRONICO", 11},
+        {"a batch per account", "SELECT COUNT(DISTINCT SEQUENCIAL_CONTA_CORRENTE) FROM KOVRA_FIN.PAGAMENTO_ELETRONICO",
+         11},
         {"the inconsistent batch holds the invalid CNPJ",
          "SELECT COUNT(*) FROM V_ITEM_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 2 AND CODIGO_FORNECEDOR = 12", 1},
         {"the Bradesco CNAB 240 account has its own layout",
          "SELECT COUNT(DISTINCT SEQUENCIAL_CONTA_CORRENTE) FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_CONTA_CORRENTE = 10"
-         " AND LEIAUTE_PAGFOR = 'CNAB 240'", 1},
+         " AND LEIAUTE_PAGFOR = 'CNAB 240'",
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -524,8 +547,7 @@ TEST_F(HostDatabase, DemoDataHoldsWhatTheRemittanceRunsNeed)
 
 // The PAGFOR item view gives the file its account kind 1 or 2 from the modality's TIPO_CONTA, which
 // the demo rows keep as 'CC' or 'PP' and the modality editor's PagFor page stores as "1" or "2".
-TEST_F(HostDatabase, ThePagforItemViewTakesEitherFormOfTheAccountKind)
-{
+TEST_F(HostDatabase, ThePagforItemViewTakesEitherFormOfTheAccountKind) {
     const auto item = rows("SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, I.ID_TITULO_PAGAR_MODALIDADE"
                            "  FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_PAGAMENTO = :p"
                            "   AND I.ID_TITULO_PAGAR_MODALIDADE IS NOT NULL ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO",
@@ -538,7 +560,9 @@ TEST_F(HostDatabase, ThePagforItemViewTakesEitherFormOfTheAccountKind)
     };
     for (const Case &c : {Case{"CC", "1"}, Case{"PP", "2"}, Case{"1", "1"}, Case{"2", "2"}, Case{"01", QVariant()}}) {
         SCOPED_TRACE(c.gravado);
-        run(db, QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = :t WHERE ID_TITULO_PAGAR_MODALIDADE = :m"),
+        run(db,
+            QStringLiteral(
+                "UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = :t WHERE ID_TITULO_PAGAR_MODALIDADE = :m"),
             {{"t", QString::fromLatin1(c.gravado)}, {"m", modalidade}});
         const auto r = rows("SELECT TIPO_CONTA FROM V_ITEM_PAGFOR_UNIAO WHERE SEQUENCIAL_ITEM_PAGAMENTO = :i"
                             "   AND SEQUENCIAL_TITULO_PAGAR <> 0",
@@ -552,8 +576,7 @@ TEST_F(HostDatabase, ThePagforItemViewTakesEitherFormOfTheAccountKind)
     }
 }
 
-TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
-{
+TEST(HostDatabaseFile, KeepsItsDataWhenReopened) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     kf::host::HostDatabaseOptions options;
@@ -578,12 +601,12 @@ TEST(HostDatabaseFile, KeepsItsDataWhenReopened)
         EXPECT_EQ(c.value(0).toInt(), 11); // the remittances' four, the title editor header's five, the modalities' two
     }
     QSqlDatabase::removeDatabase(options.connectionName);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"host.db"}); // every schema in one file
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"host.db"}); // every schema in one file
 }
 
 // The library's own connection, opened from the data module's parameters, maps the names as the host's does.
-TEST(HostDatabaseFile, TheLibrarysOwnConnectionReadsEverySchemaOfTheFile)
-{
+TEST(HostDatabaseFile, TheLibrarysOwnConnectionReadsEverySchemaOfTheFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     kf::host::HostDatabaseOptions options;
@@ -602,7 +625,8 @@ TEST(HostDatabaseFile, TheLibrarysOwnConnectionReadsEverySchemaOfTheFile)
     };
     const Case cases[] = {
         {"a table", "SELECT COUNT(*) FROM KOVRA_MAT.FORNECEDOR", "11"},
-        {"a stored view across schemas", "SELECT NOME_BANCO FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 1", "BRADESCO"},
+        {"a stored view across schemas", "SELECT NOME_BANCO FROM V_PAGAMENTO_REMESSA WHERE SEQUENCIAL_PAGAMENTO = 1",
+         "BRADESCO"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -615,8 +639,7 @@ TEST(HostDatabaseFile, TheLibrarysOwnConnectionReadsEverySchemaOfTheFile)
     own.Close();
 }
 
-TEST(HostDatabaseFile, TheEarlierLayoutIsRefusedAndLeftAsItWas)
-{
+TEST(HostDatabaseFile, TheEarlierLayoutIsRefusedAndLeftAsItWas) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString main = dir.filePath("host.db");
@@ -650,8 +673,7 @@ TEST(HostDatabaseFile, TheEarlierLayoutIsRefusedAndLeftAsItWas)
 // A file an earlier build made, without this build's names: a column under its earlier name, a table
 // the earlier build did not have, a column of another type and a sequence it lacked. It is refused with
 // what it lacks and the file to remove, and left byte for byte as it was, with no file beside it.
-TEST(HostDatabaseFile, AFileOfAnEarlierBuildIsRefusedAndLeftAsItWas)
-{
+TEST(HostDatabaseFile, AFileOfAnEarlierBuildIsRefusedAndLeftAsItWas) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("host.db");
@@ -696,7 +718,8 @@ TEST(HostDatabaseFile, AFileOfAnEarlierBuildIsRefusedAndLeftAsItWas)
         for (const QString &expected :
              {QStringLiteral("The database layout changed: ") + path + QStringLiteral(" was made by an earlier build"),
               QStringLiteral("KOVRA_FIN.MOVIMENTO_BANCARIO.SEQUENCIAL_MOVIMENTO_BANCARIO"),
-              QStringLiteral("KOVRA_FIN.ESTORNO_PAGAMENTO, "), QStringLiteral("KOVRA_FIN.HISTORICO_OCORRENCIA.COMPLEMENTO as"),
+              QStringLiteral("KOVRA_FIN.ESTORNO_PAGAMENTO, "),
+              QStringLiteral("KOVRA_FIN.HISTORICO_OCORRENCIA.COMPLEMENTO as"),
               QStringLiteral("KOVRA_FIN.SQ_TITULO_PAGAR_APROVACAO"), QStringLiteral("Remove ") + path})
             EXPECT_TRUE(m.contains(expected)) << expected.toStdString() << " in: " << m.toStdString();
         EXPECT_FALSE(m.contains(QLatin1String("KOVRA_FIN.ESTORNO_PAGAMENTO_TITULO"))) << "a table it has";
@@ -708,8 +731,7 @@ TEST(HostDatabaseFile, AFileOfAnEarlierBuildIsRefusedAndLeftAsItWas)
 }
 
 // A file this build made opens again, and keeps what was written into it.
-TEST(HostDatabaseFile, AFileOfThisBuildOpensAgain)
-{
+TEST(HostDatabaseFile, AFileOfThisBuildOpensAgain) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     kf::host::HostDatabaseOptions options;
@@ -719,10 +741,11 @@ TEST(HostDatabaseFile, AFileOfThisBuildOpensAgain)
         SCOPED_TRACE(run);
         QSqlDatabase db;
         ASSERT_NO_THROW(db = kf::host::CreateHostDatabase(options));
-        QSqlQuery q = run == 0 ? kf::db::oracle::Run(db, QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET NOMINAL"
-                                                                        " = 'PAGO A' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1"))
-                               : kf::db::oracle::Run(db, QStringLiteral("SELECT NOMINAL FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
-                                                                        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1"));
+        QSqlQuery q =
+            run == 0 ? kf::db::oracle::Run(db, QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET NOMINAL"
+                                                              " = 'PAGO A' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1"))
+                     : kf::db::oracle::Run(db, QStringLiteral("SELECT NOMINAL FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
+                                                              " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1"));
         if (run == 1) {
             ASSERT_TRUE(q.next());
             EXPECT_EQ(q.value(0).toString(), QStringLiteral("PAGO A"));

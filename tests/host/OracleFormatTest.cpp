@@ -10,8 +10,7 @@ using namespace kf::db::oracle;
 
 namespace {
 
-TEST(OracleFormat, NumberMasks)
-{
+TEST(OracleFormat, NumberMasks) {
     struct Case {
         const char *name;
         OraNumber value;
@@ -35,16 +34,14 @@ TEST(OracleFormat, NumberMasks)
     }
 }
 
-TEST(OracleFormat, NumberText)
-{
+TEST(OracleFormat, NumberText) {
     EXPECT_EQ(NumberText({false, 0, 0.5}), QStringLiteral(",5"));
     EXPECT_EQ(NumberText({false, 0, -1.25}), QStringLiteral("-1,25"));
     EXPECT_EQ(NumberText({false, 0, 3.0}), QStringLiteral("3"));
     EXPECT_EQ(NumberText({true, 9007199254740993LL, 0}), QStringLiteral("9007199254740993"));
 }
 
-TEST(OracleFormat, DatesReadAndWritten)
-{
+TEST(OracleFormat, DatesReadAndWritten) {
     const double today = kf::rtl::EncodeDate(2026, 6, 15);
     struct Case {
         const char *name;
@@ -68,7 +65,8 @@ TEST(OracleFormat, DatesReadAndWritten)
         const QString got = date ? FormatDate(*date, QStringLiteral("DD/MM/YYYY HH24:MI:SS")) : error.left(9);
         EXPECT_EQ(got.toStdString(), c.expected);
     }
-    EXPECT_EQ(FormatDate(kf::rtl::EncodeDate(2026, 3, 5), QStringLiteral("FMDD \"de\" Month")), QString::fromUtf8("5 de Março"));
+    EXPECT_EQ(FormatDate(kf::rtl::EncodeDate(2026, 3, 5), QStringLiteral("FMDD \"de\" Month")),
+              QString::fromUtf8("5 de Março"));
 }
 
 } // namespace

@@ -21,27 +21,23 @@ namespace demo = kf::host::demo;
 
 class PayablesHost : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         options.connectionName = QUuid::createUuid().toString();
         options.remittanceDirectory = QStringLiteral("remessa/");
         db = kf::host::CreateHostDatabase(options);
         today = kf::rtl::Date();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(options.connectionName);
     }
     // The first column of the statement's first row; "<no row>" when it has none.
-    QVariant value(const QString &sql, const QVariantMap &params = {})
-    {
+    QVariant value(const QString &sql, const QVariantMap &params = {}) {
         QSqlQuery q = kf::db::oracle::Run(db, sql, params);
         return q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
     }
     // A routine of (key or index, day relative to today).
-    QVariant at(const char *routine, int key, int days)
-    {
+    QVariant at(const char *routine, int key, int days) {
         return value(QStringLiteral("SELECT %1(:k, :d) FROM DUAL").arg(QLatin1String(routine)),
                      {{QStringLiteral("k"), key}, {QStringLiteral("d"), today + days}});
     }
@@ -51,8 +47,7 @@ protected:
     double today = 0;
 };
 
-TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
-{
+TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows) {
     struct Case {
         const char *name;
         const char *routine;
@@ -72,7 +67,8 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
         {"open before the settlement", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", demo::kTituloLiquidado2, -2, 500.0},
         {"open less a payment", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", demo::kTituloDolar, 0, 900.0},
         {"not late: the open value", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloDolar, 0, 900.0},
-        {"late 5 days: fine 10 and 5 x 1.50", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloVencido, 0, 267.5},
+        {"late 5 days: fine 10 and 5 x 1.50", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloVencido, 0,
+         267.5},
         {"on its due day", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloVencido, -5, 250.0},
         {"settled late title", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", demo::kTituloLiquidado2, 0, 0.0},
         {"no such title", "KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 999999, 0, QVariant()},
@@ -107,8 +103,9 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
     };
     for (const Aberto &c : abertos) {
         SCOPED_TRACE(c.name);
-        const QVariant v = value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.%1(:k) FROM DUAL").arg(QLatin1String(c.routine)),
-                                 {{QStringLiteral("k"), c.key}});
+        const QVariant v =
+            value(QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.%1(:k) FROM DUAL").arg(QLatin1String(c.routine)),
+                  {{QStringLiteral("k"), c.key}});
         if (!c.expected.isValid())
             EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
         else
@@ -120,8 +117,7 @@ TEST_F(PayablesHost, RoutinesAnswerFromTheDemoRows)
 // 300,00 (D-10) and 200,00 (D-8) gross and 150,00 by an invoice payment (D-6); the invoice payment
 // waiting for approval and the reversed cheque pay nothing. H-4902, US$ 1.000,00, is paid US$ 300,00
 // at 5,00 (D-9) and EUR 100,00 at 6,25 (D-3): R$ 625,00, US$ 125,00 at the dollar's 5,00 of that day.
-TEST_F(PayablesHost, SettlementsCountEachInItsOwnCurrency)
-{
+TEST_F(PayablesHost, SettlementsCountEachInItsOwnCurrency) {
     struct Case {
         const char *name;
         const char *call; // :k the title, :d the date
@@ -170,20 +166,17 @@ TEST_F(PayablesHost, SettlementsCountEachInItsOwnCurrency)
 }
 
 // The statements the host's connection holds: a connection closes only once none is left.
-int openStatements(const QSqlDatabase &db)
-{
+int openStatements(const QSqlDatabase &db) {
     sqlite3 *h = kf::db::oracle::SqliteHandle(db);
     int n = 0;
-    for (sqlite3_stmt *s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
-        ++n;
+    for (sqlite3_stmt *s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s)) ++n;
     return n;
 }
 
 // A list calls the routines once per row with the date bound once: each row gets its own title's
 // amounts, also with a date that changes per row, and no statement of theirs outlives the list's,
 // whether it was read to the end or left after its first row.
-TEST_F(PayablesHost, RoutinesPerRowAnswerEachRowAndLeaveNoStatement)
-{
+TEST_F(PayablesHost, RoutinesPerRowAnswerEachRowAndLeaveNoStatement) {
     const QString sql = QStringLiteral(
         "SELECT T.SEQUENCIAL_TITULO_PAGAR, KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :d),"
         " KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :d), KOVRA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :d),"
@@ -233,8 +226,7 @@ TEST_F(PayablesHost, RoutinesPerRowAnswerEachRowAndLeaveNoStatement)
 // The routines remember the title and the quotes they read last for the rest of the calling statement:
 // whatever changed since, a payment added, one rolled back, a new quote, or rows a statement that calls
 // them is writing, is what the next answer sees. The dollar title is 1000.00 with one payment of 100.
-TEST_F(PayablesHost, RoutinesAnswerWhatChangedSinceTheirLastAnswer)
-{
+TEST_F(PayablesHost, RoutinesAnswerWhatChangedSinceTheirLastAnswer) {
     namespace oracle = kf::db::oracle;
     const QVariantMap at{{QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today}};
     const QString aberto = QStringLiteral("SELECT KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:k, :d) FROM DUAL");
@@ -244,57 +236,70 @@ TEST_F(PayablesHost, RoutinesAnswerWhatChangedSinceTheirLastAnswer)
     EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 900.0);
 
     ASSERT_TRUE(db.transaction());
-    oracle::Run(db, pagamento, {{QStringLiteral("id"), 9001}, {QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today - 1}});
+    oracle::Run(
+        db, pagamento,
+        {{QStringLiteral("id"), 9001}, {QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today - 1}});
     EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 800.0) << "a payment added";
     ASSERT_TRUE(db.rollback());
     EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 900.0) << "the payment rolled back";
 
     // Each payment takes what is open when its row is written: 800 for the first, then 1000 - 800 - 100.
-    oracle::Run(db, pagamento, {{QStringLiteral("id"), 9002}, {QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today - 1}});
-    oracle::Run(db, QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_TITULO SET VALOR_BRUTO = KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
-                                   "SEQUENCIAL_TITULO_PAGAR, :d) WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
-                at);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT SUM(VALOR_BRUTO) FROM KOVRA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
-                           {{QStringLiteral("k"), demo::kTituloDolar}})
-                         .toDouble(),
-                     900.0)
+    oracle::Run(
+        db, pagamento,
+        {{QStringLiteral("id"), 9002}, {QStringLiteral("k"), demo::kTituloDolar}, {QStringLiteral("d"), today - 1}});
+    oracle::Run(
+        db,
+        QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_TITULO SET VALOR_BRUTO = KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
+                       "SEQUENCIAL_TITULO_PAGAR, :d) WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+        at);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral(
+                  "SELECT SUM(VALOR_BRUTO) FROM KOVRA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+              {{QStringLiteral("k"), demo::kTituloDolar}})
+            .toDouble(),
+        900.0)
         << "rows of a statement that writes";
     EXPECT_DOUBLE_EQ(value(aberto, at).toDouble(), 100.0);
 
     const QString indice = QStringLiteral("SELECT KOVRA_FIN.VALOR_INDICE(:i, :d) FROM DUAL");
     const QVariantMap dolar{{QStringLiteral("i"), demo::kIndiceDolar}, {QStringLiteral("d"), today}};
     EXPECT_DOUBLE_EQ(value(indice, dolar).toDouble(), 5.123);
-    oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (:i, :d, 7.5)"),
-                {{QStringLiteral("i"), demo::kIndiceDolar}, {QStringLiteral("d"), today + 0.5}});
+    oracle::Run(
+        db, QStringLiteral("INSERT INTO KOVRA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (:i, :d, 7.5)"),
+        {{QStringLiteral("i"), demo::kIndiceDolar}, {QStringLiteral("d"), today + 0.5}});
     EXPECT_DOUBLE_EQ(value(indice, dolar).toDouble(), 7.5) << "a new quote of the day";
 }
 
-TEST_F(PayablesHost, CompaniesAndNamesOfTheDemoUser)
-{
+TEST_F(PayablesHost, CompaniesAndNamesOfTheDemoUser) {
     for (const auto &[empresa, permitida] : {std::pair{1, 1}, {demo::kEmpresa2, 1}, {demo::kEmpresaOculta, 0}, {99, 0}})
-        EXPECT_EQ(value(QStringLiteral("SELECT KOVRA.PERMISSAO_EMPRESA(:e) FROM DUAL"), {{QStringLiteral("e"), empresa}}).toInt(),
-                  permitida)
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT KOVRA.PERMISSAO_EMPRESA(:e) FROM DUAL"), {{QStringLiteral("e"), empresa}})
+                .toInt(),
+            permitida)
             << empresa;
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOVRA.EMPRESAS_PERMITIDAS")).toInt(), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT KOVRA_FIN.DESCRICAO_TITULO(:k) FROM DUAL"), {{QStringLiteral("k"), demo::kTituloCliente}})
+    EXPECT_EQ(value(QStringLiteral("SELECT KOVRA_FIN.DESCRICAO_TITULO(:k) FROM DUAL"),
+                    {{QStringLiteral("k"), demo::kTituloCliente}})
                   .toString(),
               QStringLiteral("Comercial Andorinha Ltda"))
         << "a customer's title is named by the customer";
-    EXPECT_EQ(value(QStringLiteral("SELECT KOVRA_FIN.DESCRICAO_TITULO(:k) FROM DUAL"), {{QStringLiteral("k"), demo::kTituloAberto}})
+    EXPECT_EQ(value(QStringLiteral("SELECT KOVRA_FIN.DESCRICAO_TITULO(:k) FROM DUAL"),
+                    {{QStringLiteral("k"), demo::kTituloAberto}})
                   .toString(),
               QStringLiteral("Metalúrgica Açoforte Ltda"));
 }
 
-TEST_F(PayablesHost, EveryDemoTitleHasWhatTheListJoins)
-{
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_ESPECIE_TITULO IS NULL"
-                                   " OR T.CODIGO_INDICE IS NULL OR T.CODIGO_EMPRESA_LOCAL IS NULL"
-                                   " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = T.CODIGO_INDICE)"
-                                   " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO E"
-                                   "                 WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO)"
-                                   " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIS.EMPRESA P WHERE P.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL)"))
-                  .toInt(),
-              0);
+TEST_F(PayablesHost, EveryDemoTitleHasWhatTheListJoins) {
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_ESPECIE_TITULO IS NULL"
+                  " OR T.CODIGO_INDICE IS NULL OR T.CODIGO_EMPRESA_LOCAL IS NULL"
+                  " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = T.CODIGO_INDICE)"
+                  " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO E"
+                  "                 WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO)"
+                  " OR NOT EXISTS (SELECT 1 FROM KOVRA_FIS.EMPRESA P WHERE P.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL)"))
+            .toInt(),
+        0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TIPO) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO")).toInt(), 3);
 }
 
@@ -302,15 +307,17 @@ TEST_F(PayablesHost, EveryDemoTitleHasWhatTheListJoins)
 
 // An occurrence's complement is text: a date complement keeps its leading zero, whether it is bound as
 // text or written as a literal, and a numeric complement still adds up.
-TEST_F(PayablesHost, OccurrenceComplementIsKeptAsText)
-{
-    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
-                                           " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO)"
-                                           " VALUES (91, :t, 2, :c, TRUNC(SYSDATE), 'KOVRA')"),
-                        {{QStringLiteral("t"), demo::kTituloAberto}, {QStringLiteral("c"), QStringLiteral("01032027")}});
-    kf::db::oracle::Run(db, QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
-                                           " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO)"
-                                           " VALUES (92, :t, 2, '01032027', TRUNC(SYSDATE), 'KOVRA')"),
+TEST_F(PayablesHost, OccurrenceComplementIsKeptAsText) {
+    kf::db::oracle::Run(
+        db,
+        QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
+                       " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO)"
+                       " VALUES (91, :t, 2, :c, TRUNC(SYSDATE), 'KOVRA')"),
+        {{QStringLiteral("t"), demo::kTituloAberto}, {QStringLiteral("c"), QStringLiteral("01032027")}});
+    kf::db::oracle::Run(db,
+                        QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
+                                       " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO)"
+                                       " VALUES (92, :t, 2, '01032027', TRUNC(SYSDATE), 'KOVRA')"),
                         {{QStringLiteral("t"), demo::kTituloAberto}});
     for (int id : {91, 92}) {
         const QVariant v = value(QStringLiteral("SELECT COMPLEMENTO FROM KOVRA_FIN.HISTORICO_OCORRENCIA"

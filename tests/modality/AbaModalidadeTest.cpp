@@ -17,26 +17,28 @@ using kf::db::DataSetState;
 
 class AbaModalidadeTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         modal.emplace();
-        kf::ui::app().OnException = [this](kf::ui::TObject *, const std::exception &e) { erros << kf::ui::ExceptionMessage(e); };
+        kf::ui::app().OnException = [this](kf::ui::TObject *, const std::exception &e) {
+            erros << kf::ui::ExceptionMessage(e);
+        };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         kf::ui::app().OnException = nullptr;
         modal.reset();
         ListaTest::TearDown();
     }
     TF_Titulo_Pagar_Detalhe &editor() { return *F_Titulo_Pagar_Detalhe; }
     modality::TF_Titulo_Pagar_Detalhe_Modalidade &modalidade() { return *modality::F_Titulo_Pagar_Detalhe_Modalidade; }
-    db::Field &linhaModalidade(const char *nome) { return editor().Q_Titulo_Modalidade->FieldByName(QLatin1String(nome)); }
+    db::Field &linhaModalidade(const char *nome) {
+        return editor().Q_Titulo_Modalidade->FieldByName(QLatin1String(nome));
+    }
     db::Field &titulo(const char *nome) { return lista->Q_TituloPagar->FieldByName(QLatin1String(nome)); }
     static bool usuario(const std::function<void()> &clique) { return kf::ui::app().Dispatch(nullptr, clique); }
-    double armazenado(const char *coluna, int chave)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = %2")
+    double armazenado(const char *coluna, int chave) {
+        return valor(QStringLiteral(
+                         "SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = %2")
                          .arg(QLatin1String(coluna))
                          .arg(chave))
             .toDouble();
@@ -46,8 +48,7 @@ protected:
     QStringList erros;
 };
 
-TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
-{
+TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle) {
     abre();
     todos();
     linha(demo::kTituloSemModalidade);
@@ -57,7 +58,11 @@ TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
         EXPECT_TRUE(editor().Q_Titulo_Modalidade->Active());
         EXPECT_TRUE(editor().Q_Titulo_Modalidade->IsEmpty());
         EXPECT_DOUBLE_EQ(titulo("VALOR_CARTEIRA").AsFloat(), 120);
-        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT VALOR_CARTEIRA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3440")).toDouble(), 120);
+        EXPECT_DOUBLE_EQ(
+            valor(QStringLiteral(
+                      "SELECT VALOR_CARTEIRA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3440"))
+                .toDouble(),
+            120);
         EXPECT_TRUE(editor().SpeedButton1->Enabled());
         EXPECT_TRUE(editor().edtFavorecido->Enabled());
         EXPECT_TRUE(editor().btnFavorecido->Enabled());
@@ -72,7 +77,8 @@ TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
         kf::db::StatementLogScope log;
         usuario([&] { editor().SpeedButton2->Click(); });
         for (const kf::db::LoggedStatement &s : log.log().Entries())
-            EXPECT_FALSE(s.sql.contains(QLatin1String("UPDATE /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR_MODALIDADE"))) << s.sql.toStdString();
+            EXPECT_FALSE(s.sql.contains(QLatin1String("UPDATE /*PRG #4044*/ KOVRA_FIN.TITULO_PAGAR_MODALIDADE")))
+                << s.sql.toStdString();
         EXPECT_DOUBLE_EQ(armazenado("VALOR", chave), 50);
         usuario([&] { editor().B_Grava->Click(); });
     });
@@ -92,7 +98,8 @@ TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
     modal->Then([&](kf::ui::Form &) {
         EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Edit);
         linhaModalidade("VALOR").SetAsFloat(150);
-        dialogs->service().AnswerMessage(kf::ui::mrOk, QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!"));
+        dialogs->service().AnswerMessage(
+            kf::ui::mrOk, QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!"));
         usuario([&] { modalidade().B_Grava->Click(); });
         EXPECT_EQ(editor().Q_Titulo_Modalidade->State(), DataSetState::Edit) << "the row stays as typed";
         EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), 150);
@@ -104,8 +111,7 @@ TEST_F(AbaModalidadeTest, AddAModalityThenChangeItAboveTheTitle)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(AbaModalidadeTest, TheQueryFallsBackToTheSuppliersEntityAccountAndCountsTheRows)
-{
+TEST_F(AbaModalidadeTest, TheQueryFallsBackToTheSuppliersEntityAccountAndCountsTheRows) {
     abre();
     todos();
     linha(demo::kTituloModalidades);
@@ -132,8 +138,7 @@ TEST_F(AbaModalidadeTest, TheQueryFallsBackToTheSuppliersEntityAccountAndCountsT
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(AbaModalidadeTest, OpeningCountsTheDirectPaymentAndGivesTheHistoryItsWholeTextBack)
-{
+TEST_F(AbaModalidadeTest, OpeningCountsTheDirectPaymentAndGivesTheHistoryItsWholeTextBack) {
     // M-41 has a payment of 50 through its modality 3442; a direct payment of 40 is added.
     exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
                         " DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (9441, 3441,"
@@ -150,7 +155,8 @@ TEST_F(AbaModalidadeTest, OpeningCountsTheDirectPaymentAndGivesTheHistoryItsWhol
         EXPECT_FALSE(baixa.SQL.Text().contains(QLatin1String("id_titulo_pagar_modalidade is null")));
         ASSERT_TRUE(baixa.Active());
         EXPECT_EQ(baixa.ParamByName(QStringLiteral("sequencial")).AsInteger(), 3441);
-        EXPECT_EQ(baixa.ParamByName(QStringLiteral("HOJE")).AsDateTime(), kf::rtl::DateOf(kf::foundation::DataServidor()));
+        EXPECT_EQ(baixa.ParamByName(QStringLiteral("HOJE")).AsDateTime(),
+                  kf::rtl::DateOf(kf::foundation::DataServidor()));
         // Both payments, the older first: the direct one of 40 and the one of 50 through the modality.
         ASSERT_EQ(baixa.RecordCount(), 2);
         baixa.First();
@@ -167,15 +173,14 @@ TEST_F(AbaModalidadeTest, OpeningCountsTheDirectPaymentAndGivesTheHistoryItsWhol
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(AbaModalidadeTest, OpeningSetsTheWalletByTheOpenValueWhatWasPaidOutsideAndTheRows)
-{
+TEST_F(AbaModalidadeTest, OpeningSetsTheWalletByTheOpenValueWhatWasPaidOutsideAndTheRows) {
     struct Caso {
         const char *nome;
         int titulo;
         double direto; // paid outside the modalities
         bool adiciona;
         double carteira;
-        bool gravado;  // the title saved by the opening
+        bool gravado; // the title saved by the opening
     };
     // M-40: 120.00 without rows; M-41: 300.00 with 150.00 in stored non-rejected rows.
     const Caso casos[] = {
@@ -195,7 +200,9 @@ TEST_F(AbaModalidadeTest, OpeningSetsTheWalletByTheOpenValueWhatWasPaidOutsideAn
             exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
                                 " DATA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (:ID, :TITULO,"
                                 " TRUNC(SYSDATE) - 3, :VALOR, :VALOR, 1)"),
-                 {{QStringLiteral("ID"), ++pagamento}, {QStringLiteral("TITULO"), c.titulo}, {QStringLiteral("VALOR"), c.direto}});
+                 {{QStringLiteral("ID"), ++pagamento},
+                  {QStringLiteral("TITULO"), c.titulo},
+                  {QStringLiteral("VALOR"), c.direto}});
         linha(c.titulo);
         kf::db::StatementLogScope log;
         modal->Then([&](kf::ui::Form &) {
@@ -216,8 +223,7 @@ TEST_F(AbaModalidadeTest, OpeningSetsTheWalletByTheOpenValueWhatWasPaidOutsideAn
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(AbaModalidadeTest, AddOnATitleInBrowseOnlyPutsItInEdit)
-{
+TEST_F(AbaModalidadeTest, AddOnATitleInBrowseOnlyPutsItInEdit) {
     abre();
     todos();
     linha(demo::kTituloModalidades);
@@ -234,8 +240,7 @@ TEST_F(AbaModalidadeTest, AddOnATitleInBrowseOnlyPutsItInEdit)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndTheSuppliersAccountType)
-{
+TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndTheSuppliersAccountType) {
     struct Caso {
         const char *nome;
         int titulo;
@@ -271,7 +276,8 @@ TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndThe
             EXPECT_DOUBLE_EQ(linhaModalidade("VALOR").AsFloat(), c.valor);
             EXPECT_EQ(linhaModalidade("TIPO_CONTA").AsString(), QLatin1String(c.tipoConta));
             // The base form cancels the new row: its unsaved-changes question answered No.
-            dialogs->service().AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            dialogs->service().AnswerMessage(kf::ui::mrNo,
+                                             QStringLiteral("Dados alterados. Deseja gravar o registro?"));
             f.SetModalResult(kf::ui::mrCancel);
         });
         usuario([&] { lista->B_Altera->Click(); });
@@ -281,8 +287,7 @@ TEST_F(AbaModalidadeTest, ANewRowTakesTheSequenceTheCreditWhatTheRowsLeaveAndThe
 
 // "Ad&iciona" on a title being edited saves it as its editor saves it: the focused field's pending exit
 // check first, then the save in a transaction (the fault posted and applied it without either).
-TEST_F(AbaModalidadeTest, AddSavesTheTitleWithItsPendingExitCheckInATransaction)
-{
+TEST_F(AbaModalidadeTest, AddSavesTheTitleWithItsPendingExitCheckInATransaction) {
     abre();
     todos();
     linha(demo::kTituloModalidades);
@@ -316,8 +321,7 @@ TEST_F(AbaModalidadeTest, AddSavesTheTitleWithItsPendingExitCheckInATransaction)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(AbaModalidadeTest, DeleteAsksFirst)
-{
+TEST_F(AbaModalidadeTest, DeleteAsksFirst) {
     abre();
     todos();
     linha(demo::kTituloModalidades);
@@ -326,7 +330,11 @@ TEST_F(AbaModalidadeTest, DeleteAsksFirst)
         dialogs->service().AnswerMessage(kf::ui::mrYes, QStringLiteral("Deseja excluir registro?"));
         usuario([&] { editor().SpeedButton3->Click(); });
         EXPECT_EQ(editor().Q_Titulo_Modalidade->RecordCount(), 2) << "the grid is reopened";
-        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 3441")).toInt(), 2);
+        EXPECT_EQ(
+            valor(QStringLiteral(
+                      "SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 3441"))
+                .toInt(),
+            2);
         usuario([&] { editor().B_Grava->Click(); });
     });
     usuario([&] { lista->B_Altera->Click(); });

@@ -14,14 +14,15 @@ class AberturaModalidadeTest : public EditorFixture {};
 constexpr int kLinhaGravada = 3401;
 
 // Supplier 10 of the demo: bank 237, agency 2345-6, account 0098765-4.
-TEST_F(AberturaModalidadeTest, TheShowStepAsATable)
-{
+TEST_F(AberturaModalidadeTest, TheShowStepAsATable) {
     enum Estado { Nova, Editada };
-    const QVariantMap semConta = {{"CODIGO_BANCO_FORNECEDOR", QVariant()}, {"CODIGO_AGENCIA_FORNECEDOR", QVariant()},
-                                  {"DIGITO_AGENCIA_FORNECEDOR", QVariant()}, {"CONTA_CORRENTE_FORNECEDOR", QVariant()},
+    const QVariantMap semConta = {{"CODIGO_BANCO_FORNECEDOR", QVariant()},
+                                  {"CODIGO_AGENCIA_FORNECEDOR", QVariant()},
+                                  {"DIGITO_AGENCIA_FORNECEDOR", QVariant()},
+                                  {"CONTA_CORRENTE_FORNECEDOR", QVariant()},
                                   {"DIGITO_CONTA_FORNECEDOR", QVariant()}};
-    const QVariantMap pix = {{"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "A@B.COM"}, {"PIX_QRCODE", "0002012636"},
-                             {"BANCO_CREDITO", "ITAU"}};
+    const QVariantMap pix = {
+        {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "A@B.COM"}, {"PIX_QRCODE", "0002012636"}, {"BANCO_CREDITO", "ITAU"}};
     auto com = [](QVariantMap a, const QVariantMap &b) {
         for (auto i = b.begin(); i != b.end(); ++i) a[i.key()] = i.value();
         return a;
@@ -38,37 +39,103 @@ TEST_F(AberturaModalidadeTest, TheShowStepAsATable)
         double novoCodBanco;
     };
     const Caso casos[] = {
-        {"a new row takes the supplier's account", Nova, com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}), false, 0,
-         {237, 2345, "6", "0098765", "4", QVariant(), QVariant(), QVariant()}, true, 237},
-        {"a new row keeps the account it has", Nova,
-         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", 341}, {"CODIGO_AGENCIA_FORNECEDOR", 745},
-          {"DIGITO_AGENCIA_FORNECEDOR", "0"}, {"CONTA_CORRENTE_FORNECEDOR", QVariant()}, {"DIGITO_CONTA_FORNECEDOR", QVariant()}},
-         false, 0, {341, 745, "0", "0098765", "4", QVariant(), QVariant(), QVariant()}, true, 341},
-        {"a failing pair does not stop the others", Nova, com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}), true, 0,
-         {237, 2345, "6", QVariant(), "4", QVariant(), QVariant(), QVariant()}, true, 237},
-        {"45 on a new row clears the account and the QR code", Nova, com(com(semConta, pix), {{"MODALIDADE_PAGAMENTO", "45"}}),
-         false, 0, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "02", "A@B.COM"}, true, 0},
-        {"45 on a stored row likewise", Editada,
-         com(pix, {{"MODALIDADE_PAGAMENTO", "45"}, {"CODIGO_BANCO_FORNECEDOR", 341}, {"CONTA_CORRENTE_FORNECEDOR", 12345}}),
-         false, 0, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "02", "A@B.COM"}, true, 0},
-        {"47 on a stored row clears the account and the key, the QR code stays", Editada,
-         com(pix, {{"MODALIDADE_PAGAMENTO", "47"}, {"CODIGO_BANCO_FORNECEDOR", 341}, {"CONTA_CORRENTE_FORNECEDOR", 12345}}),
-         false, 0, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "0002012636", QVariant(), QVariant()}, true, 0},
-        {"47 on a new row keeps the supplier's account", Nova, com(com(semConta, pix), {{"MODALIDADE_PAGAMENTO", "47"}}),
-         false, 0, {237, 2345, "6", "0098765", "4", "0002012636", "02", "A@B.COM"}, true, 237},
-        {"a stored row takes nothing from the supplier", Editada, com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}), false, 0,
-         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, true, 0},
-        {"a favoured party disables the write-back", Nova, com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}), false, 55,
-         {237, 2345, "6", "0098765", "4", QVariant(), QVariant(), QVariant()}, false, 237},
+        {"a new row takes the supplier's account",
+         Nova,
+         com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}),
+         false,
+         0,
+         {237, 2345, "6", "0098765", "4", QVariant(), QVariant(), QVariant()},
+         true,
+         237},
+        {"a new row keeps the account it has",
+         Nova,
+         {{"MODALIDADE_PAGAMENTO", "01"},
+          {"CODIGO_BANCO_FORNECEDOR", 341},
+          {"CODIGO_AGENCIA_FORNECEDOR", 745},
+          {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+          {"CONTA_CORRENTE_FORNECEDOR", QVariant()},
+          {"DIGITO_CONTA_FORNECEDOR", QVariant()}},
+         false,
+         0,
+         {341, 745, "0", "0098765", "4", QVariant(), QVariant(), QVariant()},
+         true,
+         341},
+        {"a failing pair does not stop the others",
+         Nova,
+         com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}),
+         true,
+         0,
+         {237, 2345, "6", QVariant(), "4", QVariant(), QVariant(), QVariant()},
+         true,
+         237},
+        {"45 on a new row clears the account and the QR code",
+         Nova,
+         com(com(semConta, pix), {{"MODALIDADE_PAGAMENTO", "45"}}),
+         false,
+         0,
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "02", "A@B.COM"},
+         true,
+         0},
+        {"45 on a stored row likewise",
+         Editada,
+         com(pix,
+             {{"MODALIDADE_PAGAMENTO", "45"}, {"CODIGO_BANCO_FORNECEDOR", 341}, {"CONTA_CORRENTE_FORNECEDOR", 12345}}),
+         false,
+         0,
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "02", "A@B.COM"},
+         true,
+         0},
+        {"47 on a stored row clears the account and the key, the QR code stays",
+         Editada,
+         com(pix,
+             {{"MODALIDADE_PAGAMENTO", "47"}, {"CODIGO_BANCO_FORNECEDOR", 341}, {"CONTA_CORRENTE_FORNECEDOR", 12345}}),
+         false,
+         0,
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "0002012636", QVariant(), QVariant()},
+         true,
+         0},
+        {"47 on a new row keeps the supplier's account",
+         Nova,
+         com(com(semConta, pix), {{"MODALIDADE_PAGAMENTO", "47"}}),
+         false,
+         0,
+         {237, 2345, "6", "0098765", "4", "0002012636", "02", "A@B.COM"},
+         true,
+         237},
+        {"a stored row takes nothing from the supplier",
+         Editada,
+         com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}),
+         false,
+         0,
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+         true,
+         0},
+        {"a favoured party disables the write-back",
+         Nova,
+         com(semConta, {{"MODALIDADE_PAGAMENTO", "01"}}),
+         false,
+         55,
+         {237, 2345, "6", "0098765", "4", QVariant(), QVariant(), QVariant()},
+         false,
+         237},
     };
-    const char *colunas[] = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                             "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "PIX_QRCODE", "TIPO_CHAVE", "CHAVE_PIX"};
+    const char *colunas[] = {"CODIGO_BANCO_FORNECEDOR",
+                             "CODIGO_AGENCIA_FORNECEDOR",
+                             "DIGITO_AGENCIA_FORNECEDOR",
+                             "CONTA_CORRENTE_FORNECEDOR",
+                             "DIGITO_CONTA_FORNECEDOR",
+                             "PIX_QRCODE",
+                             "TIPO_CHAVE",
+                             "CHAVE_PIX"};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.semConta_) exec(QStringLiteral("ALTER TABLE KOVRA_MAT.FORNECEDOR RENAME COLUMN CONTA_CORRENTE_FORNECEDOR TO CONTA_X"));
+        if (c.semConta_)
+            exec(QStringLiteral("ALTER TABLE KOVRA_MAT.FORNECEDOR RENAME COLUMN CONTA_CORRENTE_FORNECEDOR TO CONTA_X"));
         tituloAtual(demo::kTituloSemModalidade, 10, c.favorecido);
-        if (c.estado == Nova) nova(demo::kTituloSemModalidade, c.linha);
-        else editada(kLinhaGravada, c.linha);
+        if (c.estado == Nova)
+            nova(demo::kTituloSemModalidade, c.linha);
+        else
+            editada(kLinhaGravada, c.linha);
         form->NovoCodBanco = -1;
         form->FormShow(form);
         for (int i = 0; i < 8; ++i) {
@@ -86,17 +153,18 @@ TEST_F(AberturaModalidadeTest, TheShowStepAsATable)
         EXPECT_EQ(form->B_AtualizaCadForn->Enabled(), c.botao);
         EXPECT_DOUBLE_EQ(form->NovoCodBanco, c.novoCodBanco);
         q.Cancel();
-        if (c.semConta_) exec(QStringLiteral("ALTER TABLE KOVRA_MAT.FORNECEDOR RENAME COLUMN CONTA_X TO CONTA_CORRENTE_FORNECEDOR"));
+        if (c.semConta_)
+            exec(QStringLiteral("ALTER TABLE KOVRA_MAT.FORNECEDOR RENAME COLUMN CONTA_X TO CONTA_CORRENTE_FORNECEDOR"));
     }
 }
 
-TEST_F(AberturaModalidadeTest, AFavouredPartyLocksThePayeeOfEveryPage)
-{
+TEST_F(AberturaModalidadeTest, AFavouredPartyLocksThePayeeOfEveryPage) {
     const char *colunas[] = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                             "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
+                             "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
                              "CNPJ_CPF_FAVORECIDO"};
-    const char *pesquisas[] = {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1",
-                               "psqBancoUnb1", "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
+    const char *pesquisas[] = {"SpeedButton29",      "SpeedButton2",    "SpeedButton8", "psqBancoBB1",
+                               "psqBancoReal1",      "psqBancoUnb1",    "psqBancoCtb1", "psqBancoItau1",
+                               "psqBancoSantander1", "psqBancoBradesco"};
     auto payeeEdits = [&] {
         QList<ui::TDBEdit *> out;
         for (int i = 0; i < form->ComponentCount(); ++i)
@@ -141,8 +209,7 @@ TEST_F(AberturaModalidadeTest, AFavouredPartyLocksThePayeeOfEveryPage)
     EXPECT_FALSE(form->B_AtualizaCadForn->Enabled());
 }
 
-TEST_F(AberturaModalidadeTest, TheLayoutOfTheLastRowStaysUntilThePayingBankIsEntered)
-{
+TEST_F(AberturaModalidadeTest, TheLayoutOfTheLastRowStaysUntilThePayingBankIsEntered) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     form->leiaute_pagfor = QStringLiteral("CNAB 240");
     nova(demo::kTituloSemModalidade, {{"CODIGO_BANCO_MODALIDADE", 237}, {"LEIAUTE_PAGFOR", "CNAB 500"}});
@@ -160,8 +227,7 @@ TEST_F(AberturaModalidadeTest, TheLayoutOfTheLastRowStaysUntilThePayingBankIsEnt
 // Opening the editor writes a PIX payment type only into a new row: a stored Itaú or Bradesco CNAB 240
 // row keeps the purpose code it was saved with (the fault rewrote Itaú's "30" to "20" and Bradesco's
 // "06" to "01").
-TEST_F(AberturaModalidadeTest, OpeningAPixRowKeepsTheStoredPurposeCode)
-{
+TEST_F(AberturaModalidadeTest, OpeningAPixRowKeepsTheStoredPurposeCode) {
     struct Caso {
         const char *nome;
         bool nova;
@@ -179,28 +245,41 @@ TEST_F(AberturaModalidadeTest, OpeningAPixRowKeepsTheStoredPurposeCode)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
-        const QVariantMap linha = {{"CODIGO_BANCO_MODALIDADE", c.banco}, {"LEIAUTE_PAGFOR", c.leiaute},
-                                   {"MODALIDADE_PAGAMENTO", c.modalidade}, {"FINALIDADE_DOC", c.finalidade}};
+        const QVariantMap linha = {{"CODIGO_BANCO_MODALIDADE", c.banco},
+                                   {"LEIAUTE_PAGFOR", c.leiaute},
+                                   {"MODALIDADE_PAGAMENTO", c.modalidade},
+                                   {"FINALIDADE_DOC", c.finalidade}};
         form->leiaute_pagfor = QLatin1String(c.leiaute);
-        if (c.nova) nova(demo::kTituloSemModalidade, linha);
-        else editada(kLinhaGravada, linha);
+        if (c.nova)
+            nova(demo::kTituloSemModalidade, linha);
+        else
+            editada(kLinhaGravada, linha);
         form->FormShow(form);
         EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), QLatin1String(c.depois));
         q.Cancel();
     }
 }
 
-TEST_F(AberturaModalidadeTest, TheShowStepEmptiesTheTypedBarCodesAndResetsTheLayouts)
-{
+TEST_F(AberturaModalidadeTest, TheShowStepEmptiesTheTypedBarCodesAndResetsTheLayouts) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     nova(demo::kTituloSemModalidade, {{"CODIGO_BANCO_MODALIDADE", 341}});
-    const char *edits[] = {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
-                           "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"};
-    const char *layouts[] = {"rg_Linha_Barra", "rgTipoLayoutHSBC", "rgTipoLayoutBB", "rgTipoLayoutReal", "rgTipoLayoutUnb",
-                             "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander", "rgTipoLayoutBradesco",
-                             "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob",
-                             "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
-    for (const char *e : edits) Componente<ui::TEdit>(*form, e)->SetText(QStringLiteral("34191790010104351004791020150008291070026000"));
+    const char *edits[] = {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB",        "edtCodBarReal",    "edtCodBarUnb",
+                           "edtCodBarCtb",    "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"};
+    const char *layouts[] = {"rg_Linha_Barra",
+                             "rgTipoLayoutHSBC",
+                             "rgTipoLayoutBB",
+                             "rgTipoLayoutReal",
+                             "rgTipoLayoutUnb",
+                             "rgTipoLayoutCtb",
+                             "rgTipoLayoutItau",
+                             "rgTipoLayoutSantander",
+                             "rgTipoLayoutBradesco",
+                             "RdGTipoLayoutSicoob",
+                             "RdGTipoLayoutTributosSicoob",
+                             "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                             "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
+    for (const char *e : edits)
+        Componente<ui::TEdit>(*form, e)->SetText(QStringLiteral("34191790010104351004791020150008291070026000"));
     for (const char *l : layouts) Componente<ui::TCustomRadioGroup>(*form, l)->SetItemIndex(1);
     form->Itau.pnlPagadorItau->SetVisible(true);
     form->FormShow(form);
@@ -218,8 +297,7 @@ TEST_F(AberturaModalidadeTest, TheShowStepEmptiesTheTypedBarCodesAndResetsTheLay
     EXPECT_TRUE(form->B_Novo->Enabled());
 }
 
-TEST_F(AberturaModalidadeTest, SavingAPixRowChecksTheKeyFirst)
-{
+TEST_F(AberturaModalidadeTest, SavingAPixRowChecksTheKeyFirst) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     struct Caso {
         const char *nome, *modalidade, *tipo, *chave;
@@ -228,14 +306,17 @@ TEST_F(AberturaModalidadeTest, SavingAPixRowChecksTheKeyFirst)
     const Caso casos[] = {
         {"an e-mail key without the at sign", "45", "02", "financeiro.acoforte.com.br",
          "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."},
-        {"a CPF/CNPJ key of 12", "45", "03", "123456789012", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."},
+        {"a CPF/CNPJ key of 12", "45", "03", "123456789012",
+         "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."},
         {"an e-mail key", "45", "02", "financeiro@acoforte.com.br", nullptr},
         {"47 checks no key", "47", "02", "financeiro.acoforte.com.br", nullptr},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", c.modalidade}, {"TIPO_CHAVE", c.tipo},
-                       {"CHAVE_PIX", QString::fromUtf8(c.chave)}});
+        editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237},
+                                {"MODALIDADE_PAGAMENTO", c.modalidade},
+                                {"TIPO_CHAVE", c.tipo},
+                                {"CHAVE_PIX", QString::fromUtf8(c.chave)}});
         dialogs->service().ClearRecords();
         if (c.mensagem) dialogs->service().AnswerMessage(kf::ui::mrOk);
         const bool abortou = aborta([&] { form->B_GravaClick(form->B_Grava); });
@@ -251,8 +332,7 @@ TEST_F(AberturaModalidadeTest, SavingAPixRowChecksTheKeyFirst)
     EXPECT_EQ(campo("CHAVE_PIX").AsString(), QStringLiteral("financeiro.acoforte.com.br")) << "47: as typed";
 }
 
-TEST_F(AberturaModalidadeTest, TheBradescoKeyMemoTakesDigitsForTelephones)
-{
+TEST_F(AberturaModalidadeTest, TheBradescoKeyMemoTakesDigitsForTelephones) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     editada(kLinhaGravada, {{"TIPO_CHAVE", "01"}});
     ui::TDBMemo *memo = form->Bradesco240.DBM_chave_pix;

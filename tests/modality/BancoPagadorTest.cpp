@@ -20,15 +20,13 @@ constexpr int kLinhaGravada = 3401;
 class BancoPagadorTest : public EditorFixture {
 protected:
     // Leaves the paying-bank edit with that code; true when the exit refused it.
-    bool sai(const QVariant &banco)
-    {
+    bool sai(const QVariant &banco) {
         campo("CODIGO_BANCO_MODALIDADE").SetValue(banco);
         return aborta([&] { form->DBEdit2Exit(form->DBEdit2); });
     }
 };
 
-TEST_F(BancoPagadorTest, ThePayingBankAsATable)
-{
+TEST_F(BancoPagadorTest, ThePayingBankAsATable) {
     struct Caso {
         const char *nome;
         QVariant banco;
@@ -42,9 +40,11 @@ TEST_F(BancoPagadorTest, ThePayingBankAsATable)
         {"Bradesco CNAB 240", 237, "UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237",
          "TabBradescoCNAB240", "BRADESCO", "CNAB 240"},
         {"237 not enabled for electronic payment", 237,
-         "UPDATE KOVRA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = NULL WHERE CODIGO_BANCO = 237", nullptr, nullptr, nullptr},
+         "UPDATE KOVRA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = NULL WHERE CODIGO_BANCO = 237", nullptr, nullptr,
+         nullptr},
         {"a bank without a layout: its name, but refused", 104,
-         "UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = NULL WHERE CODIGO_BANCO = 104", nullptr, "CAIXA ECONOMICA FEDERAL", nullptr},
+         "UPDATE KOVRA_FIN.BANCO SET LEIAUTE_PAGFOR = NULL WHERE CODIGO_BANCO = 104", nullptr,
+         "CAIXA ECONOMICA FEDERAL", nullptr},
         {"a bank that does not exist", 999, nullptr, nullptr, nullptr, nullptr},
     };
     for (const Caso &c : casos) {
@@ -82,8 +82,7 @@ TEST_F(BancoPagadorTest, ThePayingBankAsATable)
     }
 }
 
-TEST_F(BancoPagadorTest, AnEmptyPayingBankOnlyShowsNoPage)
-{
+TEST_F(BancoPagadorTest, AnEmptyPayingBankOnlyShowsNoPage) {
     tituloAtual(3401, 10, 0);
     editada(kLinhaGravada, {});
     form->leiaute_pagfor = QStringLiteral("CNAB 240");
@@ -94,10 +93,10 @@ TEST_F(BancoPagadorTest, AnEmptyPayingBankOnlyShowsNoPage)
     EXPECT_EQ(form->leiaute_pagfor, QStringLiteral("CNAB 240"));
 }
 
-TEST_F(BancoPagadorTest, ThePayeeBankDefaultStoredRowThenSupplierThenEntityAccount)
-{
+TEST_F(BancoPagadorTest, ThePayeeBankDefaultStoredRowThenSupplierThenEntityAccount) {
     exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 341"
-                        " WHERE ID_TITULO_PAGAR_MODALIDADE = %1").arg(kLinhaGravada));
+                        " WHERE ID_TITULO_PAGAR_MODALIDADE = %1")
+             .arg(kLinhaGravada));
     struct Caso {
         const char *nome;
         bool nova;
@@ -110,16 +109,18 @@ TEST_F(BancoPagadorTest, ThePayeeBankDefaultStoredRowThenSupplierThenEntityAccou
     const Caso casos[] = {
         {"a stored row gets its stored payee bank back", false, 3401, 10, 1, false, 341, "ITAU"},
         {"a new row takes the supplier's bank", true, 3440, 10, QVariant(), false, 237, "BRADESCO"},
-        {"a new row without a supplier's bank takes the entity's active account", true, 3441, 25, QVariant(), false, 104,
-         "CAIXA ECONOMICA FEDERAL"},
+        {"a new row without a supplier's bank takes the entity's active account", true, 3441, 25, QVariant(), false,
+         104, "CAIXA ECONOMICA FEDERAL"},
         {"a new row keeps the bank typed", true, 3440, 10, 1, false, 1, "BANCO DO BRASIL"},
         {"a read-only field keeps its value", false, 3401, 10, 1, true, 1, "BANCO DO BRASIL"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         tituloAtual(c.titulo, c.fornecedor, 0);
-        if (c.nova) nova(c.titulo, {{"CODIGO_BANCO_FORNECEDOR", c.digitado}});
-        else editada(kLinhaGravada, {{"CODIGO_BANCO_FORNECEDOR", c.digitado}});
+        if (c.nova)
+            nova(c.titulo, {{"CODIGO_BANCO_FORNECEDOR", c.digitado}});
+        else
+            editada(kLinhaGravada, {{"CODIGO_BANCO_FORNECEDOR", c.digitado}});
         campo("CODIGO_BANCO_FORNECEDOR").SetReadOnly(c.somenteLeitura);
         EXPECT_FALSE(sai(341));
         EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), c.depois);
@@ -129,8 +130,7 @@ TEST_F(BancoPagadorTest, ThePayeeBankDefaultStoredRowThenSupplierThenEntityAccou
     }
 }
 
-TEST_F(BancoPagadorTest, TheSearchOffersThePayingBanksAndItsChoiceRunsTheExit)
-{
+TEST_F(BancoPagadorTest, TheSearchOffersThePayingBanksAndItsChoiceRunsTheExit) {
     exec(QStringLiteral("UPDATE KOVRA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = NULL WHERE CODIGO_BANCO = 104"));
     tituloAtual(3401, 10, 0);
     editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", QVariant()}});
@@ -141,10 +141,12 @@ TEST_F(BancoPagadorTest, TheSearchOffersThePayingBanksAndItsChoiceRunsTheExit)
         auto &p = static_cast<foundation::TF_PesquisaGlobal &>(f);
         sql = p.Query->SQL.Text();
         EXPECT_EQ(p.ResultField, 2);
-        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) todos << p.Query->FieldByName(QString::fromUtf8("Código")).AsString();
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            todos << p.Query->FieldByName(QString::fromUtf8("Código")).AsString();
         p.Word_Search->SetText(QStringLiteral("BRA"));
         p.B_Pesquisa->Click();
-        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) comB << p.Query->FieldByName(QStringLiteral("Nome")).AsString();
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            comB << p.Query->FieldByName(QStringLiteral("Nome")).AsString();
         ASSERT_TRUE(p.Query->Locate(QStringLiteral("Nome"), QStringLiteral("BRADESCO")));
         p.B_OK->Click();
     });
@@ -162,8 +164,7 @@ TEST_F(BancoPagadorTest, TheSearchOffersThePayingBanksAndItsChoiceRunsTheExit)
     EXPECT_EQ(visiveis(), QStringList{QStringLiteral("TabBradesco")});
 }
 
-TEST_F(BancoPagadorTest, TheWriteBackAsATable)
-{
+TEST_F(BancoPagadorTest, TheWriteBackAsATable) {
     struct Caso {
         const char *nome;
         int banco;
@@ -175,52 +176,105 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable)
         QStringList mensagens;
         const char *fornecedor; // bank/agency/digit/account/digit/key type/key
     };
-    const QString conta = QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor \n   SET codigo_banco = :banco, \n"
-                                         "       codigo_agencia = :agencia, \n       digito_agencia = :digito_agencia, \n"
-                                         "       conta_corrente_fornecedor = :conta, \n       digito_conta_corrente = :digito_conta \n"
-                                         " WHERE codigo_fornecedor = :fornecedor \n");
-    const QString chave = QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor \n   SET tipo_chave = :tipo_chave, \n"
-                                         "       chave_pix  = :chave_pix \n WHERE codigo_fornecedor = :fornecedor \n");
+    const QString conta =
+        QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor \n   SET codigo_banco = :banco, \n"
+                       "       codigo_agencia = :agencia, \n       digito_agencia = :digito_agencia, \n"
+                       "       conta_corrente_fornecedor = :conta, \n       digito_conta_corrente = :digito_conta \n"
+                       " WHERE codigo_fornecedor = :fornecedor \n");
+    const QString chave =
+        QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor \n   SET tipo_chave = :tipo_chave, \n"
+                       "       chave_pix  = :chave_pix \n WHERE codigo_fornecedor = :fornecedor \n");
     const char *antes = "237/2345/6/0098765/4//";
     const Caso casos[] = {
-        {"341 01 writes the account", 341, "01", nullptr, nullptr, true, false, "conta", {"Dados atualizados!"}, "341/745/0/54321/2//"},
-        {"341 45 writes only the key, silently", 341, "45", "02", "pix@acoforte.com.br", true, false, "chave", {},
+        {"341 01 writes the account",
+         341,
+         "01",
+         nullptr,
+         nullptr,
+         true,
+         false,
+         "conta",
+         {"Dados atualizados!"},
+         "341/745/0/54321/2//"},
+        {"341 45 writes only the key, silently",
+         341,
+         "45",
+         "02",
+         "pix@acoforte.com.br",
+         true,
+         false,
+         "chave",
+         {},
          "237/2345/6/0098765/4/02/PIX@ACOFORTE.COM.BR"},
-        {"1 45 takes the account path", 1, "45", "02", "pix@acoforte.com.br", true, false, "conta", {"Dados atualizados!"},
+        {"1 45 takes the account path",
+         1,
+         "45",
+         "02",
+         "pix@acoforte.com.br",
+         true,
+         false,
+         "conta",
+         {"Dados atualizados!"},
          "341/745/0/54321/2//"},
         {"No writes nothing", 341, "01", nullptr, nullptr, false, false, nullptr, {}, antes},
-        {"an e-mail key without the at sign", 341, "45", "02", "pix.acoforte.com.br", true, false, nullptr,
-         {QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."), QString::fromUtf8(kNaoAtualizou)}, antes},
-        {"a failing update", 341, "01", nullptr, nullptr, true, true, "conta", {QString::fromUtf8(kNaoAtualizou)}, antes},
+        {"an e-mail key without the at sign",
+         341,
+         "45",
+         "02",
+         "pix.acoforte.com.br",
+         true,
+         false,
+         nullptr,
+         {QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."),
+          QString::fromUtf8(kNaoAtualizou)},
+         antes},
+        {"a failing update",
+         341,
+         "01",
+         nullptr,
+         nullptr,
+         true,
+         true,
+         "conta",
+         {QString::fromUtf8(kNaoAtualizou)},
+         antes},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        exec(QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET CODIGO_BANCO = 237, CODIGO_AGENCIA = '2345', DIGITO_AGENCIA = '6',"
-                            " CONTA_CORRENTE_FORNECEDOR = '0098765', DIGITO_CONTA_CORRENTE = '4', TIPO_CHAVE = NULL, CHAVE_PIX = NULL"
-                            " WHERE CODIGO_FORNECEDOR = 10"));
+        exec(QStringLiteral(
+            "UPDATE KOVRA_MAT.FORNECEDOR SET CODIGO_BANCO = 237, CODIGO_AGENCIA = '2345', DIGITO_AGENCIA = '6',"
+            " CONTA_CORRENTE_FORNECEDOR = '0098765', DIGITO_CONTA_CORRENTE = '4', TIPO_CHAVE = NULL, CHAVE_PIX = NULL"
+            " WHERE CODIGO_FORNECEDOR = 10"));
         exec(QStringLiteral("DROP TRIGGER IF EXISTS FALHA_FORNECEDOR"));
         if (c.falhaUpdate)
             exec(QStringLiteral("CREATE TRIGGER FALHA_FORNECEDOR BEFORE UPDATE ON KOVRA_MAT.FORNECEDOR BEGIN"
                                 " SELECT RAISE(ABORT, 'ORA-20001: fornecedor bloqueado'); END"));
         tituloAtual(3401, 10, 0);
-        editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", c.banco}, {"MODALIDADE_PAGAMENTO", c.modalidade},
-                                {"CODIGO_BANCO_FORNECEDOR", 341}, {"CODIGO_AGENCIA_FORNECEDOR", 745},
-                                {"DIGITO_AGENCIA_FORNECEDOR", "0"}, {"CONTA_CORRENTE_FORNECEDOR", 54321},
-                                {"DIGITO_CONTA_FORNECEDOR", "2"}, {"TIPO_CHAVE", c.tipoChave ? QVariant(c.tipoChave) : QVariant()},
+        editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", c.banco},
+                                {"MODALIDADE_PAGAMENTO", c.modalidade},
+                                {"CODIGO_BANCO_FORNECEDOR", 341},
+                                {"CODIGO_AGENCIA_FORNECEDOR", 745},
+                                {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                                {"CONTA_CORRENTE_FORNECEDOR", 54321},
+                                {"DIGITO_CONTA_FORNECEDOR", "2"},
+                                {"TIPO_CHAVE", c.tipoChave ? QVariant(c.tipoChave) : QVariant()},
                                 {"CHAVE_PIX", c.chave ? QVariant(c.chave) : QVariant()}});
         dialogs->service().ClearRecords();
         dialogs->service().AnswerMessageBox(c.sim ? kf::ui::IDYES : kf::ui::IDNO);
         for (const QString &m : c.mensagens) {
             // The key check's error dialog; the rest are message boxes.
-            if (m.startsWith(QString::fromUtf8("O padrão"))) dialogs->service().AnswerMessage(kf::ui::mrOk);
-            else dialogs->service().AnswerMessageBox(kf::ui::IDOK);
+            if (m.startsWith(QString::fromUtf8("O padrão")))
+                dialogs->service().AnswerMessage(kf::ui::mrOk);
+            else
+                dialogs->service().AnswerMessageBox(kf::ui::IDOK);
         }
         kf::db::StatementLogScope log;
         const bool abortou = aborta([&] { form->B_AtualizaCadFornClick(form->B_AtualizaCadForn); });
         QStringList vistas = mensagens();
         ASSERT_FALSE(vistas.isEmpty());
-        EXPECT_EQ(vistas.takeFirst(), QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e "
-                                                        "conta-corrente no cadastro do fornecedor?"));
+        EXPECT_EQ(vistas.takeFirst(),
+                  QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e "
+                                    "conta-corrente no cadastro do fornecedor?"));
         EXPECT_EQ(vistas, c.mensagens);
         EXPECT_EQ(abortou, c.mensagens.contains(QString::fromUtf8(kNaoAtualizou)));
         QList<kf::db::LoggedStatement> updates;
@@ -261,9 +315,10 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable)
             }
         }
         exec(QStringLiteral("DROP TRIGGER IF EXISTS FALHA_FORNECEDOR"));
-        EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO_BANCO || '/' || CODIGO_AGENCIA || '/' || DIGITO_AGENCIA || '/' ||"
-                                       " CONTA_CORRENTE_FORNECEDOR || '/' || DIGITO_CONTA_CORRENTE || '/' || TIPO_CHAVE || '/' ||"
-                                       " CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10"))
+        EXPECT_EQ(valor(QStringLiteral(
+                            "SELECT CODIGO_BANCO || '/' || CODIGO_AGENCIA || '/' || DIGITO_AGENCIA || '/' ||"
+                            " CONTA_CORRENTE_FORNECEDOR || '/' || DIGITO_CONTA_CORRENTE || '/' || TIPO_CHAVE || '/' ||"
+                            " CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10"))
                       .toString(),
                   QLatin1String(c.fornecedor));
         q.Cancel();
@@ -274,14 +329,15 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable)
 // a Banrisul transfer by bank data) keeps the supplier's key and writes the account it has; a row
 // without the payee's bank, agency or account is refused with nothing written (the fault blanked the
 // key or the account and still said "Dados atualizados!"). Each row is first shown, as the user opens it.
-TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds)
-{
+TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds) {
     const QString semConta = QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
                                                "favorecido para atualizar o cadastro do fornecedor. "
                                                "Por favor verifique.");
     const QString atualizou = QStringLiteral("Dados atualizados!");
-    const QVariantMap conta = {{"CODIGO_BANCO_FORNECEDOR", 341}, {"CODIGO_AGENCIA_FORNECEDOR", 745},
-                               {"DIGITO_AGENCIA_FORNECEDOR", "0"}, {"CONTA_CORRENTE_FORNECEDOR", 54321},
+    const QVariantMap conta = {{"CODIGO_BANCO_FORNECEDOR", 341},
+                               {"CODIGO_AGENCIA_FORNECEDOR", 745},
+                               {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+                               {"CONTA_CORRENTE_FORNECEDOR", 54321},
                                {"DIGITO_CONTA_FORNECEDOR", "2"}};
     auto com = [](QVariantMap a, const QVariantMap &b) {
         for (auto i = b.begin(); i != b.end(); ++i) a[i.key()] = i.value();
@@ -302,29 +358,55 @@ TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds)
     q.SQL.Assign(sql);
     const Caso casos[] = {
         {"a stored 47 row: the show step empties its key, the supplier keeps its own",
-         com(conta, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"},
-                     {"CHAVE_PIX", "OUTRA@ACOFORTE.COM.BR"}, {"PIX_QRCODE", "00020126580014BR.GOV.BCB.PIX"}}),
-         {}, nullptr, {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 341},
+                     {"MODALIDADE_PAGAMENTO", "47"},
+                     {"TIPO_CHAVE", "02"},
+                     {"CHAVE_PIX", "OUTRA@ACOFORTE.COM.BR"},
+                     {"PIX_QRCODE", "00020126580014BR.GOV.BCB.PIX"}}),
+         {},
+         nullptr,
+         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         antes},
         {"Banrisul 45 by bank data writes the account, the supplier keeps its key",
-         {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"},
+         {{"CODIGO_BANCO_MODALIDADE", 41},
+          {"MODALIDADE_PAGAMENTO", "45"},
           {"DESCRICAO_MODALIDADE", "Transferências via PIX"}},
-         com(conta, {{"TIPO_CHAVE", "05"}, {"CHAVE_PIX", QVariant()}}), "conta", {atualizou},
+         com(conta, {{"TIPO_CHAVE", "05"}, {"CHAVE_PIX", QVariant()}}),
+         "conta",
+         {atualizou},
          "341/745/0/54321/2/02/FORN@ACOFORTE.COM.BR"},
         {"Banco do Brasil OP à disposição has no account to write",
-         com(conta, {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "10"},
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 1},
+                     {"MODALIDADE_PAGAMENTO", "10"},
                      {"DESCRICAO_MODALIDADE", "OP à disposição"}}),
-         {}, nullptr, {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+         {},
+         nullptr,
+         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         antes},
         {"bank 1 with 45: the show step empties the account",
-         com(conta, {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"},
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 1},
+                     {"MODALIDADE_PAGAMENTO", "45"},
+                     {"TIPO_CHAVE", "02"},
                      {"CHAVE_PIX", "pix@acoforte.com.br"}}),
-         {}, nullptr, {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
-        {"an account without its agency", {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "01"}},
-         com(conta, {{"CODIGO_AGENCIA_FORNECEDOR", QVariant()}}), nullptr,
-         {semConta, QString::fromUtf8(kNaoAtualizou)}, antes},
+         {},
+         nullptr,
+         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         antes},
+        {"an account without its agency",
+         {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "01"}},
+         com(conta, {{"CODIGO_AGENCIA_FORNECEDOR", QVariant()}}),
+         nullptr,
+         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         antes},
         {"341 45 with a key writes the key alone, silently",
-         com(conta, {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"},
+         com(conta, {{"CODIGO_BANCO_MODALIDADE", 341},
+                     {"MODALIDADE_PAGAMENTO", "45"},
+                     {"TIPO_CHAVE", "02"},
                      {"CHAVE_PIX", "pix@acoforte.com.br"}}),
-         {}, "chave", {}, "237/2345/6/0098765/4/02/PIX@ACOFORTE.COM.BR"},
+         {},
+         "chave",
+         {},
+         "237/2345/6/0098765/4/02/PIX@ACOFORTE.COM.BR"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

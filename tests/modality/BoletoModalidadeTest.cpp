@@ -16,7 +16,6 @@
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/Editors.h"
 
-
 namespace kf::modality {
 namespace {
 
@@ -36,13 +35,14 @@ QString outroDigito(QString texto, int posicao) {
 
 class BoletoModalidadeTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
-        executa(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
-                               " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, ID_TIPO_CODBAR, VALOR)"
-                               " VALUES (%1, 1, 341, '31', 'LIQUIDACAO DE TITULOS', 3, 123.45)")
-                     .arg(kModalidade));
+        executa(
+            QStringLiteral(
+                "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+                " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, ID_TIPO_CODBAR, VALOR)"
+                " VALUES (%1, 1, 341, '31', 'LIQUIDACAO DE TITULOS', 3, 123.45)")
+                .arg(kModalidade));
         // Layouts the demo lacks: a free field in two rows of one column, a column that is no column
         // of the row, and an amount beside a text slice.
         struct Campo {
@@ -58,15 +58,17 @@ protected:
         };
         int sequencial = 900;
         for (const Campo &c : campos)
-            executa(QStringLiteral("INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR,"
-                                   " ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, 341, %2, %3, '%4', '%4', %5, %6, %7)")
-                        .arg(sequencial++)
-                        .arg(c.tipo)
-                        .arg(c.ordem)
-                        .arg(QLatin1String(c.nome))
-                        .arg(c.posicao)
-                        .arg(c.tamanho)
-                        .arg(c.kind));
+            executa(
+                QStringLiteral(
+                    "INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, CODIGO_BANCO, ID_TIPO_CODBAR,"
+                    " ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, 341, %2, %3, '%4', '%4', %5, %6, %7)")
+                    .arg(sequencial++)
+                    .arg(c.tipo)
+                    .arg(c.ordem)
+                    .arg(QLatin1String(c.nome))
+                    .arg(c.posicao)
+                    .arg(c.tamanho)
+                    .arg(c.kind));
         kf::modality::testing::AbreLinhaGravada(kModalidade, q, upd, ds);
         TituloParaModalidade titulo;
         titulo.Q_Titulo_Modalidade = q;
@@ -76,16 +78,14 @@ protected:
         ASSERT_TRUE(kf::modality::testing::VerificaControlesCodBar(*form, ds));
         q->Edit();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete form;
         delete ds;
         delete q;
         delete upd;
         ListaTest::TearDown();
     }
-    void executa(const QString &sql)
-    {
+    void executa(const QString &sql) {
         db::Query s;
         s.SetDatabaseName(QStringLiteral("Data_Base"));
         s.SQL.Assign({sql});
@@ -94,8 +94,7 @@ protected:
     db::Field &campo(const char *nome) { return q->FieldByName(QLatin1String(nome)); }
     template <class T> T *controle(const char *nome) { return Componente<T>(*form, nome); }
     // The row's values of the columns the cases look at.
-    QVariantMap colunas()
-    {
+    QVariantMap colunas() {
         QVariantMap m;
         for (const char *c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_INDICE", "DIGITO_CODIGO_BARRA", "FATOR_VENCIMENTO",
                               "VALOR_DOCUMENTO", "CAMPO_LIVRE", "CARTEIRA", "NOSSO_NUMERO", "CODIGO_BARRA_BOLETO"})
@@ -103,13 +102,14 @@ protected:
         return m;
     }
     // The grid's rows, "DESCRICAO_CAMPO=VALOR_CAMPO" each.
-    QStringList grade()
-    {
+    QStringList grade() {
         QStringList out;
         if (!form->Q_Grid->Active()) return out;
         for (int r = 0; r < form->Q_Grid->RecordCount(); ++r)
-            out << form->Q_Grid->displayTextAt(r, form->Q_Grid->FieldByName(QStringLiteral("DESCRICAO_CAMPO")).Index()) +
-                       u'=' + form->Q_Grid->displayTextAt(r, form->Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO")).Index());
+            out << form->Q_Grid->displayTextAt(r,
+                                               form->Q_Grid->FieldByName(QStringLiteral("DESCRICAO_CAMPO")).Index()) +
+                       u'=' +
+                       form->Q_Grid->displayTextAt(r, form->Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO")).Index());
         out.sort();
         return out;
     }
@@ -120,8 +120,7 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 };
 
-TEST_F(BoletoModalidadeTest, TheGridListsTheLayoutsFieldsWithTheRowsValues)
-{
+TEST_F(BoletoModalidadeTest, TheGridListsTheLayoutsFieldsWithTheRowsValues) {
     campo("ID_TIPO_CODBAR").SetAsInteger(92);
     campo("CODIGO_BANCO_FORNECEDOR").SetAsString("341");
     campo("VALOR_DOCUMENTO").SetAsFloat(123.45);
@@ -151,8 +150,7 @@ TEST_F(BoletoModalidadeTest, TheGridListsTheLayoutsFieldsWithTheRowsValues)
     EXPECT_FALSE(form->Q_Grid->Active()) << "a kind without fields closes the grid";
 }
 
-TEST_F(BoletoModalidadeTest, TheGridWritesBackTheRowItLeavesAndEveryRowOnSave)
-{
+TEST_F(BoletoModalidadeTest, TheGridWritesBackTheRowItLeavesAndEveryRowOnSave) {
     campo("ID_TIPO_CODBAR").SetAsInteger(92);
     form->CarregaCamposBoleto();
     db::Query &g = *form->Q_Grid;
@@ -183,8 +181,7 @@ TEST_F(BoletoModalidadeTest, TheGridWritesBackTheRowItLeavesAndEveryRowOnSave)
     EXPECT_NO_THROW(form->SetaValorCampoBoleto(true));
 }
 
-TEST_F(BoletoModalidadeTest, TheGridRefusesNewRowsWithoutAMessage)
-{
+TEST_F(BoletoModalidadeTest, TheGridRefusesNewRowsWithoutAMessage) {
     campo("ID_TIPO_CODBAR").SetAsInteger(3);
     form->CarregaCamposBoleto();
     form->Q_Grid->Last();
@@ -196,30 +193,52 @@ TEST_F(BoletoModalidadeTest, TheGridRefusesNewRowsWithoutAMessage)
     EXPECT_EQ(controleGrade->DataSource(), form->DS_Grid);
 }
 
-TEST_F(BoletoModalidadeTest, ACodeIsSplitByTheLayout)
-{
+TEST_F(BoletoModalidadeTest, ACodeIsSplitByTheLayout) {
     const CodigoDoMotor itau = codigoDoMotor("341"), bradesco = codigoDoMotor("237");
-    const QString curto = QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
-                                            "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui apenas 43 posições.");
+    const QString curto = QString::fromUtf8(
+        "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
+        "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui apenas 43 posições.");
     struct Caso {
         const char *nome;
         int tipo, item;
         QString texto;
         QVariantMap escritos = {}; // the columns written; every other column stays as it was
-        QString mensagem = {};  // the error dialog, empty for none
-        bool erro = false;      // the error passes on
+        QString mensagem = {};     // the error dialog, empty for none
+        bool erro = false;         // the error passes on
     };
     const Caso casos[] = {
-        {"341 bar code, type 3", 3, 0, itau.codigo,
-         {{"CODIGO_BANCO_FORNECEDOR", "341"}, {"DIGITO_CODIGO_BARRA", "3"}, {"CARTEIRA", "009"}, {"NOSSO_NUMERO", "00012345"}}},
+        {"341 bar code, type 3",
+         3,
+         0,
+         itau.codigo,
+         {{"CODIGO_BANCO_FORNECEDOR", "341"},
+          {"DIGITO_CODIGO_BARRA", "3"},
+          {"CARTEIRA", "009"},
+          {"NOSSO_NUMERO", "00012345"}}},
         {"341 typeable line, type 3", 3, 1, itau.linha, {{"CODIGO_BANCO_FORNECEDOR", "341"}}},
-        {"237 bar code, type 1: cents to reais", 1, 0, bradesco.codigo,
-         {{"CODIGO_BANCO_FORNECEDOR", "237"}, {"CODIGO_INDICE", "9"}, {"DIGITO_CODIGO_BARRA", "3"}, {"FATOR_VENCIMENTO", "1007"},
-          {"VALOR_DOCUMENTO", 123.45}, {"CAMPO_LIVRE", "1234090000001234500678900"}}},
-        {"two rows of one column joined", 90, 0, itau.codigo,
+        {"237 bar code, type 1: cents to reais",
+         1,
+         0,
+         bradesco.codigo,
+         {{"CODIGO_BANCO_FORNECEDOR", "237"},
+          {"CODIGO_INDICE", "9"},
+          {"DIGITO_CODIGO_BARRA", "3"},
+          {"FATOR_VENCIMENTO", "1007"},
+          {"VALOR_DOCUMENTO", 123.45},
+          {"CAMPO_LIVRE", "1234090000001234500678900"}}},
+        {"two rows of one column joined",
+         90,
+         0,
+         itau.codigo,
          {{"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", "0090001234521234678900000"}}},
-        {"a longer code: the rest ignored", 3, 0, itau.codigo + "123",
-         {{"CODIGO_BANCO_FORNECEDOR", "341"}, {"DIGITO_CODIGO_BARRA", "3"}, {"CARTEIRA", "009"}, {"NOSSO_NUMERO", "00012345"}}},
+        {"a longer code: the rest ignored",
+         3,
+         0,
+         itau.codigo + "123",
+         {{"CODIGO_BANCO_FORNECEDOR", "341"},
+          {"DIGITO_CODIGO_BARRA", "3"},
+          {"CARTEIRA", "009"},
+          {"NOSSO_NUMERO", "00012345"}}},
         {"43 characters against a layout reaching 44", 1, 0, bradesco.codigo.left(43), {}, curto},
         {"a kind without fields", 2, 1, itau.codigo, {}},
         {"the text !", 1, 0, "!", {}},
@@ -261,8 +280,10 @@ TEST_F(BoletoModalidadeTest, ACodeIsSplitByTheLayout)
         const QVariantMap depois = colunas();
         for (auto i = esperado.begin(); i != esperado.end(); ++i) {
             SCOPED_TRACE(i.key().toStdString());
-            if (i.value().typeId() == QMetaType::Double) EXPECT_DOUBLE_EQ(depois.value(i.key()).toDouble(), i.value().toDouble());
-            else EXPECT_EQ(depois.value(i.key()).toString(), i.value().toString());
+            if (i.value().typeId() == QMetaType::Double)
+                EXPECT_DOUBLE_EQ(depois.value(i.key()).toDouble(), i.value().toDouble());
+            else
+                EXPECT_EQ(depois.value(i.key()).toString(), i.value().toString());
         }
         EXPECT_EQ(edit->Text(), c.texto) << "the edit keeps its text";
         const bool leu = !c.texto.isEmpty() && c.texto != "!";
@@ -272,11 +293,12 @@ TEST_F(BoletoModalidadeTest, ACodeIsSplitByTheLayout)
 }
 
 // The leave of the bar-code edit family: per bank a validated and an unvalidated code.
-TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
-{
-    const QString codigoIncorreto = QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes) {
+    const QString codigoIncorreto =
+        QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     const QString tamanhoCodigo = QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-    const QString linhaIncorreta = QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+    const QString linhaIncorreta =
+        QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
     const QString tamanhoLinha = QString::fromUtf8("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
     const QString semBanco = QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!");
     const CodigoDoMotor m = codigoDoMotor("341");
@@ -286,46 +308,167 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         const char *leiaute, *modalidade, *edit, *grupo;
         int item;
         QString texto;
-        QString mensagem;         // empty: accepted
-        const char *banco_boleto; // the payee bank edit left empty first; nullptr: filled or none
+        QString mensagem;           // empty: accepted
+        const char *banco_boleto;   // the payee bank edit left empty first; nullptr: filled or none
         QString codigoGravado = {}; // Santander: CODIGO_BARRA_BOLETO after a passed check
     };
     const Caso casos[] = {
-        {"Citibank 081, wrong digit", 745, "", "081", "edtCodBarCtb", "rgTipoLayoutCtb", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
-        {"Citibank 071: no check", 745, "", "071", "edtCodBarCtb", "rgTipoLayoutCtb", 0, outroDigito(m.codigo, 44), {}, nullptr},
+        {"Citibank 081, wrong digit", 745, "", "081", "edtCodBarCtb", "rgTipoLayoutCtb", 0, outroDigito(m.codigo, 44),
+         codigoIncorreto, nullptr},
+        {"Citibank 071: no check",
+         745,
+         "",
+         "071",
+         "edtCodBarCtb",
+         "rgTipoLayoutCtb",
+         0,
+         outroDigito(m.codigo, 44),
+         {},
+         nullptr},
         {"Itaú 31, valid", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 0, m.codigo, {}, nullptr},
-        {"Itaú 31, 45 characters", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 0, m.codigo + "1", tamanhoCodigo, nullptr},
-        {"Itaú 31, a letter", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 0, QString(m.codigo).replace(29, 1, u'A'), codigoIncorreto, nullptr},
-        {"Itaú 31, a line digit wrong", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 1, outroDigito(m.linha, 21), linhaIncorreta, nullptr},
-        {"Itaú 31, a letter in the line", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 1, QString(m.linha).replace(2, 1, u'x'), linhaIncorreta, nullptr},
-        {"Itaú 31, 48 characters", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 1, m.linha + "0", tamanhoLinha, nullptr},
-        {"Itaú 01: no check", 341, "", "01", "edtCodBarItau", "rgTipoLayoutItau", 1, QStringLiteral("qualquer"), {}, nullptr},
-        {"Santander 30, valid line", 33, "", "30", "edtCodBarSantander", "rgTipoLayoutSantander", 1, m.linha, {}, nullptr, m.codigo},
-        {"Santander 11, valid code", 33, "", "11", "edtCodBarSantander", "rgTipoLayoutSantander", 0, m.codigo, {}, nullptr, m.codigo},
-        {"Santander 01: no check", 33, "", "01", "edtCodBarSantander", "rgTipoLayoutSantander", 0, QStringLiteral("x"), {}, nullptr},
-        {"Bradesco CNAB 240 19, wrong digit", 237, "CNAB 240", "19", "edtCodBarBradesco", "rgTipoLayoutBradesco", 0, outroDigito(m.codigo, 5), codigoIncorreto, nullptr},
-        {"Bradesco CNAB 240 01: no check", 237, "CNAB 240", "01", "edtCodBarBradesco", "rgTipoLayoutBradesco", 0, outroDigito(m.codigo, 5), {}, nullptr},
-        {"Sicoob 31, no boleto bank", 756, "", "31", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0, m.codigo, semBanco, "DBEdtCodBancoFornSicoob"},
-        {"Sicoob 31, wrong digit", 756, "", "31", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
-        {"Sicoob 3: found in 30, 31", 756, "", "3", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
-        {"Sicoob 01: no check", 756, "", "01", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0, outroDigito(m.codigo, 44), {}, nullptr},
-        {"Safra COB, no boleto bank", 422, "", "COB", "edtSafraCodBarraTT", "rgpSafraTipoLayout", 0, m.codigo, semBanco, "edtSafraBancoFornecedorTT"},
-        {"Safra CAB, wrong digit", 422, "", "CAB", "edtSafraCodBarraTT", "rgpSafraTipoLayout", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
-        {"Safra TED: no check", 422, "", "TED", "edtSafraCodBarraTT", "rgpSafraTipoLayout", 0, outroDigito(m.codigo, 44), {}, nullptr},
-        {"Sofisa 30, no boleto bank", 637, "", "30", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", 0, m.codigo, semBanco, "edtSofisaBancoFornecedorTT"},
+        {"Itaú 31, 45 characters", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 0, m.codigo + "1", tamanhoCodigo,
+         nullptr},
+        {"Itaú 31, a letter", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 0,
+         QString(m.codigo).replace(29, 1, u'A'), codigoIncorreto, nullptr},
+        {"Itaú 31, a line digit wrong", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 1, outroDigito(m.linha, 21),
+         linhaIncorreta, nullptr},
+        {"Itaú 31, a letter in the line", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 1,
+         QString(m.linha).replace(2, 1, u'x'), linhaIncorreta, nullptr},
+        {"Itaú 31, 48 characters", 341, "", "31", "edtCodBarItau", "rgTipoLayoutItau", 1, m.linha + "0", tamanhoLinha,
+         nullptr},
+        {"Itaú 01: no check",
+         341,
+         "",
+         "01",
+         "edtCodBarItau",
+         "rgTipoLayoutItau",
+         1,
+         QStringLiteral("qualquer"),
+         {},
+         nullptr},
+        {"Santander 30, valid line",
+         33,
+         "",
+         "30",
+         "edtCodBarSantander",
+         "rgTipoLayoutSantander",
+         1,
+         m.linha,
+         {},
+         nullptr,
+         m.codigo},
+        {"Santander 11, valid code",
+         33,
+         "",
+         "11",
+         "edtCodBarSantander",
+         "rgTipoLayoutSantander",
+         0,
+         m.codigo,
+         {},
+         nullptr,
+         m.codigo},
+        {"Santander 01: no check",
+         33,
+         "",
+         "01",
+         "edtCodBarSantander",
+         "rgTipoLayoutSantander",
+         0,
+         QStringLiteral("x"),
+         {},
+         nullptr},
+        {"Bradesco CNAB 240 19, wrong digit", 237, "CNAB 240", "19", "edtCodBarBradesco", "rgTipoLayoutBradesco", 0,
+         outroDigito(m.codigo, 5), codigoIncorreto, nullptr},
+        {"Bradesco CNAB 240 01: no check",
+         237,
+         "CNAB 240",
+         "01",
+         "edtCodBarBradesco",
+         "rgTipoLayoutBradesco",
+         0,
+         outroDigito(m.codigo, 5),
+         {},
+         nullptr},
+        {"Sicoob 31, no boleto bank", 756, "", "31", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0, m.codigo, semBanco,
+         "DBEdtCodBancoFornSicoob"},
+        {"Sicoob 31, wrong digit", 756, "", "31", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0,
+         outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"Sicoob 3: found in 30, 31", 756, "", "3", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", 0,
+         outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"Sicoob 01: no check",
+         756,
+         "",
+         "01",
+         "EdtCodBarraSicoob",
+         "RdGTipoLayoutSicoob",
+         0,
+         outroDigito(m.codigo, 44),
+         {},
+         nullptr},
+        {"Safra COB, no boleto bank", 422, "", "COB", "edtSafraCodBarraTT", "rgpSafraTipoLayout", 0, m.codigo, semBanco,
+         "edtSafraBancoFornecedorTT"},
+        {"Safra CAB, wrong digit", 422, "", "CAB", "edtSafraCodBarraTT", "rgpSafraTipoLayout", 0,
+         outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"Safra TED: no check",
+         422,
+         "",
+         "TED",
+         "edtSafraCodBarraTT",
+         "rgpSafraTipoLayout",
+         0,
+         outroDigito(m.codigo, 44),
+         {},
+         nullptr},
+        {"Sofisa 30, no boleto bank", 637, "", "30", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", 0, m.codigo,
+         semBanco, "edtSofisaBancoFornecedorTT"},
         {"Sofisa 30, valid", 637, "", "30", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", 0, m.codigo, {}, nullptr},
-        {"Banrisul 31, no boleto bank", 41, "", "31", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, m.codigo, semBanco, "edtBanrisulBancoFornecedorTT"},
-        {"Banrisul 3: found in 30, 31", 41, "", "3", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
-        {"Banrisul 01: no check", 41, "", "01", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, outroDigito(m.codigo, 44), {}, nullptr},
-        {"Banco do Brasil 31, 48 characters", 1, "", "31", "edtCodBarBB", "rgTipoLayoutBB", 1, m.linha + "0", tamanhoLinha, nullptr},
-        {"Banco do Brasil 30, wrong digit", 1, "", "30", "edtCodBarBB", "rgTipoLayoutBB", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
-        {"Banco do Brasil 3: compared whole", 1, "", "3", "edtCodBarBB", "rgTipoLayoutBB", 0, outroDigito(m.codigo, 44), {}, nullptr},
-        {"Real 31, a line digit wrong", 356, "", "31", "edtCodBarReal", "rgTipoLayoutReal", 1, outroDigito(m.linha, 21), linhaIncorreta, nullptr},
+        {"Banrisul 31, no boleto bank", 41, "", "31", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0, m.codigo,
+         semBanco, "edtBanrisulBancoFornecedorTT"},
+        {"Banrisul 3: found in 30, 31", 41, "", "3", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", 0,
+         outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"Banrisul 01: no check",
+         41,
+         "",
+         "01",
+         "edtBanrisulCodBarraTT",
+         "rgpBanrisulTipoLayout",
+         0,
+         outroDigito(m.codigo, 44),
+         {},
+         nullptr},
+        {"Banco do Brasil 31, 48 characters", 1, "", "31", "edtCodBarBB", "rgTipoLayoutBB", 1, m.linha + "0",
+         tamanhoLinha, nullptr},
+        {"Banco do Brasil 30, wrong digit", 1, "", "30", "edtCodBarBB", "rgTipoLayoutBB", 0, outroDigito(m.codigo, 44),
+         codigoIncorreto, nullptr},
+        {"Banco do Brasil 3: compared whole",
+         1,
+         "",
+         "3",
+         "edtCodBarBB",
+         "rgTipoLayoutBB",
+         0,
+         outroDigito(m.codigo, 44),
+         {},
+         nullptr},
+        {"Real 31, a line digit wrong", 356, "", "31", "edtCodBarReal", "rgTipoLayoutReal", 1, outroDigito(m.linha, 21),
+         linhaIncorreta, nullptr},
         {"Real 30, valid", 356, "", "30", "edtCodBarReal", "rgTipoLayoutReal", 0, m.codigo, {}, nullptr},
-        {"Unibanco 30, 45 characters", 409, "", "30", "edtCodBarUnb", "rgTipoLayoutUnb", 0, m.codigo + "1", tamanhoCodigo, nullptr},
+        {"Unibanco 30, 45 characters", 409, "", "30", "edtCodBarUnb", "rgTipoLayoutUnb", 0, m.codigo + "1",
+         tamanhoCodigo, nullptr},
         {"Unibanco 01: no check", 409, "", "01", "edtCodBarUnb", "rgTipoLayoutUnb", 0, m.codigo + "1", {}, nullptr},
-        {"HSBC 30: no check", 399, "", "30", "edtCodBarHSBC", "rgTipoLayoutHSBC", 0, outroDigito(m.codigo, 44), {}, nullptr},
-        {"HSBC 31, wrong digit", 399, "", "31", "edtCodBarHSBC", "rgTipoLayoutHSBC", 0, outroDigito(m.codigo, 44), codigoIncorreto, nullptr},
+        {"HSBC 30: no check",
+         399,
+         "",
+         "30",
+         "edtCodBarHSBC",
+         "rgTipoLayoutHSBC",
+         0,
+         outroDigito(m.codigo, 44),
+         {},
+         nullptr},
+        {"HSBC 31, wrong digit", 399, "", "31", "edtCodBarHSBC", "rgTipoLayoutHSBC", 0, outroDigito(m.codigo, 44),
+         codigoIncorreto, nullptr},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -334,10 +477,11 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         campo("ID_TIPO_CODBAR").Clear(); // nothing to split: the line layout's leave reaches no layout
         campo("CODIGO_BARRA_BOLETO").SetAsString("ANTES");
         form->leiaute_pagfor = QLatin1String(c.leiaute);
-        for (const char *bancoBoleto : {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT", "edtSofisaBancoFornecedorTT",
-                                        "edtBanrisulBancoFornecedorTT"})
+        for (const char *bancoBoleto : {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT",
+                                        "edtSofisaBancoFornecedorTT", "edtBanrisulBancoFornecedorTT"})
             if (auto *b = controle<ui::TCustomEdit>(bancoBoleto))
-                b->SetText(c.banco_boleto && QByteArray(c.banco_boleto) == bancoBoleto ? QString() : QStringLiteral("341"));
+                b->SetText(c.banco_boleto && QByteArray(c.banco_boleto) == bancoBoleto ? QString()
+                                                                                       : QStringLiteral("341"));
         auto *edit = controle<ui::TCustomEdit>(c.edit);
         auto *grupo = controle<ui::TCustomRadioGroup>(c.grupo);
         ASSERT_TRUE(edit && grupo);
@@ -348,8 +492,10 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
         const QVariantMap antes = colunas();
         dialogs->service().ClearRecords();
         if (!c.mensagem.isEmpty()) {
-            if (c.banco_boleto) dialogs->service().AnswerMessageBox(ui::IDOK, c.mensagem);
-            else dialogs->service().AnswerMessage(ui::mrOk, c.mensagem);
+            if (c.banco_boleto)
+                dialogs->service().AnswerMessageBox(ui::IDOK, c.mensagem);
+            else
+                dialogs->service().AnswerMessage(ui::mrOk, c.mensagem);
         }
         bool abortou = false;
         try {
@@ -364,16 +510,17 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsCheckTheirCodes)
             EXPECT_EQ(dialogs->service().Records()[0].caption, QString::fromUtf8(".:: Advertência ::."));
             EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Warning"));
         }
-        if (c.codigoGravado.isEmpty()) EXPECT_EQ(colunas(), antes) << "a refusal changes nothing in the row";
-        else EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), c.codigoGravado);
+        if (c.codigoGravado.isEmpty())
+            EXPECT_EQ(colunas(), antes) << "a refusal changes nothing in the row";
+        else
+            EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), c.codigoGravado);
     }
 }
 
 // A typeable line whose three field digits pass but whose amount or general digit was mistyped stands
 // for a bar code that fails its own general digit: refused with the bar code's message before anything
 // is written (the fault converted it and Santander stored it). A 237 boleto of 15,00.
-TEST_F(BoletoModalidadeTest, ALineWhoseBarCodeFailsItsGeneralDigitIsRefused)
-{
+TEST_F(BoletoModalidadeTest, ALineWhoseBarCodeFailsItsGeneralDigitIsRefused) {
     const QString codigoIncorreto =
         QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     const QString linha = QStringLiteral("23791229285000000000506000046901470300000001500");
@@ -434,12 +581,11 @@ TEST_F(BoletoModalidadeTest, ALineWhoseBarCodeFailsItsGeneralDigitIsRefused)
 }
 
 // Every boleto bar-code edit takes at most a typeable line's 47 characters.
-TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeAtMost47Characters)
-{
-    for (const char *nome : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
-                             "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco",
-                             "EdtCodBarraSicoob", "edtSafraCodBarraTT", "edtSofisaCodBarraTT",
-                             "edtBanrisulCodBarraTT"}) {
+TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeAtMost47Characters) {
+    for (const char *nome :
+         {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb", "edtCodBarCtb",
+          "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco", "EdtCodBarraSicoob", "edtSafraCodBarraTT",
+          "edtSofisaCodBarraTT", "edtBanrisulCodBarraTT"}) {
         SCOPED_TRACE(nome);
         auto *edit = controle<ui::TCustomEdit>(nome);
         ASSERT_NE(edit, nullptr);
@@ -448,10 +594,10 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeAtMost47Characters)
 }
 
 // The typed bar-code edits are bound to nothing, and take every key typed into them.
-TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeTypedKeys)
-{
-    for (const char *nome : {"ed_Codigo_Barra", "edtCodBarBB", "edtCodBarItau", "edtCodBarSantander", "EdtCodBarraSicoob",
-                             "edtSafraCodBarraTT", "edtSofisaCodBarraTT", "edtBanrisulCodBarraTT"}) {
+TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeTypedKeys) {
+    for (const char *nome :
+         {"ed_Codigo_Barra", "edtCodBarBB", "edtCodBarItau", "edtCodBarSantander", "EdtCodBarraSicoob",
+          "edtSafraCodBarraTT", "edtSofisaCodBarraTT", "edtBanrisulCodBarraTT"}) {
         SCOPED_TRACE(nome);
         auto *edit = controle<ui::TCustomEdit>(nome);
         ASSERT_NE(edit, nullptr);
@@ -463,8 +609,7 @@ TEST_F(BoletoModalidadeTest, TheBarCodeEditsTakeTypedKeys)
     }
 }
 
-TEST_F(BoletoModalidadeTest, TheLineLayoutSplitsOnLeavingTheBarCodeLayoutOnlyOnEnter)
-{
+TEST_F(BoletoModalidadeTest, TheLineLayoutSplitsOnLeavingTheBarCodeLayoutOnlyOnEnter) {
     const CodigoDoMotor m = codigoDoMotor("341");
     auto *edit = controle<ui::TCustomEdit>("edtCodBarItau");
     auto *grupo = controle<ui::TCustomRadioGroup>("rgTipoLayoutItau");
@@ -492,8 +637,7 @@ TEST_F(BoletoModalidadeTest, TheLineLayoutSplitsOnLeavingTheBarCodeLayoutOnlyOnE
     EXPECT_TRUE(edit->Text().isEmpty());
 }
 
-TEST_F(BoletoModalidadeTest, EachSlipSheetsLabelUncheckedLineAndClearButton)
-{
+TEST_F(BoletoModalidadeTest, EachSlipSheetsLabelUncheckedLineAndClearButton) {
     const CodigoDoMotor m = codigoDoMotor("341");
     struct Pagina {
         int banco;
@@ -504,7 +648,8 @@ TEST_F(BoletoModalidadeTest, EachSlipSheetsLabelUncheckedLineAndClearButton)
         {356, "01", "edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "SpeedButton16"},
         {409, "01", "edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "SpeedButton18"},
         {399, "30", "edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "SpeedButton12"},
-        {41, "01", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras", "btnBanrisulCodBarraLimpa"},
+        {41, "01", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras",
+         "btnBanrisulCodBarraLimpa"},
         {422, "TED", "edtSafraCodBarraTT", "rgpSafraTipoLayout", "lblSafraCodBarras", "btnSafraCodBarraLimpa"},
         {637, "01", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "lblSofisaCodBarras", "btnSofisaCodBarraLimpa"},
         {756, "01", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "Label296", "SpBCodigoBarraSicoob"},
@@ -514,7 +659,8 @@ TEST_F(BoletoModalidadeTest, EachSlipSheetsLabelUncheckedLineAndClearButton)
         campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(p.banco);
         campo("MODALIDADE_PAGAMENTO").SetAsString(QLatin1String(p.modalidade));
         campo("ID_TIPO_CODBAR").SetAsInteger(3);
-        for (const char *bancoBoleto : {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT", "edtSofisaBancoFornecedorTT"})
+        for (const char *bancoBoleto :
+             {"DBEdtCodBancoFornSicoob", "edtSafraBancoFornecedorTT", "edtSofisaBancoFornecedorTT"})
             if (auto *b = controle<ui::TCustomEdit>(bancoBoleto)) b->SetText(QStringLiteral("341"));
         auto *edit = controle<ui::TCustomEdit>(p.edit);
         auto *grupo = controle<ui::TCustomRadioGroup>(p.grupo);

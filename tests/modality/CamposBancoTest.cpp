@@ -17,8 +17,7 @@ const QVariant kVazio;
 
 class CamposBancoTest : public EditorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EditorFixture::SetUp();
         // The row with every column the title editor's query joins in.
         QStringList sql = SqlLinhaGravada(0);
@@ -28,19 +27,23 @@ protected:
         neutro->SetName(QStringLiteral("neutro"));
         neutro->SetParent(form->Panel1);
         neutro->SetBounds(400, 9, 60, 21);
-        exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
-                            " VALUES (41, 341, 'CONTAS DE CONSUMO', 0)"));
-        exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
-                            " VALUES (42, 399, 'BOLETO HSBC', 1)"));
+        exec(QStringLiteral(
+            "INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+            " VALUES (41, 341, 'CONTAS DE CONSUMO', 0)"));
+        exec(QStringLiteral(
+            "INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+            " VALUES (42, 399, 'BOLETO HSBC', 1)"));
         // The default types of the other pages' banks, and a second Banrisul type.
-        for (const char *tipo : {"(51, 41, 'BOLETO BANRISUL', 1)", "(52, 756, 'BOLETO SICOOB', 1)", "(53, 1, 'BOLETO BB', 1)",
-                                 "(54, 356, 'BOLETO REAL', 1)", "(55, 409, 'BOLETO UNIBANCO', 1)", "(56, 41, 'CONTAS BANRISUL', 0)"})
-            exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
-                                " VALUES %1").arg(QLatin1String(tipo)));
+        for (const char *tipo :
+             {"(51, 41, 'BOLETO BANRISUL', 1)", "(52, 756, 'BOLETO SICOOB', 1)", "(53, 1, 'BOLETO BB', 1)",
+              "(54, 356, 'BOLETO REAL', 1)", "(55, 409, 'BOLETO UNIBANCO', 1)", "(56, 41, 'CONTAS BANRISUL', 0)"})
+            exec(QStringLiteral(
+                     "INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+                     " VALUES %1")
+                     .arg(QLatin1String(tipo)));
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
     }
-    ui::Control *ctl(const char *nome)
-    {
+    ui::Control *ctl(const char *nome) {
         auto *c = Componente<ui::Control>(*form, nome);
         EXPECT_NE(c, nullptr) << nome;
         return c;
@@ -50,8 +53,7 @@ protected:
     ui::TEdit *neutro = nullptr;
     void legendaAntes(const char *nome) { ctl(nome)->SetCaption(QStringLiteral("antes")); }
     // The control on screen: every tab it lies on is the active one of its tab control.
-    void mostraControle(const char *nome)
-    {
+    void mostraControle(const char *nome) {
         for (ui::WinControl *p = ctl(nome)->Parent(); p; p = p->Parent())
             if (auto *t = dynamic_cast<ui::TTabSheet *>(p)) {
                 t->SetTabVisible(true);
@@ -59,21 +61,18 @@ protected:
             }
     }
     // The row for a page of the paying bank, in edit state, with these values.
-    void linha(int banco, const QVariantMap &valores)
-    {
+    void linha(int banco, const QVariantMap &valores) {
         QVariantMap l = valores;
         l["CODIGO_BANCO_MODALIDADE"] = banco;
         editada(kLinhaGravada, l);
     }
     // Leaves the control through its exit event; true when it ended in the silent abort.
-    bool sai(const char *nome)
-    {
+    bool sai(const char *nome) {
         ui::Control *c = ctl(nome);
         return aborta([&] { c->OnExit(c); });
     }
     // The grid's rows after a leave, as their descriptions.
-    QStringList grade()
-    {
+    QStringList grade() {
         QStringList out;
         if (!form->Q_Grid->Active()) return out;
         for (form->Q_Grid->First(); !form->Q_Grid->Eof(); form->Q_Grid->Next())
@@ -82,21 +81,21 @@ protected:
     }
 };
 
-TEST_F(CamposBancoTest, TheDefaultBarCodeTypeOfABank)
-{
-    for (auto [banco, tipo] : {std::pair{237.0, 1.0}, std::pair{341.0, 3.0}, std::pair{399.0, 42.0}, std::pair{104.0, 0.0},
-                               std::pair{0.0, 0.0}}) {
+TEST_F(CamposBancoTest, TheDefaultBarCodeTypeOfABank) {
+    for (auto [banco, tipo] : {std::pair{237.0, 1.0}, std::pair{341.0, 3.0}, std::pair{399.0, 42.0},
+                               std::pair{104.0, 0.0}, std::pair{0.0, 0.0}}) {
         kf::db::StatementLogScope log;
         EXPECT_EQ(form->BuscaTipoCodBarPadrao(banco), tipo) << banco;
         ASSERT_EQ(log.log().Count(), 1);
-        EXPECT_EQ(log.log().Entries()[0].sql.trimmed(),
-                  QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = %1 AND CODIGO_BARRA_PADRAO = 1")
-                      .arg(int(banco)));
+        EXPECT_EQ(
+            log.log().Entries()[0].sql.trimmed(),
+            QStringLiteral(
+                "SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = %1 AND CODIGO_BARRA_PADRAO = 1")
+                .arg(int(banco)));
     }
 }
 
-TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable)
-{
+TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable) {
     struct Caso {
         const char *nome;
         int banco; // the paying bank, for the page
@@ -110,13 +109,32 @@ TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable)
     const Caso casos[] = {
         {"Itaú: the bank's name", 341, "dbeCodBancoFornItau", 237, "antes", false, {}, "BRADESCO"},
         {"Itaú: no code clears the name", 341, "dbeCodBancoFornItau", kVazio, "antes", false, {}, kVazio},
-        {"Itaú: an unknown bank, an empty name without a message", 341, "dbeCodBancoFornItau", 999, "antes", false, {}, kVazio},
+        {"Itaú: an unknown bank, an empty name without a message",
+         341,
+         "dbeCodBancoFornItau",
+         999,
+         "antes",
+         false,
+         {},
+         kVazio},
         {"Citibank", 745, "dbeCodBancoFornCtb", 341, nullptr, false, {}, "ITAU"},
         {"Santander", 33, "dbeCodBancoFornSantander", 399, nullptr, false, {}, "HSBC"},
-        {"Bradesco CNAB 240: an unknown bank is refused", 237, "dbeCodBancoFornBradesco", 999, "antes", true,
-         {"Banco não encontrado. Verifique!"}, kVazio},
-        {"Safra: an unknown bank is refused", 422, "edtSafraBancoFornecedor", 999, "antes", true,
-         {"Banco do Fornecedor não Localizado! Por favor, verifique!"}, kVazio},
+        {"Bradesco CNAB 240: an unknown bank is refused",
+         237,
+         "dbeCodBancoFornBradesco",
+         999,
+         "antes",
+         true,
+         {"Banco não encontrado. Verifique!"},
+         kVazio},
+        {"Safra: an unknown bank is refused",
+         422,
+         "edtSafraBancoFornecedor",
+         999,
+         "antes",
+         true,
+         {"Banco do Fornecedor não Localizado! Por favor, verifique!"},
+         kVazio},
         {"Safra: nothing without a code", 422, "edtSafraBancoFornecedor", kVazio, "antes", false, {}, "antes"},
         {"Sofisa", 637, "edtSofisaBancoFornecedor", 237, nullptr, false, {}, "BRADESCO"},
         {"PagFor account sheet", 237, "DBEdit19", 341, nullptr, false, {}, "ITAU"},
@@ -124,40 +142,65 @@ TEST_F(CamposBancoTest, ThePayeeBankLeaveAsATable)
         {"HSBC account sheet: 0 does nothing", 399, "DBEdit6", 0, "antes", false, {}, "antes"},
         {"HSBC account sheet: no code does nothing", 399, "DBEdit6", kVazio, "antes", false, {}, "antes"},
         {"DDA sheet", 237, "DBEdit115", 341, nullptr, false, {}, "ITAU"},
-        {"Banrisul: an unknown bank is refused", 41, "edtBanrisulBancoFornecedor", 999, "antes", true,
-         {"Banco do Fornecedor não Localizado! Por favor, verifique!"}, kVazio},
+        {"Banrisul: an unknown bank is refused",
+         41,
+         "edtBanrisulBancoFornecedor",
+         999,
+         "antes",
+         true,
+         {"Banco do Fornecedor não Localizado! Por favor, verifique!"},
+         kVazio},
         {"Banrisul: an empty edit does nothing", 41, "edtBanrisulBancoFornecedor", kVazio, "antes", false, {}, "antes"},
         {"Banrisul: the bank's name", 41, "edtBanrisulBancoFornecedor", 756, nullptr, false, {}, "SICOOB"},
         {"Real: an unknown bank clears the name silently", 356, "dbeCodBancoFornReal", 999, "antes", false, {}, kVazio},
         {"Real: no code clears the name", 356, "dbeCodBancoFornReal", kVazio, "antes", false, {}, kVazio},
         {"Real: the bank's name", 356, "dbeCodBancoFornReal", 41, nullptr, false, {}, "BANRISUL"},
-        {"Unibanco: an unknown bank clears the name silently", 409, "dbeCodBancoFornUnb", 999, "antes", false, {}, kVazio},
+        {"Unibanco: an unknown bank clears the name silently",
+         409,
+         "dbeCodBancoFornUnb",
+         999,
+         "antes",
+         false,
+         {},
+         kVazio},
         {"Unibanco: no code clears the name", 409, "dbeCodBancoFornUnb", kVazio, "antes", false, {}, kVazio},
         {"Unibanco: the bank's name", 409, "dbeCodBancoFornUnb", 1, nullptr, false, {}, "BANCO DO BRASIL"},
         {"Sicoob account sheet: an empty edit raises nothing", 756, "DBEdit156", kVazio, "antes", false, {}, "antes"},
-        {"Sicoob account sheet: an unknown bank is refused", 756, "DBEdit156", 999, "antes", true,
-         {"Banco do Fornecedor não Localizado! Por favor, verifique!"}, kVazio},
+        {"Sicoob account sheet: an unknown bank is refused",
+         756,
+         "DBEdit156",
+         999,
+         "antes",
+         true,
+         {"Banco do Fornecedor não Localizado! Por favor, verifique!"},
+         kVazio},
         {"Sicoob account sheet: the bank's name", 756, "DBEdit156", 422, nullptr, false, {}, "SAFRA"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        linha(c.banco, {{"CODIGO_BANCO_FORNECEDOR", c.codigo}, {"BANCO_CREDITO", c.nomeAntes ? QVariant(c.nomeAntes) : kVazio}});
+        linha(c.banco,
+              {{"CODIGO_BANCO_FORNECEDOR", c.codigo}, {"BANCO_CREDITO", c.nomeAntes ? QVariant(c.nomeAntes) : kVazio}});
         dialogs->service().ClearRecords();
         if (c.recusa) dialogs->service().AnswerMessage(kf::ui::mrOk);
         EXPECT_EQ(sai(c.edit), c.recusa);
         EXPECT_EQ(mensagens(), c.mensagens);
-        if (!c.mensagens.isEmpty()) { EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Error")); }
-        if (c.nomeDepois.isValid()) { EXPECT_EQ(campo("BANCO_CREDITO").AsString(), c.nomeDepois.toString()); }
-        else { EXPECT_TRUE(campo("BANCO_CREDITO").AsString().isEmpty()) << campo("BANCO_CREDITO").AsString().toStdString(); }
+        if (!c.mensagens.isEmpty()) {
+            EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Error"));
+        }
+        if (c.nomeDepois.isValid()) {
+            EXPECT_EQ(campo("BANCO_CREDITO").AsString(), c.nomeDepois.toString());
+        } else {
+            EXPECT_TRUE(campo("BANCO_CREDITO").AsString().isEmpty()) << campo("BANCO_CREDITO").AsString().toStdString();
+        }
         q.Cancel();
     }
 }
 
-TEST_F(CamposBancoTest, ARefusedPayeeBankKeepsTheFocusAndTheTypedCode)
-{
+TEST_F(CamposBancoTest, ARefusedPayeeBankKeepsTheFocusAndTheTypedCode) {
     // Each page on a credit of its own list, which shows the account sheet.
-    for (auto [edit, pagina, credito] : {std::tuple{"edtBanrisulBancoFornecedor", 41, "01"}, std::tuple{"DBEdit156", 756, "01"},
-                                         std::tuple{"edtSafraBancoFornecedor", 422, "CC"}}) {
+    for (auto [edit, pagina, credito] :
+         {std::tuple{"edtBanrisulBancoFornecedor", 41, "01"}, std::tuple{"DBEdit156", 756, "01"},
+          std::tuple{"edtSafraBancoFornecedor", 422, "CC"}}) {
         SCOPED_TRACE(edit);
         linha(pagina, {{"MODALIDADE_PAGAMENTO", credito}});
         form->Show();
@@ -167,7 +210,8 @@ TEST_F(CamposBancoTest, ARefusedPayeeBankKeepsTheFocusAndTheTypedCode)
         dialogs->service().ClearRecords();
         dialogs->service().AnswerMessage(kf::ui::mrOk);
         EXPECT_TRUE(sai(edit));
-        EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8("Banco do Fornecedor não Localizado! Por favor, verifique!")});
+        EXPECT_EQ(mensagens(),
+                  QStringList{QString::fromUtf8("Banco do Fornecedor não Localizado! Por favor, verifique!")});
         EXPECT_EQ(form->ActiveControl(), ctl(edit));
         EXPECT_EQ(Componente<ui::TCustomEdit>(*form, edit)->Text(), QStringLiteral("999"));
         EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 999);
@@ -177,8 +221,7 @@ TEST_F(CamposBancoTest, ARefusedPayeeBankKeepsTheFocusAndTheTypedCode)
     }
 }
 
-TEST_F(CamposBancoTest, ThePagforAndHsbcAccountSheetsSwallowALookUpFailure)
-{
+TEST_F(CamposBancoTest, ThePagforAndHsbcAccountSheetsSwallowALookUpFailure) {
     for (const char *edit : {"DBEdit19", "DBEdit6", "DBEdit115"}) {
         SCOPED_TRACE(edit);
         linha(edit[5] == '6' ? 399 : 237, {{"CODIGO_BANCO_FORNECEDOR", 341}, {"BANCO_CREDITO", "antes"}});
@@ -195,9 +238,9 @@ TEST_F(CamposBancoTest, ThePagforAndHsbcAccountSheetsSwallowALookUpFailure)
     exec(QStringLiteral("ALTER TABLE KOVRA_FIN.BANCO RENAME COLUMN NOME_ANTIGO TO NOME"));
 }
 
-TEST_F(CamposBancoTest, TheDdaPanelFollowsThePayeeBank)
-{
-    for (auto [codigo, mostra] : {std::pair{QVariant(237), false}, std::pair{kVazio, false}, std::pair{QVariant(341), true}}) {
+TEST_F(CamposBancoTest, TheDdaPanelFollowsThePayeeBank) {
+    for (auto [codigo, mostra] :
+         {std::pair{QVariant(237), false}, std::pair{kVazio, false}, std::pair{QVariant(341), true}}) {
         linha(237, {{"CODIGO_BANCO_FORNECEDOR", codigo}});
         ctl("Panel14")->SetVisible(!mostra);
         EXPECT_FALSE(sai("DBEdit115"));
@@ -206,8 +249,7 @@ TEST_F(CamposBancoTest, TheDdaPanelFollowsThePayeeBank)
     }
 }
 
-TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable)
-{
+TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable) {
     struct Caso {
         const char *nome;
         int banco;
@@ -222,70 +264,331 @@ TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable)
     };
     const QStringList aviso = {"Informe o banco do fornecedor/pagamento para continuar!"};
     const Caso casos[] = {
-        {"Itaú: the first bank sets its default type", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau", 341,
-         kVazio, 0, false, {}, 3, "ITAU", "BOLETO DE COBRANCA", 341},
-        {"Itaú: a change of bank sets the new bank's default", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau",
-         237, 41, 341, false, {}, 1, "BRADESCO", "BOLETO DE COBRANCA", 237},
-        {"Itaú: the same bank keeps a type the user chose", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau",
-         341, 41, 341, false, {}, 41, "ITAU", "CONTAS DE CONSUMO", 341},
-        {"Itaú: a changed bank without a default keeps the type", 341, "dbtCodBancoFornItau", "lblBancoFornItau",
-         "lblTipoCodBarItau", 104, 3, 341, false, {}, 3, "CAIXA ECONOMICA FEDERAL", "", 104},
-        {"Itaú: no bank reaches the type's refusal", 341, "dbtCodBancoFornItau", "lblBancoFornItau", "lblTipoCodBarItau", kVazio,
-         kVazio, 341, true, aviso, kVazio, "", nullptr, 0},
-        {"Citibank", 745, "dbtCodBancoFornCtb", "lblBancoFornCtb", "lblTipoCodBarCtb", 237, kVazio, 0, false, {}, 1, "BRADESCO",
-         "BOLETO DE COBRANCA", 237},
-        {"Santander", 33, "dbtCodBancoFornSantander", "lblBancoFornSantander", "lblTipoCodBarSantander", 399, kVazio, 0, false, {},
-         42, "HSBC", "BOLETO HSBC", 399},
-        {"Bradesco CNAB 240: an unknown bank is refused", 237, "dbtCodBancoFornBradesco", "lblBancoFornBradesco",
-         "lblTipoCodBarBradesco", 999, 3, 341, true, {"Banco não encontrado. Verifique!"}, 3, "", nullptr, 341},
-        {"Bradesco CNAB 240: a known bank", 237, "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "lblTipoCodBarBradesco", 341,
-         kVazio, 0, false, {}, 3, "ITAU", "BOLETO DE COBRANCA", 341},
-        {"Safra: an unknown bank empties the label", 422, "edtSafraBancoFornecedorTT", "LblBancoFornSafra",
-         "LblTipoCodigoBarraSafra", 999, 3, 341, false, {}, 3, "", "", 999},
-        {"Sofisa: an unknown bank empties the label", 637, "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa",
-         "LblTipoCodigoBarraSofisa", 999, 3, 341, false, {}, 3, "", "", 999},
-        {"PagFor", 237, "edBanco", "lbbanco", "lblTipoCodBar", 341, kVazio, 237, false, {}, 3, "ITAU", "BOLETO DE COBRANCA", 341},
-        {"PagFor: 237 to 341 derives 341's type", 237, "edBanco", "lbbanco", "lblTipoCodBar", 341, 1, 237, false, {}, 3, "ITAU",
-         "BOLETO DE COBRANCA", 341},
-        {"HSBC", 399, "DBEdit13", "Label21", "lblTipoCodBarHSBC", 399, kVazio, 0, false, {}, 42, "HSBC", "BOLETO HSBC", 399},
-        {"Banrisul: the first bank sets its default type", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
-         "LblTipoCodigoBarraBanrisul", 41, kVazio, 0, false, {}, 51, "BANRISUL", "BOLETO BANRISUL", 41},
-        {"Banrisul: the same bank keeps the user's type", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
-         "LblTipoCodigoBarraBanrisul", 41, 56, 41, false, {}, 56, "BANRISUL", "CONTAS BANRISUL", 41},
-        {"Banrisul: a bank without a default keeps the old type", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
-         "LblTipoCodigoBarraBanrisul", 104, 51, 41, false, {}, 51, "CAIXA ECONOMICA FEDERAL", "", 104},
+        {"Itaú: the first bank sets its default type",
+         341,
+         "dbtCodBancoFornItau",
+         "lblBancoFornItau",
+         "lblTipoCodBarItau",
+         341,
+         kVazio,
+         0,
+         false,
+         {},
+         3,
+         "ITAU",
+         "BOLETO DE COBRANCA",
+         341},
+        {"Itaú: a change of bank sets the new bank's default",
+         341,
+         "dbtCodBancoFornItau",
+         "lblBancoFornItau",
+         "lblTipoCodBarItau",
+         237,
+         41,
+         341,
+         false,
+         {},
+         1,
+         "BRADESCO",
+         "BOLETO DE COBRANCA",
+         237},
+        {"Itaú: the same bank keeps a type the user chose",
+         341,
+         "dbtCodBancoFornItau",
+         "lblBancoFornItau",
+         "lblTipoCodBarItau",
+         341,
+         41,
+         341,
+         false,
+         {},
+         41,
+         "ITAU",
+         "CONTAS DE CONSUMO",
+         341},
+        {"Itaú: a changed bank without a default keeps the type",
+         341,
+         "dbtCodBancoFornItau",
+         "lblBancoFornItau",
+         "lblTipoCodBarItau",
+         104,
+         3,
+         341,
+         false,
+         {},
+         3,
+         "CAIXA ECONOMICA FEDERAL",
+         "",
+         104},
+        {"Itaú: no bank reaches the type's refusal", 341, "dbtCodBancoFornItau", "lblBancoFornItau",
+         "lblTipoCodBarItau", kVazio, kVazio, 341, true, aviso, kVazio, "", nullptr, 0},
+        {"Citibank",
+         745,
+         "dbtCodBancoFornCtb",
+         "lblBancoFornCtb",
+         "lblTipoCodBarCtb",
+         237,
+         kVazio,
+         0,
+         false,
+         {},
+         1,
+         "BRADESCO",
+         "BOLETO DE COBRANCA",
+         237},
+        {"Santander",
+         33,
+         "dbtCodBancoFornSantander",
+         "lblBancoFornSantander",
+         "lblTipoCodBarSantander",
+         399,
+         kVazio,
+         0,
+         false,
+         {},
+         42,
+         "HSBC",
+         "BOLETO HSBC",
+         399},
+        {"Bradesco CNAB 240: an unknown bank is refused",
+         237,
+         "dbtCodBancoFornBradesco",
+         "lblBancoFornBradesco",
+         "lblTipoCodBarBradesco",
+         999,
+         3,
+         341,
+         true,
+         {"Banco não encontrado. Verifique!"},
+         3,
+         "",
+         nullptr,
+         341},
+        {"Bradesco CNAB 240: a known bank",
+         237,
+         "dbtCodBancoFornBradesco",
+         "lblBancoFornBradesco",
+         "lblTipoCodBarBradesco",
+         341,
+         kVazio,
+         0,
+         false,
+         {},
+         3,
+         "ITAU",
+         "BOLETO DE COBRANCA",
+         341},
+        {"Safra: an unknown bank empties the label",
+         422,
+         "edtSafraBancoFornecedorTT",
+         "LblBancoFornSafra",
+         "LblTipoCodigoBarraSafra",
+         999,
+         3,
+         341,
+         false,
+         {},
+         3,
+         "",
+         "",
+         999},
+        {"Sofisa: an unknown bank empties the label",
+         637,
+         "edtSofisaBancoFornecedorTT",
+         "LblBancoFornSofisa",
+         "LblTipoCodigoBarraSofisa",
+         999,
+         3,
+         341,
+         false,
+         {},
+         3,
+         "",
+         "",
+         999},
+        {"PagFor",
+         237,
+         "edBanco",
+         "lbbanco",
+         "lblTipoCodBar",
+         341,
+         kVazio,
+         237,
+         false,
+         {},
+         3,
+         "ITAU",
+         "BOLETO DE COBRANCA",
+         341},
+        {"PagFor: 237 to 341 derives 341's type",
+         237,
+         "edBanco",
+         "lbbanco",
+         "lblTipoCodBar",
+         341,
+         1,
+         237,
+         false,
+         {},
+         3,
+         "ITAU",
+         "BOLETO DE COBRANCA",
+         341},
+        {"HSBC",
+         399,
+         "DBEdit13",
+         "Label21",
+         "lblTipoCodBarHSBC",
+         399,
+         kVazio,
+         0,
+         false,
+         {},
+         42,
+         "HSBC",
+         "BOLETO HSBC",
+         399},
+        {"Banrisul: the first bank sets its default type",
+         41,
+         "edtBanrisulBancoFornecedorTT",
+         "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul",
+         41,
+         kVazio,
+         0,
+         false,
+         {},
+         51,
+         "BANRISUL",
+         "BOLETO BANRISUL",
+         41},
+        {"Banrisul: the same bank keeps the user's type",
+         41,
+         "edtBanrisulBancoFornecedorTT",
+         "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul",
+         41,
+         56,
+         41,
+         false,
+         {},
+         56,
+         "BANRISUL",
+         "CONTAS BANRISUL",
+         41},
+        {"Banrisul: a bank without a default keeps the old type",
+         41,
+         "edtBanrisulBancoFornecedorTT",
+         "LblBancoFornBanrisul",
+         "LblTipoCodigoBarraBanrisul",
+         104,
+         51,
+         41,
+         false,
+         {},
+         51,
+         "CAIXA ECONOMICA FEDERAL",
+         "",
+         104},
         {"Banrisul: no bank ends in the type's warning", 41, "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul",
          "LblTipoCodigoBarraBanrisul", kVazio, kVazio, 41, true, aviso, kVazio, "", nullptr, 0},
-        {"Sicoob", 756, "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "LblTipoCodigoBarraSicoob", 756, kVazio, 0, false, {}, 52,
-         "SICOOB", "BOLETO SICOOB", 756},
+        {"Sicoob",
+         756,
+         "DBEdtCodBancoFornSicoob",
+         "LblBancoFornSicoob",
+         "LblTipoCodigoBarraSicoob",
+         756,
+         kVazio,
+         0,
+         false,
+         {},
+         52,
+         "SICOOB",
+         "BOLETO SICOOB",
+         756},
         {"Sicoob: no bank ends in the type's warning", 756, "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob",
          "LblTipoCodigoBarraSicoob", kVazio, 52, 756, true, aviso, 52, "", nullptr, 756},
-        {"Banco do Brasil", 1, "dbtCodBancoFornBB", "lblBancoForn", "lblTipoCodBarBB", 1, kVazio, 0, false, {}, 53,
-         "BANCO DO BRASIL", "BOLETO BB", 1},
-        {"Real: a change of bank sets the new bank's default", 356, "dbtCodBancoFornReal", "lblBancoFornReal", "lblTipoCodBarReal",
-         356, 1, 237, false, {}, 54, "BANCO REAL", "BOLETO REAL", 356},
-        {"Unibanco", 409, "dbtCodBancoFornUnb", "lblBancoFornUnb", "lblTipoCodBarUnb", 409, kVazio, 0, false, {}, 55, "UNIBANCO",
-         "BOLETO UNIBANCO", 409},
-        {"Unibanco: an unknown bank empties the label", 409, "dbtCodBancoFornUnb", "lblBancoFornUnb", "lblTipoCodBarUnb", 999, 3,
-         341, false, {}, 3, "", "", 999},
+        {"Banco do Brasil",
+         1,
+         "dbtCodBancoFornBB",
+         "lblBancoForn",
+         "lblTipoCodBarBB",
+         1,
+         kVazio,
+         0,
+         false,
+         {},
+         53,
+         "BANCO DO BRASIL",
+         "BOLETO BB",
+         1},
+        {"Real: a change of bank sets the new bank's default",
+         356,
+         "dbtCodBancoFornReal",
+         "lblBancoFornReal",
+         "lblTipoCodBarReal",
+         356,
+         1,
+         237,
+         false,
+         {},
+         54,
+         "BANCO REAL",
+         "BOLETO REAL",
+         356},
+        {"Unibanco",
+         409,
+         "dbtCodBancoFornUnb",
+         "lblBancoFornUnb",
+         "lblTipoCodBarUnb",
+         409,
+         kVazio,
+         0,
+         false,
+         {},
+         55,
+         "UNIBANCO",
+         "BOLETO UNIBANCO",
+         409},
+        {"Unibanco: an unknown bank empties the label",
+         409,
+         "dbtCodBancoFornUnb",
+         "lblBancoFornUnb",
+         "lblTipoCodBarUnb",
+         999,
+         3,
+         341,
+         false,
+         {},
+         3,
+         "",
+         "",
+         999},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        linha(c.banco, {{"CODIGO_BANCO_FORNECEDOR", c.codigo}, {"ID_TIPO_CODBAR", c.tipo}, {"MODALIDADE_PAGAMENTO", "31"}});
+        linha(c.banco,
+              {{"CODIGO_BANCO_FORNECEDOR", c.codigo}, {"ID_TIPO_CODBAR", c.tipo}, {"MODALIDADE_PAGAMENTO", "31"}});
         form->leiaute_pagfor = QLatin1String(c.banco == 237 && c.edit[0] == 'd' ? "CNAB 240" : "CNAB 500");
         form->NovoCodBanco = c.ultimo;
         legendaAntes(c.rotuloBanco);
         legendaAntes(c.rotuloTipo);
         form->Q_Grid->Close();
         // A plain edit of another part's table shows the code as the bound edit would.
-        if (auto *e = Componente<ui::TEdit>(*form, c.edit)) e->SetText(c.codigo.isValid() ? c.codigo.toString() : QString());
+        if (auto *e = Componente<ui::TEdit>(*form, c.edit))
+            e->SetText(c.codigo.isValid() ? c.codigo.toString() : QString());
         dialogs->service().ClearRecords();
-        if (c.recusa && c.mensagens == aviso) dialogs->service().AnswerMessageBox(kf::ui::IDOK);
-        else if (c.recusa) dialogs->service().AnswerMessage(kf::ui::mrOk);
+        if (c.recusa && c.mensagens == aviso)
+            dialogs->service().AnswerMessageBox(kf::ui::IDOK);
+        else if (c.recusa)
+            dialogs->service().AnswerMessage(kf::ui::mrOk);
         EXPECT_EQ(sai(c.edit), c.recusa);
         EXPECT_EQ(mensagens(), c.mensagens);
-        if (c.tipoDepois.isValid()) { EXPECT_EQ(campo("ID_TIPO_CODBAR").AsInteger(), c.tipoDepois.toInt()); }
-        else { EXPECT_TRUE(campo("ID_TIPO_CODBAR").IsNull()); }
+        if (c.tipoDepois.isValid()) {
+            EXPECT_EQ(campo("ID_TIPO_CODBAR").AsInteger(), c.tipoDepois.toInt());
+        } else {
+            EXPECT_TRUE(campo("ID_TIPO_CODBAR").IsNull());
+        }
         EXPECT_EQ(rotulo(c.rotuloBanco), QString::fromUtf8(c.nomeBanco));
         if (c.nomeTipo) {
             EXPECT_EQ(rotulo(c.rotuloTipo), QString::fromUtf8(c.nomeTipo));
@@ -299,13 +602,13 @@ TEST_F(CamposBancoTest, TheBoletoBankLeaveAsATable)
     }
 }
 
-TEST_F(CamposBancoTest, TheBancoDoBrasilRealAndUnibancoSlipBanksSwallowALookUpFailure)
-{
-    for (auto [edit, pagina, rotuloTipo, engole] : {std::tuple{"dbtCodBancoFornBB", 1, "lblTipoCodBarBB", true},
-                                                    std::tuple{"dbtCodBancoFornReal", 356, "lblTipoCodBarReal", true},
-                                                    std::tuple{"dbtCodBancoFornUnb", 409, "lblTipoCodBarUnb", true},
-                                                    std::tuple{"edtBanrisulBancoFornecedorTT", 41, "LblTipoCodigoBarraBanrisul", false},
-                                                    std::tuple{"DBEdtCodBancoFornSicoob", 756, "LblTipoCodigoBarraSicoob", false}}) {
+TEST_F(CamposBancoTest, TheBancoDoBrasilRealAndUnibancoSlipBanksSwallowALookUpFailure) {
+    for (auto [edit, pagina, rotuloTipo, engole] :
+         {std::tuple{"dbtCodBancoFornBB", 1, "lblTipoCodBarBB", true},
+          std::tuple{"dbtCodBancoFornReal", 356, "lblTipoCodBarReal", true},
+          std::tuple{"dbtCodBancoFornUnb", 409, "lblTipoCodBarUnb", true},
+          std::tuple{"edtBanrisulBancoFornecedorTT", 41, "LblTipoCodigoBarraBanrisul", false},
+          std::tuple{"DBEdtCodBancoFornSicoob", 756, "LblTipoCodigoBarraSicoob", false}}) {
         SCOPED_TRACE(edit);
         linha(pagina, {{"CODIGO_BANCO_FORNECEDOR", 237}, {"ID_TIPO_CODBAR", 1}});
         form->NovoCodBanco = 237;
@@ -323,9 +626,9 @@ TEST_F(CamposBancoTest, TheBancoDoBrasilRealAndUnibancoSlipBanksSwallowALookUpFa
     }
 }
 
-TEST_F(CamposBancoTest, ThePagforBoletoBankRunsTheTypeLeaveOnceMoreAfterADefault)
-{
-    for (auto [edit, banco, vezes] : {std::tuple{"edBanco", 237, 2}, std::tuple{"DBEdit13", 399, 2}, std::tuple{"dbtCodBancoFornItau", 341, 1}}) {
+TEST_F(CamposBancoTest, ThePagforBoletoBankRunsTheTypeLeaveOnceMoreAfterADefault) {
+    for (auto [edit, banco, vezes] :
+         {std::tuple{"edBanco", 237, 2}, std::tuple{"DBEdit13", 399, 2}, std::tuple{"dbtCodBancoFornItau", 341, 1}}) {
         SCOPED_TRACE(edit);
         linha(banco, {{"CODIGO_BANCO_FORNECEDOR", 341}, {"ID_TIPO_CODBAR", kVazio}});
         form->NovoCodBanco = 0;
@@ -339,8 +642,7 @@ TEST_F(CamposBancoTest, ThePagforBoletoBankRunsTheTypeLeaveOnceMoreAfterADefault
     }
 }
 
-TEST_F(CamposBancoTest, TheTypeLeaveOverItsRows)
-{
+TEST_F(CamposBancoTest, TheTypeLeaveOverItsRows) {
     struct Linha {
         const char *edit, *banco, *rotulo;
         int pagina;
@@ -362,10 +664,13 @@ TEST_F(CamposBancoTest, TheTypeLeaveOverItsRows)
     };
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.edit);
-        form->leiaute_pagfor = QLatin1String(std::strcmp(l.edit, "dbtTipoCodBarBradesco") == 0 ? "CNAB 240" : "CNAB 500");
+        form->leiaute_pagfor =
+            QLatin1String(std::strcmp(l.edit, "dbtTipoCodBarBradesco") == 0 ? "CNAB 240" : "CNAB 500");
         // Without the boleto's bank: the warning and the focus on the page's bank edit. Safra's boleto
         // sheet is its "COB" (a code the page does not list hides its sheets).
-        linha(l.pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio}, {"ID_TIPO_CODBAR", 1}, {"MODALIDADE_PAGAMENTO", l.pagina == 422 ? "COB" : "31"}});
+        linha(l.pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio},
+                         {"ID_TIPO_CODBAR", 1},
+                         {"MODALIDADE_PAGAMENTO", l.pagina == 422 ? "COB" : "31"}});
         form->Show();
         neutro->SetFocus();
         mostraControle(l.banco);
@@ -395,12 +700,10 @@ TEST_F(CamposBancoTest, TheTypeLeaveOverItsRows)
     }
 }
 
-TEST_F(CamposBancoTest, ATypeSearchWithoutABankSendsNothing)
-{
-    for (auto [botao, banco, pagina] : {std::tuple{"psqTipoCodBarItau", "dbtCodBancoFornItau", 341},
-                                        std::tuple{"psqTipoCodBar", "edBanco", 237},
-                                        std::tuple{"psqTipoCodBarHSBC", "DBEdit13", 399},
-                                        std::tuple{"psqTipoCodBarBB", "dbtCodBancoFornBB", 1}}) {
+TEST_F(CamposBancoTest, ATypeSearchWithoutABankSendsNothing) {
+    for (auto [botao, banco, pagina] :
+         {std::tuple{"psqTipoCodBarItau", "dbtCodBancoFornItau", 341}, std::tuple{"psqTipoCodBar", "edBanco", 237},
+          std::tuple{"psqTipoCodBarHSBC", "DBEdit13", 399}, std::tuple{"psqTipoCodBarBB", "dbtCodBancoFornBB", 1}}) {
         SCOPED_TRACE(botao);
         linha(pagina, {{"CODIGO_BANCO_FORNECEDOR", kVazio}, {"ID_TIPO_CODBAR", 1}, {"MODALIDADE_PAGAMENTO", "31"}});
         form->leiaute_pagfor = QStringLiteral("CNAB 500");
@@ -421,8 +724,7 @@ TEST_F(CamposBancoTest, ATypeSearchWithoutABankSendsNothing)
     }
 }
 
-TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
-{
+TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable) {
     struct Caso {
         const char *nome;
         int banco;
@@ -443,13 +745,21 @@ TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
         {"Sicoob", 756, "Edt_CodigoPagamentoSicoob", "2100", {}, 1, "Empresas em Geral CNPJ"},
         {"HSBC: a known code", 399, "DBEdit11", "2208", {}, 2, "Empresas em Geral CEI"},
         {"HSBC: an unknown code leaves both", 399, "DBEdit11", "9999", {}, 7, "antes"},
-        {"Banrisul: a known code fills both", 41, "edtBanrisulTributoCodPagamento", "2208", {}, 2, "Empresas em Geral CEI"},
-        {"Banrisul: an unknown code clears both", 41, "edtBanrisulTributoCodPagamento", "9999", naoLocalizado, kVazio, ""},
+        {"Banrisul: a known code fills both",
+         41,
+         "edtBanrisulTributoCodPagamento",
+         "2208",
+         {},
+         2,
+         "Empresas em Geral CEI"},
+        {"Banrisul: an unknown code clears both", 41, "edtBanrisulTributoCodPagamento", "9999", naoLocalizado, kVazio,
+         ""},
         {"Banrisul: 0 is not looked up", 41, "edtBanrisulTributoCodPagamento", "0", {}, 7, "antes"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        linha(c.banco, {{"CODIGO_PARAMETRO_PAG_INSS", c.codigo}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
+        linha(c.banco, {{"CODIGO_PARAMETRO_PAG_INSS", c.codigo},
+                        {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
                         {"DESCRICAO_PARAMETRO_PAG_INSS", "antes"}});
         form->leiaute_pagfor = QStringLiteral("CNAB 240");
         dialogs->service().ClearRecords();
@@ -457,16 +767,22 @@ TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
         kf::db::StatementLogScope log;
         EXPECT_FALSE(sai(c.edit));
         EXPECT_EQ(mensagens(), c.mensagens);
-        if (!c.mensagens.isEmpty()) { EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Error")); }
-        if (c.id.isValid()) { EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), c.id.toInt()); }
-        else { EXPECT_TRUE(campo("ID_PARAMETRO_PAGAMENTO_INSS").IsNull()); }
+        if (!c.mensagens.isEmpty()) {
+            EXPECT_EQ(dialogs->service().Records()[0].icon, QStringLiteral("Error"));
+        }
+        if (c.id.isValid()) {
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), c.id.toInt());
+        } else {
+            EXPECT_TRUE(campo("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+        }
         EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QString::fromUtf8(c.descricao));
         if (c.codigo.isValid() && c.codigo != QVariant("0") && std::strcmp(c.edit, "DBEdit11") != 0) {
             ASSERT_EQ(log.log().Count(), 1);
             EXPECT_EQ(log.log().Entries()[0].sql.trimmed(),
                       QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM "
                                      "KOVRA_RH.PARAMETRO_PAGAMENTO_INSS  WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS"));
-            EXPECT_EQ(log.log().Entries()[0].Param(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).toInt(), c.codigo.toInt());
+            EXPECT_EQ(log.log().Entries()[0].Param(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).toInt(),
+                      c.codigo.toInt());
         } else if (!c.codigo.isValid() || c.codigo == QVariant("0")) {
             EXPECT_EQ(log.log().Count(), 0);
         }
@@ -474,17 +790,20 @@ TEST_F(CamposBancoTest, TheCodeOfPaymentAsATable)
     }
 }
 
-TEST_F(CamposBancoTest, ACodeOfPaymentLookUpThatFailsIsPassedOver)
-{
-    for (auto [edit, pagina] : {std::pair{"edtBanrisulTributoCodPagamento", 41}, std::pair{"edtSofisaTributoCodPagamento", 637},
-                                std::pair{"Edt_CodigoPagamentoSicoob", 756}, std::pair{"dbtCodigoPagamentoItau", 341}}) {
+TEST_F(CamposBancoTest, ACodeOfPaymentLookUpThatFailsIsPassedOver) {
+    for (auto [edit, pagina] :
+         {std::pair{"edtBanrisulTributoCodPagamento", 41}, std::pair{"edtSofisaTributoCodPagamento", 637},
+          std::pair{"Edt_CodigoPagamentoSicoob", 756}, std::pair{"dbtCodigoPagamentoItau", 341}}) {
         SCOPED_TRACE(edit);
-        linha(pagina, {{"CODIGO_PARAMETRO_PAG_INSS", "2100"}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
+        linha(pagina, {{"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+                       {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
                        {"DESCRICAO_PARAMETRO_PAG_INSS", "antes"}});
-        exec(QStringLiteral("ALTER TABLE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS RENAME COLUMN DESCRICAO TO DESCRICAO_ANTIGA"));
+        exec(QStringLiteral(
+            "ALTER TABLE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS RENAME COLUMN DESCRICAO TO DESCRICAO_ANTIGA"));
         dialogs->service().ClearRecords();
         EXPECT_FALSE(sai(edit));
-        exec(QStringLiteral("ALTER TABLE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS RENAME COLUMN DESCRICAO_ANTIGA TO DESCRICAO"));
+        exec(QStringLiteral(
+            "ALTER TABLE KOVRA_RH.PARAMETRO_PAGAMENTO_INSS RENAME COLUMN DESCRICAO_ANTIGA TO DESCRICAO"));
         EXPECT_TRUE(mensagens().isEmpty());
         EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), 7);
         EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("antes"));
@@ -492,8 +811,7 @@ TEST_F(CamposBancoTest, ACodeOfPaymentLookUpThatFailsIsPassedOver)
     }
 }
 
-TEST_F(CamposBancoTest, TheCitibankBranch)
-{
+TEST_F(CamposBancoTest, TheCitibankBranch) {
     for (auto [codigo, filial] : {std::pair{QVariant("001"), "SÃO PAULO"}, std::pair{QVariant("016"), "RIBEIRÃO PRETO"},
                                   std::pair{QVariant("999"), ""}, std::pair{kVazio, ""}}) {
         linha(745, {{"CODIGO_FILIAL", codigo}});
@@ -509,10 +827,9 @@ TEST_F(CamposBancoTest, TheCitibankBranch)
     EXPECT_EQ(rotulo("lblFilialCitiBank"), QString());
 }
 
-TEST_F(CamposBancoTest, TheDdaAccountTypeGivesTheDocumentType)
-{
-    for (auto [visivel, antes, depois] : {std::tuple{true, kVazio, "01"}, std::tuple{true, QVariant("03"), "03"},
-                                          std::tuple{false, kVazio, ""}}) {
+TEST_F(CamposBancoTest, TheDdaAccountTypeGivesTheDocumentType) {
+    for (auto [visivel, antes, depois] :
+         {std::tuple{true, kVazio, "01"}, std::tuple{true, QVariant("03"), "03"}, std::tuple{false, kVazio, ""}}) {
         linha(237, {{"TIPO_DOCUMENTO", antes}});
         ctl("cxDBRadioGroup18")->SetVisible(visivel);
         EXPECT_FALSE(sai("cxDBRadioGroup10"));
@@ -528,85 +845,414 @@ struct CasoPesquisa {
     int banco;
     const char *botao;
     QVariant bancoFornecedor;
-    const char *palavra;   // nullptr: the search runs without a word
-    const char *campo;     // the column of the search's rows that names them, and the row picked by it
+    const char *palavra; // nullptr: the search runs without a word
+    const char *campo;   // the column of the search's rows that names them, and the row picked by it
     const char *escolha;
     QStringList oferecidos; // the rows offered after the word, by campo, sorted
     const char *coluna;
     QVariant gravado;
-    const char *edit;      // the edit whose leave runs afterwards; nullptr: none
+    const char *edit; // the edit whose leave runs afterwards; nullptr: none
     bool comSender;
 };
 
-TEST_F(CamposBancoTest, TheSearchesAsATable)
-{
+TEST_F(CamposBancoTest, TheSearchesAsATable) {
     const CasoPesquisa casos[] = {
-        {"payee bank, Itaú", 341, "psqBancoItau1", kVazio, "BRA", "Nome", "BRADESCO", {"BANCO DO BRASIL", "BRADESCO"},
-         "CODIGO_BANCO_FORNECEDOR", 237, "dbeCodBancoFornItau", false},
-        {"payee bank, DDA", 237, "SpeedButton4", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
-         "DBEdit115", true},
-        {"boleto bank, Santander", 33, "psqBancoSantander", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
-         "dbtCodBancoFornSantander", true},
-        {"bar-code type, Itaú", 341, "psqTipoCodBarItau", 341, "", "Código", "41", {"3", "41"}, "ID_TIPO_CODBAR", 41,
-         "dbtTipoCodBarItau", true},
-        {"code of payment, Itaú", 341, "psqCodigoPagamentoItau", kVazio, "CNPJ", "Código", "2100", {"2100", "2631"},
-         "CODIGO_PARAMETRO_PAG_INSS", "2100", "dbtCodigoPagamentoItau", true},
-        {"Citibank branch", 745, "psqFilialCitiBank", kVazio, nullptr, "Código", "004",
-         {"001", "003", "004", "006", "007", "008", "009", "010", "011", "016", "021"}, "CODIGO_FILIAL", "004", nullptr, false},
-        {"Unibanco revenue code", 409, "psqCodPagGPSUnb", kVazio, nullptr, "Código", "2100", {}, "CODIGO_RECEITA_TRIBUTO", "2100",
-         nullptr, false},
-        {"PagFor boleto bank", 237, "B_Banco_Pagfor", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
-         "edBanco", true},
-        {"PagFor account bank", 237, "SpeedButton2", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
-         "DBEdit19", true},
-        {"HSBC account bank", 399, "SpeedButton8", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
-         "DBEdit6", true},
-        {"HSBC boleto bank", 399, "SpeedButton10", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
-         "DBEdit13", true},
-        {"HSBC code of payment", 399, "SpeedButton9", kVazio, "CEI", "Código", "2208", {"2208"}, "CODIGO_PARAMETRO_PAG_INSS", "2208",
-         "DBEdit11", true},
-        {"payee bank, Banrisul", 41, "btnBanrisulBancoFornecedor", kVazio, "RIS", "Nome", "BANRISUL", {"BANRISUL"},
-         "CODIGO_BANCO_FORNECEDOR", 41, "edtBanrisulBancoFornecedor", true},
-        {"boleto bank, Banrisul", 41, "btnBanrisulBancoTT", kVazio, "SIC", "Nome", "SICOOB", {"SICOOB"}, "CODIGO_BANCO_FORNECEDOR",
-         756, "edtBanrisulBancoFornecedorTT", true},
-        {"bar-code type, Banrisul", 41, "btnBanrisulTipoCodigoBarra", 41, "", "Código", "56", {"51", "56"}, "ID_TIPO_CODBAR", 56,
-         "edtBanrisulTipoCodBarraTT", true},
-        {"code of payment, Banrisul", 41, "btnBanrisulTributoCodPagamento", kVazio, "CEI", "Código", "2208", {"2208"},
-         "CODIGO_PARAMETRO_PAG_INSS", "2208", "edtBanrisulTributoCodPagamento", true},
-        {"payee bank, Safra", 422, "btnSafraBancoFornecedor", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"}, "CODIGO_BANCO_FORNECEDOR",
-         422, "edtSafraBancoFornecedor", true},
-        {"boleto bank, Safra", 422, "btnSafraBancoTT", kVazio, "SOF", "Nome", "SOFISA", {"SOFISA"}, "CODIGO_BANCO_FORNECEDOR", 637,
-         "edtSafraBancoFornecedorTT", true},
-        {"bar-code type, Safra", 422, "btnSafraTipoCodigoBarra", 237, "", "Código", "2", {"1", "2"}, "ID_TIPO_CODBAR", 2,
-         "edtSafraTipoCodBarraTT", true},
-        {"payee bank, Sofisa", 637, "btnSofisaBancoFornecedor", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR",
-         399, "edtSofisaBancoFornecedor", true},
-        {"boleto bank, Sofisa", 637, "btnSofisaBancoTT", kVazio, "CITI", "Nome", "CITIBANK", {"CITIBANK"}, "CODIGO_BANCO_FORNECEDOR",
-         745, "edtSofisaBancoFornecedorTT", true},
-        {"bar-code type, Sofisa", 637, "btnSofisaTipoCodigoBarra", 341, "", "Código", "41", {"3", "41"}, "ID_TIPO_CODBAR", 41,
-         "edtSofisaTipoCodBarraTT", true},
-        {"code of payment, Sofisa", 637, "btnSofisaTributoCodPagamento", kVazio, "CNPJ", "Código", "2100", {"2100", "2631"},
-         "CODIGO_PARAMETRO_PAG_INSS", "2100", "edtSofisaTributoCodPagamento", true},
-        {"payee bank, Sicoob account sheet", 756, "SpeedButton29", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"},
-         "CODIGO_BANCO_FORNECEDOR", 422, "DBEdit156", true},
-        {"boleto bank, Sicoob", 756, "SpBBancoFornSicoob", kVazio, "RIS", "Nome", "BANRISUL", {"BANRISUL"},
-         "CODIGO_BANCO_FORNECEDOR", 41, "DBEdtCodBancoFornSicoob", true},
-        {"bar-code type, Sicoob", 756, "SpBTipoCodigoBarraSicoob", 756, "", "Código", "52", {"52"}, "ID_TIPO_CODBAR", 52,
-         "DBEdTipoCodBarSicoob", true},
-        {"code of payment, Sicoob", 756, "SpBCodigoPagamentoSicoob", kVazio, "CEI", "Código", "2208", {"2208"},
-         "CODIGO_PARAMETRO_PAG_INSS", "2208", "Edt_CodigoPagamentoSicoob", true},
-        {"payee bank, Banco do Brasil", 1, "psqBancoBB1", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
-         "dbeCodBancoForn", false},
-        {"boleto bank, Banco do Brasil", 1, "psqBancoBB", kVazio, "ITA", "Nome", "ITAU", {"ITAU"}, "CODIGO_BANCO_FORNECEDOR", 341,
-         "dbtCodBancoFornBB", true},
-        {"payee bank, Real", 356, "psqBancoReal1", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
-         "dbeCodBancoFornReal", false},
-        {"boleto bank, Real", 356, "psqBancoReal", kVazio, "HS", "Nome", "HSBC", {"HSBC"}, "CODIGO_BANCO_FORNECEDOR", 399,
-         "dbtCodBancoFornReal", true},
-        {"payee bank, Unibanco", 409, "psqBancoUnb1", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"}, "CODIGO_BANCO_FORNECEDOR", 422,
-         "dbeCodBancoFornUnb", false},
-        {"boleto bank, Unibanco", 409, "psqBancoUnb", kVazio, "SAF", "Nome", "SAFRA", {"SAFRA"}, "CODIGO_BANCO_FORNECEDOR", 422,
-         "dbtCodBancoFornUnb", true},
+        {"payee bank, Itaú",
+         341,
+         "psqBancoItau1",
+         kVazio,
+         "BRA",
+         "Nome",
+         "BRADESCO",
+         {"BANCO DO BRASIL", "BRADESCO"},
+         "CODIGO_BANCO_FORNECEDOR",
+         237,
+         "dbeCodBancoFornItau",
+         false},
+        {"payee bank, DDA",
+         237,
+         "SpeedButton4",
+         kVazio,
+         "ITA",
+         "Nome",
+         "ITAU",
+         {"ITAU"},
+         "CODIGO_BANCO_FORNECEDOR",
+         341,
+         "DBEdit115",
+         true},
+        {"boleto bank, Santander",
+         33,
+         "psqBancoSantander",
+         kVazio,
+         "HS",
+         "Nome",
+         "HSBC",
+         {"HSBC"},
+         "CODIGO_BANCO_FORNECEDOR",
+         399,
+         "dbtCodBancoFornSantander",
+         true},
+        {"bar-code type, Itaú",
+         341,
+         "psqTipoCodBarItau",
+         341,
+         "",
+         "Código",
+         "41",
+         {"3", "41"},
+         "ID_TIPO_CODBAR",
+         41,
+         "dbtTipoCodBarItau",
+         true},
+        {"code of payment, Itaú",
+         341,
+         "psqCodigoPagamentoItau",
+         kVazio,
+         "CNPJ",
+         "Código",
+         "2100",
+         {"2100", "2631"},
+         "CODIGO_PARAMETRO_PAG_INSS",
+         "2100",
+         "dbtCodigoPagamentoItau",
+         true},
+        {"Citibank branch",
+         745,
+         "psqFilialCitiBank",
+         kVazio,
+         nullptr,
+         "Código",
+         "004",
+         {"001", "003", "004", "006", "007", "008", "009", "010", "011", "016", "021"},
+         "CODIGO_FILIAL",
+         "004",
+         nullptr,
+         false},
+        {"Unibanco revenue code",
+         409,
+         "psqCodPagGPSUnb",
+         kVazio,
+         nullptr,
+         "Código",
+         "2100",
+         {},
+         "CODIGO_RECEITA_TRIBUTO",
+         "2100",
+         nullptr,
+         false},
+        {"PagFor boleto bank",
+         237,
+         "B_Banco_Pagfor",
+         kVazio,
+         "HS",
+         "Nome",
+         "HSBC",
+         {"HSBC"},
+         "CODIGO_BANCO_FORNECEDOR",
+         399,
+         "edBanco",
+         true},
+        {"PagFor account bank",
+         237,
+         "SpeedButton2",
+         kVazio,
+         "HS",
+         "Nome",
+         "HSBC",
+         {"HSBC"},
+         "CODIGO_BANCO_FORNECEDOR",
+         399,
+         "DBEdit19",
+         true},
+        {"HSBC account bank",
+         399,
+         "SpeedButton8",
+         kVazio,
+         "ITA",
+         "Nome",
+         "ITAU",
+         {"ITAU"},
+         "CODIGO_BANCO_FORNECEDOR",
+         341,
+         "DBEdit6",
+         true},
+        {"HSBC boleto bank",
+         399,
+         "SpeedButton10",
+         kVazio,
+         "ITA",
+         "Nome",
+         "ITAU",
+         {"ITAU"},
+         "CODIGO_BANCO_FORNECEDOR",
+         341,
+         "DBEdit13",
+         true},
+        {"HSBC code of payment",
+         399,
+         "SpeedButton9",
+         kVazio,
+         "CEI",
+         "Código",
+         "2208",
+         {"2208"},
+         "CODIGO_PARAMETRO_PAG_INSS",
+         "2208",
+         "DBEdit11",
+         true},
+        {"payee bank, Banrisul",
+         41,
+         "btnBanrisulBancoFornecedor",
+         kVazio,
+         "RIS",
+         "Nome",
+         "BANRISUL",
+         {"BANRISUL"},
+         "CODIGO_BANCO_FORNECEDOR",
+         41,
+         "edtBanrisulBancoFornecedor",
+         true},
+        {"boleto bank, Banrisul",
+         41,
+         "btnBanrisulBancoTT",
+         kVazio,
+         "SIC",
+         "Nome",
+         "SICOOB",
+         {"SICOOB"},
+         "CODIGO_BANCO_FORNECEDOR",
+         756,
+         "edtBanrisulBancoFornecedorTT",
+         true},
+        {"bar-code type, Banrisul",
+         41,
+         "btnBanrisulTipoCodigoBarra",
+         41,
+         "",
+         "Código",
+         "56",
+         {"51", "56"},
+         "ID_TIPO_CODBAR",
+         56,
+         "edtBanrisulTipoCodBarraTT",
+         true},
+        {"code of payment, Banrisul",
+         41,
+         "btnBanrisulTributoCodPagamento",
+         kVazio,
+         "CEI",
+         "Código",
+         "2208",
+         {"2208"},
+         "CODIGO_PARAMETRO_PAG_INSS",
+         "2208",
+         "edtBanrisulTributoCodPagamento",
+         true},
+        {"payee bank, Safra",
+         422,
+         "btnSafraBancoFornecedor",
+         kVazio,
+         "SAF",
+         "Nome",
+         "SAFRA",
+         {"SAFRA"},
+         "CODIGO_BANCO_FORNECEDOR",
+         422,
+         "edtSafraBancoFornecedor",
+         true},
+        {"boleto bank, Safra",
+         422,
+         "btnSafraBancoTT",
+         kVazio,
+         "SOF",
+         "Nome",
+         "SOFISA",
+         {"SOFISA"},
+         "CODIGO_BANCO_FORNECEDOR",
+         637,
+         "edtSafraBancoFornecedorTT",
+         true},
+        {"bar-code type, Safra",
+         422,
+         "btnSafraTipoCodigoBarra",
+         237,
+         "",
+         "Código",
+         "2",
+         {"1", "2"},
+         "ID_TIPO_CODBAR",
+         2,
+         "edtSafraTipoCodBarraTT",
+         true},
+        {"payee bank, Sofisa",
+         637,
+         "btnSofisaBancoFornecedor",
+         kVazio,
+         "HS",
+         "Nome",
+         "HSBC",
+         {"HSBC"},
+         "CODIGO_BANCO_FORNECEDOR",
+         399,
+         "edtSofisaBancoFornecedor",
+         true},
+        {"boleto bank, Sofisa",
+         637,
+         "btnSofisaBancoTT",
+         kVazio,
+         "CITI",
+         "Nome",
+         "CITIBANK",
+         {"CITIBANK"},
+         "CODIGO_BANCO_FORNECEDOR",
+         745,
+         "edtSofisaBancoFornecedorTT",
+         true},
+        {"bar-code type, Sofisa",
+         637,
+         "btnSofisaTipoCodigoBarra",
+         341,
+         "",
+         "Código",
+         "41",
+         {"3", "41"},
+         "ID_TIPO_CODBAR",
+         41,
+         "edtSofisaTipoCodBarraTT",
+         true},
+        {"code of payment, Sofisa",
+         637,
+         "btnSofisaTributoCodPagamento",
+         kVazio,
+         "CNPJ",
+         "Código",
+         "2100",
+         {"2100", "2631"},
+         "CODIGO_PARAMETRO_PAG_INSS",
+         "2100",
+         "edtSofisaTributoCodPagamento",
+         true},
+        {"payee bank, Sicoob account sheet",
+         756,
+         "SpeedButton29",
+         kVazio,
+         "SAF",
+         "Nome",
+         "SAFRA",
+         {"SAFRA"},
+         "CODIGO_BANCO_FORNECEDOR",
+         422,
+         "DBEdit156",
+         true},
+        {"boleto bank, Sicoob",
+         756,
+         "SpBBancoFornSicoob",
+         kVazio,
+         "RIS",
+         "Nome",
+         "BANRISUL",
+         {"BANRISUL"},
+         "CODIGO_BANCO_FORNECEDOR",
+         41,
+         "DBEdtCodBancoFornSicoob",
+         true},
+        {"bar-code type, Sicoob",
+         756,
+         "SpBTipoCodigoBarraSicoob",
+         756,
+         "",
+         "Código",
+         "52",
+         {"52"},
+         "ID_TIPO_CODBAR",
+         52,
+         "DBEdTipoCodBarSicoob",
+         true},
+        {"code of payment, Sicoob",
+         756,
+         "SpBCodigoPagamentoSicoob",
+         kVazio,
+         "CEI",
+         "Código",
+         "2208",
+         {"2208"},
+         "CODIGO_PARAMETRO_PAG_INSS",
+         "2208",
+         "Edt_CodigoPagamentoSicoob",
+         true},
+        {"payee bank, Banco do Brasil",
+         1,
+         "psqBancoBB1",
+         kVazio,
+         "ITA",
+         "Nome",
+         "ITAU",
+         {"ITAU"},
+         "CODIGO_BANCO_FORNECEDOR",
+         341,
+         "dbeCodBancoForn",
+         false},
+        {"boleto bank, Banco do Brasil",
+         1,
+         "psqBancoBB",
+         kVazio,
+         "ITA",
+         "Nome",
+         "ITAU",
+         {"ITAU"},
+         "CODIGO_BANCO_FORNECEDOR",
+         341,
+         "dbtCodBancoFornBB",
+         true},
+        {"payee bank, Real",
+         356,
+         "psqBancoReal1",
+         kVazio,
+         "HS",
+         "Nome",
+         "HSBC",
+         {"HSBC"},
+         "CODIGO_BANCO_FORNECEDOR",
+         399,
+         "dbeCodBancoFornReal",
+         false},
+        {"boleto bank, Real",
+         356,
+         "psqBancoReal",
+         kVazio,
+         "HS",
+         "Nome",
+         "HSBC",
+         {"HSBC"},
+         "CODIGO_BANCO_FORNECEDOR",
+         399,
+         "dbtCodBancoFornReal",
+         true},
+        {"payee bank, Unibanco",
+         409,
+         "psqBancoUnb1",
+         kVazio,
+         "SAF",
+         "Nome",
+         "SAFRA",
+         {"SAFRA"},
+         "CODIGO_BANCO_FORNECEDOR",
+         422,
+         "dbeCodBancoFornUnb",
+         false},
+        {"boleto bank, Unibanco",
+         409,
+         "psqBancoUnb",
+         kVazio,
+         "SAF",
+         "Nome",
+         "SAFRA",
+         {"SAFRA"},
+         "CODIGO_BANCO_FORNECEDOR",
+         422,
+         "dbtCodBancoFornUnb",
+         true},
     };
     for (const CasoPesquisa &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -643,9 +1289,13 @@ TEST_F(CamposBancoTest, TheSearchesAsATable)
         EXPECT_EQ(modal.StepsLeft(), 0);
         EXPECT_TRUE(sql.startsWith(QLatin1String("select /*PRG #6018 */"), Qt::CaseInsensitive)) << sql.toStdString();
         EXPECT_EQ(palavraVisivel, c.palavra != nullptr);
-        EXPECT_EQ(resultado, QLatin1String(c.campo) == QLatin1String("Nome") || std::strcmp(c.coluna, "ID_TIPO_CODBAR") == 0 ? 2 : 1);
+        EXPECT_EQ(resultado,
+                  QLatin1String(c.campo) == QLatin1String("Nome") || std::strcmp(c.coluna, "ID_TIPO_CODBAR") == 0 ? 2
+                                                                                                                  : 1);
         oferecidos.sort();
-        if (!c.oferecidos.isEmpty()) { EXPECT_EQ(oferecidos, c.oferecidos); }
+        if (!c.oferecidos.isEmpty()) {
+            EXPECT_EQ(oferecidos, c.oferecidos);
+        }
         EXPECT_EQ(campo(c.coluna).AsString(), c.gravado.toString());
         if (edit) {
             ASSERT_EQ(saidas.size(), 1);
@@ -656,8 +1306,7 @@ TEST_F(CamposBancoTest, TheSearchesAsATable)
     }
 }
 
-TEST_F(CamposBancoTest, TheUnibancoDocumentTypeSearch)
-{
+TEST_F(CamposBancoTest, TheUnibancoDocumentTypeSearch) {
     linha(409, {{"TIPO_DOCUMENTO", "antes"}});
     ui::Control *edit = ctl("dbeTipoDocUnb");
     int saidas = 0;
@@ -684,8 +1333,7 @@ TEST_F(CamposBancoTest, TheUnibancoDocumentTypeSearch)
     EXPECT_EQ(saidas, 0);
 }
 
-TEST_F(CamposBancoTest, TheTypeSearchIsLimitedToTheBoletoBankWrittenAsAnInteger)
-{
+TEST_F(CamposBancoTest, TheTypeSearchIsLimitedToTheBoletoBankWrittenAsAnInteger) {
     linha(341, {{"CODIGO_BANCO_FORNECEDOR", 237}});
     kf::testsupport::ModalScript modal;
     QStringList linhas;
@@ -694,18 +1342,22 @@ TEST_F(CamposBancoTest, TheTypeSearchIsLimitedToTheBoletoBankWrittenAsAnInteger)
         f.SetModalResult(kf::ui::mrCancel);
     });
     ctl("psqTipoCodBarItau")->Click();
-    EXPECT_EQ(linhas, (QStringList{QString::fromUtf8("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
-                                   "  FROM Kovra_Fin.tipo_codbar", " WHERE Codigo_Banco = 237",
-                                   "   AND descricao    like :wordsearch "}));
+    EXPECT_EQ(linhas, (QStringList{
+                          QString::fromUtf8("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
+                          "  FROM Kovra_Fin.tipo_codbar", " WHERE Codigo_Banco = 237",
+                          "   AND descricao    like :wordsearch "}));
 }
 
-TEST_F(CamposBancoTest, ACancelledSearchChangesNothing)
-{
-    for (const char *botao : {"psqBancoItau1", "psqBancoItau", "psqTipoCodBarItau", "psqCodigoPagamentoItau", "psqFilialCitiBank",
-                              "psqCodPagGPSUnb", "B_Banco_Pagfor", "SpeedButton9"}) {
+TEST_F(CamposBancoTest, ACancelledSearchChangesNothing) {
+    for (const char *botao : {"psqBancoItau1", "psqBancoItau", "psqTipoCodBarItau", "psqCodigoPagamentoItau",
+                              "psqFilialCitiBank", "psqCodPagGPSUnb", "B_Banco_Pagfor", "SpeedButton9"}) {
         SCOPED_TRACE(botao);
-        linha(341, {{"CODIGO_BANCO_FORNECEDOR", 341}, {"ID_TIPO_CODBAR", 3}, {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
-                    {"CODIGO_FILIAL", "001"}, {"CODIGO_RECEITA_TRIBUTO", "1"}, {"BANCO_CREDITO", "antes"}});
+        linha(341, {{"CODIGO_BANCO_FORNECEDOR", 341},
+                    {"ID_TIPO_CODBAR", 3},
+                    {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+                    {"CODIGO_FILIAL", "001"},
+                    {"CODIGO_RECEITA_TRIBUTO", "1"},
+                    {"BANCO_CREDITO", "antes"}});
         kf::testsupport::ModalScript modal;
         modal.Then([](ui::Form &f) { static_cast<foundation::TF_PesquisaGlobal &>(f).B_Cancela->Click(); });
         ctl(botao)->Click();
@@ -720,8 +1372,7 @@ TEST_F(CamposBancoTest, ACancelledSearchChangesNothing)
     }
 }
 
-TEST_F(CamposBancoTest, TheF3Table)
-{
+TEST_F(CamposBancoTest, TheF3Table) {
     struct Caso {
         const char *edit, *botao;
         // What must hold for F3 to press the button: the edit enabled, the button enabled, visible.
@@ -769,9 +1420,7 @@ TEST_F(CamposBancoTest, TheF3Table)
         int cliques = 0;
         const auto original = botao->OnClick;
         botao->OnClick = [&](ui::TObject *) { ++cliques; };
-        auto tecla = [&](ui::Word k) {
-            edit->OnKeyDown(edit, k, 0);
-        };
+        auto tecla = [&](ui::Word k) { edit->OnKeyDown(edit, k, 0); };
         // Every condition that holds: F3 presses; another key does not.
         edit->SetEnabled(true);
         botao->SetEnabled(true);
@@ -786,7 +1435,8 @@ TEST_F(CamposBancoTest, TheF3Table)
             bool vale;
             std::function<void(bool)> poe;
         };
-        for (const Falha &f : {Falha{c.edit_, [&](bool b) { edit->SetEnabled(b); }}, Falha{c.habilitado, [&](bool b) { botao->SetEnabled(b); }},
+        for (const Falha &f : {Falha{c.edit_, [&](bool b) { edit->SetEnabled(b); }},
+                               Falha{c.habilitado, [&](bool b) { botao->SetEnabled(b); }},
                                Falha{c.visivel, [&](bool b) { botao->SetVisible(b); }}}) {
             f.poe(false);
             cliques = 0;

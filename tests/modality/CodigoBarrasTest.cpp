@@ -31,8 +31,7 @@ QString outroDigito(const QString &texto, int posicao) {
 
 const char *const kBancos[] = {"341", "237", "033", "001", "756", "745", "422"};
 
-TEST(CodigoBarrasTest, TheEnginesLineConvertsToTheEnginesCode)
-{
+TEST(CodigoBarrasTest, TheEnginesLineConvertsToTheEnginesCode) {
     for (const char *banco : kBancos) {
         SCOPED_TRACE(banco);
         const CodigoDoMotor m = codigoDoMotor(banco);
@@ -41,8 +40,7 @@ TEST(CodigoBarrasTest, TheEnginesLineConvertsToTheEnginesCode)
     }
 }
 
-TEST(CodigoBarrasTest, AShorterLineGivesAShorterCode)
-{
+TEST(CodigoBarrasTest, AShorterLineGivesAShorterCode) {
     struct Caso {
         const char *nome, *linha, *codigo;
     };
@@ -58,11 +56,12 @@ TEST(CodigoBarrasTest, AShorterLineGivesAShorterCode)
     }
 }
 
-TEST(CodigoBarrasTest, TheBoletoEditsCheck)
-{
-    const QString codigoBarra = QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+TEST(CodigoBarrasTest, TheBoletoEditsCheck) {
+    const QString codigoBarra =
+        QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     const QString tamanhoCodigo = QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-    const QString linha = QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+    const QString linha =
+        QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
     const QString tamanhoLinha = QString::fromUtf8("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
     for (const char *banco : kBancos) {
         SCOPED_TRACE(banco);
@@ -96,8 +95,7 @@ TEST(CodigoBarrasTest, TheBoletoEditsCheck)
 }
 
 // A layout of its own for each case: column, position, length, number column.
-TEST(CodigoBarrasTest, ABoletoCodeSplitsByItsLayout)
-{
+TEST(CodigoBarrasTest, ABoletoCodeSplitsByItsLayout) {
     using Valores = std::vector<std::pair<QString, QVariant>>;
     struct Caso {
         const char *nome;
@@ -108,19 +106,25 @@ TEST(CodigoBarrasTest, ABoletoCodeSplitsByItsLayout)
     const char *codigo = "34193100700000123450090001234521234678900000";
     const Caso casos[] = {
         {"cents to reais", codigo, {{"VALOR_DOCUMENTO", 10, 10, true}}, {{"VALOR_DOCUMENTO", 123.45}}},
-        {"slices as text", codigo,
+        {"slices as text",
+         codigo,
          {{"CODIGO_BANCO_FORNECEDOR", 1, 3, false}, {"DIGITO_CONTA_FORNECEDOR", 5, 1, false}},
          {{"CODIGO_BANCO_FORNECEDOR", "341"}, {"DIGITO_CONTA_FORNECEDOR", "3"}}},
-        {"two rows of one column joined in order", codigo,
+        {"two rows of one column joined in order",
+         codigo,
          {{"CAMPO_LIVRE", 20, 5, false}, {"CODIGO_BANCO_FORNECEDOR", 1, 3, false}, {"CAMPO_LIVRE", 25, 20, false}},
          {{"CAMPO_LIVRE", "0090001234521234678900000"}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
-        {"a number column joined as 0.## and the slice", codigo,
+        {"a number column joined as 0.## and the slice",
+         codigo,
          {{"VALOR", 6, 4, true}, {"VALOR", 19, 2, true}},
          {{"VALOR", 100750.0}}},
-        {"the amount joined with a later slice", codigo,
+        {"the amount joined with a later slice",
+         codigo,
          {{"VALOR_DOCUMENTO", 10, 10, true}, {"VALOR_DOCUMENTO", 22, 1, true}},
          {{"VALOR_DOCUMENTO", 123.459}}},
-        {"a longer code: the rest ignored", "3419310070000012345XXXX", {{"VALOR_DOCUMENTO", 10, 10, true}},
+        {"a longer code: the rest ignored",
+         "3419310070000012345XXXX",
+         {{"VALOR_DOCUMENTO", 10, 10, true}},
          {{"VALOR_DOCUMENTO", 123.45}}},
         {"no fields", codigo, {}, {}},
     };
@@ -139,22 +143,25 @@ TEST(CodigoBarrasTest, ABoletoCodeSplitsByItsLayout)
     }
 }
 
-TEST(CodigoBarrasTest, ASliceThatIsNoNumberRaises)
-{
-    const std::vector<CampoLeiauteCodBar> valor = {{"CODIGO_BANCO_FORNECEDOR", 1, 3, false}, {"VALOR_DOCUMENTO", 10, 10, true}};
-    EXPECT_THROW(DivideCodigoBoleto(QStringLiteral("341931007000001234A0090001234521234678900000"), valor), rtl::EConvertError);
+TEST(CodigoBarrasTest, ASliceThatIsNoNumberRaises) {
+    const std::vector<CampoLeiauteCodBar> valor = {{"CODIGO_BANCO_FORNECEDOR", 1, 3, false},
+                                                   {"VALOR_DOCUMENTO", 10, 10, true}};
+    EXPECT_THROW(DivideCodigoBoleto(QStringLiteral("341931007000001234A0090001234521234678900000"), valor),
+                 rtl::EConvertError);
     const std::vector<CampoLeiauteCodBar> numero = {{"VALOR", 1, 4, true}};
     EXPECT_THROW(DivideCodigoBoleto(QStringLiteral("34X9"), numero), rtl::EConvertError);
 }
 
-TEST(CodigoBarrasTest, ACodeShorterThanTheLayoutIsRefused)
-{
-    const std::vector<CampoLeiauteCodBar> campos = {{"CODIGO_BANCO_FORNECEDOR", 1, 3, false}, {"CAMPO_LIVRE", 20, 25, false}};
+TEST(CodigoBarrasTest, ACodeShorterThanTheLayoutIsRefused) {
+    const std::vector<CampoLeiauteCodBar> campos = {{"CODIGO_BANCO_FORNECEDOR", 1, 3, false},
+                                                    {"CAMPO_LIVRE", 20, 25, false}};
     EXPECT_EQ(PosicaoMaxima(campos), 44);
     const QString texto = QStringLiteral("3419310070000012345009000123452123467890000");
-    EXPECT_EQ(VerificaTamanhoLeiaute(texto, campos),
-              QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
-                                "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui apenas 43 posições."));
+    EXPECT_EQ(
+        VerificaTamanhoLeiaute(texto, campos),
+        QString::fromUtf8(
+            "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
+            "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui apenas 43 posições."));
     EXPECT_EQ(VerificaTamanhoLeiaute(texto + u'0', campos), std::nullopt);
 }
 
@@ -163,8 +170,7 @@ TEST(CodigoBarrasTest, ACodeShorterThanTheLayoutIsRefused)
 // identifiers 6 and 7 and 11 otherwise.
 const rtl::TDateTime kEmissao = rtl::EncodeDate(2025, 3, 1);
 
-TEST(CodigoBarrasTest, ABillsCodeSplitsIntoBlocksValueAndDueDate)
-{
+TEST(CodigoBarrasTest, ABillsCodeSplitsIntoBlocksValueAndDueDate) {
     struct Caso {
         const char *nome, *codigo;
         rtl::TDateTime emissao;
@@ -173,20 +179,48 @@ TEST(CodigoBarrasTest, ABillsCodeSplitsIntoBlocksValueAndDueDate)
         rtl::TDateTime vencimento;
     };
     const Caso casos[] = {
-        {"value identifier 6, segment 2: date at 20", "82640000001234500012025031512345678901234567", kEmissao,
-         {"826400000012", "234500012021", "503151234567", "789012345672"}, 123.45, rtl::EncodeDate(2025, 3, 15)},
-        {"value identifier 7, segment 1", "81730000010000000022026022800000000000000001", kEmissao,
-         {"817300000103", "000000022020", "602280000004", "000000000018"}, 1000.0, rtl::EncodeDate(2026, 2, 28)},
-        {"value identifier 8 (modulus 11), segment 6: date at 24", "86800000005005012345678202504019876543210123",
-         kEmissao, {"868000000051", "005012345670", "820250401989", "765432101232"}, 500.50, rtl::EncodeDate(2025, 4, 1)},
-        {"no valid date", "83950000000099900032025134500000000000000000", kEmissao,
-         {"839500000006", "099900032021", "513450000005", "000000000000"}, 9.99, 0},
-        {"a date before the emission", "82640000001234500012025031512345678901234567", rtl::EncodeDate(2025, 3, 16),
-         {"826400000012", "234500012021", "503151234567", "789012345672"}, 123.45, 0},
-        {"the emission day itself", "82640000001234500012025031512345678901234567", rtl::EncodeDate(2025, 3, 15),
-         {"826400000012", "234500012021", "503151234567", "789012345672"}, 123.45, rtl::EncodeDate(2025, 3, 15)},
-        {"43 characters: the last block shorter", "8261000000123450001202503151234567890123456", kEmissao,
-         {"826100000015", "234500012021", "503151234567", "78901234563"}, 123.45, rtl::EncodeDate(2025, 3, 15)},
+        {"value identifier 6, segment 2: date at 20",
+         "82640000001234500012025031512345678901234567",
+         kEmissao,
+         {"826400000012", "234500012021", "503151234567", "789012345672"},
+         123.45,
+         rtl::EncodeDate(2025, 3, 15)},
+        {"value identifier 7, segment 1",
+         "81730000010000000022026022800000000000000001",
+         kEmissao,
+         {"817300000103", "000000022020", "602280000004", "000000000018"},
+         1000.0,
+         rtl::EncodeDate(2026, 2, 28)},
+        {"value identifier 8 (modulus 11), segment 6: date at 24",
+         "86800000005005012345678202504019876543210123",
+         kEmissao,
+         {"868000000051", "005012345670", "820250401989", "765432101232"},
+         500.50,
+         rtl::EncodeDate(2025, 4, 1)},
+        {"no valid date",
+         "83950000000099900032025134500000000000000000",
+         kEmissao,
+         {"839500000006", "099900032021", "513450000005", "000000000000"},
+         9.99,
+         0},
+        {"a date before the emission",
+         "82640000001234500012025031512345678901234567",
+         rtl::EncodeDate(2025, 3, 16),
+         {"826400000012", "234500012021", "503151234567", "789012345672"},
+         123.45,
+         0},
+        {"the emission day itself",
+         "82640000001234500012025031512345678901234567",
+         rtl::EncodeDate(2025, 3, 15),
+         {"826400000012", "234500012021", "503151234567", "789012345672"},
+         123.45,
+         rtl::EncodeDate(2025, 3, 15)},
+        {"43 characters: the last block shorter",
+         "8261000000123450001202503151234567890123456",
+         kEmissao,
+         {"826100000015", "234500012021", "503151234567", "78901234563"},
+         123.45,
+         rtl::EncodeDate(2025, 3, 15)},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -202,8 +236,7 @@ TEST(CodigoBarrasTest, ABillsCodeSplitsIntoBlocksValueAndDueDate)
     }
 }
 
-TEST(CodigoBarrasTest, ABillsCodeIsRefused)
-{
+TEST(CodigoBarrasTest, ABillsCodeIsRefused) {
     const QString digito = QString::fromUtf8("Atenção! Dígito Verificador não confere!");
     struct Caso {
         const char *nome;
@@ -234,8 +267,7 @@ TEST(CodigoBarrasTest, ABillsCodeIsRefused)
     }
 }
 
-TEST(CodigoBarrasTest, ABillsCodeHasADueDate)
-{
+TEST(CodigoBarrasTest, ABillsCodeHasADueDate) {
     struct Caso {
         const char *nome, *codigo;
         rtl::TDateTime emissao;
@@ -255,8 +287,7 @@ TEST(CodigoBarrasTest, ABillsCodeHasADueDate)
     }
 }
 
-TEST(CodigoBarrasTest, ABlockOfTheTypeableLineIsChecked)
-{
+TEST(CodigoBarrasTest, ABlockOfTheTypeableLineIsChecked) {
     struct Caso {
         const char *nome, *bloco, *bloco1;
         RecusaBloco recusa;
@@ -284,13 +315,13 @@ TEST(CodigoBarrasTest, ABlockOfTheTypeableLineIsChecked)
     EXPECT_EQ(MensagemRecusaBloco(RecusaBloco::Tamanho),
               QString::fromUtf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."));
     EXPECT_EQ(MensagemRecusaBloco(RecusaBloco::Bloco1Vazio),
-              QString::fromUtf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."));
+              QString::fromUtf8(
+                  "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."));
     EXPECT_EQ(MensagemRecusaBloco(RecusaBloco::Digito), QString::fromUtf8("Atenção! Dígito Verificardo não confere!"));
     EXPECT_EQ(MensagemRecusaBloco(RecusaBloco::Nenhuma), QString());
 }
 
-TEST(CodigoBarrasTest, FourBlocksMakeTheBarCode)
-{
+TEST(CodigoBarrasTest, FourBlocksMakeTheBarCode) {
     EXPECT_EQ(CodigoDosBlocos("826400000012", "234500012021", "503151234567", "789012345672"),
               QStringLiteral("82640000001234500012025031512345678901234567"));
     EXPECT_EQ(CodigoDosBlocos("826400000012", "234500012021", "503151234567", ""), QString());

@@ -13,7 +13,6 @@
 #include "platform/db/MemoryDataset.h"
 #include "platform/db/UpdateSQL.h"
 
-
 namespace kf::modality {
 namespace {
 
@@ -34,50 +33,93 @@ struct Folha {
     const char *limpaCodigo, *limpaBlocos;
 };
 const Folha kFolhas[] = {
-    {33, "", "TabSantander", "TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+    {33,
+     "",
+     "TabSantander",
+     "TabContasTributosComCodigoBarrasSantander",
+     "rgTipoLayoutSantanderCtaTriComCodigoBarra",
      "edtCodBarraSantanderCtaTriComCodigoBarra",
      {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
       "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
-     "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra", true, nullptr, nullptr,
-     "SpeedButton24", "SpeedButton28"},
-    {41, "", "tabBanrisul", "tabBanrisulContasTributosComCodigoBarras", "RdGTipoLayoutTributosBanrisul",
+     "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+     "edtValorSantanderCtaTriComCodigoBarra",
+     true,
+     nullptr,
+     nullptr,
+     "SpeedButton24",
+     "SpeedButton28"},
+    {41,
+     "",
+     "tabBanrisul",
+     "tabBanrisulContasTributosComCodigoBarras",
+     "RdGTipoLayoutTributosBanrisul",
      "EdtCodBarraBanrisulCtaTriComCodigoBarra",
      {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
       "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
-     "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", false,
-     "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra", "SpeedButton39",
+     "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+     "edtValorBanrisulCtaTriComCodigoBarra",
+     false,
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+     "EdtLinDig1BanrisulCtaTriComCodigoBarra",
+     "SpeedButton39",
      "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
-    {237, "CNAB 240", "TabBradescoCNAB240", "TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+    {237,
+     "CNAB 240",
+     "TabBradescoCNAB240",
+     "TabContasTributosComCodigoBarras",
+     "rgTipoLayoutBradescoCtaTriComCodigoBarra",
      "edtCodBarraBradescoCtaTriComCodigoBarra",
      {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
       "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
-     "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra", false, nullptr, nullptr, "SpeedButton27",
+     "edtDataVencimentoCtaTriComCodigoBarra",
+     "edtValorCtaTriComCodigoBarra",
+     false,
+     nullptr,
+     nullptr,
+     "SpeedButton27",
      "SpeedButton13"},
-    {637, "", "tabSofisa", "tabSofisaContasTributosComCodigoBarras", "RdGTipoLayoutTributosSofisa",
+    {637,
+     "",
+     "tabSofisa",
+     "tabSofisaContasTributosComCodigoBarras",
+     "RdGTipoLayoutTributosSofisa",
      "EdtCodBarraSofisaCtaTriComCodigoBarra",
      {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
       "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra"},
-     "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra", false,
-     "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra", "btnCodBarraSofisaCtaTriComCodigoBarra",
+     "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+     "edtValorSofisaCtaTriComCodigoBarra",
+     false,
+     "EdtCodBarraSofisaCtaTriComCodigoBarra",
+     "EdtLinDig1SofisaCtaTriComCodigoBarra",
+     "btnCodBarraSofisaCtaTriComCodigoBarra",
      "btnSofisaCodBrrasLimpaLinhaDigitavel"},
-    {756, "", "TbSSicoob", "TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob",
+    {756,
+     "",
+     "TbSSicoob",
+     "TbSContasTributosComCodigoBarrasSicoob",
+     "RdGTipoLayoutTributosSicoob",
      "EdtCodBarraSicoobCtaTriComCodigoBarra",
      {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
       "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"},
-     "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", false, nullptr, nullptr,
-     "SpeedButton30", "SpeedButton32"},
+     "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+     "edtValorSicoobCtaTriComCodigoBarra",
+     false,
+     nullptr,
+     nullptr,
+     "SpeedButton30",
+     "SpeedButton32"},
 };
 
 class ContasTributosTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         db::Query s;
         s.SetDatabaseName(QStringLiteral("Data_Base"));
         s.SQL.Assign({QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
                                      " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR)"
-                                     " VALUES (%1, 1, 33, '11', 50)").arg(kModalidade)});
+                                     " VALUES (%1, 1, 33, '11', 50)")
+                          .arg(kModalidade)});
         ASSERT_NO_THROW(s.ExecSQL());
         titulo.AddFieldDef(QStringLiteral("DATA_EMISSAO"), db::FieldType::Date);
         titulo.Open();
@@ -95,8 +137,7 @@ protected:
         ASSERT_TRUE(kf::modality::testing::VerificaControlesCodBar(*form, ds));
         q->Edit();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete form;
         delete ds;
         delete q;
@@ -106,11 +147,10 @@ protected:
     db::Field &campo(const char *nome) { return q->FieldByName(QLatin1String(nome)); }
     template <class T> T *controle(const char *nome) { return Componente<T>(*form, nome); }
     // The bank's sheet shown, so its controls can take the focus.
-    void mostra(const Folha &f)
-    {
+    void mostra(const Folha &f) {
         // The sheet left behind has nothing its leaves could refuse.
-        for (const char *c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
-                              "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4"})
+        for (const char *c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1",
+                              "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4"})
             campo(c).Clear();
         campo("CODIGO_BANCO_MODALIDADE").SetAsInteger(f.banco);
         form->leiaute_pagfor = QLatin1String(f.leiaute);
@@ -129,8 +169,7 @@ protected:
     // The leave of a control as the focus leaving it runs it (a bound edit writes its text first);
     // true when it aborted.
     // The focus is first put on neutro, as when the user has already gone on to another control.
-    bool sai(ui::Control *c, ui::Control *neutro = nullptr)
-    {
+    bool sai(ui::Control *c, ui::Control *neutro = nullptr) {
         if (neutro) neutro->SetFocus();
         try {
             c->DoExit();
@@ -148,8 +187,7 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 };
 
-TEST_F(ContasTributosTest, TheBarCodeLeaveSplitsTheCodeIntoTheRow)
-{
+TEST_F(ContasTributosTest, TheBarCodeLeaveSplitsTheCodeIntoTheRow) {
     for (const Folha &f : kFolhas) {
         SCOPED_TRACE(f.banco);
         mostra(f);
@@ -178,8 +216,7 @@ TEST_F(ContasTributosTest, TheBarCodeLeaveSplitsTheCodeIntoTheRow)
     }
 }
 
-TEST_F(ContasTributosTest, ABadBarCodeIsRefusedAndNothingOfTheSplitIsWritten)
-{
+TEST_F(ContasTributosTest, ABadBarCodeIsRefusedAndNothingOfTheSplitIsWritten) {
     struct Caso {
         const char *nome;
         QString codigo, mensagem;
@@ -187,7 +224,8 @@ TEST_F(ContasTributosTest, ABadBarCodeIsRefusedAndNothingOfTheSplitIsWritten)
     const QString digito = QString::fromUtf8("Atenção! Dígito Verificador não confere!");
     const Caso casos[] = {
         {"a wrong fourth digit", "82650000001234500012025031512345678901234567", digito},
-        {"45 characters", QString::fromLatin1(kCodigo) + u'1', QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")},
+        {"45 characters", QString::fromLatin1(kCodigo) + u'1',
+         QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")},
         {"letters (mended)", QString(44, u'A'), digito},
     };
     for (const Folha &f : kFolhas) {
@@ -211,10 +249,11 @@ TEST_F(ContasTributosTest, ABadBarCodeIsRefusedAndNothingOfTheSplitIsWritten)
     }
 }
 
-TEST_F(ContasTributosTest, TheBlocksAreCheckedAndTheFourthBuildsTheBarCode)
-{
-    const QString tamanho = QString::fromUtf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
-    const QString bloco1 = QString::fromUtf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+TEST_F(ContasTributosTest, TheBlocksAreCheckedAndTheFourthBuildsTheBarCode) {
+    const QString tamanho =
+        QString::fromUtf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+    const QString bloco1 = QString::fromUtf8(
+        "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
     const QString digito = QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
     for (const Folha &f : kFolhas) {
         SCOPED_TRACE(f.banco);
@@ -243,7 +282,8 @@ TEST_F(ContasTributosTest, TheBlocksAreCheckedAndTheFourthBuildsTheBarCode)
         };
         const Recusa recusas[] = {
             {"eleven characters", 1, "23450001202", kBlocos[0], tamanho, f.blocos[1]},
-            {"block 2 before block 1", 1, kBlocos[1], "82640000001", bloco1, f.focoBloco1Curto ? f.focoBloco1Curto : f.blocos[1]},
+            {"block 2 before block 1", 1, kBlocos[1], "82640000001", bloco1,
+             f.focoBloco1Curto ? f.focoBloco1Curto : f.blocos[1]},
             {"a wrong digit", 1, "234500012022", kBlocos[0], digito, f.focoDigito ? f.focoDigito : f.blocos[1]},
             {"a letter (mended)", 2, "AAAAAAAAAAAA", "868000000051", digito, f.focoDigito ? f.focoDigito : f.blocos[2]},
         };
@@ -278,15 +318,14 @@ TEST_F(ContasTributosTest, TheBlocksAreCheckedAndTheFourthBuildsTheBarCode)
 
 // Leaving the last block composes the bar code only from four blocks that each pass, and the row keeps
 // the code it had when the composed one fails its general check digit (the fault kept a refused code).
-TEST_F(ContasTributosTest, ARefusedBlockOrGeneralDigitLeavesNoCodeInTheRow)
-{
+TEST_F(ContasTributosTest, ARefusedBlockOrGeneralDigitLeavesNoCodeInTheRow) {
     const QString digito = QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
     const QString geral = QString::fromUtf8("Atenção! Dígito Verificador não confere!");
     struct Caso {
         const char *nome;
         const char *blocos[4];
-        int ultimo;            // the block left last (the others were left before, each as the case says)
-        int recusado;          // the block whose refusal the last leave shows; -1: the bar code's refusal
+        int ultimo;   // the block left last (the others were left before, each as the case says)
+        int recusado; // the block whose refusal the last leave shows; -1: the bar code's refusal
         QString mensagem;
     };
     const Caso casos[] = {
@@ -311,7 +350,7 @@ TEST_F(ContasTributosTest, ARefusedBlockOrGeneralDigitLeavesNoCodeInTheRow)
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.nome);
             for (ui::TCustomEdit *b : blocos) b->SetText(QString()); // nothing left to check where the focus was
-            valor->SetFocus(); // the user has gone on from the blocks
+            valor->SetFocus();                                       // the user has gone on from the blocks
             campo("CODIGO_BARRA_BOLETO").SetAsString(antes);
             campo("VALOR").SetAsFloat(50);
             for (int i = 0; i < 4; ++i) blocos[i]->SetText(QLatin1String(c.blocos[i]));
@@ -338,8 +377,7 @@ TEST_F(ContasTributosTest, ARefusedBlockOrGeneralDigitLeavesNoCodeInTheRow)
     }
 }
 
-TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons)
-{
+TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons) {
     for (const Folha &f : kFolhas) {
         SCOPED_TRACE(f.banco);
         mostra(f);
@@ -379,8 +417,7 @@ TEST_F(ContasTributosTest, TheEntryModesAndTheClearButtons)
     }
 }
 
-TEST_F(ContasTributosTest, TheClearButtonsLeaveTheColumnsOfARowThatIsNotEdited)
-{
+TEST_F(ContasTributosTest, TheClearButtonsLeaveTheColumnsOfARowThatIsNotEdited) {
     for (const Folha &f : kFolhas) {
         SCOPED_TRACE(f.banco);
         mostra(f);

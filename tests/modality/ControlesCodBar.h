@@ -66,12 +66,16 @@ inline constexpr ControleCodBar kControlesCodBar[] = {
     {"rgTipoLayoutHSBC", "TabSheet2", TipoCodBar::Grupo},
     {"edtCodBarUnb", "TabDupBancariaUnb", TipoCodBar::Edit},
     {"rgTipoLayoutUnb", "TabDupBancariaUnb", TipoCodBar::Grupo},
-    // The bills sheets.
-#define KF_FOLHA_CONTAS(aba, grupo, codigo, b1, b2, b3, b4, vencimento, valor)                                          \
-    {grupo, aba, TipoCodBar::Grupo}, {codigo, aba, TipoCodBar::Campo, "CODIGO_BARRA_BOLETO"},                         \
-        {b1, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO1"}, {b2, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO2"}, \
-        {b3, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO3"}, {b4, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO4"}, \
-        {vencimento, aba, TipoCodBar::Data, "DATA_VENCIMENTO_BOLETO"}, {valor, aba, TipoCodBar::Campo, "VALOR"}
+// The bills sheets.
+#define KF_FOLHA_CONTAS(aba, grupo, codigo, b1, b2, b3, b4, vencimento, valor)                                         \
+    {grupo, aba, TipoCodBar::Grupo}, {codigo, aba, TipoCodBar::Campo, "CODIGO_BARRA_BOLETO"},                          \
+        {b1, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO1"},                                                        \
+        {b2, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO2"},                                                        \
+        {b3, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO3"},                                                        \
+        {b4, aba, TipoCodBar::Campo, "LINHA_DIGITAVEL_BLOCO4"},                                                        \
+        {vencimento, aba, TipoCodBar::Data, "DATA_VENCIMENTO_BOLETO"}, {                                               \
+        valor, aba, TipoCodBar::Campo, "VALOR"                                                                         \
+    }
     KF_FOLHA_CONTAS("TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
                     "edtCodBarraSantanderCtaTriComCodigoBarra", "edtLinDig1SantanderCtaTriComCodigoBarra",
                     "edtLinDig2SantanderCtaTriComCodigoBarra", "edtLinDig3SantanderCtaTriComCodigoBarra",
@@ -107,12 +111,15 @@ inline constexpr ControleCodBar kControlesCodBar[] = {
 
 // Every control of the table on its tab, of its kind, the bound ones on the row's data source; the
 // failure names each control that is missing or wrong.
-inline ::testing::AssertionResult VerificaControlesCodBar(TF_Titulo_Pagar_Detalhe_Modalidade &f, db::DataSource *modalidade) {
+inline ::testing::AssertionResult VerificaControlesCodBar(TF_Titulo_Pagar_Detalhe_Modalidade &f,
+                                                          db::DataSource *modalidade) {
     QStringList faltas;
     for (const ControleCodBar &c : kControlesCodBar) {
         auto *controle = Componente<ui::Control>(f, c.nome);
         auto *aba = Componente<ui::WinControl>(f, c.aba);
-        const auto falta = [&](const char *porque) { faltas << QStringLiteral("%1 (%2)").arg(QLatin1String(c.nome), QLatin1String(porque)); };
+        const auto falta = [&](const char *porque) {
+            faltas << QStringLiteral("%1 (%2)").arg(QLatin1String(c.nome), QLatin1String(porque));
+        };
         if (!controle || !aba) {
             falta(controle ? "no such tab" : "missing");
             continue;
@@ -124,25 +131,35 @@ inline ::testing::AssertionResult VerificaControlesCodBar(TF_Titulo_Pagar_Detalh
         };
         switch (c.tipo) {
         case TipoCodBar::Edit:
-            if (!dynamic_cast<ui::TCustomEdit *>(controle) || dynamic_cast<ui::TDBEdit *>(controle)) falta("not a plain edit");
+            if (!dynamic_cast<ui::TCustomEdit *>(controle) || dynamic_cast<ui::TDBEdit *>(controle))
+                falta("not a plain edit");
             break;
         case TipoCodBar::Grupo: {
             auto *g = dynamic_cast<ui::TCustomRadioGroup *>(controle);
-            if (!g) falta("not a radio group");
-            else if (g->Items() != QStringList({QStringLiteral("Código de Barra"), QString::fromUtf8("Linha Digitável")}))
+            if (!g)
+                falta("not a radio group");
+            else if (g->Items() !=
+                     QStringList({QStringLiteral("Código de Barra"), QString::fromUtf8("Linha Digitável")}))
                 falta("other items");
-            else if (g->ItemIndex() != 0) falta("not on its first item");
+            else if (g->ItemIndex() != 0)
+                falta("not on its first item");
             break;
         }
         case TipoCodBar::Rotulo:
-            if (!dynamic_cast<ui::TLabel *>(controle)) falta("not a label");
-            else if (controle->Caption() != QStringLiteral("Código de Barra")) falta("other caption");
+            if (!dynamic_cast<ui::TLabel *>(controle))
+                falta("not a label");
+            else if (controle->Caption() != QStringLiteral("Código de Barra"))
+                falta("other caption");
             break;
         case TipoCodBar::Botao:
             if (!dynamic_cast<ui::TSpeedButton *>(controle)) falta("not a speed button");
             break;
-        case TipoCodBar::Campo: ligado(dynamic_cast<ui::TDBEdit *>(controle)); break;
-        case TipoCodBar::Data: ligado(dynamic_cast<ui::TDBDateEdit *>(controle)); break;
+        case TipoCodBar::Campo:
+            ligado(dynamic_cast<ui::TDBEdit *>(controle));
+            break;
+        case TipoCodBar::Data:
+            ligado(dynamic_cast<ui::TDBDateEdit *>(controle));
+            break;
         }
     }
     if (faltas.isEmpty()) return ::testing::AssertionSuccess();

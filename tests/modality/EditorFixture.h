@@ -21,32 +21,46 @@ namespace demo = kf::host::demo;
 using kf::ui::DialogRecord;
 
 // The title list's columns the editor reads.
-inline constexpr const char *kColunasTitulo[] = {
-    "SEQUENCIAL_TITULO_PAGAR",   "Codigo_Fornecedor",          "CODIGO_FAVORECIDO",         "RAZAO_SOCIAL_FORNECEDOR",
-    "TIPO_PESSOA_FORNECEDOR",    "CGC_FORNECEDOR",             "RAZAO_FAVORECIDO",          "CGC_FAVORECIDO",
-    "TIPO_PESSOA_FAVORECIDO_CCE", "CODIGO_BANCO_FAVORECIDO_CCE", "AGENCIA_FAVORECIDO_CCE",  "DIGITO_AGENCIA_CCE",
-    "CONTA_FAVORECIDO_CCE",      "DIGITO_CONTA_FAVORECIDO_CCE", "CODIGO_EMPRESA_LOCAL",     "OBSERVACAO_PAGFOR",
-    "FINALIDADE_DOC"};
+inline constexpr const char *kColunasTitulo[] = {"SEQUENCIAL_TITULO_PAGAR",
+                                                 "Codigo_Fornecedor",
+                                                 "CODIGO_FAVORECIDO",
+                                                 "RAZAO_SOCIAL_FORNECEDOR",
+                                                 "TIPO_PESSOA_FORNECEDOR",
+                                                 "CGC_FORNECEDOR",
+                                                 "RAZAO_FAVORECIDO",
+                                                 "CGC_FAVORECIDO",
+                                                 "TIPO_PESSOA_FAVORECIDO_CCE",
+                                                 "CODIGO_BANCO_FAVORECIDO_CCE",
+                                                 "AGENCIA_FAVORECIDO_CCE",
+                                                 "DIGITO_AGENCIA_CCE",
+                                                 "CONTA_FAVORECIDO_CCE",
+                                                 "DIGITO_CONTA_FAVORECIDO_CCE",
+                                                 "CODIGO_EMPRESA_LOCAL",
+                                                 "OBSERVACAO_PAGFOR",
+                                                 "FINALIDADE_DOC"};
 
 class EditorFixture : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         foundation::CriaPesquisaGlobal(nullptr);
         for (const char *c : kColunasTitulo) {
-            const bool numero = QLatin1String(c).startsWith(QLatin1String("SEQ")) || QLatin1String(c) == QLatin1String("Codigo_Fornecedor") ||
+            const bool numero = QLatin1String(c).startsWith(QLatin1String("SEQ")) ||
+                                QLatin1String(c) == QLatin1String("Codigo_Fornecedor") ||
                                 QLatin1String(c) == QLatin1String("CODIGO_FAVORECIDO") ||
                                 QLatin1String(c) == QLatin1String("CODIGO_EMPRESA_LOCAL");
-            titulo.AddFieldDef(QLatin1String(c), numero ? db::FieldType::Float : db::FieldType::String, numero ? 0 : 100);
+            titulo.AddFieldDef(QLatin1String(c), numero ? db::FieldType::Float : db::FieldType::String,
+                               numero ? 0 : 100);
         }
         titulo.Open();
         dsTitulo.SetDataSet(&titulo);
         q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SQL.Assign({QStringLiteral("SELECT M.*, CAST(NULL AS VARCHAR2(60)) BANCO_CREDITO, CAST(NULL AS VARCHAR2(60)) BANCO_MODALIDADE,"),
-                      QStringLiteral("       CAST(NULL AS VARCHAR2(10)) LEIAUTE_PAGFOR"),
-                      QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
-                      QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id")});
+        q.SQL.Assign(
+            {QStringLiteral(
+                 "SELECT M.*, CAST(NULL AS VARCHAR2(60)) BANCO_CREDITO, CAST(NULL AS VARCHAR2(60)) BANCO_MODALIDADE,"),
+             QStringLiteral("       CAST(NULL AS VARCHAR2(10)) LEIAUTE_PAGFOR"),
+             QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M"),
+             QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id")});
         q.SetCachedUpdates(true);
         q.SetUpdateObject(&upd); // no statements: the row is only posted
         ds.SetDataSet(&q);
@@ -57,16 +71,15 @@ protected:
         form = ui::CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(nullptr, t);
         form->MainTable = &q;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete form;
         q.Close();
         foundation::LiberaPesquisaGlobal();
         ListaTest::TearDown();
     }
     // The title of the list: the supplier and the favoured party, then any other column.
-    void tituloAtual(int sequencial, const QVariant &fornecedor, const QVariant &favorecido, const QVariantMap &outros = {})
-    {
+    void tituloAtual(int sequencial, const QVariant &fornecedor, const QVariant &favorecido,
+                     const QVariantMap &outros = {}) {
         titulo.EmptyTable();
         titulo.Append();
         titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(sequencial);
@@ -76,8 +89,7 @@ protected:
         titulo.Post();
     }
     // A new modality row of the title with these values, in insert state.
-    void nova(int sequencial, const QVariantMap &valores)
-    {
+    void nova(int sequencial, const QVariantMap &valores) {
         abre(-1);
         q.Append();
         q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).SetValue(9001);
@@ -85,27 +97,23 @@ protected:
         poe(valores);
     }
     // The stored row, in edit state with these values.
-    void editada(int chave, const QVariantMap &valores)
-    {
+    void editada(int chave, const QVariantMap &valores) {
         abre(chave);
         q.Edit();
         poe(valores);
     }
-    void poe(const QVariantMap &valores)
-    {
+    void poe(const QVariantMap &valores) {
         for (auto i = valores.begin(); i != valores.end(); ++i) q.FieldByName(i.key()).SetValue(i.value());
     }
     db::Field &campo(const char *nome) { return q.FieldByName(QLatin1String(nome)); }
-    QStringList visiveis()
-    {
+    QStringList visiveis() {
         QStringList out;
         for (const PaginaDoBanco &p : PaginasDosBancos())
             if (Componente<ui::TTabSheet>(*form, p.pagina)->TabVisible()) out << QLatin1String(p.pagina);
         return out;
     }
     // Runs f; true when it ended in the silent abort.
-    template <class F> static bool aborta(F &&f)
-    {
+    template <class F> static bool aborta(F &&f) {
         try {
             f();
         } catch (const kf::rtl::EAbort &) {
@@ -114,8 +122,7 @@ protected:
         return false;
     }
     // What the scripted dialogs showed, as their texts.
-    QStringList mensagens()
-    {
+    QStringList mensagens() {
         QStringList out;
         for (const DialogRecord &r : dialogs->service().Records()) out << r.text;
         return out;
@@ -129,8 +136,7 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 
 private:
-    void abre(int chave)
-    {
+    void abre(int chave) {
         q.Close();
         q.ParamByName(QStringLiteral("id")).SetAsInteger(chave);
         q.Open();

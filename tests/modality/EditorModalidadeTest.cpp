@@ -18,8 +18,7 @@ using kf::ui::DialogRecord;
 
 class EditorModalidadeTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         kf::modality::testing::AbreLinhaGravada(3401, q, upd, ds);
         TituloParaModalidade titulo;
@@ -29,8 +28,7 @@ protected:
         form->MainTable = q;
         q->Edit();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete form;
         delete ds;
         delete q;
@@ -38,12 +36,10 @@ protected:
         ListaTest::TearDown();
     }
     db::Field &campo(const char *nome) { return q->FieldByName(QLatin1String(nome)); }
-    void poe(const QVariantMap &valores)
-    {
+    void poe(const QVariantMap &valores) {
         for (auto i = valores.begin(); i != valores.end(); ++i) q->FieldByName(i.key()).SetValue(i.value());
     }
-    QStringList visiveis()
-    {
+    QStringList visiveis() {
         QStringList out;
         for (const PaginaDoBanco &p : PaginasDosBancos())
             if (Componente<ui::TTabSheet>(*form, p.pagina)->TabVisible()) out << QLatin1String(p.pagina);
@@ -56,19 +52,28 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 };
 
-TEST_F(EditorModalidadeTest, ThePayingBankShowsItsOnePage)
-{
+TEST_F(EditorModalidadeTest, ThePayingBankShowsItsOnePage) {
     struct Caso {
         QVariant banco;
         const char *leiaute;
         const char *pagina; // nullptr: none
     };
     const Caso casos[] = {
-        {1, "", "TabBrasil"},          {33, "", "TabSantander"},     {41, "", "tabBanrisul"},
-        {237, "CNAB 240", "TabBradescoCNAB240"}, {237, "CNAB 500", "TabBradesco"}, {237, "", "TabBradesco"},
-        {341, "", "TabItau"},          {356, "", "TabReal"},         {399, "", "TabHSBC"},
-        {409, "", "TabUnibanco"},      {422, "", "tabSafra"},        {637, "", "tabSofisa"},
-        {745, "", "TabCitibank"},      {756, "", "TbSSicoob"},       {999, "", nullptr},
+        {1, "", "TabBrasil"},
+        {33, "", "TabSantander"},
+        {41, "", "tabBanrisul"},
+        {237, "CNAB 240", "TabBradescoCNAB240"},
+        {237, "CNAB 500", "TabBradesco"},
+        {237, "", "TabBradesco"},
+        {341, "", "TabItau"},
+        {356, "", "TabReal"},
+        {399, "", "TabHSBC"},
+        {409, "", "TabUnibanco"},
+        {422, "", "tabSafra"},
+        {637, "", "tabSofisa"},
+        {745, "", "TabCitibank"},
+        {756, "", "TbSSicoob"},
+        {999, "", nullptr},
         {QVariant(), "", nullptr},
     };
     for (const Caso &c : casos) {
@@ -82,19 +87,24 @@ TEST_F(EditorModalidadeTest, ThePayingBankShowsItsOnePage)
     }
 }
 
-TEST_F(EditorModalidadeTest, TheFormHasEveryPageWithItsTabs)
-{
+TEST_F(EditorModalidadeTest, TheFormHasEveryPageWithItsTabs) {
     struct Caso {
         const char *pagina, *legenda, *abas;
         int tabs;
     };
     const Caso casos[] = {
-        {"TabBrasil", "Banco do Brasil", "pgFormaLancBB", 3},          {"TabSantander", "Santander", "pgFormaLancSantander", 5},
-        {"tabBanrisul", "Banrisul", "pgcBanrisulTipoDocumentos", 4},   {"TabBradesco", "Bradesco", "PageControl2", 5},
-        {"TabBradescoCNAB240", "Bradesco", "pgFormaLancBradesco", 6},  {"TabItau", "Itaú", "pgFormaLancItau", 5},
-        {"TabReal", "Banco Real", "pgFormaLancReal", 4},               {"TabHSBC", "HSBC", "PageControl3", 2},
-        {"TabUnibanco", "Unibanco", "pgFormaLancUnb", 3},              {"tabSafra", "Safra", "pgcSafraTipoDocumentos", 2},
-        {"tabSofisa", "Sofisa", "pgcSofisaTipoDocumentos", 5},         {"TabCitibank", "CitiBank", "pgFormaLancCtb", 2},
+        {"TabBrasil", "Banco do Brasil", "pgFormaLancBB", 3},
+        {"TabSantander", "Santander", "pgFormaLancSantander", 5},
+        {"tabBanrisul", "Banrisul", "pgcBanrisulTipoDocumentos", 4},
+        {"TabBradesco", "Bradesco", "PageControl2", 5},
+        {"TabBradescoCNAB240", "Bradesco", "pgFormaLancBradesco", 6},
+        {"TabItau", "Itaú", "pgFormaLancItau", 5},
+        {"TabReal", "Banco Real", "pgFormaLancReal", 4},
+        {"TabHSBC", "HSBC", "PageControl3", 2},
+        {"TabUnibanco", "Unibanco", "pgFormaLancUnb", 3},
+        {"tabSafra", "Safra", "pgcSafraTipoDocumentos", 2},
+        {"tabSofisa", "Sofisa", "pgcSofisaTipoDocumentos", 5},
+        {"TabCitibank", "CitiBank", "pgFormaLancCtb", 2},
         {"TbSSicoob", "SICOOB", "PgCSicoob", 4},
     };
     EXPECT_EQ(form->Caption(), QStringLiteral("Modalidade de Pagamento"));
@@ -116,24 +126,38 @@ TEST_F(EditorModalidadeTest, TheFormHasEveryPageWithItsTabs)
     EXPECT_EQ(form->Pagfor.QuarnoDBDateTimeEdit1->ClassName(), std::string("TDBTimeEdit"));
 }
 
-TEST_F(EditorModalidadeTest, GravaOfBanrisulRefusesPixWithoutItsKey)
-{
+TEST_F(EditorModalidadeTest, GravaOfBanrisulRefusesPixWithoutItsKey) {
     const char *soPix = "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"";
-    const char *semTipo = "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
-                          "prenchido! Por favor verifique";
-    const char *semChave = "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
-                           "prenchido! Por favor verifique";
+    const char *semTipo =
+        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+        "prenchido! Por favor verifique";
+    const char *semChave =
+        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
+        "prenchido! Por favor verifique";
     struct Caso {
         const char *nome;
         QVariantMap campos;
         const char *mensagem; // nullptr: saved
     };
     const Caso casos[] = {
-        {"PIX clearing with a DOC/TED", {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_COMPENSACAO", "009"}}, soPix},
-        {"PIX without a key type", {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", QVariant()}}, semTipo},
-        {"an e-mail key of blanks", {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "   "}}, semChave},
-        {"bank data need no key", {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "05"}, {"CHAVE_PIX", QVariant()}}, nullptr},
-        {"Itaú PIX without a key type", {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", QVariant()}}, nullptr},
+        {"PIX clearing with a DOC/TED",
+         {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_COMPENSACAO", "009"}},
+         soPix},
+        {"PIX without a key type",
+         {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", QVariant()}},
+         semTipo},
+        {"an e-mail key of blanks",
+         {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "   "}},
+         semChave},
+        {"bank data need no key",
+         {{"CODIGO_BANCO_MODALIDADE", 41},
+          {"MODALIDADE_PAGAMENTO", "45"},
+          {"TIPO_CHAVE", "05"},
+          {"CHAVE_PIX", QVariant()}},
+         nullptr},
+        {"Itaú PIX without a key type",
+         {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", QVariant()}},
+         nullptr},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -165,8 +189,7 @@ TEST_F(EditorModalidadeTest, GravaOfBanrisulRefusesPixWithoutItsKey)
     }
 }
 
-TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
-{
+TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving) {
     const char *email = "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.";
     const char *documento = "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.";
     struct Caso {
@@ -218,8 +241,7 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoChecksItsKeyOnLeaving)
     }
 }
 
-TEST_F(EditorModalidadeTest, TheItauKeyMemoTakesDigitsForTelephonesAndDocuments)
-{
+TEST_F(EditorModalidadeTest, TheItauKeyMemoTakesDigitsForTelephonesAndDocuments) {
     // What the memo holds after each key, as the memo inserts what the handler lets through.
     auto tecla = [&](QChar k) {
         form->memoChaveKeyPress(form->Itau.memoChave, k);
@@ -245,8 +267,7 @@ TEST_F(EditorModalidadeTest, TheItauKeyMemoTakesDigitsForTelephonesAndDocuments)
     }
 }
 
-TEST_F(EditorModalidadeTest, EachPixKeyRowNamesItsTabAndTheKeyMemoOnIt)
-{
+TEST_F(EditorModalidadeTest, EachPixKeyRowNamesItsTabAndTheKeyMemoOnIt) {
     ASSERT_FALSE(ChavesPix().empty());
     for (const LinhaChavePix &l : ChavesPix()) {
         SCOPED_TRACE(l.aba);
@@ -262,8 +283,7 @@ TEST_F(EditorModalidadeTest, EachPixKeyRowNamesItsTabAndTheKeyMemoOnIt)
     }
 }
 
-TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase)
-{
+TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase) {
     form->DoCreate();
     db::Query consulta;
     consulta.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -285,8 +305,8 @@ TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase)
     const QMap<QString, QList<int>> esperado = {
         {"1", {1201, 3204, 4006, 6440}},
         {"2", {6009, 6106, 6203, 6300, 8001, 8109, 8133, 8141, 8150, 8168, 8176, 8206, 8257}},
-        {"3", {2003, 2011, 2100, 2119, 2305, 2402, 2437, 2445, 2500, 2607, 2615, 2631, 2640, 2909, 2917, 3000, 4103,
-               4316, 5037, 5045, 5053, 5061, 5088, 5096, 5100, 5118, 5126, 5134, 6408}},
+        {"3", {2003, 2011, 2100, 2119, 2305, 2402, 2437, 2445, 2500, 2607, 2615, 2631, 2640, 2909, 2917,
+               3000, 4103, 4316, 5037, 5045, 5053, 5061, 5088, 5096, 5100, 5118, 5126, 5134, 6408}},
         {"6", {2208, 2216, 2321, 2429, 2682, 2704, 2712, 2801, 2810, 3107, 6432}},
         {"7", {1007, 1104, 1120, 1147, 1406, 1457, 1503, 1554, 1600, 1651, 1708, 6467}},
         {"8", {6459, 9008, 9016}},
@@ -296,7 +316,8 @@ TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase)
     EXPECT_EQ(descricoes[1007], QStringLiteral("Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"));
     EXPECT_EQ(descricoes[2100], QStringLiteral("Empresas em Geral CNPJ"));
     EXPECT_EQ(descricoes[2208], QStringLiteral("Empresas em Geral CEI"));
-    EXPECT_EQ(descricoes[2631], QString::fromUtf8("Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"));
+    EXPECT_EQ(descricoes[2631],
+              QString::fromUtf8("Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"));
     EXPECT_EQ(descricoes[4200], QString::fromUtf8("título de cobrança"));
 
     db::Query filiais;
@@ -305,7 +326,8 @@ TEST_F(EditorModalidadeTest, ThePickListsOnTheHostDatabase)
     filiais.Open();
     QStringList linhas;
     for (filiais.First(); !filiais.Eof(); filiais.Next())
-        linhas << filiais.FieldByName(QString::fromUtf8("Código")).AsString() + u' ' + filiais.FieldByName(QStringLiteral("Filial")).AsString();
+        linhas << filiais.FieldByName(QString::fromUtf8("Código")).AsString() + u' ' +
+                      filiais.FieldByName(QStringLiteral("Filial")).AsString();
     EXPECT_EQ(linhas, (QStringList{"001 SÃO PAULO", "003 RIO DE JANEIRO", "004 CAMPINAS", "006 RECIFE", "007 SALVADOR",
                                    "008 BRASILIA", "009 BELO HORIZONTE", "010 CURITUBA", "011 PORTO ALEGRE",
                                    "016 RIBEIRÃO PRETO", "021 CAMPO GRANDE"}));

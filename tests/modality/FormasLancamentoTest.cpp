@@ -18,8 +18,7 @@ namespace {
 
 constexpr int kLinhaGravada = 3401;
 
-TEST(FormasLancamento, TheListsItemsAndCodes)
-{
+TEST(FormasLancamento, TheListsItemsAndCodes) {
     struct Caso {
         const char *nome;
         const ListaFormaLancamento &lista;
@@ -27,15 +26,20 @@ TEST(FormasLancamento, TheListsItemsAndCodes)
         QStringList textos, codigos; // "-": the item sets no code
     };
     const Caso casos[] = {
-        {"PagFor", FormasLancamentoPagfor(), "DBComboBox1",
+        {"PagFor",
+         FormasLancamentoPagfor(),
+         "DBComboBox1",
          {"Crédito Conta Corrente", "Cheque OP - Ordem Pagamento", "DOC - Documento Ordem de Crédito",
           "Crédito Conta Corrente Real Time", "TED CIP", "TED STR", "Título de Terceiro (Boleto Bancário)",
           "Rastreamento de Titulo (DDA)"},
          {"01", "02", "03", "05", "07", "08", "31", "30"}},
-        {"HSBC", FormasLancamentoHsbc(), "DBComboBox2",
+        {"HSBC",
+         FormasLancamentoHsbc(),
+         "DBComboBox2",
          {"Crédito Conta Corrente", "Crédito Administrativo", "DOC - Documento de Crédito", "Crédito em Conta Poupança",
           "Emissão de Cheque Salário", "Arrecadação de Tributos Federais",
-          "Liquidação de Títulos em Carteira de Cobrança no HSBC", "Liquidação de Títulos em Carteira em outros Bancos", " "},
+          "Liquidação de Títulos em Carteira de Cobrança no HSBC", "Liquidação de Títulos em Carteira em outros Bancos",
+          " "},
          {"01", "02", "03", "05", "07", "34", "30", "31", "-"}},
     };
     for (const Caso &c : casos) {
@@ -43,7 +47,8 @@ TEST(FormasLancamento, TheListsItemsAndCodes)
         EXPECT_STREQ(c.lista.lista, c.controle);
         EXPECT_EQ(TextosDaLista(c.lista), c.textos);
         QStringList codigos;
-        for (const ItemFormaLancamento &i : c.lista.itens) codigos << (i.codigo ? QLatin1String(i.codigo) : QLatin1String("-"));
+        for (const ItemFormaLancamento &i : c.lista.itens)
+            codigos << (i.codigo ? QLatin1String(i.codigo) : QLatin1String("-"));
         EXPECT_EQ(codigos, c.codigos);
         EXPECT_EQ(ItemNaPosicao(c.lista, -1), nullptr);
         EXPECT_EQ(ItemNaPosicao(c.lista, int(c.textos.size())), nullptr);
@@ -54,8 +59,8 @@ TEST(FormasLancamento, TheListsItemsAndCodes)
 // One choice of an item, or one showing of a stored code, and what the page and the row hold after it.
 struct Caso {
     const char *nome;
-    const char *item;          // the item chosen; nullptr: the showing of the stored code
-    QVariantMap linha = {};    // the row before (MODALIDADE_PAGAMENTO for a showing)
+    const char *item;       // the item chosen; nullptr: the showing of the stored code
+    QVariantMap linha = {}; // the row before (MODALIDADE_PAGAMENTO for a showing)
     bool nova = false;
     const char *ativa = nullptr;   // the active sheet; nullptr: as it was
     QStringList abas = {};         // the sheets left with their tab visible
@@ -68,22 +73,23 @@ struct Caso {
 
 class FormasLancamentoTest : public EditorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EditorFixture::SetUp();
         // The row with every column the title editor's query joins in.
         QStringList sql = SqlLinhaGravada(0);
         sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
         q.SQL.Assign(sql);
     }
-    void confere(int banco, const ListaFormaLancamento &formas, ui::TDBComboBox *combo, const QStringList &folhas, const Caso &c)
-    {
+    void confere(int banco, const ListaFormaLancamento &formas, ui::TDBComboBox *combo, const QStringList &folhas,
+                 const Caso &c) {
         SCOPED_TRACE(c.nome);
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
         QVariantMap linha = c.linha;
         linha["CODIGO_BANCO_MODALIDADE"] = banco;
-        if (c.nova) nova(demo::kTituloSemModalidade, linha);
-        else editada(kLinhaGravada, linha);
+        if (c.nova)
+            nova(demo::kTituloSemModalidade, linha);
+        else
+            editada(kLinhaGravada, linha);
         form->leiaute_pagfor = QStringLiteral("CNAB 500");
         for (const QString &t : folhas) {
             auto *tab = Componente<ui::TTabSheet>(*form, t.toLatin1().constData());
@@ -115,8 +121,10 @@ protected:
         if (c.item) {
             combo->SetItemIndex(TextosDaLista(formas).indexOf(QString::fromUtf8(c.item)));
             ASSERT_GE(combo->ItemIndex(), 0) << c.item;
-            if (banco == 237) form->DBComboBox1Change(combo);
-            else form->DBComboBox2Change(combo);
+            if (banco == 237)
+                form->DBComboBox1Change(combo);
+            else
+                form->DBComboBox2Change(combo);
         } else if (banco == 237) {
             form->EstadoPaginaPagfor();
         } else {
@@ -130,7 +138,9 @@ protected:
             auto *t = Componente<ui::TTabSheet>(*form, c.ativa);
             EXPECT_EQ(t->PageControl()->ActivePage(), t) << "active";
             EXPECT_TRUE(t->PageControl()->Visible());
-            if (c.legenda) { EXPECT_EQ(t->Caption(), QString::fromUtf8(c.legenda)); }
+            if (c.legenda) {
+                EXPECT_EQ(t->Caption(), QString::fromUtf8(c.legenda));
+            }
         }
         for (const QString &n : c.mostrados) EXPECT_TRUE(ctl(n)->Visible()) << n.toStdString();
         for (const QString &n : c.escondidos) EXPECT_FALSE(ctl(n)->Visible()) << n.toStdString();
@@ -146,8 +156,12 @@ protected:
         }
         for (auto i = c.colunas.begin(); i != c.colunas.end(); ++i) {
             const db::Field &f = q.FieldByName(i.key());
-            if (!i.value().isValid()) { EXPECT_TRUE(f.IsNull() || f.AsString().isEmpty()) << i.key().toStdString() << ": " << f.AsString().toStdString(); }
-            else { EXPECT_EQ(f.AsString(), i.value().toString()) << i.key().toStdString(); }
+            if (!i.value().isValid()) {
+                EXPECT_TRUE(f.IsNull() || f.AsString().isEmpty())
+                    << i.key().toStdString() << ": " << f.AsString().toStdString();
+            } else {
+                EXPECT_EQ(f.AsString(), i.value().toString()) << i.key().toStdString();
+            }
         }
         q.Cancel();
     }
@@ -155,72 +169,271 @@ protected:
 
 const QStringList kFolhasPagfor = {"TabSheet_cc", "TabSheet_doc", "TabSheet_terceiro", "TabSheet_ChequeOp", "TabDDA"};
 
-TEST_F(FormasLancamentoTest, ThePagforListAsATable)
-{
+TEST_F(FormasLancamentoTest, ThePagforListAsATable) {
     const QVariant vazio;
     const Caso casos[] = {
-        {"Crédito Conta Corrente on a new row", "Crédito Conta Corrente", {{"INSTRUCAO", "X"}}, true, "TabSheet_cc",
-         {"TabSheet_cc"}, "Crédito em Conta Corrente", {"Label45", "QuarnoRadioGroup5"}, {"Label3", "QuarnoDBDateTimeEdit1"}, {},
-         {"DBEdit1"}, {}, {}, {{"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "05"}, {"INSTRUCAO", vazio}}},
-        {"Crédito Conta Corrente on a stored row keeps the document type", "Crédito Conta Corrente",
-         {{"TIPO_DOCUMENTO", "02"}}, false, "TabSheet_cc", {"TabSheet_cc"}, "Crédito em Conta Corrente", {}, {}, {}, {}, {}, {},
+        {"Crédito Conta Corrente on a new row",
+         "Crédito Conta Corrente",
+         {{"INSTRUCAO", "X"}},
+         true,
+         "TabSheet_cc",
+         {"TabSheet_cc"},
+         "Crédito em Conta Corrente",
+         {"Label45", "QuarnoRadioGroup5"},
+         {"Label3", "QuarnoDBDateTimeEdit1"},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "05"}, {"INSTRUCAO", vazio}}},
+        {"Crédito Conta Corrente on a stored row keeps the document type",
+         "Crédito Conta Corrente",
+         {{"TIPO_DOCUMENTO", "02"}},
+         false,
+         "TabSheet_cc",
+         {"TabSheet_cc"},
+         "Crédito em Conta Corrente",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
          {{"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "02"}}},
-        {"Cheque OP keeps its caption", "Cheque OP - Ordem Pagamento", {}, false, "TabSheet_ChequeOp", {"TabSheet_ChequeOp"},
-         "antes", {}, {}, {"DBEdit1"}, {}, {}, {}, {{"MODALIDADE_PAGAMENTO", "02"}}},
-        {"DOC with the kind C", "DOC - Documento Ordem de Crédito", {{"CAMPO_LIVRE", "C"}}, false, "TabSheet_doc",
-         {"TabSheet_doc"}, "DOC - Documento de Ordem de Crédito", {"QuarnoRadioGroup3"},
-         {"QuarnoRadioGroup4", "Label2", "QuarnoDBDateTimeEdit4"}, {}, {"DBEdit1"}, {}, {},
+        {"Cheque OP keeps its caption",
+         "Cheque OP - Ordem Pagamento",
+         {},
+         false,
+         "TabSheet_ChequeOp",
+         {"TabSheet_ChequeOp"},
+         "antes",
+         {},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "02"}}},
+        {"DOC with the kind C",
+         "DOC - Documento Ordem de Crédito",
+         {{"CAMPO_LIVRE", "C"}},
+         false,
+         "TabSheet_doc",
+         {"TabSheet_doc"},
+         "DOC - Documento de Ordem de Crédito",
+         {"QuarnoRadioGroup3"},
+         {"QuarnoRadioGroup4", "Label2", "QuarnoDBDateTimeEdit4"},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
          {{"MODALIDADE_PAGAMENTO", "03"}, {"CAMPO_LIVRE", "C"}}},
-        {"DOC with the kind D shows the title's finality", "DOC - Documento Ordem de Crédito", {{"CAMPO_LIVRE", "D"}}, false,
-         "TabSheet_doc", {"TabSheet_doc"}, nullptr, {"QuarnoRadioGroup4"}, {"QuarnoRadioGroup3"}, {}, {}, {}, {},
+        {"DOC with the kind D shows the title's finality",
+         "DOC - Documento Ordem de Crédito",
+         {{"CAMPO_LIVRE", "D"}},
+         false,
+         "TabSheet_doc",
+         {"TabSheet_doc"},
+         nullptr,
+         {"QuarnoRadioGroup4"},
+         {"QuarnoRadioGroup3"},
+         {},
+         {},
+         {},
+         {},
          {{"MODALIDADE_PAGAMENTO", "03"}}},
-        {"Real Time", "Crédito Conta Corrente Real Time", {}, false, "TabSheet_cc", {"TabSheet_cc"},
-         "Crédito em Conta Corrente Real Time", {"Label3", "QuarnoDBDateTimeEdit1"}, {"Label45", "QuarnoRadioGroup5"}, {},
-         {"DBEdit1"}, {}, {}, {{"MODALIDADE_PAGAMENTO", "05"}}},
-        {"TED CIP on a new row", "TED CIP", {}, true, "TabSheet_doc", {"TabSheet_doc"}, "TED CIP",
-         {"Label2", "QuarnoDBDateTimeEdit4"}, {}, {"DBEdit1"}, {}, {}, {}, {{"MODALIDADE_PAGAMENTO", "07"}, {"CAMPO_LIVRE", "C"}}},
-        {"TED CIP on a stored row keeps CAMPO_LIVRE", "TED CIP", {{"CAMPO_LIVRE", "D"}}, false, "TabSheet_doc",
-         {"TabSheet_doc"}, "TED CIP", {}, {}, {"DBEdit1"}, {}, {}, {}, {{"MODALIDADE_PAGAMENTO", "07"}, {"CAMPO_LIVRE", "D"}}},
-        {"TED STR", "TED STR", {}, false, "TabSheet_doc", {"TabSheet_doc"}, "TED STR", {"Label2", "QuarnoDBDateTimeEdit4"}, {},
-         {}, {"DBEdit1"}, {}, {}, {{"MODALIDADE_PAGAMENTO", "08"}}},
-        {"a boleto without payee bank", "Título de Terceiro (Boleto Bancário)", {{"CODIGO_BANCO_FORNECEDOR", vazio}}, false,
-         "TabSheet_terceiro", {"TabSheet_terceiro"}, "antes", {}, {}, {"DBEdit1"}, {}, {}, {}, {{"MODALIDADE_PAGAMENTO", "31"}}},
-        {"DDA with payee bank 237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", 237}}, false, "TabDDA",
-         {"TabDDA"}, "Rastreamento de Titulos (DDA)", {}, {"Panel14"}, {}, {}, {}, {}, {{"MODALIDADE_PAGAMENTO", "30"}}},
-        {"DDA with payee bank 341", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", 341}}, false, "TabDDA",
-         {"TabDDA"}, nullptr, {"Panel14"}, {}, {}, {}, {}, {}, {}},
-        {"DDA without payee bank", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", vazio}}, false, "TabDDA",
-         {"TabDDA"}, nullptr, {}, {"Panel14"}, {}, {}, {}, {}, {}},
+        {"Real Time",
+         "Crédito Conta Corrente Real Time",
+         {},
+         false,
+         "TabSheet_cc",
+         {"TabSheet_cc"},
+         "Crédito em Conta Corrente Real Time",
+         {"Label3", "QuarnoDBDateTimeEdit1"},
+         {"Label45", "QuarnoRadioGroup5"},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "05"}}},
+        {"TED CIP on a new row",
+         "TED CIP",
+         {},
+         true,
+         "TabSheet_doc",
+         {"TabSheet_doc"},
+         "TED CIP",
+         {"Label2", "QuarnoDBDateTimeEdit4"},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "07"}, {"CAMPO_LIVRE", "C"}}},
+        {"TED CIP on a stored row keeps CAMPO_LIVRE",
+         "TED CIP",
+         {{"CAMPO_LIVRE", "D"}},
+         false,
+         "TabSheet_doc",
+         {"TabSheet_doc"},
+         "TED CIP",
+         {},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "07"}, {"CAMPO_LIVRE", "D"}}},
+        {"TED STR",
+         "TED STR",
+         {},
+         false,
+         "TabSheet_doc",
+         {"TabSheet_doc"},
+         "TED STR",
+         {"Label2", "QuarnoDBDateTimeEdit4"},
+         {},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "08"}}},
+        {"a boleto without payee bank",
+         "Título de Terceiro (Boleto Bancário)",
+         {{"CODIGO_BANCO_FORNECEDOR", vazio}},
+         false,
+         "TabSheet_terceiro",
+         {"TabSheet_terceiro"},
+         "antes",
+         {},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "31"}}},
+        {"DDA with payee bank 237",
+         "Rastreamento de Titulo (DDA)",
+         {{"CODIGO_BANCO_FORNECEDOR", 237}},
+         false,
+         "TabDDA",
+         {"TabDDA"},
+         "Rastreamento de Titulos (DDA)",
+         {},
+         {"Panel14"},
+         {},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "30"}}},
+        {"DDA with payee bank 341",
+         "Rastreamento de Titulo (DDA)",
+         {{"CODIGO_BANCO_FORNECEDOR", 341}},
+         false,
+         "TabDDA",
+         {"TabDDA"},
+         nullptr,
+         {"Panel14"},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {}},
+        {"DDA without payee bank",
+         "Rastreamento de Titulo (DDA)",
+         {{"CODIGO_BANCO_FORNECEDOR", vazio}},
+         false,
+         "TabDDA",
+         {"TabDDA"},
+         nullptr,
+         {},
+         {"Panel14"},
+         {},
+         {},
+         {},
+         {},
+         {}},
     };
     for (const Caso &c : casos) confere(237, FormasLancamentoPagfor(), form->Pagfor.DBComboBox1, kFolhasPagfor, c);
 }
 
-TEST_F(FormasLancamentoTest, ThePagforShowingAsATable)
-{
+TEST_F(FormasLancamentoTest, ThePagforShowingAsATable) {
     const QVariant vazio;
     const Caso casos[] = {
-        {"01 as the list sets it", nullptr, {{"MODALIDADE_PAGAMENTO", "01"}}, false, "TabSheet_cc",
-         {"TabSheet_cc", "TabDDA"}, "Crédito em Conta Corrente", {"Label45", "QuarnoRadioGroup5"},
-         {"Label3", "QuarnoDBDateTimeEdit1"}, {}, {"DBEdit1"}},
-        {"02", nullptr, {{"MODALIDADE_PAGAMENTO", "02"}}, false, "TabSheet_ChequeOp", {"TabSheet_ChequeOp", "TabDDA"}, "antes",
-         {}, {}, {"DBEdit1"}},
-        {"03", nullptr, {{"MODALIDADE_PAGAMENTO", "03"}}, false, "TabSheet_doc", {"TabSheet_doc", "TabDDA"},
-         "DOC - Documento de Ordem de Crédito", {}, {"Label2", "QuarnoDBDateTimeEdit4"}, {}, {"DBEdit1"}},
-        {"05", nullptr, {{"MODALIDADE_PAGAMENTO", "05"}}, false, "TabSheet_cc", {"TabSheet_cc", "TabDDA"},
-         "Crédito em Conta Corrente Real Time", {"Label3"}, {"Label45"}},
-        {"07 on a new row gives no CAMPO_LIVRE", nullptr, {{"MODALIDADE_PAGAMENTO", "07"}}, true, "TabSheet_doc",
-         {"TabSheet_doc", "TabDDA"}, "TED CIP", {"Label2"}, {}, {"DBEdit1"}, {}, {}, {}, {{"CAMPO_LIVRE", vazio}}},
+        {"01 as the list sets it",
+         nullptr,
+         {{"MODALIDADE_PAGAMENTO", "01"}},
+         false,
+         "TabSheet_cc",
+         {"TabSheet_cc", "TabDDA"},
+         "Crédito em Conta Corrente",
+         {"Label45", "QuarnoRadioGroup5"},
+         {"Label3", "QuarnoDBDateTimeEdit1"},
+         {},
+         {"DBEdit1"}},
+        {"02",
+         nullptr,
+         {{"MODALIDADE_PAGAMENTO", "02"}},
+         false,
+         "TabSheet_ChequeOp",
+         {"TabSheet_ChequeOp", "TabDDA"},
+         "antes",
+         {},
+         {},
+         {"DBEdit1"}},
+        {"03",
+         nullptr,
+         {{"MODALIDADE_PAGAMENTO", "03"}},
+         false,
+         "TabSheet_doc",
+         {"TabSheet_doc", "TabDDA"},
+         "DOC - Documento de Ordem de Crédito",
+         {},
+         {"Label2", "QuarnoDBDateTimeEdit4"},
+         {},
+         {"DBEdit1"}},
+        {"05",
+         nullptr,
+         {{"MODALIDADE_PAGAMENTO", "05"}},
+         false,
+         "TabSheet_cc",
+         {"TabSheet_cc", "TabDDA"},
+         "Crédito em Conta Corrente Real Time",
+         {"Label3"},
+         {"Label45"}},
+        {"07 on a new row gives no CAMPO_LIVRE",
+         nullptr,
+         {{"MODALIDADE_PAGAMENTO", "07"}},
+         true,
+         "TabSheet_doc",
+         {"TabSheet_doc", "TabDDA"},
+         "TED CIP",
+         {"Label2"},
+         {},
+         {"DBEdit1"},
+         {},
+         {},
+         {},
+         {{"CAMPO_LIVRE", vazio}}},
         {"08", nullptr, {{"MODALIDADE_PAGAMENTO", "08"}}, false, "TabSheet_doc", {"TabSheet_doc", "TabDDA"}, "TED STR"},
-        {"31", nullptr, {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", vazio}}, false, "TabSheet_terceiro",
-         {"TabSheet_terceiro", "TabDDA"}, "antes", {}, {}, {"DBEdit1"}},
+        {"31",
+         nullptr,
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", vazio}},
+         false,
+         "TabSheet_terceiro",
+         {"TabSheet_terceiro", "TabDDA"},
+         "antes",
+         {},
+         {},
+         {"DBEdit1"}},
         {"nothing for 30", nullptr, {{"MODALIDADE_PAGAMENTO", "30"}}, false, nullptr, kFolhasPagfor},
         {"nothing for a code the list lacks", nullptr, {{"MODALIDADE_PAGAMENTO", "45"}}, false, nullptr, kFolhasPagfor},
     };
     for (const Caso &c : casos) confere(237, FormasLancamentoPagfor(), form->Pagfor.DBComboBox1, kFolhasPagfor, c);
 }
 
-TEST_F(FormasLancamentoTest, TheListsTakeNoKeys)
-{
+TEST_F(FormasLancamentoTest, TheListsTakeNoKeys) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", "01"}});
     auto teclas = [](ui::TDBComboBox *combo) {
@@ -254,8 +467,7 @@ const QStringList kAgencia = {"DBEdit7", "DBEdit9"};
 const QStringList kConta = {"DBEdit8", "DBEdit10"};
 const QStringList kAgenciaConta = kAgencia + kConta;
 
-TEST_F(FormasLancamentoTest, TheHsbcListAsATable)
-{
+TEST_F(FormasLancamentoTest, TheHsbcListAsATable) {
     const QVariant vazio;
     const QVariantMap inss = {{"CODIGO_PARAMETRO_PAG_INSS", "2100"}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7}};
     auto com = [](QVariantMap a, const QVariantMap &b) {
@@ -263,47 +475,186 @@ TEST_F(FormasLancamentoTest, TheHsbcListAsATable)
         return a;
     };
     const Caso casos[] = {
-        {"Crédito Conta Corrente on a new row", "Crédito Conta Corrente", com(inss, {{"CODIGO_BANCO_FORNECEDOR", vazio}}), true,
-         "TabSheet1", {"TabSheet1"}, "Crédito em Conta Corrente", {}, kInss, {}, {"QuarnoDBRadioGroup12", "DBEdit3"}, {},
+        {"Crédito Conta Corrente on a new row",
+         "Crédito Conta Corrente",
+         com(inss, {{"CODIGO_BANCO_FORNECEDOR", vazio}}),
+         true,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Crédito em Conta Corrente",
+         {},
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12", "DBEdit3"},
+         {},
          kAgenciaConta,
-         {{"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_CONTA", "1"}, {"CODIGO_BANCO_FORNECEDOR", "399"}, {"BANCO_CREDITO", "HSBC"},
-          {"CODIGO_PARAMETRO_PAG_INSS", vazio}, {"ID_PARAMETRO_PAGAMENTO_INSS", vazio}}},
-        {"Crédito Administrativo without payee bank", "Crédito Administrativo", com(inss, {{"CODIGO_BANCO_FORNECEDOR", vazio}}),
-         false, "TabSheet1", {"TabSheet1"}, "Crédito Administrativo", {}, kInss, {}, {"QuarnoDBRadioGroup12"}, kConta, kAgencia,
-         {{"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_BANCO_FORNECEDOR", "399"}, {"BANCO_CREDITO", "HSBC"},
-          {"CODIGO_PARAMETRO_PAG_INSS", vazio}, {"ID_PARAMETRO_PAGAMENTO_INSS", vazio}}},
-        {"Crédito Administrativo keeps a payee bank", "Crédito Administrativo", {{"CODIGO_BANCO_FORNECEDOR", 341}}, false,
-         "TabSheet1", {"TabSheet1"}, nullptr, {}, {}, {}, {}, {}, {}, {{"CODIGO_BANCO_FORNECEDOR", "341"}, {"BANCO_CREDITO", "ITAU"}}},
-        {"DOC shows the account sheet, with no bank default", "DOC - Documento de Crédito", {{"CODIGO_BANCO_FORNECEDOR", vazio}},
-         false, "TabSheet1", {"TabSheet1"}, "DOC - Documento de Ordem de Crédito", {}, kInss, {},
-         {"QuarnoDBRadioGroup12", "DBEdit3"}, {}, kAgenciaConta, {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", vazio}}},
-        {"Poupança on a stored row", "Crédito em Conta Poupança", {{"TIPO_CONTA", "1"}}, false, "TabSheet1", {"TabSheet1"},
-         "Crédito em Conta Poupança", {}, kInss, {}, {"DBEdit3"}, kAgencia, kConta, {{"MODALIDADE_PAGAMENTO", "05"}, {"TIPO_CONTA", "2"}}},
-        {"Cheque Salário", "Emissão de Cheque Salário", {}, false, "TabSheet1", {"TabSheet1"}, "Emissão de Cheque Salário", {},
-         kInss, {}, {"QuarnoDBRadioGroup12"}, kAgenciaConta, {}, {{"MODALIDADE_PAGAMENTO", "07"}}},
-        {"Arrecadação de Tributos Federais keeps the code", "Arrecadação de Tributos Federais", inss, false, "TabSheet1",
-         {"TabSheet1"}, "Arrecadação de Tributos Federeais", kInss, {}, {"QuarnoDBRadioGroup12"}, {}, kAgenciaConta, {},
-         {{"MODALIDADE_PAGAMENTO", "34"}, {"FINALIDADE_DOC", "95"}, {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+         {{"MODALIDADE_PAGAMENTO", "01"},
+          {"TIPO_CONTA", "1"},
+          {"CODIGO_BANCO_FORNECEDOR", "399"},
+          {"BANCO_CREDITO", "HSBC"},
+          {"CODIGO_PARAMETRO_PAG_INSS", vazio},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", vazio}}},
+        {"Crédito Administrativo without payee bank",
+         "Crédito Administrativo",
+         com(inss, {{"CODIGO_BANCO_FORNECEDOR", vazio}}),
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Crédito Administrativo",
+         {},
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12"},
+         kConta,
+         kAgencia,
+         {{"MODALIDADE_PAGAMENTO", "02"},
+          {"CODIGO_BANCO_FORNECEDOR", "399"},
+          {"BANCO_CREDITO", "HSBC"},
+          {"CODIGO_PARAMETRO_PAG_INSS", vazio},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", vazio}}},
+        {"Crédito Administrativo keeps a payee bank",
+         "Crédito Administrativo",
+         {{"CODIGO_BANCO_FORNECEDOR", 341}},
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         nullptr,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{"CODIGO_BANCO_FORNECEDOR", "341"}, {"BANCO_CREDITO", "ITAU"}}},
+        {"DOC shows the account sheet, with no bank default",
+         "DOC - Documento de Crédito",
+         {{"CODIGO_BANCO_FORNECEDOR", vazio}},
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "DOC - Documento de Ordem de Crédito",
+         {},
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12", "DBEdit3"},
+         {},
+         kAgenciaConta,
+         {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", vazio}}},
+        {"Poupança on a stored row",
+         "Crédito em Conta Poupança",
+         {{"TIPO_CONTA", "1"}},
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Crédito em Conta Poupança",
+         {},
+         kInss,
+         {},
+         {"DBEdit3"},
+         kAgencia,
+         kConta,
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"TIPO_CONTA", "2"}}},
+        {"Cheque Salário",
+         "Emissão de Cheque Salário",
+         {},
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Emissão de Cheque Salário",
+         {},
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12"},
+         kAgenciaConta,
+         {},
+         {{"MODALIDADE_PAGAMENTO", "07"}}},
+        {"Arrecadação de Tributos Federais keeps the code",
+         "Arrecadação de Tributos Federais",
+         inss,
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Arrecadação de Tributos Federeais",
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12"},
+         {},
+         kAgenciaConta,
+         {},
+         {{"MODALIDADE_PAGAMENTO", "34"},
+          {"FINALIDADE_DOC", "95"},
+          {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
           {"ID_PARAMETRO_PAGAMENTO_INSS", "7"}}},
-        {"Carteira no HSBC without payee bank", "Liquidação de Títulos em Carteira de Cobrança no HSBC",
-         {{"CODIGO_BANCO_FORNECEDOR", vazio}}, false, "TabSheet2", {"TabSheet2"},
-         "Liquidação de Títulos em Carteira de Cobrança no HSBC", {}, {}, {}, {}, {}, {},
-         {{"MODALIDADE_PAGAMENTO", "30"}, {"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", "399"}}},
-        {"outros Bancos clears 399", "Liquidação de Títulos em Carteira em outros Bancos", {{"CODIGO_BANCO_FORNECEDOR", 399}},
-         false, "TabSheet2", {"TabSheet2"}, "Liquidação de Títulos em Carteira de Cobrança em outros Bancos", {}, {}, {}, {}, {},
-         {}, {{"MODALIDADE_PAGAMENTO", "31"}, {"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}, {"CODIGO_BANCO_FORNECEDOR", vazio}}},
-        {"outros Bancos keeps 341", "Liquidação de Títulos em Carteira em outros Bancos", {{"CODIGO_BANCO_FORNECEDOR", 341}},
-         false, "TabSheet2", {"TabSheet2"}, nullptr, {}, {}, {}, {}, {}, {}, {{"CODIGO_BANCO_FORNECEDOR", "341"}}},
-        {"the blank item changes nothing", " ",
-         com(inss, {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", vazio}, {"TIPO_CONTA", "2"}}), false, nullptr,
-         kFolhasHsbc, nullptr, {}, {}, {}, {}, {}, {},
-         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", vazio}, {"TIPO_CONTA", "2"}, {"CODIGO_PARAMETRO_PAG_INSS", "2100"}}},
+        {"Carteira no HSBC without payee bank",
+         "Liquidação de Títulos em Carteira de Cobrança no HSBC",
+         {{"CODIGO_BANCO_FORNECEDOR", vazio}},
+         false,
+         "TabSheet2",
+         {"TabSheet2"},
+         "Liquidação de Títulos em Carteira de Cobrança no HSBC",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "30"},
+          {"TIPO_CONTA", "1"},
+          {"FINALIDADE_DOC", "1"},
+          {"CODIGO_BANCO_FORNECEDOR", "399"}}},
+        {"outros Bancos clears 399",
+         "Liquidação de Títulos em Carteira em outros Bancos",
+         {{"CODIGO_BANCO_FORNECEDOR", 399}},
+         false,
+         "TabSheet2",
+         {"TabSheet2"},
+         "Liquidação de Títulos em Carteira de Cobrança em outros Bancos",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "31"},
+          {"TIPO_CONTA", "1"},
+          {"FINALIDADE_DOC", "1"},
+          {"CODIGO_BANCO_FORNECEDOR", vazio}}},
+        {"outros Bancos keeps 341",
+         "Liquidação de Títulos em Carteira em outros Bancos",
+         {{"CODIGO_BANCO_FORNECEDOR", 341}},
+         false,
+         "TabSheet2",
+         {"TabSheet2"},
+         nullptr,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{"CODIGO_BANCO_FORNECEDOR", "341"}}},
+        {"the blank item changes nothing",
+         " ",
+         com(inss, {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", vazio}, {"TIPO_CONTA", "2"}}),
+         false,
+         nullptr,
+         kFolhasHsbc,
+         nullptr,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{"MODALIDADE_PAGAMENTO", "01"},
+          {"CODIGO_BANCO_FORNECEDOR", vazio},
+          {"TIPO_CONTA", "2"},
+          {"CODIGO_PARAMETRO_PAG_INSS", "2100"}}},
     };
     for (const Caso &c : casos) confere(399, FormasLancamentoHsbc(), form->Hsbc.DBComboBox2, kFolhasHsbc, c);
 }
 
-TEST_F(FormasLancamentoTest, BackToCreditAfterTheTributesClearsTheCode)
-{
+TEST_F(FormasLancamentoTest, BackToCreditAfterTheTributesClearsTheCode) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 399}, {"CODIGO_BANCO_FORNECEDOR", 399}});
     auto escolhe = [&](const char *texto) {
@@ -321,15 +672,17 @@ TEST_F(FormasLancamentoTest, BackToCreditAfterTheTributesClearsTheCode)
     EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), QStringLiteral("95")) << "the service type stays";
 }
 
-TEST_F(FormasLancamentoTest, TheHsbcShowingWritesNothing)
-{
+TEST_F(FormasLancamentoTest, TheHsbcShowingWritesNothing) {
     const QVariant vazio;
     // Every column the list writes, set to what no item writes, and the payee bank empty.
-    const QVariantMap linha = {{"CODIGO_BANCO_FORNECEDOR", vazio}, {"TIPO_CONTA", "9"}, {"FINALIDADE_DOC", "10"},
-                               {"CODIGO_PARAMETRO_PAG_INSS", "2100"}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7},
-                               {"BANCO_CREDITO", "antes"}};
-    const QVariantMap depois = {{"CODIGO_BANCO_FORNECEDOR", vazio}, {"TIPO_CONTA", "9"}, {"FINALIDADE_DOC", "10"},
-                                {"CODIGO_PARAMETRO_PAG_INSS", "2100"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "7"},
+    const QVariantMap linha = {{"CODIGO_BANCO_FORNECEDOR", vazio}, {"TIPO_CONTA", "9"},
+                               {"FINALIDADE_DOC", "10"},           {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+                               {"ID_PARAMETRO_PAGAMENTO_INSS", 7}, {"BANCO_CREDITO", "antes"}};
+    const QVariantMap depois = {{"CODIGO_BANCO_FORNECEDOR", vazio},
+                                {"TIPO_CONTA", "9"},
+                                {"FINALIDADE_DOC", "10"},
+                                {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+                                {"ID_PARAMETRO_PAGAMENTO_INSS", "7"},
                                 {"BANCO_CREDITO", "antes"}};
     auto com = [&](const char *codigo) {
         QVariantMap l = linha;
@@ -337,29 +690,137 @@ TEST_F(FormasLancamentoTest, TheHsbcShowingWritesNothing)
         return l;
     };
     const Caso casos[] = {
-        {"01", nullptr, com("01"), true, "TabSheet1", {"TabSheet1"}, "Crédito em Conta Corrente", {}, kInss, {},
-         {"QuarnoDBRadioGroup12", "DBEdit3"}, {}, kAgenciaConta, depois},
-        {"02 with VALOR editable", nullptr, com("02"), false, "TabSheet1", {"TabSheet1"}, "Crédito Administrativo", {}, kInss, {},
-         {"DBEdit3"}, kConta, kAgencia, depois},
-        {"03", nullptr, com("03"), false, "TabSheet1", {"TabSheet1"}, "DOC - Documento de Ordem de Crédito", {}, {}, {}, {}, {}, {},
+        {"01",
+         nullptr,
+         com("01"),
+         true,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Crédito em Conta Corrente",
+         {},
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12", "DBEdit3"},
+         {},
+         kAgenciaConta,
          depois},
-        {"05", nullptr, com("05"), true, "TabSheet1", {"TabSheet1"}, "Crédito em Conta Poupança", {}, {}, {}, {}, kAgencia, kConta,
+        {"02 with VALOR editable",
+         nullptr,
+         com("02"),
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Crédito Administrativo",
+         {},
+         kInss,
+         {},
+         {"DBEdit3"},
+         kConta,
+         kAgencia,
          depois},
-        {"07", nullptr, com("07"), false, "TabSheet1", {"TabSheet1"}, "Emissão de Cheque Salário", {}, {}, {}, {}, kAgenciaConta,
-         {}, depois},
-        {"34 shows the code", nullptr, com("34"), false, "TabSheet1", {"TabSheet1"}, "Arrecadação de Tributos Federeais", kInss,
-         {}, {"QuarnoDBRadioGroup12"}, {}, kAgenciaConta, {}, depois},
-        {"30", nullptr, com("30"), false, "TabSheet2", {"TabSheet2"}, "Liquidação de Títulos em Carteira de Cobrança no HSBC", {},
-         {}, {}, {}, {}, {}, depois},
-        {"31 with the showing's caption", nullptr, com("31"), true, "TabSheet2", {"TabSheet2"},
-         "Liquidação de Títulos em Carteira em outros Bancos", {}, {}, {}, {}, {}, {}, depois},
-        {"a code the list lacks", nullptr, com("45"), false, nullptr, kFolhasHsbc, nullptr, {}, {}, {}, {}, {}, {}, depois},
+        {"03",
+         nullptr,
+         com("03"),
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "DOC - Documento de Ordem de Crédito",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         depois},
+        {"05",
+         nullptr,
+         com("05"),
+         true,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Crédito em Conta Poupança",
+         {},
+         {},
+         {},
+         {},
+         kAgencia,
+         kConta,
+         depois},
+        {"07",
+         nullptr,
+         com("07"),
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Emissão de Cheque Salário",
+         {},
+         {},
+         {},
+         {},
+         kAgenciaConta,
+         {},
+         depois},
+        {"34 shows the code",
+         nullptr,
+         com("34"),
+         false,
+         "TabSheet1",
+         {"TabSheet1"},
+         "Arrecadação de Tributos Federeais",
+         kInss,
+         {},
+         {"QuarnoDBRadioGroup12"},
+         {},
+         kAgenciaConta,
+         {},
+         depois},
+        {"30",
+         nullptr,
+         com("30"),
+         false,
+         "TabSheet2",
+         {"TabSheet2"},
+         "Liquidação de Títulos em Carteira de Cobrança no HSBC",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         depois},
+        {"31 with the showing's caption",
+         nullptr,
+         com("31"),
+         true,
+         "TabSheet2",
+         {"TabSheet2"},
+         "Liquidação de Títulos em Carteira em outros Bancos",
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         depois},
+        {"a code the list lacks",
+         nullptr,
+         com("45"),
+         false,
+         nullptr,
+         kFolhasHsbc,
+         nullptr,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         depois},
     };
     for (const Caso &c : casos) confere(399, FormasLancamentoHsbc(), form->Hsbc.DBComboBox2, kFolhasHsbc, c);
 }
 
-TEST_F(FormasLancamentoTest, TheNameEditsMakeTheFavouredPartyAPerson)
-{
+TEST_F(FormasLancamentoTest, TheNameEditsMakeTheFavouredPartyAPerson) {
     const QVariant vazio;
     struct Nome {
         const char *edit;
@@ -372,12 +833,13 @@ TEST_F(FormasLancamentoTest, TheNameEditsMakeTheFavouredPartyAPerson)
             QVariant razao, tipo;
             const char *depois;
         };
-        for (const CasoNome &c : {CasoNome{"an empty type", "Fulano", vazio, "F"},
-                                  CasoNome{"J becomes F", "Fulano", "J", "F"},
-                                  CasoNome{"no name keeps J", vazio, "J", "J"}}) {
+        for (const CasoNome &c :
+             {CasoNome{"an empty type", "Fulano", vazio, "F"}, CasoNome{"J becomes F", "Fulano", "J", "F"},
+              CasoNome{"no name keeps J", vazio, "J", "J"}}) {
             SCOPED_TRACE(std::string(n.edit) + ": " + c.nome);
             tituloAtual(demo::kTituloSemModalidade, 10, 0);
-            editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", n.banco}, {"RAZAO_SOCIAL_FAVORECIDO", c.razao},
+            editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", n.banco},
+                                    {"RAZAO_SOCIAL_FAVORECIDO", c.razao},
                                     {"TIPO_PESSOA_FAVORECIDO", c.tipo}});
             auto *edit = Componente<ui::Control>(*form, n.edit);
             ASSERT_NE(edit, nullptr);
@@ -389,8 +851,7 @@ TEST_F(FormasLancamentoTest, TheNameEditsMakeTheFavouredPartyAPerson)
     }
 }
 
-TEST_F(FormasLancamentoTest, TheDocTedSheet)
-{
+TEST_F(FormasLancamentoTest, TheDocTedSheet) {
     const QVariant vazio;
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     enum Saida { Tipo, Finalidade, Hora };
@@ -416,9 +877,15 @@ TEST_F(FormasLancamentoTest, TheDocTedSheet)
         SCOPED_TRACE(c.nome);
         editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237}, {QLatin1String(c.coluna), c.antes}});
         switch (c.saida) {
-        case Tipo: form->QuarnoRadioGroup2Exit(nullptr); break;
-        case Finalidade: form->QuarnoRadioGroup3Exit(nullptr); break;
-        case Hora: form->QuarnoDBDateTimeEdit4Exit(nullptr); break;
+        case Tipo:
+            form->QuarnoRadioGroup2Exit(nullptr);
+            break;
+        case Finalidade:
+            form->QuarnoRadioGroup3Exit(nullptr);
+            break;
+        case Hora:
+            form->QuarnoDBDateTimeEdit4Exit(nullptr);
+            break;
         }
         EXPECT_EQ(campo(c.coluna).AsString(), QLatin1String(c.depois));
         q.Cancel();
@@ -433,8 +900,7 @@ TEST_F(FormasLancamentoTest, TheDocTedSheet)
     }
 }
 
-TEST_F(FormasLancamentoTest, TheHsbcServiceTypeDefaultsToSuppliers)
-{
+TEST_F(FormasLancamentoTest, TheHsbcServiceTypeDefaultsToSuppliers) {
     tituloAtual(demo::kTituloSemModalidade, 10, 0);
     struct CasoHsbc {
         bool documento; // the CNPJ/CPF's exit, else the account type's

@@ -32,17 +32,31 @@ using serial::TLedState;
 using serial::TParityBits;
 using serial::TStopBits;
 
-const char *const kErroLeitor = "Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas configurações no "
-                                "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!";
+const char *const kErroLeitor =
+    "Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas configurações no "
+    "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!";
 const char *const kSemBanco = "Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!";
 
 // Every edit a code can be read into.
 const char *const kEditsLeitor[] = {
-    "edtCodBarBB", "edtCodBarraSantanderCtaTriComCodigoBarra", "edtCodBarSantander",
-    "EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtBanrisulCodBarraTT", "edtCodBarraBradescoCtaTriComCodigoBarra",
-    "edtCodBarBradesco", "ed_Codigo_Barra", "edtCodBarItau", "edtCodBarReal", "edtCodBarHSBC", "edtCodBarUnb",
-    "edtSafraCodBarraTT", "EdtCodBarraSofisaCtaTriComCodigoBarra", "edtSofisaCodBarraTT", "edtCodBarCtb",
-    "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtCodBarraSicoob",
+    "edtCodBarBB",
+    "edtCodBarraSantanderCtaTriComCodigoBarra",
+    "edtCodBarSantander",
+    "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+    "edtBanrisulCodBarraTT",
+    "edtCodBarraBradescoCtaTriComCodigoBarra",
+    "edtCodBarBradesco",
+    "ed_Codigo_Barra",
+    "edtCodBarItau",
+    "edtCodBarReal",
+    "edtCodBarHSBC",
+    "edtCodBarUnb",
+    "edtSafraCodBarraTT",
+    "EdtCodBarraSofisaCtaTriComCodigoBarra",
+    "edtSofisaCodBarraTT",
+    "edtCodBarCtb",
+    "EdtCodBarraSicoobCtaTriComCodigoBarra",
+    "EdtCodBarraSicoob",
 };
 
 // Each light, the handler the form gives it and the label beside it.
@@ -93,8 +107,7 @@ void PrintTo(const Ajustes &a, std::ostream *os) {
 
 class LeitorModalidadeTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         hadClient = qEnvironmentVariableIsSet("ClientName");
         savedClient = qgetenv("ClientName");
@@ -107,36 +120,39 @@ protected:
         form->MainTable = q;
         q->Edit();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete form;
         delete ds;
         delete q;
         delete upd;
-        if (hadClient) qputenv("ClientName", savedClient);
-        else qunsetenv("ClientName");
+        if (hadClient)
+            qputenv("ClientName", savedClient);
+        else
+            qunsetenv("ClientName");
         ListaTest::TearDown();
     }
     // The station's row, for company 1 and the station "ESTACAO-LEITOR".
-    void linha(const Linha &l)
-    {
+    void linha(const Linha &l) {
         exec(QStringLiteral("DELETE FROM KOVRA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = 'ESTACAO-LEITOR'"));
-        exec(QStringLiteral("INSERT INTO KOVRA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
-                            " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR)"
-                            " VALUES (1, 'ESTACAO-LEITOR', :p, :v, :d, :s, :pa, :f)"),
-             {{"p", l.porta}, {"v", l.velocidade}, {"d", l.dados}, {"s", l.parada}, {"pa", l.paridade}, {"f", l.fluxo}});
+        exec(
+            QStringLiteral(
+                "INSERT INTO KOVRA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR)"
+                " VALUES (1, 'ESTACAO-LEITOR', :p, :v, :d, :s, :pa, :f)"),
+            {{"p", l.porta}, {"v", l.velocidade}, {"d", l.dados}, {"s", l.parada}, {"pa", l.paridade}, {"f", l.fluxo}});
     }
-    Ajustes ajustes() const
-    {
+    Ajustes ajustes() const {
         const serial::TComPort &p = *form->ComPortLeitor;
         return {p.Port(), p.BaudRate(), p.DataBits(), p.StopBits(), p.Parity(), p.FlowControl()};
     }
-    ui::TCustomEdit *edit(const char *nome) { return dynamic_cast<ui::TCustomEdit *>(form->FindComponent(QLatin1String(nome))); }
+    ui::TCustomEdit *edit(const char *nome) {
+        return dynamic_cast<ui::TCustomEdit *>(form->FindComponent(QLatin1String(nome)));
+    }
     QString rotulo(const char *nome) { return Componente<ui::TLabel>(*form, nome)->Caption(); }
     db::Field &campo(const char *nome) { return q->FieldByName(QLatin1String(nome)); }
-    QStringList linhaGuardada()
-    {
-        QSqlQuery r = kf::db::oracle::Run(host, QStringLiteral("SELECT * FROM KOVRA_PCP.PARAMETRO_BALANCA ORDER BY ESTACAO"));
+    QStringList linhaGuardada() {
+        QSqlQuery r =
+            kf::db::oracle::Run(host, QStringLiteral("SELECT * FROM KOVRA_PCP.PARAMETRO_BALANCA ORDER BY ESTACAO"));
         QStringList out;
         while (r.next()) {
             QStringList cols;
@@ -154,11 +170,11 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 };
 
-const Ajustes kProjeto = {QStringLiteral("COM2"), 9600, TDataBits::dbEight, TStopBits::sbOneStopBit, TParityBits::prNone,
-                          TFlowControl::fcHardware};
+const Ajustes kProjeto = {QStringLiteral("COM2"), 9600,
+                          TDataBits::dbEight,     TStopBits::sbOneStopBit,
+                          TParityBits::prNone,    TFlowControl::fcHardware};
 
-TEST_F(LeitorModalidadeTest, TheStationsRowSetsThePort)
-{
+TEST_F(LeitorModalidadeTest, TheStationsRowSetsThePort) {
     PseudoTerminal pty;
     const QString d = pty.device();
     struct Caso {
@@ -167,23 +183,32 @@ TEST_F(LeitorModalidadeTest, TheStationsRowSetsThePort)
         Ajustes esperado;
     };
     const Caso casos[] = {
-        {"every setting", {d, 19200, 7, 2, "Par", "Software"},
+        {"every setting",
+         {d, 19200, 7, 2, "Par", "Software"},
          {d, 19200, TDataBits::dbSeven, TStopBits::sbTwoStopBits, TParityBits::prEven, TFlowControl::fcSoftware}},
-        {"the demo's settings", {d, 9600, 8, 1, "Nenhum", "Nenhum"},
+        {"the demo's settings",
+         {d, 9600, 8, 1, "Nenhum", "Nenhum"},
          {d, 9600, TDataBits::dbEight, TStopBits::sbOneStopBit, TParityBits::prNone, TFlowControl::fcNone}},
-        {"115200 is not listed: the rate stays", {d, 115200, 5, 1.5, QString::fromUtf8("Ímpar"), "Hardware"},
+        {"115200 is not listed: the rate stays",
+         {d, 115200, 5, 1.5, QString::fromUtf8("Ímpar"), "Hardware"},
          {d, 9600, TDataBits::dbFive, TStopBits::sbOne5StopBits, TParityBits::prOdd, TFlowControl::fcHardware}},
-        {"stop bits 0 give two, lower-case par gives space", {d, 2400, 6, 0, "par", "Nenhum"},
+        {"stop bits 0 give two, lower-case par gives space",
+         {d, 2400, 6, 0, "par", "Nenhum"},
          {d, 2400, TDataBits::dbSix, TStopBits::sbTwoStopBits, TParityBits::prSpace, TFlowControl::fcNone}},
-        {"stop bits 3 give two, Marca gives mark", {d, 38400, 8, 3, "Marca", "Nenhum"},
+        {"stop bits 3 give two, Marca gives mark",
+         {d, 38400, 8, 3, "Marca", "Nenhum"},
          {d, 38400, TDataBits::dbEight, TStopBits::sbTwoStopBits, TParityBits::prMark, TFlowControl::fcNone}},
-        {"4800 and 14400 are listed", {d, 4800, 8, 1, "Nenhum", "Nenhum"},
+        {"4800 and 14400 are listed",
+         {d, 4800, 8, 1, "Nenhum", "Nenhum"},
          {d, 4800, TDataBits::dbEight, TStopBits::sbOneStopBit, TParityBits::prNone, TFlowControl::fcNone}},
-        {"14400", {d, 14400, 8, 1, "Nenhum", "Nenhum"},
+        {"14400",
+         {d, 14400, 8, 1, "Nenhum", "Nenhum"},
          {d, 14400, TDataBits::dbEight, TStopBits::sbOneStopBit, TParityBits::prNone, TFlowControl::fcNone}},
-        {"9 data bits and an unknown flow control leave theirs", {d, 9600, 9, 1, "Nenhum", "XonXoff"},
+        {"9 data bits and an unknown flow control leave theirs",
+         {d, 9600, 9, 1, "Nenhum", "XonXoff"},
          {d, 9600, TDataBits::dbEight, TStopBits::sbOneStopBit, TParityBits::prNone, TFlowControl::fcHardware}},
-        {"null columns", {d, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {"null columns",
+         {d, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
          {d, 9600, TDataBits::dbEight, TStopBits::sbTwoStopBits, TParityBits::prSpace, TFlowControl::fcHardware}},
     };
     for (const Caso &c : casos) {
@@ -207,20 +232,20 @@ TEST_F(LeitorModalidadeTest, TheStationsRowSetsThePort)
     }
 }
 
-TEST_F(LeitorModalidadeTest, NoRowForTheStationLeavesThePortClosedAndSaysNothing)
-{
+TEST_F(LeitorModalidadeTest, NoRowForTheStationLeavesThePortClosedAndSaysNothing) {
     PseudoTerminal pty;
     // The demo station's row, and one of another company for this station.
-    exec(QStringLiteral("INSERT INTO KOVRA_PCP.PARAMETRO_BALANCA VALUES (2, 'ESTACAO-LEITOR', :p, 9600, 8, 1, 'Nenhum', 'Nenhum')"),
-         {{"p", pty.device()}});
+    exec(
+        QStringLiteral(
+            "INSERT INTO KOVRA_PCP.PARAMETRO_BALANCA VALUES (2, 'ESTACAO-LEITOR', :p, 9600, 8, 1, 'Nenhum', 'Nenhum')"),
+        {{"p", pty.device()}});
     form->AbreLeitorCodBar();
     EXPECT_TRUE(dialogs->service().Records().empty());
     EXPECT_FALSE(form->ComPortLeitor->Connected());
     EXPECT_EQ(ajustes(), kProjeto);
 }
 
-TEST_F(LeitorModalidadeTest, TheStationIsMatchedInUpperCase)
-{
+TEST_F(LeitorModalidadeTest, TheStationIsMatchedInUpperCase) {
     PseudoTerminal pty;
     for (const char *cliente : {"estacao-leitor", "Estacao-Leitor", "ESTACAO-LEITOR"}) {
         SCOPED_TRACE(cliente);
@@ -233,8 +258,7 @@ TEST_F(LeitorModalidadeTest, TheStationIsMatchedInUpperCase)
     }
 }
 
-TEST_F(LeitorModalidadeTest, ADeviceMissingOrInUseShowsTheErrorAndTheEditorGoesOn)
-{
+TEST_F(LeitorModalidadeTest, ADeviceMissingOrInUseShowsTheErrorAndTheEditorGoesOn) {
     campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
     PseudoTerminal pty;
     serial::TComPort outro(nullptr);
@@ -263,12 +287,12 @@ TEST_F(LeitorModalidadeTest, ADeviceMissingOrInUseShowsTheErrorAndTheEditorGoesO
         EXPECT_EQ(r[0].buttons, QStringList{QStringLiteral("OK")});
         EXPECT_FALSE(form->ComPortLeitor->Connected());
         EXPECT_TRUE(form->Visible());
-        EXPECT_EQ(form->PaginaVisivel(), Componente<ui::TTabSheet>(*form, "TabItau")) << "the paying bank's page is shown";
+        EXPECT_EQ(form->PaginaVisivel(), Componente<ui::TTabSheet>(*form, "TabItau"))
+            << "the paying bank's page is shown";
     }
 }
 
-TEST_F(LeitorModalidadeTest, APacketGoesToThePayingBanksEditTrimmedAndUnsplit)
-{
+TEST_F(LeitorModalidadeTest, APacketGoesToThePayingBanksEditTrimmedAndUnsplit) {
     struct Caso {
         int banco;
         const char *modalidade, *leiaute;
@@ -308,15 +332,16 @@ TEST_F(LeitorModalidadeTest, APacketGoesToThePayingBanksEditTrimmedAndUnsplit)
         campo("CODIGO_BANCO_MODALIDADE").SetValue(c.banco);
         campo("MODALIDADE_PAGAMENTO").SetValue(QLatin1String(c.modalidade));
         form->leiaute_pagfor = QLatin1String(c.leiaute);
-        form->ComDataPacketLeitorPacket(form->ComDataPacketLeitor, QStringLiteral(" \t\x02") + codigo + QStringLiteral("  \r"));
+        form->ComDataPacketLeitorPacket(form->ComDataPacketLeitor,
+                                        QStringLiteral(" \t\x02") + codigo + QStringLiteral("  \r"));
         for (const char *e : kEditsLeitor)
-            EXPECT_EQ(edit(e)->Text(), QLatin1String(e) == QLatin1String(c.edit) ? codigo : QStringLiteral("antigo")) << e;
+            EXPECT_EQ(edit(e)->Text(), QLatin1String(e) == QLatin1String(c.edit) ? codigo : QStringLiteral("antigo"))
+                << e;
         EXPECT_TRUE(dialogs->service().Records().empty()) << "no check, no split";
     }
 }
 
-TEST_F(LeitorModalidadeTest, ThePacketFillsTheItauEditWithAnotherSubPageInFront)
-{
+TEST_F(LeitorModalidadeTest, ThePacketFillsTheItauEditWithAnotherSubPageInFront) {
     campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
     form->Show();
     form->Itau.abas->SetActivePage(Componente<ui::TTabSheet>(*form, "tbPIX"));
@@ -325,8 +350,7 @@ TEST_F(LeitorModalidadeTest, ThePacketFillsTheItauEditWithAnotherSubPageInFront)
     EXPECT_EQ(form->Itau.abas->ActivePage(), Componente<ui::TTabSheet>(*form, "tbPIX")) << "the sub-page stays";
 }
 
-TEST_F(LeitorModalidadeTest, ABillsTargetWritesTheBarCodeColumnThroughItsBinding)
-{
+TEST_F(LeitorModalidadeTest, ABillsTargetWritesTheBarCodeColumnThroughItsBinding) {
     campo("CODIGO_BANCO_MODALIDADE").SetValue(33);
     campo("MODALIDADE_PAGAMENTO").SetValue(QStringLiteral("11"));
     campo("CODIGO_BARRA_BOLETO").SetValue(QStringLiteral("83600000001"));
@@ -336,8 +360,7 @@ TEST_F(LeitorModalidadeTest, ABillsTargetWritesTheBarCodeColumnThroughItsBinding
     EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").AsString(), codigo);
 }
 
-TEST_F(LeitorModalidadeTest, APacketWithoutAPayingBankOrDatasetIsDropped)
-{
+TEST_F(LeitorModalidadeTest, APacketWithoutAPayingBankOrDatasetIsDropped) {
     for (const QVariant &banco : {QVariant(0), QVariant(999), QVariant()}) {
         SCOPED_TRACE(banco.toString().toStdString());
         campo("CODIGO_BANCO_MODALIDADE").SetValue(banco);
@@ -356,8 +379,7 @@ TEST_F(LeitorModalidadeTest, APacketWithoutAPayingBankOrDatasetIsDropped)
     for (const char *e : kEditsLeitor) EXPECT_EQ(edit(e)->Text(), QString()) << e;
 }
 
-TEST_F(LeitorModalidadeTest, ACodeFromThePseudoTerminalArrivesInTheItauEdit)
-{
+TEST_F(LeitorModalidadeTest, ACodeFromThePseudoTerminalArrivesInTheItauEdit) {
     PseudoTerminal pty;
     campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
     linha({pty.device(), 9600, 8, 1, "Nenhum", "Nenhum"});
@@ -373,11 +395,11 @@ TEST_F(LeitorModalidadeTest, ACodeFromThePseudoTerminalArrivesInTheItauEdit)
 
 // Guards a fault: binary bytes from the reader showed "'!"#' is not a valid integer value", naming
 // neither the reader nor a field.
-TEST_F(LeitorModalidadeTest, APacketThatIsNoBarCodeGetsTheReadersMessageAndChangesNoEdit)
-{
+TEST_F(LeitorModalidadeTest, APacketThatIsNoBarCodeGetsTheReadersMessageAndChangesNoEdit) {
     campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
-    const QString mensagem = QString::fromUtf8("Atenção!\rO leitor de CodBar da porta COM2 enviou um texto que não é um "
-                                               "código de barras: nada foi lido.");
+    const QString mensagem =
+        QString::fromUtf8("Atenção!\rO leitor de CodBar da porta COM2 enviou um texto que não é um "
+                          "código de barras: nada foi lido.");
     struct Caso {
         const char *nome;
         QString pacote;
@@ -409,8 +431,7 @@ TEST_F(LeitorModalidadeTest, APacketThatIsNoBarCodeGetsTheReadersMessageAndChang
 }
 
 // Guards a fault: 10 MB of empty lines from the reader tied the editor up for over a minute.
-TEST_F(LeitorModalidadeTest, TenMegabytesFromTheReaderAreBoundedAndTheNextCodeArrives)
-{
+TEST_F(LeitorModalidadeTest, TenMegabytesFromTheReaderAreBoundedAndTheNextCodeArrives) {
     PseudoTerminal pty;
     campo("CODIGO_BANCO_MODALIDADE").SetValue(341);
     linha({pty.device(), 9600, 8, 1, "Nenhum", "Nenhum"});
@@ -436,16 +457,15 @@ TEST_F(LeitorModalidadeTest, TenMegabytesFromTheReaderAreBoundedAndTheNextCodeAr
         if (c.mensagem) dialogs->service().AnswerMessage(ui::mrOk, mensagem);
         // The device's end is read here, on this thread: the other end writes from its own.
         std::thread leitor([&] { pty.write(c.dados + codigo + "\r\n"); });
-        const bool chegou = kf::testing::pumpUntil([&] { return edit("edtCodBarItau")->Text() == QLatin1String(codigo); },
-                                                   120000);
+        const bool chegou =
+            kf::testing::pumpUntil([&] { return edit("edtCodBarItau")->Text() == QLatin1String(codigo); }, 120000);
         leitor.join();
         EXPECT_TRUE(chegou);
         EXPECT_EQ(dialogs->service().Records().size(), c.mensagem ? 1u : 0u);
     }
 }
 
-TEST_F(LeitorModalidadeTest, TheReaderButtonClosesShowsTheSettingsAndReopens)
-{
+TEST_F(LeitorModalidadeTest, TheReaderButtonClosesShowsTheSettingsAndReopens) {
     PseudoTerminal pty, outro;
     const QStringList guardada = [&] {
         linha({pty.device(), 9600, 8, 1, "Nenhum", "Nenhum"});
@@ -461,7 +481,8 @@ TEST_F(LeitorModalidadeTest, TheReaderButtonClosesShowsTheSettingsAndReopens)
     const Caso casos[] = {
         {"OK: the port opens with the choices", true, outro.device(), true, 19200},
         {"Cancel: the port opens with its previous settings", false, outro.device(), true, 9600},
-        {"a device that cannot open: nothing raised, the port stays closed", true, QStringLiteral("ttyKF_NAO_EXISTE"), false, 0},
+        {"a device that cannot open: nothing raised, the port stays closed", true, QStringLiteral("ttyKF_NAO_EXISTE"),
+         false, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -484,7 +505,8 @@ TEST_F(LeitorModalidadeTest, TheReaderButtonClosesShowsTheSettingsAndReopens)
         EXPECT_NO_THROW(form->B_Leitor->Click());
         EXPECT_TRUE(dialogs->service().Records().empty()) << "the button reports nothing";
         EXPECT_EQ(form->ComPortLeitor->Connected(), c.aberta);
-        const QString esperado = c.aberta ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado");
+        const QString esperado =
+            c.aberta ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado");
         for (const Luz &l : kLuzes) EXPECT_EQ(rotulo(l.rotulo), esperado) << l.rotulo;
         if (c.aberta) {
             EXPECT_EQ((c.ok ? outro : pty).settings().speed, c.velocidade);
@@ -493,21 +515,22 @@ TEST_F(LeitorModalidadeTest, TheReaderButtonClosesShowsTheSettingsAndReopens)
     }
 }
 
-TEST_F(LeitorModalidadeTest, EachLightChangesItsOwnLabel)
-{
+TEST_F(LeitorModalidadeTest, EachLightChangesItsOwnLabel) {
     for (const Luz &l : kLuzes) {
         SCOPED_TRACE(l.luz);
         auto *luz = Componente<serial::TComLed>(*form, l.luz);
         ASSERT_NE(luz, nullptr);
         EXPECT_EQ(luz->Port(), form->ComPortLeitor);
         for (TLedState estado : {TLedState::lsOn, TLedState::lsOff}) {
-            for (const Luz &o : kLuzes) Componente<ui::TLabel>(*form, o.rotulo)->SetCaption(QStringLiteral("Leitor CodBar"));
+            for (const Luz &o : kLuzes)
+                Componente<ui::TLabel>(*form, o.rotulo)->SetCaption(QStringLiteral("Leitor CodBar"));
             ASSERT_TRUE(luz->OnChange);
             luz->OnChange(luz, estado);
             for (const Luz &o : kLuzes)
-                EXPECT_EQ(rotulo(o.rotulo), &o == &l ? (estado == TLedState::lsOn ? QStringLiteral("Leitor CodBar ativado")
-                                                                                   : QStringLiteral("Leitor CodBar desativado"))
-                                                      : QStringLiteral("Leitor CodBar"))
+                EXPECT_EQ(rotulo(o.rotulo),
+                          &o == &l ? (estado == TLedState::lsOn ? QStringLiteral("Leitor CodBar ativado")
+                                                                : QStringLiteral("Leitor CodBar desativado"))
+                                   : QStringLiteral("Leitor CodBar"))
                     << o.rotulo;
             // The form's own handler of this light gives the same.
             Componente<ui::TLabel>(*form, l.rotulo)->SetCaption(QStringLiteral("Leitor CodBar"));
@@ -517,11 +540,11 @@ TEST_F(LeitorModalidadeTest, EachLightChangesItsOwnLabel)
     }
 }
 
-TEST_F(LeitorModalidadeTest, TheLabelsStartWithTheirDesignCaptions)
-{
+TEST_F(LeitorModalidadeTest, TheLabelsStartWithTheirDesignCaptions) {
     for (const Luz &l : kLuzes)
-        EXPECT_EQ(rotulo(l.rotulo), QLatin1String(l.luz) == QLatin1String("ComLed1") ? QStringLiteral("Leitor CodBar desativado")
-                                                                                    : QStringLiteral("Leitor CodBar"))
+        EXPECT_EQ(rotulo(l.rotulo), QLatin1String(l.luz) == QLatin1String("ComLed1")
+                                        ? QStringLiteral("Leitor CodBar desativado")
+                                        : QStringLiteral("Leitor CodBar"))
             << l.rotulo;
 }
 

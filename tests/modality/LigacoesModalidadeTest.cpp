@@ -214,10 +214,14 @@ std::string texto(const Esperada &e) {
 bool ligado(ui::Component *c, E evento) {
     auto *controle = dynamic_cast<ui::Control *>(c);
     switch (evento) {
-    case E::OnClick: return controle && bool(controle->OnClick);
-    case E::OnExit: return controle && bool(controle->OnExit);
-    case E::OnKeyDown: return controle && bool(controle->OnKeyDown);
-    case E::OnKeyPress: return controle && bool(controle->OnKeyPress);
+    case E::OnClick:
+        return controle && bool(controle->OnClick);
+    case E::OnExit:
+        return controle && bool(controle->OnExit);
+    case E::OnKeyDown:
+        return controle && bool(controle->OnKeyDown);
+    case E::OnKeyPress:
+        return controle && bool(controle->OnKeyPress);
     case E::OnChange:
         if (auto *e = dynamic_cast<ui::TCustomEdit *>(c)) return bool(e->OnChange);
         if (auto *l = dynamic_cast<ui::TCustomComboBox *>(c)) return bool(l->OnChange);
@@ -237,8 +241,7 @@ bool ligado(ui::Component *c, E evento) {
 
 class LigacoesModalidadeTest : public EditorFixture {
 protected:
-    void confere(std::span<const Esperada> esperadas)
-    {
+    void confere(std::span<const Esperada> esperadas) {
         for (const Esperada &e : esperadas) {
             SCOPED_TRACE(texto(e));
             // In the form's table, or a row of a code-field family (never both).
@@ -257,8 +260,7 @@ protected:
     }
 };
 
-TEST_F(LigacoesModalidadeTest, TheOtherHalfsHandlersAreBoundWhereTheFormPutsThem)
-{
+TEST_F(LigacoesModalidadeTest, TheOtherHalfsHandlersAreBoundWhereTheFormPutsThem) {
     confere(kOutraMetade);
     EXPECT_TRUE(form->Q_Grid->BeforeInsert && form->Q_Grid->BeforeScroll && form->Q_Grid->AfterScroll);
     EXPECT_TRUE(form->ComDataPacketLeitor->OnPacket) << "ComDataPacketLeitorPacket";
@@ -266,8 +268,7 @@ TEST_F(LigacoesModalidadeTest, TheOtherHalfsHandlersAreBoundWhereTheFormPutsThem
 
 TEST_F(LigacoesModalidadeTest, ThePageHandlersAreBoundWhereTheirTablesPutThem) { confere(kPaginas); }
 
-TEST_F(LigacoesModalidadeTest, EveryRowOfTheFamiliesIsBoundToAControlOfTheForm)
-{
+TEST_F(LigacoesModalidadeTest, EveryRowOfTheFamiliesIsBoundToAControlOfTheForm) {
     for (const LigacaoCampo &l : LigacoesCamposBanco()) {
         SCOPED_TRACE((l.controle + u' ' + l.manipulador).toStdString());
         ui::Component *c = form->FindComponent(l.controle);
@@ -276,8 +277,7 @@ TEST_F(LigacoesModalidadeTest, EveryRowOfTheFamiliesIsBoundToAControlOfTheForm)
     }
 }
 
-TEST_F(LigacoesModalidadeTest, EveryRowOfTheTableIsBoundToAControlOfTheForm)
-{
+TEST_F(LigacoesModalidadeTest, EveryRowOfTheTableIsBoundToAControlOfTheForm) {
     for (const LigacaoEvento &l : LigacoesDoFormulario()) {
         SCOPED_TRACE(std::string(l.controle) + " " + l.manipulador);
         ui::Component *c = form->FindComponent(QLatin1String(l.controle));

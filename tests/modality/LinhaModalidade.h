@@ -17,11 +17,16 @@ namespace kf::modality::testing {
 
 inline db::FieldType TipoDoCampo(TipoColuna t) {
     switch (t) {
-    case TipoColuna::Numero: return db::FieldType::Float;
-    case TipoColuna::Data: return db::FieldType::Date;
-    case TipoColuna::Hora: return db::FieldType::DateTime;
-    case TipoColuna::Memo: return db::FieldType::Memo;
-    case TipoColuna::Texto: break;
+    case TipoColuna::Numero:
+        return db::FieldType::Float;
+    case TipoColuna::Data:
+        return db::FieldType::Date;
+    case TipoColuna::Hora:
+        return db::FieldType::DateTime;
+    case TipoColuna::Memo:
+        return db::FieldType::Memo;
+    case TipoColuna::Texto:
+        break;
     }
     return db::FieldType::String;
 }
@@ -34,10 +39,13 @@ inline QStringList SqlLinhaGravada(int idModalidade) {
         const QString nome = QLatin1String(c.nome);
         if (nome.startsWith(QLatin1String("LINHA_DIGITAVEL_BLOCO"))) {
             const int bloco = nome.right(1).toInt();
-            sql << QStringLiteral("     , SUBSTR(M.LINHA_DIGITAVEL_BOLETO, %1, 12) %2").arg(1 + 12 * (bloco - 1)).arg(nome);
+            sql << QStringLiteral("     , SUBSTR(M.LINHA_DIGITAVEL_BOLETO, %1, 12) %2")
+                       .arg(1 + 12 * (bloco - 1))
+                       .arg(nome);
         } else {
             sql << QStringLiteral("     , CAST(NULL AS %1) %2")
-                       .arg(c.tipo == TipoColuna::Numero ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2(100)"), nome);
+                       .arg(c.tipo == TipoColuna::Numero ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2(100)"),
+                            nome);
         }
     }
     sql << QStringLiteral("  FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M")

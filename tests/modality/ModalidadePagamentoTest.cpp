@@ -7,8 +7,7 @@
 namespace kf::modality {
 namespace {
 
-TEST(ModalidadePagamento, AGroupHoldsACodeThatOccursInItsText)
-{
+TEST(ModalidadePagamento, AGroupHoldsACodeThatOccursInItsText) {
     struct Caso {
         const char *codigo;
         const char *grupo;
@@ -20,9 +19,9 @@ TEST(ModalidadePagamento, AGroupHoldsACodeThatOccursInItsText)
         {"02", "01, 03, 05, 41, 43", false},
         {"071", "01, 03, 05, 41, 43", false}, // a Citibank code
         {"071", "30, 31", false},
-        {"", "01, 03, 05, 41, 43", false},    // an empty code is in no group
+        {"", "01, 03, 05, 41, 43", false}, // an empty code is in no group
         {"", "45", false},
-        {"4", "45", true},                    // a substring test, as the editor makes it
+        {"4", "45", true}, // a substring test, as the editor makes it
         {"45", "45, 47", true},
         {"47", "45", false},
         {"17", "16, 17, 18", true},
@@ -33,17 +32,16 @@ TEST(ModalidadePagamento, AGroupHoldsACodeThatOccursInItsText)
     }
 }
 
-TEST(ModalidadePagamento, TheContributorTypeReadsAsThePageNumbersIt)
-{
+TEST(ModalidadePagamento, TheContributorTypeReadsAsThePageNumbersIt) {
     struct Caso {
         int banco;
         const char *valor;
         const char *legenda;
     };
     const Caso casos[] = {
-        {1, "1", "CNPJ"},   {1, "2", "CPF"},   {356, "1", "CNPJ"}, {409, "1", "CPF"}, {409, "2", "CNPJ"},
-        {756, "1", "CPF"},  {41, "1", "CPF"},  {637, "2", "CNPJ"}, {1, "8", "DEBCAD"}, {409, "9", "REFERÊNCIA"},
-        {1, "5", ""},
+        {1, "1", "CNPJ"},   {1, "2", "CPF"},          {356, "1", "CNPJ"}, {409, "1", "CPF"},
+        {409, "2", "CNPJ"}, {756, "1", "CPF"},        {41, "1", "CPF"},   {637, "2", "CNPJ"},
+        {1, "8", "DEBCAD"}, {409, "9", "REFERÊNCIA"}, {1, "5", ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::to_string(c.banco) + " " + c.valor);
@@ -51,20 +49,16 @@ TEST(ModalidadePagamento, TheContributorTypeReadsAsThePageNumbersIt)
     }
 }
 
-TEST(ModalidadePagamento, TheColumnsAreFoundByNameInAnyCase)
-{
+TEST(ModalidadePagamento, TheColumnsAreFoundByNameInAnyCase) {
     struct Caso {
         const char *nome;
         bool achada;
         TipoColuna tipo;
     };
     const Caso casos[] = {
-        {"CONTA_CORRENTE_FORNECEDOR", true, TipoColuna::Texto},
-        {"codigo_banco_fornecedor", true, TipoColuna::Numero},
-        {"Modalidade_Pagamento", true, TipoColuna::Texto},
-        {"HORA_CONSULTA_SALDO", true, TipoColuna::Hora},
-        {"LINHA_DIGITAVEL_BLOCO4", true, TipoColuna::Texto},
-        {"CONTA_CORRENTE", false, TipoColuna::Texto},
+        {"CONTA_CORRENTE_FORNECEDOR", true, TipoColuna::Texto}, {"codigo_banco_fornecedor", true, TipoColuna::Numero},
+        {"Modalidade_Pagamento", true, TipoColuna::Texto},      {"HORA_CONSULTA_SALDO", true, TipoColuna::Hora},
+        {"LINHA_DIGITAVEL_BLOCO4", true, TipoColuna::Texto},    {"CONTA_CORRENTE", false, TipoColuna::Texto},
         {"CODIGO_PARAMETRO_PAG_INSS", true, TipoColuna::Texto},
     };
     for (const Caso &c : casos) {
@@ -76,12 +70,10 @@ TEST(ModalidadePagamento, TheColumnsAreFoundByNameInAnyCase)
         }
     }
     // The derived INSS code is the query's, never a stored column.
-    for (const ColunaModalidade &c : ColunasModalidade())
-        EXPECT_STRNE(c.nome, "CODIGO_PARAMETRO_PAG_INSS");
+    for (const ColunaModalidade &c : ColunasModalidade()) EXPECT_STRNE(c.nome, "CODIGO_PARAMETRO_PAG_INSS");
 }
 
-TEST(ModalidadePagamento, ListsKeepTheirStoredValuesAndCaptions)
-{
+TEST(ModalidadePagamento, ListsKeepTheirStoredValuesAndCaptions) {
     struct Caso {
         const char *nome;
         ListaValores lista;

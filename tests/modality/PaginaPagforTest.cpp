@@ -12,8 +12,7 @@ constexpr int kLinhaGravada = 3401;
 
 class PaginaPagforTest : public EditorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EditorFixture::SetUp();
         // The row with every column the title editor's query joins in.
         QStringList sql = SqlLinhaGravada(0);
@@ -21,8 +20,7 @@ protected:
         q.SQL.Assign(sql);
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
     }
-    void linha(const char *modalidade, const QVariantMap &outros = {})
-    {
+    void linha(const char *modalidade, const QVariantMap &outros = {}) {
         QVariantMap l = outros;
         l["CODIGO_BANCO_MODALIDADE"] = 237;
         l["MODALIDADE_PAGAMENTO"] = QLatin1String(modalidade);
@@ -39,8 +37,7 @@ QString trocaDigito(QString codigo, int posicao) {
     return codigo;
 }
 
-TEST_F(PaginaPagforTest, TheTypedCodeChecksOnlyTheBoletoModality)
-{
+TEST_F(PaginaPagforTest, TheTypedCodeChecksOnlyTheBoletoModality) {
     const CodigoDoMotor bom = codigoDoMotor("341");
     struct Caso {
         const char *nome;
@@ -49,11 +46,16 @@ TEST_F(PaginaPagforTest, TheTypedCodeChecksOnlyTheBoletoModality)
         QString texto;
         QStringList mensagens;
     };
-    const QStringList codigoErrado = {QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!")};
-    const QStringList linhaErrada = {QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")};
+    const QStringList codigoErrado = {
+        QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!")};
+    const QStringList linhaErrada = {
+        QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")};
     const Caso casos[] = {
         {"a wrong check digit on 31", "31", 0, trocaDigito(bom.codigo, 5), codigoErrado},
-        {"a code too long on 31", "31", 0, bom.codigo + u'1',
+        {"a code too long on 31",
+         "31",
+         0,
+         bom.codigo + u'1',
          {QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")}},
         {"wrong field digits of the line on 31", "31", 1, trocaDigito(trocaDigito(bom.linha, 10), 21), linhaErrada},
         {"a wrong code on 01 passes", "01", 0, trocaDigito(bom.codigo, 5), {}},
@@ -79,8 +81,7 @@ TEST_F(PaginaPagforTest, TheTypedCodeChecksOnlyTheBoletoModality)
     }
 }
 
-TEST_F(PaginaPagforTest, EnterSplitsTheCodeAndTheClearButtonEmptiesIt)
-{
+TEST_F(PaginaPagforTest, EnterSplitsTheCodeAndTheClearButtonEmptiesIt) {
     const CodigoDoMotor bom = codigoDoMotor("237");
     linha("31", {{"ID_TIPO_CODBAR", 1}});
     form->Pagfor.rg_Linha_Barra->SetItemIndex(0);
@@ -95,8 +96,7 @@ TEST_F(PaginaPagforTest, EnterSplitsTheCodeAndTheClearButtonEmptiesIt)
     q.Cancel();
 }
 
-TEST_F(PaginaPagforTest, TheLayoutGroupNamesTheCodeAndReloadsTheGrid)
-{
+TEST_F(PaginaPagforTest, TheLayoutGroupNamesTheCodeAndReloadsTheGrid) {
     auto *rotulo = Componente<ui::Control>(*form, "lb_Linha_Barra");
     ASSERT_NE(rotulo, nullptr);
     // Without a payee bank the grid of the row's type; with one, the boleto bank's leave and its label.

@@ -32,15 +32,16 @@ constexpr int kModalidade = 5521;
 
 class PaginasBancoTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         db::Query s;
         s.SetDatabaseName(QStringLiteral("Data_Base"));
-        s.SQL.Assign({QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
-                                     " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR)"
-                                     " VALUES (%1, 1, 41, '01', 'CREDITO EM CONTA', 10)")
-                          .arg(kModalidade)});
+        s.SQL.Assign(
+            {QStringLiteral(
+                 "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+                 " CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR)"
+                 " VALUES (%1, 1, 41, '01', 'CREDITO EM CONTA', 10)")
+                 .arg(kModalidade)});
         s.ExecSQL();
         kf::modality::testing::AbreLinhaGravada(kModalidade, q, upd, ds);
         TituloParaModalidade t;
@@ -51,8 +52,7 @@ protected:
         form->MainTable = q;
         q->Edit();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete form;
         delete ds;
         delete q;
@@ -62,8 +62,7 @@ protected:
     db::Field &campo(const char *nome) { return q->FieldByName(QLatin1String(nome)); }
     template <class T> T *controle(const char *nome) { return Componente<T>(*form, nome); }
     // The page and its tab shown, so their controls can take the focus.
-    void mostra(const char *pagina, const char *aba)
-    {
+    void mostra(const char *pagina, const char *aba) {
         form->Show();
         auto *p = controle<ui::TTabSheet>(pagina);
         auto *a = controle<ui::TTabSheet>(aba);
@@ -77,8 +76,7 @@ protected:
     // The screen dispatcher hides the Bradesco PIX tab first whenever it runs.
     void marcaDespacho() { controle<ui::TTabSheet>("TabPix")->SetTabVisible(true); }
     bool despachou() { return !controle<ui::TTabSheet>("TabPix")->TabVisible(); }
-    template <class F> static bool aborta(F &&f)
-    {
+    template <class F> static bool aborta(F &&f) {
         try {
             f();
         } catch (const rtl::EAbort &) {
@@ -93,11 +91,11 @@ protected:
     TF_Titulo_Pagar_Detalhe_Modalidade *form = nullptr;
 };
 
-TEST_F(PaginasBancoTest, EveryBankRegisterButtonOpensTheRegisterModallyAndReleasesIt)
-{
-    const char *const botoes[] = {"SpeedButton5",  "SpeedButton7",  "SpeedButton11", "SpeedButton31", "SpeedButton36",
-                                  "SpeedButton35", "btnCadastraBancoSafra", "cadBanco", "SpeedButton15", "SpeedButton17",
-                                  "SpeedButton19", "SpeedButton21", "SpeedButton14", "SpeedButton25"};
+TEST_F(PaginasBancoTest, EveryBankRegisterButtonOpensTheRegisterModallyAndReleasesIt) {
+    const char *const botoes[] = {"SpeedButton5",  "SpeedButton7",  "SpeedButton11",         "SpeedButton31",
+                                  "SpeedButton36", "SpeedButton35", "btnCadastraBancoSafra", "cadBanco",
+                                  "SpeedButton15", "SpeedButton17", "SpeedButton19",         "SpeedButton21",
+                                  "SpeedButton14", "SpeedButton25"};
     for (const char *nome : botoes) {
         SCOPED_TRACE(nome);
         auto *botao = controle<ui::Control>(nome);
@@ -120,8 +118,7 @@ TEST_F(PaginasBancoTest, EveryBankRegisterButtonOpensTheRegisterModallyAndReleas
     }
 }
 
-TEST_F(PaginasBancoTest, TheBancoDoBrasilPayeeBank)
-{
+TEST_F(PaginasBancoTest, TheBancoDoBrasilPayeeBank) {
     struct Caso {
         const char *nome;
         QVariant banco;
@@ -152,15 +149,15 @@ TEST_F(PaginasBancoTest, TheBancoDoBrasilPayeeBank)
     EXPECT_EQ(campo("CODIGO_COMPENSACAO").AsString(), QStringLiteral("018"));
 }
 
-TEST_F(PaginasBancoTest, TheChangesThatRunTheDispatcherAgain)
-{
+TEST_F(PaginasBancoTest, TheChangesThatRunTheDispatcherAgain) {
     // The forma-de-lançamento lookups over a page's list of modalities: the list's text is the
     // description while the row is edited.
     db::MemoryDataset modalidades;
     modalidades.AddFieldDef(QStringLiteral("modalidade_pagamento"), db::FieldType::String, 10);
     modalidades.AddFieldDef(QStringLiteral("descricao_modalidade"), db::FieldType::String, 60);
     modalidades.Open();
-    for (const auto &[codigo, descricao] : {std::pair{"01", "CREDITO EM CONTA CORRENTE"}, std::pair{"45", "PIX TRANSFERENCIA"}}) {
+    for (const auto &[codigo, descricao] :
+         {std::pair{"01", "CREDITO EM CONTA CORRENTE"}, std::pair{"45", "PIX TRANSFERENCIA"}}) {
         modalidades.Append();
         modalidades.FieldByName(QStringLiteral("modalidade_pagamento")).SetAsString(QLatin1String(codigo));
         modalidades.FieldByName(QStringLiteral("descricao_modalidade")).SetAsString(QLatin1String(descricao));
@@ -168,7 +165,8 @@ TEST_F(PaginasBancoTest, TheChangesThatRunTheDispatcherAgain)
     }
     db::DataSource dsModalidades;
     dsModalidades.SetDataSet(&modalidades);
-    for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade", "DBLkC_ModalidadeSicoob"}) {
+    for (const char *nome :
+         {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade", "DBLkC_ModalidadeSicoob"}) {
         SCOPED_TRACE(nome);
         auto *combo = controle<ui::TDBLookupComboBox>(nome);
         ASSERT_TRUE(combo && combo->OnClick);
@@ -192,14 +190,15 @@ TEST_F(PaginasBancoTest, TheChangesThatRunTheDispatcherAgain)
     for (const char *nome : {"PageControl1", "dbFormaLancamento"}) {
         SCOPED_TRACE(nome);
         marcaDespacho();
-        if (std::string_view(nome) == "PageControl1") form->PageControl1->OnChange(form->PageControl1);
-        else form->Brasil.dbFormaLancamento->OnChange(form->Brasil.dbFormaLancamento);
+        if (std::string_view(nome) == "PageControl1")
+            form->PageControl1->OnChange(form->PageControl1);
+        else
+            form->Brasil.dbFormaLancamento->OnChange(form->Brasil.dbFormaLancamento);
         EXPECT_TRUE(despachou());
     }
 }
 
-TEST_F(PaginasBancoTest, TheFgtsBoxes)
-{
+TEST_F(PaginasBancoTest, TheFgtsBoxes) {
     struct Caso {
         const char *nome;
         bool inserindo;
@@ -218,8 +217,10 @@ TEST_F(PaginasBancoTest, TheFgtsBoxes)
         for (const Caso &k : casos) {
             SCOPED_TRACE(std::string(caixa) + ": " + k.nome);
             q->Cancel();
-            if (k.inserindo) q->Append();
-            else q->Edit();
+            if (k.inserindo)
+                q->Append();
+            else
+                q->Edit();
             campo("TIPO_CONTRIBUINTE").SetAsInteger(1);
             campo("PAGAMENTO_FGTS").SetAsInteger(k.fgts);
             marcaDespacho();
@@ -245,8 +246,7 @@ TEST_F(PaginasBancoTest, TheFgtsBoxes)
 
 // The FGTS boxes of the Banrisul, Sofisa and Sicoob pages store "1" ticked and "0" unticked, and show
 // a stored "1" as ticked and "0" as not (the check box's own default is another pair).
-TEST_F(PaginasBancoTest, TheFgtsBoxesStoreOneAndZero)
-{
+TEST_F(PaginasBancoTest, TheFgtsBoxesStoreOneAndZero) {
     for (const char *nome : {"CkBPgtoFGTSBanrisul", "CkBPgtoFGTSSofisa", "CkBPgtoFGTSSicoob"}) {
         SCOPED_TRACE(nome);
         auto *caixa = controle<ui::TDBCheckBox>(nome);
@@ -266,8 +266,7 @@ TEST_F(PaginasBancoTest, TheFgtsBoxesStoreOneAndZero)
     q->Edit();
 }
 
-TEST_F(PaginasBancoTest, TheTabsSetTheirGroupsFontsBackToRegular)
-{
+TEST_F(PaginasBancoTest, TheTabsSetTheirGroupsFontsBackToRegular) {
     struct Caso {
         const char *aba;
         const char *grupos[2];
@@ -308,18 +307,18 @@ TEST_F(PaginasBancoTest, TheTabsSetTheirGroupsFontsBackToRegular)
 // The key memos and key-type groups of the four PIX pages, as a table of pages.
 struct PaginaPix {
     const char *nome, *pagina, *aba, *grupo, *memo;
-    bool esvazia;       // a change of type empties the key
-    bool cincoItens;    // "05" Dados Bancários
+    bool esvazia;    // a change of type empties the key
+    bool cincoItens; // "05" Dados Bancários
 };
 const PaginaPix kPaginasPix[] = {
     {"Itaú", "TabItau", "tbPIX", "cxTipoChave", "memoChave", true, false},
     {"Bradesco", "TabBradescoCNAB240", "TabPix", "cxDBRG_tipo_chave_pix", "DBM_chave_pix", false, false},
     {"Sofisa", "tabSofisa", "tabSofisaPIX", "ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix", false, false},
-    {"Banrisul", "tabBanrisul", "tabBanrisulContaCorrente", "ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", false, true},
+    {"Banrisul", "tabBanrisul", "tabBanrisulContaCorrente", "ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix",
+     false, true},
 };
 
-TEST_F(PaginasBancoTest, TheKeyTypeSetsTheKeysMaximumLength)
-{
+TEST_F(PaginasBancoTest, TheKeyTypeSetsTheKeysMaximumLength) {
     struct Tipo {
         int item;
         int maximo;
@@ -345,8 +344,7 @@ TEST_F(PaginasBancoTest, TheKeyTypeSetsTheKeysMaximumLength)
 
 // Guards a fault: a paste of a million characters froze the editor for half a minute and more, and line
 // breaks let an e-mail key reach 115 characters where its type allows 77.
-TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak)
-{
+TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak) {
     const QString milhao(1000000, QLatin1Char('k'));
     QString quebrado;
     for (int i = 0; i < 40; ++i) quebrado += QStringLiteral("ab\r\n");
@@ -369,15 +367,15 @@ TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak)
     }
 }
 
-TEST_F(PaginasBancoTest, TheSofisaAndBanrisulKeysAreCheckedOnLeavingAndFilteredWhileTyped)
-{
+TEST_F(PaginasBancoTest, TheSofisaAndBanrisulKeysAreCheckedOnLeavingAndFilteredWhileTyped) {
     const QString email = QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
-    const QString cpf = QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+    const QString cpf =
+        QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
     struct Caso {
         const char *nome, *tipo, *chave;
-        QString mensagem;      // empty: accepted
-        const char *sofisa;    // the key after leaving: Sofisa upper-cases every letter
-        const char *banrisul;  // Banrisul only a to z
+        QString mensagem;     // empty: accepted
+        const char *sofisa;   // the key after leaving: Sofisa upper-cases every letter
+        const char *banrisul; // Banrisul only a to z
     };
     const Caso casos[] = {
         {"an e-mail without @", "02", "fulano.kovra.com", email, "fulano.kovra.com", "fulano.kovra.com"},
@@ -441,10 +439,10 @@ TEST_F(PaginasBancoTest, TheSofisaAndBanrisulKeysAreCheckedOnLeavingAndFilteredW
     }
 }
 
-TEST_F(PaginasBancoTest, TheBanrisulBankDataAreTypedOnlyForDadosBancarios)
-{
-    const char *const edits[] = {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
-                                 "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"};
+TEST_F(PaginasBancoTest, TheBanrisulBankDataAreTypedOnlyForDadosBancarios) {
+    const char *const edits[] = {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor",
+                                 "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor",
+                                 "edtBanrisulDigitoContaCorrenteFornecedor"};
     struct Caso {
         const char *nome;
         bool habilitado;
@@ -452,8 +450,12 @@ TEST_F(PaginasBancoTest, TheBanrisulBankDataAreTypedOnlyForDadosBancarios)
         bool digita;
     };
     const Caso casos[] = {
-        {"Telefone", true, "01", false},        {"E-mail", true, "02", false},  {"CPF/CNPJ", true, "03", false},
-        {"Chave Aleatória", true, "04", false}, {"Dados Bancários", true, "05", true}, {"no type", true, QVariant(), true},
+        {"Telefone", true, "01", false},
+        {"E-mail", true, "02", false},
+        {"CPF/CNPJ", true, "03", false},
+        {"Chave Aleatória", true, "04", false},
+        {"Dados Bancários", true, "05", true},
+        {"no type", true, QVariant(), true},
         {"a disabled group, Telefone", false, "01", true},
     };
     auto *grupo = form->Banrisul.ckb_Banrisul_tipo_chave_pix;
@@ -473,9 +475,9 @@ TEST_F(PaginasBancoTest, TheBanrisulBankDataAreTypedOnlyForDadosBancarios)
     }
 }
 
-TEST_F(PaginasBancoTest, TheBanrisulClearingChannel)
-{
-    const QString aviso = QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+TEST_F(PaginasBancoTest, TheBanrisulClearingChannel) {
+    const QString aviso =
+        QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
     struct Caso {
         const char *nome;
         const char *grupo; // the group clicked

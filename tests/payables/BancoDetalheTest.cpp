@@ -40,8 +40,9 @@ TEST_F(BancoDetalhe, TheIspbEditTakesDigitsAndBackspaceOnlyAndAtMostEight) {
         QChar tecla;
         bool aceita;
     };
-    const Caso casos[] = {{u'0', true}, {u'9', true}, {QChar(ui::VK_BACK), true}, {u'a', false},
-                          {u'Z', false}, {u'.', false}, {u'-', false}, {u' ', false}, {QChar(0x0663), false}};
+    const Caso casos[] = {{u'0', true},  {u'9', true},  {QChar(ui::VK_BACK), true},
+                          {u'a', false}, {u'Z', false}, {u'.', false},
+                          {u'-', false}, {u' ', false}, {QChar(0x0663), false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(int(c.tecla.unicode()));
         QChar k = c.tecla;
@@ -90,7 +91,9 @@ TEST_F(BancoDetalhe, HomologationLocksCodeAndNameButNotANewBank) {
 class Produtos : public BancoEditorTest {
 protected:
     int produtos(int banco) {
-        return contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = %1").arg(banco));
+        return contagem(
+            QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = %1")
+                .arg(banco));
     }
 };
 
@@ -125,7 +128,8 @@ TEST_F(Produtos, AnAddAndARemovalReachTheDatabaseAtOnce) {
     EXPECT_EQ(valor(QStringLiteral("SELECT ID_BANCO_PRODUTO_FINANCEIRO FROM KOVRA_FIN.BANCO_PRODUTO_FINANCEIRO"
                                    " WHERE CODIGO_BANCO = 237 AND ID_PRODUTO_FINANCEIRO = 4")),
               QStringLiteral("1000"));
-    EXPECT_EQ(editor->Q_Produto->FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("FOLHA DE PAGAMENTO"));
+    EXPECT_EQ(editor->Q_Produto->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+              QStringLiteral("FOLHA DE PAGAMENTO"));
     EXPECT_EQ(banco().State(), db::DataSetState::Edit); // the bank's own save is still to come
 
     ASSERT_TRUE(editor->Q_Produto->Locate(QStringLiteral("ID_PRODUTO_FINANCEIRO"), 1));
@@ -168,7 +172,8 @@ TEST_F(DialogosCheque, EachDialogShowsItsCaptionColumnsAndFocus) {
     abre(host::demo::kBancoCheque);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
-        std::unique_ptr<ui::Form, void (*)(ui::Component *)> f(CriaDialogoCheque(c.item, editor, lista->DS_Banco), ui::Free);
+        std::unique_ptr<ui::Form, void (*)(ui::Component *)> f(CriaDialogoCheque(c.item, editor, lista->DS_Banco),
+                                                               ui::Free);
         auto &d = static_cast<TF_Detalhe_Banco_Cheque &>(*f);
         EXPECT_EQ(d.Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(d.SE_Linha->Field()->FieldName(), QLatin1String(c.linha));
@@ -233,7 +238,8 @@ protected:
 TEST_F(Extrato, TheSearchListsOnlyTheHistoriesOfOneKind) {
     EXPECT_TRUE(SqlPesquisaHistorico(u'C').contains(QStringLiteral("E.TIPO = 'C'")));
     EXPECT_TRUE(SqlPesquisaHistorico(u'D').contains(QStringLiteral("E.TIPO = 'D'")));
-    const QString credito = kf::db::oracle::MapSchemaNames(SqlPesquisaHistorico(u'C')).replace(QStringLiteral(":wordsearch"), QStringLiteral("'%'"));
+    const QString credito = kf::db::oracle::MapSchemaNames(SqlPesquisaHistorico(u'C'))
+                                .replace(QStringLiteral(":wordsearch"), QStringLiteral("'%'"));
     EXPECT_EQ(column(credito), (QStringList{"DEPOSITO EM DINHEIRO", "TRANSFERENCIA RECEBIDA"}));
 }
 
@@ -246,8 +252,10 @@ TEST_F(Extrato, HistoriesAreCheckedByTheirMovementKind) {
         const char *descricao;
     };
     const Caso casos[] = {
-        {"a credit history as credit", host::demo::kHistoricoCredito, u'C', HistoricoBancario::Valido, "DEPOSITO EM DINHEIRO"},
-        {"a debit history as debit", host::demo::kHistoricoDebito2, u'D', HistoricoBancario::Valido, "PAGAMENTO DE TITULO"},
+        {"a credit history as credit", host::demo::kHistoricoCredito, u'C', HistoricoBancario::Valido,
+         "DEPOSITO EM DINHEIRO"},
+        {"a debit history as debit", host::demo::kHistoricoDebito2, u'D', HistoricoBancario::Valido,
+         "PAGAMENTO DE TITULO"},
         {"a debit history as credit", host::demo::kHistoricoDebito, u'C', HistoricoBancario::TipoErrado, ""},
         {"a credit history as debit", host::demo::kHistoricoCredito2, u'D', HistoricoBancario::TipoErrado, ""},
         {"an unknown code", 99, u'C', HistoricoBancario::Inexistente, ""},
@@ -274,7 +282,8 @@ TEST_F(Extrato, ANewRowShowsItsDefaultsAndTheExitsRefuseWrongHistories) {
         user([&] { f.FocusControl(dialogo().DBE_HistoricoDebito); });
         EXPECT_EQ(f.ActiveControl(), dialogo().DBE_HistoricoCredito) << "the focus is back on the refused history";
         EXPECT_EQ(dialogs->Records().back().icon, QStringLiteral("Information"));
-        EXPECT_EQ(linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsInteger(), host::demo::kHistoricoDebito);
+        EXPECT_EQ(linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsInteger(),
+                  host::demo::kHistoricoDebito);
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetAsInteger(99);
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Histórico Bancário Inexistente."));
         user([&] { f.FocusControl(dialogo().DBE_HistoricoDebito); });
@@ -285,7 +294,9 @@ TEST_F(Extrato, ANewRowShowsItsDefaultsAndTheExitsRefuseWrongHistories) {
         f.FocusControl(dialogo().DBE_Descricao);
         linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).Clear();
         EXPECT_TRUE(user([&] { dialogo().DBE_HistoricoCreditoExit(nullptr); }));
-        linhas().FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO_DEB")).SetAsInteger(host::demo::kHistoricoDebito);
+        linhas()
+            .FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO_DEB"))
+            .SetAsInteger(host::demo::kHistoricoDebito);
         EXPECT_TRUE(user([&] { dialogo().DBE_HistoricoDebitoExit(nullptr); }));
         EXPECT_EQ(linhas().FieldByName(QStringLiteral("DESC_HIST_DEB")).AsString(), QStringLiteral("TARIFA BANCARIA"));
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Campo descrição precisa ser preenchido."));
@@ -294,10 +305,11 @@ TEST_F(Extrato, ANewRowShowsItsDefaultsAndTheExitsRefuseWrongHistories) {
         EXPECT_TRUE(user([&] { dialogo().B_GravaClick(nullptr); })) << errors.join(u'\n').toStdString();
     });
     editor->B_AdicionaExtratoClick(nullptr);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NVL(CODIGO_HISTORICO_BANCARIO, 0) || '/' || CODIGO_HISTORICO_BANCARIO_DEB || '/'"
-                                   " || ATUALIZA_EXTRATO || '/' || FORMA_BUSCA_HIST_BANCARIO FROM"
-                                   " KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE HISTORICO_CORRESPONDENTE = 'TAR DOC'")),
-              QStringLiteral("0/20/1/0"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT NVL(CODIGO_HISTORICO_BANCARIO, 0) || '/' || CODIGO_HISTORICO_BANCARIO_DEB || '/'"
+                             " || ATUALIZA_EXTRATO || '/' || FORMA_BUSCA_HIST_BANCARIO FROM"
+                             " KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE HISTORICO_CORRESPONDENTE = 'TAR DOC'")),
+        QStringLiteral("0/20/1/0"));
 }
 
 } // namespace

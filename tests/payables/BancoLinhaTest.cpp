@@ -55,20 +55,47 @@ TEST_F(BancoLinha, ANewBankTakesItsDefaults) {
         QVariant esperado; // invalid: empty
     };
     const Caso casos[] = {
-        {"BANCO_CORRESPONDENTE", 0},      {"TIPO_NUMERACAO_BOLETO", "B"},   {"NUMERO_DOCUMENTO_BOLETO", "T"},
-        {"IMPRESSAO_OITAVOS", 0},         {"QUANTIDADE_LINHAS", 0},         {"LARGURA", 0},
-        {"QUANTIDADE_CHEQUES", 0},        {"LINHA_VALOR", 0},               {"LINHA_EXTENSO1", 0},
-        {"LINHA_EXTENSO2", 0},            {"LINHA_NOMINAL", 0},             {"LINHA_DATA", 0},
-        {"LINHA_ANO", 0},                 {"COLUNA_VALOR", 0},              {"COLUNA_EXTENSO1", 0},
-        {"COLUNA_EXTENSO2", 0},           {"COLUNA_NOMINAL", 0},            {"COLUNA_DATA", 0},
-        {"COLUNA_ANO", 0},                {"COLUNA_VALOR_CHEQUE2", 0},      {"COLUNA_EXTENSO1_CHEQUE2", 0},
-        {"COLUNA_EXTENSO2_CHEQUE2", 0},   {"COLUNA_NOMINAL_CHEQUE2", 0},    {"COLUNA_DATA_CHEQUE2", 0},
-        {"COLUNA_ANO_CHEQUE2", 0},        {"COLUNA_VALOR_CHEQUE3", 0},      {"COLUNA_EXTENSO1_CHEQUE3", 0},
-        {"COLUNA_EXTENSO2_CHEQUE3", 0},   {"COLUNA_NOMINAL_CHEQUE3", 0},    {"COLUNA_DATA_CHEQUE3", 0},
-        {"COLUNA_ANO_CHEQUE3", 0},        {"ANO_QUANTIDADE_CASAS", 4},      {"DESCRICAO_VENCIMENTO", "BOM PARA "},
-        {"LEIAUTE_PAGFOR", "CNAB 240"},   {"NUMERO_INICIAL_REMESSA_PAGFOR", 1},
-        {"LINHA_VENCIMENTO", {}},         {"COLUNA_VENCIMENTO", {}},        {"DIGITO_IMPRESSORA_CHEQUE", {}},
-        {"TAXA", {}},                     {"HOME_PAGE", {}},                {"REMESSA_PAGAMENTO_ELETRONICO", {}},
+        {"BANCO_CORRESPONDENTE", 0},
+        {"TIPO_NUMERACAO_BOLETO", "B"},
+        {"NUMERO_DOCUMENTO_BOLETO", "T"},
+        {"IMPRESSAO_OITAVOS", 0},
+        {"QUANTIDADE_LINHAS", 0},
+        {"LARGURA", 0},
+        {"QUANTIDADE_CHEQUES", 0},
+        {"LINHA_VALOR", 0},
+        {"LINHA_EXTENSO1", 0},
+        {"LINHA_EXTENSO2", 0},
+        {"LINHA_NOMINAL", 0},
+        {"LINHA_DATA", 0},
+        {"LINHA_ANO", 0},
+        {"COLUNA_VALOR", 0},
+        {"COLUNA_EXTENSO1", 0},
+        {"COLUNA_EXTENSO2", 0},
+        {"COLUNA_NOMINAL", 0},
+        {"COLUNA_DATA", 0},
+        {"COLUNA_ANO", 0},
+        {"COLUNA_VALOR_CHEQUE2", 0},
+        {"COLUNA_EXTENSO1_CHEQUE2", 0},
+        {"COLUNA_EXTENSO2_CHEQUE2", 0},
+        {"COLUNA_NOMINAL_CHEQUE2", 0},
+        {"COLUNA_DATA_CHEQUE2", 0},
+        {"COLUNA_ANO_CHEQUE2", 0},
+        {"COLUNA_VALOR_CHEQUE3", 0},
+        {"COLUNA_EXTENSO1_CHEQUE3", 0},
+        {"COLUNA_EXTENSO2_CHEQUE3", 0},
+        {"COLUNA_NOMINAL_CHEQUE3", 0},
+        {"COLUNA_DATA_CHEQUE3", 0},
+        {"COLUNA_ANO_CHEQUE3", 0},
+        {"ANO_QUANTIDADE_CASAS", 4},
+        {"DESCRICAO_VENCIMENTO", "BOM PARA "},
+        {"LEIAUTE_PAGFOR", "CNAB 240"},
+        {"NUMERO_INICIAL_REMESSA_PAGFOR", 1},
+        {"LINHA_VENCIMENTO", {}},
+        {"COLUNA_VENCIMENTO", {}},
+        {"DIGITO_IMPRESSORA_CHEQUE", {}},
+        {"TAXA", {}},
+        {"HOME_PAGE", {}},
+        {"REMESSA_PAGAMENTO_ELETRONICO", {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.coluna);
@@ -93,12 +120,15 @@ TEST_F(BancoLinha, TheRemittanceNumberIsNeverStoredBelowOne) {
         q().Insert();
         campo("CODIGO_BANCO").SetAsInteger(++codigo);
         campo("NOME").SetAsString(QStringLiteral("BANCO DE TESTE"));
-        if (c.digitado.isValid()) campo("NUMERO_INICIAL_REMESSA_PAGFOR").SetAsVariant(c.digitado);
-        else campo("NUMERO_INICIAL_REMESSA_PAGFOR").Clear();
+        if (c.digitado.isValid())
+            campo("NUMERO_INICIAL_REMESSA_PAGFOR").SetAsVariant(c.digitado);
+        else
+            campo("NUMERO_INICIAL_REMESSA_PAGFOR").Clear();
         ASSERT_NO_THROW(grava()) << db::StatementLog::instance().lastStatementWithParams().toStdString();
-        EXPECT_EQ(contagem(QStringLiteral("SELECT NUMERO_INICIAL_REMESSA_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = %1")
-                               .arg(codigo)),
-                  c.gravado);
+        EXPECT_EQ(
+            contagem(QStringLiteral("SELECT NUMERO_INICIAL_REMESSA_PAGFOR FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = %1")
+                         .arg(codigo)),
+            c.gravado);
     }
     const auto inserts = enviados(QStringLiteral("INSERT INTO KOVRA_FIN.BANCO"));
     ASSERT_FALSE(inserts.isEmpty());
@@ -115,7 +145,8 @@ TEST_F(BancoLinha, ChangingABanksCodeUpdatesTheRowFoundByTheOldCode) {
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates.first().Param(QStringLiteral("OLD_CODIGO_BANCO")).toInt(), 422);
     EXPECT_EQ(updates.first().Param(QStringLiteral("CODIGO_BANCO")).toInt(), 423);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 423")), QStringLiteral("SAFRA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 423")),
+              QStringLiteral("SAFRA"));
     EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 422")), 0);
 }
 

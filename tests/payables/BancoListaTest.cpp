@@ -53,7 +53,8 @@ TEST_F(BancoLista, ADetailButtonStoresANewBankFirstAndPutsItBackInEditMode) {
     editor->MainTable = &banco();
     editor->FormShow(nullptr);
     modal.Then([&](ui::Form &f) {
-        EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 136")), QStringLiteral("UNICRED"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 136")),
+                  QStringLiteral("UNICRED"));
         EXPECT_EQ(banco().State(), db::DataSetState::Edit);
         EXPECT_EQ(editor->Q_Extrato->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger(), 136);
         f.SetModalResult(ui::mrCancel);
@@ -61,7 +62,9 @@ TEST_F(BancoLista, ADetailButtonStoresANewBankFirstAndPutsItBackInEditMode) {
     dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     editor->B_AdicionaExtratoClick(nullptr);
     EXPECT_EQ(banco().State(), db::DataSetState::Edit);
-    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 136")), 0);
+    EXPECT_EQ(contagem(QStringLiteral(
+                  "SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 136")),
+              0);
     banco().Cancel();
 }
 
@@ -157,14 +160,17 @@ TEST_F(BancoLista, TheChequePageHoldsTheMockUpsItemsAndTheFormsSize) {
 }
 
 TEST_F(BancoLista, ATitleClickSortsAPagesGridAndKeepsItsBank) {
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
-                        " VALUES (500, 237, 'AGUA E ESGOTO', 0)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
-                        " VALUES (501, 341, 'AAA OUTRO BANCO', 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+        " VALUES (500, 237, 'AGUA E ESGOTO', 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"
+        " VALUES (501, 341, 'AAA OUTRO BANCO', 0)"));
     abre(237);
     auto descricoes = [this] {
         QStringList out;
-        for (tipos().First(); !tipos().Eof(); tipos().Next()) out << tipos().FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        for (tipos().First(); !tipos().Eof(); tipos().Next())
+            out << tipos().FieldByName(QStringLiteral("DESCRICAO")).AsString();
         return out;
     };
     EXPECT_EQ(descricoes(), (QStringList{"BOLETO DE COBRANCA", "CONTAS DE CONSUMO", "AGUA E ESGOTO"}));

@@ -90,10 +90,11 @@ TEST_F(BancoTelas, PicturesOfTheEditorsPagesAndOfTheGroupedTypeForm) {
         Desenho desenho;
         Pontas pontas;
     };
-    const Item itens[] = {{"extenso 1: \"(Hum mil, ... Setenta e \"", editor->B_Extenso, Desenho::daDireita, Pontas::esquerdaMaisBaixa},
-                          {"extenso 2: \"Oito Centavos)***...\"", editor->B_Extenso2, Desenho::daDireita, Pontas::esquerdaMaisBaixa},
-                          {"nominal: \"Nome da Empresa\"", editor->B_Nominal, Desenho::daDireita, Pontas::semPontuacao},
-                          {"valor: \"R$ 1.234,78\"", editor->B_Valor, Desenho::centrado, Pontas::semPontuacao}};
+    const Item itens[] = {
+        {"extenso 1: \"(Hum mil, ... Setenta e \"", editor->B_Extenso, Desenho::daDireita, Pontas::esquerdaMaisBaixa},
+        {"extenso 2: \"Oito Centavos)***...\"", editor->B_Extenso2, Desenho::daDireita, Pontas::esquerdaMaisBaixa},
+        {"nominal: \"Nome da Empresa\"", editor->B_Nominal, Desenho::daDireita, Pontas::semPontuacao},
+        {"valor: \"R$ 1.234,78\"", editor->B_Valor, Desenho::centrado, Pontas::semPontuacao}};
     for (const Item &i : itens) {
         SCOPED_TRACE(i.nome);
         const Tinta t = tintaDoBotao(cheque, *editor, *i.botao);
@@ -140,7 +141,9 @@ TEST_F(BancoTelas, PicturesOfTheEditorsPagesAndOfTheGroupedTypeForm) {
 // Keys into the focused control, as a user types them.
 void digita(ui::Form &f, const QString &texto) {
     for (QChar c : texto) {
-        const int tecla = c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_Space;
+        const int tecla = c.isDigit()    ? Qt::Key_0 + (c.unicode() - '0')
+                          : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                         : Qt::Key_Space;
         kf::testsupport::pressKey(f, tecla, Qt::NoModifier, QString(c));
     }
 }
@@ -253,15 +256,18 @@ TEST_F(BancoTelas, AWalkThroughTheRegisterOnTheHostDatabase) {
     lista->B_Altera->Click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 
-    EXPECT_EQ(valor(QStringLiteral("SELECT LINHA_VALOR || '/' || LINHA_NOMINAL FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 748")),
+    EXPECT_EQ(valor(QStringLiteral(
+                  "SELECT LINHA_VALOR || '/' || LINHA_NOMINAL FROM KOVRA_FIN.BANCO WHERE CODIGO_BANCO = 748")),
               QStringLiteral("3/9"));
-    const QString tipo = valor(QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 748"
-                                              " AND DESCRICAO = 'BOLETO SICREDI' AND CODIGO_BARRA_PADRAO = 1"));
+    const QString tipo =
+        valor(QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 748"
+                             " AND DESCRICAO = 'BOLETO SICREDI' AND CODIGO_BARRA_PADRAO = 1"));
     ASSERT_NE(tipo, QStringLiteral("<none>"));
-    EXPECT_EQ(column(QStringLiteral("SELECT TIPO || '/' || ORDEM || '/' || NOME_CAMPO || '/' || DESCRICAO || '/' || POSICAO"
-                                    " || '/' || TAMANHO FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = %1 ORDER BY TIPO")
-                         .arg(tipo)),
-              (QStringList{"0/1/NOSSO_NUMERO/NOSSO_NUMERO/24/8", "1/2/VALOR_DOCUMENTO/VALOR_DOCUMENTO/38/10"}));
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT TIPO || '/' || ORDEM || '/' || NOME_CAMPO || '/' || DESCRICAO || '/' || POSICAO"
+                              " || '/' || TAMANHO FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = %1 ORDER BY TIPO")
+                   .arg(tipo)),
+        (QStringList{"0/1/NOSSO_NUMERO/NOSSO_NUMERO/24/8", "1/2/VALOR_DOCUMENTO/VALOR_DOCUMENTO/38/10"}));
     EXPECT_EQ(column(QStringLiteral("SELECT NVL(T.CODIGO_BARRA_PADRAO, 0) || '/' || COUNT(C.SEQUENCIAL_CONFIG_BOLETO)"
                                     " FROM KOVRA_FIN.TIPO_CODBAR T JOIN KOVRA_FIN.CONFIG_BOLETO C"
                                     " ON C.ID_TIPO_CODBAR = T.ID_TIPO_CODBAR WHERE T.CODIGO_BANCO = 237"

@@ -15,16 +15,13 @@ using Blocos = QSet<QString>;
 
 Blocos conjunto(const QStringList &l) { return Blocos(l.begin(), l.end()); }
 
-Blocos blocos(std::initializer_list<const char *> nomes)
-{
+Blocos blocos(std::initializer_list<const char *> nomes) {
     Blocos b;
-    for (const char *n : nomes)
-        b.insert(QStringLiteral("CRITERIO-") + QLatin1String(n));
+    for (const char *n : nomes) b.insert(QStringLiteral("CRITERIO-") + QLatin1String(n));
     return b;
 }
 
-TEST(BlocosTituloPagar, ChoiceOfBlocks)
-{
+TEST(BlocosTituloPagar, ChoiceOfBlocks) {
     struct Caso {
         const char *nome;
         EntradaBlocos entrada;
@@ -76,33 +73,27 @@ TEST(BlocosTituloPagar, ChoiceOfBlocks)
 }
 
 // The blocks of the last list statement sent that are switched on.
-Blocos ligadosNoLog()
-{
+Blocos ligadosNoLog() {
     const QList<kf::db::LoggedStatement> &entries = kf::db::StatementLog::instance().Entries();
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-        if (!entries[i].sql.contains(QLatin1String("OV_TITULO AS")))
-            continue;
+        if (!entries[i].sql.contains(QLatin1String("OV_TITULO AS"))) continue;
         Blocos b;
         static const QRegularExpression ligado(QStringLiteral("/\\*(CRITERIO-[0-9A-Z]+)\\(I\\)\\*/"));
-        for (auto m = ligado.globalMatch(entries[i].sql); m.hasNext();)
-            b.insert(m.next().captured(1));
+        for (auto m = ligado.globalMatch(entries[i].sql); m.hasNext();) b.insert(m.next().captured(1));
         return b;
     }
     ADD_FAILURE() << "no list statement was sent";
     return {};
 }
 
-QList<int> uniao(std::initializer_list<QList<int>> partes)
-{
+QList<int> uniao(std::initializer_list<QList<int>> partes) {
     QList<int> out;
-    for (const QList<int> &p : partes)
-        out << p;
+    for (const QList<int> &p : partes) out << p;
     std::sort(out.begin(), out.end());
     return out;
 }
 
-TEST_F(ListaTest, EachOpeningSwitchesTheChosenBlocksAndShowsTheirRows)
-{
+TEST_F(ListaTest, EachOpeningSwitchesTheChosenBlocksAndShowsTheirRows) {
     const QList<int> aVencer = abertosAVencer();
     const QList<int> vencidos{demo::kTituloVencido, demo::kTituloPagfor};
     const QList<int> liquidado{demo::kTituloLiquidado2};
@@ -153,12 +144,15 @@ TEST_F(ListaTest, EachOpeningSwitchesTheChosenBlocksAndShowsTheirRows)
              f.Combo_Empresa->SetKeyValue(demo::kEmpresa2);
              f.Combo_Empresa->OnClick(f.Combo_Empresa);
          },
-         blocos({"U2", "E", "A", "B"}), {demo::kTituloEmpresa2}},
-        {"PagFor", [](TF_Titulo_Pagar &f) {
+         blocos({"U2", "E", "A", "B"}),
+         {demo::kTituloEmpresa2}},
+        {"PagFor",
+         [](TF_Titulo_Pagar &f) {
              f.CheckBox4->SetChecked(true);
              f.B_Pesquisa->Click();
          },
-         blocos({"U2", "R", "A"}), {demo::kTituloPagfor}},
+         blocos({"U2", "R", "A"}),
+         {demo::kTituloPagfor}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -172,8 +166,7 @@ TEST_F(ListaTest, EachOpeningSwitchesTheChosenBlocksAndShowsTheirRows)
     }
 }
 
-TEST_F(ListaTest, AKeyShowsThatTitleAloneAlsoWhenTheListReopensByATitleClickOrTheFilter)
-{
+TEST_F(ListaTest, AKeyShowsThatTitleAloneAlsoWhenTheListReopensByATitleClickOrTheFilter) {
     kf::db::StatementLogScope log;
     TF_Titulo_Pagar &f = abre();
     f.ComboBox1->SetItemIndex(1); // Sequencial_Titulo_Pagar

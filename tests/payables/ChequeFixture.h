@@ -18,12 +18,12 @@ class ChequeTest : public BancoTest {
 protected:
     void SetUp() override {
         BancoTest::SetUp();
-        saida = std::make_unique<kf::testsupport::ScopedEnv>(textprint::kOutputVariable, pasta.filePath(QStringLiteral("impressao")) + QLatin1Char('/'));
+        saida = std::make_unique<kf::testsupport::ScopedEnv>(
+            textprint::kOutputVariable, pasta.filePath(QStringLiteral("impressao")) + QLatin1Char('/'));
         arquivos = std::make_unique<kf::testsupport::ScopedEnv>(textprint::kFilesVariable, pasta.path());
     }
     void TearDown() override {
-        if (F_Impressao_Cheque_Pelvora)
-            ui::Free(F_Impressao_Cheque_Pelvora);
+        if (F_Impressao_Cheque_Pelvora) ui::Free(F_Impressao_Cheque_Pelvora);
         F_Impressao_Cheque_Pelvora = nullptr;
         arquivos.reset();
         saida.reset();
@@ -46,27 +46,35 @@ protected:
         form().ED_Final->SetValue(final);
     }
     QString documento(int movimento) {
-        return valor(QStringLiteral("SELECT DOCUMENTO FROM KOVRA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = %1")
+        return valor(QStringLiteral(
+                         "SELECT DOCUMENTO FROM KOVRA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = %1")
                          .arg(movimento));
     }
     QString nominal(int movimento) {
-        return valor(QStringLiteral("SELECT NOMINAL FROM KOVRA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = %1")
-                         .arg(movimento));
+        return valor(
+            QStringLiteral("SELECT NOMINAL FROM KOVRA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = %1")
+                .arg(movimento));
     }
     // The work table's rows: movement, document and queue state, in the movements' order.
     QStringList fila() {
-        return column(QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO || ':' || DOCUMENTO || ':' || IMPRIME FROM work_cheque"
-                                     " ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO"));
+        return column(
+            QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO || ':' || DOCUMENTO || ':' || IMPRIME FROM work_cheque"
+                           " ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO"));
     }
     // The account's cheque movements with their documents.
     QStringList movimentos(int conta = 3) {
-        return column(QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO || ':' || DOCUMENTO FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
-                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = %1 AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'"
-                                     " ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO")
-                          .arg(conta));
+        return column(
+            QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO || ':' || DOCUMENTO FROM KOVRA_FIN.MOVIMENTO_BANCARIO"
+                           " WHERE SEQUENCIAL_CONTA_CORRENTE = %1 AND CODIGO_ESPECIE_MOVIMENTO = 'CHE'"
+                           " ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO")
+                .arg(conta));
     }
-    QStringList impressos() { return QDir(pasta.filePath(QStringLiteral("impressao"))).entryList(QDir::Files, QDir::Name); }
-    QByteArray impresso(const QString &nome) { return kf::testsupport::readAll(pasta.filePath(QStringLiteral("impressao/") + nome)); }
+    QStringList impressos() {
+        return QDir(pasta.filePath(QStringLiteral("impressao"))).entryList(QDir::Files, QDir::Name);
+    }
+    QByteArray impresso(const QString &nome) {
+        return kf::testsupport::readAll(pasta.filePath(QStringLiteral("impressao/") + nome));
+    }
     QString chequeTxt() const { return pasta.filePath(QStringLiteral("Cheque.txt")); }
 
     QTemporaryDir pasta;

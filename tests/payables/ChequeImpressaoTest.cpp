@@ -34,7 +34,7 @@ QStringList filaInicial() {
 }
 QStringList movimentosIniciais() {
     return {QStringLiteral("6999:999"), QStringLiteral("7000:1000"), QStringLiteral("7001:-"), QStringLiteral("7002:-"),
-            QStringLiteral("7003:-"), QStringLiteral("7004:-"), QStringLiteral("7005:-")};
+            QStringLiteral("7003:-"),   QStringLiteral("7004:-"),    QStringLiteral("7005:-")};
 }
 
 TEST_F(ChequeTest, TheNextNumberAfterTheAccountsPrintedCheques) {
@@ -45,7 +45,8 @@ TEST_F(ChequeTest, TheNextNumberAfterTheAccountsPrintedCheques) {
         int inicial;
     };
     // Account 3 printed 999 and 1000: as text "999" is the greatest, as numbers 1000.
-    const Caso casos[] = {{"printed 999 and 1000", 1, "3064", "45678", 1001}, {"none printed", 237, "1234", "12345", 1}};
+    const Caso casos[] = {{"printed 999 and 1000", 1, "3064", "45678", 1001},
+                          {"none printed", 237, "1234", "12345", 1}};
     abre();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -125,8 +126,9 @@ TEST_F(ChequeTest, ARangeOfThreeTakesTheFirstThreeOfTheOrdering) {
     EXPECT_EQ(documento(kChequeDuasNotas), QStringLiteral("102"));
     EXPECT_EQ(documento(kChequeEmpenho), QStringLiteral("-"));
     EXPECT_EQ(documento(kChequeTraco), QStringLiteral("-"));
-    EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:102:0"), QStringLiteral("7002:101:0"), QStringLiteral("7003:-:1"),
-                                   QStringLiteral("7004:-:1"), QStringLiteral("7005:100:0"), QStringLiteral("7006:-:1")}));
+    EXPECT_EQ(fila(),
+              (QStringList{QStringLiteral("7001:102:0"), QStringLiteral("7002:101:0"), QStringLiteral("7003:-:1"),
+                           QStringLiteral("7004:-:1"), QStringLiteral("7005:100:0"), QStringLiteral("7006:-:1")}));
     EXPECT_EQ(form().clausula_in_movimento, QStringLiteral("7005,7002,7001"));
     EXPECT_EQ(form().TB_Work_Cheque->RecordCount(), 2) << "the printed cheques left the grid";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -140,8 +142,9 @@ TEST_F(ChequeTest, NoToEveryPrintStillNumbersAndDequeues) {
     dialogs->AnswerMessage(ui::mrNo, kRelacao);
     ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
     EXPECT_EQ(movimentos(), movimentosIniciais());
-    EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:1003:0"), QStringLiteral("7002:1002:0"), QStringLiteral("7003:-:1"),
-                                   QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
+    EXPECT_EQ(fila(),
+              (QStringList{QStringLiteral("7001:1003:0"), QStringLiteral("7002:1002:0"), QStringLiteral("7003:-:1"),
+                           QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
     EXPECT_TRUE(impressos().isEmpty());
 }
 
@@ -160,7 +163,8 @@ TEST_F(ChequeTest, APayeeChangedInTheModifyDialogReachesTheMovement) {
         d.B_OK->Click();
     });
     ASSERT_TRUE(user([&] { form().B_ModificaClick(nullptr); }));
-    EXPECT_EQ(nominal(kChequeAdiantamento), QStringLiteral("Adiantamento de Viagem")) << "the movement waits for the print";
+    EXPECT_EQ(nominal(kChequeAdiantamento), QStringLiteral("Adiantamento de Viagem"))
+        << "the movement waits for the print";
     faixa(1001, 1001);
     dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
     dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
@@ -193,11 +197,16 @@ TEST_F(ChequeTest, FacesOnTheTwoAPageBank) {
     // Bank 1: value at 2/60, words at 5/14 and 6/2, payee at 8/6, city and date at 10/36, year at 10/68;
     // cheques 85 columns wide, two a page.
     EXPECT_EQ(p1[0], (textprint::PlacedText{2, 60, QStringLiteral("(150,00)"), {}}));
-    EXPECT_EQ(p1[3], (textprint::PlacedText{8, 6, QStringLiteral("Adiantamento de Viagem") + QString(33, QLatin1Char('*')), {}}));
+    EXPECT_EQ(p1[3], (textprint::PlacedText{
+                         8, 6, QStringLiteral("Adiantamento de Viagem") + QString(33, QLatin1Char('*')), {}}));
     EXPECT_EQ(p1[4], (textprint::PlacedText{10, 36, QString::fromUtf8("São Paulo, 05    Março"), {}}));
-    EXPECT_EQ(p1[5], (textprint::PlacedText{10, 68, QStringLiteral("2024"), {}})) << "four digits with ANO_QUANTIDADE_CASAS 2";
+    EXPECT_EQ(p1[5], (textprint::PlacedText{10, 68, QStringLiteral("2024"), {}}))
+        << "four digits with ANO_QUANTIDADE_CASAS 2";
     EXPECT_EQ(p1[6], (textprint::PlacedText{2, 145, QStringLiteral("(750,00)"), {}}));
-    EXPECT_EQ(p1[9], (textprint::PlacedText{8, 91, QStringLiteral("Fornecedor Com Nome De Quarenta Letras.X") + QString(15, QLatin1Char('*')), {}}));
+    EXPECT_EQ(
+        p1[9],
+        (textprint::PlacedText{
+            8, 91, QStringLiteral("Fornecedor Com Nome De Quarenta Letras.X") + QString(15, QLatin1Char('*')), {}}));
     EXPECT_EQ(p2[0], (textprint::PlacedText{2, 60, QStringLiteral("(1.234,78)"), {}}));
     // IMPRIMIR_VALOR_EXTENSO 1: the value in front of the words, 44 characters of them on line 1.
     EXPECT_EQ(p2[1].line, 5);
@@ -273,7 +282,8 @@ TEST_F(ChequeTest, TheCopyGoesToTheSpoolerAsOneArgument) {
     });
     ASSERT_TRUE(user([&] { form().B_CopiaClick(nullptr); }));
     ASSERT_EQ(lp.calls(), 1);
-    EXPECT_EQ(lp.arguments(), (QStringList{QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("--"), chequeTxt()}));
+    EXPECT_EQ(lp.arguments(),
+              (QStringList{QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("--"), chequeTxt()}));
     // Windows-1252 with CR LF: the first copy's first line.
     const QByteArray bytes = kf::testsupport::readAll(chequeTxt());
     EXPECT_TRUE(bytes.startsWith(QByteArray(46, ' ') + "Copia: 10/1\r\n"));
@@ -293,7 +303,8 @@ TEST_F(ChequeTest, AFailedOrCancelledFacesJobLeavesEverythingAsItWas) {
         dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
         EXPECT_FALSE(user([&] { form().B_ChequeClick(nullptr); }));
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors.front().contains(QStringLiteral("impressora fora de linha"))) << errors.front().toStdString();
+        EXPECT_TRUE(errors.front().contains(QStringLiteral("impressora fora de linha")))
+            << errors.front().toStdString();
         EXPECT_EQ(movimentos(), movimentosIniciais());
         EXPECT_EQ(fila(), filaInicial());
         EXPECT_EQ(form().TB_Work_Cheque->RecordCount(), 5);
@@ -331,8 +342,9 @@ TEST_F(ChequeTest, ACopyThatCannotBeSentKeepsTheFacesAndDequeues) {
     EXPECT_TRUE(errors.front().contains(QStringLiteral("/dev/full"))) << errors.front().toStdString();
     EXPECT_EQ(documento(kChequeAdiantamento), QStringLiteral("1001"));
     EXPECT_EQ(documento(kChequeDuasNotas), QStringLiteral("1003"));
-    EXPECT_EQ(fila(), (QStringList{QStringLiteral("7001:1003:0"), QStringLiteral("7002:1002:0"), QStringLiteral("7003:-:1"),
-                                   QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
+    EXPECT_EQ(fila(),
+              (QStringList{QStringLiteral("7001:1003:0"), QStringLiteral("7002:1002:0"), QStringLiteral("7003:-:1"),
+                           QStringLiteral("7004:-:1"), QStringLiteral("7005:1001:0"), QStringLiteral("7006:-:1")}));
 }
 
 // ---- movements that are no cheque ----
@@ -359,8 +371,7 @@ TEST_F(ChequeTest, AMovementThatIsNoChequeIsLeftOutStaysQueuedAndIsNamed) {
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        if (F_Impressao_Cheque_Pelvora)
-            ui::Free(F_Impressao_Cheque_Pelvora);
+        if (F_Impressao_Cheque_Pelvora) ui::Free(F_Impressao_Cheque_Pelvora);
         F_Impressao_Cheque_Pelvora = nullptr;
         exec(QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '-'"
                             " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 7001 AND 7005"));
@@ -437,12 +448,14 @@ TEST_F(ChequeTest, TheDemoRunsFilesByteForByte) {
         static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f).B_OK->Click();
     });
     ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
-    ASSERT_EQ(impressos(), (QStringList{QStringLiteral("0001.prn"), QStringLiteral("0002.prn"), QStringLiteral("0003-Cheque.txt")}));
+    ASSERT_EQ(impressos(),
+              (QStringList{QStringLiteral("0001.prn"), QStringLiteral("0002.prn"), QStringLiteral("0003-Cheque.txt")}));
     if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
         for (const char *n : {"faces.prn", "versos.prn"}) {
             QFile f(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/") + QLatin1String(n));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(impresso(QLatin1String(n) == QLatin1String("faces.prn") ? QStringLiteral("0001.prn") : QStringLiteral("0002.prn")));
+            f.write(impresso(QLatin1String(n) == QLatin1String("faces.prn") ? QStringLiteral("0001.prn")
+                                                                            : QStringLiteral("0002.prn")));
         }
         QFile f(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/Cheque.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -474,7 +487,8 @@ TEST(ChequeGolden, FacesAndBacksAtTheirPlaces) {
     EXPECT_EQ(faces.on(1, 10)[3].text, QByteArray("2024"));
     // The third cheque on page 2 at the first place: payee of 25 characters and 30 "*".
     EXPECT_EQ(faces.find("Metalurgica Acoforte Ltda", 2).column, 6);
-    EXPECT_EQ(faces.find("Metalurgica Acoforte Ltda", 2).text, QByteArray("Metalurgica Acoforte Ltda") + QByteArray(30, '*'));
+    EXPECT_EQ(faces.find("Metalurgica Acoforte Ltda", 2).text,
+              QByteArray("Metalurgica Acoforte Ltda") + QByteArray(30, '*'));
     EXPECT_EQ(faces.find("ETENTA E OITO", 2).line, 6);
     EXPECT_EQ(faces.find("ETENTA E OITO", 2).column, 2);
     const kf::testsupport::ReadJob versos = kf::testsupport::readJob(fixture("versos.prn"));
@@ -500,8 +514,7 @@ TEST(ChequeGolden, CopyLinesAtTheirPlaces) {
     QStringList linhas;
     {
         rtl::TextFileReader r(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/Cheque.txt"));
-        while (!r.Eof())
-            linhas << r.ReadLn();
+        while (!r.Eof()) linhas << r.ReadLn();
     }
     // Copies 10 (the "-" bank number title), 11 (the commitment), 12 (30 titles, three pages), 13.
     ASSERT_EQ(linhas.size(), 34 + 34 + (34 + 35 + 34) + 34);

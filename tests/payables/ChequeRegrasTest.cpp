@@ -13,8 +13,7 @@ namespace {
 // L letters, cycling through the alphabet, so a cut shows where it falls.
 QString palavras(int l) {
     QString w;
-    for (int i = 0; i < l; ++i)
-        w += QChar(u'A' + i % 26);
+    for (int i = 0; i < l; ++i) w += QChar(u'A' + i % 26);
     return w;
 }
 QString estrelas(int n) { return QString(n, QLatin1Char('*')); }
@@ -41,7 +40,8 @@ TEST_P(LinhasExtensoTest, BothLinesExactly) {
     const CasoExtenso &c = GetParam();
     const QString w = palavras(c.l);
     const QString inicio = c.forma == 0 ? QStringLiteral("(") : QStringLiteral("(1.234,78)(");
-    const QString linha1 = inicio + w.left(c.naLinha1) + estrelas(c.estrelas1) + (c.fecha1 ? QStringLiteral(")") : QString());
+    const QString linha1 =
+        inicio + w.left(c.naLinha1) + estrelas(c.estrelas1) + (c.fecha1 ? QStringLiteral(")") : QString());
     const QString linha2 = (c.abre2 ? QStringLiteral("(") : QString()) + w.mid(c.inicio2 - 1, c.quantos2) +
                            estrelas(c.estrelas2) + (c.fecha2 ? QStringLiteral(")") : QString());
     const LinhasExtenso l = LinhasExtensoCheque(w, 1234.78, c.forma);
@@ -50,29 +50,28 @@ TEST_P(LinhasExtensoTest, BothLinesExactly) {
 }
 
 // First form: C1 = 55. Second form with 1.234,78 (8 characters): C1 = 52 - 8 = 44.
-INSTANTIATE_TEST_SUITE_P(
-    Formas, LinhasExtensoTest,
-    ::testing::Values(
-        // L <= C1 - 2: the words and asterisks close line 1; line 2 is asterisks only.
-        CasoExtenso{"sem_valor_30", 0, 30, 30, 23, true, true, 1, 0, 54, true},
-        CasoExtenso{"sem_valor_C1_menos_2", 0, 53, 53, 0, true, true, 1, 0, 55, true},
-        // C1 - 1 <= L <= 108: line 1 open at its end, line 2 with the rest and asterisks up to 53.
-        CasoExtenso{"sem_valor_C1_menos_1", 0, 54, 54, 0, false, false, 1, 0, 53, true},
-        CasoExtenso{"sem_valor_C1", 0, 55, 55, 0, false, false, 1, 0, 53, true},
-        CasoExtenso{"sem_valor_C1_mais_1", 0, 56, 55, 0, false, false, 56, 1, 52, true},
-        CasoExtenso{"sem_valor_108", 0, 108, 55, 0, false, false, 56, 53, 0, true},
-        // L >= 109: line 2 to position 110, no ")".
-        CasoExtenso{"sem_valor_109", 0, 109, 55, 0, false, false, 56, 54, 0, false},
-        CasoExtenso{"sem_valor_120", 0, 120, 55, 0, false, false, 56, 55, 0, false},
-        CasoExtenso{"com_valor_30", 1, 30, 30, 12, true, true, 1, 0, 57, true},
-        CasoExtenso{"com_valor_C1_menos_2", 1, 42, 42, 0, true, true, 1, 0, 58, true},
-        CasoExtenso{"com_valor_C1_menos_1", 1, 43, 43, 0, false, false, 1, 0, 53, true},
-        CasoExtenso{"com_valor_C1", 1, 44, 44, 0, false, false, 1, 0, 53, true},
-        CasoExtenso{"com_valor_C1_mais_1", 1, 45, 44, 0, false, false, 45, 1, 52, true},
-        CasoExtenso{"com_valor_108", 1, 108, 44, 0, false, false, 45, 64, 0, true},
-        CasoExtenso{"com_valor_109", 1, 109, 44, 0, false, false, 45, 65, 0, false},
-        CasoExtenso{"com_valor_120", 1, 120, 44, 0, false, false, 45, 66, 0, false}),
-    [](const auto &parametro) { return std::string(parametro.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Formas, LinhasExtensoTest,
+                         ::testing::Values(
+                             // L <= C1 - 2: the words and asterisks close line 1; line 2 is asterisks only.
+                             CasoExtenso{"sem_valor_30", 0, 30, 30, 23, true, true, 1, 0, 54, true},
+                             CasoExtenso{"sem_valor_C1_menos_2", 0, 53, 53, 0, true, true, 1, 0, 55, true},
+                             // C1 - 1 <= L <= 108: line 1 open at its end, line 2 with the rest and asterisks up to 53.
+                             CasoExtenso{"sem_valor_C1_menos_1", 0, 54, 54, 0, false, false, 1, 0, 53, true},
+                             CasoExtenso{"sem_valor_C1", 0, 55, 55, 0, false, false, 1, 0, 53, true},
+                             CasoExtenso{"sem_valor_C1_mais_1", 0, 56, 55, 0, false, false, 56, 1, 52, true},
+                             CasoExtenso{"sem_valor_108", 0, 108, 55, 0, false, false, 56, 53, 0, true},
+                             // L >= 109: line 2 to position 110, no ")".
+                             CasoExtenso{"sem_valor_109", 0, 109, 55, 0, false, false, 56, 54, 0, false},
+                             CasoExtenso{"sem_valor_120", 0, 120, 55, 0, false, false, 56, 55, 0, false},
+                             CasoExtenso{"com_valor_30", 1, 30, 30, 12, true, true, 1, 0, 57, true},
+                             CasoExtenso{"com_valor_C1_menos_2", 1, 42, 42, 0, true, true, 1, 0, 58, true},
+                             CasoExtenso{"com_valor_C1_menos_1", 1, 43, 43, 0, false, false, 1, 0, 53, true},
+                             CasoExtenso{"com_valor_C1", 1, 44, 44, 0, false, false, 1, 0, 53, true},
+                             CasoExtenso{"com_valor_C1_mais_1", 1, 45, 44, 0, false, false, 45, 1, 52, true},
+                             CasoExtenso{"com_valor_108", 1, 108, 44, 0, false, false, 45, 64, 0, true},
+                             CasoExtenso{"com_valor_109", 1, 109, 44, 0, false, false, 45, 65, 0, false},
+                             CasoExtenso{"com_valor_120", 1, 120, 44, 0, false, false, 45, 66, 0, false}),
+                         [](const auto &parametro) { return std::string(parametro.param.nome); });
 
 TEST(LinhasExtenso, TheTwoFormsWorkedExamples) {
     // First form, 30 characters: "(" + W + 23 "*" + ")", 55 characters; line 2 "(" + 54 "*" + ")".
@@ -125,7 +124,8 @@ TEST(FaceCheque, PayeeValueAndDate) {
     EXPECT_EQ(ValorCheque(1234567.8), QStringLiteral("(1.234.567,80)"));
     EXPECT_EQ(CidadeDataCheque(QStringLiteral("São Paulo"), QStringLiteral("30/09/2025")),
               QStringLiteral("São Paulo, 30    Setembro"));
-    EXPECT_EQ(CidadeDataCheque(QStringLiteral("Recife"), QStringLiteral("01/03/2024")), QString::fromUtf8("Recife, 01    Março"));
+    EXPECT_EQ(CidadeDataCheque(QStringLiteral("Recife"), QStringLiteral("01/03/2024")),
+              QString::fromUtf8("Recife, 01    Março"));
     EXPECT_EQ(AnoCheque(QStringLiteral("30/09/2025")), QStringLiteral("2025"));
 }
 
@@ -150,8 +150,7 @@ TEST(Verso, ListOfTitles) {
 
 TEST(Verso, CaptionAndPiecesCutAt320) {
     QString lista;
-    for (int i = 0; i < 400; ++i)
-        lista += QChar(u'0' + i % 10);
+    for (int i = 0; i < 400; ++i) lista += QChar(u'0' + i % 10);
     const std::vector<TextoCheque> itens = ItensVerso(lista, 6, 85);
     ASSERT_EQ(itens.size(), 7u);
     EXPECT_EQ(itens[0], (TextoCheque{6, 85, QStringLiteral("Este cheque destina-se ao pagamento de: ")}));
@@ -182,7 +181,8 @@ CabecalhoCopia cabecalho() {
 std::vector<TituloCopia> titulos(int n) {
     std::vector<TituloCopia> t;
     for (int i = 1; i <= n; ++i)
-        t.push_back({QStringLiteral("DUP"), QStringLiteral("T-%1").arg(i), QStringLiteral("FORNECEDOR %1").arg(i), 10.0 * i});
+        t.push_back(
+            {QStringLiteral("DUP"), QStringLiteral("T-%1").arg(i), QStringLiteral("FORNECEDOR %1").arg(i), 10.0 * i});
     return t;
 }
 
@@ -204,8 +204,7 @@ TEST(Copia, HeaderAndTitleLinesAtTheirPositions) {
     EXPECT_EQ(l[11], QStringLiteral("     ") + QString(69, QLatin1Char('=')));
     EXPECT_EQ(l[12], QStringLiteral("     DUP      T-1 FORNECEDOR 1        10,00"));
     EXPECT_EQ(l[13], QStringLiteral("     DUP      T-2 FORNECEDOR 2        20,00"));
-    for (int i = 14; i < 34; ++i)
-        EXPECT_EQ(l[i], QString()) << i;
+    for (int i = 14; i < 34; ++i) EXPECT_EQ(l[i], QString()) << i;
 }
 
 TEST(Copia, ThirtyTitlesOnThreePages) {

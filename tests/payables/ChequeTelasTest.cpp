@@ -19,8 +19,8 @@ using namespace host::demo;
 
 QStringList botoes(TF_Impressao_Cheque_Pelvora &f) {
     QStringList on;
-    for (ui::TSpeedButton *b : {f.B_Cheque, f.B_Copia, f.B_Modifica, f.B_Exclui, f.B_Recibo, f.B_Verso, f.B_Relacao,
-                                f.B_SelecionarTodos})
+    for (ui::TSpeedButton *b :
+         {f.B_Cheque, f.B_Copia, f.B_Modifica, f.B_Exclui, f.B_Recibo, f.B_Verso, f.B_Relacao, f.B_SelecionarTodos})
         on << (b->Enabled() ? QStringLiteral("1") : QStringLiteral("0"));
     return on;
 }
@@ -40,7 +40,8 @@ TEST_F(ChequeTest, ButtonStatesFollowTheFilteredQueue) {
     dialogs->AnswerMessage(ui::mrYes, QStringLiteral("Deseja excluir o registro ?"));
     ASSERT_TRUE(user([&] { form().B_ExcluiClick(nullptr); }));
     EXPECT_EQ(botoes(form()), kNenhum) << "its one cheque deleted";
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7006")),
+    EXPECT_EQ(valor(QStringLiteral(
+                  "SELECT COUNT(*) FROM KOVRA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7006")),
               QStringLiteral("1"))
         << "the movement stays";
 }
@@ -48,7 +49,8 @@ TEST_F(ChequeTest, ButtonStatesFollowTheFilteredQueue) {
 TEST_F(ChequeTest, AReceiptWithoutASelectionOpensNothing) {
     abre();
     escolhe(1);
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !"));
+    dialogs->AnswerMessage(ui::mrOk,
+                           QStringLiteral("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !"));
     ASSERT_TRUE(user([&] { form().B_ReciboClick(nullptr); }));
     EXPECT_EQ(modal.StepsLeft(), 0);
 }
@@ -82,8 +84,9 @@ TEST_F(ChequeTest, TheAddDialog) {
         EXPECT_EQ(grade.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("1000"));
         EXPECT_TRUE(d.B_OK->Enabled());
         // Queued elsewhere meanwhile: refused, nothing changes.
-        exec(QStringLiteral("INSERT INTO work_cheque (DOCUMENTO, NOMINAL, VALOR, IMPRIME, RECIBO, SEQUENCIAL_MOVIMENTO_BANCARIO,"
-                            " SEQUENCIAL_CONTA_CORRENTE, DATA) VALUES ('1000', 'X', 120, 1, 1, 7000, 3, 0)"));
+        exec(QStringLiteral(
+            "INSERT INTO work_cheque (DOCUMENTO, NOMINAL, VALOR, IMPRIME, RECIBO, SEQUENCIAL_MOVIMENTO_BANCARIO,"
+            " SEQUENCIAL_CONTA_CORRENTE, DATA) VALUES ('1000', 'X', 120, 1, 1, 7000, 3, 0)"));
         dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Este registro já existe !"));
         ASSERT_TRUE(user([&] { d.B_OKClick(nullptr); }));
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7000")),
@@ -92,8 +95,10 @@ TEST_F(ChequeTest, TheAddDialog) {
         ASSERT_TRUE(user([&] { d.B_ConsultaClick(nullptr); }));
         ASSERT_TRUE(grade.Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), kCheque999));
         ASSERT_TRUE(user([&] { d.B_OKClick(nullptr); }));
-        EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO || ':' || IMPRIME FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 6999")),
-                  QStringLiteral("999:1"));
+        EXPECT_EQ(
+            valor(QStringLiteral(
+                "SELECT DOCUMENTO || ':' || IMPRIME FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 6999")),
+            QStringLiteral("999:1"));
         EXPECT_EQ(grade.RecordCount(), 1) << "the query reopened without it";
         d.RG_Cheques->SetItemIndex(0);
         EXPECT_EQ(d.DE_Inicial->Date(), 0.0);
@@ -111,11 +116,12 @@ TEST_F(ChequeTest, APrintedChequeIsQueuedAgainByTheAddDialog) {
     form().ED_Inicial->SetValue(1001);
     form().ED_Final->SetValue(1001);
     dialogs->AnswerMessage(ui::mrNo, QStringLiteral("Deseja imprimir o(s) cheque(s) ?"));
-    for (int i = 0; i < 3; ++i)
-        dialogs->AnswerMessage(ui::mrNo);
+    for (int i = 0; i < 3; ++i) dialogs->AnswerMessage(ui::mrNo);
     ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
-    exec(QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '1001' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT IMPRIME FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005")), QStringLiteral("0"));
+    exec(QStringLiteral(
+        "UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '1001' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT IMPRIME FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005")),
+              QStringLiteral("0"));
     modal.Then([&](ui::Form &f) {
         auto &d = static_cast<TF_Impressao_Cheque_Adiciona_Pelvora &>(f);
         d.RG_Cheques->SetItemIndex(1);
@@ -128,7 +134,8 @@ TEST_F(ChequeTest, APrintedChequeIsQueuedAgainByTheAddDialog) {
         d.B_Cancela->Click();
     });
     ASSERT_TRUE(user([&] { form().B_AdicionaClick(nullptr); }));
-    EXPECT_EQ(valor(QStringLiteral("SELECT IMPRIME FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT IMPRIME FROM work_cheque WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005")),
+              QStringLiteral("1"));
 }
 
 // ---- the reports ----
@@ -163,8 +170,17 @@ TEST_F(ChequeTest, ReceiptsSumAChequesPaymentsPerPayee) {
         QStringList ausentes;
     };
     const Caso casos[] = {
-        {"two titles, one receipt", 0, {kChequeDuasNotas}, {"1.234,78", "Metalúrgica Açoforte Ltda", "Campinas - SP", "DUP-C-5001, DUP-C-5002", "SãO PAULO, 05 de MARÇO de 2024", "1 - BANCO DO BRASIL"}, {}},
-        {"a commitment: the payee, no address", 0, {kChequeEmpenho}, {"75,00", "Prefeitura Municipal de Campinas"}, {"Campinas - SP"}},
+        {"two titles, one receipt",
+         0,
+         {kChequeDuasNotas},
+         {"1.234,78", "Metalúrgica Açoforte Ltda", "Campinas - SP", "DUP-C-5001, DUP-C-5002",
+          "SãO PAULO, 05 de MARÇO de 2024", "1 - BANCO DO BRASIL"},
+         {}},
+        {"a commitment: the payee, no address",
+         0,
+         {kChequeEmpenho},
+         {"75,00", "Prefeitura Municipal de Campinas"},
+         {"Campinas - SP"}},
         {"a bank required on the titles", 1, {kChequeDuasNotas}, {"1.000,00"}, {"1.234,78", "234,78"}},
     };
     for (const Caso &c : casos) {
@@ -176,13 +192,13 @@ TEST_F(ChequeTest, ReceiptsSumAChequesPaymentsPerPayee) {
         const QStringList textos = recibo.Prepare().texts();
         for (const QString &e : c.esperados)
             EXPECT_TRUE(textos.contains(e)) << e.toStdString() << "\n" << textos.join(QLatin1Char('|')).toStdString();
-        for (const QString &a : c.ausentes)
-            EXPECT_FALSE(textos.contains(a)) << a.toStdString();
+        for (const QString &a : c.ausentes) EXPECT_FALSE(textos.contains(a)) << a.toStdString();
     }
 }
 
 TEST(ReciboCheque, PlaceAndDateLine) {
-    EXPECT_EQ(LugarDataRecibo(QStringLiteral("Recife"), QStringLiteral("05/03/2024")), QString::fromUtf8("RECIFE, 05 de MARÇO de 2024"));
+    EXPECT_EQ(LugarDataRecibo(QStringLiteral("Recife"), QStringLiteral("05/03/2024")),
+              QString::fromUtf8("RECIFE, 05 de MARÇO de 2024"));
     EXPECT_EQ(LugarDataRecibo(QString::fromUtf8("São Paulo"), QStringLiteral("30/09/2025")),
               QString::fromUtf8("SãO PAULO, 30 de SETEMBRO de 2025"));
 }
@@ -202,14 +218,16 @@ TEST_F(ChequeTest, ReceiptsOfTheSelectionPreviewOrPrint) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         dialogs.service().ClearRecords();
-        for (int i = 0; i < c.dialogos; ++i)
-            dialogs->AnswerPrint(true);
+        for (int i = 0; i < c.dialogos; ++i) dialogs->AnswerPrint(true);
         QStringList textos;
         modal.Then([&](ui::Form &f) {
             auto &d = static_cast<TF_Relatorio_Recibo &>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Impressão de Recibos"));
             const QString pdf = pasta.filePath(QStringLiteral("recibos.pdf"));
-            d.Imprime = [&](report::Report &r) { textos = r.Prepare().texts(); r.ExportToPdf(pdf); };
+            d.Imprime = [&](report::Report &r) {
+                textos = r.Prepare().texts();
+                r.ExportToPdf(pdf);
+            };
             if (!c.imprime)
                 modal.Then([&](ui::Form &preview) {
                     EXPECT_EQ(preview.ClassName(), std::string("TF_Preview"));

@@ -23,14 +23,14 @@ using kf::db::DataSetState;
 
 class ListaEditorTest : public ListaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListaTest::SetUp();
         modal.emplace();
-        kf::ui::app().OnException = [this](kf::ui::TObject *, const std::exception &e) { erros << kf::ui::ExceptionMessage(e); };
+        kf::ui::app().OnException = [this](kf::ui::TObject *, const std::exception &e) {
+            erros << kf::ui::ExceptionMessage(e);
+        };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         kf::ui::app().OnException = nullptr;
         modal.reset();
         ListaTest::TearDown();
@@ -40,8 +40,7 @@ protected:
     // A user's click: the layer dispatches it, an error goes to the collected ones.
     static bool usuario(const std::function<void()> &clique) { return kf::ui::app().Dispatch(nullptr, clique); }
     // What a user types into a new title so that every save rule lets it through.
-    void preencheNovo(const char *numero)
-    {
+    void preencheNovo(const char *numero) {
         campo("CODIGO_FORNECEDOR").SetAsFloat(10);
         campo("RAZAO_SOCIAL_FORNECEDOR").SetAsString(QStringLiteral("Metalúrgica Açoforte Ltda"));
         campo("NUMERO_TITULO").SetAsString(QLatin1String(numero));
@@ -49,14 +48,12 @@ protected:
         campo("DATA_VENCIMENTO").SetAsDateTime(rtl::Date() + 10);
         campo("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(rtl::Date() + 10);
     }
-    int gravados(const char *numero)
-    {
+    int gravados(const char *numero) {
         return valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"),
                      {{QStringLiteral("N"), QLatin1String(numero)}})
             .toInt();
     }
-    int naBase(int chave)
-    {
+    int naBase(int chave) {
         return valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
                      {{QStringLiteral("K"), chave}})
             .toInt();
@@ -66,8 +63,7 @@ protected:
     QStringList erros;
 };
 
-TEST_F(ListaEditorTest, TheListCreatesItsEditorOnItsQueryAndFreesItWithIt)
-{
+TEST_F(ListaEditorTest, TheListCreatesItsEditorOnItsQueryAndFreesItWithIt) {
     abre();
     ASSERT_NE(F_Titulo_Pagar_Detalhe, nullptr);
     EXPECT_EQ(editor().MainTable, lista->Q_TituloPagar);
@@ -82,8 +78,7 @@ TEST_F(ListaEditorTest, TheListCreatesItsEditorOnItsQueryAndFreesItWithIt)
 
 // Guards a crash: two lists open (the host calls the entry point twice), the second closed; the
 // first list's new, change, delete and receipt buttons still reach the editor and the dialog it owns.
-TEST_F(ListaEditorTest, WithASecondListClosedTheFirstKeepsItsOwnEditorAndReceiptDialog)
-{
+TEST_F(ListaEditorTest, WithASecondListClosedTheFirstKeepsItsOwnEditorAndReceiptDialog) {
     abre();
     todos();
     TF_Titulo_Pagar_Detalhe *doPrimeiro = lista->Editor();
@@ -141,8 +136,7 @@ TEST_F(ListaEditorTest, WithASecondListClosedTheFirstKeepsItsOwnEditorAndReceipt
 
 // Inside the emission window the save rule lets the date through and the editor's emission date can
 // no longer be typed.
-TEST_F(ListaEditorTest, AnEmissionDateInsideTheWindowLocksTheEditorsField)
-{
+TEST_F(ListaEditorTest, AnEmissionDateInsideTheWindowLocksTheEditorsField) {
     abre();
     modal->Then([&](kf::ui::Form &f) {
         EXPECT_TRUE(editor().DBDateEdit1->Enabled()) << "a new title of origin 'D' with a window of days";
@@ -158,8 +152,7 @@ TEST_F(ListaEditorTest, AnEmissionDateInsideTheWindowLocksTheEditorsField)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(ListaEditorTest, NewFromTheListInsertsWithTheDefaultsAndSaves)
-{
+TEST_F(ListaEditorTest, NewFromTheListInsertsWithTheDefaultsAndSaves) {
     abre();
     modal->Then([&](kf::ui::Form &) {
         EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Insert);
@@ -177,8 +170,7 @@ TEST_F(ListaEditorTest, NewFromTheListInsertsWithTheDefaultsAndSaves)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(ListaEditorTest, ChangeAndViewFromTheListReopenTheTotalsOnceClosed)
-{
+TEST_F(ListaEditorTest, ChangeAndViewFromTheListReopenTheTotalsOnceClosed) {
     abre();
     todos();
     int totais = 0;
@@ -201,7 +193,9 @@ TEST_F(ListaEditorTest, ChangeAndViewFromTheListReopenTheTotalsOnceClosed)
     });
     usuario([&] { lista->B_Altera->Click(); });
     EXPECT_EQ(totais, 1);
-    EXPECT_EQ(valor(QStringLiteral("SELECT MULTA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3501")).toDouble(), 30.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT MULTA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3501"))
+                  .toDouble(),
+              30.0);
 
     // Approved in company 1, whose ALTERA_TITULO_PAGAR is 0: the grid's double click opens it to look at.
     linha(demo::kTituloAprovadoFixo);
@@ -217,8 +211,7 @@ TEST_F(ListaEditorTest, ChangeAndViewFromTheListReopenTheTotalsOnceClosed)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(ListaEditorTest, DeleteFromTheListAsksAndTheApprovedTitleIsRefused)
-{
+TEST_F(ListaEditorTest, DeleteFromTheListAsksAndTheApprovedTitleIsRefused) {
     abre();
     todos();
     linha(demo::kTituloDespesa);
@@ -244,21 +237,22 @@ TEST_F(ListaEditorTest, DeleteFromTheListAsksAndTheApprovedTitleIsRefused)
     EXPECT_EQ(naBase(demo::kTituloPedidoCheque), 1);
 }
 
-TEST_F(ListaEditorTest, SaveRules14And15PutTheFocusOnTheDiscountDateAndTheKind)
-{
+TEST_F(ListaEditorTest, SaveRules14And15PutTheFocusOnTheDiscountDateAndTheKind) {
     abre();
     modal->Then([&](kf::ui::Form &f) {
         preencheNovo("N-FOCO");
         campo("DESCONTO").SetAsFloat(5); // no discount date
-        (*dialogs)->AnswerMessage(kf::ui::mrOk, QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data "
-                                                               "Limite do Desconto. Por favor, verifique!"));
+        (*dialogs)->AnswerMessage(kf::ui::mrOk,
+                                  QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data "
+                                                 "Limite do Desconto. Por favor, verifique!"));
         usuario([&] { editor().B_Grava->Click(); });
         EXPECT_EQ(f.ActiveControl(), editor().DBDateEdit4);
         EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Insert);
 
         campo("DATA_DESCONTO").SetAsDateTime(rtl::Date() + 2);
         campo("CODIGO_ESPECIE").SetAsString(QStringLiteral("REC")); // a kind the user is not allowed
-        (*dialogs)->AnswerMessage(kf::ui::mrOk, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        (*dialogs)->AnswerMessage(
+            kf::ui::mrOk, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
         usuario([&] { editor().B_Grava->Click(); });
         EXPECT_EQ(f.ActiveControl(), editor().DBEdit15);
         EXPECT_EQ(lista->Q_TituloPagar->State(), DataSetState::Insert);
@@ -269,17 +263,18 @@ TEST_F(ListaEditorTest, SaveRules14And15PutTheFocusOnTheDiscountDateAndTheKind)
     EXPECT_EQ(gravados("N-FOCO"), 0);
 }
 
-TEST_F(ListaEditorTest, AfterASaveUnderReplicationTheCompanyStaysLocked)
-{
+TEST_F(ListaEditorTest, AfterASaveUnderReplicationTheCompanyStaysLocked) {
     struct Caso {
         const char *nome;
         int replicacao;
         bool travada;
     };
-    const Caso casos[] = {{"sem replicação a empresa segue livre", 0, false}, {"com replicação a empresa trava", 1, true}};
+    const Caso casos[] = {{"sem replicação a empresa segue livre", 0, false},
+                          {"com replicação a empresa trava", 1, true}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET UTILIZA_REPLICACAO_DADOS = :R"), {{QStringLiteral("R"), c.replicacao}});
+        exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET UTILIZA_REPLICACAO_DADOS = :R"),
+             {{QStringLiteral("R"), c.replicacao}});
         abre();
         modal->Then([&](kf::ui::Form &f) {
             // A new title's company is free whatever the replication (show step 22).
@@ -304,8 +299,7 @@ TEST_F(ListaEditorTest, AfterASaveUnderReplicationTheCompanyStaysLocked)
     }
 }
 
-TEST_F(ListaEditorTest, OriginItemsAfterAPostAndAfterAnEditByPosition)
-{
+TEST_F(ListaEditorTest, OriginItemsAfterAPostAndAfterAnEditByPosition) {
     struct Caso {
         const char *nome;
         bool academico;
@@ -315,16 +309,42 @@ TEST_F(ListaEditorTest, OriginItemsAfterAPostAndAfterAnEditByPosition)
         bool grupo;
     };
     const Caso casos[] = {
-        {"sete itens, ao começar a alteração", false, demo::kTituloDespesa, false, {true, true, false, true, true, false, false}, true},
-        {"sete itens, depois de gravar", false, demo::kTituloDespesa, true, {true, true, false, true, true, false, false}, true},
+        {"sete itens, ao começar a alteração",
+         false,
+         demo::kTituloDespesa,
+         false,
+         {true, true, false, true, true, false, false},
+         true},
+        {"sete itens, depois de gravar",
+         false,
+         demo::kTituloDespesa,
+         true,
+         {true, true, false, true, true, false, false},
+         true},
         // "Acadêmico" (5) stays; "Conversão" and "Folha Pagamento" move to 6 and 7.
-        {"oito itens, ao começar a alteração", true, demo::kTituloDespesa, false, {true, true, false, true, true, true, false, false}, true},
-        {"oito itens, depois de gravar", true, demo::kTituloDespesa, true, {true, true, false, true, true, true, false, false}, true},
-        {"origem O: o grupo inteiro desabilitado", false, demo::kTituloConversao, false, {true, true, false, true, true, false, false}, false},
+        {"oito itens, ao começar a alteração",
+         true,
+         demo::kTituloDespesa,
+         false,
+         {true, true, false, true, true, true, false, false},
+         true},
+        {"oito itens, depois de gravar",
+         true,
+         demo::kTituloDespesa,
+         true,
+         {true, true, false, true, true, true, false, false},
+         true},
+        {"origem O: o grupo inteiro desabilitado",
+         false,
+         demo::kTituloConversao,
+         false,
+         {true, true, false, true, true, false, false},
+         false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET UTILIZA_ACADEMICO = :A"), {{QStringLiteral("A"), c.academico ? 1 : 0}});
+        exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET UTILIZA_ACADEMICO = :A"),
+             {{QStringLiteral("A"), c.academico ? 1 : 0}});
         abre();
         todos();
         kf::ui::TcxDBRadioGroup &origem = *editor().RG_Origem;
@@ -333,8 +353,7 @@ TEST_F(ListaEditorTest, OriginItemsAfterAPostAndAfterAnEditByPosition)
         editor().Ganchos.desabilita_origem_avulso = [&] { ++avulso; };
         auto liberaTudo = [&] {
             origem.SetEnabled(true);
-            for (int i = 0; i < origem.ItemCount(); ++i)
-                origem.SetItemEnabled(i, true);
+            for (int i = 0; i < origem.ItemCount(); ++i) origem.SetItemEnabled(i, true);
             avulso = 0;
         };
         kf::db::Query &q = linha(c.chave);
@@ -348,16 +367,14 @@ TEST_F(ListaEditorTest, OriginItemsAfterAPostAndAfterAnEditByPosition)
             EXPECT_EQ(origem.ItemEnabled(i), c.itens[std::size_t(i)]) << "item " << i;
         EXPECT_EQ(origem.Enabled(), c.grupo);
         EXPECT_EQ(avulso, 1);
-        if (q.State() != DataSetState::Browse)
-            q.Cancel();
+        if (q.State() != DataSetState::Browse) q.Cancel();
         q.CancelUpdates();
         delete lista;
         lista = nullptr;
     }
 }
 
-TEST_F(ListaEditorTest, MovingInTheListShowsTheSalesOrderInTheEditor)
-{
+TEST_F(ListaEditorTest, MovingInTheListShowsTheSalesOrderInTheEditor) {
     abre();
     todos();
     linha(demo::kTituloDolar); // sales order 501
@@ -366,8 +383,7 @@ TEST_F(ListaEditorTest, MovingInTheListShowsTheSalesOrderInTheEditor)
     EXPECT_EQ(editor().lblOrdemVenda->Caption(), QString());
 }
 
-TEST_F(ListaEditorTest, NewInTheEditorSavesAndStartsTheNextTitle)
-{
+TEST_F(ListaEditorTest, NewInTheEditorSavesAndStartsTheNextTitle) {
     abre();
     int mostras = 0;
     editor().Ganchos.ReabreQ_Total = [&] { ++mostras; }; // the show's step 2
@@ -397,8 +413,7 @@ TEST_F(ListaEditorTest, NewInTheEditorSavesAndStartsTheNextTitle)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(ListaEditorTest, TheCloseAfterInstalmentsPutsTheFiltersBackAndSearches)
-{
+TEST_F(ListaEditorTest, TheCloseAfterInstalmentsPutsTheFiltersBackAndSearches) {
     abre();
     lista->Combo_Empresa->SetKeyValue(1);
     lista->CheckBox2->SetChecked(true);
@@ -433,8 +448,7 @@ TEST_F(ListaEditorTest, TheCloseAfterInstalmentsPutsTheFiltersBackAndSearches)
 
 // Guards a past fault: once the editor had been open, the list reopened by a search showed the
 // editor's fields without their display formats, set after the controls had shown the row.
-TEST_F(ListaEditorTest, TheEditorShowsTheAmountsWithTheirFormatAfterTheListIsSearchedAgain)
-{
+TEST_F(ListaEditorTest, TheEditorShowsTheAmountsWithTheirFormatAfterTheListIsSearchedAgain) {
     abre();
     todos();
     linha(demo::kTituloAprovadoFixo);
@@ -454,8 +468,7 @@ TEST_F(ListaEditorTest, TheEditorShowsTheAmountsWithTheirFormatAfterTheListIsSea
 
 // A forecast changed from the list: among the origins only "Outras Despesas" can be picked, and the
 // pick is saved with the title through the list's own update.
-TEST_F(ListaEditorTest, PrevisaoSoVaiParaOutrasDespesasEGrava)
-{
+TEST_F(ListaEditorTest, PrevisaoSoVaiParaOutrasDespesasEGrava) {
     abre();
     todos();
     linha(demo::kTituloPrevisao);
@@ -475,7 +488,8 @@ TEST_F(ListaEditorTest, PrevisaoSoVaiParaOutrasDespesasEGrava)
     });
     kf::ui::app().Dispatch(nullptr, [&] { lista->B_Altera->Click(); });
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT ORIGEM FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3771")).toString(),
+    EXPECT_EQ(valor(QStringLiteral("SELECT ORIGEM FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3771"))
+                  .toString(),
               QStringLiteral("D"));
 }
 

@@ -30,8 +30,7 @@ namespace demo = kf::host::demo;
 
 class ListaTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         kf::testsupport::ensureApplication();
         options.connectionName = QUuid::createUuid().toString();
         host = kf::host::CreateHostDatabase(options);
@@ -39,8 +38,7 @@ protected:
         database.AttachHandle(host);
         dialogs.emplace();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete lista;
         lista = nullptr;
         F_Titulo_Pagar = nullptr;
@@ -50,57 +48,48 @@ protected:
         QSqlDatabase::removeDatabase(options.connectionName);
     }
     // Creates the list as the entry point does and shows it: the list opens.
-    TF_Titulo_Pagar &abre()
-    {
+    TF_Titulo_Pagar &abre() {
         lista = kf::ui::app().CreateForm(F_Titulo_Pagar);
         lista->Show();
         return *lista;
     }
     // Every title the user may see: all three status boxes, then the search button.
-    void todos()
-    {
+    void todos() {
         lista->CheckBox1->SetChecked(true);
         lista->CheckBox2->SetChecked(true);
         lista->CheckBox3->SetChecked(true);
         lista->B_Pesquisa->Click();
     }
     // The keys of the rows the list holds, in its order.
-    QList<int> chaves()
-    {
+    QList<int> chaves() {
         QList<int> out;
         kf::db::Query &q = *lista->Q_TituloPagar;
-        if (!q.Active())
-            return out;
+        if (!q.Active()) return out;
         for (int r = 0; r < q.RecordCount(); ++r)
             out << q.valueAt(r, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Index()).toInt();
         return out;
     }
     // The keys sorted, for comparisons that do not depend on the list's order.
-    QList<int> chavesOrdenadas()
-    {
+    QList<int> chavesOrdenadas() {
         QList<int> c = chaves();
         std::sort(c.begin(), c.end());
         return c;
     }
     // The list's own demo titles among the rows shown, sorted (the other screens' demo titles aside).
-    QList<int> daLista()
-    {
+    QList<int> daLista() {
         QList<int> out;
         for (int k : chaves())
-            if (k >= demo::kTituloAberto && k <= demo::kTituloEuro)
-                out << k;
+            if (k >= demo::kTituloAberto && k <= demo::kTituloEuro) out << k;
         std::sort(out.begin(), out.end());
         return out;
     }
     void exec(const QString &sql, const QVariantMap &params = {}) { kf::db::oracle::Run(host, sql, params); }
-    QVariant valor(const QString &sql, const QVariantMap &params = {})
-    {
+    QVariant valor(const QString &sql, const QVariantMap &params = {}) {
         QSqlQuery q = kf::db::oracle::Run(host, sql, params);
         return q.next() ? q.value(0) : QVariant();
     }
     // The row of the list with that key made current.
-    kf::db::Query &linha(int chave)
-    {
+    kf::db::Query &linha(int chave) {
         kf::db::Query &q = *lista->Q_TituloPagar;
         EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave)) << chave;
         return q;
@@ -114,9 +103,8 @@ protected:
 };
 
 // The open titles not yet due of the permitted companies and allowed kinds, as the demo has them.
-inline QList<int> abertosAVencer()
-{
-    return {demo::kTituloAberto,    demo::kTituloDolar,       demo::kTituloEmpresa2, demo::kTituloAprovado,
+inline QList<int> abertosAVencer() {
+    return {demo::kTituloAberto,    demo::kTituloDolar,        demo::kTituloEmpresa2, demo::kTituloAprovado,
             demo::kTituloReprovado, demo::kTituloOutroUsuario, demo::kTituloCliente,  demo::kTituloEuro};
 }
 

@@ -17,8 +17,7 @@
 namespace kf::payables::testing {
 namespace {
 
-TEST_F(ListaTest, AtStartTheOpenTitlesNotYetDueOfThePermittedCompaniesAndAllowedKinds)
-{
+TEST_F(ListaTest, AtStartTheOpenTitlesNotYetDueOfThePermittedCompaniesAndAllowedKinds) {
     TF_Titulo_Pagar &f = abre();
     EXPECT_EQ(f.Combo_Empresa->Text(), QStringLiteral("<Todas>"));
     EXPECT_TRUE(f.CheckBox1->Checked());
@@ -33,8 +32,7 @@ TEST_F(ListaTest, AtStartTheOpenTitlesNotYetDueOfThePermittedCompaniesAndAllowed
     EXPECT_EQ(f.v_origem, QStringLiteral("T"));
 }
 
-TEST_F(ListaTest, DerivedColumnsOfTheDemoRows)
-{
+TEST_F(ListaTest, DerivedColumnsOfTheDemoRows) {
     abre();
     todos();
     const QString hoje = rtl::DateToStr(rtl::Date());
@@ -46,7 +44,8 @@ TEST_F(ListaTest, DerivedColumnsOfTheDemoRows)
     };
     const Caso casos[] = {
         {"two modalities", demo::kTituloAberto, "DESCRICAO_MODALIDADE_PAGAMENTO", QStringLiteral("DIVERSAS")},
-        {"one modality", demo::kTituloPagfor, "DESCRICAO_MODALIDADE_PAGAMENTO", QStringLiteral("CREDITO EM CONTA CORRENTE")},
+        {"one modality", demo::kTituloPagfor, "DESCRICAO_MODALIDADE_PAGAMENTO",
+         QStringLiteral("CREDITO EM CONTA CORRENTE")},
         {"seen", demo::kTituloEmpresa2, "SITUACAO", QStringLiteral("Vistado")},
         {"approved", demo::kTituloAprovado, "SITUACAO", QStringLiteral("Aprovado")},
         {"rejected", demo::kTituloReprovado, "SITUACAO", QStringLiteral("Não Aprovado")},
@@ -58,7 +57,8 @@ TEST_F(ListaTest, DerivedColumnsOfTheDemoRows)
         {"dollar quote of the day", demo::kTituloDolar, "COTACAO_DIA", hoje + QStringLiteral(" - 5,123")},
         {"dollar open in dollars: 1000 - 100", demo::kTituloDolar, "VALOR_ATUALIZADO_DOLAR", 900.0},
         {"dollar open in reais: 900 x 5.123", demo::kTituloDolar, "VALOR_ATUALIZADO", 4610.7},
-        {"sales order of the export invoice", demo::kTituloDolar, "NUMERO_REFERENCIA_CLIENTE", QStringLiteral("CLI-9001")},
+        {"sales order of the export invoice", demo::kTituloDolar, "NUMERO_REFERENCIA_CLIENTE",
+         QStringLiteral("CLI-9001")},
         {"customer's title named by the customer", demo::kTituloCliente, "RAZAO_SOCIAL_FORNECEDOR",
          QStringLiteral("Comercial Andorinha Ltda")},
         {"exchange contracts", demo::kTituloEuro, "CONTRATO_CAMBIO", 1},
@@ -75,11 +75,15 @@ TEST_F(ListaTest, DerivedColumnsOfTheDemoRows)
             EXPECT_EQ(v.toString(), c.esperado.toString());
     }
     // The sales orders of the export invoice, in no order the list promises
-    QStringList ordens = linha(demo::kTituloDolar).FieldByName(QStringLiteral("NUMERO_ORDEM_VENDA")).AsString().split(QStringLiteral(", "));
+    QStringList ordens = linha(demo::kTituloDolar)
+                             .FieldByName(QStringLiteral("NUMERO_ORDEM_VENDA"))
+                             .AsString()
+                             .split(QStringLiteral(", "));
     ordens.sort();
     EXPECT_EQ(ordens, (QStringList{QStringLiteral("501"), QStringLiteral("502")}));
     EXPECT_EQ(linha(demo::kTituloDolar).FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("1.000,00"));
-    EXPECT_EQ(linha(demo::kTituloDolar).FieldByName(QStringLiteral("COTACAO_HOJE")).DisplayText(), QStringLiteral("5,1230"));
+    EXPECT_EQ(linha(demo::kTituloDolar).FieldByName(QStringLiteral("COTACAO_HOJE")).DisplayText(),
+              QStringLiteral("5,1230"));
 }
 
 } // namespace
@@ -91,8 +95,7 @@ namespace {
 // The list's statement as it was sent, translated, walks the titles in the list's order through an
 // index, sorts nothing at its end and builds no index of its own over the titles, and none of the
 // subqueries it runs per row walks a whole table.
-TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowScansATable)
-{
+TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowScansATable) {
     enum class Abertura { Inicio, Todos, VencidosDaEmpresa };
     struct Caso {
         const char *nome;
@@ -109,20 +112,19 @@ TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowSc
         {
             kf::db::StatementLogScope registro;
             abre();
-            if (c.abertura == Abertura::Todos)
-                todos();
+            if (c.abertura == Abertura::Todos) todos();
             if (c.abertura == Abertura::VencidosDaEmpresa) {
                 lista->CheckBox3->SetChecked(true);
                 lista->Combo_Empresa->SetKeyValue(1);
                 lista->B_Pesquisa->Click();
             }
             for (const kf::db::LoggedStatement &e : registro.log().Entries())
-                if (e.sql.contains(QLatin1String("OV_TITULO")))
-                    enviado = e.sql;
+                if (e.sql.contains(QLatin1String("OV_TITULO"))) enviado = e.sql;
         }
         ASSERT_FALSE(enviado.isEmpty());
         QSqlQuery plano(host);
-        ASSERT_TRUE(plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + kf::db::oracle::ToSqlite(enviado).front().text))
+        ASSERT_TRUE(
+            plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + kf::db::oracle::ToSqlite(enviado).front().text))
             << plano.lastError().text().toStdString();
         ASSERT_TRUE(plano.exec()) << plano.lastError().text().toStdString();
         struct Passo {
@@ -130,13 +132,11 @@ TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowSc
             QString detalhe;
         };
         QMap<int, Passo> passos;
-        while (plano.next())
-            passos.insert(plano.value(0).toInt(), {plano.value(1).toInt(), plano.value(3).toString()});
+        while (plano.next()) passos.insert(plano.value(0).toInt(), {plano.value(1).toInt(), plano.value(3).toString()});
         ASSERT_FALSE(passos.isEmpty());
         const auto porLinha = [&](int id) {
             for (int p = passos.value(id).pai; p != 0; p = passos.value(p).pai)
-                if (passos.value(p).detalhe.startsWith(QLatin1String("CORRELATED")))
-                    return true;
+                if (passos.value(p).detalhe.startsWith(QLatin1String("CORRELATED"))) return true;
             return false;
         };
         bool titulosPeloVencimento = false;
@@ -145,7 +145,8 @@ TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowSc
             SCOPED_TRACE(d.toStdString());
             if (it->pai == 0) {
                 EXPECT_NE(d, QStringLiteral("USE TEMP B-TREE FOR ORDER BY"));
-                if (d.startsWith(QLatin1String("SEARCH T ")) || d.startsWith(QLatin1String("SCAN T ")) || d == QLatin1String("SCAN T"))
+                if (d.startsWith(QLatin1String("SEARCH T ")) || d.startsWith(QLatin1String("SCAN T ")) ||
+                    d == QLatin1String("SCAN T"))
                     titulosPeloVencimento = d.contains(QLatin1String("USING INDEX KOVRA_FIN.IX_TITULO_VENCIMENTO"));
             }
             if (porLinha(it.key())) {
@@ -158,8 +159,7 @@ TEST_F(ListaTest, TheListsStatementWalksTheTitlesInItsOrderAndNoSubqueryPerRowSc
     }
 }
 
-TEST(CorTituloPagar, RowColours)
-{
+TEST(CorTituloPagar, RowColours) {
     const double hoje = 46100;
     struct Caso {
         const char *nome;
@@ -186,8 +186,7 @@ TEST(CorTituloPagar, RowColours)
     }
 }
 
-TEST_F(ListaTest, CheckBoxesAreCoupled)
-{
+TEST_F(ListaTest, CheckBoxesAreCoupled) {
     TF_Titulo_Pagar &f = abre();
     f.CheckBox2->SetChecked(true);
     f.CheckBox4->SetChecked(true);
@@ -204,8 +203,7 @@ TEST_F(ListaTest, CheckBoxesAreCoupled)
     EXPECT_FALSE(f.CheckBox4->Checked()) << "unchecking it as well";
 }
 
-TEST_F(ListaTest, TheOperatorListFollowsTheFieldAndF9Searches)
-{
+TEST_F(ListaTest, TheOperatorListFollowsTheFieldAndF9Searches) {
     TF_Titulo_Pagar &f = abre();
     for (int campo : {1, 6, 7, 8, 9, 0, 10, 13}) {
         f.ComboBox1->SetItemIndex(campo);
@@ -222,8 +220,7 @@ TEST_F(ListaTest, TheOperatorListFollowsTheFieldAndF9Searches)
     EXPECT_EQ(chaves(), QList<int>{demo::kTituloAberto});
 }
 
-TEST_F(ListaTest, EnterMovesToTheNextControlAlsoFromTheGrid)
-{
+TEST_F(ListaTest, EnterMovesToTheNextControlAlsoFromTheGrid) {
     TF_Titulo_Pagar &f = abre();
     f.Word_Search->SetFocus();
     kf::testsupport::pressKey(f, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -234,13 +231,13 @@ TEST_F(ListaTest, EnterMovesToTheNextControlAlsoFromTheGrid)
     EXPECT_NE(f.ActiveControl(), f.DBGrid1);
 }
 
-TEST_F(ListaTest, ReleasingTheMouseOverTheGridPutsThePagForColumnBackTo40)
-{
+TEST_F(ListaTest, ReleasingTheMouseOverTheGridPutsThePagForColumnBackTo40) {
     TF_Titulo_Pagar &f = abre();
     QTableView *vista = f.DBGrid1->engine().view();
     const int secao = f.DBGrid1->engine().sectionOfColumn(10);
     vista->setColumnWidth(secao, 120); // widened by the user
-    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(vista->horizontalHeader()->viewport(), &solta); // where a resize ends
     EXPECT_EQ(vista->columnWidth(secao), 40);
     EXPECT_EQ(f.DBGrid1->Columns()[10].Caption, QStringLiteral("PagFor"));
@@ -248,8 +245,7 @@ TEST_F(ListaTest, ReleasingTheMouseOverTheGridPutsThePagForColumnBackTo40)
     EXPECT_EQ(f.DBGrid1->Columns()[10].ValueChecked, QStringLiteral("1"));
 }
 
-TEST_F(ListaTest, TheReceiptButtonShowsOnlyWhenTheConfigurationAsksForIt)
-{
+TEST_F(ListaTest, TheReceiptButtonShowsOnlyWhenTheConfigurationAsksForIt) {
     exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET RECIBO_TITULO_PAGAR = 0"));
     TF_Titulo_Pagar &f = abre();
     EXPECT_FALSE(f.B_Recibo->Visible());
@@ -261,8 +257,7 @@ TEST_F(ListaTest, TheReceiptButtonShowsOnlyWhenTheConfigurationAsksForIt)
 }
 
 // The receipt button: the list owns its date dialog, and a press without a selection asks for one.
-TEST_F(ListaTest, TheReceiptButtonAsksForASelection)
-{
+TEST_F(ListaTest, TheReceiptButtonAsksForASelection) {
     TF_Titulo_Pagar &f = abre();
     ASSERT_NE(F_Titulo_Pagar_DataPagamento, nullptr);
     EXPECT_EQ(F_Titulo_Pagar_DataPagamento->Owner(), &f);
@@ -270,7 +265,6 @@ TEST_F(ListaTest, TheReceiptButtonAsksForASelection)
     kf::ui::app().Dispatch(nullptr, [&] { f.B_Recibo->Click(); });
     EXPECT_EQ((*dialogs)->Records().size(), 1u);
 }
-
 
 } // namespace
 } // namespace kf::payables::testing

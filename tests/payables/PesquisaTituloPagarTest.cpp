@@ -10,28 +10,23 @@ namespace kf::payables::testing {
 namespace {
 
 // The last list statement sent.
-kf::db::LoggedStatement ultimaLista()
-{
+kf::db::LoggedStatement ultimaLista() {
     const QList<kf::db::LoggedStatement> &entries = kf::db::StatementLog::instance().Entries();
     for (qsizetype i = entries.size() - 1; i >= 0; --i)
-        if (entries[i].sql.contains(QLatin1String("OV_TITULO AS")))
-            return entries[i];
+        if (entries[i].sql.contains(QLatin1String("OV_TITULO AS"))) return entries[i];
     ADD_FAILURE() << "no list statement was sent";
     return {};
 }
 
 // The lines of a statement that hold a switched-on block.
-QStringList linhasDoBloco(const QString &sql, const QString &bloco)
-{
+QStringList linhasDoBloco(const QString &sql, const QString &bloco) {
     QStringList out;
     for (const QString &l : sql.split(u'\n'))
-        if (l.contains(bloco + QStringLiteral("(I)")))
-            out << l.trimmed();
+        if (l.contains(bloco + QStringLiteral("(I)"))) out << l.trimmed();
     return out;
 }
 
-void pesquisa(TF_Titulo_Pagar &f, int campo, const char *operador, const QString &texto, ui::TRadioButton *caixa)
-{
+void pesquisa(TF_Titulo_Pagar &f, int campo, const char *operador, const QString &texto, ui::TRadioButton *caixa) {
     f.ComboBox1->SetItemIndex(campo);
     f.ComboBox1->OnChange(f.ComboBox1);
     f.ComboBox2->SetItemIndex(f.ComboBox2->Items().indexOf(QString::fromUtf8(operador)));
@@ -40,8 +35,7 @@ void pesquisa(TF_Titulo_Pagar &f, int campo, const char *operador, const QString
     f.B_Pesquisa->Click();
 }
 
-TEST(PesquisaTituloPagar, OperatorsFollowTheField)
-{
+TEST(PesquisaTituloPagar, OperatorsFollowTheField) {
     const QStringList todos{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
     const QStringList comparacoes{"=", "<", "<=", ">", ">=", "<>"};
     for (int campo = 0; campo < 14; ++campo) {
@@ -56,8 +50,7 @@ TEST(PesquisaTituloPagar, OperatorsFollowTheField)
     EXPECT_EQ(OperadorSQL(0, 99), QStringLiteral("="));
 }
 
-TEST_F(ListaTest, SearchPutsTheOperatorIntoTheLineAndBindsTheShapedValue)
-{
+TEST_F(ListaTest, SearchPutsTheOperatorIntoTheLineAndBindsTheShapedValue) {
     TF_Titulo_Pagar &f = abre();
     struct Caso {
         const char *nome;
@@ -83,8 +76,8 @@ TEST_F(ListaTest, SearchPutsTheOperatorIntoTheLineAndBindsTheShapedValue)
          "AND T.DATA_VENCIMENTO < :DATA_VENCIMENTO", "DATA_VENCIMENTO", 46095.0},
         {"a key", 1, "<>", "7", &TF_Titulo_Pagar::RadioMaiuscula, "CRITERIO-01",
          "AND T.SEQUENCIAL_TITULO_PAGAR <> :CHAVE", "CHAVE", 7.0},
-        {"a kind", 2, "=", "dup", &TF_Titulo_Pagar::RadioMaiuscula, "CRITERIO-02", "AND E.CODIGO_ESPECIE = :CODIGO_ESPECIE",
-         "CODIGO_ESPECIE", QStringLiteral("DUP")},
+        {"a kind", 2, "=", "dup", &TF_Titulo_Pagar::RadioMaiuscula, "CRITERIO-02",
+         "AND E.CODIGO_ESPECIE = :CODIGO_ESPECIE", "CODIGO_ESPECIE", QStringLiteral("DUP")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -101,8 +94,7 @@ TEST_F(ListaTest, SearchPutsTheOperatorIntoTheLineAndBindsTheShapedValue)
     }
 }
 
-TEST_F(ListaTest, SalesOrderSearchesRestrictTheOuterQueryOnly)
-{
+TEST_F(ListaTest, SalesOrderSearchesRestrictTheOuterQueryOnly) {
     TF_Titulo_Pagar &f = abre();
     todos();
     kf::db::StatementLogScope log;
@@ -120,15 +112,14 @@ TEST_F(ListaTest, SalesOrderSearchesRestrictTheOuterQueryOnly)
 
 // A reopening without the search button (company choice, title click) after "<=" keeps "<=": the
 // line is taken back from the loaded text before the operator goes in, never "<<=".
-TEST_F(ListaTest, ReopeningAfterALessOrEqualSearchKeepsTheOperator)
-{
+TEST_F(ListaTest, ReopeningAfterALessOrEqualSearchKeepsTheOperator) {
     TF_Titulo_Pagar &f = abre();
     kf::db::StatementLogScope log;
     pesquisa(f, 9, "<=", QStringLiteral("500"), f.RadioMaiuscula);
     auto linhaValor = [] { return linhasDoBloco(ultimaLista().sql, QStringLiteral("CRITERIO-09")).last(); };
     EXPECT_TRUE(linhaValor().contains(QLatin1String("AND T.VALOR <= :VALOR"))) << linhaValor().toStdString();
-    QList<int> esperados{demo::kTituloEmpresa2, demo::kTituloAprovado, demo::kTituloReprovado, demo::kTituloOutroUsuario,
-                         demo::kTituloCliente, demo::kTituloEuro};
+    QList<int> esperados{demo::kTituloEmpresa2,     demo::kTituloAprovado, demo::kTituloReprovado,
+                         demo::kTituloOutroUsuario, demo::kTituloCliente,  demo::kTituloEuro};
     EXPECT_EQ(daLista(), esperados);
 
     f.Combo_Empresa->SetKeyValue(demo::kEmpresa2);
@@ -142,8 +133,7 @@ TEST_F(ListaTest, ReopeningAfterALessOrEqualSearchKeepsTheOperator)
     EXPECT_EQ(daLista(), QList<int>{demo::kTituloEmpresa2});
 }
 
-TEST_F(ListaTest, TypedOperatorTextNeverReachesTheStatement)
-{
+TEST_F(ListaTest, TypedOperatorTextNeverReachesTheStatement) {
     TF_Titulo_Pagar &f = abre();
     kf::db::StatementLogScope log;
     f.ComboBox1->SetItemIndex(0);
@@ -153,12 +143,13 @@ TEST_F(ListaTest, TypedOperatorTextNeverReachesTheStatement)
     f.B_Pesquisa->Click();
     for (const kf::db::LoggedStatement &s : log.log().Entries())
         EXPECT_FALSE(s.sql.contains(QLatin1String("OR 1 = 1"))) << s.sql.toStdString();
-    EXPECT_TRUE(linhasDoBloco(ultimaLista().sql, QStringLiteral("CRITERIO-00")).last().contains(QLatin1String("T.NUMERO_TITULO = :NUMERO_TITULO")));
+    EXPECT_TRUE(linhasDoBloco(ultimaLista().sql, QStringLiteral("CRITERIO-00"))
+                    .last()
+                    .contains(QLatin1String("T.NUMERO_TITULO = :NUMERO_TITULO")));
     EXPECT_EQ(chaves(), QList<int>{demo::kTituloAberto});
 }
 
-TEST_F(ListaTest, ASearchValueThatDoesNotConvertStopsBeforeTheQueryOpens)
-{
+TEST_F(ListaTest, ASearchValueThatDoesNotConvertStopsBeforeTheQueryOpens) {
     TF_Titulo_Pagar &f = abre();
     struct Caso {
         const char *nome;

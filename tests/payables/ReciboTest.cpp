@@ -88,8 +88,9 @@ TEST(ReciboRegras, LayoutCPhraseTable) {
 
 TEST(ReciboRegras, HistoryLinesTakeFourAndNameATitleOnce) {
     std::vector<LinhaHistorico> linhas = {
-        {10, "Título No. A: ", "obs 1", "d1"}, {10, "Título No. A: ", "obs 2", "d2"}, {11, "Título No. B: ", "", "d3"},
-        {12, "Título No. C: ", "obs 3", "d4"}, {12, "Título No. C: ", "obs 4", "d5"}, {13, "Título No. D: ", "obs 5", "d6"},
+        {10, "Título No. A: ", "obs 1", "d1"}, {10, "Título No. A: ", "obs 2", "d2"},
+        {11, "Título No. B: ", "", "d3"},      {12, "Título No. C: ", "obs 3", "d4"},
+        {12, "Título No. C: ", "obs 4", "d5"}, {13, "Título No. D: ", "obs 5", "d6"},
     };
     const HistoricoRecibo h = LinhasHistorico(linhas);
     EXPECT_EQ(h.formas, (QStringList{"d1", "d2", "d3", "d4"}));
@@ -280,20 +281,53 @@ TEST_F(Recibo, LayoutBTwoSuppliersEachWithItsPaidTotal) {
               (QStringList{"3801", "3803", "3804"}));
     EXPECT_EQ(titulos->RecNo(), 2);
     // supplier 10: 400 paid, a reversal of 100 and its counter-movement, an abatement of 15
-    const QStringList copia10 = {"Recibo", "Valor Recebido", "1ª Via", "R$ 415,00", "Fone/Fax", "(11) 3222-1000",
-                                 "Empresa", "Kovra Demonstração", "Filial", "Rua das Palmeiras 100", "Endereço",
-                                 "São Paulo-01001-000", "Inscr. Est.", "110042490114", "CNPJ", "11444777000161",
+    const QStringList copia10 = {"Recibo",
+                                 "Valor Recebido",
+                                 "1ª Via",
+                                 "R$ 415,00",
+                                 "Fone/Fax",
+                                 "(11) 3222-1000",
+                                 "Empresa",
+                                 "Kovra Demonstração",
+                                 "Filial",
+                                 "Rua das Palmeiras 100",
+                                 "Endereço",
+                                 "São Paulo-01001-000",
+                                 "Inscr. Est.",
+                                 "110042490114",
+                                 "CNPJ",
+                                 "11444777000161",
                                  "DECLARO, para os devidos fins de direito, ter recebido da firma",
-                                 "Kovra Demonstração", "a importância líquida de R$ 415,00",
-                                 "(quatrocentos e quinze reais)", "referente ao pagamento do(s):", "Título(s):",
-                                 "R-3801", "Emissão(ões):", dia(-30), "Por ser verdade, firmo o presente recibo",
-                                 "São Paulo,", "Assinatura", "Nome", "Metalúrgica Açoforte Ltda", "Endereço",
-                                 "Av. Industrial, 500", "Cidade", "Campinas", "CPF/CNPJ:", "11.222.333/0001-81"};
+                                 "Kovra Demonstração",
+                                 "a importância líquida de R$ 415,00",
+                                 "(quatrocentos e quinze reais)",
+                                 "referente ao pagamento do(s):",
+                                 "Título(s):",
+                                 "R-3801",
+                                 "Emissão(ões):",
+                                 dia(-30),
+                                 "Por ser verdade, firmo o presente recibo",
+                                 "São Paulo,",
+                                 "Assinatura",
+                                 "Nome",
+                                 "Metalúrgica Açoforte Ltda",
+                                 "Endereço",
+                                 "Av. Industrial, 500",
+                                 "Cidade",
+                                 "Campinas",
+                                 "CPF/CNPJ:",
+                                 "11.222.333/0001-81"};
     QStringList ambas = copia10;
     ambas << QStringList(copia10).replaceInStrings(QStringLiteral("1ª Via"), QStringLiteral("2ª Via"));
     // supplier 11: 200 + 400 of its two-payment title, 250 of the invoice payment
-    ambas << "1ª Via" << "R$ 850,00" << "a importância líquida de R$ 850,00" << "(oitocentos e cinquenta reais)" << "R-3803, R-3804" << dia(-25) + ", " + dia(-20) << "João da Silva Conceição"
-          << "529.982.247-25" << "2ª Via" << "R$ 850,00";
+    ambas << "1ª Via"
+          << "R$ 850,00"
+          << "a importância líquida de R$ 850,00"
+          << "(oitocentos e cinquenta reais)"
+          << "R-3803, R-3804" << dia(-25) + ", " + dia(-20) << "João da Silva Conceição"
+          << "529.982.247-25"
+          << "2ª Via"
+          << "R$ 850,00";
     emOrdem(texto, ambas);
 }
 
@@ -304,13 +338,26 @@ TEST_F(Recibo, LayoutsEAndFAdditions) {
     leiaute("LAYOUT_F");
     const QString f = imprime();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    emOrdem(f, {"Endereço", "Rua das Palmeiras 100 São Paulo-01001-000", "Inscrição Estadual", "110.042.490.114",
-                "CNPJ", "11.444.777/0001-61",
+    emOrdem(f, {"Endereço",
+                "Rua das Palmeiras 100 São Paulo-01001-000",
+                "Inscrição Estadual",
+                "110.042.490.114",
+                "CNPJ",
+                "11.444.777/0001-61",
                 "DECLARO, para os devidos fins de direito, ter recebido da empresa Kovra Demonstração",
-                "Data de Emissão:", "Observação:", "Através das formas de Pagamento:", "Tipo: PAGAMENTO",
-                "Documento: (DEB) 556677", "Data: " + dia(-6), "Valor : 200,00", "Tipo: DEBITO EM CONTA",
-                "Tipo: PAGAMENTO DE FATURA", "Documento: (DUP) R-3804", "Valor : 250,00",
-                "dando ampla, geral e irrevogável", "São Paulo - SP, "});
+                "Data de Emissão:",
+                "Observação:",
+                "Através das formas de Pagamento:",
+                "Tipo: PAGAMENTO",
+                "Documento: (DEB) 556677",
+                "Data: " + dia(-6),
+                "Valor : 200,00",
+                "Tipo: DEBITO EM CONTA",
+                "Tipo: PAGAMENTO DE FATURA",
+                "Documento: (DUP) R-3804",
+                "Valor : 250,00",
+                "dando ampla, geral e irrevogável",
+                "São Paulo - SP, "});
     EXPECT_EQ(f.count(QStringLiteral("dando ampla, geral e irrevogável")), 2);
 }
 
@@ -346,9 +393,9 @@ TEST_F(Recibo, LayoutCProposesTheLatestDateAndPrintsFinal) {
     // the title payment of 400 and the invoice payment of 250 on that day
     emOrdem(texto, {"1ª Via", "R$ 650,00", "a importância líquida de R$ 650,00", "(seiscentos e cinquenta reais)",
                     "referente ao pagamento final do(s):", "R-3803", "Através das formas de pagamento:",
-                    "DEBITO EM CONTA do Banco 341 - ITAU",
-                    "PAGAMENTO DE FATURA Nº R-3804 do Banco 0 -", "no valor de R$250,00", "Observações:",
-                    "Título No. R-3803:", "Saldo quitado", "2ª Via", "referente ao pagamento final do(s):"});
+                    "DEBITO EM CONTA do Banco 341 - ITAU", "PAGAMENTO DE FATURA Nº R-3804 do Banco 0 -",
+                    "no valor de R$250,00", "Observações:", "Título No. R-3803:", "Saldo quitado", "2ª Via",
+                    "referente ao pagamento final do(s):"});
     EXPECT_DOUBLE_EQ(dialogo->v_valor_titulo, 650);
 }
 
@@ -405,11 +452,35 @@ TEST_F(Recibo, LayoutAOneReceiptPerTitle) {
     seleciona({2, 3}, 2);
     const QString texto = imprime();
     // pdftotext joins the spaced letters of "R E C I B O"
-    emOrdem(texto, {"RECIBO", "VALOR", "R$", "600,00", "ACRÉSCIMOS", "DESCONTOS", "LÍQUIDO", "600,00",
-                    "Recebemos de KOVRA DEMONSTRAÇÃO", "A Importância de :", "(seiscentos reais)", "Referente a:",
-                    "R-3803", "SÃO PAULO, ", "BANCO", "341", "AGENCIA", "0745-0", "C/ CORRENTE", "0054321-2",
-                    "João da Silva Conceição", "CNPJ/CPF:", "529.982.247-25", "FONE:", "(13) 99812-3344",
-                    "RECIBO", "250,00", "(duzentos e cinquenta reais)", "R-3804"});
+    emOrdem(texto, {"RECIBO",
+                    "VALOR",
+                    "R$",
+                    "600,00",
+                    "ACRÉSCIMOS",
+                    "DESCONTOS",
+                    "LÍQUIDO",
+                    "600,00",
+                    "Recebemos de KOVRA DEMONSTRAÇÃO",
+                    "A Importância de :",
+                    "(seiscentos reais)",
+                    "Referente a:",
+                    "R-3803",
+                    "SÃO PAULO, ",
+                    "BANCO",
+                    "341",
+                    "AGENCIA",
+                    "0745-0",
+                    "C/ CORRENTE",
+                    "0054321-2",
+                    "João da Silva Conceição",
+                    "CNPJ/CPF:",
+                    "529.982.247-25",
+                    "FONE:",
+                    "(13) 99812-3344",
+                    "RECIBO",
+                    "250,00",
+                    "(duzentos e cinquenta reais)",
+                    "R-3804"});
     EXPECT_EQ(dialogo->logos, 0); // layout A has no logo
 }
 

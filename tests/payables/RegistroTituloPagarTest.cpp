@@ -19,8 +19,7 @@ public:
     using ListaTest::lista;
     kf::db::Field &campo(const char *nome) { return lista->Q_TituloPagar->FieldByName(QLatin1String(nome)); }
     // A new title that passes every rule: supplier 10, kind DUP, due in 10 days.
-    void novo()
-    {
+    void novo() {
         lista->Q_TituloPagar->Insert();
         campo("CODIGO_FORNECEDOR").SetAsFloat(10);
         campo("RAZAO_SOCIAL_FORNECEDOR").SetAsString(QStringLiteral("Metalúrgica Açoforte Ltda"));
@@ -30,8 +29,7 @@ public:
         campo("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(rtl::Date() + 10);
     }
     // Posts the row; false when a rule refused it (silently, after its message).
-    bool grava()
-    {
+    bool grava() {
         try {
             lista->Q_TituloPagar->Post();
             return true;
@@ -39,8 +37,7 @@ public:
             return false;
         }
     }
-    bool gravouNoBanco(const kf::db::StatementLog &log)
-    {
+    bool gravouNoBanco(const kf::db::StatementLog &log) {
         for (const kf::db::LoggedStatement &s : log.Entries())
             for (const char *verbo : {"INSERT", "UPDATE", "DELETE"})
                 if (s.sql.trimmed().startsWith(QLatin1String(verbo)) && s.sql.contains(QLatin1String("TITULO_PAGAR")))
@@ -49,8 +46,7 @@ public:
     }
 };
 
-TEST(GravacaoTituloPagar, TheInsertWrites68ColumnsAndTheUpdate63WithTheirForms)
-{
+TEST(GravacaoTituloPagar, TheInsertWrites68ColumnsAndTheUpdate63WithTheirForms) {
     int insert = 0, update = 0;
     for (const ColunaTitulo &c : ColunasTitulo()) {
         insert += c.grava != Grava::Nao;
@@ -59,10 +55,12 @@ TEST(GravacaoTituloPagar, TheInsertWrites68ColumnsAndTheUpdate63WithTheirForms)
     EXPECT_EQ(insert, 68);
     EXPECT_EQ(update, 63);
     const QString i = InsertTituloPagar().join(u'\n'), u = UpdateTituloPagar().join(u'\n');
-    for (const char *forma : {"DECODE(:MULTA, NULL, 0, :MULTA)", "DECODE(:NUMERO_TITULO_BANCO, NULL, '.', :NUMERO_TITULO_BANCO)",
-                              "NVL(:VALOR_DOCUMENTO, 0)", "TRUNC(:DATA_EMISSAO)", "DECODE(:VALOR_JUROS, NULL, 0, :VALOR_JUROS)"})
+    for (const char *forma :
+         {"DECODE(:MULTA, NULL, 0, :MULTA)", "DECODE(:NUMERO_TITULO_BANCO, NULL, '.', :NUMERO_TITULO_BANCO)",
+          "NVL(:VALOR_DOCUMENTO, 0)", "TRUNC(:DATA_EMISSAO)", "DECODE(:VALOR_JUROS, NULL, 0, :VALOR_JUROS)"})
         EXPECT_TRUE(i.contains(QLatin1String(forma))) << forma;
-    EXPECT_FALSE(i.contains(QLatin1String("NVL(:VALOR_FECHAMENTO_CAMBIO, 0)"))) << "the insert stores the rate as given";
+    EXPECT_FALSE(i.contains(QLatin1String("NVL(:VALOR_FECHAMENTO_CAMBIO, 0)")))
+        << "the insert stores the rate as given";
     EXPECT_TRUE(u.contains(QLatin1String("VALOR_FECHAMENTO_CAMBIO = NVL(:VALOR_FECHAMENTO_CAMBIO, 0)")));
     EXPECT_TRUE(u.contains(QLatin1String("VALOR_DOCUMENTO = :VALOR_DOCUMENTO,")));
     EXPECT_FALSE(u.contains(QLatin1String("CODIGO_USUARIO"))) << "written on insert only";
@@ -71,8 +69,7 @@ TEST(GravacaoTituloPagar, TheInsertWrites68ColumnsAndTheUpdate63WithTheirForms)
         EXPECT_TRUE(s.contains(QLatin1String("/*PRG #4043*/")));
 }
 
-TEST_F(RegistroTest, DefaultsOfANewTitle)
-{
+TEST_F(RegistroTest, DefaultsOfANewTitle) {
     struct Caso {
         const char *nome;
         const char *preparo; // SQL run first, or nullptr
@@ -82,20 +79,21 @@ TEST_F(RegistroTest, DefaultsOfANewTitle)
     };
     const Caso casos[] = {
         {"<Todas>: the session company; the place from its parameters", nullptr, 0, 1, 2, 1, "DUP"},
-        {"a chosen company; the place still from the session company's parameters", nullptr, demo::kEmpresa2, 2, 2, 1, "DUP"},
-        {"no parameters: the session company is the place", "DELETE FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1", 0, 1,
-         1, 1, "DUP"},
-        {"without DUP: TIT", "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 1", 0, 1, 2, 2, "TIT"},
-        {"without DUP and TIT: another", "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO IN (1, 2)", 0, 1, 2,
-         3, "NF"},
+        {"a chosen company; the place still from the session company's parameters", nullptr, demo::kEmpresa2, 2, 2, 1,
+         "DUP"},
+        {"no parameters: the session company is the place", "DELETE FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1",
+         0, 1, 1, 1, "DUP"},
+        {"without DUP: TIT", "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 1", 0, 1, 2, 2,
+         "TIT"},
+        {"without DUP and TIT: another",
+         "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO IN (1, 2)", 0, 1, 2, 3, "NF"},
         {"no kind allowed", "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO", 0, 1, 2, 0, ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TearDown();
         SetUp();
-        if (c.preparo)
-            exec(QString::fromLatin1(c.preparo));
+        if (c.preparo) exec(QString::fromLatin1(c.preparo));
         abre();
         lista->Combo_Empresa->SetKeyValue(c.empresaEscolhida);
         lista->Q_TituloPagar->Insert();
@@ -118,25 +116,25 @@ TEST_F(RegistroTest, DefaultsOfANewTitle)
     }
 }
 
-TEST_F(RegistroTest, SaveRulesRefuseWithTheirMessages)
-{
+TEST_F(RegistroTest, SaveRulesRefuseWithTheirMessages) {
     struct Caso {
         const char *nome;
-        const char *preparo;                            // SQL run first, or nullptr
-        std::function<void(RegistroTest &)> preenche;   // on the valid new title
+        const char *preparo;                          // SQL run first, or nullptr
+        std::function<void(RegistroTest &)> preenche; // on the valid new title
         const char *mensagem;
         const char *icone;
-        bool caixa = false;                             // an application message box
+        bool caixa = false; // an application message box
     };
     auto set = [](const char *nome, QVariant v) {
         return [nome, v](RegistroTest &t) { t.campo(nome).SetAsVariant(v); };
     };
     const QString hoje = rtl::DateToStr(rtl::Date()), cincoDiasAtras = rtl::DateToStr(rtl::Date() - 5);
-    const QByteArray janela = (QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ") + cincoDiasAtras
-                               + QStringLiteral(" e ") + hoje)
+    const QByteArray janela = (QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ") +
+                               cincoDiasAtras + QStringLiteral(" e ") + hoje)
                                   .toUtf8();
     const Caso casos[] = {
-        {"2 no supplier", nullptr, set("RAZAO_SOCIAL_FORNECEDOR", QVariant()), "Fornecedor inexistente ou inativo!", "Error"},
+        {"2 no supplier", nullptr, set("RAZAO_SOCIAL_FORNECEDOR", QVariant()), "Fornecedor inexistente ou inativo!",
+         "Error"},
         {"5 enrolment without a contracting person", nullptr,
          [](RegistroTest &t) {
              t.campo("ORIGEM").SetAsString(QStringLiteral("C"));
@@ -154,8 +152,8 @@ TEST_F(RegistroTest, SaveRulesRefuseWithTheirMessages)
          "ATENÇÃO: Este fornecedor está inativo !", "Error"},
         {"8 inactive entity", "UPDATE KOVRA_MAT.FORNECEDOR SET ID_ENTIDADE = 2 WHERE CODIGO_FORNECEDOR = 10", nullptr,
          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "Error"},
-        {"9 contract origin without a contract", nullptr, set("ORIGEM", QStringLiteral("T")), "É necessário informar o contrato !",
-         "Warning"},
+        {"9 contract origin without a contract", nullptr, set("ORIGEM", QStringLiteral("T")),
+         "É necessário informar o contrato !", "Warning"},
         {"10 a lease contract", nullptr,
          [](RegistroTest &t) {
              t.campo("ORIGEM").SetAsString(QStringLiteral("T"));
@@ -174,26 +172,26 @@ TEST_F(RegistroTest, SaveRulesRefuseWithTheirMessages)
         {"13 a collection place not permitted", nullptr, set("CODIGO_EMPRESA_LOCAL", demo::kEmpresaOculta),
          "Local de Cobrança não permitido para este usuário! ", "Error"},
         {"14 a discount without its date", nullptr, set("DESCONTO", 5.0),
-         "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!", "Error"},
+         "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!",
+         "Error"},
         {"15 a kind not allowed", nullptr, set("CODIGO_ESPECIE", QStringLiteral("REC")),
          "Espécie de título não permitida para o usuário! Por favor, verifique!", "Error"},
-        {"15 no kind allowed", "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO", set("CODIGO_ESPECIE", QStringLiteral("DUP")),
+        {"15 no kind allowed", "DELETE FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO",
+         set("CODIGO_ESPECIE", QStringLiteral("DUP")),
          "Espécie de título não permitida para o usuário! Por favor, verifique!", "Error"},
-        {"17 emitted tomorrow with a window of 5 days", nullptr, set("DATA_EMISSAO", rtl::Date() + 1), janela.constData(),
-         "Warning", true},
+        {"17 emitted tomorrow with a window of 5 days", nullptr, set("DATA_EMISSAO", rtl::Date() + 1),
+         janela.constData(), "Warning", true},
         {"17 emitted six days ago", nullptr, set("DATA_EMISSAO", rtl::Date() - 6), janela.constData(), "Warning", true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TearDown();
         SetUp();
-        if (c.preparo)
-            exec(QString::fromLatin1(c.preparo));
+        if (c.preparo) exec(QString::fromLatin1(c.preparo));
         abre();
         kf::db::StatementLogScope log;
         novo();
-        if (c.preenche)
-            c.preenche(*this);
+        if (c.preenche) c.preenche(*this);
         const QVariant numero = campo("NUMERO_TITULO").Value();
         if (c.caixa)
             (*dialogs)->AnswerMessageBox(kf::ui::IDOK, QString::fromUtf8(c.mensagem));
@@ -215,8 +213,7 @@ TEST_F(RegistroTest, SaveRulesRefuseWithTheirMessages)
     }
 }
 
-TEST_F(RegistroTest, SaveRulesThatSetValuesOrLetTheSaveGoOn)
-{
+TEST_F(RegistroTest, SaveRulesThatSetValuesOrLetTheSaveGoOn) {
     abre();
     kf::db::StatementLogScope log;
     novo();
@@ -235,24 +232,29 @@ TEST_F(RegistroTest, SaveRulesThatSetValuesOrLetTheSaveGoOn)
     lista->Q_TituloPagar->ApplyUpdates();
     const kf::db::LoggedStatement *insert = nullptr;
     for (const kf::db::LoggedStatement &s : log.log().Entries())
-        if (s.sql.startsWith(QLatin1String("INSERT /*PRG #4043*/ INTO KOVRA_FIN.TITULO_PAGAR")))
-            insert = &s;
+        if (s.sql.startsWith(QLatin1String("INSERT /*PRG #4043*/ INTO KOVRA_FIN.TITULO_PAGAR"))) insert = &s;
     ASSERT_NE(insert, nullptr) << log.log().Dump().toStdString();
     EXPECT_FALSE(insert->Param(QStringLiteral("NUMERO_TITULO_BANCO")).isValid()) << "sent empty";
     EXPECT_FALSE(insert->Param(QStringLiteral("MULTA")).isValid()) << "sent empty";
     const QVariantMap k{{QStringLiteral("k"), chave}};
-    EXPECT_EQ(valor(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"), k)
+    EXPECT_EQ(valor(QStringLiteral(
+                        "SELECT NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+                    k)
                   .toString(),
               QStringLiteral("."));
-    EXPECT_EQ(valor(QStringLiteral("SELECT MULTA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"), k).toDouble(), 0);
-    EXPECT_FALSE(valor(QStringLiteral("SELECT MULTA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"), k).isNull());
-    EXPECT_EQ(valor(QStringLiteral("SELECT USUARIO_CRIACAO FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"), k)
-                  .toString(),
-              QStringLiteral("KOVRA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MULTA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"), k)
+                  .toDouble(),
+              0);
+    EXPECT_FALSE(valor(QStringLiteral("SELECT MULTA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"), k)
+                     .isNull());
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT USUARIO_CRIACAO FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+              k)
+            .toString(),
+        QStringLiteral("KOVRA"));
 }
 
-TEST_F(RegistroTest, EmissionWindowOfZeroAcceptsAnyDateAndAnUnknownKindFailsTheConversion)
-{
+TEST_F(RegistroTest, EmissionWindowOfZeroAcceptsAnyDateAndAnUnknownKindFailsTheConversion) {
     exec(QStringLiteral("UPDATE KOVRA_FIS.PARAMETRO_CONTABIL SET VALOR_N = 0"));
     abre();
     novo();
@@ -271,8 +273,7 @@ TEST_F(RegistroTest, EmissionWindowOfZeroAcceptsAnyDateAndAnUnknownKindFailsTheC
     EXPECT_TRUE(grava()) << "an enrolment of a course of the title's company";
 }
 
-TEST_F(RegistroTest, AbatementFollowsTheOccurrencesAndTheFavouredPartyItsAccount)
-{
+TEST_F(RegistroTest, AbatementFollowsTheOccurrencesAndTheFavouredPartyItsAccount) {
     exec(QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET ID_ENTIDADE = 3 WHERE CODIGO_FORNECEDOR = 11"));
     exec(QStringLiteral("INSERT INTO KOVRA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,"
                         " ID_ENTIDADE_FAVORECIDO) VALUES (9, 1, 3)"));
@@ -286,8 +287,7 @@ TEST_F(RegistroTest, AbatementFollowsTheOccurrencesAndTheFavouredPartyItsAccount
     EXPECT_EQ(campo("FAVORECIDO").AsString(), QStringLiteral("Metalúrgica Açoforte Ltda"));
 }
 
-TEST_F(RegistroTest, TheFavouredSupplierOfAnApprovedTitle)
-{
+TEST_F(RegistroTest, TheFavouredSupplierOfAnApprovedTitle) {
     const char *const mensagem =
         "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!";
     struct Caso {
@@ -306,13 +306,11 @@ TEST_F(RegistroTest, TheFavouredSupplierOfAnApprovedTitle)
         SCOPED_TRACE(c.nome);
         TearDown();
         SetUp();
-        if (c.preparo)
-            exec(QString::fromLatin1(c.preparo));
+        if (c.preparo) exec(QString::fromLatin1(c.preparo));
         abre();
         linha(demo::kTituloAprovado).Edit();
         campo("CODIGO_FAVORECIDO").SetAsFloat(c.favorecido);
-        if (c.recusa)
-            (*dialogs)->AnswerMessage(kf::ui::mrOk, QString::fromUtf8(mensagem));
+        if (c.recusa) (*dialogs)->AnswerMessage(kf::ui::mrOk, QString::fromUtf8(mensagem));
         EXPECT_EQ(grava(), !c.recusa);
         if (!c.recusa)
             lista->Q_TituloPagar->CancelUpdates();
@@ -321,10 +319,10 @@ TEST_F(RegistroTest, TheFavouredSupplierOfAnApprovedTitle)
     }
 }
 
-TEST_F(RegistroTest, DeleteRules)
-{
-    const char *const origem = "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
-                               "Conversão por suas respectivas Telas!";
+TEST_F(RegistroTest, DeleteRules) {
+    const char *const origem =
+        "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+        "Conversão por suas respectivas Telas!";
     struct Caso {
         const char *nome;
         const char *preparo;
@@ -333,20 +331,22 @@ TEST_F(RegistroTest, DeleteRules)
     };
     const Caso casos[] = {
         {"contract origin while the list is shown", nullptr, demo::kTituloDolar, origem},
-        {"purchase-invoice origin", "UPDATE KOVRA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE SEQUENCIAL_TITULO_PAGAR = 3401",
-         demo::kTituloAberto, origem},
+        {"purchase-invoice origin",
+         "UPDATE KOVRA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE SEQUENCIAL_TITULO_PAGAR = 3401", demo::kTituloAberto,
+         origem},
         {"approved", nullptr, demo::kTituloAprovado, "Atenção! Não é permitido excluir um título já aprovado!"},
         {"seen", nullptr, demo::kTituloEmpresa2, "Atenção! Não é permitido excluir um título já vistado!"},
-        {"rejected, approval in use", nullptr, demo::kTituloReprovado, "Atenção! Não é permitido excluir um título reprovado!"},
-        {"rejected, approval not in use", "UPDATE KOVRA.CONFIG_KOVRA SET APROVACAO_PAGAMENTO = 0", demo::kTituloReprovado, nullptr},
+        {"rejected, approval in use", nullptr, demo::kTituloReprovado,
+         "Atenção! Não é permitido excluir um título reprovado!"},
+        {"rejected, approval not in use", "UPDATE KOVRA.CONFIG_KOVRA SET APROVACAO_PAGAMENTO = 0",
+         demo::kTituloReprovado, nullptr},
         {"no history", nullptr, demo::kTituloOutroUsuario, nullptr},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TearDown();
         SetUp();
-        if (c.preparo)
-            exec(QString::fromLatin1(c.preparo));
+        if (c.preparo) exec(QString::fromLatin1(c.preparo));
         abre();
         kf::db::StatementLogScope log;
         linha(c.chave);
@@ -360,10 +360,11 @@ TEST_F(RegistroTest, DeleteRules)
             lista->Q_TituloPagar->Delete();
             lista->Q_TituloPagar->ApplyUpdates();
             EXPECT_TRUE(gravouNoBanco(log.log()));
-            EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
-                            {{QStringLiteral("k"), c.chave}})
-                          .toInt(),
-                      0);
+            EXPECT_EQ(
+                valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :k"),
+                      {{QStringLiteral("k"), c.chave}})
+                    .toInt(),
+                0);
         }
     }
 }

@@ -165,7 +165,7 @@ public:
     }
     void erro(const Check &check) {
         std::unique_ptr<foundation::TF_Erro, void (*)(ui::Component *)> f(ui::CreateForm<foundation::TF_Erro>(nullptr),
-                                                                           ui::Free);
+                                                                          ui::Free);
         f->Memo1->SetText(QStringLiteral("ORA-02292: integrity constraint (KOVRA_FIN.FK_TITULO) violated"));
         f->Show();
         check(*f);
@@ -223,8 +223,10 @@ struct Tela {
 
 const Tela kTelas[] = {
     {"TF_Titulo_Pagar", [](TelasTexto &t, const Check &c) { t.listaTitulos(c); }},
-    {"TF_Titulo_Pagar_Detalhe (alteração)", [](TelasTexto &t, const Check &c) { t.editorTitulo(demo::kTituloDespesa, c); }},
-    {"TF_Titulo_Pagar_Detalhe (consulta)", [](TelasTexto &t, const Check &c) { t.editorTitulo(demo::kTituloAprovadoFixo, c); }},
+    {"TF_Titulo_Pagar_Detalhe (alteração)",
+     [](TelasTexto &t, const Check &c) { t.editorTitulo(demo::kTituloDespesa, c); }},
+    {"TF_Titulo_Pagar_Detalhe (consulta)",
+     [](TelasTexto &t, const Check &c) { t.editorTitulo(demo::kTituloAprovadoFixo, c); }},
     {"TF_Titulo_Pagar_Detalhe (novo)", [](TelasTexto &t, const Check &c) { t.novoTitulo(c); }},
     {"TF_Titulo_Pagar_Detalhe_Custo",
      [](TelasTexto &t, const Check &c) {

@@ -17,10 +17,12 @@ namespace {
 class TipoCodBar : public BancoEditorTest {
 protected:
     int campos(int tipo) {
-        return contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = %1").arg(tipo));
+        return contagem(
+            QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = %1").arg(tipo));
     }
     int tiposDoBanco(int banco) {
-        return contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = %1").arg(banco));
+        return contagem(
+            QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = %1").arg(banco));
     }
     // The type row of the editor's list put in edit mode with the "Padrão" box as the user leaves it.
     bool gravaTipo(int id, bool padrao) {
@@ -68,8 +70,9 @@ TEST_F(TipoCodBar, ABankHasOneDefaultTypeAtMost) {
 }
 
 TEST_F(TipoCodBar, ANewRowFollowsTheHighestBarCodeRowEvenWhenTypeableLineRowsAreHigher) {
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, NOME_CAMPO,"
-                        " POSICAO, TAMANHO, TIPO) VALUES (500, 1, 9, 'CAMPO_LIVRE', 11, 10, 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, NOME_CAMPO,"
+        " POSICAO, TAMANHO, TIPO) VALUES (500, 1, 9, 'CAMPO_LIVRE', 11, 10, 1)"));
     EXPECT_EQ(ProximaOrdemConfigBoleto(1, 0), 7);
     EXPECT_EQ(ProximaOrdemConfigBoleto(1, 1), 10);
     EXPECT_EQ(ProximaOrdemConfigBoleto(host::demo::kTipoConsumo237 + 100, 0), 1);
@@ -153,7 +156,9 @@ protected:
         dialogs->AnswerMessageBox(resposta, QStringLiteral("Existem registros de campos para esse tipo de CodBar.\r\n"
                                                            "Deseja excluir eles para poder continuar?"));
     }
-    bool exclui() { return user([&] { editor->B_ExcluiTipoClick(nullptr); }); }
+    bool exclui() {
+        return user([&] { editor->B_ExcluiTipoClick(nullptr); });
+    }
     bool tipoExiste() {
         return contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 1")) == 1;
     }
@@ -204,9 +209,10 @@ TEST_F(ExclusaoTipo, AFailingDeleteKeepsTheTypeAndEveryRow) {
 // for the server's), the rows go first and the type after them, in the one transaction; a type's
 // delete that fails all the same keeps the type and gives its rows back.
 TEST_F(ExclusaoTipo, WithAKeyFromTheRowsToTheirTypeTheRowsGoFirst) {
-    exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TIPO_CODBAR_COM_CAMPOS BEFORE DELETE ON KOVRA_FIN.TIPO_CODBAR"
-                        " WHEN EXISTS (SELECT 1 FROM KOVRA_FIN.CONFIG_BOLETO C WHERE C.ID_TIPO_CODBAR = OLD.ID_TIPO_CODBAR)"
-                        " BEGIN SELECT RAISE(ABORT, 'child record found'); END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER KOVRA_FIN.TIPO_CODBAR_COM_CAMPOS BEFORE DELETE ON KOVRA_FIN.TIPO_CODBAR"
+        " WHEN EXISTS (SELECT 1 FROM KOVRA_FIN.CONFIG_BOLETO C WHERE C.ID_TIPO_CODBAR = OLD.ID_TIPO_CODBAR)"
+        " BEGIN SELECT RAISE(ABORT, 'child record found'); END"));
     struct Caso {
         const char *nome;
         bool tipoPreso;
@@ -272,8 +278,10 @@ TEST_F(TipoCodBar, ANewBanksListsKeepTheirRowsThroughACancelledCopyAndATitleClic
 TEST_F(TipoCodBar, DeletingOrCopyingWithoutATypeOnlySaysSo) {
     abre(1);
     ASSERT_TRUE(tipos().IsEmpty());
-    dialogs->AnswerMessageBox(ui::IDOK, QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"));
-    dialogs->AnswerMessageBox(ui::IDOK, QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"));
+    dialogs->AnswerMessageBox(ui::IDOK,
+                              QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"));
+    dialogs->AnswerMessageBox(ui::IDOK,
+                              QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"));
     user([&] { editor->B_ExcluiTipoClick(nullptr); });
     EXPECT_TRUE(user([&] { editor->B_CopiaTipoClick(nullptr); }));
     for (const ui::DialogRecord &r : dialogs->Records()) {
@@ -299,10 +307,11 @@ protected:
         return user([&] { copia->B_OKClick(nullptr); });
     }
     QStringList linhasDoTipo(const QString &condicao) {
-        return column(QStringLiteral("SELECT ORDEM || '/' || NOME_CAMPO || '/' || POSICAO || '/' || TAMANHO || '/' || TIPO"
-                                     " || '/' || NVL(CODIGO_BANCO, 0) FROM KOVRA_FIN.CONFIG_BOLETO WHERE %1"
-                                     " ORDER BY TIPO, ORDEM")
-                          .arg(condicao));
+        return column(
+            QStringLiteral("SELECT ORDEM || '/' || NOME_CAMPO || '/' || POSICAO || '/' || TAMANHO || '/' || TIPO"
+                           " || '/' || NVL(CODIGO_BANCO, 0) FROM KOVRA_FIN.CONFIG_BOLETO WHERE %1"
+                           " ORDER BY TIPO, ORDEM")
+                .arg(condicao));
     }
     std::unique_ptr<TF_Copia_Config_Boleto, void (*)(ui::Component *)> copia{nullptr, ui::Free};
 };
@@ -310,20 +319,23 @@ protected:
 TEST_F(CopiaTipo, ATypeWithFiveRowsCopiedToAnotherBankGivesOneTypeThereAndFiveNewRows) {
     ASSERT_EQ(campos(host::demo::kTipoPadrao341), 5);
     EXPECT_TRUE(ok(237));
-    const QString novo = valor(QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 237"
-                                              " AND ID_TIPO_CODBAR >= 1000"));
+    const QString novo =
+        valor(QStringLiteral("SELECT ID_TIPO_CODBAR FROM KOVRA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 237"
+                             " AND ID_TIPO_CODBAR >= 1000"));
     ASSERT_NE(novo, QStringLiteral("<none>"));
     EXPECT_EQ(tiposDoBanco(237), 3);
     EXPECT_EQ(valor(QStringLiteral("SELECT NVL(CODIGO_BARRA_PADRAO, 0) || DESCRICAO FROM KOVRA_FIN.TIPO_CODBAR"
-                                   " WHERE ID_TIPO_CODBAR = %1").arg(novo)),
+                                   " WHERE ID_TIPO_CODBAR = %1")
+                        .arg(novo)),
               QStringLiteral("0BOLETO DE COBRANCA"));
     const QStringList esperadas = {
-        "1/CODIGO_BANCO_FORNECEDOR/1/3/0/237", "2/DIGITO_CODIGO_BARRA/5/1/0/237", "3/CARTEIRA/20/3/0/237",
+        "1/CODIGO_BANCO_FORNECEDOR/1/3/0/237", "2/DIGITO_CODIGO_BARRA/5/1/0/237",     "3/CARTEIRA/20/3/0/237",
         "4/NOSSO_NUMERO/23/8/0/237",           "1/CODIGO_BANCO_FORNECEDOR/1/3/1/237",
     };
     EXPECT_EQ(linhasDoTipo(QStringLiteral("ID_TIPO_CODBAR = %1").arg(novo)), esperadas);
     EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = %1"
-                                      " AND SEQUENCIAL_CONFIG_BOLETO >= 1000").arg(novo)),
+                                      " AND SEQUENCIAL_CONFIG_BOLETO >= 1000")
+                           .arg(novo)),
               5);
     EXPECT_EQ(campos(host::demo::kTipoPadrao341), 5); // the origin stays
     EXPECT_FALSE(database.InTransaction());
@@ -347,7 +359,8 @@ TEST_F(CopiaTipo, AFailingCopyLeavesTheDatabaseAsBeforeAndShowsTheError) {
     exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.CONFIG_BOLETO_CHEIO BEFORE INSERT ON KOVRA_FIN.CONFIG_BOLETO"
                         " BEGIN SELECT RAISE(ABORT, 'tabela cheia'); END"));
     // The message, two line breaks and the database's own text of the error.
-    dialogs->AnswerMessageBox(ui::IDOK, QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\n\r\ntabela cheia"));
+    dialogs->AnswerMessageBox(ui::IDOK,
+                              QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\n\r\ntabela cheia"));
     EXPECT_TRUE(ok(237));
     ASSERT_EQ(dialogs->Records().size(), 1u);
     EXPECT_EQ(dialogs->Records().front().caption, QStringLiteral(".:: Advertência ::."));

@@ -27,15 +27,13 @@ using kf::ui::mrCancel;
 using kf::ui::mrOk;
 using kf::ui::mrYes;
 
-mode_t permissoes(const QString &caminho)
-{
+mode_t permissoes(const QString &caminho) {
     struct stat st {};
     EXPECT_EQ(::lstat(QFile::encodeName(caminho).constData(), &st), 0) << caminho.toStdString();
     return st.st_mode & 07777;
 }
 
-QByteArray conteudo(const QString &caminho)
-{
+QByteArray conteudo(const QString &caminho) {
     QFile f(caminho);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
@@ -45,8 +43,7 @@ QByteArray conteudo(const QString &caminho)
 class PastaDoUsuario {
 public:
     PastaDoUsuario() : antes(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", raiz.path().toLocal8Bit()); }
-    ~PastaDoUsuario()
-    {
+    ~PastaDoUsuario() {
         if (antes.isEmpty())
             qunsetenv("XDG_RUNTIME_DIR");
         else
@@ -56,8 +53,7 @@ public:
     QByteArray antes;
 };
 
-TEST(CopiaAnexo, StoredNamesBecomeBareNamesInAnOwnerOnlyFolder)
-{
+TEST(CopiaAnexo, StoredNamesBecomeBareNamesInAnOwnerOnlyFolder) {
     PastaDoUsuario usuario;
     const QString pasta = SubpastaTemporaria(QStringLiteral("DREMOLAN"));
     EXPECT_EQ(pasta, QDir(usuario.raiz.path()).filePath(QStringLiteral("kovrafin/DREMOLAN")));
@@ -68,8 +64,9 @@ TEST(CopiaAnexo, StoredNamesBecomeBareNamesInAnOwnerOnlyFolder)
         const char *escrito; // nullptr: refused
     };
     const Caso casos[] = {
-        {"nota.pdf", "nota.pdf"}, {"C:\\docs\\nota.pdf", "nota.pdf"}, {"a/b\\c.txt", "c.txt"},
-        {"../../x.txt", "x.txt"}, {"..", nullptr},                    {"", nullptr},
+        {"nota.pdf", "nota.pdf"}, {"C:\\docs\\nota.pdf", "nota.pdf"},
+        {"a/b\\c.txt", "c.txt"},  {"../../x.txt", "x.txt"},
+        {"..", nullptr},          {"", nullptr},
         {".", nullptr},           {"C:\\docs\\", nullptr},
     };
     for (const Caso &c : casos) {
@@ -89,8 +86,7 @@ TEST(CopiaAnexo, StoredNamesBecomeBareNamesInAnOwnerOnlyFolder)
     EXPECT_FALSE(QFile::exists(QDir(usuario.raiz.path()).filePath(QStringLiteral("x.txt"))));
 }
 
-TEST(CopiaAnexo, TheSameNameOverwritesOneCopyAndALinkInItsPlaceIsNotFollowed)
-{
+TEST(CopiaAnexo, TheSameNameOverwritesOneCopyAndALinkInItsPlaceIsNotFollowed) {
     PastaDoUsuario usuario;
     const QString pasta = PastaTemporariaUsuario();
     GravaCopiaAnexo(pasta, QStringLiteral("nota.pdf"), QByteArray("primeira"));
@@ -103,7 +99,9 @@ TEST(CopiaAnexo, TheSameNameOverwritesOneCopyAndALinkInItsPlaceIsNotFollowed)
     ASSERT_TRUE(a.open(QIODevice::WriteOnly));
     a.write("intocado");
     a.close();
-    ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(QDir(pasta).filePath("link.txt")).constData()), 0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(QDir(pasta).filePath("link.txt")).constData()),
+        0);
     const QString copia = GravaCopiaAnexo(pasta, QStringLiteral("link.txt"), QByteArray());
     EXPECT_FALSE(QFileInfo(copia).isSymLink());
     EXPECT_EQ(QFileInfo(copia).size(), 0) << "a row without content writes an empty file";
@@ -117,32 +115,29 @@ TEST(CopiaAnexo, TheSameNameOverwritesOneCopyAndALinkInItsPlaceIsNotFollowed)
 
 class AnexosTest : public SubregistroTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SubregistroTest::SetUp();
         usuario.emplace();
         emEdicao(demo::kTituloAnexos);
         ed().ReabreAnexos();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         usuario.reset();
         SubregistroTest::TearDown();
     }
     kf::db::Query &anexos() { return *ed().Q_TituloPagarAnexos; }
-    int linhasAnexo()
-    {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
+    int linhasAnexo() {
+        return valor(QStringLiteral(
+                         "SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
                      {{QStringLiteral("K"), demo::kTituloAnexos}})
             .toInt();
     }
-    QVariant guardado(const char *coluna, const QVariant &id)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :I").arg(QLatin1String(coluna)),
+    QVariant guardado(const char *coluna, const QVariant &id) {
+        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :I")
+                         .arg(QLatin1String(coluna)),
                      {{QStringLiteral("I"), id}});
     }
-    QString arquivo(const QString &nome, const QByteArray &bytes)
-    {
+    QString arquivo(const QString &nome, const QByteArray &bytes) {
         const QString caminho = QDir(origem.path()).filePath(nome);
         QFile f(caminho);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -150,8 +145,8 @@ protected:
         return caminho;
     }
     // The attachment dialog worked by the step, then saved with "&Grava"; whether it closed.
-    bool dialogo(const std::function<void(TF_Titulo_Pagar_Detalhe_Anexos &)> &passo, void (TF_Titulo_Pagar_Detalhe::*acao)(kf::ui::TObject *))
-    {
+    bool dialogo(const std::function<void(TF_Titulo_Pagar_Detalhe_Anexos &)> &passo,
+                 void (TF_Titulo_Pagar_Detalhe::*acao)(kf::ui::TObject *)) {
         bool fechou = false;
         modal->Then([&](kf::ui::Form &f) {
             auto &d = static_cast<TF_Titulo_Pagar_Detalhe_Anexos &>(f);
@@ -170,19 +165,25 @@ protected:
     QTemporaryDir origem;
 };
 
-TEST_F(AnexosTest, TheTwoSaveRefusalsStoreNothing)
-{
+TEST_F(AnexosTest, TheTwoSaveRefusalsStoreNothing) {
     const int antes = linhasAnexo();
-    (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."));
+    (*dialogs)->AnswerMessage(
+        mrOk, QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."));
     (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
-    EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("sem arquivo"));
-    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
+    EXPECT_FALSE(dialogo(
+        [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.DS_TituloPagarAnexos->DataSet()
+                ->FieldByName(QStringLiteral("DESCRICAO"))
+                .SetAsString(QStringLiteral("sem arquivo"));
+        },
+        &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
     EXPECT_EQ(linhasAnexo(), antes);
 
     const QString caminho = arquivo(QStringLiteral("recibo.txt"), "RECIBO");
     (*dialogs)->AnswerOpenFile(caminho);
-    (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."));
+    (*dialogs)->AnswerMessage(
+        mrOk, QString::fromUtf8(
+                  "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."));
     (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) { d.B_Anexo->Click(); },
                          &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
@@ -190,15 +191,19 @@ TEST_F(AnexosTest, TheTwoSaveRefusalsStoreNothing)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(AnexosTest, TheRowAndItsBytesAreStoredAndAChangeKeepsOrReplacesThem)
-{
+TEST_F(AnexosTest, TheRowAndItsBytesAreStoredAndAChangeKeepsOrReplacesThem) {
     const QString primeiro = arquivo(QStringLiteral("nota.pdf"), QByteArray("%PDF-1.4\n\x00\x01\x02", 12));
     (*dialogs)->AnswerOpenFile(primeiro);
-    EXPECT_TRUE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-        d.B_Anexo->Click();
-        EXPECT_EQ(d.edtArquivo->Text(), QStringLiteral("nota.pdf"));
-        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("Nota fiscal"));
-    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick)) << erros.join(u'|').toStdString();
+    EXPECT_TRUE(dialogo(
+        [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.B_Anexo->Click();
+            EXPECT_EQ(d.edtArquivo->Text(), QStringLiteral("nota.pdf"));
+            d.DS_TituloPagarAnexos->DataSet()
+                ->FieldByName(QStringLiteral("DESCRICAO"))
+                .SetAsString(QStringLiteral("Nota fiscal"));
+        },
+        &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick))
+        << erros.join(u'|').toStdString();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
     EXPECT_EQ((*dialogs)->LastFileRequest().filter, QStringLiteral("*.*"));
     ASSERT_TRUE(anexos().Locate(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("nota.pdf")));
@@ -209,9 +214,13 @@ TEST_F(AnexosTest, TheRowAndItsBytesAreStoredAndAChangeKeepsOrReplacesThem)
     EXPECT_TRUE(ed().B_ModificaAnexos->Enabled());
 
     // Only the description: the bytes stay.
-    EXPECT_TRUE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("Nota fiscal 10"));
-    }, &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick));
+    EXPECT_TRUE(dialogo(
+        [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.DS_TituloPagarAnexos->DataSet()
+                ->FieldByName(QStringLiteral("DESCRICAO"))
+                .SetAsString(QStringLiteral("Nota fiscal 10"));
+        },
+        &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick));
     EXPECT_EQ(guardado("DESCRICAO", id).toString(), QStringLiteral("Nota fiscal 10"));
     EXPECT_EQ(guardado("ARQUIVO", id).toByteArray(), QByteArray("%PDF-1.4\n\x00\x01\x02", 12));
 
@@ -229,8 +238,7 @@ TEST_F(AnexosTest, TheRowAndItsBytesAreStoredAndAChangeKeepsOrReplacesThem)
 // file and the limit, and nothing is stored (2 GiB and 4 GiB + 10 bytes were stored as 0 and 10 bytes
 // and reported saved). SQLite holds 1.000.000.000 bytes in a value and in the row around it; 4.096 of
 // them are left to the row's other columns. The files are sparse: they take no room on the disk.
-TEST_F(AnexosTest, AFileLargerThanTheDatabaseHoldsIsRefusedBeforeItIsRead)
-{
+TEST_F(AnexosTest, AFileLargerThanTheDatabaseHoldsIsRefusedBeforeItIsRead) {
     struct Caso {
         const char *nome;
         qint64 tamanho;
@@ -255,11 +263,15 @@ TEST_F(AnexosTest, AFileLargerThanTheDatabaseHoldsIsRefusedBeforeItIsRead)
         (*dialogs)->AnswerOpenFile(caminho);
         (*dialogs)->AnswerMessage(mrOk, QString::fromUtf8(c.mensagem));
         (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
-        EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-            d.B_Anexo->Click();
-            d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(
-                QStringLiteral("grande"));
-        }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick)) << "the dialog stays open";
+        EXPECT_FALSE(dialogo(
+            [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+                d.B_Anexo->Click();
+                d.DS_TituloPagarAnexos->DataSet()
+                    ->FieldByName(QStringLiteral("DESCRICAO"))
+                    .SetAsString(QStringLiteral("grande"));
+            },
+            &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick))
+            << "the dialog stays open";
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
         EXPECT_EQ(linhasAnexo(), antes);
         QFile::remove(caminho);
@@ -268,10 +280,15 @@ TEST_F(AnexosTest, AFileLargerThanTheDatabaseHoldsIsRefusedBeforeItIsRead)
     // At a limit of 100.000 bytes a file of 95.904 is stored whole, one of 95.905 refused.
     sqlite3_limit(kf::db::oracle::SqliteHandle(host), SQLITE_LIMIT_LENGTH, 100000);
     (*dialogs)->AnswerOpenFile(arquivo(QStringLiteral("cabe.bin"), QByteArray(95904, 'c')));
-    EXPECT_TRUE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-        d.B_Anexo->Click();
-        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("cabe"));
-    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick)) << erros.join(u'|').toStdString();
+    EXPECT_TRUE(dialogo(
+        [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.B_Anexo->Click();
+            d.DS_TituloPagarAnexos->DataSet()
+                ->FieldByName(QStringLiteral("DESCRICAO"))
+                .SetAsString(QStringLiteral("cabe"));
+        },
+        &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick))
+        << erros.join(u'|').toStdString();
     ASSERT_TRUE(anexos().Locate(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("cabe.bin")));
     const QVariant cabe = anexos().FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value();
     EXPECT_EQ(guardado("LENGTH(ARQUIVO)", cabe).toInt(), 95904);
@@ -280,31 +297,36 @@ TEST_F(AnexosTest, AFileLargerThanTheDatabaseHoldsIsRefusedBeforeItIsRead)
                                                       " e o banco de dados guarda arquivos de até 95.904 bytes. Por"
                                                       " favor verifique."));
     (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
-    EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-        d.B_Anexo->Click();
-        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(
-            QStringLiteral("passa"));
-    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
+    EXPECT_FALSE(dialogo(
+        [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.B_Anexo->Click();
+            d.DS_TituloPagarAnexos->DataSet()
+                ->FieldByName(QStringLiteral("DESCRICAO"))
+                .SetAsString(QStringLiteral("passa"));
+        },
+        &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
     EXPECT_EQ(linhasAnexo(), antes + 1);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(AnexosTest, AFileThatCannotBeReadStoresNothingAndKeepsTheDialogOpen)
-{
+TEST_F(AnexosTest, AFileThatCannotBeReadStoresNothingAndKeepsTheDialogOpen) {
     const int antes = linhasAnexo();
     (*dialogs)->AnswerOpenFile(QDir(origem.path()).filePath(QStringLiteral("sumiu.pdf")));
     (*dialogs)->AnswerMessage(kf::ui::mrNo, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
-    EXPECT_FALSE(dialogo([](TF_Titulo_Pagar_Detalhe_Anexos &d) {
-        d.B_Anexo->Click();
-        d.DS_TituloPagarAnexos->DataSet()->FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("sumiu"));
-    }, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
+    EXPECT_FALSE(dialogo(
+        [](TF_Titulo_Pagar_Detalhe_Anexos &d) {
+            d.B_Anexo->Click();
+            d.DS_TituloPagarAnexos->DataSet()
+                ->FieldByName(QStringLiteral("DESCRICAO"))
+                .SetAsString(QStringLiteral("sumiu"));
+        },
+        &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick));
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros.first().contains(QStringLiteral("sumiu.pdf"))) << erros.first().toStdString();
     EXPECT_EQ(linhasAnexo(), antes);
 }
 
-TEST_F(AnexosTest, OpeningWritesTheCopyAndHandsItToTheDesktop)
-{
+TEST_F(AnexosTest, OpeningWritesTheCopyAndHandsItToTheDesktop) {
     ASSERT_TRUE(anexos().Locate(QStringLiteral("ID_TITULO_PAGAR_ANEXOS"), demo::kAnexoTitulo));
     ASSERT_TRUE(usuario_ok([&] { ed().cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr); }));
     const QString esperado = QDir(usuario->raiz.path()).filePath(QStringLiteral("kovrafin/DREMOLAN/boleto20.txt"));
@@ -313,15 +335,15 @@ TEST_F(AnexosTest, OpeningWritesTheCopyAndHandsItToTheDesktop)
     EXPECT_EQ(permissoes(esperado), mode_t(0600));
 }
 
-TEST_F(AnexosTest, AnApprovalOpeningOnlyOpens)
-{
+TEST_F(AnexosTest, AnApprovalOpeningOnlyOpens) {
     EXPECT_EQ(ed().Controle(CtlTitulo::Anexos), ed().cxGridAnexos);
     ed().tabAnexosShow(nullptr);
     EXPECT_TRUE(ed().B_AdicionaAnexos->Enabled());
     EXPECT_TRUE(ed().B_ExcluiAnexos->Enabled()) << "the title has an attachment";
     ed().tela_aprovacao_titulo_chamou = QStringLiteral("SIM");
     ed().tabAnexosShow(nullptr);
-    for (kf::ui::Control *b : std::initializer_list<kf::ui::Control *>{ed().B_AdicionaAnexos, ed().B_ModificaAnexos, ed().B_ExcluiAnexos})
+    for (kf::ui::Control *b :
+         std::initializer_list<kf::ui::Control *>{ed().B_AdicionaAnexos, ed().B_ModificaAnexos, ed().B_ExcluiAnexos})
         EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
     for (kf::ui::TMenuItem *m : {ed().Adiciona3, ed().Modifica3, ed().Exclui3}) EXPECT_FALSE(m->Enabled());
     // A double click opens (no dialog: the modal script has no step for one).
@@ -332,16 +354,14 @@ TEST_F(AnexosTest, AnApprovalOpeningOnlyOpens)
 
 class NotaEntradaTest : public AnexosTest {
 protected:
-    bool temVisualizador()
-    {
+    bool temVisualizador() {
         // The components have no meta-object of their own: every child object is looked at.
         for (QObject *o : ed().findChildren<QObject *>())
             if (dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *>(o)) return true;
         return false;
     }
     // The rows of the viewer for the invoice: origin and file name.
-    QStringList anexosDaNota(int nota)
-    {
+    QStringList anexosDaNota(int nota) {
         QStringList linhas;
         modal->Then([&](kf::ui::Form &f) {
             auto &v = static_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(f);
@@ -358,13 +378,15 @@ protected:
     }
 };
 
-TEST_F(NotaEntradaTest, TheViewerListsTheFourBranches)
-{
+TEST_F(NotaEntradaTest, TheViewerListsTheFourBranches) {
     // A title linked through the due dates, and the settlement's title also carrying the first invoice.
-    exec(QStringLiteral("INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (4805, 4811)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO,"
-                        " NOME_ARQUIVO) VALUES (4809, 4811, 'PARCELA', 'parcela.txt')"));
-    exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4802 WHERE SEQUENCIAL_TITULO_PAGAR = 4803"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (4805, 4811)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO,"
+        " NOME_ARQUIVO) VALUES (4809, 4811, 'PARCELA', 'parcela.txt')"));
+    exec(QStringLiteral(
+        "UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4802 WHERE SEQUENCIAL_TITULO_PAGAR = 4803"));
     EXPECT_EQ(anexosDaNota(demo::kNotaAnexos),
               (QStringList{"Nota Entrada | danfe20.txt", QString::fromUtf8("Título - NF20-1/2 | boleto20.txt")}))
         << "a title paid through a settlement is not listed as the invoice's own";
@@ -376,8 +398,7 @@ TEST_F(NotaEntradaTest, TheViewerListsTheFourBranches)
     EXPECT_FALSE(temVisualizador());
 }
 
-TEST_F(NotaEntradaTest, TheViewerOpensEitherKindOfAttachment)
-{
+TEST_F(NotaEntradaTest, TheViewerOpensEitherKindOfAttachment) {
     modal->Then([&](kf::ui::Form &f) {
         auto &v = static_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(f);
         for (const char *nome : {"danfe20.txt", "boleto20.txt"}) {
@@ -392,8 +413,7 @@ TEST_F(NotaEntradaTest, TheViewerOpensEitherKindOfAttachment)
     EXPECT_EQ(conteudo(pasta + "/danfe20.txt"), QByteArray("DANFE 20\0", 9));
 }
 
-TEST_F(NotaEntradaTest, TheDueDateListOfAnInvoice)
-{
+TEST_F(NotaEntradaTest, TheDueDateListOfAnInvoice) {
     auto daNota = [&](int nota) {
         QStringList linhas;
         modal->Then([&](kf::ui::Form &f) {
@@ -411,9 +431,11 @@ TEST_F(NotaEntradaTest, TheDueDateListOfAnInvoice)
         return linhas;
     };
     // Title 4812 is linked to another invoice through the due dates: no longer listed here.
-    exec(QStringLiteral("INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (4801, 4812)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,"
-                        " VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (4811, 4811, TRUNC(SYSDATE) - 1, 250, 250, 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (4801, 4812)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO,"
+        " VALOR_BRUTO, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (4811, 4811, TRUNC(SYSDATE) - 1, 250, 250, 1)"));
     EXPECT_EQ(daNota(demo::kNotaOrigens),
               (QStringList{QStringLiteral("Notas de Entradas | NF40-1/8 | 1.000,00 | 750,00 | 250,00"),
                            QStringLiteral("Adiantamentos | NF40-3/8 | 1.000,00 | 1.000,00 | 0,00"),

@@ -117,8 +117,10 @@ TEST_F(TituloCamposTest, SaidaDoFornecedor) {
         SCOPED_TRACE(c.nome);
         semDialogos();
         campo("CODIGO_FORNECEDOR").SetAsInteger(c.fornecedor);
-        if (c.mensagem && c.caixa) dialogs->AnswerMessageBox(ui::IDOK, QString::fromUtf8(c.mensagem));
-        else if (c.mensagem) dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8(c.mensagem));
+        if (c.mensagem && c.caixa)
+            dialogs->AnswerMessageBox(ui::IDOK, QString::fromUtf8(c.mensagem));
+        else if (c.mensagem)
+            dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(sai(&T::DBEdit2Exit), c.aceito);
         EXPECT_EQ(campo("CODIGO_FORNECEDOR").AsInteger(), c.fornecedor) << "the typed code stays";
         if (c.razao) {
@@ -135,7 +137,8 @@ TEST_F(TituloCamposTest, SaidaDoFornecedor) {
     EXPECT_EQ(texto("CGC_FORNECEDOR"), QStringLiteral("11222333000181"));
     EXPECT_EQ(texto("TIPO_PESSOA_FORNECEDOR"), QStringLiteral("J"));
     q->Cancel();
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO_FORNECEDOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3401")),
+    EXPECT_EQ(valor(QStringLiteral(
+                  "SELECT CODIGO_FORNECEDOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3401")),
               QStringLiteral("10"))
         << "nothing is posted";
 }
@@ -156,9 +159,8 @@ TEST_F(TituloCamposTest, FornecedorBloqueadoVoltaOFoco) {
 
 TEST_F(TituloCamposTest, EmpresaNaoPermitida) {
     edita(demo::kTituloAberto);
-    for (auto [saida, coluna, razao] :
-         {std::tuple{&T::DBEdit20Exit, "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA"},
-          std::tuple{&T::DBEdit13Exit, "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_LOCAL"}}) {
+    for (auto [saida, coluna, razao] : {std::tuple{&T::DBEdit20Exit, "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA"},
+                                        std::tuple{&T::DBEdit13Exit, "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_LOCAL"}}) {
         SCOPED_TRACE(coluna);
         errors.clear();
         const QString antes = texto(razao);
@@ -235,8 +237,8 @@ TEST_F(TituloCamposTest, EspecieDoUsuario) {
         SCOPED_TRACE(c.nome);
         campo("CODIGO_ESPECIE").SetAsString(QLatin1String(c.codigo));
         if (!c.aceito)
-            dialogs->AnswerMessage(ui::mrOk,
-                                   QString::fromUtf8("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+            dialogs->AnswerMessage(
+                ui::mrOk, QString::fromUtf8("Espécie de título não permitida para o usuário! Por favor, verifique!"));
         EXPECT_EQ(sai(&T::DBEdit15Exit), c.aceito);
         if (c.aceito) {
             EXPECT_EQ(texto("DESCRICAO_ESPECIE_TITULO"), QString::fromUtf8(c.descricao));
@@ -254,8 +256,9 @@ TEST_F(TituloCamposTest, EspecieDoUsuario) {
 }
 
 TEST_F(TituloCamposTest, MoedaNacionalZeraOFechamentoAoMostrarEAoSair) {
-    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_FECHAMENTO_CAMBIO = TRUNC(SYSDATE) - 1,"
-                                         " VALOR_FECHAMENTO_CAMBIO = 5.1 WHERE SEQUENCIAL_TITULO_PAGAR = 3401"));
+    db::oracle::Run(host,
+                    QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET DATA_FECHAMENTO_CAMBIO = TRUNC(SYSDATE) - 1,"
+                                   " VALOR_FECHAMENTO_CAMBIO = 5.1 WHERE SEQUENCIAL_TITULO_PAGAR = 3401"));
     lista->B_Pesquisa->Click();
     ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), demo::kTituloAberto));
     modal.Then([&](ui::Form &f) {
@@ -275,7 +278,9 @@ TEST_F(TituloCamposTest, MoedaNacionalZeraOFechamentoAoMostrarEAoSair) {
 
 TEST_F(TituloCamposTest, SaidaDaMoeda) {
     QList<std::pair<bool, QString>> historico;
-    editor->Ganchos.MoedaDoHistorico = [&](bool estrangeira, const QString &cifra) { historico << std::pair{estrangeira, cifra}; };
+    editor->Ganchos.MoedaDoHistorico = [&](bool estrangeira, const QString &cifra) {
+        historico << std::pair{estrangeira, cifra};
+    };
     struct Caso {
         const char *nome;
         int chave;
@@ -302,8 +307,8 @@ TEST_F(TituloCamposTest, SaidaDaMoeda) {
         EXPECT_EQ(historico[0].first, c.cifra != nullptr);
         EXPECT_EQ(historico[0].second, c.cifra ? QLatin1String(c.cifra) : QString());
         if (c.cotacaoDia) {
-            EXPECT_EQ(texto("COTACAO_DIA"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
-                                                QStringLiteral(" - 6,250"));
+            EXPECT_EQ(texto("COTACAO_DIA"),
+                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - 6,250"));
         }
         q->Cancel();
     }
@@ -328,8 +333,9 @@ TEST_F(TituloCamposTest, Vencimentos) {
 
     campo("DATA_VENCIMENTO").SetAsDateTime(vencimento);
     campo("DATA_DESCONTO").SetAsDateTime(vencimento + 1);
-    dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a "
-                                                       "Data de Vencimento do Título!"));
+    dialogs->AnswerMessage(ui::mrOk,
+                           QString::fromUtf8("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a "
+                                             "Data de Vencimento do Título!"));
     EXPECT_TRUE(sai(&T::DBDateEdit3Exit)) << "the notice does not stop the exit";
     EXPECT_TRUE(campo("DATA_DESCONTO").IsNull());
 
@@ -362,8 +368,8 @@ TEST_F(TituloCamposTest, Favorecido) {
     const Caso casos[] = {
         {"conta completa", demo::kFavorecidoCompleto, true, "Transportadora Favorecida Ltda", "237-BRADESCO", "3456-7",
          "0011223-8", "CNPJ", "99.999.999/9999-99;0;_"},
-        {"agência sem dígito", demo::kFavorecidoSemDigito, true, "Ana Favorecida Souza", "341-ITAU", "", "0044556-1", "CPF",
-         "999.999.999-99;0;_"},
+        {"agência sem dígito", demo::kFavorecidoSemDigito, true, "Ana Favorecida Souza", "341-ITAU", "", "0044556-1",
+         "CPF", "999.999.999-99;0;_"},
         {"sem conta na entidade do fornecedor", 11, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     };
     edita(demo::kTituloAberto); // supplier 10
@@ -371,7 +377,8 @@ TEST_F(TituloCamposTest, Favorecido) {
         SCOPED_TRACE(c.nome);
         db::StatementLog::instance().Clear();
         campo("CODIGO_FAVORECIDO").SetAsInteger(c.favorecido);
-        if (!c.aceito) dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8("Favorecido inválido, ou não ativo no Sistema!"));
+        if (!c.aceito)
+            dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8("Favorecido inválido, ou não ativo no Sistema!"));
         EXPECT_EQ(sai(&T::edtFavorecidoExit), c.aceito);
         if (c.aceito) {
             EXPECT_EQ(texto("RAZAO_FAVORECIDO"), QString::fromUtf8(c.razao));
@@ -381,7 +388,8 @@ TEST_F(TituloCamposTest, Favorecido) {
             EXPECT_EQ(editor->lblCgcFavorecido->Caption(), QLatin1String(c.legenda));
             EXPECT_EQ(editor->edtCgcFavorecido->EditMask(), QLatin1String(c.mascara));
         } else {
-            for (const char *f : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+            for (const char *f :
+                 {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
                 EXPECT_TRUE(campo(f).IsNull()) << f;
         }
         // The payee is bound and the title's supplier written from its number: no edit text.
@@ -408,7 +416,7 @@ TEST_F(TituloCamposTest, PesquisaDoFavorecidoPedeOFornecedor) {
 TEST_F(TituloCamposTest, RotuloDaOrdemDeVenda) {
     edita(demo::kTituloAberto);
     for (auto [id, descricao] : {std::pair{"501", "OV EXPORTACAO CARNE"}, std::pair{"503", "OV COMPENSACAO COUROS"},
-                                  std::pair{"9999", ""}, std::pair{"abc", ""}, std::pair{"", ""}}) {
+                                 std::pair{"9999", ""}, std::pair{"abc", ""}, std::pair{"", ""}}) {
         SCOPED_TRACE(id);
         editor->edtOrdemExp->SetText(QLatin1String(id));
         EXPECT_TRUE(sai(&T::edtOrdemExpExit));
@@ -448,7 +456,8 @@ TEST_F(TituloCamposTest, PesquisasComoTabela) {
         {"empresa", 2, "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA", "Kovra Filial Campinas Ltda", false},
         {"especie", QStringLiteral("NF"), "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO", "NOTA FISCAL", false},
         // the payee before the supplier changes: payees are those of the title's supplier
-        {"favorecido", demo::kFavorecidoSemDigito, "CODIGO_FAVORECIDO", "RAZAO_FAVORECIDO", "Ana Favorecida Souza", true},
+        {"favorecido", demo::kFavorecidoSemDigito, "CODIGO_FAVORECIDO", "RAZAO_FAVORECIDO", "Ana Favorecida Souza",
+         true},
         {"fornecedor", 10, "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "Metalúrgica Açoforte Ltda", false, 11},
         {"banco", 341, "CODIGO_BANCO", "NOME_BANCO", "ITAU", false},
         {"moeda", 3, "CODIGO_INDICE", "DESCRICAO_INDICE", "EURO", false},
@@ -466,9 +475,7 @@ TEST_F(TituloCamposTest, PesquisasComoTabela) {
             EXPECT_EQ(l.f3SoHabilitado, c.f3SoHabilitado);
             ui::TDBEdit *edit = editor.get()->*l.edit;
             if (edit == editor->edtFavorecido) editor->PageControl1->SetActivePage(editor->tbFavorecido);
-            auto mostrado = [&] {
-                return c.mostrado ? texto(c.mostrado) : editor->lblOrdemVenda->Caption();
-            };
+            auto mostrado = [&] { return c.mostrado ? texto(c.mostrado) : editor->lblOrdemVenda->Caption(); };
             auto valor = [&] { return c.campo ? campo(c.campo).AsString() : edit->Text(); };
             ASSERT_TRUE(edit->CanFocus());
             edit->SetFocus();

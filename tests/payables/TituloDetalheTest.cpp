@@ -95,7 +95,6 @@ struct Esperado {
     QColor cor = {};         // invalid: not checked
 };
 
-
 TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
     struct Caso {
         const char *nome;
@@ -114,37 +113,86 @@ TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
         lista->Open();
     };
     const std::vector<Caso> casos = {
-        {"alteração de um título aberto", demo::kTituloDespesa, true,
-         {{C::Empresa, false}, {C::Especie, false}, {C::Numero, false}, {C::Fornecedor, false},
-          {C::VencimentoOriginal, false}, {C::Vencimento, false}, {C::Moeda, false}, {C::Valor, false},
-          {C::NumeroBanco, false}, {C::Origem, false}, {C::Desconto, false}, {C::DataDesconto, false},
-          {C::Emissao, false}, {C::JurosMulta, true}, {C::Multa, true}, {C::MoraDiaria, true}, {C::Banco, true},
-          {C::TaxaBoleto, true}, {C::Observacao, true, 0}, {C::ObservacaoPagfor, true, 0}, {C::Parcela, true},
+        {"alteração de um título aberto",
+         demo::kTituloDespesa,
+         true,
+         {{C::Empresa, false},
+          {C::Especie, false},
+          {C::Numero, false},
+          {C::Fornecedor, false},
+          {C::VencimentoOriginal, false},
+          {C::Vencimento, false},
+          {C::Moeda, false},
+          {C::Valor, false},
+          {C::NumeroBanco, false},
+          {C::Origem, false},
+          {C::Desconto, false},
+          {C::DataDesconto, false},
+          {C::Emissao, false},
+          {C::JurosMulta, true},
+          {C::Multa, true},
+          {C::MoraDiaria, true},
+          {C::Banco, true},
+          {C::TaxaBoleto, true},
+          {C::Observacao, true, 0},
+          {C::ObservacaoPagfor, true, 0},
+          {C::Parcela, true},
           {C::TipoDesconto, true, -1, ui::clWindow}},
-         {}, {}},
-        {"somente leitura, empresa com ALTERA_TITULO_PAGAR 0", demo::kTituloAprovadoFixo, false,
-         {{C::Local, false}, {C::Especie, false}, {C::Fornecedor, false}, {C::Emissao, false},
-          {C::VencimentoOriginal, false}, {C::Valor, false}, {C::Desconto, false}, {C::TipoDesconto, false},
-          {C::Numero, false}, {C::JurosMulta, false}, {C::TaxaBoleto, false}, {C::Novo, false},
-          {C::Observacao, true, 1}, {C::ObservacaoPagfor, true, 1}, {C::Parcela, true}, {C::CustoAdiciona, true},
-          {C::CustoModifica, true}, {C::CustoExclui, true}, {C::TipoDesconto, false, -1, ui::clMenu},
+         {},
+         {}},
+        {"somente leitura, empresa com ALTERA_TITULO_PAGAR 0",
+         demo::kTituloAprovadoFixo,
+         false,
+         {{C::Local, false},
+          {C::Especie, false},
+          {C::Fornecedor, false},
+          {C::Emissao, false},
+          {C::VencimentoOriginal, false},
+          {C::Valor, false},
+          {C::Desconto, false},
+          {C::TipoDesconto, false},
+          {C::Numero, false},
+          {C::JurosMulta, false},
+          {C::TaxaBoleto, false},
+          {C::Novo, false},
+          {C::Observacao, true, 1},
+          {C::ObservacaoPagfor, true, 1},
+          {C::Parcela, true},
+          {C::CustoAdiciona, true},
+          {C::CustoModifica, true},
+          {C::CustoExclui, true},
+          {C::TipoDesconto, false, -1, ui::clMenu},
           // guards a view-only opening that let the company be typed (without replication)
-          {C::Empresa, true, 1}, {C::b_Empresa, false}},
-         {}, {}},
+          {C::Empresa, true, 1},
+          {C::b_Empresa, false}},
+         {},
+         {}},
         // Step 16 left out: the discount type keeps the colour the view-only opening before gave it.
-        {"APROVACAO_PAGAMENTO 0 deixa o passo 16 de fora", demo::kTituloDespesa, true,
+        {"APROVACAO_PAGAMENTO 0 deixa o passo 16 de fora",
+         demo::kTituloDespesa,
+         true,
          {{C::TipoDesconto, true, -1, ui::clMenu}},
          sql("UPDATE KOVRA.CONFIG_KOVRA SET APROVACAO_PAGAMENTO = 0"),
          sql("UPDATE KOVRA.CONFIG_KOVRA SET APROVACAO_PAGAMENTO = 1")},
-        {"somente leitura sem altera_distribuicao: rateio travado", demo::kTituloAprovadoFixo, false,
-         {{C::CustoAdiciona, false}, {C::CustoModifica, false}, {C::CustoExclui, false}, {C::Valor, false},
+        {"somente leitura sem altera_distribuicao: rateio travado",
+         demo::kTituloAprovadoFixo,
+         false,
+         {{C::CustoAdiciona, false},
+          {C::CustoModifica, false},
+          {C::CustoExclui, false},
+          {C::Valor, false},
           {C::Observacao, true, 1}},
          sql("UPDATE KOVRA_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = 0 WHERE USERNAME = 'KOVRA'"),
          sql("UPDATE KOVRA_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = 1 WHERE USERNAME = 'KOVRA'"),
          [this] { EXPECT_FALSE(editor->altera_distribuicao); }},
-        {"origem M com a lista oculta: empresa e fornecedor travados", demo::kTituloDespesa, true,
-         {{C::Empresa, false, -1, ui::clBtnFace}, {C::b_Empresa, false}, {C::Fornecedor, false, -1, ui::clBtnFace},
-          {C::b_Fornecedor, false}, {C::Especie, true, -1, ui::clWindow}},
+        {"origem M com a lista oculta: empresa e fornecedor travados",
+         demo::kTituloDespesa,
+         true,
+         {{C::Empresa, false, -1, ui::clBtnFace},
+          {C::b_Empresa, false},
+          {C::Fornecedor, false, -1, ui::clBtnFace},
+          {C::b_Fornecedor, false},
+          {C::Especie, true, -1, ui::clWindow}},
          [=] {
              sql("UPDATE KOVRA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE SEQUENCIAL_TITULO_PAGAR = 3501")();
              reabre();
@@ -156,30 +204,67 @@ TEST_F(TituloDetalheTest, EstadosDosControlesPorAbertura) {
              listaVisivel();
          },
          [this] { EXPECT_TRUE(editor->TabSheet6->TabVisible()); }},
-        {"origem D com a lista oculta: empresa e fornecedor livres", demo::kTituloDespesa, true,
+        {"origem D com a lista oculta: empresa e fornecedor livres",
+         demo::kTituloDespesa,
+         true,
          {{C::Empresa, true, 0, ui::clWindow}, {C::b_Empresa, true}, {C::Fornecedor, true, -1, ui::clWindow}},
-         listaOculta, listaVisivel},
-        {"origem O: o grupo inteiro desabilitado, a conversão liberada", demo::kTituloConversao, true,
-         {{C::Origem, false}}, listaOculta, listaVisivel,
+         listaOculta,
+         listaVisivel},
+        {"origem O: o grupo inteiro desabilitado, a conversão liberada",
+         demo::kTituloConversao,
+         true,
+         {{C::Origem, false}},
+         listaOculta,
+         listaVisivel,
          [this] {
-             EXPECT_TRUE(editor->RG_Origem->ItemEnabled(5)); // "Conversão"
+             EXPECT_TRUE(editor->RG_Origem->ItemEnabled(5));  // "Conversão"
              EXPECT_FALSE(editor->RG_Origem->ItemEnabled(6)); // "Folha Pagamento"
          }},
-        {"origem L: só a observação do pagamento eletrônico", demo::kTituloFolha, true,
-         {{C::Valor, false}, {C::Observacao, false}, {C::JurosMulta, false}, {C::b_Banco, false},
-          {C::Origem, false}, {C::ObservacaoPagfor, true, 0}},
-         {}, {}},
-        {"origem A: origem, fornecedor e parcelas travados", demo::kTituloAdiantamento, true,
-         {{C::Origem, false}, {C::Fornecedor, false}, {C::b_Fornecedor, false}, {C::Parcela, false}}, {}, {}},
-        {"tributação de entrada: tudo somente leitura, custo e modalidade modificáveis", demo::kTituloTributacao, true,
-         {{C::JurosMulta, true, 1}, {C::Banco, true, 1}, {C::b_Banco, false}, {C::CustoModifica, true},
-          {C::ModalidadeModifica, true}, {C::CustoAdiciona, false}, {C::CustoExclui, false}, {C::Parcela, false},
-          {C::ModalidadeExclui, true}, {C::OcorrenciaAdiciona, true}, {C::Observacao, true, 0}},
-         {}, {}},
-        {"com histórico de pagamento a moeda fica travada", demo::kTituloDespesa, true,
+        {"origem L: só a observação do pagamento eletrônico",
+         demo::kTituloFolha,
+         true,
+         {{C::Valor, false},
+          {C::Observacao, false},
+          {C::JurosMulta, false},
+          {C::b_Banco, false},
+          {C::Origem, false},
+          {C::ObservacaoPagfor, true, 0}},
+         {},
+         {}},
+        {"origem A: origem, fornecedor e parcelas travados",
+         demo::kTituloAdiantamento,
+         true,
+         {{C::Origem, false}, {C::Fornecedor, false}, {C::b_Fornecedor, false}, {C::Parcela, false}},
+         {},
+         {}},
+        {"tributação de entrada: tudo somente leitura, custo e modalidade modificáveis",
+         demo::kTituloTributacao,
+         true,
+         {{C::JurosMulta, true, 1},
+          {C::Banco, true, 1},
+          {C::b_Banco, false},
+          {C::CustoModifica, true},
+          {C::ModalidadeModifica, true},
+          {C::CustoAdiciona, false},
+          {C::CustoExclui, false},
+          {C::Parcela, false},
+          {C::ModalidadeExclui, true},
+          {C::OcorrenciaAdiciona, true},
+          {C::Observacao, true, 0}},
+         {},
+         {}},
+        {"com histórico de pagamento a moeda fica travada",
+         demo::kTituloDespesa,
+         true,
          {{C::Moeda, false}, {C::b_Moeda, false}},
-         [this] { editor->Lista.Visivel = [] { return false; }; editor->Ganchos.HistoricoPagamentoTemLinhas = [] { return true; }; },
-         [this] { editor->Lista.Visivel = [] { return true; }; editor->Ganchos.HistoricoPagamentoTemLinhas = [] { return false; }; }},
+         [this] {
+             editor->Lista.Visivel = [] { return false; };
+             editor->Ganchos.HistoricoPagamentoTemLinhas = [] { return true; };
+         },
+         [this] {
+             editor->Lista.Visivel = [] { return true; };
+             editor->Ganchos.HistoricoPagamentoTemLinhas = [] { return false; };
+         }},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -256,8 +341,8 @@ TEST_F(TituloDetalheTest, OrigemContratoEscondeONovo) {
 // close gives back the contract, the exchange closing and the sales order with the rest, so the next
 // change and the next new title have them enabled and writable.
 TEST_F(TituloDetalheTest, OFechamentoDevolveContratoCambioEOrdemDeVenda) {
-    const C devolvidos[] = {C::Contrato, C::b_Contrato, C::DataFechamento, C::ValorFechamento, C::OrdemVenda,
-                            C::b_OrdemVenda};
+    const C devolvidos[] = {C::Contrato,        C::b_Contrato, C::DataFechamento,
+                            C::ValorFechamento, C::OrdemVenda, C::b_OrdemVenda};
     auto confere = [&](bool livres) {
         for (C c : devolvidos) {
             SCOPED_TRACE(int(c));
@@ -304,7 +389,8 @@ TEST_F(TituloDetalheTest, AAberturaReabreACotacao) {
     editor->Q_Cotacao->Close();
     modal.Then([&](ui::Form &f) {
         EXPECT_TRUE(editor->Q_Cotacao->Active());
-        EXPECT_EQ(editor->Q_Cotacao->FieldByName(QStringLiteral("COTACAO_HOJE")).DisplayFormat(), QStringLiteral(",0.00"));
+        EXPECT_EQ(editor->Q_Cotacao->FieldByName(QStringLiteral("COTACAO_HOJE")).DisplayFormat(),
+                  QStringLiteral(",0.00"));
         f.SetModalResult(ui::mrCancel);
     });
     AlteraTitulo(*editor, lista);
@@ -321,7 +407,8 @@ TEST_F(TituloDetalheTest, MovimentoEmVezDeEmissaoNoMetodoC) {
 TEST_F(TituloDetalheTest, PedidoDeChequeAvisaEmCadaAbertura) {
     posiciona(demo::kTituloPedidoCheque);
     for (int i = 0; i < 2; ++i) {
-        dialogs->AnswerMessage(ui::mrOk, QString::fromUtf8("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"));
+        dialogs->AnswerMessage(ui::mrOk,
+                               QString::fromUtf8("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"));
         modal.ThenClose(ui::mrCancel);
         AlteraTitulo(*editor, lista);
     }
@@ -405,7 +492,10 @@ TEST_F(TituloDetalheTest, FechamentoPedeOPrazoMinimoSoComAlteracoesPendentes) {
 TEST_F(TituloDetalheTest, PerguntaAoFechar) {
     posiciona(demo::kTituloDespesa);
     int rateios = 0;
-    editor->Ganchos.Verifica_Rateio = [&] { ++rateios; return true; };
+    editor->Ganchos.Verifica_Rateio = [&] {
+        ++rateios;
+        return true;
+    };
     modal.Then([&](ui::Form &f) {
         lista->FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("NOVO-1"));
         dialogs->AnswerMessage(ui::mrCancel, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
@@ -441,12 +531,14 @@ TEST(TituloDetalheDecisao, AlteracaoOuSomenteLeitura) {
 
 // Guards a past fault: the session company's parameter decided for a title of another company.
 TEST_F(TituloDetalheTest, DecideAEmpresaDoTitulo) {
-    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1 WHERE CODIGO_EMPRESA = 1"));
-    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 0 WHERE CODIGO_EMPRESA = 2"));
+    db::oracle::Run(host,
+                    QStringLiteral("UPDATE KOVRA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1 WHERE CODIGO_EMPRESA = 1"));
+    db::oracle::Run(host,
+                    QStringLiteral("UPDATE KOVRA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 0 WHERE CODIGO_EMPRESA = 2"));
     EXPECT_DOUBLE_EQ(AlteraTituloPagarDaEmpresa(1), 1);
     EXPECT_DOUBLE_EQ(AlteraTituloPagarDaEmpresa(2), 0);
     EXPECT_DOUBLE_EQ(AlteraTituloPagarDaEmpresa(9), 0); // no row
-    posiciona(demo::kTituloAprovadoLivre); // approved, company 2
+    posiciona(demo::kTituloAprovadoLivre);              // approved, company 2
     modal.ThenClose(ui::mrCancel);
     AlteraTitulo(*editor, lista);
     EXPECT_FALSE(editor->AtivaOuDesativa);
@@ -468,7 +560,9 @@ TEST_F(TituloDetalheTest, ExcluiPelaConfirmacao) {
     posiciona(demo::kTituloDespesa);
     dialogs->AnswerMessage(ui::mrYes, QStringLiteral("Deseja excluir registro?"));
     ExcluiTitulo(*editor, lista);
-    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3501")), 0);
+    EXPECT_EQ(
+        contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3501")),
+        0);
 }
 
 TEST_F(TituloDetalheTest, Figuras) {

@@ -17,14 +17,12 @@ namespace {
 class DocumentosTest : public SubregistroTest {
 protected:
     // The editor on the title with the queries of its show opened through the editor's routines.
-    void naChave(int chave)
-    {
+    void naChave(int chave) {
         linha(chave);
         ed().MainTable = lista->Q_TituloPagar;
         ed().DS_TituloPagar->SetDataSet(lista->Q_TituloPagar);
     }
-    QStringList linhas(kf::db::Query &q, std::initializer_list<const char *> campos)
-    {
+    QStringList linhas(kf::db::Query &q, std::initializer_list<const char *> campos) {
         QStringList out;
         for (q.First(); !q.Eof(); q.Next()) {
             QStringList celulas;
@@ -35,15 +33,13 @@ protected:
         return out;
     }
     QString total(const char *campo) { return ed().Q_Total->FieldByName(QLatin1String(campo)).DisplayText(); }
-    void totais(int chave)
-    {
+    void totais(int chave) {
         naChave(chave);
         ed().ReabreQ_Total();
     }
 };
 
-TEST_F(DocumentosTest, CadaRamoDasNotasDeEntrada)
-{
+TEST_F(DocumentosTest, CadaRamoDasNotasDeEntrada) {
     const QString acerto = rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), rtl::Date() - 35);
     struct Caso {
         int chave;
@@ -52,7 +48,8 @@ TEST_F(DocumentosTest, CadaRamoDasNotasDeEntrada)
     const Caso casos[] = {
         {demo::kTituloNotaPropria, {"70 | 7 - MATERIA PRIMA | 2.000,00 | 2.000,00 | 0,00 | OC-1, OC-2"}},
         {demo::kTituloAdiantamentoCompensado,
-         {"60 | 7 - MATERIA PRIMA | 500,00 | 300,00 | 500,00 | OC-4906", "60 | 7 - MATERIA PRIMA | 500,00 | 200,00 | 500,00 | OC-4906"}},
+         {"60 | 7 - MATERIA PRIMA | 500,00 | 300,00 | 500,00 | OC-4906",
+          "60 | 7 - MATERIA PRIMA | 500,00 | 200,00 | 500,00 | OC-4906"}},
         {demo::kTituloAcerto, {"30 |  | 700,00 | 700,00 | 50,00 | GADO-77 - " + acerto}},
         {demo::kTituloAberto, {}},
     };
@@ -82,8 +79,7 @@ TEST_F(DocumentosTest, CadaRamoDasNotasDeEntrada)
     EXPECT_EQ(ed().Q_NotaEntrada->FieldByName(QStringLiteral("ORDEM_COMPRA")).AsString().size(), 250);
 }
 
-TEST_F(DocumentosTest, AnexosSegueAsLinhasEVencimentosAbreANotaAtual)
-{
+TEST_F(DocumentosTest, AnexosSegueAsLinhasEVencimentosAbreANotaAtual) {
     naChave(demo::kTituloAdiantamentoCompensado);
     ed().ReabreNotasEntrada();
     ASSERT_TRUE(ed().B_AnexosNotaEntrada->Enabled());
@@ -95,9 +91,11 @@ TEST_F(DocumentosTest, AnexosSegueAsLinhasEVencimentosAbreANotaAtual)
     ed().Vencimentos1Click(nullptr);
     EXPECT_EQ(nota, demo::kNotaAdiantamento);
     // An invoice key below 1 opens nothing (the script has no step for another dialog).
-    exec(QStringLiteral("INSERT INTO KOVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                        " NUMERO_NOTA, VALOR_TOTAL) VALUES (0, 1, 10, 0, 10)"));
-    exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 0 WHERE SEQUENCIAL_TITULO_PAGAR = 3401"));
+    exec(
+        QStringLiteral("INSERT INTO KOVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                       " NUMERO_NOTA, VALOR_TOTAL) VALUES (0, 1, 10, 0, 10)"));
+    exec(QStringLiteral(
+        "UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 0 WHERE SEQUENCIAL_TITULO_PAGAR = 3401"));
     naChave(demo::kTituloAberto);
     ed().ReabreNotasEntrada();
     ASSERT_FALSE(ed().Q_NotaEntrada->IsEmpty());
@@ -106,45 +104,49 @@ TEST_F(DocumentosTest, AnexosSegueAsLinhasEVencimentosAbreANotaAtual)
     ed().Q_NotaEntrada->Close();
     ed().Q_NotaEntrada->Open();
     EXPECT_TRUE(ed().B_AnexosNotaEntrada->Enabled());
-    exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 3401"));
+    exec(QStringLiteral(
+        "UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 3401"));
     ed().ReabreNotasEntrada();
     EXPECT_FALSE(ed().B_AnexosNotaEntrada->Enabled());
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(DocumentosTest, TotaisDoAdiantamento)
-{
+TEST_F(DocumentosTest, TotaisDoAdiantamento) {
     totais(demo::kTituloAdiantamentoCompensado);
     // 300 + 200 of the instalments and the 100 it settled
     EXPECT_EQ(total("VALOR_ADIANTAMENTO"), QStringLiteral("1.000,00"));
     EXPECT_EQ(total("T_COMPENSADO"), QStringLiteral("600,00"));
     EXPECT_EQ(total("SALDO"), QStringLiteral("400,00"));
-    exec(QStringLiteral("DELETE FROM KOVRA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = 4903"));
+    exec(QStringLiteral(
+        "DELETE FROM KOVRA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = 4903"));
     totais(demo::kTituloAdiantamentoCompensado);
     EXPECT_EQ(total("T_COMPENSADO"), QStringLiteral("500,00"));
     EXPECT_EQ(total("T_RESARCIDO"), QStringLiteral("0,00"));
     EXPECT_EQ(total("SALDO"), QStringLiteral("500,00"));
     // A receivable that reimbursed 80 of its 100 (20 still open)
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR,"
-                        " ABATIMENTO) VALUES (4903, 1, 1, 100, 80)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER)"
-                        " VALUES (4903, 4903)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR,"
+        " ABATIMENTO) VALUES (4903, 1, 1, 100, 80)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER)"
+        " VALUES (4903, 4903)"));
     totais(demo::kTituloAdiantamentoCompensado);
     EXPECT_EQ(total("T_RESARCIDO"), QStringLiteral("80,00"));
     EXPECT_EQ(total("SALDO"), QStringLiteral("420,00"));
 }
 
-TEST_F(DocumentosTest, SoOTipoDeBaixaContaParaUmAdiantamentoForaDasCondicoes)
-{
+TEST_F(DocumentosTest, SoOTipoDeBaixaContaParaUmAdiantamentoForaDasCondicoes) {
     struct Caso {
         const char *nome, *sql, *desfaz;
     };
     const Caso casos[] = {
         {"reprovado", "UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'R' WHERE SEQUENCIAL_TITULO_PAGAR = 4903",
          "UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 4903"},
-        {"sem empenho", "UPDATE KOVRA_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 4903",
+        {"sem empenho",
+         "UPDATE KOVRA_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 4903",
          "UPDATE KOVRA_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = 901 WHERE SEQUENCIAL_TITULO_PAGAR = 4903"},
-        {"de viagem", "INSERT INTO KOVRA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 4903)",
+        {"de viagem",
+         "INSERT INTO KOVRA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 4903)",
          "DELETE FROM KOVRA_VEN.ADIANTAMENTO_VIAGEM WHERE ID_ADIANTAMENTO_VIAGEM = 1"},
     };
     for (const Caso &c : casos) {
@@ -163,8 +165,7 @@ TEST_F(DocumentosTest, SoOTipoDeBaixaContaParaUmAdiantamentoForaDasCondicoes)
               QStringList{QString::fromUtf8("4904 | H-4904 | Metalúrgica Açoforte Ltda | 100,00")});
 }
 
-TEST_F(DocumentosTest, ConversaoAdiantamentosCancelamentosEAprovacoes)
-{
+TEST_F(DocumentosTest, ConversaoAdiantamentosCancelamentosEAprovacoes) {
     naChave(demo::kTituloConversaoDestino);
     ed().PreparaConversaoEAdiantamentos();
     EXPECT_EQ(linhas(*ed().Q_ConversaoOrigem, {"CHAVE", "NUMERO_TITULO", "VALOR", "ESP"}),
@@ -198,25 +199,30 @@ TEST_F(DocumentosTest, ConversaoAdiantamentosCancelamentosEAprovacoes)
 
     naChave(demo::kTituloHistorico);
     ASSERT_TRUE(ed().CancelamentosPagforTemLinhas());
-    EXPECT_EQ(linhas(*ed().Q_HistoricoCancelamentoPagFor, {"CHAVE", "NUMERO_PAGAMENTO", "RETORNO", "DATA_BAIXA", "USUARIO"}),
-              (QStringList{"4902 | 3408 | Finalizado | " + rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), rtl::Date() - 6) +
-                               " | MARIA",
-                           "4901 | 3408 | Rejeitado |  | KOVRA"}));
+    EXPECT_EQ(
+        linhas(*ed().Q_HistoricoCancelamentoPagFor, {"CHAVE", "NUMERO_PAGAMENTO", "RETORNO", "DATA_BAIXA", "USUARIO"}),
+        (QStringList{"4902 | 3408 | Finalizado | " +
+                         rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), rtl::Date() - 6) + " | MARIA",
+                     "4901 | 3408 | Rejeitado |  | KOVRA"}));
     ed().ReabreCancelamentoBaixa();
-    EXPECT_EQ(linhas(*ed().Q_HistoricoCancelamento, {"USUARIO", "VALOR"}), (QStringList{"MARIA | 99,00", "KOVRA | 1.234,50"}));
+    EXPECT_EQ(linhas(*ed().Q_HistoricoCancelamento, {"USUARIO", "VALOR"}),
+              (QStringList{"MARIA | 99,00", "KOVRA | 1.234,50"}));
     naChave(demo::kTituloAberto);
     EXPECT_FALSE(ed().CancelamentosPagforTemLinhas());
 
     // A step of an unknown kind is pending; the steps by their id, whatever their dates.
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, TIPO,"
-                        " USUARIO, DATA) VALUES (4912, 4909, 'X', 'JOSE', TRUNC(SYSDATE) - 30)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, TIPO,"
-                        " USUARIO, DATA) VALUES (4913, 4909, 'N', 'JOSE', TRUNC(SYSDATE) - 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, TIPO,"
+        " USUARIO, DATA) VALUES (4912, 4909, 'X', 'JOSE', TRUNC(SYSDATE) - 30)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, TIPO,"
+        " USUARIO, DATA) VALUES (4913, 4909, 'N', 'JOSE', TRUNC(SYSDATE) - 1)"));
     naChave(demo::kTituloDuasAprovacoes);
     EXPECT_EQ(ed().QtdeAprovacaoFinanceira(), 2);
-    EXPECT_EQ(linhas(*ed().Q_HistoricoAprovacao, {"TIPO", "USUARIO"}),
-              (QStringList{QString::fromUtf8("Criação | KOVRA"), "Visto | KOVRA", QString::fromUtf8("Aprovação | MARIA"),
-                           "Redirecionada | MARIA", "Pendente | JOSE", QString::fromUtf8("Não Aprovado | JOSE")}));
+    EXPECT_EQ(
+        linhas(*ed().Q_HistoricoAprovacao, {"TIPO", "USUARIO"}),
+        (QStringList{QString::fromUtf8("Criação | KOVRA"), "Visto | KOVRA", QString::fromUtf8("Aprovação | MARIA"),
+                     "Redirecionada | MARIA", "Pendente | JOSE", QString::fromUtf8("Não Aprovado | JOSE")}));
     naChave(demo::kTituloHistorico); // company 1: one approval
     EXPECT_EQ(ed().QtdeAprovacaoFinanceira(), 1);
     // Company 0 or none: every company's parameters.
@@ -228,8 +234,7 @@ TEST_F(DocumentosTest, ConversaoAdiantamentosCancelamentosEAprovacoes)
     titulo().Cancel();
 }
 
-TEST_F(DocumentosTest, AsAbasVisiveisDeCadaTituloPeloEditor)
-{
+TEST_F(DocumentosTest, AsAbasVisiveisDeCadaTituloPeloEditor) {
     struct Caso {
         int chave;
         const char *notaEntrada; // the invoice tab's caption, nullptr hidden
@@ -269,11 +274,11 @@ TEST_F(DocumentosTest, AsAbasVisiveisDeCadaTituloPeloEditor)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
 }
 
-TEST_F(DocumentosTest, UmaConsultaQueFalhaChegaAoErroENadaEGravado)
-{
+TEST_F(DocumentosTest, UmaConsultaQueFalhaChegaAoErroENadaEGravado) {
     exec(QStringLiteral("DROP TABLE KOVRA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA"));
-    const QVariant antes = valor(QStringLiteral("SELECT VALOR || '|' || NUMERO_TITULO || '|' || ORIGEM FROM KOVRA_FIN.TITULO_PAGAR"
-                                                " WHERE SEQUENCIAL_TITULO_PAGAR = 4901"));
+    const QVariant antes =
+        valor(QStringLiteral("SELECT VALOR || '|' || NUMERO_TITULO || '|' || ORIGEM FROM KOVRA_FIN.TITULO_PAGAR"
+                             " WHERE SEQUENCIAL_TITULO_PAGAR = 4901"));
     linha(demo::kTituloHistorico);
     // The show stops at the failing query (its last, the settlement cancellations) and the error form
     // has the error; the form the user sees is closed without a change.
@@ -292,14 +297,14 @@ TEST_F(DocumentosTest, UmaConsultaQueFalhaChegaAoErroENadaEGravado)
     EXPECT_FALSE(lista->Q_TituloPagar->UpdatesPending());
 }
 
-TEST_F(DocumentosTest, OVisualizadorDaObservacaoMostraATodaEOutraColunaNada)
-{
+TEST_F(DocumentosTest, OVisualizadorDaObservacaoMostraATodaEOutraColunaNada) {
     QString longa;
     for (int i = 0; longa.size() < 1024; ++i) longa += QStringLiteral("Observacao %1; ").arg(i);
     longa.truncate(1024);
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR,"
-                        " ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO, OBSERVACAO, DATA_CRIACAO) VALUES (4990, 3401, 3801,"
-                        " '.', TRUNC(SYSDATE), 'KOVRA', :O, SYSDATE)"),
+    exec(QStringLiteral(
+             "INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR,"
+             " ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO, OBSERVACAO, DATA_CRIACAO) VALUES (4990, 3401, 3801,"
+             " '.', TRUNC(SYSDATE), 'KOVRA', :O, SYSDATE)"),
          {{QStringLiteral("O"), longa}});
     emEdicao(demo::kTituloAberto);
     ASSERT_TRUE(ocorrencias().Locate(QStringLiteral("ID_HISTORICO_OCORRENCIA"), 4990));

@@ -15,8 +15,7 @@ namespace {
 class HistoricoTest : public SubregistroTest {
 protected:
     // The editor on the title as its show leaves the history: rows, summaries, captions.
-    void abreHistorico(int chave)
-    {
+    void abreHistorico(int chave) {
         linha(chave);
         ed().MainTable = lista->Q_TituloPagar;
         ed().DS_TituloPagar->SetDataSet(lista->Q_TituloPagar);
@@ -28,8 +27,7 @@ protected:
     kf::db::Query &baixa() { return *ed().Q_Baixa; }
     QString texto(const char *campo) { return baixa().FieldByName(QLatin1String(campo)).AsString(); }
     double numero(const char *campo) { return baixa().FieldByName(QLatin1String(campo)).AsFloat(); }
-    bool temPreview()
-    {
+    bool temPreview() {
         // The components have no meta-object of their own: every child object is looked at.
         for (QObject *o : ed().findChildren<QObject *>())
             if (dynamic_cast<foundation::TF_Preview *>(o)) return true;
@@ -38,8 +36,7 @@ protected:
     bool temLinhas = false;
 };
 
-TEST_F(HistoricoTest, CadaRamoDaSuaLinhaEmOrdemDeData)
-{
+TEST_F(HistoricoTest, CadaRamoDaSuaLinhaEmOrdemDeData) {
     abreHistorico(demo::kTituloHistorico);
     ASSERT_TRUE(temLinhas);
     struct Linha {
@@ -96,8 +93,7 @@ TEST_F(HistoricoTest, CadaRamoDaSuaLinhaEmOrdemDeData)
     EXPECT_DOUBLE_EQ(estorno - numero("DATA"), 2);
 }
 
-TEST_F(HistoricoTest, SemAModalidadeOValorBrutoPagoEOHistoricoVoltaInteiro)
-{
+TEST_F(HistoricoTest, SemAModalidadeOValorBrutoPagoEOHistoricoVoltaInteiro) {
     abreHistorico(demo::kTituloHistorico);
     // 300 direct, 150 invoice, 100 pending, 120 reversed less its reversal; the 200 of the modality out.
     EXPECT_DOUBLE_EQ(ValorBrutoPago(baixa(), ed().sql_baixa, demo::kTituloHistorico), 300 + 150 + 100 + 120 - 120);
@@ -109,8 +105,7 @@ TEST_F(HistoricoTest, SemAModalidadeOValorBrutoPagoEOHistoricoVoltaInteiro)
     EXPECT_TRUE(baixa().Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("(DOC) 990002")));
 }
 
-TEST_F(HistoricoTest, TituloEmDolarEmAbertoPelaCotacaoDeHoje)
-{
+TEST_F(HistoricoTest, TituloEmDolarEmAbertoPelaCotacaoDeHoje) {
     abreHistorico(demo::kTituloHistoricoDolar);
     ASSERT_EQ(baixa().RecordCount(), 2);
     baixa().First();
@@ -128,8 +123,7 @@ TEST_F(HistoricoTest, TituloEmDolarEmAbertoPelaCotacaoDeHoje)
     EXPECT_DOUBLE_EQ(resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO2_E")).AsFloat(), 100);
 }
 
-TEST(LegendasDaMoeda, CadaCasoDasLinhasDeMoeda)
-{
+TEST(LegendasDaMoeda, CadaCasoDasLinhasDeMoeda) {
     struct Caso {
         const char *nome;
         std::optional<LinhaLegendasMoeda> linha;
@@ -148,14 +142,15 @@ TEST(LegendasDaMoeda, CadaCasoDasLinhasDeMoeda)
          false, false, false, nullptr, nullptr, 0},
         {"conta internacional 1 sem pagamento estrangeiro", LinhaLegendasMoeda{"R$", "US$", "", "", 1}, false,
          "Moeda Nacional (R$) ", "R$ () ", false, false, false, nullptr, nullptr, 0},
-        {"so a segunda moeda", LinhaLegendasMoeda{"R$", "US$", "", "EUR", 1}, true, "Moeda Nacional (R$) ",
-         "US$ () ", true, false, true, nullptr, "Liquidado (EUR) ", 2},
+        {"so a segunda moeda", LinhaLegendasMoeda{"R$", "US$", "", "EUR", 1}, true, "Moeda Nacional (R$) ", "US$ () ",
+         true, false, true, nullptr, "Liquidado (EUR) ", 2},
         {"sem linha", std::nullopt, true, "Moeda Nacional", "US$", true, false, false, nullptr, nullptr, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString cifraTitulo = c.estrangeiro ? QStringLiteral("US$") : QStringLiteral("R$");
-        const LegendasMoeda m = LegendasDaMoeda(c.linha, c.estrangeiro, cifraTitulo, c.estrangeiro ? QStringLiteral("US$") : QString());
+        const LegendasMoeda m =
+            LegendasDaMoeda(c.linha, c.estrangeiro, cifraTitulo, c.estrangeiro ? QStringLiteral("US$") : QString());
         EXPECT_EQ(m.moedaNacional, QString::fromUtf8(c.nacional));
         EXPECT_EQ(m.moedaEstrangeira, QString::fromUtf8(c.estrangeira));
         EXPECT_EQ(m.paineisEstrangeiros, c.paineis);
@@ -167,8 +162,7 @@ TEST(LegendasDaMoeda, CadaCasoDasLinhasDeMoeda)
     }
 }
 
-TEST(EstiloLinha, EstornoEmVermelhoETituloEditadoEmNegrito)
-{
+TEST(EstiloLinha, EstornoEmVermelhoETituloEditadoEmNegrito) {
     EXPECT_EQ(EstiloBaixa(1, false).texto, QColor(Qt::red));
     EXPECT_EQ(EstiloBaixa(0, false).texto, QColor(Qt::black));
     EXPECT_EQ(EstiloBaixa(1, true).texto, QColor(Qt::white));
@@ -182,8 +176,7 @@ TEST(EstiloLinha, EstornoEmVermelhoETituloEditadoEmNegrito)
     EXPECT_FALSE(EstiloConversao(QVariant(), QVariant(), false).negrito);
 }
 
-TEST_F(HistoricoTest, PaineisELinhasDoTituloNacionalEDoDolar)
-{
+TEST_F(HistoricoTest, PaineisELinhasDoTituloNacionalEDoDolar) {
     abreHistorico(demo::kTituloHistorico);
     EXPECT_FALSE(ed().Panel_Cotacao->Visible());
     EXPECT_FALSE(ed().Panel_MoedaEstrangeira->Visible());
@@ -209,8 +202,7 @@ TEST_F(HistoricoTest, PaineisELinhasDoTituloNacionalEDoDolar)
     EXPECT_EQ(ed().DBText_Liquidado2->Caption(), QStringLiteral("100,00"));
 }
 
-TEST_F(HistoricoTest, VisitasAAbaEASaidaDaMoedaNaoRefazemAsLegendas)
-{
+TEST_F(HistoricoTest, VisitasAAbaEASaidaDaMoedaNaoRefazemAsLegendas) {
     abreHistorico(demo::kTituloHistoricoDolar);
     const QString nacional = ed().Panel_MoedaNacional->Caption();
     for (int i = 0; i < 2; ++i) {
@@ -230,8 +222,7 @@ TEST_F(HistoricoTest, VisitasAAbaEASaidaDaMoedaNaoRefazemAsLegendas)
     EXPECT_EQ(ed().Label_Liquidado1->Caption(), QStringLiteral("Liquidado"));
 }
 
-TEST_F(HistoricoTest, NaAbaOTituloSemNadaEmAbertoEmEdicaoPerdeACotacaoDeHoje)
-{
+TEST_F(HistoricoTest, NaAbaOTituloSemNadaEmAbertoEmEdicaoPerdeACotacaoDeHoje) {
     abreHistorico(demo::kTituloLiquidado2); // settled: nothing open
     ASSERT_EQ(campo("VALOR_ABERTO").AsFloat(), 0);
     const double hoje = campo("COTACAO_HOJE").AsFloat();
@@ -250,8 +241,7 @@ TEST_F(HistoricoTest, NaAbaOTituloSemNadaEmAbertoEmEdicaoPerdeACotacaoDeHoje)
     titulo().Cancel();
 }
 
-TEST_F(HistoricoTest, SemHistoricoEmAbertoEOValorAtualizado)
-{
+TEST_F(HistoricoTest, SemHistoricoEmAbertoEOValorAtualizado) {
     abreHistorico(demo::kTituloAberto);
     EXPECT_FALSE(temLinhas);
     EXPECT_EQ(ed().DBText_EmAberto->Caption(), campo("VALOR_ATUALIZADO").DisplayText());
@@ -263,8 +253,7 @@ TEST_F(HistoricoTest, SemHistoricoEmAbertoEOValorAtualizado)
     EXPECT_FALSE(temPreview());
 }
 
-TEST_F(HistoricoTest, OImpressoTemCabecalhoLinhasResumoERodape)
-{
+TEST_F(HistoricoTest, OImpressoTemCabecalhoLinhasResumoERodape) {
     abreHistorico(demo::kTituloHistorico);
     QStringList textos;
     modal->Then([&](kf::ui::Form &f) {
@@ -298,8 +287,7 @@ TEST_F(HistoricoTest, OImpressoTemCabecalhoLinhasResumoERodape)
     EXPECT_FALSE(temPreview());
 }
 
-TEST_F(HistoricoTest, ComALinhaEstrangeiraOcultaEmAbertoTomaOSeuLugar)
-{
+TEST_F(HistoricoTest, ComALinhaEstrangeiraOcultaEmAbertoTomaOSeuLugar) {
     exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET MOEDA_ESTRANGEIRA1 = NULL"));
     abreHistorico(demo::kTituloHistorico);
     ASSERT_FALSE(ed().Label_Liquidado1->Visible());
@@ -316,8 +304,7 @@ TEST_F(HistoricoTest, ComALinhaEstrangeiraOcultaEmAbertoTomaOSeuLugar)
     EXPECT_EQ(r.lblEmAberto->Top, r.dbLiquidadoEstrangeiro->Top);
 }
 
-TEST_F(HistoricoTest, OPreviewSaiMesmoQuandoORelatorioFalha)
-{
+TEST_F(HistoricoTest, OPreviewSaiMesmoQuandoORelatorioFalha) {
     abreHistorico(demo::kTituloHistorico);
     ed().Relatorio().dbLiquidadoNacional->DataField = QStringLiteral("NAO_EXISTE"); // the report cannot print
     // No preview shows (the script has no step for one) and none is left behind.

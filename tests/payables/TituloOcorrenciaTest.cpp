@@ -14,8 +14,7 @@ using kf::db::DataSetState;
 using kf::ui::TMsgDlgType;
 using Cor = ComplementoOcorrencia::Cor;
 
-TEST(ComplementoOcorrencia, FollowsTheTypesComplementKindAndField)
-{
+TEST(ComplementoOcorrencia, FollowsTheTypesComplementKindAndField) {
     struct Caso {
         const char *nome;
         bool com;
@@ -27,8 +26,10 @@ TEST(ComplementoOcorrencia, FollowsTheTypesComplementKindAndField)
     const std::optional<QString> mantem;
     const Caso casos[] = {
         {"data", true, "D", "", QStringLiteral("!99/99/0000;0;"), mantem, mantem, true, Cor::Window},
-        {"texto com o número do título", true, "C", "U", QString(), QStringLiteral("R-4701"), mantem, true, Cor::Window},
-        {"texto com o número no banco", true, "C", "R", QString(), QStringLiteral("BCO-4701"), mantem, true, Cor::Window},
+        {"texto com o número do título", true, "C", "U", QString(), QStringLiteral("R-4701"), mantem, true,
+         Cor::Window},
+        {"texto com o número no banco", true, "C", "R", QString(), QStringLiteral("BCO-4701"), mantem, true,
+         Cor::Window},
         {"texto fixo", true, "C", "G", QString(), QStringLiteral("."), mantem, false, Cor::BtnFace},
         {"texto livre", true, "C", "", QString(), mantem, mantem, true, Cor::Window},
         {"valor fixo", true, "V", "", mantem, mantem, QStringLiteral("."), false, Cor::Window},
@@ -49,24 +50,24 @@ TEST(ComplementoOcorrencia, FollowsTheTypesComplementKindAndField)
 class OcorrenciaTest : public SubregistroTest {
 protected:
     // A new occurrence typed and posted; true when it was posted.
-    bool posta(int tipo, const QString &complemento)
-    {
+    bool posta(int tipo, const QString &complemento) {
         ocorrencias().Append();
         ocorrencias().FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetAsFloat(tipo);
         ocorrencias().FieldByName(QStringLiteral("COMPLEMENTO")).SetAsString(complemento);
         return usuario([&] { ocorrencias().Post(); }) && ocorrencias().State() == DataSetState::Browse;
     }
-    void grava()
-    {
-        ASSERT_TRUE(usuario([&] { ocorrencias().ApplyUpdates(); ocorrencias().CommitUpdates(); }))
-            << erros.join(u'|').toStdString();
+    void grava() {
+        ASSERT_TRUE(usuario([&] {
+            ocorrencias().ApplyUpdates();
+            ocorrencias().CommitUpdates();
+        })) << erros.join(u'|').toStdString();
     }
     // A stored occurrence of the demo title, created that many days ago.
-    void guarda(int id, int tipo, const QString &complemento, double diasAtras, const QString &observacao = QString())
-    {
-        exec(QStringLiteral("INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR,"
-                            " ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO, OBSERVACAO, DATA_CRIACAO) VALUES (:ID, 4703,"
-                            " :TIPO, :C, TRUNC(SYSDATE), 'KOVRA', :OBS, SYSDATE - :DIAS)"),
+    void guarda(int id, int tipo, const QString &complemento, double diasAtras, const QString &observacao = QString()) {
+        exec(QStringLiteral(
+                 "INSERT INTO KOVRA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR,"
+                 " ID_OCORRENCIA_PAGAR, COMPLEMENTO, DATA, USUARIO, OBSERVACAO, DATA_CRIACAO) VALUES (:ID, 4703,"
+                 " :TIPO, :C, TRUNC(SYSDATE), 'KOVRA', :OBS, SYSDATE - :DIAS)"),
              {{QStringLiteral("ID"), id},
               {QStringLiteral("TIPO"), tipo},
               {QStringLiteral("C"), complemento},
@@ -75,41 +76,41 @@ protected:
     }
     // Makes the stored occurrence current and presses "Exclui": Yes to the confirmation when it is asked
     // (confirma), then OK to the refusal when one is expected.
-    void exclui(int id, bool confirma, bool recusa = false)
-    {
+    void exclui(int id, bool confirma, bool recusa = false) {
         ed().ReabreOcorrencias();
         ASSERT_TRUE(ocorrencias().Locate(QStringLiteral("ID_HISTORICO_OCORRENCIA"), id)) << id;
         if (confirma) (*dialogs)->AnswerMessage(kf::ui::mrYes, QStringLiteral("Deseja excluir registro?"));
         if (recusa) (*dialogs)->AnswerMessage(kf::ui::mrOk);
         usuario([&] { ed().b_ExcluiOcorrencia->Click(); });
     }
-    bool existe(int id)
-    {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA = :I"),
+    bool existe(int id) {
+        return valor(QStringLiteral(
+                         "SELECT COUNT(*) FROM KOVRA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA = :I"),
                      {{QStringLiteral("I"), id}})
                    .toInt() == 1;
     }
-    static QString ddmmyyyy(rtl::TDateTime dia) { return QDate(1899, 12, 30).addDays(qint64(dia)).toString(QStringLiteral("ddMMyyyy")); }
+    static QString ddmmyyyy(rtl::TDateTime dia) {
+        return QDate(1899, 12, 30).addDays(qint64(dia)).toString(QStringLiteral("ddMMyyyy"));
+    }
     QString ultimaMensagem() { return (*dialogs)->Records().empty() ? QString() : (*dialogs)->Records().back().text; }
 };
 
-TEST_F(OcorrenciaTest, ADateComplementKeepsItsLeadingZeroAndTheDefaults)
-{
+TEST_F(OcorrenciaTest, ADateComplementKeepsItsLeadingZeroAndTheDefaults) {
     emEdicao(demo::kTituloRateioObrigatorio);
     ASSERT_TRUE(posta(demo::kOcorrenciaProrrogacao, QStringLiteral("01032027"))) << erros.join(u'|').toStdString();
     EXPECT_EQ(ocorrencias().FieldByName(QStringLiteral("USUARIO")).AsString(), QStringLiteral("KOVRA"));
     EXPECT_DOUBLE_EQ(ocorrencias().FieldByName(QStringLiteral("DATA")).AsFloat(), rtl::Date());
     EXPECT_GE(ocorrencias().FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).AsInteger(), 1000);
     grava();
-    EXPECT_EQ(valor(QStringLiteral("SELECT COMPLEMENTO FROM KOVRA_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 4701"))
+    EXPECT_EQ(valor(QStringLiteral(
+                        "SELECT COMPLEMENTO FROM KOVRA_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 4701"))
                   .toString(),
               QStringLiteral("01032027"));
     // The host's trigger moved the stored due date to 1 March 2027.
     EXPECT_DOUBLE_EQ(vencimentoGuardado(demo::kTituloRateioObrigatorio), QDate(1899, 12, 30).daysTo(QDate(2027, 3, 1)));
 }
 
-TEST_F(OcorrenciaTest, SaveRulesRefuseATypeOfNoPermissionAndAnEmptyComplement)
-{
+TEST_F(OcorrenciaTest, SaveRulesRefuseATypeOfNoPermissionAndAnEmptyComplement) {
     emEdicao(demo::kTituloRateioObrigatorio);
     struct Caso {
         const char *nome;
@@ -136,8 +137,7 @@ TEST_F(OcorrenciaTest, SaveRulesRefuseATypeOfNoPermissionAndAnEmptyComplement)
     EXPECT_EQ(linhasOcorrencia(demo::kTituloRateioObrigatorio), 0);
 }
 
-TEST_F(OcorrenciaTest, DeleteRulesRefuseWithoutDeletingAnything)
-{
+TEST_F(OcorrenciaTest, DeleteRulesRefuseWithoutDeletingAnything) {
     guarda(91, demo::kOcorrenciaJuridico, QStringLiteral("."), 1);
     guarda(92, demo::kOcorrenciaContato, QStringLiteral("."), 1, QStringLiteral("(CVF) vencimento em dias fixos"));
     exec(QStringLiteral("UPDATE KOVRA_FIN.HISTORICO_OCORRENCIA SET SEQUENCIAL_NOTA_ENTRADA = 4702, ORIGEM = 'A'"
@@ -152,7 +152,8 @@ TEST_F(OcorrenciaTest, DeleteRulesRefuseWithoutDeletingAnything)
     };
     const Caso casos[] = {
         {"direito 0", demo::kHistoricoLogistica, 0, false, "Usuário não possui permissão para excluir a Ocorrência !"},
-        {"direito nulo", demo::kHistoricoLogistica, QVariant(), false, "Usuário não possui permissão para excluir a Ocorrência !"},
+        {"direito nulo", demo::kHistoricoLogistica, QVariant(), false,
+         "Usuário não possui permissão para excluir a Ocorrência !"},
         {"tipo recusado ao usuário", 91, 1, false,
          "Operação não permitida! Usuário: \"KOVRA\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"},
         {"de uma ocorrência de logística", demo::kHistoricoLogistica, 1, false,
@@ -177,8 +178,7 @@ TEST_F(OcorrenciaTest, DeleteRulesRefuseWithoutDeletingAnything)
     EXPECT_TRUE(existe(92));
 }
 
-TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesGoLastInFirstOut)
-{
+TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesGoLastInFirstOut) {
     const rtl::TDateTime hoje = rtl::Date();
     const double original = valor(QStringLiteral("SELECT DATA_VENCIMENTO_ORIGINAL FROM KOVRA_FIN.TITULO_PAGAR"
                                                  " WHERE SEQUENCIAL_TITULO_PAGAR = 4703"))
@@ -190,9 +190,10 @@ TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesGoLastInFirstOut)
     emEdicao(demo::kTituloOcorrencias);
 
     exclui(demo::kHistoricoProrrogacao, true, true);
-    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar "
-                                                  "dados do titulo devem ser excluídas de acordo com a ordem de criação das "
-                                                  "mesmas, a última criada deverá ser a primeira a ser excluída."));
+    EXPECT_EQ(ultimaMensagem(),
+              QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar "
+                                "dados do titulo devem ser excluídas de acordo com a ordem de criação das "
+                                "mesmas, a última criada deverá ser a primeira a ser excluída."));
     EXPECT_TRUE(existe(demo::kHistoricoProrrogacao));
 
     if (titulo().State() == DataSetState::Browse) titulo().Edit();
@@ -208,8 +209,7 @@ TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesGoLastInFirstOut)
     EXPECT_DOUBLE_EQ(campo("DATA_VENCIMENTO").AsFloat(), original);
 }
 
-TEST_F(OcorrenciaTest, TheReloadReadsTheTitleWithoutWritingAnything)
-{
+TEST_F(OcorrenciaTest, TheReloadReadsTheTitleWithoutWritingAnything) {
     const rtl::TDateTime hoje = rtl::Date();
     emEdicao(demo::kTituloOcorrencias);
     kf::db::UpdateSQL *upd = titulo().UpdateObject();
@@ -230,7 +230,7 @@ TEST_F(OcorrenciaTest, TheReloadReadsTheTitleWithoutWritingAnything)
     EXPECT_TRUE(leu);
     EXPECT_EQ(upd->ModifySQL.Text(), modifica);
     for (kf::ui::Control *c : std::initializer_list<kf::ui::Control *>{ed().DBEdit1, ed().DBEdit2, ed().DBEdit7,
-                                                                        ed().DBDateEdit3, ed().RG_Origem})
+                                                                       ed().DBDateEdit3, ed().RG_Origem})
         EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
     EXPECT_FALSE(ed().TabSheet6->TabVisible()); // origin 'D'
 

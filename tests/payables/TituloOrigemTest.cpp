@@ -128,11 +128,22 @@ TEST_F(TituloOrigemTest, ItensPorPosicaoNasDuasDisposicoes) {
     };
     const Caso casos[] = {
         {false,
-         {{0, "Notas de Entradas", "M"}, {1, "Contratos", "T"}, {2, "Adiantamento", "A"}, {3, "Outras Despesas", "D"},
-          {4, "Previsões", "P"}, {5, "Conversão", "O"}, {6, "Folha Pagamento", "L"}}},
+         {{0, "Notas de Entradas", "M"},
+          {1, "Contratos", "T"},
+          {2, "Adiantamento", "A"},
+          {3, "Outras Despesas", "D"},
+          {4, "Previsões", "P"},
+          {5, "Conversão", "O"},
+          {6, "Folha Pagamento", "L"}}},
         {true,
-         {{0, "Notas de Entradas", "M"}, {1, "Contratos", "T"}, {2, "Adiantamento", "A"}, {3, "Outras Despesas", "D"},
-          {4, "Previsões", "P"}, {5, "Acadêmico", "C"}, {6, "Conversão", "O"}, {7, "Folha Pagamento", "L"}}},
+         {{0, "Notas de Entradas", "M"},
+          {1, "Contratos", "T"},
+          {2, "Adiantamento", "A"},
+          {3, "Outras Despesas", "D"},
+          {4, "Previsões", "P"},
+          {5, "Acadêmico", "C"},
+          {6, "Conversão", "O"},
+          {7, "Folha Pagamento", "L"}}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.academico ? "8 itens" : "7 itens");
@@ -191,7 +202,7 @@ TEST_F(TituloOrigemTest, DesabilitaOrigemAvulsoPorPosicao) {
         const char *esperado;
     };
     const Caso casos[] = {
-        {false, "D", true, "0001000"}, {true, "D", true, "00010001"}, {true, "P", true, "00010001"},
+        {false, "D", true, "0001000"}, {true, "D", true, "00010001"},  {true, "P", true, "00010001"},
         {true, "M", true, "11111111"}, {true, "D", false, "11111111"}, {false, "T", true, "1111111"},
     };
     for (const Caso &c : casos) {
@@ -212,8 +223,8 @@ TEST_F(TituloOrigemTest, DesabilitaOrigemAvulsoPorPosicao) {
 TEST_F(TituloOrigemTest, PrevisaoPendenteOuVistadaVoltaAEditar) {
     // What the change opening locks, and the remarks locked here beforehand; the cost buttons are
     // enabled by every editable opening.
-    const C liberados[] = {C::VencimentoOriginal, C::Vencimento, C::Valor, C::Numero, C::Especie, C::b_Especie,
-                           C::Observacao, C::ObservacaoPagfor, C::Origem};
+    const C liberados[] = {C::VencimentoOriginal, C::Vencimento,       C::Valor, C::Numero, C::Especie, C::b_Especie,
+                           C::Observacao,         C::ObservacaoPagfor, C::Origem};
     struct Caso {
         const char *nome;
         int chave;
@@ -230,7 +241,8 @@ TEST_F(TituloOrigemTest, PrevisaoPendenteOuVistadaVoltaAEditar) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         criaEditor(true);
-        exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = '%1' WHERE SEQUENCIAL_TITULO_PAGAR = %2")
+        exec(QStringLiteral(
+                 "UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = '%1' WHERE SEQUENCIAL_TITULO_PAGAR = %2")
                  .arg(QLatin1String(c.situacao))
                  .arg(c.chave));
         lista->Refresh();
@@ -242,7 +254,8 @@ TEST_F(TituloOrigemTest, PrevisaoPendenteOuVistadaVoltaAEditar) {
                 EXPECT_EQ(editor->Controle(ctl)->Enabled(), c.libera);
             }
             if (!c.libera) return;
-            for (C ctl : {C::CustoAdiciona, C::CustoModifica, C::CustoExclui}) EXPECT_TRUE(editor->Controle(ctl)->Enabled());
+            for (C ctl : {C::CustoAdiciona, C::CustoModifica, C::CustoExclui})
+                EXPECT_TRUE(editor->Controle(ctl)->Enabled());
             for (C ctl : {C::VencimentoOriginal, C::Vencimento, C::Valor, C::Numero, C::Especie})
                 EXPECT_EQ(editor->Controle(ctl)->Color(), ui::clWindow) << int(ctl);
             EXPECT_EQ(habilitados(), QStringLiteral("00010000"));
@@ -302,11 +315,11 @@ TEST_F(TituloOrigemTest, CamposDeContratoEMatriculaPorOrigem) {
                 clica(indice(c.clique));
                 ASSERT_EQ(origem(), QLatin1String(c.clique));
             }
-            for (ui::Control *ctl : std::initializer_list<ui::Control *>{editor->Label_Contrato, editor->DBEdit18,
-                                                                          editor->B_Contrato})
+            for (ui::Control *ctl :
+                 std::initializer_list<ui::Control *>{editor->Label_Contrato, editor->DBEdit18, editor->B_Contrato})
                 EXPECT_EQ(mostrado(ctl), c.contrato) << ctl->Name().toStdString();
             for (ui::Control *ctl : std::initializer_list<ui::Control *>{editor->Label_Documento, editor->dbdtDocumento,
-                                                                          editor->b_Matricula})
+                                                                         editor->b_Matricula})
                 EXPECT_EQ(mostrado(ctl), c.matricula) << ctl->Name().toStdString();
             EXPECT_EQ(editor->TabSheet6->TabVisible(), c.notas);
             // The enrolment sits where the contract does.
@@ -321,8 +334,8 @@ TEST_F(TituloOrigemTest, EscolherUmItemMostraAAbaDeNotasETravaAEmpresa) {
         const char *origem;
         bool notas, empresa;
     };
-    const Passo passos[] = {{"M", true, false}, {"D", false, true}, {"T", true, false}, {"P", false, true},
-                            {"A", true, false}};
+    const Passo passos[] = {
+        {"M", true, false}, {"D", false, true}, {"T", true, false}, {"P", false, true}, {"A", true, false}};
     editor->AdiantamentoFornecedorDetalhe = true;
     listaVisivel = false;
     int locais = 0;
@@ -364,12 +377,14 @@ TEST_F(TituloOrigemTest, VerificaOContratoDoFornecedor) {
             editor->DBEdit18->SetText(QString::number(c.contrato));
             if (!c.aceito) dialogs->AnswerMessage(ui::mrOk, aviso);
             editor->DBMemo1->SetFocus(); // leaving the contract runs its check
-            EXPECT_EQ(editor->ActiveControl(), c.aceito ? static_cast<ui::Control *>(editor->DBMemo1) : editor->DBEdit18);
+            EXPECT_EQ(editor->ActiveControl(),
+                      c.aceito ? static_cast<ui::Control *>(editor->DBMemo1) : editor->DBEdit18);
             EXPECT_EQ(lista->FieldByName(QStringLiteral("ID_CONTRATO")).AsInteger(), c.contrato);
             const auto checagem = enviados(QStringLiteral("select /*PRG #4044*/ id_contrato"));
             ASSERT_FALSE(checagem.isEmpty());
             const db::LoggedStatement &s = checagem.last();
-            EXPECT_TRUE(s.sql.contains(QLatin1String(" and    NVL(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor")));
+            EXPECT_TRUE(
+                s.sql.contains(QLatin1String(" and    NVL(C.codigo_fornecedor,:p_fornecedor) = :p_fornecedor")));
             ASSERT_EQ(s.params.size(), 2);
             EXPECT_EQ(s.params[0].value.toInt(), c.contrato);
             EXPECT_EQ(s.params[1].value.toInt(), c.fornecedor);
@@ -401,7 +416,8 @@ TEST_F(TituloOrigemTest, PesquisaDeContratoPeloF3) {
             auto &pesquisa = static_cast<foundation::TF_PesquisaGlobal5 &>(p);
             QStringList contratos;
             for (int r = 0; r < pesquisa.Query->RecordCount(); ++r)
-                contratos << pesquisa.Query->valueAt(r, pesquisa.Query->FieldByName(QStringLiteral("Contrato")).Index()).toString();
+                contratos << pesquisa.Query->valueAt(r, pesquisa.Query->FieldByName(QStringLiteral("Contrato")).Index())
+                                 .toString();
             // Supplier 10's contracts of the kinds FO, DP and CG, and the FO one without a supplier.
             EXPECT_EQ(contratos, (QStringList{"1", "2", "5"}));
             ASSERT_TRUE(pesquisa.Query->Locate(QStringLiteral("Contrato"), demo::kContratoSemFornecedor));
@@ -430,8 +446,10 @@ TEST(TituloOrigemSql, NumerosDasPesquisasComoLiteraisInteiros) {
     const Caso casos[] = {{10, "10"}, {10.0, "10"}, {QVariant(), "NULL"}, {QStringLiteral("10) OR (1=1"), "NULL"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.literal);
-        EXPECT_TRUE(SqlPesquisaContrato(c.valor).contains(QStringLiteral("NVL(C.codigo_fornecedor, %1) = %1").arg(QLatin1String(c.literal))));
-        EXPECT_TRUE(SqlPesquisaMatricula(c.valor).contains(QStringLiteral("C.Codigo_Empresa = %1\n").arg(QLatin1String(c.literal))));
+        EXPECT_TRUE(SqlPesquisaContrato(c.valor).contains(
+            QStringLiteral("NVL(C.codigo_fornecedor, %1) = %1").arg(QLatin1String(c.literal))));
+        EXPECT_TRUE(SqlPesquisaMatricula(c.valor).contains(
+            QStringLiteral("C.Codigo_Empresa = %1\n").arg(QLatin1String(c.literal))));
     }
 }
 
@@ -445,7 +463,8 @@ TEST_F(TituloOrigemTest, PesquisaDeMatriculaDaEmpresaDoTitulo) {
             auto &pesquisa = static_cast<foundation::TF_PesquisaGlobal5 &>(p);
             QStringList alunos;
             for (int r = 0; r < pesquisa.Query->RecordCount(); ++r)
-                alunos << pesquisa.Query->valueAt(r, pesquisa.Query->FieldByName(QStringLiteral("Aluno")).Index()).toString();
+                alunos << pesquisa.Query->valueAt(r, pesquisa.Query->FieldByName(QStringLiteral("Aluno")).Index())
+                              .toString();
             EXPECT_EQ(alunos, (QStringList{QString::fromUtf8("Ana Luísa Prado"), QStringLiteral("Bruno Teixeira")}));
             ASSERT_TRUE(pesquisa.Query->Locate(QStringLiteral("Matricula"), demo::kMatriculaBruno));
             pesquisa.B_OK->Click();
@@ -501,10 +520,12 @@ protected:
         editor->Ganchos.ReabreNotasEntrada = [this] { ++reaberturas; };
     }
     int parcelas() {
-        return contagem(QStringLiteral("SELECT COUNT(*) FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 3772"));
+        return contagem(
+            QStringLiteral("SELECT COUNT(*) FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 3772"));
     }
     QString nota() {
-        return valor(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3772"));
+        return valor(QStringLiteral(
+            "SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3772"));
     }
     // The group takes the focus on 'M' and the user picks "Outras Despesas".
     void paraOutrasDespesas() {
@@ -513,7 +534,8 @@ protected:
         ASSERT_EQ(editor->oldOrigem, 0);
         clica(indice("D"));
     }
-    const QString pergunta = QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
+    const QString pergunta =
+        QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
     int reaberturas = 0;
 };
 

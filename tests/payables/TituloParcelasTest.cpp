@@ -23,8 +23,7 @@ using kf::ui::mrYes;
 
 class ParcelasRegrasTest : public ListaTest {};
 
-TEST_F(ParcelasRegrasTest, DueDatesByMode)
-{
+TEST_F(ParcelasRegrasTest, DueDatesByMode) {
     struct Caso {
         const char *nome;
         ModoVencimento modo;
@@ -32,11 +31,17 @@ TEST_F(ParcelasRegrasTest, DueDatesByMode)
         rtl::TDateTime esperado[3];
     };
     const Caso casos[] = {
-        {"Projeção Dias, 30 days from the previous one", ModoVencimento::ProjecaoDias, EncodeDate(2027, 1, 10),
+        {"Projeção Dias, 30 days from the previous one",
+         ModoVencimento::ProjecaoDias,
+         EncodeDate(2027, 1, 10),
          {EncodeDate(2027, 2, 9), EncodeDate(2027, 3, 11), EncodeDate(2027, 4, 10)}},
-        {"Dia Fixo, each month from the base", ModoVencimento::DiaFixo, EncodeDate(2027, 1, 31),
+        {"Dia Fixo, each month from the base",
+         ModoVencimento::DiaFixo,
+         EncodeDate(2027, 1, 31),
          {EncodeDate(2027, 2, 28), EncodeDate(2027, 3, 31), EncodeDate(2027, 4, 30)}},
-        {"Data Fixa, the base every time", ModoVencimento::DataFixa, EncodeDate(2027, 1, 31),
+        {"Data Fixa, the base every time",
+         ModoVencimento::DataFixa,
+         EncodeDate(2027, 1, 31),
          {EncodeDate(2027, 1, 31), EncodeDate(2027, 1, 31), EncodeDate(2027, 1, 31)}},
     };
     for (const Caso &c : casos) {
@@ -49,18 +54,15 @@ TEST_F(ParcelasRegrasTest, DueDatesByMode)
     }
 }
 
-TEST(ParcelasNumeros, NextNumbersFromTheSourceNumber)
-{
+TEST(ParcelasNumeros, NextNumbersFromTheSourceNumber) {
     struct Caso {
         const char *fonte;
         const char *prefixo, *parcela, *sufixo;
         const char *segunda, *terceira;
     };
     const Caso casos[] = {
-        {"NF10-1/3", "NF10", "1", "3", "NF10-2/3", "NF10-3/3"},
-        {"1234", "", "1234", "", "-1235", "-1236"},
-        {"1234/A", "1234", "A", "", "1234-1", "1234-2"},
-        {"NF-", "NF", "1", "", "NF-2", "NF-3"},
+        {"NF10-1/3", "NF10", "1", "3", "NF10-2/3", "NF10-3/3"}, {"1234", "", "1234", "", "-1235", "-1236"},
+        {"1234/A", "1234", "A", "", "1234-1", "1234-2"},        {"NF-", "NF", "1", "", "NF-2", "NF-3"},
         {"A/B/C/D", "A", "B", "C-D", "A-1/C-D", "A-2/C-D"},
     };
     for (const Caso &c : casos) {
@@ -78,38 +80,36 @@ TEST(ParcelasNumeros, NextNumbersFromTheSourceNumber)
 class ParcelasTest : public SubregistroTest {
 protected:
     TF_GerarParcelasContasPagar &dialogo() { return *ed().F_Parcelas; }
-    QVariant chaveDoNumero(const char *numero)
-    {
-        return valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"),
-                     {{QStringLiteral("N"), QString::fromUtf8(numero)}});
+    QVariant chaveDoNumero(const char *numero) {
+        return valor(
+            QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"),
+            {{QStringLiteral("N"), QString::fromUtf8(numero)}});
     }
-    int titulosDoNumero(const char *numero)
-    {
+    int titulosDoNumero(const char *numero) {
         return valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"),
                      {{QStringLiteral("N"), QString::fromUtf8(numero)}})
             .toInt();
     }
     // The values of a title's cost rows by key.
-    QList<double> rateio(const QVariant &chave)
-    {
+    QList<double> rateio(const QVariant &chave) {
         QList<double> out;
-        QSqlQuery q = kf::db::oracle::Run(host,
-                                          QStringLiteral("SELECT VALOR FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE"
-                                                         " SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_CUSTO_TITULO_PAGAR"),
-                                          {{QStringLiteral("K"), chave}});
-        while (q.next())
-            out << q.value(0).toDouble();
+        QSqlQuery q =
+            kf::db::oracle::Run(host,
+                                QStringLiteral("SELECT VALOR FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE"
+                                               " SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_CUSTO_TITULO_PAGAR"),
+                                {{QStringLiteral("K"), chave}});
+        while (q.next()) out << q.value(0).toDouble();
         return out;
     }
-    QVariant coluna(const QVariant &chave, const char *nome)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K").arg(QLatin1String(nome)),
+    QVariant coluna(const QVariant &chave, const char *nome) {
+        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K")
+                         .arg(QLatin1String(nome)),
                      {{QStringLiteral("K"), chave}});
     }
     // The dialog opened from the editor on the title: the step types the count, fills what it wants
     // and presses "&OK"; the dialog is closed after it.
-    void gera(int chave, const QString &quantidade, const std::function<void(TF_GerarParcelasContasPagar &)> &prepara = {})
-    {
+    void gera(int chave, const QString &quantidade,
+              const std::function<void(TF_GerarParcelasContasPagar &)> &prepara = {}) {
         // A run before left the list on its last instalment: every title again.
         if (titulo().State() != DataSetState::Browse) titulo().Cancel();
         todos();
@@ -124,8 +124,7 @@ protected:
         usuario([&] { ed().b_parcelaClick(nullptr); });
     }
     // The invoice title at a value of its own with its two cost rows, the invoice at its total.
-    void notaDeParcelas(double titulo, double custo1, double custo2, double nota)
-    {
+    void notaDeParcelas(double titulo, double custo1, double custo2, double nota) {
         exec(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET VALOR = :V WHERE SEQUENCIAL_TITULO_PAGAR = 4801"),
              {{QStringLiteral("V"), titulo}});
         exec(QStringLiteral("UPDATE KOVRA_FIN.CUSTO_TITULO_PAGAR SET VALOR = :V WHERE ID_CUSTO_TITULO_PAGAR = 4801"),
@@ -136,8 +135,7 @@ protected:
              {{QStringLiteral("V"), nota}});
     }
     // The instalments a case created, gone, so the next case numbers them again.
-    void apagaParcelas()
-    {
+    void apagaParcelas() {
         const QString geradas = QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR"
                                                " WHERE NUMERO_TITULO LIKE 'NF10-%'"
                                                " AND SEQUENCIAL_TITULO_PAGAR <> 4801");
@@ -147,19 +145,18 @@ protected:
                             " AND SEQUENCIAL_TITULO_PAGAR <> 4801"));
     }
     QString ultimoTexto() { return (*dialogs)->Records().empty() ? QString() : (*dialogs)->Records().back().text; }
-    bool mostrou(const QString &texto)
-    {
+    bool mostrou(const QString &texto) {
         for (const auto &r : (*dialogs)->Records())
             if (r.text == texto) return true;
         return false;
     }
     const QString sucesso = QStringLiteral("Parcelas geradas com sucesso !");
-    const QString duplicado = QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, "
-                                                "fornecedor, espécie e empresa!");
+    const QString duplicado =
+        QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, "
+                          "fornecedor, espécie e empresa!");
 };
 
-TEST_F(ParcelasTest, TwoMoreInstalmentsOfAnInvoiceTitleWithTheirSplit)
-{
+TEST_F(ParcelasTest, TwoMoreInstalmentsOfAnInvoiceTitleWithTheirSplit) {
     const double base = coluna(demo::kTituloParcelas, "DATA_VENCIMENTO_ORIGINAL").toDouble();
     (*dialogs)->AnswerMessage(mrYes, QStringLiteral("Confirma a criação das parcelas?"));
     (*dialogs)->AnswerMessage(mrOk, sucesso);
@@ -197,8 +194,7 @@ TEST_F(ParcelasTest, TwoMoreInstalmentsOfAnInvoiceTitleWithTheirSplit)
 
 // The list found the title by its number: the editor still comes to the new instalment, which that
 // search word leaves out, and the list keeps the word for the search at the close.
-TEST_F(ParcelasTest, TheEditorComesToTheInstalmentWhateverTheListsSearchWord)
-{
+TEST_F(ParcelasTest, TheEditorComesToTheInstalmentWhateverTheListsSearchWord) {
     lista->ComboBox1->SetItemIndex(0); // Numero_Titulo
     lista->Word_Search->SetText(QStringLiteral("NF10-1/3"));
     (*dialogs)->AnswerMessage(mrYes, QStringLiteral("Confirma a criação das parcelas?"));
@@ -219,8 +215,7 @@ TEST_F(ParcelasTest, TheEditorComesToTheInstalmentWhateverTheListsSearchWord)
     EXPECT_EQ(chaves(), QList<int>{demo::kTituloParcelas});
 }
 
-TEST_F(ParcelasTest, TheLastInstalmentOfAnInvoiceTakesWhatIsLeftAndItsLastCostRowAbsorbsIt)
-{
+TEST_F(ParcelasTest, TheLastInstalmentOfAnInvoiceTakesWhatIsLeftAndItsLastCostRowAbsorbsIt) {
     exec(QStringLiteral("UPDATE KOVRA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 2900 WHERE SEQUENCIAL_NOTA_ENTRADA = 4801"));
     (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
     gera(demo::kTituloParcelas, QStringLiteral("2"));
@@ -233,11 +228,11 @@ TEST_F(ParcelasTest, TheLastInstalmentOfAnInvoiceTakesWhatIsLeftAndItsLastCostRo
     EXPECT_EQ(rateio(demo::kTituloParcelas), (QList<double>{600, 400})) << "the source split stays";
 }
 
-TEST_F(ParcelasTest, ADuplicateNumberAtTheSecondInstalmentKeepsTheFirst)
-{
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-                        " SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, VALOR, CODIGO_EMPRESA_LOCAL)"
-                        " VALUES (4899, 1, 10, 2, 'NF10-3/3', 5, 1)"));
+TEST_F(ParcelasTest, ADuplicateNumberAtTheSecondInstalmentKeepsTheFirst) {
+    exec(
+        QStringLiteral("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+                       " SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, VALOR, CODIGO_EMPRESA_LOCAL)"
+                       " VALUES (4899, 1, 10, 2, 'NF10-3/3', 5, 1)"));
     (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, duplicado);
     gera(demo::kTituloParcelas, QStringLiteral("2"));
     const QVariant segunda = chaveDoNumero("NF10-2/3");
@@ -254,8 +249,7 @@ TEST_F(ParcelasTest, ADuplicateNumberAtTheSecondInstalmentKeepsTheFirst)
     EXPECT_EQ(titulosDoNumero("NF10-2/3"), 1);
 }
 
-TEST_F(ParcelasTest, AFailureInTheSplitCopyRollsBackThatInstalmentAlone)
-{
+TEST_F(ParcelasTest, AFailureInTheSplitCopyRollsBackThatInstalmentAlone) {
     exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TR_TESTE_RECUSA_RATEIO BEFORE INSERT ON KOVRA_FIN.CUSTO_TITULO_PAGAR"
                         " WHEN (SELECT NUMERO_TITULO FROM KOVRA_FIN.TITULO_PAGAR T"
                         "        WHERE T.SEQUENCIAL_TITULO_PAGAR = NEW.SEQUENCIAL_TITULO_PAGAR) = 'NF10-3/3'"
@@ -269,30 +263,32 @@ TEST_F(ParcelasTest, AFailureInTheSplitCopyRollsBackThatInstalmentAlone)
     EXPECT_EQ(rateio(segunda), (QList<double>{600, 400}));
     EXPECT_EQ(titulosDoNumero("NF10-3/3"), 0);
     EXPECT_EQ(titulosDoNumero("NF10-4/3"), 0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CUSTO_TITULO_PAGAR C WHERE NOT EXISTS"
-                                   " (SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR)"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        valor(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM KOVRA_FIN.CUSTO_TITULO_PAGAR C WHERE NOT EXISTS"
+                " (SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR)"))
+            .toInt(),
+        0);
     EXPECT_FALSE(mostrou(sucesso));
     EXPECT_EQ(dialogo().v_new_sequencial, 0);
     EXPECT_EQ(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), demo::kTituloParcelas);
     EXPECT_EQ(coluna(demo::kTituloParcelas, "VALOR"), valorAntes);
 }
 
-TEST_F(ParcelasTest, ANewTitleWithCostRowsOfItsOwnGetsNoCopiedRows)
-{
-    exec(QStringLiteral("CREATE TRIGGER KOVRA_FIN.TR_TESTE_RATEIO_PROPRIO AFTER INSERT ON KOVRA_FIN.TITULO_PAGAR"
-                        " WHEN NEW.NUMERO_TITULO = 'NF10-2/3'"
-                        " BEGIN INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-                        " CODIGO_EMPENHO, VALOR) VALUES (4890, NEW.SEQUENCIAL_TITULO_PAGAR, 902, 1000); END"));
+TEST_F(ParcelasTest, ANewTitleWithCostRowsOfItsOwnGetsNoCopiedRows) {
+    exec(QStringLiteral(
+        "CREATE TRIGGER KOVRA_FIN.TR_TESTE_RATEIO_PROPRIO AFTER INSERT ON KOVRA_FIN.TITULO_PAGAR"
+        " WHEN NEW.NUMERO_TITULO = 'NF10-2/3'"
+        " BEGIN INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+        " CODIGO_EMPENHO, VALOR) VALUES (4890, NEW.SEQUENCIAL_TITULO_PAGAR, 902, 1000); END"));
     (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
     gera(demo::kTituloParcelas, QStringLiteral("1"));
     ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
     EXPECT_EQ(rateio(chaveDoNumero("NF10-2/3")), QList<double>{1000});
 }
 
-TEST_F(ParcelasTest, AForecastStoresItsLocalAndEmissionOrIsRefused)
-{
+TEST_F(ParcelasTest, AForecastStoresItsLocalAndEmissionOrIsRefused) {
     struct Caso {
         const char *nome;
         const char *local;
@@ -330,8 +326,7 @@ TEST_F(ParcelasTest, AForecastStoresItsLocalAndEmissionOrIsRefused)
     }
 }
 
-TEST_F(ParcelasTest, RefusalsBeforeAnythingIsCreated)
-{
+TEST_F(ParcelasTest, RefusalsBeforeAnythingIsCreated) {
     // An empty value opens no dialog (the modal script has no step for one).
     emEdicao(demo::kTituloParcelas);
     campo("VALOR").Clear();
@@ -357,21 +352,36 @@ TEST_F(ParcelasTest, RefusalsBeforeAnythingIsCreated)
 // The invoice's remainder for the last instalment is counted to the cent: a remainder of binary noise
 // leaves the instalment its value (no title of 0,00 with cost rows of 20,00 and -20,00), and one of
 // whole cents is stored as those cents.
-TEST_F(ParcelasTest, TheLastInstalmentsRemainderIsCountedToTheCent)
-{
+TEST_F(ParcelasTest, TheLastInstalmentsRemainderIsCountedToTheCent) {
     struct Caso {
         const char *nome;
         double titulo, custo1, custo2, nota;
         const char *quantidade, *ultima;
-        double valor;            // the last instalment's stored value, to the last bit
-        QList<double> rateio;    // its cost rows by key
+        double valor;             // the last instalment's stored value, to the last bit
+        QList<double> rateio;     // its cost rows by key
         const char *valorParcela; // "Valor Parcela" at the end
     };
     const Caso casos[] = {
-        {"99,90 less three titles of 33,30 leaves nothing: the fourth keeps 33,30", 33.3, 20, 13.3, 99.9, "3",
-         "NF10-4/3", 33.3, {20, 13.3}, "33,30"},
-        {"1.000,00 less two titles of 333,33 leaves 333,34, the last row 0,01 more", 333.33, 200, 133.33, 1000, "2",
-         "NF10-3/3", 333.34, {200, 133.34}, "333,34"},
+        {"99,90 less three titles of 33,30 leaves nothing: the fourth keeps 33,30",
+         33.3,
+         20,
+         13.3,
+         99.9,
+         "3",
+         "NF10-4/3",
+         33.3,
+         {20, 13.3},
+         "33,30"},
+        {"1.000,00 less two titles of 333,33 leaves 333,34, the last row 0,01 more",
+         333.33,
+         200,
+         133.33,
+         1000,
+         "2",
+         "NF10-3/3",
+         333.34,
+         {200, 133.34},
+         "333,34"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -386,14 +396,15 @@ TEST_F(ParcelasTest, TheLastInstalmentsRemainderIsCountedToTheCent)
         EXPECT_EQ(rateio(ultima), c.rateio);
         EXPECT_EQ(dialogo().Label7->Caption(), QString::fromLatin1(c.valorParcela));
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE 'NF10-%'"
-                                       " AND VALOR < 0.005")).toInt(), 0);
+                                       " AND VALOR < 0.005"))
+                      .toInt(),
+                  0);
     }
 }
 
 // The last instalment's split keeps every row between 0 and its title: where the last row cannot give
 // the whole difference, the rows before it give the rest, the last first.
-TEST_F(ParcelasTest, NoCopiedCostRowGoesBelowZero)
-{
+TEST_F(ParcelasTest, NoCopiedCostRowGoesBelowZero) {
     struct Caso {
         const char *nome;
         double nota, ultima;
@@ -421,8 +432,7 @@ TEST_F(ParcelasTest, NoCopiedCostRowGoesBelowZero)
 
 // A count, base date or term that gives no instalment or a due date the database cannot hold is
 // refused with its message before the question, and nothing is created.
-TEST_F(ParcelasTest, ARequestWithoutACountOrAValidDueDateIsRefusedBeforeTheQuestion)
-{
+TEST_F(ParcelasTest, ARequestWithoutACountOrAValidDueDateIsRefusedBeforeTheQuestion) {
     using Prepara = std::function<void(TF_GerarParcelasContasPagar &)>;
     const Prepara nada = {};
     auto dataFixaSemBase = [](TF_GerarParcelasContasPagar &d) {
@@ -475,8 +485,7 @@ TEST_F(ParcelasTest, ARequestWithoutACountOrAValidDueDateIsRefusedBeforeTheQuest
 }
 
 // The title sequence starts above the demo database's own keys: a new instalment never takes one.
-TEST_F(ParcelasTest, AnInstalmentsKeyIsAboveEveryDemoTitlesKey)
-{
+TEST_F(ParcelasTest, AnInstalmentsKeyIsAboveEveryDemoTitlesKey) {
     EXPECT_LT(valor(QStringLiteral("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM KOVRA_FIN.TITULO_PAGAR")).toInt(), 100000);
     (*dialogs)->AnswerMessage(mrYes).AnswerMessage(mrOk, sucesso);
     gera(demo::kTituloParcelas, QStringLiteral("1"));
@@ -484,8 +493,7 @@ TEST_F(ParcelasTest, AnInstalmentsKeyIsAboveEveryDemoTitlesKey)
     EXPECT_GE(chaveDoNumero("NF10-2/3").toInt(), 100000);
 }
 
-TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin)
-{
+TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin) {
     foundation::CriaPesquisaGlobal2(lista);
     struct Libera {
         ~Libera() { foundation::LiberaPesquisaGlobal2(); }
@@ -516,15 +524,17 @@ TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin)
         // F3 in "Local" presses the company search; the company picked there is shown by name.
         modal->Then([](kf::ui::Form &p) {
             auto &pesquisa = static_cast<foundation::TF_PesquisaGlobal2 &>(p);
-            EXPECT_FALSE(pesquisa.Query->Locate(QString::fromUtf8("Código Empresa"), 3)) << "company 3 is not permitted";
+            EXPECT_FALSE(pesquisa.Query->Locate(QString::fromUtf8("Código Empresa"), 3))
+                << "company 3 is not permitted";
             ASSERT_TRUE(pesquisa.Query->Locate(QString::fromUtf8("Código Empresa"), 2));
             pesquisa.B_OK->Click();
         });
         kf::ui::Word f3 = 114;
         d.EditEmpresaLocalKeyDown(d.EditEmpresaLocal, f3, {});
         EXPECT_EQ(d.EditEmpresaLocal->Text(), QStringLiteral("2"));
-        EXPECT_EQ(d.Label_RazaoLocal->Caption(),
-                  valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")).toString());
+        EXPECT_EQ(
+            d.Label_RazaoLocal->Caption(),
+            valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")).toString());
         d.cxRadioGroup1->SetItemIndex(0);
         EXPECT_FALSE(d.Panel2->Visible());
         f.SetModalResult(mrCancel);

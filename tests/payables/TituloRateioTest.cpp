@@ -16,8 +16,7 @@ using kf::ui::TMsgDlgType;
 
 // --- who may touch the split -------------------------------------------------------------------------
 
-TEST(PermiteAlterarDistribuicao, DecidesByRightsApprovalStateOriginAndAction)
-{
+TEST(PermiteAlterarDistribuicao, DecidesByRightsApprovalStateOriginAndAction) {
     struct Caso {
         const char *nome;
         std::optional<double> permite;
@@ -28,7 +27,8 @@ TEST(PermiteAlterarDistribuicao, DecidesByRightsApprovalStateOriginAndAction)
         const char *recusa; // nullptr: allowed
     };
     const char *sem = "Usuário não possui permissão para %1 a Distribuição Financeira !";
-    const char *aprovados = "Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !";
+    const char *aprovados =
+        "Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !";
     const Caso casos[] = {
         {"sem linha do usuário, incluir", std::nullopt, 1, "A", "D", 1, 0, sem},
         {"sem linha do usuário, alterar", std::nullopt, 0, "N", "D", 1, 1, sem},
@@ -60,9 +60,10 @@ TEST(PermiteAlterarDistribuicao, DecidesByRightsApprovalStateOriginAndAction)
         else
             EXPECT_FALSE(r.has_value()) << r->toStdString();
         // The row's right on approved titles is read only when the decision gets there.
-        const bool chega = c.permite.value_or(0) != 0 && c.aprovacao == 1 &&
-                           (QLatin1String(c.situacao) == QLatin1String("A") || QLatin1String(c.situacao) == QLatin1String("V")) &&
-                           QLatin1String(c.origem) != QLatin1String("P");
+        const bool chega =
+            c.permite.value_or(0) != 0 && c.aprovacao == 1 &&
+            (QLatin1String(c.situacao) == QLatin1String("A") || QLatin1String(c.situacao) == QLatin1String("V")) &&
+            QLatin1String(c.origem) != QLatin1String("P");
         EXPECT_EQ(lido, chega);
     }
 }
@@ -70,17 +71,20 @@ TEST(PermiteAlterarDistribuicao, DecidesByRightsApprovalStateOriginAndAction)
 class RateioTest : public SubregistroTest {
 protected:
     // A new cost row posted through the save rules; true when it was posted.
-    bool posta(const QVariant &empenho, const QVariant &objeto, double valor)
-    {
+    bool posta(const QVariant &empenho, const QVariant &objeto, double valor) {
         custo().Append();
         custo().FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(empenho);
         custo().FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(objeto);
         custo().FieldByName(QStringLiteral("VALOR")).SetAsFloat(valor);
         return usuario([&] { custo().Post(); }) && custo().State() == DataSetState::Browse;
     }
-    void grava() { ASSERT_TRUE(usuario([&] { custo().ApplyUpdates(); custo().CommitUpdates(); })) << erros.join(u'|').toStdString(); }
-    void recusa(const char *texto, TMsgDlgType tipo)
-    {
+    void grava() {
+        ASSERT_TRUE(usuario([&] {
+            custo().ApplyUpdates();
+            custo().CommitUpdates();
+        })) << erros.join(u'|').toStdString();
+    }
+    void recusa(const char *texto, TMsgDlgType tipo) {
         const auto &r = (*dialogs)->Records();
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r.back().text, QString::fromUtf8(texto));
@@ -91,8 +95,7 @@ protected:
     }
 };
 
-TEST_F(RateioTest, CostRowSaveRulesOutsideTheUnifiedChart)
-{
+TEST_F(RateioTest, CostRowSaveRulesOutsideTheUnifiedChart) {
     struct Caso {
         const char *nome;
         QVariant empenho, objeto;
@@ -102,7 +105,8 @@ TEST_F(RateioTest, CostRowSaveRulesOutsideTheUnifiedChart)
     };
     const QVariant nenhum;
     const Caso casos[] = {
-        {"empenho desconhecido", 999, 11, false, "Empenho Inexistente ou não permitido para o usuário!", TMsgDlgType::mtWarning},
+        {"empenho desconhecido", 999, 11, false, "Empenho Inexistente ou não permitido para o usuário!",
+         TMsgDlgType::mtWarning},
         {"empenho só de objeto de outro usuário", demo::kEmpenhoAlheio, demo::kObjetoProducao, false,
          "Empenho Inexistente ou não permitido para o usuário!", TMsgDlgType::mtWarning},
         {"objeto de outro usuário", demo::kEmpenhoDespesa, demo::kObjetoProducao, false,
@@ -114,7 +118,8 @@ TEST_F(RateioTest, CostRowSaveRulesOutsideTheUnifiedChart)
         {"sem objeto não forma par", demo::kEmpenhoDespesa, nenhum, false,
          "Empenho não cadastrado ou não permitido para o objeto de custo!", TMsgDlgType::mtWarning},
         {"grupo de receitas", demo::kEmpenhoReceita, demo::kObjetoAdministrativo, false,
-         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", TMsgDlgType::mtError},
+         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
+         TMsgDlgType::mtError},
     };
     emEdicao(demo::kTituloRateioObrigatorio);
     for (const Caso &c : casos) {
@@ -132,8 +137,7 @@ TEST_F(RateioTest, CostRowSaveRulesOutsideTheUnifiedChart)
     EXPECT_EQ(linhasCusto(demo::kTituloRateioObrigatorio), 1);
 }
 
-TEST_F(RateioTest, CostRowSaveRulesUnderTheUnifiedChart)
-{
+TEST_F(RateioTest, CostRowSaveRulesUnderTheUnifiedChart) {
     emEdicao(demo::kTituloRateioObrigatorio);
     ed().F_Custo->plano_contas_unificado = 1;
     const QVariant nenhum;
@@ -174,13 +178,12 @@ TEST_F(RateioTest, CostRowSaveRulesUnderTheUnifiedChart)
     EXPECT_EQ(linhasCusto(demo::kTituloRateioObrigatorio), 3);
 }
 
-TEST_F(RateioTest, MinimumDuePeriodOfTheCostRow)
-{
+TEST_F(RateioTest, MinimumDuePeriodOfTheCostRow) {
     const rtl::TDateTime hoje = rtl::Date();
     struct Caso {
         const char *nome;
         int empenho, objeto;
-        int dias;           // emission to due date
+        int dias; // emission to due date
         bool liquidado, semParametros, liberado;
         const char *recusa; // nullptr: saved
     };
@@ -206,8 +209,9 @@ TEST_F(RateioTest, MinimumDuePeriodOfTheCostRow)
         campo("CODIGO_EMPRESA_LOCAL").SetAsFloat(c.semParametros ? 99 : 1);
         exec(QStringLiteral("DELETE FROM KOVRA_FIN.LIBERACAO_VENCIMENTO"));
         if (c.liberado)
-            exec(QStringLiteral("INSERT INTO KOVRA_FIN.LIBERACAO_VENCIMENTO (CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
-                                " USUARIO_LIBERADO, DATA_VENCIMENTO) VALUES (1, 10, 'R-4701', 'KOVRA', :D)"),
+            exec(QStringLiteral(
+                     "INSERT INTO KOVRA_FIN.LIBERACAO_VENCIMENTO (CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+                     " USUARIO_LIBERADO, DATA_VENCIMENTO) VALUES (1, 10, 'R-4701', 'KOVRA', :D)"),
                  {{QStringLiteral("D"), hoje + c.dias}});
         if (c.recusa) (*dialogs)->AnswerMessage(kf::ui::mrOk);
         const bool postou = posta(c.empenho, c.objeto, 10);
@@ -222,8 +226,7 @@ TEST_F(RateioTest, MinimumDuePeriodOfTheCostRow)
     }
 }
 
-TEST_F(RateioTest, AnInvoiceWithItsOwnSplitLocksLedgerCodesAndCostObjects)
-{
+TEST_F(RateioTest, AnInvoiceWithItsOwnSplitLocksLedgerCodesAndCostObjects) {
     emEdicao(demo::kTituloNotaCusto);
     titulo().Cancel();
     ed().GeraCustoTituloPagar(); // the invoice's split: 600 and 200
@@ -253,8 +256,7 @@ TEST_F(RateioTest, AnInvoiceWithItsOwnSplitLocksLedgerCodesAndCostObjects)
     EXPECT_EQ(custo().RecordCount(), 2);
 }
 
-TEST_F(RateioTest, InsertDefaultsAndTheDeleteWarning)
-{
+TEST_F(RateioTest, InsertDefaultsAndTheDeleteWarning) {
     emEdicao(demo::kTituloRateioObrigatorio);
     custo().Append();
     EXPECT_DOUBLE_EQ(custo().FieldByName(QStringLiteral("VALOR")).AsFloat(), 1000);
@@ -280,8 +282,7 @@ TEST_F(RateioTest, InsertDefaultsAndTheDeleteWarning)
 
 // The delete warning compares and shows what is left to distribute to the cent, as the tab's
 // "A Distribuir" does: three rows of 33,30 on a title of 99,90 leave nothing, however the engine sums them.
-TEST_F(RateioTest, TheDeleteWarningCountsWhatIsLeftToTheCent)
-{
+TEST_F(RateioTest, TheDeleteWarningCountsWhatIsLeftToTheCent) {
     struct Caso {
         const char *nome;
         double titulo, linha;
@@ -304,15 +305,13 @@ TEST_F(RateioTest, TheDeleteWarningCountsWhatIsLeftToTheCent)
                  {{QStringLiteral("I"), id}, {QStringLiteral("V"), c.linha}});
         exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
                             " CODIGO_EMPENHO, VALOR) VALUES (94, 4701, 901, 5)"));
-        if (titulo().State() != DataSetState::Browse)
-            titulo().Cancel();
+        if (titulo().State() != DataSetState::Browse) titulo().Cancel();
         todos();
         emEdicao(demo::kTituloRateioObrigatorio);
         ASSERT_TRUE(custo().Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 94));
         (*dialogs)->ClearRecords();
         (*dialogs)->AnswerMessage(kf::ui::mrYes, QStringLiteral("Deseja excluir registro?"));
-        if (c.aviso)
-            (*dialogs)->AnswerMessage(kf::ui::mrOk, QString::fromUtf8(c.aviso));
+        if (c.aviso) (*dialogs)->AnswerMessage(kf::ui::mrOk, QString::fromUtf8(c.aviso));
         ASSERT_TRUE(usuario([&] { ed().b_exclui->Click(); })) << erros.join(u'|').toStdString();
         EXPECT_EQ(linhasCusto(demo::kTituloRateioObrigatorio), 3);
         EXPECT_EQ((*dialogs)->Records().size(), c.aviso ? 2u : 1u);
@@ -321,8 +320,7 @@ TEST_F(RateioTest, TheDeleteWarningCountsWhatIsLeftToTheCent)
 }
 
 // "E&xclui" on a title without cost rows asks nothing and raises nothing.
-TEST_F(RateioTest, DeletingFromAnEmptySplitDoesNothing)
-{
+TEST_F(RateioTest, DeletingFromAnEmptySplitDoesNothing) {
     emEdicao(demo::kTituloRateioObrigatorio);
     ASSERT_TRUE(custo().IsEmpty());
     (*dialogs)->ClearRecords();
@@ -332,19 +330,21 @@ TEST_F(RateioTest, DeletingFromAnEmptySplitDoesNothing)
     EXPECT_EQ(titulo().State(), DataSetState::Edit);
 }
 
-TEST_F(RateioTest, TheSplitCheckComparesTheFormattedTexts)
-{
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
-                        " VALOR) VALUES (91, 4701, 901, 600)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
-                        " VALOR) VALUES (92, 4701, 901, 399.99)"));
+TEST_F(RateioTest, TheSplitCheckComparesTheFormattedTexts) {
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
+        " VALOR) VALUES (91, 4701, 901, 600)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
+        " VALOR) VALUES (92, 4701, 901, 399.99)"));
     emEdicao(demo::kTituloRateioObrigatorio);
     titulo().Cancel();
     (*dialogs)->AnswerMessage(kf::ui::mrOk);
     EXPECT_FALSE(ed().Verifica_Rateio());
     ASSERT_FALSE((*dialogs)->Records().empty());
-    EXPECT_EQ((*dialogs)->Records().back().text,
-              QString::fromUtf8("O total do rateio custo ( 999,99 ) não confere com o \nvalor do título ( 1.000,00 ) !"));
+    EXPECT_EQ(
+        (*dialogs)->Records().back().text,
+        QString::fromUtf8("O total do rateio custo ( 999,99 ) não confere com o \nvalor do título ( 1.000,00 ) !"));
     EXPECT_EQ((*dialogs)->Records().back().icon, icone(TMsgDlgType::mtError));
     EXPECT_EQ(titulo().State(), DataSetState::Edit);
 
@@ -352,12 +352,12 @@ TEST_F(RateioTest, TheSplitCheckComparesTheFormattedTexts)
     campo("VALOR").SetAsFloat(0);
     EXPECT_TRUE(ed().Verifica_Rateio());
     titulo().Cancel();
-    exec(QStringLiteral("UPDATE KOVRA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 0 WHERE CODIGO_ESPECIE = 'RAT'"));
+    exec(QStringLiteral(
+        "UPDATE KOVRA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 0 WHERE CODIGO_ESPECIE = 'RAT'"));
     EXPECT_TRUE(ed().Verifica_Rateio());
 }
 
-TEST_F(RateioTest, RegenerationOfAnInvoiceTitlesSplitByItsConditions)
-{
+TEST_F(RateioTest, RegenerationOfAnInvoiceTitlesSplitByItsConditions) {
     struct Caso {
         const char *nome;
         int titulo;
@@ -377,8 +377,9 @@ TEST_F(RateioTest, RegenerationOfAnInvoiceTitlesSplitByItsConditions)
         exec(QStringLiteral("DELETE FROM KOVRA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4702"));
         exec(QStringLiteral("UPDATE KOVRA.CONFIG_KOVRA SET DATA_SISTEMA_CUSTO_NE = %1").arg(QLatin1String(c.desde)));
         if (c.jaGerado)
-            exec(QStringLiteral("INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-                                " CODIGO_EMPENHO, VALOR) VALUES (93, 4702, 901, 800)"));
+            exec(QStringLiteral(
+                "INSERT INTO KOVRA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+                " CODIGO_EMPENHO, VALOR) VALUES (93, 4702, 901, 800)"));
         emEdicao(c.titulo);
         titulo().Cancel();
         kf::db::StatementLogScope escopo;
@@ -388,9 +389,10 @@ TEST_F(RateioTest, RegenerationOfAnInvoiceTitlesSplitByItsConditions)
             if (s.sql.contains(QLatin1String("GERA_CUSTO_TITULO_PAGAR"))) blocos << s;
         ASSERT_EQ(blocos.size(), c.roda ? 1 : 0);
         if (!c.roda) continue;
-        EXPECT_EQ(blocos[0].sql, QStringLiteral("BEGIN \nKOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR("
-                                                ":SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR,:DATA_VENCIMENTO); \n"
-                                                "COMMIT; \nEND; \n"));
+        EXPECT_EQ(blocos[0].sql,
+                  QStringLiteral("BEGIN \nKOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR("
+                                 ":SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR,:DATA_VENCIMENTO); \n"
+                                 "COMMIT; \nEND; \n"));
         EXPECT_EQ(blocos[0].Param(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).toInt(), demo::kNotaCusto);
         EXPECT_EQ(blocos[0].Param(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toInt(), demo::kTituloNotaCusto);
         EXPECT_DOUBLE_EQ(blocos[0].Param(QStringLiteral("DATA_VENCIMENTO")).toDouble(), ed().DBDateEdit3->Date());
@@ -399,22 +401,21 @@ TEST_F(RateioTest, RegenerationOfAnInvoiceTitlesSplitByItsConditions)
     }
 }
 
-TEST_F(RateioTest, ARefusedSaveAfterAValueChangeGivesTheStoredValueBack)
-{
+TEST_F(RateioTest, ARefusedSaveAfterAValueChangeGivesTheStoredValueBack) {
     emEdicao(demo::kTituloNotaCusto);
     campo("VALOR").SetAsFloat(900);
     campo("DESCONTO").SetAsFloat(5); // a discount without its date: the title's save refuses it
     campo("DATA_DESCONTO").Clear();
     (*dialogs)->AnswerMessage(kf::ui::mrOk);
     EXPECT_THROW(ed().GeraCustoTituloPagar(), kf::rtl::EAbort);
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT VALOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4702"))
-                         .toDouble(),
-                     800);
+    EXPECT_DOUBLE_EQ(
+        valor(QStringLiteral("SELECT VALOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4702"))
+            .toDouble(),
+        800);
     EXPECT_EQ(linhasCusto(demo::kTituloNotaCusto), 0);
 }
 
-TEST_F(RateioTest, TheRateTableAppliesAfterItsQuestion)
-{
+TEST_F(RateioTest, TheRateTableAppliesAfterItsQuestion) {
     emEdicao(demo::kTituloRateioObrigatorio);
     // An empty edit does nothing (the title is saved first, as it is in edit and unsettled).
     kf::db::StatementLogScope escopo;
@@ -422,8 +423,9 @@ TEST_F(RateioTest, TheRateTableAppliesAfterItsQuestion)
     EXPECT_EQ(linhasCusto(demo::kTituloRateioObrigatorio), 0);
     // No does nothing; the question names the table.
     ed().Edit2->SetText(QStringLiteral("1"));
-    (*dialogs)->AnswerMessage(kf::ui::mrNo,
-                              QString::fromUtf8("Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADMINISTRATIVO?"));
+    (*dialogs)->AnswerMessage(
+        kf::ui::mrNo,
+        QString::fromUtf8("Deseja incluir a Distribuição Financeira com base na Tabela RATEIO ADMINISTRATIVO?"));
     usuario([&] { ed().SpeedButton5->Click(); });
     EXPECT_EQ(linhasCusto(demo::kTituloRateioObrigatorio), 0);
     // Yes runs the block with both values bound: 50 %, 33.3333 % and the rest of 1.000,00.
@@ -440,7 +442,8 @@ TEST_F(RateioTest, TheRateTableAppliesAfterItsQuestion)
     EXPECT_TRUE(bloco);
     ASSERT_EQ(custo().RecordCount(), 3);
     QList<double> valores;
-    for (custo().First(); !custo().Eof(); custo().Next()) valores << custo().FieldByName(QStringLiteral("VALOR")).AsFloat();
+    for (custo().First(); !custo().Eof(); custo().Next())
+        valores << custo().FieldByName(QStringLiteral("VALOR")).AsFloat();
     std::sort(valores.begin(), valores.end());
     EXPECT_EQ(valores, (QList<double>{166.67, 333.33, 500}));
 
@@ -448,19 +451,20 @@ TEST_F(RateioTest, TheRateTableAppliesAfterItsQuestion)
     ed().Edit2->SetText(QStringLiteral("1a"));
     escopo.log().Clear();
     EXPECT_FALSE(usuario([&] { ed().SpeedButton5->Click(); }));
-    for (const auto &s : escopo.log().Entries()) EXPECT_FALSE(s.sql.contains(QLatin1String("incluir_custo_titulo_pagar")));
+    for (const auto &s : escopo.log().Entries())
+        EXPECT_FALSE(s.sql.contains(QLatin1String("incluir_custo_titulo_pagar")));
     erros.clear();
 }
 
-TEST_F(RateioTest, TheListsFutureDueRuleHoldsOnlyATitleWithCostRows)
-{
+TEST_F(RateioTest, TheListsFutureDueRuleHoldsOnlyATitleWithCostRows) {
     exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETROS SET DIAS_VENCIMENTO_FUTURO_PAGAR = 30 WHERE CODIGO_EMPRESA = 1"));
     struct Caso {
         const char *nome;
         int titulo;
         bool recusa;
     };
-    const Caso casos[] = {{"com rateio", demo::kTituloPrazoMinimo, true}, {"sem rateio", demo::kTituloRateioObrigatorio, false}};
+    const Caso casos[] = {{"com rateio", demo::kTituloPrazoMinimo, true},
+                          {"sem rateio", demo::kTituloRateioObrigatorio, false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         emEdicao(c.titulo);

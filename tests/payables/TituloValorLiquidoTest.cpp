@@ -228,39 +228,43 @@ struct CasoSaida {
 TEST_F(TituloEncargosTest, SaidasMantemEncargosExclusivos) {
     const CasoSaida casos[] = {
         {"juros fixos depois da mora diaria limpam a mora",
-         [](db::Query &t) {
-             t.FieldByName(QStringLiteral("VALOR_JUROS")).SetAsFloat(15);
-         },
-         &EncargosTitulo::DBEdit12Exit, {{"VALOR_JUROS", 15}, {"MORA_DIARIA", 0}, {"JUROS_MORA", 0}}},
+         [](db::Query &t) { t.FieldByName(QStringLiteral("VALOR_JUROS")).SetAsFloat(15); },
+         &EncargosTitulo::DBEdit12Exit,
+         {{"VALOR_JUROS", 15}, {"MORA_DIARIA", 0}, {"JUROS_MORA", 0}}},
         {"mora percentual depois dos juros fixos limpa os juros",
          [](db::Query &t) {
              t.FieldByName(QStringLiteral("VALOR_JUROS")).SetAsFloat(15);
              t.FieldByName(QStringLiteral("JUROS_MORA")).SetAsFloat(0.2);
          },
-         &EncargosTitulo::dbMoraPercExit, {{"MORA_DIARIA", 2}, {"VALOR_JUROS", 0}}},
+         &EncargosTitulo::dbMoraPercExit,
+         {{"MORA_DIARIA", 2}, {"VALOR_JUROS", 0}}},
         {"desconto diario limpa o desconto fixo e sua data",
          [](db::Query &t) { t.FieldByName(QStringLiteral("DESCONTO_DIARIO")).SetAsFloat(2); },
-         &EncargosTitulo::DBEdit16Exit, {{"DESCONTO_DIARIO", 2}, {"DESCONTO", 0}, {"DATA_DESCONTO", -1}}},
+         &EncargosTitulo::DBEdit16Exit,
+         {{"DESCONTO_DIARIO", 2}, {"DESCONTO", 0}, {"DATA_DESCONTO", -1}}},
         {"desconto fixo limpa o desconto diario",
-         [](db::Query &t) {
-             t.FieldByName(QStringLiteral("DESCONTO_DIARIO")).SetAsFloat(3);
-         },
-         &EncargosTitulo::QuarnoDBCalcEdit4Exit, {{"DESCONTO", 5}, {"DESCONTO_DIARIO", 0}}},
+         [](db::Query &t) { t.FieldByName(QStringLiteral("DESCONTO_DIARIO")).SetAsFloat(3); },
+         &EncargosTitulo::QuarnoDBCalcEdit4Exit,
+         {{"DESCONTO", 5}, {"DESCONTO_DIARIO", 0}}},
         {"desconto zerado limpa a data",
          [](db::Query &t) { t.FieldByName(QStringLiteral("DESCONTO")).SetAsFloat(0); },
-         &EncargosTitulo::QuarnoDBCalcEdit4Exit, {{"DESCONTO", 0}, {"DATA_DESCONTO", -1}}},
+         &EncargosTitulo::QuarnoDBCalcEdit4Exit,
+         {{"DESCONTO", 0}, {"DATA_DESCONTO", -1}}},
         {"mora em valor so recalcula",
          [](db::Query &t) { t.FieldByName(QStringLiteral("MORA_DIARIA")).SetAsFloat(2); },
-         &EncargosTitulo::DBEdit9Exit, {{"MORA_DIARIA", 2}, {"VALOR_LIQUIDO", 1000 + 20 + 14}}},
+         &EncargosTitulo::DBEdit9Exit,
+         {{"MORA_DIARIA", 2}, {"VALOR_LIQUIDO", 1000 + 20 + 14}}},
         {"taxa de boleto recalcula",
          [](db::Query &t) { t.FieldByName(QStringLiteral("TAXA_BOLETO")).SetAsFloat(4); },
-         &EncargosTitulo::dbEdtTaxaBoletoExit, {{"VALOR_LIQUIDO", 1000 + 20 + 7 + 4}}},
+         &EncargosTitulo::dbEdtTaxaBoletoExit,
+         {{"VALOR_LIQUIDO", 1000 + 20 + 7 + 4}}},
         {"taxa de boleto devolvida a 0 nao recalcula",
          [](db::Query &t) {
              t.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsFloat(123);
              t.FieldByName(QStringLiteral("TAXA_BOLETO")).SetAsFloat(0);
          },
-         &EncargosTitulo::dbEdtTaxaBoletoExit, {{"VALOR_LIQUIDO", 123}}},
+         &EncargosTitulo::dbEdtTaxaBoletoExit,
+         {{"VALOR_LIQUIDO", 123}}},
     };
     for (const CasoSaida &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -269,8 +273,10 @@ TEST_F(TituloEncargosTest, SaidasMantemEncargosExclusivos) {
         (encargos.*c.saida)();
         for (const auto &[campo, valor] : c.esperado) {
             SCOPED_TRACE(campo);
-            if (valor == -1) EXPECT_TRUE(f(campo).IsNull());
-            else EXPECT_NEAR(v(campo), valor, 1e-9);
+            if (valor == -1)
+                EXPECT_TRUE(f(campo).IsNull());
+            else
+                EXPECT_NEAR(v(campo), valor, 1e-9);
         }
         titulo.Cancel();
     }
@@ -316,9 +322,9 @@ TEST_F(TituloEncargosTest, DataDoDescontoAposOVencimentoELimpa) {
 TEST_F(TituloEncargosTest, ForaDeEdicaoAsSaidasNaoMudamNada) {
     abre(kf::host::demo::kTituloDespesa, false);
     void (EncargosTitulo::*saidas[])() = {
-        &EncargosTitulo::dbMultaPercExit, &EncargosTitulo::DBEdit8Exit,   &EncargosTitulo::dbMoraPercExit,
-        &EncargosTitulo::DBEdit9Exit,     &EncargosTitulo::DBEdit12Exit,  &EncargosTitulo::QuarnoDBCalcEdit4Exit,
-        &EncargosTitulo::DBComboBox1Exit, &EncargosTitulo::DBEdit16Exit,  &EncargosTitulo::dbEdtTaxaBoletoExit,
+        &EncargosTitulo::dbMultaPercExit, &EncargosTitulo::DBEdit8Exit,  &EncargosTitulo::dbMoraPercExit,
+        &EncargosTitulo::DBEdit9Exit,     &EncargosTitulo::DBEdit12Exit, &EncargosTitulo::QuarnoDBCalcEdit4Exit,
+        &EncargosTitulo::DBComboBox1Exit, &EncargosTitulo::DBEdit16Exit, &EncargosTitulo::dbEdtTaxaBoletoExit,
     };
     for (auto saida : saidas) (encargos.*saida)();
     EXPECT_EQ(titulo.State(), db::DataSetState::Browse);
@@ -374,11 +380,13 @@ TEST_F(TituloEncargosTest, ValorDeTituloEmAlteracaoNaoMexeNaMoeda) {
 }
 
 TEST_F(TituloEncargosTest, ValorBrutoPagoSubtraiEstornosEMantemAPosicao) {
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
-                        " DATA_PAGAMENTO, VALOR_BRUTO, ID_TITULO_PAGAR_MODALIDADE) VALUES (91, 3404, TRUNC(SYSDATE) - 1,"
-                        " 1000, 3401)"));
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
-                        " DATA_PAGAMENTO, VALOR_BRUTO, OBSERVACAO) VALUES (92, 3404, TRUNC(SYSDATE) - 1, 100, 'ESTORNO')"));
+    exec(
+        QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+                       " DATA_PAGAMENTO, VALOR_BRUTO, ID_TITULO_PAGAR_MODALIDADE) VALUES (91, 3404, TRUNC(SYSDATE) - 1,"
+                       " 1000, 3401)"));
+    exec(QStringLiteral(
+        "INSERT INTO KOVRA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+        " DATA_PAGAMENTO, VALOR_BRUTO, OBSERVACAO) VALUES (92, 3404, TRUNC(SYSDATE) - 1, 100, 'ESTORNO')"));
     const QString sql = QStringLiteral(
         "SELECT pagamento_titulo.ID_PAGAMENTO_TITULO, pagamento_titulo.VALOR_BRUTO,\n"
         " DECODE(pagamento_titulo.OBSERVACAO, 'ESTORNO', 1, 0) ESTORNO\n"

@@ -14,7 +14,8 @@ namespace kf::remittance::testing {
 inline const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
 
 inline QString semLeiaute(const char *modalidade) {
-    return QStringLiteral("Modalidade de pagamento %1 não é aceita no leiaute deste banco!").arg(QLatin1String(modalidade));
+    return QStringLiteral("Modalidade de pagamento %1 não é aceita no leiaute deste banco!")
+        .arg(QLatin1String(modalidade));
 }
 
 class BrasilRealFixture : public Cnab240Fixture {
@@ -34,7 +35,8 @@ protected:
         exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1, "
                             "CODIGO_CONVENIO_PAGAMENTO = '12345' WHERE SEQUENCIAL_CONTA_CORRENTE = 10")
                  .arg(codigo));
-        exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1, REMESSA_PIX = 0").arg(codigo));
+        exec(
+            QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = %1, REMESSA_PIX = 0").arg(codigo));
     }
 
 public:

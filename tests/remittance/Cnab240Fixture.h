@@ -30,7 +30,8 @@ protected:
              "ENDERECO = 'Rua das Flores, 100', CIDADE = 'São Paulo', CEP = '01310', COMPLEMENTO_CEP = '100', "
              "UF = 'sp', VERSAO_LEIAUTE_ARQUIVO_PAGFOR = '040', DENSIDADE_GRAVACAO_PAGFOR = '01600' "
              "WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
-        exec("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = 104, LEIAUTE_PAGFOR = 'CNAB 240', REMESSA_PIX = 1");
+        exec(
+            "UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET CODIGO_BANCO = 104, LEIAUTE_PAGFOR = 'CNAB 240', REMESSA_PIX = 1");
         envio.SQLBaseArquivo = QStringLiteral("SELECT V.*\n"
                                               "  FROM (SELECT * FROM KOVRA_FIN.ITEM_REMESSA\n"
                                               "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
@@ -118,8 +119,8 @@ protected:
             TearDown();
             SetUp();
             c.prepara(t);
-            ASSERT_NO_THROW(gera()) << mensagens.textos.join(" | ").toStdString() << " log: "
-                                    << log().join(" | ").toStdString();
+            ASSERT_NO_THROW(gera()) << mensagens.textos.join(" | ").toStdString()
+                                    << " log: " << log().join(" | ").toStdString();
             bool gravado = true;
             if constexpr (requires { c.gravado; }) gravado = c.gravado;
             const QString caminho = diretorio + opcoes.arquivo;

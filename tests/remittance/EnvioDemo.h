@@ -23,7 +23,8 @@
 namespace kf::remittance::testing {
 
 // True when the run recorded its file; its messages, or the error that ended it, go to saida.
-inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(EtapaArquivo)> &etapa, QStringList &saida) {
+inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(EtapaArquivo)> &etapa,
+                              QStringList &saida) {
     host::HostDatabaseOptions opcoes;
     opcoes.connectionName = QStringLiteral("envio_demo");
     opcoes.path = arquivo;

@@ -52,7 +52,8 @@ inline ::testing::AssertionResult EstruturaCnab240(const QByteArray &bytes, Opco
         if (campo(header, 8, 1) != "1") return falha(i + 1, "a batch header (type 1) expected");
         ++lotes;
         const QByteArray lote = campo(header, 4, 4);
-        if (numero(header, 4, 4) != lotes) return falha(i + 1, QStringLiteral("batch %1 numbered %2").arg(lotes).arg(QString::fromLatin1(lote)));
+        if (numero(header, 4, 4) != lotes)
+            return falha(i + 1, QStringLiteral("batch %1 numbered %2").arg(lotes).arg(QString::fromLatin1(lote)));
         const int inicio = i;
         ++i;
         int esperado = 1, anterior = 0;
@@ -61,15 +62,18 @@ inline ::testing::AssertionResult EstruturaCnab240(const QByteArray &bytes, Opco
             if (campo(d, 4, 4) != lote) return falha(i + 1, "a detail of another batch");
             const int n = numero(d, 9, 5);
             if (opcoes.numeroPorItem) {
-                if (n != anterior + 1 && !(anterior > 0 && n == anterior)) return falha(i + 1, QStringLiteral("record number %1 after %2").arg(n).arg(anterior));
+                if (n != anterior + 1 && !(anterior > 0 && n == anterior))
+                    return falha(i + 1, QStringLiteral("record number %1 after %2").arg(n).arg(anterior));
                 anterior = n;
             } else {
-                if (n != esperado) return falha(i + 1, QStringLiteral("record number %1, expected %2").arg(n).arg(esperado));
+                if (n != esperado)
+                    return falha(i + 1, QStringLiteral("record number %1, expected %2").arg(n).arg(esperado));
                 ++esperado;
             }
             ++i;
         }
-        if (i >= linhas.size() - 1 || campo(linhas[i], 8, 1) != "5") return falha(i + 1, "a batch trailer (type 5) expected");
+        if (i >= linhas.size() - 1 || campo(linhas[i], 8, 1) != "5")
+            return falha(i + 1, "a batch trailer (type 5) expected");
         if (campo(linhas[i], 4, 4) != lote) return falha(i + 1, "the trailer of another batch");
         if (numero(linhas[i], 18, 6) != i - inicio + 1)
             return falha(i + 1, QStringLiteral("the trailer counts %1 records, the batch has %2")

@@ -34,12 +34,21 @@ class GeraBradesco : public RemessaBancoFixture {
 protected:
     void doisTitulosUmaTransferencia() {
         item({{"valor_bruto", 150.25}, {"despesas", 2.5}});
-        item({{"valor_bruto", 99.9}, {"tipo_pessoa", "F"}, {"cpf_fornecedor", "123456789000012"},
-              {"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", "341"}, {"campo_livre", "c"},
+        item({{"valor_bruto", 99.9},
+              {"tipo_pessoa", "F"},
+              {"cpf_fornecedor", "123456789000012"},
+              {"modalidade_pagamento", "03"},
+              {"codigo_banco_fornecedor", "341"},
+              {"campo_livre", "c"},
               {"tipo_conta_titulo_pagar", "CC"}});
-        item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"valor_bruto", 1000.0}, {"modalidade_pagamento", "05"},
-              {"razao_social_fornecedor", "Empresa Demonstração Ltda"}, {"data_emissao", "00000000"},
-              {"data_desconto", "00000000"}, {"numero_titulo", ""}});
+        item({{"tipo", "T"},
+              {"sequencial_titulo_pagar", 0},
+              {"valor_bruto", 1000.0},
+              {"modalidade_pagamento", "05"},
+              {"razao_social_fornecedor", "Empresa Demonstração Ltda"},
+              {"data_emissao", "00000000"},
+              {"data_desconto", "00000000"},
+              {"numero_titulo", ""}});
     }
 };
 
@@ -124,8 +133,9 @@ TEST(GoldenPagfor, FieldsAtTheLayoutsPositions) {
 }
 
 TEST_F(GeraBradesco, NextRunOfTheSameDateTakesTheNextDaySequence) {
-    exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO, NOME_ARQUIVO) "
-                        "VALUES (2, %1, 'PG140300'), (3, %1, 'PG140301')")
+    exec(QStringLiteral(
+             "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO, NOME_ARQUIVO) "
+             "VALUES (2, %1, 'PG140300'), (3, %1, 'PG140301')")
              .arg(kDataPagamento + 0.5));
     item({});
     gera();
@@ -136,8 +146,8 @@ TEST_F(GeraBradesco, NextRunOfTheSameDateTakesTheNextDaySequence) {
 TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
     exec("INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (101, 7, 'NF-1', 46000)");
     exec("INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (7, 'Fornecedor São João', 'J')");
-    item({});                                                                     // settled: R1
-    item({{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", ""}});      // R6
+    item({});                                                                            // settled: R1
+    item({{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", ""}});             // R6
     item({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"modalidade_pagamento", ""}}); // R4
     EXPECT_THROW(gera(), rtl::EAbort);
     EXPECT_EQ(mensagens.textos, QStringList{kCancelado});
@@ -152,8 +162,9 @@ TEST_F(GeraBradesco, RefusedRunKeepsItsLogShowsTheReportAndWritesNothing) {
     mostra(QStringLiteral("Data Pagamento: 14/03/2026"));
     mostra(QStringLiteral("Número Pagamento: 1"));
     // The settled title with its number and supplier, the DOC item, and the transfer (key 0) with neither.
-    for (const char *t : {"101", "NF-1", "Fornecedor São João", "Título já está liquidado!", "102",
-                          "Código banco fornecedor incorreto!", "0", "Modalidade de pagamento inválida ou não preenchida!"})
+    for (const char *t :
+         {"101", "NF-1", "Fornecedor São João", "Título já está liquidado!", "102",
+          "Código banco fornecedor incorreto!", "0", "Modalidade de pagamento inválida ou não preenchida!"})
         mostra(QString::fromUtf8(t));
     EXPECT_EQ(textos.count(QStringLiteral("Fornecedor São João")), 1) << "only the settled title is in TITULO_PAGAR";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 3) << "log rows stay after a refusal";
@@ -189,9 +200,8 @@ TEST_F(GeraBradesco, SettledTitlesAreFoundInEveryListOfTitles) {
 
 TEST_F(GeraBradesco, AReportThatFailsStillRefusesTheRunSilently) {
     item({{"modalidade_pagamento", ""}});
-    report::setPreviewHandler([](report::Report &, const report::PreparedReport &) {
-        throw rtl::Exception("printer on fire");
-    });
+    report::setPreviewHandler(
+        [](report::Report &, const report::PreparedReport &) { throw rtl::Exception("printer on fire"); });
     ServicosRemessa servicos;
     servicos.mensagens = &mensagens;
     envio.Q_Pagamento->Open();
@@ -227,14 +237,17 @@ TEST_F(GeraBradesco, ClosingUpdatesRestrictTheSequenceToThePayingAccount) {
     gera();
     log.SetEnabled(false);
     const QStringList sql = log.Statements();
-    const QString sequencia = QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO \n"
-                                             "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 \n"
-                                             " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL\n");
+    const QString sequencia =
+        QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO \n"
+                       "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 \n"
+                       " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL\n");
     ASSERT_TRUE(sql.contains(sequencia)) << log.Dump().toStdString();
-    EXPECT_TRUE(sql.contains(QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PAGAMENTO_ELETRONICO \n   SET NOME_ARQUIVO = "
-                                            ":nome_arquivo_puro \nWHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento \n")));
-    EXPECT_TRUE(sql.contains(QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PAGAMENTO_ELETRONICO \n   SET SITUACAO = 'E' \n"
-                                            " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n")));
+    EXPECT_TRUE(
+        sql.contains(QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PAGAMENTO_ELETRONICO \n   SET NOME_ARQUIVO = "
+                                    ":nome_arquivo_puro \nWHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento \n")));
+    EXPECT_TRUE(
+        sql.contains(QStringLiteral("UPDATE /*PRG #7326*/ KOVRA_FIN.PAGAMENTO_ELETRONICO \n   SET SITUACAO = 'E' \n"
+                                    " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n")));
     EXPECT_TRUE(sql.contains(QStringLiteral("Select /*PRG #7326*/ * from kovra_fin.log_remessa_pagfor\n")));
 }
 
@@ -243,7 +256,8 @@ TEST_F(GeraBradesco, MissingDirectoryRefusesTheRun) {
          "SEQUENCIAL_CONTA_CORRENTE = 10");
     item({});
     EXPECT_THROW(gera(), rtl::EAbort);
-    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!")});
+    EXPECT_EQ(mensagens.textos,
+              QStringList{QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!")});
     EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Erro});
     nadaRegistrado();
 }
@@ -292,8 +306,9 @@ TEST_F(GeraBradesco, ExistingFileAsksOnceAndReplacesThePickedFile) {
         }
         EXPECT_EQ(dialogo.ofertas, QStringList{diretorio + "PG150300.REM"});
         ASSERT_FALSE(mensagens.textos.isEmpty());
-        EXPECT_EQ(mensagens.textos.front(), "O arquivo " + diretorio +
-                                                QStringLiteral("PG150300.REM já existe no diretório! Por favor, digite outro nome!"));
+        EXPECT_EQ(mensagens.textos.front(),
+                  "O arquivo " + diretorio +
+                      QStringLiteral("PG150300.REM já existe no diretório! Por favor, digite outro nome!"));
         EXPECT_EQ(mensagens.tipos.front(), TipoMensagem::Aviso);
         EXPECT_EQ(leArquivo(diretorio + "PG150300.REM"), "antigo\r\n") << "the built path is never overwritten";
         if (c.gravado) {
@@ -335,11 +350,13 @@ TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
     {
         SCOPED_TRACE("directory that does not exist");
         exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
-                            "'%1nada/' WHERE SEQUENCIAL_CONTA_CORRENTE = 10").arg(diretorio));
+                            "'%1nada/' WHERE SEQUENCIAL_CONTA_CORRENTE = 10")
+                 .arg(diretorio));
         EXPECT_THROW(gera(), rtl::EInOutError);
         nadaRegistrado();
         exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
-                            "'%1' WHERE SEQUENCIAL_CONTA_CORRENTE = 10").arg(diretorio));
+                            "'%1' WHERE SEQUENCIAL_CONTA_CORRENTE = 10")
+                 .arg(diretorio));
     }
     {
         SCOPED_TRACE("full device");

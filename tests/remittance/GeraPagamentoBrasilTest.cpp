@@ -13,12 +13,17 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString R16 = QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
-const QString R17 = QStringLiteral("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
-const QString R18 = QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
-const QString R19 = QStringLiteral("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
+const QString R16 =
+    QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
+const QString R17 = QStringLiteral(
+    "Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
+const QString R18 =
+    QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
+const QString R19 =
+    QStringLiteral("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
 const QString R4 = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
-const QString kReceita = QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
+const QString kReceita =
+    QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 
 class GeraBrasil : public BrasilRealFixture {
 protected:
@@ -30,34 +35,53 @@ protected:
 public:
     void fgts(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
         QList<std::pair<QString, QVariant>> v = {
-            {"modalidade_pagamento", "11"}, {"pagamento_fgts", "1"}, {"valor_bruto", 123.45},
+            {"modalidade_pagamento", "11"},
+            {"pagamento_fgts", "1"},
+            {"valor_bruto", 123.45},
             {"razao_social_favorecido", "Caixa FGTS"},
             {"codigo_barra_boleto", "85800000001234500001234567890123456789012345"},
-            {"data_vencimento_sem_formato", kVencimento}, {"nosso_numero", "NN123"},
-            {"codigo_receita_tributo", "0115"}, {"tipo_contribuinte", "2"},
-            {"id_contribuinte", "12.345.678/0001-99"}, {"id_fgts", "FG1234567890"},
-            {"numero_lacre_conect_social", "123456789"}, {"digito_lacre_conect_social", "01"}};
+            {"data_vencimento_sem_formato", kVencimento},
+            {"nosso_numero", "NN123"},
+            {"codigo_receita_tributo", "0115"},
+            {"tipo_contribuinte", "2"},
+            {"id_contribuinte", "12.345.678/0001-99"},
+            {"id_fgts", "FG1234567890"},
+            {"numero_lacre_conect_social", "123456789"},
+            {"digito_lacre_conect_social", "01"}};
         for (const auto &p : valores) v.append(p);
         itemDe(v);
     }
     void darj(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
-        QList<std::pair<QString, QVariant>> v = {
-            {"modalidade_pagamento", "21"}, {"valor_bruto", 210.5}, {"valor_mora", 1.5}, {"multa", 2.0},
-            {"nome_contribuinte", "Empresa Demonstração Ltda"}, {"codigo_receita_tributo", "1234"},
-            {"tipo_contribuinte", "2"}, {"id_contribuinte", "12.345.678/0001-99"},
-            {"inscricao_estadual_tributo", "12.345.678"}, {"numero_titulo", "NF-123/4"}, {"exercicio", "2026"},
-            {"data_vencimento_sem_formato", kVencimento}};
+        QList<std::pair<QString, QVariant>> v = {{"modalidade_pagamento", "21"},
+                                                 {"valor_bruto", 210.5},
+                                                 {"valor_mora", 1.5},
+                                                 {"multa", 2.0},
+                                                 {"nome_contribuinte", "Empresa Demonstração Ltda"},
+                                                 {"codigo_receita_tributo", "1234"},
+                                                 {"tipo_contribuinte", "2"},
+                                                 {"id_contribuinte", "12.345.678/0001-99"},
+                                                 {"inscricao_estadual_tributo", "12.345.678"},
+                                                 {"numero_titulo", "NF-123/4"},
+                                                 {"exercicio", "2026"},
+                                                 {"data_vencimento_sem_formato", kVencimento}};
         for (const auto &p : valores) v.append(p);
         itemDe(v);
     }
     void gare(std::initializer_list<std::pair<QString, QVariant>> valores = {}) {
-        QList<std::pair<QString, QVariant>> v = {
-            {"modalidade_pagamento", "22"}, {"valor_bruto", 400.0}, {"valor_mora", 1.0},
-            {"valor_outras_entidades", 0.5}, {"multa", 3.0}, {"nome_contribuinte", "Empresa"},
-            {"codigo_receita_tributo", "0462"}, {"tipo_contribuinte", "2"}, {"id_contribuinte", "11222333000181"},
-            {"inscricao_estadual_tributo", "110.042.490.114"}, {"codigo_divida_ativa", "DA-987"},
-            {"exercicio", "032026"}, {"numero_parcela_notificacao", "N 12"},
-            {"data_vencimento_sem_formato", kVencimento}};
+        QList<std::pair<QString, QVariant>> v = {{"modalidade_pagamento", "22"},
+                                                 {"valor_bruto", 400.0},
+                                                 {"valor_mora", 1.0},
+                                                 {"valor_outras_entidades", 0.5},
+                                                 {"multa", 3.0},
+                                                 {"nome_contribuinte", "Empresa"},
+                                                 {"codigo_receita_tributo", "0462"},
+                                                 {"tipo_contribuinte", "2"},
+                                                 {"id_contribuinte", "11222333000181"},
+                                                 {"inscricao_estadual_tributo", "110.042.490.114"},
+                                                 {"codigo_divida_ativa", "DA-987"},
+                                                 {"exercicio", "032026"},
+                                                 {"numero_parcela_notificacao", "N 12"},
+                                                 {"data_vencimento_sem_formato", kVencimento}};
         for (const auto &p : valores) v.append(p);
         itemDe(v);
     }
@@ -69,8 +93,11 @@ TEST_F(GeraBrasil, GoldenFileReadAtTheLayoutsPositions) {
     fgts();
     darj();
     gare();
-    boleto({{"finalidade_doc", "98"}, {"valor_bruto", 320.0}, {"valor_documento", 320.0},
-            {"nosso_numero", "NN506"}, {"data_vencimento_sem_formato", kVencimento}});
+    boleto({{"finalidade_doc", "98"},
+            {"valor_bruto", 320.0},
+            {"valor_documento", 320.0},
+            {"nosso_numero", "NN506"},
+            {"data_vencimento_sem_formato", kVencimento}});
     geraBrasil();
     const QString caminho = diretorio + "PG150300.REM";
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
@@ -89,52 +116,124 @@ TEST_F(GeraBrasil, GoldenFileReadAtTheLayoutsPositions) {
     const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 22);
     EXPECT_EQ(faixa(l[0], 1, 32), "00100000         211222333000181");
-    EXPECT_EQ(faixa(l[0], 33, 72), "0000123450126       " "012345000000987654" "3 ");
+    EXPECT_EQ(faixa(l[0], 33, 72), "0000123450126       "
+                                   "012345000000987654"
+                                   "3 ");
     EXPECT_EQ(faixa(l[0], 103, 132), "BANCO DO BRASIL               ");
-    EXPECT_EQ(faixa(l[0], 143, 191), "1" "15032026" "090507" "000042" "030" "00000" "                    ");
+    EXPECT_EQ(faixa(l[0], 143, 191), "1"
+                                     "15032026"
+                                     "090507"
+                                     "000042"
+                                     "030"
+                                     "00000"
+                                     "                    ");
     EXPECT_EQ(faixa(l[0], 192, 240), QByteArray(34, ' ') + "000" + QByteArray(12, ' '));
     // Credits: the payee at bank 1 through the bank, the DOC below 5000 as 700.
     EXPECT_EQ(faixa(l[1], 1, 17), "00100011C0101020 ");
     EXPECT_EQ(faixa(l[1], 33, 52), "0000123450126       ");
     EXPECT_EQ(faixa(l[1], 223, 240), QByteArray(18, ' '));
-    EXPECT_EQ(faixa(l[2], 1, 43), "0010001300001A000" "000" "001012345000000098765" "0 ");
-    EXPECT_EQ(faixa(l[2], 74, 134), "501                 " "14032026" "BRL" "000000000000000" "000000000015025");
-    EXPECT_EQ(faixa(l[2], 218, 240), "            " "0" "          ");
+    EXPECT_EQ(faixa(l[2], 1, 43), "0010001300001A000"
+                                  "000"
+                                  "001012345000000098765"
+                                  "0 ");
+    EXPECT_EQ(faixa(l[2], 74, 134), "501                 "
+                                    "14032026"
+                                    "BRL"
+                                    "000000000000000"
+                                    "000000000015025");
+    EXPECT_EQ(faixa(l[2], 218, 240), "            "
+                                     "0"
+                                     "          ");
     EXPECT_EQ(faixa(l[3], 1, 14), "0010001300002B");
-    EXPECT_EQ(faixa(l[3], 128, 150), "20032026" "000000000015025");
+    EXPECT_EQ(faixa(l[3], 128, 150), "20032026"
+                                     "000000000015025");
     EXPECT_EQ(faixa(l[3], 226, 240), QByteArray(15, ' '));
-    EXPECT_EQ(faixa(l[4], 9, 23), "00003A000" "700" "237");
-    EXPECT_EQ(faixa(l[6], 1, 65), "00100015         000006" "000000000000025015" "000000000000000000" "      ");
+    EXPECT_EQ(faixa(l[4], 9, 23), "00003A000"
+                                  "700"
+                                  "237");
+    EXPECT_EQ(faixa(l[6], 1, 65), "00100015         000006"
+                                  "000000000000025015"
+                                  "000000000000000000"
+                                  "      ");
     // FGTS: O with 1, W with 2, the trailer counting both.
     EXPECT_EQ(faixa(l[7], 1, 16), "00100021C0111020");
     EXPECT_EQ(faixa(l[8], 1, 17), "0010002300001O000");
-    EXPECT_EQ(faixa(l[8], 92, 142), "20032026" "14032026" "000000000012345" "503                 ");
+    EXPECT_EQ(faixa(l[8], 92, 142), "20032026"
+                                    "14032026"
+                                    "000000000012345"
+                                    "503                 ");
     EXPECT_EQ(faixa(l[9], 1, 16), "0010002300002W11");
     EXPECT_EQ(faixa(l[9], 17, 176), QByteArray(160, ' '));
-    EXPECT_EQ(faixa(l[9], 177, 240), "01" "0115  " "2 " "12345678000199" "FG1234567890    " "123456789" "01"
+    EXPECT_EQ(faixa(l[9], 177, 240), "01"
+                                     "0115  "
+                                     "2 "
+                                     "12345678000199"
+                                     "FG1234567890    "
+                                     "123456789"
+                                     "01"
                                      "             ");
-    EXPECT_EQ(faixa(l[10], 18, 41), "000004" "000000000000012345");
+    EXPECT_EQ(faixa(l[10], 18, 41), "000004"
+                                    "000000000000012345");
     // DARJ.
     EXPECT_EQ(faixa(l[11], 12, 16), "21020");
-    EXPECT_EQ(faixa(l[12], 1, 37), "0010003300001N000" "504                 ");
-    EXPECT_EQ(faixa(l[12], 88, 110), "14032026" "000000000021050");
-    EXPECT_EQ(faixa(l[12], 111, 240), "001234" "02" "12345678000199" "12345678" "0000000000001234" "000000000021050"
-                                      "000000000000000" "000000000000150" "000000000000200" "20032026" "002026"
+    EXPECT_EQ(faixa(l[12], 1, 37), "0010003300001N000"
+                                   "504                 ");
+    EXPECT_EQ(faixa(l[12], 88, 110), "14032026"
+                                     "000000000021050");
+    EXPECT_EQ(faixa(l[12], 111, 240), "001234"
+                                      "02"
+                                      "12345678000199"
+                                      "12345678"
+                                      "0000000000001234"
+                                      "000000000021050"
+                                      "000000000000000"
+                                      "000000000000150"
+                                      "000000000000200"
+                                      "20032026"
+                                      "002026"
                                       "          ");
     // GARE.
-    EXPECT_EQ(faixa(l[15], 111, 240), "000462" "02" "11222333000181" "22" "20032026" "110042490114" "0000000000987"
-                                      "032026" "0000000000012" "000000000040000" "00000000000150" "00000000000300" " "
+    EXPECT_EQ(faixa(l[15], 111, 240), "000462"
+                                      "02"
+                                      "11222333000181"
+                                      "22"
+                                      "20032026"
+                                      "110042490114"
+                                      "0000000000987"
+                                      "032026"
+                                      "0000000000012"
+                                      "000000000040000"
+                                      "00000000000150"
+                                      "00000000000300"
+                                      " "
                                       "          ");
-    EXPECT_EQ(faixa(l[16], 18, 65), "000003" "000000000000040000" "000000000000000000" "      ");
+    EXPECT_EQ(faixa(l[16], 18, 65), "000003"
+                                    "000000000000040000"
+                                    "000000000000000000"
+                                    "      ");
     // Boleto: J with the due date of data_vencimento_sem_formato and our number, then J-52.
     EXPECT_EQ(faixa(l[17], 12, 16), "31020");
-    EXPECT_EQ(faixa(l[18], 1, 61), "0010005300001J000" "34197987600000320001090000012345678901234567");
-    EXPECT_EQ(faixa(l[18], 92, 167), "20032026" "000000000032000" "000000000000000" "000000000000000" "14032026"
+    EXPECT_EQ(faixa(l[18], 1, 61), "0010005300001J000"
+                                   "34197987600000320001090000012345678901234567");
+    EXPECT_EQ(faixa(l[18], 92, 167), "20032026"
+                                     "000000000032000"
+                                     "000000000000000"
+                                     "000000000000000"
+                                     "14032026"
                                      "000000000032000");
-    EXPECT_EQ(faixa(l[18], 183, 224), "506                 " "NN506               " "09");
+    EXPECT_EQ(faixa(l[18], 183, 224), "506                 "
+                                      "NN506               "
+                                      "09");
     EXPECT_EQ(faixa(l[19], 1, 20), "0010005300002J 00522");
-    EXPECT_EQ(faixa(l[20], 18, 65), "000004" "000000000000032000" "000000000000000000" "000000");
-    EXPECT_EQ(faixa(l[21], 1, 35), "00199999" "         " "000005" "000022" "000000");
+    EXPECT_EQ(faixa(l[20], 18, 65), "000004"
+                                    "000000000000032000"
+                                    "000000000000000000"
+                                    "000000");
+    EXPECT_EQ(faixa(l[21], 1, 35), "00199999"
+                                   "         "
+                                   "000005"
+                                   "000022"
+                                   "000000");
 }
 
 struct Caso {
@@ -148,8 +247,8 @@ void roda(GeraBrasil &t, std::span<const Caso> casos, const std::function<void()
         SCOPED_TRACE(c.name);
         reinicia();
         c.prepara(t);
-        ASSERT_NO_THROW(t.geraBrasil()) << t.mensagens.textos.join(" | ").toStdString() << " log: "
-                                        << t.log().join(" | ").toStdString();
+        ASSERT_NO_THROW(t.geraBrasil()) << t.mensagens.textos.join(" | ").toStdString()
+                                        << " log: " << t.log().join(" | ").toStdString();
         const QByteArray bytes = t.arquivo();
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_TRUE(EstruturaCnab240(bytes));
@@ -188,14 +287,23 @@ TEST_F(GeraBrasil, ClearingHouseCodeOfSegmentA) {
 
 TEST_F(GeraBrasil, LayoutCases) {
     const Caso casos[] = {
-        {"modality 10 writes 23 spaces at 021-043", [](GeraBrasil &t) { t.credito({{"modalidade_pagamento", "10"}}); },
+        {"modality 10 writes 23 spaces at 021-043",
+         [](GeraBrasil &t) {
+             t.credito({{"modalidade_pagamento", "10"}});
+         },
          [](GeraBrasil &, const QList<QByteArray> &l) {
              EXPECT_EQ(faixa(l[2], 18, 44), "700" + QByteArray(23, ' ') + "F");
          }},
-        {"modality 03 leaves 029 blank", [](GeraBrasil &t) { t.credito({{"modalidade_pagamento", "03"}}); },
+        {"modality 03 leaves 029 blank",
+         [](GeraBrasil &t) {
+             t.credito({{"modalidade_pagamento", "03"}});
+         },
          [](GeraBrasil &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[2], 21, 43), "23701234 0000000987650 "); }},
         {"modality 01 keeps the agency digit", [](GeraBrasil &t) { t.credito(); },
-         [](GeraBrasil &, const QList<QByteArray> &l) { EXPECT_EQ(faixa(l[2], 21, 43), "237012345000000098765" "0 "); }},
+         [](GeraBrasil &, const QList<QByteArray> &l) {
+             EXPECT_EQ(faixa(l[2], 21, 43), "237012345000000098765"
+                                            "0 ");
+         }},
         {"segment O with n, W with n + 1, both counted; W carries 001",
          [](GeraBrasil &t) {
              t.fgts();
@@ -229,7 +337,9 @@ TEST_F(GeraBrasil, LayoutCases) {
          }},
         {"the bar code's factor comes from data_vencimento_sem_formato",
          [](GeraBrasil &t) {
-             t.boleto({{"finalidade_doc", "98"}, {"valor_bruto", 450.0}, {"data_vencimento_original", 36710},
+             t.boleto({{"finalidade_doc", "98"},
+                       {"valor_bruto", 450.0},
+                       {"data_vencimento_original", 36710},
                        {"data_vencimento_sem_formato", kVencimento}});
          },
          [](GeraBrasil &, const QList<QByteArray> &l) {
@@ -249,25 +359,46 @@ TEST_F(GeraBrasil, PreCheckAndTheLayoutsRefusals) {
         std::function<void(GeraBrasil &)> prepara;
         QStringList esperadas;
     } casos[] = {
-        {"a title of 04 whose service is not 30", [](GeraBrasil &t) { t.credito({{"modalidade_pagamento", "04"}}); }, {R16}},
+        {"a title of 04 whose service is not 30",
+         [](GeraBrasil &t) {
+             t.credito({{"modalidade_pagamento", "04"}});
+         },
+         {R16}},
         {"a title of 05 with service 20",
-         [](GeraBrasil &t) { t.credito({{"modalidade_pagamento", "05"}, {"finalidade_doc", "20"}}); }, {R17}},
-        {"a boleto of 30 with another service than 98", [](GeraBrasil &t) { t.boleto({{"modalidade_pagamento", "30"}}); },
+         [](GeraBrasil &t) {
+             t.credito({{"modalidade_pagamento", "05"}, {"finalidade_doc", "20"}});
+         },
+         {R17}},
+        {"a boleto of 30 with another service than 98",
+         [](GeraBrasil &t) {
+             t.boleto({{"modalidade_pagamento", "30"}});
+         },
          {R18}},
         {"a boleto of 31 with 98 and an empty free field",
-         [](GeraBrasil &t) { t.boleto({{"finalidade_doc", "98"}, {"campo_livre", ""}}); }, {R19}},
+         [](GeraBrasil &t) {
+             t.boleto({{"finalidade_doc", "98"}, {"campo_livre", ""}});
+         },
+         {R19}},
         {"a transfer is checked by R4 alone",
          [](GeraBrasil &t) {
              t.credito({{"tipo", "T"}, {"modalidade_pagamento", "04"}});
              t.credito({{"tipo", "T"}, {"modalidade_pagamento", ""}});
          },
          {R4}},
-        {"modality 13 has no segment", [](GeraBrasil &t) { t.credito({{"modalidade_pagamento", "13"}}); },
+        {"modality 13 has no segment",
+         [](GeraBrasil &t) {
+             t.credito({{"modalidade_pagamento", "13"}});
+         },
          {semLeiaute("13")}},
-        {"modality 45 has no segment", [](GeraBrasil &t) { t.credito({{"modalidade_pagamento", "45"}, {"tipo", "T"}}); },
+        {"modality 45 has no segment",
+         [](GeraBrasil &t) {
+             t.credito({{"modalidade_pagamento", "45"}, {"tipo", "T"}});
+         },
          {semLeiaute("45")}},
         {"DARF Simples with revenue 0",
-         [](GeraBrasil &t) { t.itemDe({{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}}); },
+         [](GeraBrasil &t) {
+             t.itemDe({{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}});
+         },
          {kReceita}},
     };
     for (const auto &c : casos) {
@@ -304,8 +435,10 @@ TEST(TabelasBrasil, SegmentWTakesTheBankCodeGiven) {
     }
     EXPECT_THROW(brasil::SegmentoW("341"), std::logic_error);
     // The line of the item and batch given, with the item sequence as it stands.
-    const MapItemRow item{{"codigo_receita_tributo", "0115"}, {"tipo_contribuinte", "1"},
-                          {"id_contribuinte", "AB-12"}, {"id_fgts", "F1"}};
+    const MapItemRow item{{"codigo_receita_tributo", "0115"},
+                          {"tipo_contribuinte", "1"},
+                          {"id_contribuinte", "AB-12"},
+                          {"id_fgts", "F1"}};
     const MapItemRow lote{{"numero_lote", "3"}};
     const MapItemRow vazio;
     ContadoresCnab240 contadores;
@@ -315,7 +448,10 @@ TEST(TabelasBrasil, SegmentWTakesTheBankCodeGiven) {
     const QString linha = GravaSegmentoW(contexto, "237");
     EXPECT_EQ(linha.size(), 240);
     EXPECT_EQ(linha.left(16), "2370003300007W11");
-    EXPECT_EQ(linha.mid(176, 24), "01" "0115  " "1 " "AB12          ");
+    EXPECT_EQ(linha.mid(176, 24), "01"
+                                  "0115  "
+                                  "1 "
+                                  "AB12          ");
     EXPECT_EQ(SomenteAlfanumericos(QStringLiteral("ÁB-12/ç z9")), "B12z9");
 }
 

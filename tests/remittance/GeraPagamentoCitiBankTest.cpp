@@ -9,7 +9,8 @@
 namespace kf::remittance::testing {
 namespace {
 
-const QString kR20 = QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
+const QString kR20 =
+    QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
 
 class GeraCitiBank : public RemessaBancoFixture {
 protected:
@@ -19,11 +20,18 @@ protected:
     }
     void pagamento(const char *modalidade, const char *banco, double bruto, double abatimento = 0,
                    const char *tipoDocumento = "1", const QVariant &filial = QStringLiteral("001")) {
-        itemBanco({{"modalidade_pagamento", modalidade}, {"codigo_banco_fornecedor", banco},
-                   {"conta_corrente", "123456"}, {"valor_bruto", bruto}, {"abatimento", abatimento},
-                   {"cnpj_favorecido", "12.345.678/0001-95"}, {"razao_social_favorecido", "Fornecedor São João"},
-                   {"cidade_fornecedor", "São Paulo"}, {"uf_fornecedor", "SP"}, {"codigo_compensacao", "3"},
-                   {"tipo_documento", tipoDocumento}, {"codigo_filial", filial}});
+        itemBanco({{"modalidade_pagamento", modalidade},
+                   {"codigo_banco_fornecedor", banco},
+                   {"conta_corrente", "123456"},
+                   {"valor_bruto", bruto},
+                   {"abatimento", abatimento},
+                   {"cnpj_favorecido", "12.345.678/0001-95"},
+                   {"razao_social_favorecido", "Fornecedor São João"},
+                   {"cidade_fornecedor", "São Paulo"},
+                   {"uf_fornecedor", "SP"},
+                   {"codigo_compensacao", "3"},
+                   {"tipo_documento", tipoDocumento},
+                   {"codigo_filial", filial}});
     }
     QList<QByteArray> linhas() { return linhasCrLf(leArquivo(diretorio + "PG150300.REM")); }
 };
@@ -50,7 +58,8 @@ TEST_F(GeraCitiBank, PayeesAtCitibankAndElsewhereGiveTheGoldenFileAndAreRecorded
     EXPECT_EQ(pos(l[0], 76, 15), "000000000105000");
     EXPECT_EQ(pos(l[1], 76, 15), "000000000010000");
     EXPECT_EQ(pos(l[0], 313, 26), "0000000    000000000000000");
-    EXPECT_EQ(pos(l[0], 434, 12), "0000123456" "01");
+    EXPECT_EQ(pos(l[0], 434, 12), "0000123456"
+                                  "01");
     EXPECT_EQ(pos(l[1], 313, 26), "3411234    000000000123456");
     EXPECT_EQ(pos(l[1], 434, 12), "000000000000");
     EXPECT_EQ(pos(l[3], 313, 3), "074");

@@ -17,7 +17,8 @@ namespace {
 
 const QString kCancelado = QStringLiteral("Envio do arquivo cancelado !");
 const QString kModalidade = QStringLiteral(" não é aceita no leiaute deste banco!");
-const QString kReceita = QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
+const QString kReceita =
+    QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 
 class GeraCnab240 : public Cnab240Fixture {
 public:
@@ -36,23 +37,44 @@ protected:
         credito({{"tipo", "T"}, {"sequencial_titulo_pagar", 0}, {"valor_bruto", 99.9}, {"abatimento", 5.0}});
         boleto({{"valor_bruto", 320.0}, {"valor_documento", 320.0}});
         boleto({{"valor_bruto", 200.0}, {"despesas", 3.0}, {"digito_codigo_barra", "1"}, {"fator_vencimento", "0000"}});
-        itemDe({{"modalidade_pagamento", "11"}, {"pagamento_fgts", "1"}, {"valor_bruto", 123.45},
+        itemDe({{"modalidade_pagamento", "11"},
+                {"pagamento_fgts", "1"},
+                {"valor_bruto", 123.45},
                 {"razao_social_favorecido", "Caixa FGTS"},
                 {"codigo_barra_boleto", "85800000001234500001234567890123456789012345"},
-                {"data_vencimento_boleto", kVencimento}, {"data_pagamento_boleto", kDataPagamento},
-                {"nosso_numero", "NN123"}, {"numero_lacre_conect_social", "123456789"},
+                {"data_vencimento_boleto", kVencimento},
+                {"data_pagamento_boleto", kDataPagamento},
+                {"nosso_numero", "NN123"},
+                {"numero_lacre_conect_social", "123456789"},
                 {"digito_lacre_conect_social", "01"}});
-        itemDe({{"modalidade_pagamento", "16"}, {"valor_bruto", 500.0}, {"multa", 1.0}, {"valor_mora", 0.5},
-                {"valor_outras_entidades", 0.25}, {"nome_contribuinte", "Empresa Demonstração Ltda"},
-                {"codigo_receita_tributo", "0561"}, {"tipo_contribuinte", "2"},
-                {"id_contribuinte", "11.222.333/0001-81"}, {"exercicio", "31012026"},
-                {"numero_referencia_tributo", "REF1"}, {"data_vencimento_sem_formato", kVencimento}});
-        itemDe({{"modalidade_pagamento", "17"}, {"valor_bruto", 300.0}, {"valor_outras_entidades", 10.0},
-                {"nome_contribuinte", "Empresa"}, {"codigo_receita_tributo", "2100"}, {"tipo_contribuinte", "1"},
-                {"id_contribuinte", "123.456.789-09"}, {"exercicio", "032026"}});
-        itemDe({{"modalidade_pagamento", "18"}, {"valor_bruto", 1234.56}, {"valor_receita_bruta_acumulada", 500000.0},
-                {"nome_contribuinte", "Empresa"}, {"codigo_receita_tributo", "6106"}, {"tipo_contribuinte", "2"},
-                {"id_contribuinte", "11222333000181"}, {"exercicio", "28022026"}});
+        itemDe({{"modalidade_pagamento", "16"},
+                {"valor_bruto", 500.0},
+                {"multa", 1.0},
+                {"valor_mora", 0.5},
+                {"valor_outras_entidades", 0.25},
+                {"nome_contribuinte", "Empresa Demonstração Ltda"},
+                {"codigo_receita_tributo", "0561"},
+                {"tipo_contribuinte", "2"},
+                {"id_contribuinte", "11.222.333/0001-81"},
+                {"exercicio", "31012026"},
+                {"numero_referencia_tributo", "REF1"},
+                {"data_vencimento_sem_formato", kVencimento}});
+        itemDe({{"modalidade_pagamento", "17"},
+                {"valor_bruto", 300.0},
+                {"valor_outras_entidades", 10.0},
+                {"nome_contribuinte", "Empresa"},
+                {"codigo_receita_tributo", "2100"},
+                {"tipo_contribuinte", "1"},
+                {"id_contribuinte", "123.456.789-09"},
+                {"exercicio", "032026"}});
+        itemDe({{"modalidade_pagamento", "18"},
+                {"valor_bruto", 1234.56},
+                {"valor_receita_bruta_acumulada", 500000.0},
+                {"nome_contribuinte", "Empresa"},
+                {"codigo_receita_tributo", "6106"},
+                {"tipo_contribuinte", "2"},
+                {"id_contribuinte", "11222333000181"},
+                {"exercicio", "28022026"}});
     }
 };
 
@@ -81,67 +103,149 @@ TEST_F(GeraCnab240, GoldenFileWithEveryRecordNumberAndCount) {
     EXPECT_EQ(faixa(l[0], 1, 8), "10400000");
     EXPECT_EQ(faixa(l[0], 18, 32), "211222333000181");
     EXPECT_EQ(faixa(l[0], 33, 52), "123456              ");
-    EXPECT_EQ(faixa(l[0], 53, 72), "012345000000987654" "3 ");
+    EXPECT_EQ(faixa(l[0], 53, 72), "012345000000987654"
+                                   "3 ");
     EXPECT_EQ(faixa(l[0], 73, 102), "EMPRESA DEMONSTRAcaO LTDA     ");
     EXPECT_EQ(faixa(l[0], 103, 132), "CAIXA ECONoMICA FEDERAL       ");
-    EXPECT_EQ(faixa(l[0], 143, 191), "1" "15032026" "090507" "000042" "040" "01600" "PIX                 ");
+    EXPECT_EQ(faixa(l[0], 143, 191), "1"
+                                     "15032026"
+                                     "090507"
+                                     "000042"
+                                     "040"
+                                     "01600"
+                                     "PIX                 ");
     // Credit batch: header, A and B of two items, trailer with 2n + 2.
     EXPECT_EQ(faixa(l[1], 1, 17), "10400011C0101045 ");
     EXPECT_EQ(faixa(l[1], 33, 52), "000123456           ");
     EXPECT_EQ(faixa(l[1], 143, 172), "RUA DAS FLORES, 100           ");
-    EXPECT_EQ(faixa(l[1], 193, 224), "SaO PAULO           " "01310" "100" "SP" "01");
+    EXPECT_EQ(faixa(l[1], 193, 224), "SaO PAULO           "
+                                     "01310"
+                                     "100"
+                                     "SP"
+                                     "01");
     EXPECT_EQ(faixa(l[2], 1, 17), "1040001300001A000");
-    EXPECT_EQ(faixa(l[2], 18, 43), "018237012345000000098765" "0 ");
+    EXPECT_EQ(faixa(l[2], 18, 43), "018237012345000000098765"
+                                   "0 ");
     EXPECT_EQ(faixa(l[2], 44, 73), "FORNECEDOR SaO JOaO           ");
-    EXPECT_EQ(faixa(l[2], 74, 134), "D501                " "14032026" "BRL" "000000000000000" "000000000015025");
-    EXPECT_EQ(faixa(l[2], 218, 230), "01" "00001" "  " "   " "0");
+    EXPECT_EQ(faixa(l[2], 74, 134), "D501                "
+                                    "14032026"
+                                    "BRL"
+                                    "000000000000000"
+                                    "000000000015025");
+    EXPECT_EQ(faixa(l[2], 218, 230), "01"
+                                     "00001"
+                                     "  "
+                                     "   "
+                                     "0");
     EXPECT_EQ(faixa(l[3], 1, 14), "1040001300002B");
     EXPECT_EQ(faixa(l[3], 18, 32), "212345678000195");
-    EXPECT_EQ(faixa(l[3], 83, 127), "BELA VISTA     " "SAO PAULO           " "01310" "100" "SP");
-    EXPECT_EQ(faixa(l[3], 128, 195), "20032026" "000000000015025" "000000000000500" "000000000000500" "000000000000125");
+    EXPECT_EQ(faixa(l[3], 83, 127), "BELA VISTA     "
+                                    "SAO PAULO           "
+                                    "01310"
+                                    "100"
+                                    "SP");
+    EXPECT_EQ(faixa(l[3], 128, 195), "20032026"
+                                     "000000000015025"
+                                     "000000000000500"
+                                     "000000000000500"
+                                     "000000000000125");
     EXPECT_EQ(faixa(l[4], 9, 14), "00003A");
     EXPECT_EQ(faixa(l[4], 74, 93), "T502                ") << "a transfer's key";
     EXPECT_EQ(faixa(l[5], 9, 14), "00004B");
     EXPECT_EQ(faixa(l[5], 166, 180), "000000000000000") << "a transfer has no discount";
-    EXPECT_EQ(faixa(l[6], 1, 41), "104" "0001" "5" "         " "000006" "000000000000025015");
+    EXPECT_EQ(faixa(l[6], 1, 41), "104"
+                                  "0001"
+                                  "5"
+                                  "         "
+                                  "000006"
+                                  "000000000000025015");
     // FGTS bill: O then W.
     EXPECT_EQ(faixa(l[7], 1, 16), "10400021C0111012");
-    EXPECT_EQ(faixa(l[8], 9, 61), "00001O000" "85800000001234500001234567890123456789012345");
-    EXPECT_EQ(faixa(l[8], 92, 162), "20032026" "14032026" "000000000012345" "D505                " "NN123               ");
+    EXPECT_EQ(faixa(l[8], 9, 61), "00001O000"
+                                  "85800000001234500001234567890123456789012345");
+    EXPECT_EQ(faixa(l[8], 92, 162), "20032026"
+                                    "14032026"
+                                    "000000000012345"
+                                    "D505                "
+                                    "NN123               ");
     EXPECT_EQ(faixa(l[9], 1, 16), "1040002300002W11");
-    EXPECT_EQ(faixa(l[9], 177, 189), "01" "123456789" "01");
-    EXPECT_EQ(faixa(l[10], 18, 41), "000004" "000000000000012345");
+    EXPECT_EQ(faixa(l[9], 177, 189), "01"
+                                     "123456789"
+                                     "01");
+    EXPECT_EQ(faixa(l[10], 18, 41), "000004"
+                                    "000000000000012345");
     // DARF.
     EXPECT_EQ(faixa(l[11], 12, 16), "16012");
-    EXPECT_EQ(faixa(l[12], 9, 37), "00001N000" "D506                ");
-    EXPECT_EQ(faixa(l[12], 88, 110), "14032026" "000000000050000");
-    EXPECT_EQ(faixa(l[12], 111, 212), "0561  " "02" "11222333000181" "16" "31012026" "REF1             "
-                                    "000000000050000" "000000000000100" "000000000000075" "20032026");
+    EXPECT_EQ(faixa(l[12], 9, 37), "00001N000"
+                                   "D506                ");
+    EXPECT_EQ(faixa(l[12], 88, 110), "14032026"
+                                     "000000000050000");
+    EXPECT_EQ(faixa(l[12], 111, 212), "0561  "
+                                      "02"
+                                      "11222333000181"
+                                      "16"
+                                      "31012026"
+                                      "REF1             "
+                                      "000000000050000"
+                                      "000000000000100"
+                                      "000000000000075"
+                                      "20032026");
     EXPECT_EQ(faixa(l[13], 18, 23), "000003");
     // GPS.
-    EXPECT_EQ(faixa(l[15], 111, 185), "2100  " "01" "00012345678909" "17" "032026" "000000000030000"
-                                    "000000000001000" "000000000000000");
+    EXPECT_EQ(faixa(l[15], 111, 185), "2100  "
+                                      "01"
+                                      "00012345678909"
+                                      "17"
+                                      "032026"
+                                      "000000000030000"
+                                      "000000000001000"
+                                      "000000000000000");
     // DARF Simples: 1234.56 of 500000.00 is 24.69 ten-thousandths, rounded to 25.
-    EXPECT_EQ(faixa(l[18], 111, 209), "6106  " "02" "11222333000181" "18" "28022026" "000000050000000" "0000025"
-                                    "000000000123456" "000000000000000" "000000000000000");
+    EXPECT_EQ(faixa(l[18], 111, 209), "6106  "
+                                      "02"
+                                      "11222333000181"
+                                      "18"
+                                      "28022026"
+                                      "000000050000000"
+                                      "0000025"
+                                      "000000000123456"
+                                      "000000000000000"
+                                      "000000000000000");
     // Boletos: J with the stored check digit, then J with the recomputed one.
     EXPECT_EQ(faixa(l[20], 12, 16), "31040");
     EXPECT_EQ(faixa(l[20], 223, 224), "  ");
-    EXPECT_EQ(faixa(l[21], 9, 61), "00001J000" "34197987600000320001090000012345678901234567");
+    EXPECT_EQ(faixa(l[21], 9, 61), "00001J000"
+                                   "34197987600000320001090000012345678901234567");
     EXPECT_EQ(faixa(l[21], 62, 91), "CEDENTE AcaO LTDA             ");
-    EXPECT_EQ(faixa(l[21], 92, 167), "20032026" "000000000032000" "000000000000000" "000000000000000" "14032026"
-                                   "000000000032000");
-    EXPECT_EQ(faixa(l[21], 183, 224), "D503                " "                    " "09");
+    EXPECT_EQ(faixa(l[21], 92, 167), "20032026"
+                                     "000000000032000"
+                                     "000000000000000"
+                                     "000000000000000"
+                                     "14032026"
+                                     "000000000032000");
+    EXPECT_EQ(faixa(l[21], 183, 224), "D503                "
+                                      "                    "
+                                      "09");
     EXPECT_EQ(faixa(l[22], 9, 20), "00002J 00522");
     EXPECT_EQ(faixa(l[22], 21, 35), "011222333000181");
-    EXPECT_EQ(faixa(l[22], 36, 91), "ACAO PAGADORA                           " "1" "000012345678909");
+    EXPECT_EQ(faixa(l[22], 36, 91), "ACAO PAGADORA                           "
+                                    "1"
+                                    "000012345678909");
     EXPECT_EQ(faixa(l[22], 132, 147), "2098765432000110");
-    EXPECT_EQ(faixa(l[23], 9, 61), "00003J000" "34198139100000200001090000012345678901234567");
-    EXPECT_EQ(faixa(l[23], 100, 144), "000000000019700" "000000000000000" "000000000000300");
+    EXPECT_EQ(faixa(l[23], 9, 61), "00003J000"
+                                   "34198139100000200001090000012345678901234567");
+    EXPECT_EQ(faixa(l[23], 100, 144), "000000000019700"
+                                      "000000000000000"
+                                      "000000000000300");
     EXPECT_EQ(faixa(l[24], 9, 13), "00004");
-    EXPECT_EQ(faixa(l[25], 18, 41), "000006" "000000000000052000");
+    EXPECT_EQ(faixa(l[25], 18, 41), "000006"
+                                    "000000000000052000");
     // File trailer: six batches, 27 records.
-    EXPECT_EQ(faixa(l[26], 1, 35), "10499999" "         " "000006" "000027" "000000");
+    EXPECT_EQ(faixa(l[26], 1, 35), "10499999"
+                                   "         "
+                                   "000006"
+                                   "000027"
+                                   "000000");
 }
 
 struct CasoBorda {
@@ -221,12 +325,15 @@ TEST_F(GeraCnab240, EdgeCases) {
              EXPECT_EQ(faixa(l[7], 36, 75), "ACAO                                    ");
          }},
         {"a 13-digit conta_corrente lengthens its line and nothing is recorded",
-         [](GeraCnab240 &t) { t.credito({{"conta_corrente", "1234567890123"}}); },
+         [](GeraCnab240 &t) {
+             t.credito({{"conta_corrente", "1234567890123"}});
+         },
          [](GeraCnab240 &t, const QList<QByteArray> &l) {
              ASSERT_EQ(l.size(), 6);
              EXPECT_EQ(l[2].size(), 241);
              EXPECT_EQ(t.mensagens.textos,
-                       QStringList{QStringLiteral("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
+                       QStringList{QStringLiteral(
+                           "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
              t.nadaRegistrado();
          },
          false},
@@ -268,7 +375,8 @@ TEST_F(GeraCnab240, BatchItemQueryAsWritten) {
     log.SetEnabled(false);
     const QString base = envio.SQLBaseArquivo;
     const QStringList sql = log.Statements();
-    const QString nulo = base + "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC is null \n";
+    const QString nulo =
+        base + "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC is null \n";
     const QString comFinalidade =
         base + "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n  AND V.FINALIDADE_DOC = :FINALIDADE_DOC \n";
     EXPECT_TRUE(sql.contains(nulo)) << log.Dump().toStdString();
@@ -305,12 +413,20 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
          },
          {QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                          "corretamente no Cadastro do Banco 104")}},
-        {"modality 02 has no segment", [](GeraCnab240 &t) { t.credito({{"modalidade_pagamento", "02"}}); },
+        {"modality 02 has no segment",
+         [](GeraCnab240 &t) {
+             t.credito({{"modalidade_pagamento", "02"}});
+         },
          {"Modalidade de pagamento 02" + kModalidade}},
         {"modality 21 of a transfer has no segment",
-         [](GeraCnab240 &t) { t.credito({{"modalidade_pagamento", "21"}, {"tipo", "T"}}); },
+         [](GeraCnab240 &t) {
+             t.credito({{"modalidade_pagamento", "21"}, {"tipo", "T"}});
+         },
          {"Modalidade de pagamento 21" + kModalidade}},
-        {"modality 45 has no segment", [](GeraCnab240 &t) { t.credito({{"modalidade_pagamento", "45"}}); },
+        {"modality 45 has no segment",
+         [](GeraCnab240 &t) {
+             t.credito({{"modalidade_pagamento", "45"}});
+         },
          {"Modalidade de pagamento 45" + kModalidade}},
         {"DARF Simples with revenue 0",
          [](GeraCnab240 &t) {
@@ -318,7 +434,10 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
          },
          {kReceita}},
         {"DARF Simples without revenue",
-         [](GeraCnab240 &t) { t.itemDe({{"modalidade_pagamento", "18"}}); }, {kReceita}},
+         [](GeraCnab240 &t) {
+             t.itemDe({{"modalidade_pagamento", "18"}});
+         },
+         {kReceita}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.name);

@@ -18,24 +18,40 @@ protected:
         preparaBanco(422, "CNAB 400");
     }
     void ted() {
-        itemBanco({{"modalidade_pagamento", "TED"}, {"cpf_fornecedor", "123456780001095"},
-                   {"indicativo_forma_pagamento", "03"}, {"codigo_ispb", "60701190"},
-                   {"codigo_banco_fornecedor", "341"}, {"valor_bruto", 150.25}, {"tipo_documento", "nf"},
-                   {"data_vencimento_sem_formato", kDataPagamento + 6}, {"data_pagamento_sem_formato", kDataPagamento}});
+        itemBanco({{"modalidade_pagamento", "TED"},
+                   {"cpf_fornecedor", "123456780001095"},
+                   {"indicativo_forma_pagamento", "03"},
+                   {"codigo_ispb", "60701190"},
+                   {"codigo_banco_fornecedor", "341"},
+                   {"valor_bruto", 150.25},
+                   {"tipo_documento", "nf"},
+                   {"data_vencimento_sem_formato", kDataPagamento + 6},
+                   {"data_pagamento_sem_formato", kDataPagamento}});
     }
     void chq() {
-        itemBanco({{"modalidade_pagamento", "CHQ"}, {"tipo_pessoa", "F"}, {"cpf_fornecedor", "529982247000025"},
-                   {"indicativo_forma_pagamento", "01"}, {"valor_bruto", 99.9},
-                   {"data_vencimento_sem_formato", kDataPagamento + 6}, {"data_pagamento_sem_formato", kDataPagamento}});
+        itemBanco({{"modalidade_pagamento", "CHQ"},
+                   {"tipo_pessoa", "F"},
+                   {"cpf_fornecedor", "529982247000025"},
+                   {"indicativo_forma_pagamento", "01"},
+                   {"valor_bruto", 99.9},
+                   {"data_vencimento_sem_formato", kDataPagamento + 6},
+                   {"data_pagamento_sem_formato", kDataPagamento}});
     }
     void cob(double valorDocumento = 200, double abatimento = 10, double descontoDiario = 0,
              const QVariant &vencimentoOriginal = {}) {
-        itemBanco({{"modalidade_pagamento", "COB"}, {"codigo_banco_fornecedor", "001"},
-                   {"cpf_fornecedor", "123456780001095"}, {"indicativo_forma_pagamento", "31"},
-                   {"valor_bruto", 200.0}, {"valor_documento", valorDocumento}, {"despesas", 5.0},
-                   {"abatimento", abatimento}, {"desconto_diario", descontoDiario},
-                   {"data_vencimento_original", vencimentoOriginal}, {"nosso_numero", "000000000000000123456"},
-                   {"codigo_barra_boleto", kCodigoBarras}, {"data_vencimento_sem_formato", kDataPagamento + 6},
+        itemBanco({{"modalidade_pagamento", "COB"},
+                   {"codigo_banco_fornecedor", "001"},
+                   {"cpf_fornecedor", "123456780001095"},
+                   {"indicativo_forma_pagamento", "31"},
+                   {"valor_bruto", 200.0},
+                   {"valor_documento", valorDocumento},
+                   {"despesas", 5.0},
+                   {"abatimento", abatimento},
+                   {"desconto_diario", descontoDiario},
+                   {"data_vencimento_original", vencimentoOriginal},
+                   {"nosso_numero", "000000000000000123456"},
+                   {"codigo_barra_boleto", kCodigoBarras},
+                   {"data_vencimento_sem_formato", kDataPagamento + 6},
                    {"data_pagamento_sem_formato", kDataPagamento}});
     }
 };
@@ -123,10 +139,13 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = '%1'")
                  .arg(QLatin1String(c.leiaute)));
         ted();
-        if (c.descontoNegativo) cob(200, 0, 1.5, kDataPagamento);
-        else cob();
+        if (c.descontoNegativo)
+            cob(200, 0, 1.5, kDataPagamento);
+        else
+            cob();
         geraCom(GeraPagamentoEletronicoSafra);
-        EXPECT_EQ(mensagens.textos, (QStringList{QString::fromUtf8(c.mensagem), avisoRecusa(diretorio + "PG150300.REM")}));
+        EXPECT_EQ(mensagens.textos,
+                  (QStringList{QString::fromUtf8(c.mensagem), avisoRecusa(diretorio + "PG150300.REM")}));
         EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
         const QList<QByteArray> l = linhasCrLf(leArquivo(recusado(diretorio + "PG150300.REM")));
         ASSERT_EQ(l.size(), 4) << "the file stays on disk";

@@ -10,7 +10,8 @@ namespace kf::remittance::testing {
 
 namespace {
 
-const QString kReceita = QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
+const QString kReceita =
+    QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
 
 class GeraUnibanco : public RemessaBancoFixture {
 protected:
@@ -19,17 +20,23 @@ protected:
         preparaBanco(409, "CNAB 320");
     }
     void unibanco(std::initializer_list<std::pair<QString, QVariant>> campos) {
-        item({{"razao_social_favorecido", "Fornecedor São João"}, {"tipo_pessoa_favorecido", "J"},
-              {"cnpj_favorecido", "12.345.678/0001-95"}, {"cidade_fornecedor", "Santos"}, {"uf_fornecedor", "SP"},
+        item({{"razao_social_favorecido", "Fornecedor São João"},
+              {"tipo_pessoa_favorecido", "J"},
+              {"cnpj_favorecido", "12.345.678/0001-95"},
+              {"cidade_fornecedor", "Santos"},
+              {"uf_fornecedor", "SP"},
               {"nome_banco_fornecedor", "BRADESCO"}});
         for (const auto &[k, v] : campos) {
             // The last item takes the layout's values; an empty text binds as NULL.
             db::Query q;
             q.SetDatabaseName("Data_Base");
             q.SQL.SetText(QStringLiteral("UPDATE KOVRA_FIN.ITEM_REMESSA SET %1 = :v WHERE ORDEM = "
-                                         "(SELECT MAX(ORDEM) FROM KOVRA_FIN.ITEM_REMESSA)").arg(k));
-            if (v.typeId() == QMetaType::Double) q.ParamByName("v").SetAsFloat(v.toDouble());
-            else q.ParamByName("v").SetAsString(v.toString());
+                                         "(SELECT MAX(ORDEM) FROM KOVRA_FIN.ITEM_REMESSA)")
+                              .arg(k));
+            if (v.typeId() == QMetaType::Double)
+                q.ParamByName("v").SetAsFloat(v.toDouble());
+            else
+                q.ParamByName("v").SetAsString(v.toString());
             q.ExecSQL();
         }
         exec("UPDATE KOVRA_FIN.ITEM_REMESSA SET valor_total = (SELECT SUM(valor_bruto) FROM KOVRA_FIN.ITEM_REMESSA), "
@@ -37,23 +44,44 @@ protected:
     }
     void noveLeiautes() {
         unibanco({{"codigo_compensacao", "3"}});
-        unibanco({{"modalidade_pagamento", "02"}, {"codigo_banco_fornecedor", "409"}, {"codigo_compensacao", "5"},
+        unibanco({{"modalidade_pagamento", "02"},
+                  {"codigo_banco_fornecedor", "409"},
+                  {"codigo_compensacao", "5"},
                   {"finalidade_doc", "3"}});
-        unibanco({{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", "409"}, {"codigo_compensacao", "7"},
-                  {"numero_titulo_banco", "OC-777"}, {"data_vencimento_original", kDataPagamento}});
+        unibanco({{"modalidade_pagamento", "03"},
+                  {"codigo_banco_fornecedor", "409"},
+                  {"codigo_compensacao", "7"},
+                  {"numero_titulo_banco", "OC-777"},
+                  {"data_vencimento_original", kDataPagamento}});
         unibanco({{"modalidade_pagamento", "04"}, {"codigo_banco_fornecedor", "409"}, {"codigo_compensacao", "5"}});
-        unibanco({{"modalidade_pagamento", "05"}, {"valor_bruto", 450.0}, {"valor_receita_bruta_acumulada", 10000.0},
-                  {"id_contribuinte", "11.222.333/0001-81"}, {"nome_contribuinte", "Receita Federal"},
-                  {"codigo_receita_tributo", "6106"}, {"exercicio", "2026"}, {"codigo_compensacao", "1"}});
-        unibanco({{"modalidade_pagamento", "06"}, {"numero_referencia_tributo", "123456"}, {"tipo_contribuinte", "1"},
-                  {"data_vencimento_sem_formato", kDataPagamento}, {"codigo_compensacao", "1"}});
-        unibanco({{"modalidade_pagamento", "07"}, {"tipo_documento", "2"}, {"valor_bruto", 1234.56},
+        unibanco({{"modalidade_pagamento", "05"},
+                  {"valor_bruto", 450.0},
+                  {"valor_receita_bruta_acumulada", 10000.0},
+                  {"id_contribuinte", "11.222.333/0001-81"},
+                  {"nome_contribuinte", "Receita Federal"},
+                  {"codigo_receita_tributo", "6106"},
+                  {"exercicio", "2026"},
+                  {"codigo_compensacao", "1"}});
+        unibanco({{"modalidade_pagamento", "06"},
+                  {"numero_referencia_tributo", "123456"},
+                  {"tipo_contribuinte", "1"},
+                  {"data_vencimento_sem_formato", kDataPagamento},
+                  {"codigo_compensacao", "1"}});
+        unibanco({{"modalidade_pagamento", "07"},
+                  {"tipo_documento", "2"},
+                  {"valor_bruto", 1234.56},
                   {"codigo_compensacao", "3"}});
-        unibanco({{"modalidade_pagamento", "30"}, {"nosso_numero", "12345678901"},
-                  {"campo_livre", "1234567890123456789012345"}, {"valor_documento", 100.0}});
-        unibanco({{"modalidade_pagamento", "31"}, {"codigo_banco_fornecedor", "341"}, {"digito_codigo_barra", "7"},
-                  {"fator_vencimento", "1000"}, {"valor_documento", 100.0},
-                  {"campo_livre", "1234567890123456789012345"}, {"nosso_numero", "NN1"}});
+        unibanco({{"modalidade_pagamento", "30"},
+                  {"nosso_numero", "12345678901"},
+                  {"campo_livre", "1234567890123456789012345"},
+                  {"valor_documento", 100.0}});
+        unibanco({{"modalidade_pagamento", "31"},
+                  {"codigo_banco_fornecedor", "341"},
+                  {"digito_codigo_barra", "7"},
+                  {"fator_vencimento", "1000"},
+                  {"valor_documento", 100.0},
+                  {"campo_livre", "1234567890123456789012345"},
+                  {"nosso_numero", "NN1"}});
     }
     QList<QByteArray> linhas() { return linhasCrLf(leArquivo(diretorio + "PG150300.REM")); }
 };
@@ -83,7 +111,9 @@ TEST_F(GeraUnibanco, OneItemOfEachLayoutGivesTheGoldenFileAndIsRecorded) {
     EXPECT_EQ(pos(l[5], 46, 5), "00450");
     EXPECT_EQ(pos(l[8], 1, 1), "1");
     // 100 + 100 + 100 + 100 + 450 + 100 + 1234.56 + 100 + 100
-    EXPECT_EQ(pos(l[10], 1, 26), "9000009" "0000000238456" "000011");
+    EXPECT_EQ(pos(l[10], 1, 26), "9000009"
+                                 "0000000238456"
+                                 "000011");
     EXPECT_EQ(situacao(), "E");
     EXPECT_EQ(nomeArquivo(), "PG150300");
     EXPECT_EQ(sequencia(10), 6);
@@ -111,8 +141,10 @@ TEST_F(GeraUnibanco, ControlFieldsAsTheServerComputesThem) {
         QFile::remove(diretorio + "PG150300.REM");
         mensagens.textos.clear();
         unibanco({{"codigo_compensacao", "3"}}); // a 01 item before: its datum must not reach a 05
-        unibanco({{"modalidade_pagamento", c.modalidade}, {"codigo_compensacao", c.compensacao},
-                  {"numero_referencia_tributo", c.referencia}, {"valor_bruto", c.bruto},
+        unibanco({{"modalidade_pagamento", c.modalidade},
+                  {"codigo_compensacao", c.compensacao},
+                  {"numero_referencia_tributo", c.referencia},
+                  {"valor_bruto", c.bruto},
                   {"valor_receita_bruta_acumulada", 1000.0}});
         geraCom(GeraPagamentoEletronicoUnibanco);
         const QList<QByteArray> l = linhas();

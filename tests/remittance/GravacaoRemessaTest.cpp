@@ -26,9 +26,7 @@ extern char **environ;
 namespace kf::remittance::testing {
 namespace {
 
-QStringList Arquivos(const QString &pasta) {
-    return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList Arquivos(const QString &pasta) { return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 QByteArray Le(const QString &caminho) {
     QFile f(caminho);
@@ -95,9 +93,9 @@ protected:
         pasta = dir->filePath(QStringLiteral("remessa"));
         ASSERT_TRUE(QDir().mkpath(pasta));
         ASSERT_TRUE(QFile::copy(modelo, base));
-        EXPECT_EQ(valor("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + pasta +
-                        "/'"),
-                  "");
+        EXPECT_EQ(
+            valor("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + pasta + "/'"),
+            "");
     }
     // One value of the database file, on a connection of its own.
     QString valor(const QString &sql) {
@@ -108,8 +106,10 @@ protected:
             db.setDatabaseName(base);
             if (db.open()) {
                 QSqlQuery q(db);
-                if (!q.exec(db::oracle::MapSchemaNames(sql))) out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
-                else if (q.next()) out = q.value(0).toString();
+                if (!q.exec(db::oracle::MapSchemaNames(sql)))
+                    out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
+                else if (q.next())
+                    out = q.value(0).toString();
             }
             db.close();
         }
@@ -117,8 +117,9 @@ protected:
         return out;
     }
     QString nomeArquivo() {
-        return valor(QStringLiteral("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %1")
-                         .arg(demo::kPagamentoBradesco));
+        return valor(
+            QStringLiteral("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %1")
+                .arg(demo::kPagamentoBradesco));
     }
     std::unique_ptr<QTemporaryDir> dir;
     QString base, pasta;
@@ -168,13 +169,15 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
             ConfereArquivoInteiro(Le(pasta + "/PG150301.REM"));
             EXPECT_EQ(nomeArquivo(), "PG150301");
             EXPECT_EQ(valor("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                            "WHERE SEQUENCIAL_CONTA_CORRENTE = " + QString::number(demo::kContaBradesco)),
+                            "WHERE SEQUENCIAL_CONTA_CORRENTE = " +
+                            QString::number(demo::kContaBradesco)),
                       "2");
         } else {
             EXPECT_EQ(Arquivos(pasta), QStringList{"PG150300.REM"}) << "the killed run's file is gone";
             EXPECT_EQ(nomeArquivo(), "PG150300");
             EXPECT_EQ(valor("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                            "WHERE SEQUENCIAL_CONTA_CORRENTE = " + QString::number(demo::kContaBradesco)),
+                            "WHERE SEQUENCIAL_CONTA_CORRENTE = " +
+                            QString::number(demo::kContaBradesco)),
                       "1");
         }
     }
@@ -215,8 +218,9 @@ TEST_F(GravacaoRemessa, AFileTooLargeForTheLimitLeavesNoFile) {
 TEST_F(GravacaoRemessa, AFolderSettingWithoutTheSeparatorStillWritesIntoTheFolder) {
     const QString semBarra = diretorio + QStringLiteral("remessa");
     ASSERT_TRUE(QDir().mkpath(semBarra));
-    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '") +
-                              semBarra + QStringLiteral("'"));
+    db::oracle::Run(
+        host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '") +
+                  semBarra + QStringLiteral("'"));
     envia(demo::kPagamentoBradesco);
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + semBarra + "/PG150300.REM gerado !"});
     EXPECT_EQ(Arquivos(semBarra), QStringList{"PG150300.REM"});
@@ -238,8 +242,9 @@ TEST_F(GravacaoRemessa, ARefusedFileStaysOffTheBanksNameAndTheNextSendTakesTheNa
                                        .arg(demo::kContaBradesco));
     const auto leiaute = [&](const QVariant &nome) {
         QSqlQuery q(host);
-        q.prepare(db::oracle::MapSchemaNames(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                                            "SET LEIAUTE_PAGFOR = ? WHERE SEQUENCIAL_CONTA_CORRENTE = ?")));
+        q.prepare(
+            db::oracle::MapSchemaNames(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                                      "SET LEIAUTE_PAGFOR = ? WHERE SEQUENCIAL_CONTA_CORRENTE = ?")));
         q.addBindValue(nome);
         q.addBindValue(demo::kContaBradesco);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();

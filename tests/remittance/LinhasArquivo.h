@@ -21,7 +21,9 @@ inline QList<QByteArray> linhasCrLf(const QByteArray &bytes) {
 // The field at a 1-based position.
 inline QByteArray pos(const QByteArray &linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho); }
 // The positions from inicio to fim, both 1-based and included, as a layout table gives them (001-003).
-inline QByteArray faixa(const QByteArray &linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
+inline QByteArray faixa(const QByteArray &linha, int inicio, int fim) {
+    return linha.mid(inicio - 1, fim - inicio + 1);
+}
 
 // The golden file of tests/remittance/golden compared byte for byte; KF_WRITE_GOLDEN writes it anew.
 inline void comparaGolden(const QByteArray &bytes, const char *nome) {

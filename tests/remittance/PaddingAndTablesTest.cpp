@@ -39,7 +39,8 @@ TEST(Padding, PostalCodeOfEightDigits) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(cnab240::campos::cep8(c.texto ? QString::fromUtf8(c.texto) : QString()), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(cnab240::campos::cep8(c.texto ? QString::fromUtf8(c.texto) : QString()),
+                  QString::fromLatin1(c.esperado));
     }
 }
 
@@ -61,7 +62,10 @@ TEST(Padding, FirstDigitsOfAText) {
         {"empty", "", 14, ""},
         {"null", nullptr, 14, ""},
         {"other scripts' digits are no digits", "1\u0662\u0663 4", 14, "14"},
-        {"a full-width digit is no digit", "\uFF15" "5", 14, "5"},
+        {"a full-width digit is no digit",
+         "\uFF15"
+         "5",
+         14, "5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +113,8 @@ TEST(Padding, NeverCuts) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString t = QString::fromUtf8(c.texto);
-        EXPECT_EQ((c.zeros ? ZerosEsquerda(t, c.tamanho) : EspacosDireita(t, c.tamanho)), QString::fromUtf8(c.esperado));
+        EXPECT_EQ((c.zeros ? ZerosEsquerda(t, c.tamanho) : EspacosDireita(t, c.tamanho)),
+                  QString::fromUtf8(c.esperado));
     }
 }
 
@@ -175,12 +180,36 @@ TEST(RecordText, AppendsByRuleAndLetsValuesChangeTheLinesLength) {
 TEST(RecordPlan, WritesNumbersAsTheirDigits) {
     static constexpr Campo campos[] = {
         {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "3"},
-        {"Sequencial", 2, 5, Tipo::Numerico, Regra::Zeros, "sequence", {}, nullptr,
-         [](const ContextoRegistro &c) { return c.contadores.sequenciaItem; }, FormaNumero::Inteiro},
-        {"Valor", 7, 15, Tipo::Numerico, Regra::Zeros, "amount", {}, nullptr,
-         [](const ContextoRegistro &c) { return c.valores.valor; }, FormaNumero::Centavos},
-        {"Texto", 22, 6, Tipo::Alfa, Regra::Direita, "amount as text", {}, nullptr,
-         [](const ContextoRegistro &c) { return c.valores.valor; }, FormaNumero::Centavos},
+        {"Sequencial",
+         2,
+         5,
+         Tipo::Numerico,
+         Regra::Zeros,
+         "sequence",
+         {},
+         nullptr,
+         [](const ContextoRegistro &c) { return c.contadores.sequenciaItem; },
+         FormaNumero::Inteiro},
+        {"Valor",
+         7,
+         15,
+         Tipo::Numerico,
+         Regra::Zeros,
+         "amount",
+         {},
+         nullptr,
+         [](const ContextoRegistro &c) { return c.valores.valor; },
+         FormaNumero::Centavos},
+        {"Texto",
+         22,
+         6,
+         Tipo::Alfa,
+         Regra::Direita,
+         "amount as text",
+         {},
+         nullptr,
+         [](const ContextoRegistro &c) { return c.valores.valor; },
+         FormaNumero::Centavos},
         {"Fim", 28, 1, Tipo::Constante, Regra::Literal, "", "9"},
     };
     static const Registro r{"numeros", 28, campos};
@@ -221,15 +250,54 @@ TEST(RecordPlan, BuildsTheRecordsBytesInTheCodePage) {
     static constexpr Campo campos[] = {
         {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "3"},
         {"Brancos", 2, 2, Tipo::Constante, Regra::Brancos, ""},
-        {"Conta", 4, 5, Tipo::Numerico, Regra::Zeros, "a", {}, [](const ContextoRegistro &c) { return c.item.text(u"a"_s); }},
-        {"Nome", 9, 6, Tipo::Alfa, Regra::Direita, "b", {}, [](const ContextoRegistro &c) { return c.item.text(u"b"_s); }},
-        {"Cidade", 15, 4, Tipo::Alfa, Regra::ApararDireita, "c", {},
+        {"Conta",
+         4,
+         5,
+         Tipo::Numerico,
+         Regra::Zeros,
+         "a",
+         {},
+         [](const ContextoRegistro &c) { return c.item.text(u"a"_s); }},
+        {"Nome",
+         9,
+         6,
+         Tipo::Alfa,
+         Regra::Direita,
+         "b",
+         {},
+         [](const ContextoRegistro &c) { return c.item.text(u"b"_s); }},
+        {"Cidade",
+         15,
+         4,
+         Tipo::Alfa,
+         Regra::ApararDireita,
+         "c",
+         {},
          [](const ContextoRegistro &c) { return c.item.text(u"c"_s); }},
-        {"Favorecido", 19, 5, Tipo::Alfa, Regra::CortarMaiusculas, "d", {},
+        {"Favorecido",
+         19,
+         5,
+         Tipo::Alfa,
+         Regra::CortarMaiusculas,
+         "d",
+         {},
          [](const ContextoRegistro &c) { return c.item.text(u"d"_s); }},
-        {"Endereco", 24, 5, Tipo::Alfa, Regra::LimparMaiusculas, "d", {},
+        {"Endereco",
+         24,
+         5,
+         Tipo::Alfa,
+         Regra::LimparMaiusculas,
+         "d",
+         {},
          [](const ContextoRegistro &c) { return c.item.text(u"d"_s); }},
-        {"Livre", 29, 3, Tipo::Alfa, Regra::Calculado, "e", {}, [](const ContextoRegistro &c) { return c.item.text(u"e"_s); }},
+        {"Livre",
+         29,
+         3,
+         Tipo::Alfa,
+         Regra::Calculado,
+         "e",
+         {},
+         [](const ContextoRegistro &c) { return c.item.text(u"e"_s); }},
         {"Fim", 32, 1, Tipo::Constante, Regra::Literal, "", "9"},
     };
     static const Registro r{"plano", 32, campos};
@@ -252,8 +320,11 @@ TEST(RecordPlan, BuildsTheRecordsBytesInTheCodePage) {
     const ValoresItem valores;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        const MapItemRow item{{"a", QString::fromUtf8(c.a)}, {"b", QString::fromUtf8(c.b)}, {"c", QString::fromUtf8(c.c)},
-                              {"d", QString::fromUtf8(c.d)}, {"e", QString::fromUtf8(c.e)}};
+        const MapItemRow item{{"a", QString::fromUtf8(c.a)},
+                              {"b", QString::fromUtf8(c.b)},
+                              {"c", QString::fromUtf8(c.c)},
+                              {"d", QString::fromUtf8(c.d)},
+                              {"e", QString::fromUtf8(c.e)}};
         const ContextoRegistro contexto{item, vazio, vazio, vazio, contadores, valores, nullptr, 0};
         QByteArray linha = "antes|";
         plano.monta(contexto, linha);
@@ -294,8 +365,8 @@ TEST(RecordOverrides, BankTablesAtTheLayoutsPositions) {
         {"Itaú segment A: payee name kept", itau::SegmentoA(), 44, 30, "NomeFavorecido"},
         {"Itaú PIX segment A: clearing 009", itau::SegmentoAPix(), 18, 3, "CamaraCompensacao", "009"},
         {"Itaú PIX segment A: blank payee bank and account", itau::SegmentoAPix(), 21, 23, "BancoContaFavorecido"},
-        {"Itaú PIX segment A over Itaú's A: the document number kept", itau::SegmentoAPix(), 198, 6,
-         "NumeroDocumento", "000000"},
+        {"Itaú PIX segment A over Itaú's A: the document number kept", itau::SegmentoAPix(), 198, 6, "NumeroDocumento",
+         "000000"},
         {"Itaú QR code segment J: 44 zeros", itau::SegmentoJPix(), 18, 44, "CodigoBarras",
          "00000000000000000000000000000000000000000000"},
         {"Itaú QR code segment J over Itaú's J: amount kept", itau::SegmentoJPix(), 100, 15, "ValorTitulo"},

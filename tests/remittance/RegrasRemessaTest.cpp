@@ -16,7 +16,8 @@ const QString R7 = QStringLiteral("Verifique a Agencia, dígito da Agência, Con
 const QString R8 = QStringLiteral("Verifique a Agencia e dígito da Agência!");
 const QString R9 = QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
 const QString R10 = QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
-const QString R12 = QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
+const QString R12 =
+    QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
 const QString R13 = QStringLiteral(
     "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
 const QString R14 =
@@ -43,8 +44,8 @@ public:
     QSet<qint64> liquidados;
     bool validar = true;
     QString tipoPessoa = QStringLiteral("J");
-    MapItemRow parametro{{"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "050"}, {"DENSIDADE_GRAVACAO_PAGFOR", "01600"},
-                         {"codigo_banco", "237"}};
+    MapItemRow parametro{
+        {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "050"}, {"DENSIDADE_GRAVACAO_PAGFOR", "01600"}, {"codigo_banco", "237"}};
 };
 
 MapItemRow titulo() {
@@ -72,8 +73,9 @@ QStringList aplica(const PerfilGerador &perfil, const MapItemRow &item, FakeAmbi
 using Campos = std::initializer_list<std::pair<QString, QVariant>>;
 
 TEST(RegrasBradesco, EachRuleLogsItsMessage) {
-    const Campos boleto237 = {{"modalidade_pagamento", "31"}, {"carteira", "9"}, {"nosso_numero", "12345"},
-                              {"fator_vencimento", "1000"}, {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "2"}};
+    const Campos boleto237 = {{"modalidade_pagamento", "31"}, {"carteira", "9"},
+                              {"nosso_numero", "12345"},      {"fator_vencimento", "1000"},
+                              {"DIGITO_CODIGO_BARRA", "1"},   {"CODIGO_INDICE", "2"}};
     struct Case {
         const char *name;
         Campos base;
@@ -84,33 +86,59 @@ TEST(RegrasBradesco, EachRuleLogsItsMessage) {
         {"a clean title logs nothing", {}, {}, {}, {}},
         {"a clean Bradesco boleto logs nothing", boleto237, {}, {}, {}},
         {"settled title", {}, {}, [](FakeAmbiente &a) { a.liquidados.insert(10); }, {R1}},
-        {"a transfer is never checked as settled", {}, {{"tipo", "T"}}, [](FakeAmbiente &a) { a.liquidados.insert(10); },
+        {"a transfer is never checked as settled",
+         {},
+         {{"tipo", "T"}},
+         [](FakeAmbiente &a) { a.liquidados.insert(10); },
          {}},
         {"invalid CNPJ when the configuration asks", {}, {{"cgc_fornecedor", "11.111.111/1111-11"}}, {}, {R2}},
-        {"invalid CNPJ not checked when the configuration does not ask", {},
-         {{"cgc_fornecedor", "11.111.111/1111-11"}}, [](FakeAmbiente &a) { a.validar = false; }, {}},
-        {"invalid CPF of a person", {}, {{"cgc_fornecedor", "11.111.111/1111-11"}},
-         [](FakeAmbiente &a) { a.tipoPessoa = "F"; }, {R3}},
+        {"invalid CNPJ not checked when the configuration does not ask",
+         {},
+         {{"cgc_fornecedor", "11.111.111/1111-11"}},
+         [](FakeAmbiente &a) { a.validar = false; },
+         {}},
+        {"invalid CPF of a person",
+         {},
+         {{"cgc_fornecedor", "11.111.111/1111-11"}},
+         [](FakeAmbiente &a) { a.tipoPessoa = "F"; },
+         {R3}},
         {"empty modality of a title", {}, {{"modalidade_pagamento", "  "}}, {}, {R4}},
         {"empty modality of a transfer", {}, {{"modalidade_pagamento", ""}, {"tipo", "T"}}, {}, {R4}},
-        {"DOC without the payee's bank", {}, {{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}}, {},
+        {"DOC without the payee's bank",
+         {},
+         {{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}},
+         {},
          {R6}},
         {"credit without the agency digit", {}, {{"digito_agencia_fornecedor", ""}}, {}, {R7}},
-        {"boleto of another bank needs no account", boleto237,
-         {{"codigo_banco_fornecedor", "341"}, {"conta_corrente", ""}, {"campo_livre", "12345"}}, {}, {}},
-        {"payment order without the agency", {}, {{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}}, {},
+        {"boleto of another bank needs no account",
+         boleto237,
+         {{"codigo_banco_fornecedor", "341"}, {"conta_corrente", ""}, {"campo_livre", "12345"}},
+         {},
+         {}},
+        {"payment order without the agency",
+         {},
+         {{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}},
+         {},
          {R8}},
         {"TED without the account", {}, {{"modalidade_pagamento", "07"}, {"conta_corrente", ""}}, {}, {R9}},
         {"Bradesco boleto without wallet", boleto237, {{"carteira", ""}}, {}, {R10}},
         {"Bradesco boleto without our number", boleto237, {{"nosso_numero", ""}}, {}, {R12, R14}},
         {"title number that is no number", {}, {{"numero_titulo", "AB-12"}}, {}, {R13}},
-        {"title number of another document kind is not checked", {},
-         {{"numero_titulo", "AB-12"}, {"tipo_documento", "02"}}, {}, {}},
-        {"boleto of another bank with a short free field", boleto237,
-         {{"codigo_banco_fornecedor", "341"}, {"campo_livre", " 1234 "}}, {}, {R14}},
+        {"title number of another document kind is not checked",
+         {},
+         {{"numero_titulo", "AB-12"}, {"tipo_documento", "02"}},
+         {},
+         {}},
+        {"boleto of another bank with a short free field",
+         boleto237,
+         {{"codigo_banco_fornecedor", "341"}, {"campo_livre", " 1234 "}},
+         {},
+         {R14}},
         {"boleto without due factor", boleto237, {{"fator_vencimento", ""}}, {}, {R15}},
-        {"every failing rule logs, in rule order", {},
-         {{"digito_agencia_fornecedor", ""}, {"numero_titulo", "X"}}, [](FakeAmbiente &a) { a.liquidados.insert(10); },
+        {"every failing rule logs, in rule order",
+         {},
+         {{"digito_agencia_fornecedor", ""}, {"numero_titulo", "X"}},
+         [](FakeAmbiente &a) { a.liquidados.insert(10); },
          {R1, R7, R13}},
     };
     for (const Case &c : cases) {
@@ -132,58 +160,128 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
     } cases[] = {
         {"title with an empty modality",
          {{"modalidade_pagamento", ""}},
-         {{&kPerfilBradesco, {R4}}, {&kPerfilSafra, {R4}}, {&kPerfilBrasil, {R4}}, {&kPerfilCitiBank, {R4}},
-          {&kPerfilHSBC, {R4}}, {&kPerfilItau, {R5, R4}}, {&kPerfilReal, {R5}}, {&kPerfilUnibanco, {R4}},
-          {&kPerfilSantander, {R5, R4}}, {&kPerfilBradescoCNAB240, {R4}}, {&kPerfilCNAB240, {R4}}}},
+         {{&kPerfilBradesco, {R4}},
+          {&kPerfilSafra, {R4}},
+          {&kPerfilBrasil, {R4}},
+          {&kPerfilCitiBank, {R4}},
+          {&kPerfilHSBC, {R4}},
+          {&kPerfilItau, {R5, R4}},
+          {&kPerfilReal, {R5}},
+          {&kPerfilUnibanco, {R4}},
+          {&kPerfilSantander, {R5, R4}},
+          {&kPerfilBradescoCNAB240, {R4}},
+          {&kPerfilCNAB240, {R4}}}},
         {"transfer with an empty modality",
          {{"modalidade_pagamento", ""}, {"tipo", "T"}},
-         {{&kPerfilBradesco, {R4}}, {&kPerfilBrasil, {R4}}, {&kPerfilCitiBank, {R4}}, {&kPerfilHSBC, {R4}},
-          {&kPerfilItau, {R4}}, {&kPerfilReal, {R5}}, {&kPerfilUnibanco, {R4}}, {&kPerfilSantander, {R4}},
-          {&kPerfilBradescoCNAB240, {R4}}, {&kPerfilCNAB240, {R4}}}},
+         {{&kPerfilBradesco, {R4}},
+          {&kPerfilBrasil, {R4}},
+          {&kPerfilCitiBank, {R4}},
+          {&kPerfilHSBC, {R4}},
+          {&kPerfilItau, {R4}},
+          {&kPerfilReal, {R5}},
+          {&kPerfilUnibanco, {R4}},
+          {&kPerfilSantander, {R4}},
+          {&kPerfilBradescoCNAB240, {R4}},
+          {&kPerfilCNAB240, {R4}}}},
         {"title with an invalid CNPJ: never checked by three CNAB 240 generators",
-         {{"cgc_fornecedor", "11.111.111/1111-11"}, {"modalidade_pagamento", "05"}, {"finalidade_doc", "10"},
+         {{"cgc_fornecedor", "11.111.111/1111-11"},
+          {"modalidade_pagamento", "05"},
+          {"finalidade_doc", "10"},
           {"valor_receita_bruta_acumulada", 1000.0}},
-         {{&kPerfilBradesco, {R2}}, {&kPerfilSafra, {R2}}, {&kPerfilCitiBank, {R2}}, {&kPerfilHSBC, {R2}},
-          {&kPerfilItau, {R2}}, {&kPerfilReal, {R2}}, {&kPerfilUnibanco, {R2}}, {&kPerfilSantander, {R2}}, {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
-        {"tax item 05 without its gross revenue: Unibanco's own refusal; Bradesco CNAB 240 writes no 05", {},
+         {{&kPerfilBradesco, {R2}},
+          {&kPerfilSafra, {R2}},
+          {&kPerfilCitiBank, {R2}},
+          {&kPerfilHSBC, {R2}},
+          {&kPerfilItau, {R2}},
+          {&kPerfilReal, {R2}},
+          {&kPerfilUnibanco, {R2}},
+          {&kPerfilSantander, {R2}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
+        {"tax item 05 without its gross revenue: Unibanco's own refusal; Bradesco CNAB 240 writes no 05",
+         {},
          {{&kPerfilUnibanco, {kReceita}}, {&kPerfilBradescoCNAB240, {semLeiaute("05")}}}},
         {"administrative cheque without its destination branch",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
-         {{&kPerfilCitiBank, {R20}}, {&kPerfilBrasil, {semLeiaute("073")}}, {&kPerfilCNAB240, {semLeiaute("073")}},
-          {&kPerfilItau, {semLeiaute("073")}}, {&kPerfilSantander, {semLeiaute("073")}}, {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
-        {"administrative cheque whose branch is one space: not empty", {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
-         {{&kPerfilBrasil, {semLeiaute("073")}}, {&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
-          {&kPerfilSantander, {semLeiaute("073")}}, {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
+         {{&kPerfilCitiBank, {R20}},
+          {&kPerfilBrasil, {semLeiaute("073")}},
+          {&kPerfilCNAB240, {semLeiaute("073")}},
+          {&kPerfilItau, {semLeiaute("073")}},
+          {&kPerfilSantander, {semLeiaute("073")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
+        {"administrative cheque whose branch is one space: not empty",
+         {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
+         {{&kPerfilBrasil, {semLeiaute("073")}},
+          {&kPerfilCNAB240, {semLeiaute("073")}},
+          {&kPerfilItau, {semLeiaute("073")}},
+          {&kPerfilSantander, {semLeiaute("073")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         {"transfer paid by administrative cheque without a branch: R20 is for titles",
          {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
-         {{&kPerfilBrasil, {semLeiaute("073")}}, {&kPerfilCNAB240, {semLeiaute("073")}}, {&kPerfilItau, {semLeiaute("073")}},
-          {&kPerfilSantander, {semLeiaute("073")}}, {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
+         {{&kPerfilBrasil, {semLeiaute("073")}},
+          {&kPerfilCNAB240, {semLeiaute("073")}},
+          {&kPerfilItau, {semLeiaute("073")}},
+          {&kPerfilSantander, {semLeiaute("073")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         // Banco do Brasil writes nothing for 13, Real has no block for 19.
-        {"transfer of modality 13", {{"modalidade_pagamento", "13"}, {"tipo", "T"}},
-         {{&kPerfilBrasil, {semLeiaute("13")}}, {&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}, {&kPerfilBradescoCNAB240, {semLeiaute("13")}}}},
-        {"transfer of modality 19", {{"modalidade_pagamento", "19"}, {"tipo", "T"}},
-         {{&kPerfilBrasil, {semLeiaute("19")}}, {&kPerfilReal, {semLeiaute("19")}}, {&kPerfilCNAB240, {semLeiaute("19")}},
-          {&kPerfilSantander, {semLeiaute("19")}}, {&kPerfilBradescoCNAB240, {semLeiaute("19")}}}},
+        {"transfer of modality 13",
+         {{"modalidade_pagamento", "13"}, {"tipo", "T"}},
+         {{&kPerfilBrasil, {semLeiaute("13")}},
+          {&kPerfilCNAB240, {semLeiaute("13")}},
+          {&kPerfilSantander, {semLeiaute("13")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("13")}}}},
+        {"transfer of modality 19",
+         {{"modalidade_pagamento", "19"}, {"tipo", "T"}},
+         {{&kPerfilBrasil, {semLeiaute("19")}},
+          {&kPerfilReal, {semLeiaute("19")}},
+          {&kPerfilCNAB240, {semLeiaute("19")}},
+          {&kPerfilSantander, {semLeiaute("19")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("19")}}}},
         // The generic CNAB 240 layout refuses what its routing table cannot write.
         // So do Itaú's and Santander's, each from its own table.
-        {"title of modality 02", {{"modalidade_pagamento", "02"}},
+        {"title of modality 02",
+         {{"modalidade_pagamento", "02"}},
          {{&kPerfilCNAB240, {semLeiaute("02")}}, {&kPerfilSantander, {semLeiaute("02")}}}},
-        {"transfer of modality 45", {{"modalidade_pagamento", "45"}, {"tipo", "T"}},
-         {{&kPerfilBrasil, {semLeiaute("45")}}, {&kPerfilCNAB240, {semLeiaute("45")}}, {&kPerfilSantander, {semLeiaute("45")}}}},
-        {"title of modality 35: Santander's identified credit order", {{"modalidade_pagamento", "35"}},
-         {{&kPerfilBrasil, {semLeiaute("35")}}, {&kPerfilCNAB240, {semLeiaute("35")}}, {&kPerfilItau, {semLeiaute("35")}}, {&kPerfilBradescoCNAB240, {semLeiaute("35")}}}},
-        {"title of modality 26: Santander's licensing, Real's vehicle tax", {{"modalidade_pagamento", "26"}},
-         {{&kPerfilBrasil, {semLeiaute("26")}}, {&kPerfilCNAB240, {semLeiaute("26")}}, {&kPerfilItau, {semLeiaute("26")}}, {&kPerfilBradescoCNAB240, {semLeiaute("26")}}}},
-        {"title of modality 13 with its typeable line: Itaú's bill", {{"modalidade_pagamento", "13"},
-                                                                      {"linha_digitavel_boleto", "8"}},
-         {{&kPerfilBrasil, {semLeiaute("13")}}, {&kPerfilCNAB240, {semLeiaute("13")}}, {&kPerfilSantander, {semLeiaute("13")}}, {&kPerfilBradescoCNAB240, {semLeiaute("13")}}}},
-        {"DARF Simples without accumulated gross revenue", {{"modalidade_pagamento", "18"}},
-         {{&kPerfilBrasil, {kReceita}}, {&kPerfilReal, {kReceita}}, {&kPerfilCNAB240, {kReceita}}, {&kPerfilItau, {kReceita}},
-          {&kPerfilSantander, {kReceita}}, {&kPerfilBradescoCNAB240, {kReceita}}}},
-        {"DARF Simples with revenue 0", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}},
-         {{&kPerfilBrasil, {kReceita}}, {&kPerfilReal, {kReceita}}, {&kPerfilCNAB240, {kReceita}}, {&kPerfilItau, {kReceita}},
-          {&kPerfilSantander, {kReceita}}, {&kPerfilBradescoCNAB240, {kReceita}}}},
-        {"DARF Simples with its revenue", {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 1000.0}},
+        {"transfer of modality 45",
+         {{"modalidade_pagamento", "45"}, {"tipo", "T"}},
+         {{&kPerfilBrasil, {semLeiaute("45")}},
+          {&kPerfilCNAB240, {semLeiaute("45")}},
+          {&kPerfilSantander, {semLeiaute("45")}}}},
+        {"title of modality 35: Santander's identified credit order",
+         {{"modalidade_pagamento", "35"}},
+         {{&kPerfilBrasil, {semLeiaute("35")}},
+          {&kPerfilCNAB240, {semLeiaute("35")}},
+          {&kPerfilItau, {semLeiaute("35")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("35")}}}},
+        {"title of modality 26: Santander's licensing, Real's vehicle tax",
+         {{"modalidade_pagamento", "26"}},
+         {{&kPerfilBrasil, {semLeiaute("26")}},
+          {&kPerfilCNAB240, {semLeiaute("26")}},
+          {&kPerfilItau, {semLeiaute("26")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("26")}}}},
+        {"title of modality 13 with its typeable line: Itaú's bill",
+         {{"modalidade_pagamento", "13"}, {"linha_digitavel_boleto", "8"}},
+         {{&kPerfilBrasil, {semLeiaute("13")}},
+          {&kPerfilCNAB240, {semLeiaute("13")}},
+          {&kPerfilSantander, {semLeiaute("13")}},
+          {&kPerfilBradescoCNAB240, {semLeiaute("13")}}}},
+        {"DARF Simples without accumulated gross revenue",
+         {{"modalidade_pagamento", "18"}},
+         {{&kPerfilBrasil, {kReceita}},
+          {&kPerfilReal, {kReceita}},
+          {&kPerfilCNAB240, {kReceita}},
+          {&kPerfilItau, {kReceita}},
+          {&kPerfilSantander, {kReceita}},
+          {&kPerfilBradescoCNAB240, {kReceita}}}},
+        {"DARF Simples with revenue 0",
+         {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 0.0}},
+         {{&kPerfilBrasil, {kReceita}},
+          {&kPerfilReal, {kReceita}},
+          {&kPerfilCNAB240, {kReceita}},
+          {&kPerfilItau, {kReceita}},
+          {&kPerfilSantander, {kReceita}},
+          {&kPerfilBradescoCNAB240, {kReceita}}}},
+        {"DARF Simples with its revenue",
+         {{"modalidade_pagamento", "18"}, {"valor_receita_bruta_acumulada", 1000.0}},
          {}},
     };
     for (const Case &c : cases) {
@@ -228,37 +326,55 @@ TEST(Perfis, ElevenProfilesWithKnownRulesAndTheirDeviations) {
 // modality the rule needs, the row lists each message.
 TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
     const QString R5m = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
-    const QString R11 = QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!");
-    const QString R16 = QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
-    const QString R17 = QStringLiteral("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
-    const QString R18 = QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
-    const QString R19 = QStringLiteral("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
+    const QString R11 =
+        QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!");
+    const QString R16 =
+        QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
+    const QString R17 = QStringLiteral(
+        "Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
+    const QString R18 =
+        QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
+    const QString R19 = QStringLiteral(
+        "Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
     const QString R21 = QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
     const QString R22 = QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
     const QString R23 = QStringLiteral("Para esta modalidade DOC o banco do favorecido deve ser 409-Unibanco!");
-    const QString R24 = QStringLiteral("Para esta modalidade DOC deve ser informado no campo \"Câmaras de Compensação\" a opção DOC ou TED!");
-    const QString R25 = QStringLiteral("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!");
+    const QString R24 = QStringLiteral(
+        "Para esta modalidade DOC deve ser informado no campo \"Câmaras de Compensação\" a opção DOC ou TED!");
+    const QString R25 =
+        QStringLiteral("É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!");
     const QString R26 = QStringLiteral("É necessário informar o \"Nosso Número\" na modalidade de pagamento!");
-    const QString R27 = QStringLiteral("Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança sem registro!");
-    const QString R28 = QStringLiteral("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!");
-    const QString R29 = QStringLiteral("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!");
-    const QString R30 = QStringLiteral("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!");
+    const QString R27 = QStringLiteral(
+        "Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança sem registro!");
+    const QString R28 =
+        QStringLiteral("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!");
+    const QString R29 =
+        QStringLiteral("É necessário informar o \"Código Banco Favorecido\" na modalidade de pagamento!");
+    const QString R30 =
+        QStringLiteral("É necessário informar o \"Dígito do Código de Barra\" na modalidade de pagamento!");
     const QString R31 = QStringLiteral("É necessário informar o \"Fator de Vencimento\" na modalidade de pagamento!");
     const QString R32 = QStringLiteral("É necessário informar o \"Campo Livre\" na modalidade de pagamento!");
     const QString R33 = QStringLiteral("É necessário informar o \"Valor Documento\" na modalidade de pagamento!");
-    const QString R34 = QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
-                                       "corretamente no Cadastro do Banco 237");
+    const QString R34 =
+        QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
+                       "corretamente no Cadastro do Banco 237");
 
     // The fault of each rule, on an item that breaks nothing (modality 05, service 10, payee bank 409).
-    const Campos boleto237 = {{"modalidade_pagamento", "31"}, {"codigo_banco_fornecedor", "237"}, {"carteira", "9"},
-                              {"nosso_numero", "12345"}, {"fator_vencimento", "1000"}, {"DIGITO_CODIGO_BARRA", "1"},
-                              {"CODIGO_INDICE", "2"}};
-    const Campos boleto341 = {{"modalidade_pagamento", "31"}, {"codigo_banco_fornecedor", "341"}, {"carteira", "9"},
+    const Campos boleto237 = {
+        {"modalidade_pagamento", "31"}, {"codigo_banco_fornecedor", "237"}, {"carteira", "9"},
+        {"nosso_numero", "12345"},      {"fator_vencimento", "1000"},       {"DIGITO_CODIGO_BARRA", "1"},
+        {"CODIGO_INDICE", "2"}};
+    const Campos boleto341 = {{"modalidade_pagamento", "31"},
+                              {"codigo_banco_fornecedor", "341"},
+                              {"carteira", "9"},
                               {"nosso_numero", "12345"},
-                              {"campo_livre", "1234567890123456789012345"}, {"fator_vencimento", "1000"},
-                              {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "2"}, {"valor_documento", 100.0}};
-    const Campos cobranca30 = {{"modalidade_pagamento", "30"}, {"nosso_numero", "12345"},
-                               {"campo_livre", "1234567890123456789012345"}};
+                              {"campo_livre", "1234567890123456789012345"},
+                              {"fator_vencimento", "1000"},
+                              {"DIGITO_CODIGO_BARRA", "1"},
+                              {"CODIGO_INDICE", "2"},
+                              {"valor_documento", 100.0}};
+    const Campos cobranca30 = {
+        {"modalidade_pagamento", "30"}, {"nosso_numero", "12345"}, {"campo_livre", "1234567890123456789012345"}};
     struct Falta {
         const char *regra;
         std::initializer_list<Campos> campos; // applied in turn
@@ -272,7 +388,9 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
         {"R5", {{{"modalidade_pagamento", " "}}}, {}},
         {"R6", {{{"modalidade_pagamento", "03"}, {"codigo_banco_fornecedor", " "}}}, {}},
         {"R7", {{{"modalidade_pagamento", "01"}, {"digito_agencia_fornecedor", ""}}}, {}},
-        {"R7 HSBC, 01 at 399", {{{"modalidade_pagamento", "01"}, {"codigo_banco_fornecedor", "399"}, {"conta_corrente", " "}}}, {}},
+        {"R7 HSBC, 01 at 399",
+         {{{"modalidade_pagamento", "01"}, {"codigo_banco_fornecedor", "399"}, {"conta_corrente", " "}}},
+         {}},
         {"R7 HSBC, 03 with a blank agency", {{{"modalidade_pagamento", "03"}, {"codigo_agencia_fornecedor", " "}}}, {}},
         {"R8", {{{"modalidade_pagamento", "02"}, {"codigo_agencia_fornecedor", ""}}}, {}},
         {"R9", {{{"modalidade_pagamento", "03"}, {"conta_corrente", ""}}}, {}},
@@ -290,7 +408,9 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
         {"R20", {{{"modalidade_pagamento", "073"}, {"codigo_filial", ""}}}, {}},
         {"R21", {{{"finalidade_doc", " "}}}, {}},
         {"R22", {{{"modalidade_pagamento", "13"}, {"linha_digitavel_boleto", ""}}}, {}},
-        {"R23", {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_banco_fornecedor", "341"}}}, {}},
+        {"R23",
+         {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_banco_fornecedor", "341"}}},
+         {}},
         {"R24", {{{"modalidade_pagamento", "02"}, {"descricao_modalidade", "DOC"}, {"codigo_compensacao", "3"}}}, {}},
         {"R25", {{{"modalidade_pagamento", "03"}, {"numero_titulo_banco", "."}}}, {}},
         {"R26", {cobranca30, {{"nosso_numero", "."}}}, {}},
@@ -329,39 +449,98 @@ TEST(RegrasMatriz, EveryRuleOfEveryProfile) {
     };
     const Coluna colunas[] = {
         {&kPerfilBradesco,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}},
-          {"R7", 'A', {R7}}, {"R8", 'A', {R8}}, {"R9", 'A', {R9}}, {"R10", 'A', {R10}}, {"R12", 'A', {R12, R14}},
-          {"R13", 'T', {R13}}, {"R14", 'A', {R14}}, {"R15", 'A', {R15}}}},
+         {{"R1", 'T', {R1}},
+          {"R2", 'T', {R2}},
+          {"R3", 'T', {R3}},
+          {"R4", 'A', {R4}},
+          {"R6", 'A', {R6}},
+          {"R7", 'A', {R7}},
+          {"R8", 'A', {R8}},
+          {"R9", 'A', {R9}},
+          {"R10", 'A', {R10}},
+          {"R12", 'A', {R12, R14}},
+          {"R13", 'T', {R13}},
+          {"R14", 'A', {R14}},
+          {"R15", 'A', {R15}}}},
         {&kPerfilSafra, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'T', {R4}}}},
         {&kPerfilBrasil,
-         {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R16", 'T', {R16}}, {"R17", 'T', {R17}}, {"R18", 'T', {R18}},
-          {"R19", 'T', {R19}}, {"layout 13", 'A', {semLeiaute("13")}}, {"layout 18 without revenue", 'A', {kReceita}}}},
-        {&kPerfilCitiBank, {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R20", 'T', {R20}}, {"R4", 'A', {R4}}}},
+         {{"R1", 'T', {R1}},
+          {"R4", 'A', {R4}},
+          {"R16", 'T', {R16}},
+          {"R17", 'T', {R17}},
+          {"R18", 'T', {R18}},
+          {"R19", 'T', {R19}},
+          {"layout 13", 'A', {semLeiaute("13")}},
+          {"layout 18 without revenue", 'A', {kReceita}}}},
+        {&kPerfilCitiBank,
+         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R20", 'T', {R20}}, {"R4", 'A', {R4}}}},
         {&kPerfilHSBC,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}},
-          {"R7 HSBC, 01 at 399", 'A', {R7}}, {"R7 HSBC, 03 with a blank agency", 'A', {R7}}, {"R8", 'A', {R8}},
-          {"R11", 'A', {R11}}, {"R12 HSBC", 'A', {R12}}}},
+         {{"R1", 'T', {R1}},
+          {"R2", 'T', {R2}},
+          {"R3", 'T', {R3}},
+          {"R4", 'A', {R4}},
+          {"R6", 'A', {R6}},
+          {"R7 HSBC, 01 at 399", 'A', {R7}},
+          {"R7 HSBC, 03 with a blank agency", 'A', {R7}},
+          {"R8", 'A', {R8}},
+          {"R11", 'A', {R11}},
+          {"R12 HSBC", 'A', {R12}}}},
         {&kPerfilItau,
          {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}}, {"R22", 'T', {R22}}}},
         {&kPerfilReal,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R5", 'A', {R5m}}, {"layout 19", 'A', {semLeiaute("19")}},
+         {{"R1", 'T', {R1}},
+          {"R2", 'T', {R2}},
+          {"R3", 'T', {R3}},
+          {"R5", 'A', {R5m}},
+          {"layout 19", 'A', {semLeiaute("19")}},
           {"layout 18 without revenue", 'A', {kReceita}}}},
         {&kPerfilUnibanco,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R23", 'T', {R23}}, {"R24", 'T', {R24}},
-          {"R25", 'T', {R25}}, {"R26", 'T', {R26}}, {"R27", 'T', {R27}}, {"R28", 'T', {R28}}, {"R29", 'T', {R29}},
-          {"R30", 'T', {R30}}, {"R31", 'T', {R31}}, {"R32", 'T', {R32}}, {"R33", 'T', {R33}}, {"R4", 'A', {R4}}}},
+         {{"R1", 'T', {R1}},
+          {"R2", 'T', {R2}},
+          {"R3", 'T', {R3}},
+          {"R23", 'T', {R23}},
+          {"R24", 'T', {R24}},
+          {"R25", 'T', {R25}},
+          {"R26", 'T', {R26}},
+          {"R27", 'T', {R27}},
+          {"R28", 'T', {R28}},
+          {"R29", 'T', {R29}},
+          {"R30", 'T', {R30}},
+          {"R31", 'T', {R31}},
+          {"R32", 'T', {R32}},
+          {"R33", 'T', {R33}},
+          {"R4", 'A', {R4}}}},
         {&kPerfilSantander,
-         {{"R1", 'T', {R1}}, {"R2", 'T', {R2}}, {"R3", 'T', {R3}}, {"R21", 'T', {R21}},
+         {{"R1", 'T', {R1}},
+          {"R2", 'T', {R2}},
+          {"R3", 'T', {R3}},
+          {"R21", 'T', {R21}},
           {"R22", 'T', {R22, semLeiaute("13")}, {semLeiaute("13")}}}},
         {&kPerfilBradescoCNAB240,
-         {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}}, {"R8", 'A', {R8}},
-          {"R9", 'A', {R9}}, {"R10", 'A', {R10}}, {"R12", 'A', {R12, R14}}, {"R13", 'T', {R13}},
-          {"R14", 'A', {R14}}, {"R15", 'A', {R15}}, {"layout 05", 'A', {semLeiaute("05")}}},
+         {{"R1", 'T', {R1}},
+          {"R4", 'A', {R4}},
+          {"R6", 'A', {R6}},
+          {"R7", 'A', {R7}},
+          {"R8", 'A', {R8}},
+          {"R9", 'A', {R9}},
+          {"R10", 'A', {R10}},
+          {"R12", 'A', {R12, R14}},
+          {"R13", 'T', {R13}},
+          {"R14", 'A', {R14}},
+          {"R15", 'A', {R15}},
+          {"layout 05", 'A', {semLeiaute("05")}}},
          {{"modalidade_pagamento", "01"}}},
         {&kPerfilCNAB240,
-         {{"R1", 'T', {R1}}, {"R4", 'A', {R4}}, {"R6", 'A', {R6}}, {"R7", 'A', {R7}},
-          {"R8", 'A', {R8, semLeiaute("02")}}, {"R10", 'A', {R10}}, {"R13", 'T', {R13}}, {"R14", 'A', {R14}},
-          {"R15", 'A', {R15}}, {"R34", 'A', {R34}}}},
+         {{"R1", 'T', {R1}},
+          {"R4", 'A', {R4}},
+          {"R6", 'A', {R6}},
+          {"R7", 'A', {R7}},
+          {"R8", 'A', {R8, semLeiaute("02")}},
+          {"R10", 'A', {R10}},
+          {"R13", 'T', {R13}},
+          {"R14", 'A', {R14}},
+          {"R15", 'A', {R15}},
+          {"R34", 'A', {R34}}}},
     };
     // Itaú and Santander check the title rules first and R4 for every item last: a title with an empty
     // modality logs R5 then R4, without its service too R5, R21, R4; a transfer R4 alone.

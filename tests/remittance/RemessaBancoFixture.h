@@ -11,8 +11,7 @@ namespace kf::remittance::testing {
 
 class RemessaBancoFixture : public RemessaFixture {
 protected:
-    using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *,
-                             const ServicosRemessa &);
+    using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
 
     // The payment's bank and layout name, as its bank row gives them, and the paying account's
     // columns the bank's layout reads.

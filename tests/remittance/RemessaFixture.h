@@ -61,16 +61,18 @@ protected:
 
         ASSERT_TRUE(dir.isValid());
         diretorio = dir.path() + QStringLiteral("/");
-        exec(QStringLiteral("INSERT INTO KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
-                            "SEQUENCIAL_PAGA_ELETRONICO, DIRETORIO_ARQUIVO_REMESSA, IDENTIFICACAO_EMPRESA, CNPJ_EMPRESA, "
-                            "RAZAO_SOCIAL_EMPRESA, CONTA_COMPLEMENTAR) VALUES "
-                            "(10, 5, '%1', '1234', '11.222.333/0001-81', 'Empresa Demonstração Ltda', '55'), "
-                            "(11, 7, '/outra/', '9', '1', 'Outra', '1')")
+        exec(QStringLiteral(
+                 "INSERT INTO KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, "
+                 "SEQUENCIAL_PAGA_ELETRONICO, DIRETORIO_ARQUIVO_REMESSA, IDENTIFICACAO_EMPRESA, CNPJ_EMPRESA, "
+                 "RAZAO_SOCIAL_EMPRESA, CONTA_COMPLEMENTAR) VALUES "
+                 "(10, 5, '%1', '1234', '11.222.333/0001-81', 'Empresa Demonstração Ltda', '55'), "
+                 "(11, 7, '/outra/', '9', '1', 'Outra', '1')")
                  .arg(diretorio));
-        exec(QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, "
-                            "DATA_PAGAMENTO, NUMERO_PAGAMENTO, DATA_PAGAMENTO_ARQUIVO, NOME_ARQUIVO, SITUACAO, CODIGO_BANCO, "
-                            "LEIAUTE_PAGFOR, RAZAO_SOCIAL_EMPRESA) VALUES (1, 10, %1, '42', '20260314', NULL, "
-                            "'A', 237, 'CNAB 500', 'Empresa Demonstração Ltda')")
+        exec(QStringLiteral(
+                 "INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, "
+                 "DATA_PAGAMENTO, NUMERO_PAGAMENTO, DATA_PAGAMENTO_ARQUIVO, NOME_ARQUIVO, SITUACAO, CODIGO_BANCO, "
+                 "LEIAUTE_PAGFOR, RAZAO_SOCIAL_EMPRESA) VALUES (1, 10, %1, '42', '20260314', NULL, "
+                 "'A', 237, 'CNAB 500', 'Empresa Demonstração Ltda')")
                  .arg(kDataPagamento));
         exec("INSERT INTO KOVRA.CONFIG_KOVRA VALUES (0)");
         criaFormularios();
@@ -175,15 +177,16 @@ private:
         envio.Q_Parametro = novaConsulta("Q_Parametro", "SELECT * FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
                                                         "WHERE SEQUENCIAL_CONTA_CORRENTE = 10");
         envio.Q_Arquivo = novaConsulta("Q_Arquivo", "SELECT 1 FROM DUAL");
-        envio.Q_Lote = novaConsulta("Q_Lote",
-                                    "SELECT ROWNUM NUMERO_LOTE, L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC,\n"
-                                    "       COUNT(*) OVER () QTDE_LOTES\n"
-                                    "  FROM (SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM KOVRA_FIN.ITEM_REMESSA\n"
-                                    "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
-                                    "         ORDER BY MODALIDADE_PAGAMENTO, FINALIDADE_DOC) L");
+        envio.Q_Lote = novaConsulta(
+            "Q_Lote", "SELECT ROWNUM NUMERO_LOTE, L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC,\n"
+                      "       COUNT(*) OVER () QTDE_LOTES\n"
+                      "  FROM (SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM KOVRA_FIN.ITEM_REMESSA\n"
+                      "         WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
+                      "         ORDER BY MODALIDADE_PAGAMENTO, FINALIDADE_DOC) L");
         envio.Q_Remessa = novaConsulta(
-            "Q_Remessa", "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, LENGTH(NOME_ARQUIVO) - 1, 2))) + 1, 0) REMESSA\n"
-                         "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n WHERE TRUNC(DATA_PAGAMENTO) = :data");
+            "Q_Remessa",
+            "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, LENGTH(NOME_ARQUIVO) - 1, 2))) + 1, 0) REMESSA\n"
+            "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n WHERE TRUNC(DATA_PAGAMENTO) = :data");
         envio.SQLBaseArquivo = QStringLiteral("SELECT * FROM KOVRA_FIN.ITEM_REMESSA\n"
                                               " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento\n"
                                               "   AND DATA_PAGAMENTO = :data_pagamento\n ORDER BY ORDEM");

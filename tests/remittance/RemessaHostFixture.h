@@ -58,8 +58,7 @@ protected:
         QSqlDatabase::removeDatabase(options.connectionName);
     }
 
-    using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *,
-                             const ServicosRemessa &);
+    using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
 
     // Sends the payment as the host's screen does: the log emptied, the two forms built anew.
     void envia(double pagamento, Gerador gerador = GeraPagamentoEletronicoBradesco) {

@@ -70,7 +70,7 @@ TEST(Trailer, TheTrailerIsNeverReadEvenWhenItWouldMatch) {
 
 struct Situacao {
     const char *nome;
-    const char *tipo;    // TipoRetorno from the header, or an earlier reading
+    const char *tipo; // TipoRetorno from the header, or an earlier reading
     QByteArray linha;
     const char *situacao, *pagamento; // "" empty
 };
@@ -146,17 +146,17 @@ TEST(SituacoesBancos, Unibanco) {
 }
 
 TEST(SituacoesBancos, Safra) {
-    ConfereSituacoes(kRetornoSafra, &UmSafra,
-                     {
-                         {"L: 00 among the five", "", SafraL("11").em(166, "AB").em(169, "C01"), "REJEITADO", ""},
-                         {"L: unlisted code", "", SafraL("30"), "OK", "16/03/2024"},
-                         {"L: no payment date", "", SafraL("00", "000000"), "", ""},
-                         {"K: listed code with 00 in IR3", "", SafraK("12").em(166, "AB").em(169, "00"), "OK",
-                          "17/03/2024"},
-                         {"K: listed code, no 00", "", SafraK("12").em(166, "AB").em(169, "C01C02C03"), "REJEITADO", ""},
-                         {"K: no payment date", "", SafraK("12", "000000"), "", ""},
-                         {"C: never a status", "", SafraC("12").em(166, "AB").em(169, "C01C02C03"), "", ""},
-                     });
+    ConfereSituacoes(
+        kRetornoSafra, &UmSafra,
+        {
+            {"L: 00 among the five", "", SafraL("11").em(166, "AB").em(169, "C01"), "REJEITADO", ""},
+            {"L: unlisted code", "", SafraL("30"), "OK", "16/03/2024"},
+            {"L: no payment date", "", SafraL("00", "000000"), "", ""},
+            {"K: listed code with 00 in IR3", "", SafraK("12").em(166, "AB").em(169, "00"), "OK", "17/03/2024"},
+            {"K: listed code, no 00", "", SafraK("12").em(166, "AB").em(169, "C01C02C03"), "REJEITADO", ""},
+            {"K: no payment date", "", SafraK("12", "000000"), "", ""},
+            {"C: never a status", "", SafraC("12").em(166, "AB").em(169, "C01C02C03"), "", ""},
+        });
 }
 
 // ---- end states ----------------------------------------------------------------------------------
@@ -172,18 +172,19 @@ TEST(FinsBancos, LabelKindAndButtonPerReader) {
     };
     const Fim casos[] = {
         {"PAGFOR payments", &kRetornoBradesco, ArquivoPagfor({PagforD("BW")}), "Confirmação de Pagamentos", 0, true},
-        {"PAGFOR payments, all rejected", &kRetornoBradesco, ArquivoPagfor({PagforD("XX")}), "Confirmação de Pagamentos",
-         0, true},
+        {"PAGFOR payments, all rejected", &kRetornoBradesco, ArquivoPagfor({PagforD("XX")}),
+         "Confirmação de Pagamentos", 0, true},
         {"PAGFOR scheduling, all OK", &kRetornoBradesco,
-         ArquivoPagfor({PagforD("BD"), PagforD("HA").em(120, "D000000000000124")}, "1"), "Confirmação de Agendamento", 1,
-         false},
-        {"PAGFOR scheduling, one rejected", &kRetornoBradesco,
-         ArquivoPagfor({PagforD("BD"), PagforD("BW").em(120, "D000000000000124")}, "1"), "Confirmação de Agendamento", 1,
-         true},
-        {"PAGFOR scheduling, no line", &kRetornoBradesco, ArquivoPagfor({}, "1"), "Confirmação de Agendamento", 1, false},
-        {"HSBC payments", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ("XX")}), "Confirmação de Pagamentos", 0, true},
-        {"HSBC consistency, all OK", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ("BD")}, "1"), "Consistência de Arquivo",
+         ArquivoPagfor({PagforD("BD"), PagforD("HA").em(120, "D000000000000124")}, "1"), "Confirmação de Agendamento",
          1, false},
+        {"PAGFOR scheduling, one rejected", &kRetornoBradesco,
+         ArquivoPagfor({PagforD("BD"), PagforD("BW").em(120, "D000000000000124")}, "1"), "Confirmação de Agendamento",
+         1, true},
+        {"PAGFOR scheduling, no line", &kRetornoBradesco, ArquivoPagfor({}, "1"), "Confirmação de Agendamento", 1,
+         false},
+        {"HSBC payments", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ("XX")}), "Confirmação de Pagamentos", 0, true},
+        {"HSBC consistency, all OK", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ("BD")}, "1"),
+         "Consistência de Arquivo", 1, false},
         {"HSBC consistency, one rejected", &kRetornoHSBC,
          ArquivoHsbc("20", "31", {HsbcJ("BD"), HsbcJ("00").em(183, "00000000000000000124")}, "1"),
          "Consistência de Arquivo", 1, true},
@@ -221,8 +222,9 @@ TEST(FinsBancos, SafraFollowsTheKindAnEarlierReadingLeftOnTheScreen) {
 
 TEST(ArquivoBancos, PagforIdsAreTheLinesPlaceAfterTheHeader) {
     Leitura l;
-    l.le(kRetornoBradesco, ArquivoPagfor({PagforD(), PagforD().em(120, "D000000000000999"),
-                                          PagforD().em(120, "T000000000000124"), PagforD().em(120, "0000000000000125")}));
+    l.le(kRetornoBradesco,
+         ArquivoPagfor({PagforD(), PagforD().em(120, "D000000000000999"), PagforD().em(120, "T000000000000124"),
+                        PagforD().em(120, "0000000000000125")}));
     EXPECT_EQ(Coluna(l, "ID"), (QStringList{"1", "3", "4"}));
     EXPECT_EQ(Coluna(l, "TIPO"), (QStringList{"D", "T", "X"}));
     EXPECT_EQ(l.tabela.RecNo(), 1);
@@ -230,11 +232,11 @@ TEST(ArquivoBancos, PagforIdsAreTheLinesPlaceAfterTheHeader) {
 
 TEST(ArquivoBancos, HsbcTransferBatchGoesBackToTitleItemsAfterTheNextBatchHeader) {
     Leitura l;
-    l.le(kRetornoHSBC, {HeaderHsbc(), HeaderLoteHsbc("20", "03"), HsbcA(), TrailerLote("399"),
-                        HeaderLoteHsbc("50", "41"), HsbcA().em(74, "0000000000000124"),
-                        HsbcJ().em(74, "0000000000000125"), TrailerLote("399"), HeaderLoteHsbc("20", "31"),
-                        HsbcJ().em(183, "00000000000000000999"), HsbcJ().em(183, "00000000000000000126"),
-                        TrailerLote("399"), TrailerArquivo("399")});
+    l.le(kRetornoHSBC,
+         {HeaderHsbc(), HeaderLoteHsbc("20", "03"), HsbcA(), TrailerLote("399"), HeaderLoteHsbc("50", "41"),
+          HsbcA().em(74, "0000000000000124"), HsbcJ().em(74, "0000000000000125"), TrailerLote("399"),
+          HeaderLoteHsbc("20", "31"), HsbcJ().em(183, "00000000000000000999"), HsbcJ().em(183, "00000000000000000126"),
+          TrailerLote("399"), TrailerArquivo("399")});
     EXPECT_EQ(Coluna(l, "ID"), (QStringList{"1", "2", "3", "5"}));
     EXPECT_EQ(Coluna(l, "TIPO"), (QStringList{"D", "T", "T", "D"}));
     EXPECT_EQ(Coluna(l, "NUMERO_TITULO"), (QStringList{"5001", "8002", "8003", "5004"}));
@@ -266,9 +268,9 @@ TEST(ArquivoBancos, UnibancoCountsTypeOneAndTwoLinesAndReadsToTheEnd) {
 
 TEST(ArquivoBancos, SafraLinesNotLookedUpAddNothingAndTheIdsMoveOn) {
     Leitura l;
-    l.le(kRetornoSafra, ArquivoSafra({SafraC(), SafraK("11"), SafraC().em(108, "A"),
-                                      SafraC().em(39, "000000000000000000000000"), SafraL().em(39, "000000000000000000000999"),
-                                      SafraL().em(39, "000000000000000000000124")}));
+    l.le(kRetornoSafra,
+         ArquivoSafra({SafraC(), SafraK("11"), SafraC().em(108, "A"), SafraC().em(39, "000000000000000000000000"),
+                       SafraL().em(39, "000000000000000000000999"), SafraL().em(39, "000000000000000000000124")}));
     EXPECT_EQ(Coluna(l, "ID"), (QStringList{"1", "6"}));
     EXPECT_EQ(l.itens.valores, (QList<double>{123, 999, 124}));
 }
@@ -303,7 +305,7 @@ TEST(RecusasBancos, PagforAndSafraRefuseARemittanceFile) {
 struct Ruim {
     const char *nome;
     const DescricaoRetorno *leitor;
-    QList<QByteArray> arquivo; // a good line of item 123, then the bad one
+    QList<QByteArray> arquivo;                  // a good line of item 123, then the bad one
     enum { Conversao, Segue, Recusa } resposta; // Recusa: refused before any line is read
 };
 
@@ -312,8 +314,8 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
     const Linha hsbc124 = HsbcJ().em(183, "00000000000000000124");
     const Linha safra124 = SafraL().em(39, "000000000000000000000124");
     const Ruim casos[] = {
-        {"PAGFOR: a bad document amount", &kRetornoBradesco, ArquivoPagfor({PagforD(), Linha(pagfor124).em(195, "0000X234")}),
-         Ruim::Conversao},
+        {"PAGFOR: a bad document amount", &kRetornoBradesco,
+         ArquivoPagfor({PagforD(), Linha(pagfor124).em(195, "0000X234")}), Ruim::Conversao},
         {"PAGFOR: a bad paid amount", &kRetornoBradesco, ArquivoPagfor({PagforD(), Linha(pagfor124).em(218, "5X")}),
          Ruim::Conversao},
         {"PAGFOR: an impossible payment date on an OK line", &kRetornoBradesco,
@@ -322,18 +324,19 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
          ArquivoPagfor({PagforD(), Linha(pagfor124).em(266, "        ")}), Ruim::Conversao},
         {"PAGFOR: an impossible payment date on a rejected line", &kRetornoBradesco,
          ArquivoPagfor({PagforD(), PagforD("XX", "20260231").em(120, "D000000000000124")}), Ruim::Segue},
-        {"PAGFOR: a line cut inside its codes", &kRetornoBradesco, ArquivoPagfor({PagforD(), Linha(pagfor124).corta(279)}),
-         Ruim::Recusa},
+        {"PAGFOR: a line cut inside its codes", &kRetornoBradesco,
+         ArquivoPagfor({PagforD(), Linha(pagfor124).corta(279)}), Ruim::Recusa},
         {"PAGFOR: a line cut before its amounts", &kRetornoBradesco,
          ArquivoPagfor({PagforD(), Linha(pagfor124).corta(140)}), Ruim::Recusa},
         {"HSBC: a bad amount", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ(), Linha(hsbc124).em(160, "ABC")}),
          Ruim::Conversao},
         {"HSBC: a blank payment date on an OK line", &kRetornoHSBC,
          ArquivoHsbc("20", "31", {HsbcJ(), HsbcJ("00", "        ").em(183, "00000000000000000124")}), Ruim::Conversao},
-        {"HSBC: positions 1-3 not a number", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ(), Linha(hsbc124).em(1, "X99")}),
-         Ruim::Conversao},
+        {"HSBC: positions 1-3 not a number", &kRetornoHSBC,
+         ArquivoHsbc("20", "31", {HsbcJ(), Linha(hsbc124).em(1, "X99")}), Ruim::Conversao},
         {"Unibanco: a bad amount", &kRetornoUnibanco,
-         ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124").em(66, "00000000ABCDE")}), Ruim::Conversao},
+         ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124").em(66, "00000000ABCDE")}),
+         Ruim::Conversao},
         {"Unibanco: an OK line whose due date is no date", &kRetornoUnibanco,
          ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124").em(253, "000000")}), Ruim::Conversao},
         {"Unibanco: kind 6 OK with a due date of zeros", &kRetornoUnibanco,
@@ -342,7 +345,8 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
          ArquivoUnibanco({UnibancoG(), UnibancoG().em(79, "000000000000124").corta(120)}), Ruim::Recusa},
         {"Safra: an impossible payment date on an OK line", &kRetornoSafra,
          ArquivoSafra({SafraL(), Linha(safra124).em(385, "310224")}), Ruim::Conversao},
-        {"Safra: a bad amount is 0", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).em(153, "ABC")}), Ruim::Segue},
+        {"Safra: a bad amount is 0", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).em(153, "ABC")}),
+         Ruim::Segue},
         {"Safra: a bad item number is 0", &kRetornoSafra,
          ArquivoSafra({SafraL(), SafraL().em(39, "ABC"), Linha(safra124)}), Ruim::Segue},
         {"Safra: an impossible due date", &kRetornoSafra, ArquivoSafra({SafraL(), Linha(safra124).em(147, "310224")}),

@@ -110,9 +110,15 @@ QString Controle(const QString &caminho, int linha, int posicao) {
 // cut at it, and the Unibanco and Safra readers passed over the payments of the lines after it.
 TEST(ArquivoDanificado, EveryReaderRefusesALineWithAControlByte) {
     // Where the first detail line of each reader's file holds its payee's name.
-    const std::map<std::string, int> nome{{"cnab240 and brasil", 62}, {"bradescocnab240", 62}, {"real", 62},
-                                          {"itau", 62},  {"santander", 62}, {"hsbc", 62}, {"bradesco", 18},
-                                          {"unibanco", 106}, {"safra", 296}};
+    const std::map<std::string, int> nome{{"cnab240 and brasil", 62},
+                                          {"bradescocnab240", 62},
+                                          {"real", 62},
+                                          {"itau", 62},
+                                          {"santander", 62},
+                                          {"hsbc", 62},
+                                          {"bradesco", 18},
+                                          {"unibanco", 106},
+                                          {"safra", 296}};
     for (const Leitor &r : Leitores()) {
         SCOPED_TRACE(r.nome);
         const int n = nome.at(r.nome) + 3, d = r.detalhe, ultima = int(r.arquivo.size());
@@ -177,7 +183,7 @@ TEST(ArquivoDanificado, EveryReaderRefusesEachDamagedFileWithOneWarning) {
         struct Caso {
             const char *nome;
             QByteArray conteudo;
-            int linha;        // of the warning on the width; 0: the warning on a file of no known line
+            int linha; // of the warning on the width; 0: the warning on a file of no known line
             qsizetype tem = 0;
         };
         const Caso casos[] = {
@@ -273,7 +279,10 @@ TEST(ArquivoTexto, CountsTheLinesTheReadingTakes) {
         {"the end mark 1A", linha + "\r\n\x1A", 1},
         {"empty lines, then 1A", linha + "\r\n\r\n\r\n\x1A", 1},
         {"1A, then empty lines", linha + "\r\n\x1A\r\n\r\n", 2},
-        {"1A within a line", linha + "\r\n\x1A" "A\r\n", 2},
+        {"1A within a line",
+         linha + "\r\n\x1A"
+                 "A\r\n",
+         2},
         {"LF CR is two ends", linha + "\n\r" + linha, 3},
         {"CR LF across two blocks", longo, 1085},
         {"ends of every kind in turn", linha + "\r" + linha + "\n" + linha + "\r\n\n\r" + linha + "\n\r\n", 6},
@@ -318,8 +327,12 @@ TEST(ArquivoDanificado, TheFirstPassTellsOfTheLinesKeptOnly) {
         {"an empty line inside is a short line", {h, "", t}, 3, h, t, 2, 0},
         {"the end mark, then an empty line: the mark stays", {h, t, "\x1A", ""}, 3, h, "\x1A", 3, 1},
         {"the first of two lines of other widths", {h, curta, longa, t}, 4, h, t, 2, 100},
-        {"lines of no known record", {QByteArray(240, 'X'), QByteArray(240, 'Y')}, 2, QByteArray(240, 'X'),
-         QByteArray(240, 'Y'), -1},
+        {"lines of no known record",
+         {QByteArray(240, 'X'), QByteArray(240, 'Y')},
+         2,
+         QByteArray(240, 'X'),
+         QByteArray(240, 'Y'),
+         -1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -329,7 +342,7 @@ TEST(ArquivoDanificado, TheFirstPassTellsOfTheLinesKeptOnly) {
         EXPECT_EQ(exame.primeira(), c.primeira);
         EXPECT_EQ(exame.ultima(), c.ultima);
         const QString nome = QStringLiteral("RET0316.TXT");
-        const QString esperado = c.largura > 0    ? Largura(nome, c.largura, c.tem, 240)
+        const QString esperado = c.largura > 0   ? Largura(nome, c.largura, c.tem, 240)
                                  : c.largura < 0 ? Desconhecido(nome)
                                                  : QString();
         EXPECT_EQ(exame.recusa(nome), esperado);

@@ -83,8 +83,8 @@ TEST(Arquivo, J52SupplementPerReader) {
 
 TEST(Arquivo, FormOfPaymentIsCarriedFromBatchToBatch) {
     Leitura l;
-    l.le(kRetornoCNAB240, {HeaderArquivo(), J(123), HeaderLote("30"), J(124), J(125), TrailerLote(),
-                           HeaderLote("41"), J(126), TrailerLote(), TrailerArquivo()});
+    l.le(kRetornoCNAB240, {HeaderArquivo(), J(123), HeaderLote("30"), J(124), J(125), TrailerLote(), HeaderLote("41"),
+                           J(126), TrailerLote(), TrailerArquivo()});
     EXPECT_EQ(Coluna(l, "FORMA_PAGAMENTO"), (QStringList{"", "30", "30", "41"}));
 }
 
@@ -232,7 +232,8 @@ TEST(Fins, SantanderRefusesARemittanceFile) {
     QList<QByteArray> linhas = Arquivo({J(123)});
     linhas[0] = HeaderArquivo("033").em(143, "1");
     EXPECT_THROW(l.le(kRetornoSantander, linhas), rtl::EAbort);
-    EXPECT_EQ(l.tela.avisos, QStringList{QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!")});
+    EXPECT_EQ(l.tela.avisos,
+              QStringList{QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!")});
     EXPECT_TRUE(l.tabela.IsEmpty());
     EXPECT_TRUE(l.itens.valores.isEmpty());
     EXPECT_FALSE(l.tela.botao);
@@ -249,10 +250,10 @@ TEST(Fins, SantanderRefusesARemittanceFile) {
 struct Ruim {
     const char *nome;
     const DescricaoRetorno *leitor;
-    QByteArray linha; // the second of three J lines (items 123, 124, 125)
-    bool erro;        // a conversion error after the first row
+    QByteArray linha;                               // the second of three J lines (items 123, 124, 125)
+    bool erro;                                      // a conversion error after the first row
     const char *coluna = nullptr, *valor = nullptr; // else: the bad line's row holds this
-    bool recusado = false; // the file is refused before any line is read
+    bool recusado = false;                          // the file is refused before any line is read
 };
 
 TEST(EntradaRuim, EachCaseGetsItsAnswerAndNeverACrash) {

@@ -60,28 +60,36 @@ struct Formulario {
 
 TEST_F(BoletosTest, EachFormPrintsItsTableAtItsPositions) {
     const Formulario formularios[] = {
-        {"banco_do_brasil", Imprime_Boletos_Nota_Saida_Banco_do_Brasil, 24, 6, 12,
+        {"banco_do_brasil",
+         Imprime_Boletos_Nota_Saida_Banco_do_Brasil,
+         24,
+         6,
+         12,
          {{1, 2, 67, "05/04/2026", 12, true},
           {1, 5, 2, "05/03/2026"},
           {1, 5, 14, "1501-1"},
           {1, 5, 38, "DM"},
           {1, 5, 47, "N"},
-          {1, 6, 73, "1.234,50"},   // ends in column 80
+          {1, 6, 73, "1.234,50"}, // ends in column 80
           {1, 8, 2, "12.345"},
           {1, 9, 2, "Permanencia por dia: R$ 1,23"},
           {1, 12, 2, "PROTESTAR 05 DIAS APOS O VENCIMENTO"},
           {1, 15, 6, "Comercial Andorinha Ltda - 04.252.011/0001-10"},
           {1, 16, 6, "Rua do Comercio, 250 - Centro"},
           {1, 17, 6, "14010-000 - Ribeirao Preto"},
-          {1, 17, 76, "100/7"},     // ends in column 80
+          {1, 17, 76, "100/7"}, // ends in column 80
           {2, 6, 76, "75,00"},
           {2, 8, 2, "12.346"}},
          {}},
-        {"bradesco", Imprime_Boletos_Nota_Saida_Bradesco, 24, 6, 12,
+        {"bradesco",
+         Imprime_Boletos_Nota_Saida_Bradesco,
+         24,
+         6,
+         12,
          {{1, 1, 68, "05/04/2026", 12, true},
           {1, 2, 1, "Ribeirao Preto"},
           {1, 5, 43, "05/03/2026"},
-          {1, 6, 70, "1.234,50"},   // ends in column 77
+          {1, 6, 70, "1.234,50"}, // ends in column 77
           {1, 8, 1, "R$ 0,00"},
           {1, 8, 35, "R$ 1,23"},
           {1, 10, 1, "12.345"},
@@ -89,15 +97,19 @@ TEST_F(BoletosTest, EachFormPrintsItsTableAtItsPositions) {
           {1, 14, 1, "Pagavel em qualquer banco ate o vencimento"},
           {1, 15, 5, "Comercial Andorinha Ltda - 04.252.011/0001-10"},
           {1, 17, 5, "14010-000 - Ribeirao Preto - SP"},
-          {1, 17, 73, "100/7"},     // ends in column 77
+          {1, 17, 73, "100/7"}, // ends in column 77
           {2, 8, 1, "R$ 5,00"},
           {2, 8, 23, "01/05/2026"},
           {2, 13, 1, "Taxa Adicional: 2,50"}},
          {}},
-        {"credinosp", Imprime_Boletos_Nota_Saida_Credinosp, 32, 8, 12,
+        {"credinosp",
+         Imprime_Boletos_Nota_Saida_Credinosp,
+         32,
+         8,
+         12,
          {{1, 3, 62, "05/04/2026", 12, true},
           {1, 7, 44, "05/03/2026", 17},
-          {1, 9, 62, "1.234,50"},   // ends in column 69
+          {1, 9, 62, "1.234,50"}, // ends in column 69
           {1, 12, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA", 12},
           {1, 13, 1, "DE 5% AO MES", 12},
           {1, 15, 1, "Nota Fiscal: Pedido de compra 7781 do cliente/Entrega p", 20},
@@ -105,16 +117,24 @@ TEST_F(BoletosTest, EachFormPrintsItsTableAtItsPositions) {
           {1, 21, 3, "Comercial Andorinha Ltda - 04.252.011/0001-10", 20},
           {1, 23, 3, "14010-000 - Ribeirao Preto - SP", 20}},
          {"12.345", "12.346"}},
-        {"real", Imprime_Boletos_Nota_Saida_Real, 24, 6, 12,
+        {"real",
+         Imprime_Boletos_Nota_Saida_Real,
+         24,
+         6,
+         12,
          {{1, 2, 1, "Ribeirao Preto"},
           {1, 2, 68, "05/04/2026", 12, true},
           {1, 6, 47, "05/03/2026"},
-          {1, 7, 70, "1.234,50"},   // ends in column 77
+          {1, 7, 70, "1.234,50"}, // ends in column 77
           {1, 9, 1, "APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%"},
           {1, 12, 1, "Nota Fiscal: Pedido de compra 7781 do cliente/Entrega p", 20},
           {1, 16, 5, "Rua do Comercio, 250 - Centro", 20}},
          {"12.345", "12.346"}},
-        {"morquel", Impressao_Boleto_Morquel, 40, 6, 10,
+        {"morquel",
+         Impressao_Boleto_Morquel,
+         40,
+         6,
+         10,
          {{1, 2, 2, "Ribeirao Preto", 10},
           {1, 2, 62, "05/04/2026", 10},
           {1, 6, 30, "DUPL.", 10},
@@ -126,8 +146,7 @@ TEST_F(BoletosTest, EachFormPrintsItsTableAtItsPositions) {
     };
     for (const Formulario &f : formularios) {
         SCOPED_TRACE(f.nome);
-        for (const QString &file : impressos())
-            QFile::remove(file);
+        for (const QString &file : impressos()) QFile::remove(file);
         rd.TamanhoQteLinhas = 40; // the host's own settings, which Morquel keeps
         rd.TamanhoQteColunas = 90;
         rd.FonteTamanhoPadrao = textprint::S10cpp;
@@ -157,23 +176,24 @@ TEST_F(BoletosTest, EachFormPrintsItsTableAtItsPositions) {
                 }
             EXPECT_TRUE(achou) << "page " << e.pagina << " line " << e.linha;
         }
-        for (const char *a : f.ausentes)
-            EXPECT_EQ(job.find(a).page, 0) << a;
+        for (const char *a : f.ausentes) EXPECT_EQ(job.find(a).page, 0) << a;
     }
     EXPECT_EQ(rd.TamanhoQteLinhas, 40) << "Morquel ran last and kept the host's page";
 }
 
 TEST_F(BoletosTest, TitlesAreNumberedInDatasetOrderAndEachCommitted) {
     dialogs->AnswerPrint(true);
-    auto dados = boletos(QStringLiteral("201, 202, 203"),
-                         QStringLiteral("CASE b.sequencial_titulo_receber WHEN 201 THEN 100 ELSE 555 END numero_primeiro_boleto"));
+    auto dados = boletos(
+        QStringLiteral("201, 202, 203"),
+        QStringLiteral("CASE b.sequencial_titulo_receber WHEN 201 THEN 100 ELSE 555 END numero_primeiro_boleto"));
     db::StatementLogScope log;
     imprime(Imprime_Boletos_Nota_Saida_Banco_do_Brasil, *dados);
 
     QStringList escritos;
     for (const db::LoggedStatement &s : log.log().Entries()) {
         if (s.sql.startsWith(QLatin1String("update KOVRA_FIN.TITULO_RECEBER")))
-            escritos << QStringLiteral("%1 %2").arg(s.Param(QStringLiteral("numero_titulo_banco")).toDouble())
+            escritos << QStringLiteral("%1 %2")
+                            .arg(s.Param(QStringLiteral("numero_titulo_banco")).toDouble())
                             .arg(s.Param(QStringLiteral("sequencial_titulo_receber")).toDouble());
         else if (s.sql.trimmed() == QLatin1String("commit"))
             escritos << QStringLiteral("commit");
@@ -188,12 +208,22 @@ TEST_F(BoletosTest, TitlesAreNumberedInDatasetOrderAndEachCommitted) {
                                                     "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'\n"
                                                     "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
     for (const auto &[titulo, numero] : std::vector<std::pair<int, int>>{{201, 100}, {202, 101}, {203, 102}}) {
-        EXPECT_EQ(valor(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
-                            .arg(titulo)).toInt(), numero);
-        EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
-                            .arg(titulo)).toString(), QStringLiteral("I"));
+        EXPECT_EQ(
+            valor(QStringLiteral(
+                      "SELECT NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                      .arg(titulo))
+                .toInt(),
+            numero);
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT SITUACAO FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                      .arg(titulo))
+                .toString(),
+            QStringLiteral("I"));
     }
-    EXPECT_TRUE(valor(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 204")).isNull());
+    EXPECT_TRUE(
+        valor(QStringLiteral(
+                  "SELECT NUMERO_TITULO_BANCO FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 204"))
+            .isNull());
     ASSERT_EQ(rd.pages().size(), 3u);
     EXPECT_EQ(readJob(unicoImpresso()).find("100").line, 8);
 }
@@ -236,14 +266,13 @@ TEST_F(BoletosTest, FrameEdgeCases) {
         EXPECT_EQ(impressora.pages().size(), c.paginas);
         EXPECT_EQ(impressos().size(), c.arquivos);
         QStringList numerados;
-        QSqlQuery q = db::oracle::Run(host, QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM KOVRA_FIN.TITULO_RECEBER"
-                                                           " WHERE SITUACAO = 'I' AND NUMERO_TITULO_BANCO IS NOT NULL"
-                                                           " ORDER BY 1"));
-        while (q.next())
-            numerados << q.value(0).toString();
+        QSqlQuery q =
+            db::oracle::Run(host, QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM KOVRA_FIN.TITULO_RECEBER"
+                                                 " WHERE SITUACAO = 'I' AND NUMERO_TITULO_BANCO IS NOT NULL"
+                                                 " ORDER BY 1"));
+        while (q.next()) numerados << q.value(0).toString();
         EXPECT_EQ(numerados, c.numerados);
-        for (const QString &file : impressos())
-            QFile::remove(file);
+        for (const QString &file : impressos()) QFile::remove(file);
     }
 }
 
@@ -260,7 +289,8 @@ TEST_F(BoletosTest, BradescoAddsTheFeeOnlyBelowTheMinimumAmount) {
         SCOPED_TRACE(c.name);
         dialogs->AnswerPrint(true);
         textprint::TRDprint impressora;
-        auto dados = boletos(QStringLiteral("201"), QStringLiteral("%1 valor_minimo_boleto").arg(QLatin1String(c.minimo)));
+        auto dados =
+            boletos(QStringLiteral("201"), QStringLiteral("%1 valor_minimo_boleto").arg(QLatin1String(c.minimo)));
         db::DataSet *variavel = dados.get();
         textprint::TRDprint *rdv = &impressora;
         Imprime_Boletos_Nota_Saida_Bradesco(&variavel, &rdv);
@@ -308,15 +338,22 @@ TEST_F(BoletosTest, ObservationLinesFollowTheCooperativeSetting) {
             continue;
         }
         const std::vector<textprint::PlacedText> esperadas = {
-            {c.linha, 1, QStringLiteral("Nota Fiscal: Pedido de compra 7781 do cliente/Entrega p"), {textprint::comp20}},
-            {c.linha + 1, 1, QStringLiteral("arcial do lote 12/Conferir volumes na portaria do armazem"), {textprint::comp20}},
+            {c.linha,
+             1,
+             QStringLiteral("Nota Fiscal: Pedido de compra 7781 do cliente/Entrega p"),
+             {textprint::comp20}},
+            {c.linha + 1,
+             1,
+             QStringLiteral("arcial do lote 12/Conferir volumes na portaria do armazem"),
+             {textprint::comp20}},
         };
         EXPECT_EQ(observacoes, esperadas);
     }
 }
 
 TEST_F(BoletosTest, ASecondObservationLineHoldsAtMostCharacters56To166) {
-    run(QStringLiteral("UPDATE KOVRA_FIN.TITULO_RECEBER_OBSERVACAO SET OBSERVACAO2 = '%1' WHERE ID_TITULO_RECEBER_OBSERVACAO = 1")
+    run(QStringLiteral(
+            "UPDATE KOVRA_FIN.TITULO_RECEBER_OBSERVACAO SET OBSERVACAO2 = '%1' WHERE ID_TITULO_RECEBER_OBSERVACAO = 1")
             .arg(QString(200, QLatin1Char('x'))));
     dialogs->AnswerPrint(true);
     textprint::TRDprint impressora;

@@ -24,7 +24,8 @@ QString erro(const std::function<void()> &f) {
 }
 
 TEST(CamposRetorno, FieldsAreCutAndTrimmedAsBytes) {
-    const QByteArray linha("  AB \x01" "CD\xA0\tEF");
+    const QByteArray linha("  AB \x01"
+                           "CD\xA0\tEF");
     struct Caso {
         Posicao em;
         QByteArray bruto, aparado;
@@ -32,9 +33,9 @@ TEST(CamposRetorno, FieldsAreCutAndTrimmedAsBytes) {
         {{1, 4}, "  AB", "AB"},
         {{3, 6}, "AB \x01", "AB"},
         {{7, 10}, "CD\xA0\t", "CD\xA0"}, // the no-break space is above the blank: it stays
-        {{10, 20}, "\tEF", "EF"},          // the line ends first
-        {{13, 14}, "", ""},                // past the end
-        {{0, 0}, "", ""},                  // no such field
+        {{10, 20}, "\tEF", "EF"},        // the line ends first
+        {{13, 14}, "", ""},              // past the end
+        {{0, 0}, "", ""},                // no such field
         {{1, 2}, "  ", ""},
     };
     for (const Caso &c : casos) {
@@ -50,13 +51,10 @@ TEST(CamposRetorno, ComparesTheDecodedTextWithALatin1Constant) {
         const char *valor;
         bool igual;
     } const casos[] = {
-        {"52", "52", true},
-        {"52", "53", false},
-        {"5", "52", false},
-        {"", "", true},
-        {"\xC7", "\xC7", true},  // Ç in both code pages
-        {"\x80", "\x80", false}, // the euro sign is not the control U+0080
-        {"\x81", "\x81", true},  // undefined in the code page: the control of the same value
+        {"52", "52", true},       {"52", "53", false},    {"5", "52", false},
+        {"", "", true},           {"\xC7", "\xC7", true}, // Ç in both code pages
+        {"\x80", "\x80", false},                          // the euro sign is not the control U+0080
+        {"\x81", "\x81", true},                           // undefined in the code page: the control of the same value
         {"A\xE9", "A\xE9", true},
     };
     for (const Caso &c : casos) {
@@ -85,7 +83,11 @@ TEST(CamposRetorno, NumbersAreTheTextsNumbers) {
         {"", std::nullopt, "'' is not a valid floating point value"},
         {"1 2", std::nullopt, "'1 2' is not a valid floating point value"},
         {"12\xB2", std::nullopt, "'12\xC2\xB2' is not a valid floating point value"},
-        {"\x80" "10", std::nullopt, "'\xE2\x82\xAC" "10' is not a valid floating point value"},
+        {"\x80"
+         "10",
+         std::nullopt,
+         "'\xE2\x82\xAC"
+         "10' is not a valid floating point value"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.campo.constData());

@@ -36,8 +36,10 @@ protected:
         return l;
     }
     QString situacao(int titulo) {
-        return valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
-                         .arg(titulo)).toString();
+        return valor(QStringLiteral(
+                         "SELECT SITUACAO_DUPLICATA FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                         .arg(titulo))
+            .toString();
     }
 };
 
@@ -65,8 +67,7 @@ TEST_F(FandrowickTest, TwoBillsOf36LinesThenTheClosingLine) {
     EXPECT_EQ(l[0], QByteArray("\x1b\x0f"));
     EXPECT_EQ(l[36], QByteArray("\x1b\x0f"));
     EXPECT_EQ(l[72], QByteArray("\x1b\x12"));
-    for (int n : {2, 3, 4, 5, 7, 8, 9, 11, 16, 23, 24, 28, 36})
-        EXPECT_EQ(l[n - 1], QByteArray()) << "line " << n;
+    for (int n : {2, 3, 4, 5, 7, 8, 9, 11, 16, 23, 24, 28, 36}) EXPECT_EQ(l[n - 1], QByteArray()) << "line " << n;
     EXPECT_EQ(l[5], sp(90) + "05/03/2026");
     EXPECT_EQ(l[9], sp(38) + "001501" + sp(17) + "1.234,50" + sp(17) + "1501-1" + sp(9) + "05/04/2026");
     EXPECT_EQ(l[16], sp(47) + "Comercial Andorinha Ltda");
@@ -88,8 +89,10 @@ TEST_F(FandrowickTest, TwoBillsOf36LinesThenTheClosingLine) {
 
 TEST_F(FandrowickTest, AnEmptyFirstQueryFallsBackToTheShipmentsQuery) {
     notas(QStringLiteral("1"));
-    run(QStringLiteral("UPDATE KOVRA_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = 201"));
-    run(QStringLiteral("UPDATE KOVRA_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 202"));
+    run(QStringLiteral(
+        "UPDATE KOVRA_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = 201"));
+    run(QStringLiteral(
+        "UPDATE KOVRA_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 202"));
     hostapp::TF_Nota_Faturada form(kBaseHost);
     db::StatementLogScope log;
     imprime(form);
@@ -101,10 +104,11 @@ TEST_F(FandrowickTest, AnEmptyFirstQueryFallsBackToTheShipmentsQuery) {
     for (const db::LoggedStatement &s : log.log().Entries())
         if (s.sql.startsWith(QLatin1String("UPDATE kovra_fin.titulo_receber tr"))) {
             marcou = true;
-            EXPECT_EQ(s.sql.trimmed(), QStringLiteral("UPDATE kovra_fin.titulo_receber tr\n"
-                                                      "   SET tr.situacao_duplicata = 'I'\n"
-                                                      " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber\n"
-                                                      "   AND tr.situacao_duplicata = 'G'"));
+            EXPECT_EQ(s.sql.trimmed(),
+                      QStringLiteral("UPDATE kovra_fin.titulo_receber tr\n"
+                                     "   SET tr.situacao_duplicata = 'I'\n"
+                                     " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber\n"
+                                     "   AND tr.situacao_duplicata = 'G'"));
         }
     EXPECT_TRUE(marcou);
 }
@@ -162,7 +166,8 @@ TEST_F(FandrowickTest, ASpoolerThatFailsRaisesAfterTheTitlesWereMarked) {
         imprime(form);
         ADD_FAILURE() << "the failed send passed for a print";
     } catch (const rtl::EInOutError &e) {
-        EXPECT_TRUE(e.Message().contains(QLatin1String("lp: Unable to access the print queue"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QLatin1String("lp: Unable to access the print queue")))
+            << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(QLatin1String("DUPLICATAS"))) << e.Message().toStdString();
     }
     EXPECT_EQ(situacao(201), QStringLiteral("I"));

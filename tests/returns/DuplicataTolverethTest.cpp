@@ -19,29 +19,28 @@ class TolverethTest : public ReturnsFixture {
 protected:
     void titulos(std::initializer_list<int> chaves) {
         run(QStringLiteral("DELETE FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 2"));
-        for (int c : chaves)
-            run(QStringLiteral("INSERT INTO KOVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, %1)").arg(c));
+        for (int c : chaves) run(QStringLiteral("INSERT INTO KOVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, %1)").arg(c));
     }
     void imprime(hostapp::TF_Nota_Faturada &form) {
         kovrafin::TF_Duplicata *variavel = &form;
         Impressao_Duplicata_Tolvereth(&variavel);
     }
     QString situacao(int titulo) {
-        return valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
-                         .arg(titulo)).toString();
+        return valor(QStringLiteral(
+                         "SELECT SITUACAO_DUPLICATA FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                         .arg(titulo))
+            .toString();
     }
     // The texts of the last bill at a line.
     static std::vector<PlacedText> linha(const hostapp::TF_Nota_Faturada &form, int n) {
         std::vector<PlacedText> out;
         for (const PlacedText &t : form.RDprint1->pages().front().texts)
-            if (t.line == n)
-                out.push_back(t);
+            if (t.line == n) out.push_back(t);
         return out;
     }
     static std::optional<PlacedText> em(const hostapp::TF_Nota_Faturada &form, int l, int c) {
         for (const PlacedText &t : linha(form, l))
-            if (t.column == c)
-                return t;
+            if (t.column == c) return t;
         return std::nullopt;
     }
 };
@@ -54,10 +53,12 @@ TEST_F(TolverethTest, TheSpecialConditionsAreAskedOncePerHostForm) {
         QString texto;
     };
     const Case cases[] = {
-        {"the default", QStringLiteral("5,00%"), true, QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES")},
+        {"the default", QStringLiteral("5,00%"), true,
+         QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES")},
         {"cancelled gives the default", QStringLiteral("9%"), false,
          QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES")},
-        {"blanks stay inside", QStringLiteral("  3% "), true, QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE   3%  AO MES")},
+        {"blanks stay inside", QStringLiteral("  3% "), true,
+         QStringLiteral("APOS VCTO COBRAR COMIS.DE PERMANEN.DE   3%  AO MES")},
         {"blanks only", QStringLiteral("   "), true, QString()},
     };
     for (const Case &c : cases) {
@@ -146,10 +147,14 @@ TEST_F(TolverethTest, Line13AndTheDueDateByTheTitlesKind) {
         QString vencimento;
     };
     const Case cases[] = {
-        {"abatement with an agreement discount", demo::kTituloAbatimento,
-         {{13, 36, QStringLiteral("R$ 150 REF. ACORDO COMERCIAL"), {comp17}}}, QStringLiteral("10/04/2026")},
-        {"discount", demo::kTituloDesconto,
-         {{13, 38, QStringLiteral("5"), {}}, {13, 60, QStringLiteral("01/05/2026"), {}}}, QStringLiteral("10/05/2026")},
+        {"abatement with an agreement discount",
+         demo::kTituloAbatimento,
+         {{13, 36, QStringLiteral("R$ 150 REF. ACORDO COMERCIAL"), {comp17}}},
+         QStringLiteral("10/04/2026")},
+        {"discount",
+         demo::kTituloDesconto,
+         {{13, 38, QStringLiteral("5"), {}}, {13, 60, QStringLiteral("01/05/2026"), {}}},
+         QStringLiteral("10/05/2026")},
         {"neither", demo::kTituloRural, {}, QStringLiteral("05/05/2026")},
         {"due on its issue date", demo::kTituloAVista, {}, QStringLiteral("C/Apresen.")},
     };
@@ -258,7 +263,8 @@ TEST(FormatarDocumento, CnpjAndCpfShapes) {
         {"CNPJ of fewer digits is padded", true, QStringLiteral("4252011000110"), QStringLiteral("04.252.011/0001-10")},
         {"11 digits", false, QStringLiteral("52998224725"), QStringLiteral("529.982.247-25")},
         {"9 digits padded to 11", false, QStringLiteral("123456789"), QStringLiteral("001.234.567-89")},
-        {"digits among other characters", false, QStringLiteral("CPF 529.982 x 247/25"), QStringLiteral("529.982.247-25")},
+        {"digits among other characters", false, QStringLiteral("CPF 529.982 x 247/25"),
+         QStringLiteral("529.982.247-25")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,17 +36,15 @@ HostRun kovraHost(const QString &dir, const QStringList &arguments) {
         env.remove(QLatin1String(name));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir);
-    p.start(QStringLiteral(KOVRA_HOST), QStringList{QStringLiteral("--db"), dir + QStringLiteral("/demo.db")} + arguments);
+    p.start(QStringLiteral(KOVRA_HOST),
+            QStringList{QStringLiteral("--db"), dir + QStringLiteral("/demo.db")} + arguments);
     HostRun r;
-    if (!p.waitForFinished(120000))
-        return r;
+    if (!p.waitForFinished(120000)) return r;
     r.status = p.exitCode();
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression impresso(QStringLiteral("^Impresso: (.*)$"), QRegularExpression::MultilineOption);
-    for (auto it = impresso.globalMatch(r.out); it.hasNext();)
-        r.printed << it.next().captured(1);
-    if (r.status != 0)
-        r.out += QString::fromUtf8(p.readAllStandardError());
+    for (auto it = impresso.globalMatch(r.out); it.hasNext();) r.printed << it.next().captured(1);
+    if (r.status != 0) r.out += QString::fromUtf8(p.readAllStandardError());
     return r;
 }
 
@@ -62,8 +60,7 @@ QMap<QString, QString> titles(const QString &path, const char *column) {
         QSqlQuery q = kf::db::oracle::Run(db, QStringLiteral("SELECT NUMERO_TITULO, %1 FROM KOVRA_FIN.TITULO_RECEBER"
                                                              " WHERE SEQUENCIAL_NOTA_SAIDA IN (1, 2)")
                                                   .arg(QLatin1String(column)));
-        while (q.next())
-            out[q.value(0).toString()] = q.value(1).toString();
+        while (q.next()) out[q.value(0).toString()] = q.value(1).toString();
     }
     QSqlDatabase::removeDatabase(options.connectionName);
     return out;
@@ -84,8 +81,7 @@ void expectMarksAsInDatabase(const QString &out, const QString &database) {
     const QMap<QString, QString> marked = printedPairs(out, QStringLiteral("^Título (\\S+): (impresso)$"));
     QMap<QString, QString> inDatabase;
     for (const auto &[numero, situacao] : titles(database, "SITUACAO_DUPLICATA").asKeyValueRange())
-        if (situacao == QLatin1String("I"))
-            inDatabase[numero] = QStringLiteral("impresso");
+        if (situacao == QLatin1String("I")) inDatabase[numero] = QStringLiteral("impresso");
     EXPECT_EQ(marked.size(), 5);
     EXPECT_EQ(marked, inDatabase);
 }
@@ -97,11 +93,15 @@ TEST(KovraHostPrints, SlipsOfEveryForm) {
         int first;
         int line, column; // where the first slip number is printed; 0: not printed
     };
-    const Case cases[] = {{"brasil", 1, 8, 2}, {"bradesco", 10, 10, 1}, {"credinosp", 20, 0, 0}, {"real", 30, 0, 0},
+    const Case cases[] = {{"brasil", 1, 8, 2},
+                          {"bradesco", 10, 10, 1},
+                          {"credinosp", 20, 0, 0},
+                          {"real", 30, 0, 0},
                           {"morquel", 40, 0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.form);
-        const HostRun r = kovraHost(dir.path(), {QStringLiteral("boletos"), QLatin1String(c.form), QString::number(c.first)});
+        const HostRun r =
+            kovraHost(dir.path(), {QStringLiteral("boletos"), QLatin1String(c.form), QString::number(c.first)});
         ASSERT_EQ(r.status, 0) << r.out.toStdString();
         ASSERT_EQ(r.printed.size(), 1) << r.out.toStdString();
         EXPECT_TRUE(r.printed.front().startsWith(dir.filePath(QStringLiteral("impressao/"))));
@@ -113,8 +113,7 @@ TEST(KovraHostPrints, SlipsOfEveryForm) {
             for (int page : {1, 5}) {
                 const QByteArray number = QByteArray::number(c.first + page - 1);
                 bool found = false;
-                for (const auto &t : job.on(page, c.line))
-                    found = found || (t.text == number && t.column == c.column);
+                for (const auto &t : job.on(page, c.line)) found = found || (t.text == number && t.column == c.column);
                 EXPECT_TRUE(found) << "slip number " << number.constData() << " on page " << page;
             }
         }
@@ -134,7 +133,8 @@ TEST(KovraHostPrints, TheFirstSlipNumberIsAWholeNumberFromOne) {
         "kovra-host: usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up\n");
     for (const char *first : {"inf", "nan", "1e20", "1.5", "-5", "0", "7x"}) {
         SCOPED_TRACE(first);
-        const HostRun r = kovraHost(dir.path(), {QStringLiteral("boletos"), QStringLiteral("brasil"), QLatin1String(first)});
+        const HostRun r =
+            kovraHost(dir.path(), {QStringLiteral("boletos"), QStringLiteral("brasil"), QLatin1String(first)});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.printed.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.out.endsWith(usage)) << r.out.toStdString();
@@ -154,8 +154,7 @@ TEST(KovraHostPrints, FandrowicksTradeBills) {
     EXPECT_EQ(readAll(r.printed.front()), readAll(dup));
     const QList<QByteArray> lines = readAll(dup).split('\n');
     ASSERT_EQ(lines.size(), 5 * 36 + 2);
-    for (int bill = 0; bill < 5; ++bill)
-        EXPECT_EQ(lines[bill * 36], QByteArray("\x1b\x0f\r"));
+    for (int bill = 0; bill < 5; ++bill) EXPECT_EQ(lines[bill * 36], QByteArray("\x1b\x0f\r"));
     EXPECT_EQ(lines[5 * 36], QByteArray("\x1b\x12\r"));
 
     expectMarksAsInDatabase(r.out, dir.filePath(QStringLiteral("demo.db")));
@@ -168,8 +167,7 @@ TEST(KovraHostPrints, TolverethsTradeBills) {
     EXPECT_TRUE(r.out.contains(QStringLiteral("[Entrada: Condições Especiais]  -> 5,00%"))) << r.out.toStdString();
     ASSERT_EQ(r.printed.size(), 5) << r.out.toStdString();
     QByteArray all;
-    for (const QString &f : r.printed)
-        all += readAll(f);
+    for (const QString &f : r.printed) all += readAll(f);
     compareWithGolden(all, QStringLiteral("host_tolvereth.prn"));
     // The first bill, title 1501-1, on the host's page of 66 lines at 10 characters an inch.
     const auto first = readJob(readAll(r.printed.front()));

@@ -49,7 +49,8 @@ protected:
         baseHost.AttachHandle(host);
         // Another letter than 'O' does not keep an item from being matched again.
         db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'P'"
-                                             " WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1").arg(host::demo::kItemRetornoSegmento));
+                                             " WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
+                                  .arg(host::demo::kItemRetornoSegmento));
         form = std::make_unique<hostapp::TF_Processar_Retorno>(QStringLiteral("Kovra_Host_Retorno"));
         ASSERT_TRUE(dir.isValid());
     }
@@ -118,11 +119,10 @@ const QString kItau = QStringLiteral(
     "Select /*PRG# 7327*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
     " where sequencial_item_pagamento = :sequencial \n"
     "   and (retorno <> 'O' or retorno is null) \n");
-const QString kSantander = QStringLiteral(
-    "select rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade \n"
-    " from kovra_fin.item_pagamento_eletronico                          \n"
-    "where sequencial_item_pagamento = :sequencial                      \n"
-    "   and (retorno <> 'O' or retorno is null)                         \n");
+const QString kSantander = QStringLiteral("select rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade \n"
+                                          " from kovra_fin.item_pagamento_eletronico                          \n"
+                                          "where sequencial_item_pagamento = :sequencial                      \n"
+                                          "   and (retorno <> 'O' or retorno is null)                         \n");
 
 TEST_F(ProcessarRetornoTest, EachReaderSendsItsLookupsAndNothingThatWrites) {
     struct Caso {
@@ -193,12 +193,14 @@ TEST_F(ProcessarRetornoTest, TheFileIsClosedOnEveryPath) {
 
 TEST_F(ProcessarRetornoTest, SantanderShowsItsRefusalThroughTheDialogService) {
     testsupport::ScriptedDialogs dialogs;
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+    dialogs->AnswerMessage(ui::mrOk,
+                           QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
     QList<QByteArray> linhas = Arquivo({J("00000000000000002801")});
     linhas[0] = HeaderArquivo("033").em(143, "1");
     EXPECT_THROW(le(&ProcessarRetornoSantander, linhas), rtl::EAbort);
     ASSERT_EQ(dialogs->Records().size(), 1u);
-    EXPECT_EQ(dialogs->Records()[0].text, QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+    EXPECT_EQ(dialogs->Records()[0].text,
+              QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
     EXPECT_EQ(dialogs->Records()[0].icon, QStringLiteral("Warning"));
     EXPECT_EQ(dialogs->Records()[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(form->Q_Retorno->IsEmpty());
@@ -218,17 +220,17 @@ TEST_F(ProcessarRetornoTest, KindAndCaptionReachTheHostForm) {
 }
 
 // The lookups of the PAGFOR, HSBC, Unibanco and Safra readers, as each reader sends them.
-const QString kPagforTitulo = QStringLiteral(
-    "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
-    " where sequencial_item_pagamento = :sequencial \n"
-    "   and (retorno <> 'O' or retorno is null) \n");
-const QString kPagforTransferencia = QStringLiteral(
-    "Select /*PRG# 7327*/ rownum from kovra_fin.item_pagamento_transferencia \n"
-    " where id_item_pagamento_transf = :sequencial \n"
-    "   and (retorno <> 'O' or retorno is null) \n");
-const QString kPagforRastreio = QStringLiteral(
-    "Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.titulo_pagar_modalidade \n"
-    " where codigo_rastreamento = :codigo_rastreamento \n");
+const QString kPagforTitulo =
+    QStringLiteral("Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
+                   " where sequencial_item_pagamento = :sequencial \n"
+                   "   and (retorno <> 'O' or retorno is null) \n");
+const QString kPagforTransferencia =
+    QStringLiteral("Select /*PRG# 7327*/ rownum from kovra_fin.item_pagamento_transferencia \n"
+                   " where id_item_pagamento_transf = :sequencial \n"
+                   "   and (retorno <> 'O' or retorno is null) \n");
+const QString kPagforRastreio =
+    QStringLiteral("Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from kovra_fin.titulo_pagar_modalidade \n"
+                   " where codigo_rastreamento = :codigo_rastreamento \n");
 const QString kHsbcTitulo = QStringLiteral(
     "Select /*PRG# 7328*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from kovra_fin.item_pagamento_eletronico \n"
     " where sequencial_item_pagamento = :sequencial \n"
@@ -300,8 +302,10 @@ TEST_F(ProcessarRetornoTest, PagforHsbcUnibancoAndSafraSendTheirLookupsWithTheir
         for (qsizetype i = 0; i < enviadas.size(); ++i) {
             const Enviada &e = c.enviadas[i];
             SCOPED_TRACE(enviadas[i].ToString().toStdString());
-            if (e.sql) EXPECT_EQ(enviadas[i].sql, *e.sql);
-            else EXPECT_TRUE(enviadas[i].sql.startsWith(QLatin1String(host::kSqlQ_LocalizaPagamento)));
+            if (e.sql)
+                EXPECT_EQ(enviadas[i].sql, *e.sql);
+            else
+                EXPECT_TRUE(enviadas[i].sql.startsWith(QLatin1String(host::kSqlQ_LocalizaPagamento)));
             ASSERT_EQ(enviadas[i].params.size(), 1);
             EXPECT_EQ(enviadas[i].params[0].name, QLatin1String(e.parametro));
             EXPECT_EQ(enviadas[i].params[0].value, e.valor);

@@ -94,8 +94,8 @@ public:
         if (it == itensDaModalidade.end()) return std::nullopt;
         return it->second;
     }
-    std::map<double, ItemPagamento> itens{{123, {5001, 7001, 8001}}, {124, {5002, 7002, 8002}},
-                                          {125, {5003, 7003, 8003}}, {126, {5004, 7004, 8004}}};
+    std::map<double, ItemPagamento> itens{
+        {123, {5001, 7001, 8001}}, {124, {5002, 7002, 8002}}, {125, {5003, 7003, 8003}}, {126, {5004, 7004, 8004}}};
     // Tracked titles by their tracking code: modality 7001 has item 9001, modality 7002 none.
     std::map<QString, ItemPagamento> rastreados{{QStringLiteral("RASTREIO0000001"), {0, 7001}},
                                                 {QStringLiteral("RASTREIO0000002"), {0, 7002}}};
@@ -176,8 +176,10 @@ inline QMap<QString, QString> Linhas(Esperado base, Esperado caso) {
     QMap<QString, QString> out;
     for (const auto &[k, v] : base) out.insert(QLatin1String(k), QString::fromUtf8(v));
     for (const auto &[k, v] : caso) {
-        if (*v) out.insert(QLatin1String(k), QString::fromUtf8(v));
-        else out.remove(QLatin1String(k));
+        if (*v)
+            out.insert(QLatin1String(k), QString::fromUtf8(v));
+        else
+            out.remove(QLatin1String(k));
     }
     return out;
 }

@@ -58,8 +58,7 @@ protected:
     // The files the printer wrote, in their order.
     QStringList impressos() const {
         QStringList out_;
-        for (const QString &name : QDir(out.path()).entryList(QDir::Files, QDir::Name))
-            out_ << out.filePath(name);
+        for (const QString &name : QDir(out.path()).entryList(QDir::Files, QDir::Name)) out_ << out.filePath(name);
         return out_;
     }
 

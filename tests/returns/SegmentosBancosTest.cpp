@@ -21,8 +21,10 @@ QMap<QString, QString> Com(Esperado base, Esperado caso = {}) { return Linhas(ba
 QMap<QString, QString> Com3(Esperado base, Esperado segmento, Esperado caso = {}) {
     QMap<QString, QString> out = Linhas(base, segmento);
     for (const auto &[k, v] : caso) {
-        if (*v) out.insert(QLatin1String(k), QString::fromUtf8(v));
-        else out.remove(QLatin1String(k));
+        if (*v)
+            out.insert(QLatin1String(k), QString::fromUtf8(v));
+        else
+            out.remove(QLatin1String(k));
     }
     return out;
 }
@@ -196,18 +198,22 @@ const Esperado kSafraK = {{"CAMPO_TOTAL", "/FAVORECIDO SAFRA"},
                           {"SITUACAO", "OK"},
                           {"DATA_PAGAMENTO", "17/03/2024"}};
 
-QMap<QString, QString> ComCodigos(Esperado segmento, const char *ir1, const char *ir2, const char *ir3,
-                                  const char *ir4, const char *ir5, Esperado caso = {}) {
+QMap<QString, QString> ComCodigos(Esperado segmento, const char *ir1, const char *ir2, const char *ir3, const char *ir4,
+                                  const char *ir5, Esperado caso = {}) {
     QMap<QString, QString> out = Linhas(kSafra, segmento);
     const char *codigos[] = {ir1, ir2, ir3, ir4, ir5};
     for (int i = 0; i < 5; ++i) {
         const QString coluna = QStringLiteral("IR%1").arg(i + 1);
-        if (*codigos[i]) out.insert(coluna, QString::fromUtf8(codigos[i]));
-        else out.remove(coluna);
+        if (*codigos[i])
+            out.insert(coluna, QString::fromUtf8(codigos[i]));
+        else
+            out.remove(coluna);
     }
     for (const auto &[k, v] : caso) {
-        if (*v) out.insert(QLatin1String(k), QString::fromUtf8(v));
-        else out.remove(QLatin1String(k));
+        if (*v)
+            out.insert(QLatin1String(k), QString::fromUtf8(v));
+        else
+            out.remove(QLatin1String(k));
     }
     return out;
 }
@@ -217,22 +223,30 @@ std::vector<Caso> Casos() {
     const auto pagfor = [](const QByteArray &l) { return ArquivoPagfor({l}); };
     // PAGFOR: the kind at 120 chooses the lookup and TIPO.
     c.push_back({"PAGFOR D: a title's item by 121-135", &kRetornoBradesco, pagfor(PagforD()), Com(kPagforD)});
-    c.push_back({"PAGFOR T: a transfer item by 121-135, modality id 0", &kRetornoBradesco,
-                 pagfor(PagforD().em(120, "T000000000000124")),
-                 Com(kPagforD, {{"NUMERO_PAGAMENTO", "000000000000124"}, {"TIPO", "T"}, {"ID_TITULO_PAGAR_MODALIDADE", "0"}})});
-    c.push_back({"PAGFOR digit at 120: a sixteen-digit item number by 120-135, TIPO X", &kRetornoBradesco,
-                 pagfor(PagforD().em(120, "0000000000000125")),
-                 Com(kPagforD, {{"NUMERO_PAGAMENTO", "0000000000000125"}, {"TIPO", "X"}, {"ID_TITULO_PAGAR_MODALIDADE", "7003"}})});
+    c.push_back(
+        {"PAGFOR T: a transfer item by 121-135, modality id 0", &kRetornoBradesco,
+         pagfor(PagforD().em(120, "T000000000000124")),
+         Com(kPagforD, {{"NUMERO_PAGAMENTO", "000000000000124"}, {"TIPO", "T"}, {"ID_TITULO_PAGAR_MODALIDADE", "0"}})});
+    c.push_back(
+        {"PAGFOR digit at 120: a sixteen-digit item number by 120-135, TIPO X", &kRetornoBradesco,
+         pagfor(PagforD().em(120, "0000000000000125")),
+         Com(kPagforD,
+             {{"NUMERO_PAGAMENTO", "0000000000000125"}, {"TIPO", "X"}, {"ID_TITULO_PAGAR_MODALIDADE", "7003"}})});
     c.push_back({"PAGFOR modality 30: the tracked title, NUMERO_PAGAMENTO its modality's item", &kRetornoBradesco,
                  pagfor(PagforD().em(120, "DRASTREIO0000001").em(264, "30")),
                  Com(kPagforD, {{"NUMERO_PAGAMENTO", "9001"}, {"FORMA_PAGAMENTO", "30"}})});
     c.push_back({"PAGFOR modality 30 whose modality has no item: NUMERO_PAGAMENTO 0", &kRetornoBradesco,
                  pagfor(PagforD().em(120, "DRASTREIO0000002").em(264, "30")),
-                 Com(kPagforD, {{"NUMERO_PAGAMENTO", "0"}, {"FORMA_PAGAMENTO", "30"}, {"ID_TITULO_PAGAR_MODALIDADE", "7002"}})});
-    c.push_back({"PAGFOR modality 30 with an unknown tracking code: no row", &kRetornoBradesco,
-                 pagfor(PagforD().em(120, "DRASTREIO0000009").em(264, "30")), {}});
-    c.push_back({"PAGFOR: letters in the item number match nothing", &kRetornoBradesco,
-                 pagfor(PagforD().em(120, "D00000000000ABC")), {}});
+                 Com(kPagforD,
+                     {{"NUMERO_PAGAMENTO", "0"}, {"FORMA_PAGAMENTO", "30"}, {"ID_TITULO_PAGAR_MODALIDADE", "7002"}})});
+    c.push_back({"PAGFOR modality 30 with an unknown tracking code: no row",
+                 &kRetornoBradesco,
+                 pagfor(PagforD().em(120, "DRASTREIO0000009").em(264, "30")),
+                 {}});
+    c.push_back({"PAGFOR: letters in the item number match nothing",
+                 &kRetornoBradesco,
+                 pagfor(PagforD().em(120, "D00000000000ABC")),
+                 {}});
     c.push_back({"PAGFOR: a due date of zeros leaves DATA_VENCIMENTO empty", &kRetornoBradesco,
                  pagfor(PagforD().em(166, "00000000")), Com(kPagforD, {{"DATA_VENCIMENTO", ""}})});
 
@@ -240,7 +254,8 @@ std::vector<Caso> Casos() {
     c.push_back({"HSBC A in a title batch", &kRetornoHSBC, ArquivoHsbc("20", "03", {HsbcA()}), Com(kHsbcA)});
     c.push_back({"HSBC A: IR2 to IR5 stay empty whatever 233-240 hold", &kRetornoHSBC,
                  ArquivoHsbc("20", "03", {HsbcA().em(231, "00BDBWXXYY")}), Com(kHsbcA)});
-    c.push_back({"HSBC J in a title batch, by 183-202", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ()}), Com(kHsbcJ)});
+    c.push_back(
+        {"HSBC J in a title batch, by 183-202", &kRetornoHSBC, ArquivoHsbc("20", "31", {HsbcJ()}), Com(kHsbcJ)});
     c.push_back({"HSBC A in a transfer batch", &kRetornoHSBC, ArquivoHsbc("50", "03", {HsbcA()}),
                  Com(kHsbcA, {{"TIPO", "T"},
                               {"TIPO_DOCUMENTO", "50"},
@@ -257,7 +272,8 @@ std::vector<Caso> Casos() {
 
     // Unibanco: record types and kinds.
     const auto unibanco = [](const QByteArray &l) { return ArquivoUnibanco({l}); };
-    c.push_back({"Unibanco type 1, processed 17", &kRetornoUnibanco, unibanco(Unibanco1()), Com(kUnibanco, kUnibanco1)});
+    c.push_back(
+        {"Unibanco type 1, processed 17", &kRetornoUnibanco, unibanco(Unibanco1()), Com(kUnibanco, kUnibanco1)});
     c.push_back({"Unibanco type 1, processed 22", &kRetornoUnibanco, unibanco(Unibanco1().em(376, "22")),
                  Com(kUnibanco, kUnibanco1)});
     c.push_back({"Unibanco type 1, another processed code: no status", &kRetornoUnibanco,
@@ -269,23 +285,36 @@ std::vector<Caso> Casos() {
     c.push_back({"Unibanco kind G with a code: REJEITADO whatever the processed code", &kRetornoUnibanco,
                  unibanco(UnibancoG().em(384, "AB").em(386, "CD").em(388, "EF").em(400, "GH").em(402, "IJ")),
                  Com3(kUnibanco, kUnibancoG,
-                      {{"IR1", "AB"}, {"IR2", "CD"}, {"IR3", "EF"}, {"IR4", "GH"}, {"IR5", "IJ"},
-                       {"SITUACAO", "REJEITADO"}, {"DATA_PAGAMENTO", ""}})});
+                      {{"IR1", "AB"},
+                       {"IR2", "CD"},
+                       {"IR3", "EF"},
+                       {"IR4", "GH"},
+                       {"IR5", "IJ"},
+                       {"SITUACAO", "REJEITADO"},
+                       {"DATA_PAGAMENTO", ""}})});
     c.push_back({"Unibanco kind 9: codes at 378-388, payment date 100-105", &kRetornoUnibanco,
                  unibanco(Unibanco9().em(378, "AB").em(380, "CD").em(383, "EF").em(385, "GH").em(387, "IJ")),
                  Com3(kUnibanco, kUnibanco9,
-                      {{"IR1", "AB"}, {"IR2", "CD"}, {"IR3", "EF"}, {"IR4", "GH"}, {"IR5", "IJ"},
-                       {"SITUACAO", "REJEITADO"}, {"DATA_PAGAMENTO", ""}})});
-    c.push_back({"Unibanco kind 9 without codes", &kRetornoUnibanco, unibanco(Unibanco9()), Com3(kUnibanco, kUnibanco9)});
+                      {{"IR1", "AB"},
+                       {"IR2", "CD"},
+                       {"IR3", "EF"},
+                       {"IR4", "GH"},
+                       {"IR5", "IJ"},
+                       {"SITUACAO", "REJEITADO"},
+                       {"DATA_PAGAMENTO", ""}})});
+    c.push_back(
+        {"Unibanco kind 9 without codes", &kRetornoUnibanco, unibanco(Unibanco9()), Com3(kUnibanco, kUnibanco9)});
     c.push_back({"Unibanco kind 6 DARF: an OK row pays on its due date", &kRetornoUnibanco, unibanco(Unibanco6()),
                  Com3(kUnibanco, kUnibanco6)});
     c.push_back({"Unibanco kind 6 GPS", &kRetornoUnibanco, unibanco(Unibanco6().em(334, "2")),
                  Com3(kUnibanco, kUnibanco6, {{"CAMPO_TOTAL", "409/GPS/CONTRIBUINTE SEIS"}})});
-    c.push_back({"Unibanco kind 6 of neither tax: no CAMPO_TOTAL", &kRetornoUnibanco, unibanco(Unibanco6().em(334, "3")),
-                 Com3(kUnibanco, kUnibanco6, {{"CAMPO_TOTAL", ""}})});
+    c.push_back({"Unibanco kind 6 of neither tax: no CAMPO_TOTAL", &kRetornoUnibanco,
+                 unibanco(Unibanco6().em(334, "3")), Com3(kUnibanco, kUnibanco6, {{"CAMPO_TOTAL", ""}})});
     c.push_back({"Unibanco kind 5: no item number, no row", &kRetornoUnibanco, unibanco(UnibancoG().em(65, "5")), {}});
-    c.push_back({"Unibanco: letters in the item number match nothing", &kRetornoUnibanco,
-                 unibanco(UnibancoG().em(79, "00000000000012X")), {}});
+    c.push_back({"Unibanco: letters in the item number match nothing",
+                 &kRetornoUnibanco,
+                 unibanco(UnibancoG().em(79, "00000000000012X")),
+                 {}});
     c.push_back({"Unibanco: a DDMMYY year of 24 is 2024", &kRetornoUnibanco, unibanco(UnibancoG().em(253, "200424")),
                  Com3(kUnibanco, kUnibancoG, {{"DATA_VENCIMENTO", "20/04/2024"}, {"DATA_PAGAMENTO", "20/04/2024"}})});
     c.push_back({"Unibanco: a due date of zeros leaves DATA_VENCIMENTO empty", &kRetornoUnibanco,
@@ -302,34 +331,41 @@ std::vector<Caso> Casos() {
     c.push_back({"Safra A: not looked up", &kRetornoSafra, safra(SafraC().em(108, "A")), {}});
     c.push_back({"Safra another kind: amounts 0, nothing else", &kRetornoSafra, safra(SafraC().em(108, "Z")),
                  Com(kSafra, {{"VALOR_DOCUMENTO", "0"}, {"VALOR_PAGAMENTO", "0"}})});
-    c.push_back({"Safra: item number 0 is not looked up", &kRetornoSafra,
-                 safra(SafraC().em(39, "000000000000000000000000")), {}});
-    c.push_back({"Safra: an item number that is no number counts as 0", &kRetornoSafra,
-                 safra(SafraC().em(39, "00000000000000000000012X")), {}});
+    c.push_back({"Safra: item number 0 is not looked up",
+                 &kRetornoSafra,
+                 safra(SafraC().em(39, "000000000000000000000000")),
+                 {}});
+    c.push_back({"Safra: an item number that is no number counts as 0",
+                 &kRetornoSafra,
+                 safra(SafraC().em(39, "00000000000000000000012X")),
+                 {}});
     c.push_back({"Safra: an amount that is no number is 0", &kRetornoSafra, safra(SafraL().em(218, "00000000ABCDE")),
                  Com3(kSafra, kSafraL, {{"VALOR_PAGAMENTO", "0"}})});
     c.push_back({"Safra transfer: looked up by 121-135, TIPO X", &kRetornoSafra,
                  safra(SafraL().em(38, "T").em(121, "000000000000124")),
                  Com3(kSafra, kSafraL, {{"TIPO", "X"}, {"ID_TITULO_PAGAR_MODALIDADE", "0"}})});
-    c.push_back({"Safra: an item without a modality gets TIPO X", &kRetornoSafra,
-                 safra(SafraL().em(39, "000000000000000000000127")),
-                 Com3(kSafra, kSafraL, {{"NUMERO_PAGAMENTO", "127"}, {"TIPO", "X"}, {"ID_TITULO_PAGAR_MODALIDADE", "0"}})});
+    c.push_back(
+        {"Safra: an item without a modality gets TIPO X", &kRetornoSafra,
+         safra(SafraL().em(39, "000000000000000000000127")),
+         Com3(kSafra, kSafraL, {{"NUMERO_PAGAMENTO", "127"}, {"TIPO", "X"}, {"ID_TITULO_PAGAR_MODALIDADE", "0"}})});
     // Safra's codes: a listed first code brings in the others.
     c.push_back({"Safra: code 30 is not listed, all five stay 00", &kRetornoSafra, safra(SafraL("30").em(166, "AB")),
                  ComCodigos(kSafraL, "00", "00", "00", "00", "00")});
-    c.push_back({"Safra: listed 12, a second code, nothing at 169-273", &kRetornoSafra, safra(SafraK("12").em(166, "AB")),
-                 ComCodigos(kSafraK, "12", "AB", "00", "00", "00")});
+    c.push_back({"Safra: listed 12, a second code, nothing at 169-273", &kRetornoSafra,
+                 safra(SafraK("12").em(166, "AB")), ComCodigos(kSafraK, "12", "AB", "00", "00", "00")});
     c.push_back({"Safra: listed 12, three positions at 169-273", &kRetornoSafra,
                  safra(SafraC("12").em(166, "AB").em(169, "C01")), ComCodigos(kSafraC, "12", "AB", "C01", "00", "00")});
     c.push_back({"Safra: listed 12, six positions at 169-273", &kRetornoSafra,
-                 safra(SafraC("12").em(166, "AB").em(169, "C01C02")), ComCodigos(kSafraC, "12", "AB", "C01", "C02", "00")});
-    c.push_back({"Safra: listed 12, nine positions and no 00: REJEITADO", &kRetornoSafra,
-                 safra(SafraK("12").em(166, "AB").em(169, "C01C02C03")),
-                 ComCodigos(kSafraK, "12", "AB", "C01", "C02", "C03", {{"SITUACAO", "REJEITADO"}, {"DATA_PAGAMENTO", ""}})});
+                 safra(SafraC("12").em(166, "AB").em(169, "C01C02")),
+                 ComCodigos(kSafraC, "12", "AB", "C01", "C02", "00")});
+    c.push_back(
+        {"Safra: listed 12, nine positions and no 00: REJEITADO", &kRetornoSafra,
+         safra(SafraK("12").em(166, "AB").em(169, "C01C02C03")),
+         ComCodigos(kSafraK, "12", "AB", "C01", "C02", "C03", {{"SITUACAO", "REJEITADO"}, {"DATA_PAGAMENTO", ""}})});
     c.push_back({"Safra: a line blank from 109 has an empty code, never listed", &kRetornoSafra,
                  safra(SafraC().em(109, QString(292, QLatin1Char(' ')))),
-                 ComCodigos({{"VALOR_DOCUMENTO", "0"}, {"VALOR_PAGAMENTO", "0"}, {"CAMPO_TOTAL", "//"}}, "00", "00", "00",
-                            "00", "00", {{"FORNECEDOR", ""}, {"DATA_VENCIMENTO", ""}})});
+                 ComCodigos({{"VALOR_DOCUMENTO", "0"}, {"VALOR_PAGAMENTO", "0"}, {"CAMPO_TOTAL", "//"}}, "00", "00",
+                            "00", "00", "00", {{"FORNECEDOR", ""}, {"DATA_VENCIMENTO", ""}})});
     return c;
 }
 

@@ -71,11 +71,16 @@ Linha GenericoJ() {
         .em(231, "00");
 }
 
-const Esperado kGenericoJ = {{"FORNECEDOR", "CEDENTE J"},  {"BANCO", "1"},
-                             {"CAMPO_TOTAL", "1/CEDENTE J"}, {"NUMERO_PAGAMENTO", "00000000000000000123"},
-                             {"VALOR_DOCUMENTO", "678,9"},   {"VALOR_PAGAMENTO", "678,9"},
-                             {"IR1", "00"},                  {"DATA_VENCIMENTO", "10/04/2026"},
-                             {"SITUACAO", "OK"},             {"DATA_PAGAMENTO", "11/04/2026"}};
+const Esperado kGenericoJ = {{"FORNECEDOR", "CEDENTE J"},
+                             {"BANCO", "1"},
+                             {"CAMPO_TOTAL", "1/CEDENTE J"},
+                             {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "678,9"},
+                             {"VALOR_PAGAMENTO", "678,9"},
+                             {"IR1", "00"},
+                             {"DATA_VENCIMENTO", "10/04/2026"},
+                             {"SITUACAO", "OK"},
+                             {"DATA_PAGAMENTO", "11/04/2026"}};
 
 Linha GenericoO(const char *banco) {
     return Detalhe('O')
@@ -90,10 +95,14 @@ Linha GenericoO(const char *banco) {
         .em(231, "00");
 }
 
-const Esperado kGenericoO = {{"FORNECEDOR", "CONCESSIONARIA O"}, {"NUMERO_PAGAMENTO", "00000000000000000123"},
-                             {"VALOR_DOCUMENTO", "10"},            {"VALOR_PAGAMENTO", "10"},
-                             {"IR1", "00"},                        {"DATA_VENCIMENTO", "20/05/2026"},
-                             {"SITUACAO", "OK"},                   {"DATA_PAGAMENTO", "21/05/2026"}};
+const Esperado kGenericoO = {{"FORNECEDOR", "CONCESSIONARIA O"},
+                             {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "10"},
+                             {"VALOR_PAGAMENTO", "10"},
+                             {"IR1", "00"},
+                             {"DATA_VENCIMENTO", "20/05/2026"},
+                             {"SITUACAO", "OK"},
+                             {"DATA_PAGAMENTO", "21/05/2026"}};
 
 Linha GenericoN() {
     return Detalhe('N', "104")
@@ -104,18 +113,25 @@ Linha GenericoN() {
         .em(231, "00");
 }
 
-const Esperado kGenericoN = {{"FORNECEDOR", "CONTRIBUINTE N"}, {"BANCO", "104"},
-                             {"CAMPO_TOTAL", "104/-/-"},       {"NUMERO_PAGAMENTO", "00000000000000000123"},
-                             {"VALOR_DOCUMENTO", "2,5"},       {"VALOR_PAGAMENTO", "2,5"},
-                             {"IR1", "00"},                    {"DATA_VENCIMENTO", "05/06/2026"},
-                             {"SITUACAO", "OK"},               {"DATA_PAGAMENTO", "05/06/2026"},
+const Esperado kGenericoN = {{"FORNECEDOR", "CONTRIBUINTE N"},
+                             {"BANCO", "104"},
+                             {"CAMPO_TOTAL", "104/-/-"},
+                             {"NUMERO_PAGAMENTO", "00000000000000000123"},
+                             {"VALOR_DOCUMENTO", "2,5"},
+                             {"VALOR_PAGAMENTO", "2,5"},
+                             {"IR1", "00"},
+                             {"DATA_VENCIMENTO", "05/06/2026"},
+                             {"SITUACAO", "OK"},
+                             {"DATA_PAGAMENTO", "05/06/2026"},
                              {"CODIGO_BANCO", "104"}};
 
 QMap<QString, QString> Com(Esperado segmento, Esperado caso = {}) {
     QMap<QString, QString> out = Linhas(kBase, segmento);
     for (const auto &[k, v] : caso) {
-        if (*v) out.insert(QLatin1String(k), QString::fromUtf8(v));
-        else out.remove(QLatin1String(k));
+        if (*v)
+            out.insert(QLatin1String(k), QString::fromUtf8(v));
+        else
+            out.remove(QLatin1String(k));
     }
     return out;
 }
@@ -129,8 +145,8 @@ QMap<QString, QString> ComAgendamento(Esperado segmento, Esperado caso = {}) {
 }
 
 std::vector<Caso> Casos() {
-    const DescricaoRetorno *g = &kRetornoCNAB240, *b = &kRetornoBradescoCNAB240, *r = &kRetornoREAL,
-                           *i = &kRetornoItau, *s = &kRetornoSantander;
+    const DescricaoRetorno *g = &kRetornoCNAB240, *b = &kRetornoBradescoCNAB240, *r = &kRetornoREAL, *i = &kRetornoItau,
+                           *s = &kRetornoSantander;
     std::vector<Caso> c;
     // Generic CNAB 240 (and Banco do Brasil).
     c.push_back({"generic A, account form", g, GenericoA(), ComAgendamento(kGenericoA)});
@@ -147,8 +163,8 @@ std::vector<Caso> Casos() {
     c.push_back({"generic N, account form with empty parts", g, GenericoN(), ComAgendamento(kGenericoN)});
     c.push_back({"generic: the amount 12345 is 123.45", g, GenericoJ().em(153, "000000000012345"),
                  ComAgendamento(kGenericoJ, {{"VALOR_DOCUMENTO", "123,45"}, {"VALOR_PAGAMENTO", "123,45"}})});
-    c.push_back({"generic: an item field without digits matches nothing", g, GenericoA().em(74, "ABCDEFGHIJKLMNOPQRST"),
-                 {}});
+    c.push_back(
+        {"generic: an item field without digits matches nothing", g, GenericoA().em(74, "ABCDEFGHIJKLMNOPQRST"), {}});
 
     // Bradesco CNAB 240: the item number is the digits' value.
     c.push_back({"Bradesco A: seventeen zeros and 123 give 123", b, GenericoA(),
@@ -161,12 +177,13 @@ std::vector<Caso> Casos() {
                                              {"CAMPO_TOTAL", "356/1234-/1234567-"},
                                              {"NUMERO_PAGAMENTO", "123"}})});
     c.push_back({"Bradesco N", b, GenericoN(), ComAgendamento(kGenericoN, {{"NUMERO_PAGAMENTO", "123"}})});
-    c.push_back({"Bradesco: no digits asks for item 0 and adds nothing", b, GenericoA().em(74, "ABCDEFGHIJKLMNOPQRST"),
-                 {}});
+    c.push_back(
+        {"Bradesco: no digits asks for item 0 and adds nothing", b, GenericoA().em(74, "ABCDEFGHIJKLMNOPQRST"), {}});
 
     // Real: segment A's amount from 120-134, its payment date from the due date; the field as read.
-    c.push_back({"Real A", r, GenericoA().em(120, "000000000005000"),
-                 Com(kGenericoA, {{"VALOR_DOCUMENTO", "50"}, {"VALOR_PAGAMENTO", "50"}, {"DATA_PAGAMENTO", "15/03/2026"}})});
+    c.push_back(
+        {"Real A", r, GenericoA().em(120, "000000000005000"),
+         Com(kGenericoA, {{"VALOR_DOCUMENTO", "50"}, {"VALOR_PAGAMENTO", "50"}, {"DATA_PAGAMENTO", "15/03/2026"}})});
     c.push_back({"Real J", r, GenericoJ(), Com(kGenericoJ)});
     c.push_back({"Real O of bank 356", r, GenericoO("356"),
                  Com(kGenericoO, {{"BANCO", "356"},
@@ -204,11 +221,10 @@ std::vector<Caso> Casos() {
                              {"SITUACAO", "OK"},
                              {"DATA_PAGAMENTO", "02/07/2026"}};
     c.push_back({"Itaú O of bank 341: agency 38-41, account 42-48", i, oItau, Com(kItauO)});
-    c.push_back({"Itaú O of bank 356: no account, name form", i, Linha(oItau).em(18, "356"),
-                 Com(kItauO, {{"BANCO", "356"},
-                              {"AGENCIA", ""},
-                              {"CONTA_CORRENTE", ""},
-                              {"CAMPO_TOTAL", "356/CONCESSIONARIA ITAU"}})});
+    c.push_back(
+        {"Itaú O of bank 356: no account, name form", i, Linha(oItau).em(18, "356"),
+         Com(kItauO,
+             {{"BANCO", "356"}, {"AGENCIA", ""}, {"CONTA_CORRENTE", ""}, {"CAMPO_TOTAL", "356/CONCESSIONARIA ITAU"}})});
     c.push_back({"Itaú N", i,
                  Detalhe('N', "341")
                      .em(44, "000000000000900")
@@ -278,11 +294,11 @@ TEST(Segmentos, EachReaderFillsTheRowFromItsPositions) {
 TEST(Segmentos, EachRowHoldsItsOwnLineWhateverTheLineBeforeHeld) {
     const auto item = [](int n) { return QStringLiteral("%1").arg(n, 20, 10, QLatin1Char('0')); };
     Leitura l;
-    ASSERT_NO_THROW(l.le(kRetornoCNAB240, Arquivo({GenericoA(), GenericoA().em(74, item(124)),
-                                                    GenericoA().em(30, "000009999999").em(74, item(125)),
-                                                    GenericoN().em(18, item(126)), GenericoA().em(21, "041"),
-                                                    GenericoJ().em(183, item(124)),
-                                                    GenericoJ().em(62, "CEDENTE K").em(183, item(125))})));
+    ASSERT_NO_THROW(
+        l.le(kRetornoCNAB240,
+             Arquivo({GenericoA(), GenericoA().em(74, item(124)), GenericoA().em(30, "000009999999").em(74, item(125)),
+                      GenericoN().em(18, item(126)), GenericoA().em(21, "041"), GenericoJ().em(183, item(124)),
+                      GenericoJ().em(62, "CEDENTE K").em(183, item(125))})));
     struct Esperada {
         const char *banco, *agencia, *conta, *fornecedor, *total, *titulo, *codigoBanco;
     };
@@ -320,11 +336,11 @@ TEST(Segmentos, EachRowHoldsItsOwnLineWhateverTheLineBeforeHeld) {
 // empty and are rejected.
 TEST(Segmentos, TheStoredRowsAreTheRowsOfAWatchedTable) {
     const auto item = [](int n) { return QStringLiteral("%1").arg(n, 20, 10, QLatin1Char('0')); };
-    const QList<QByteArray> arquivo = Arquivo(
-        {GenericoA(), GenericoA().em(74, item(124)).em(231, "BD"),
-         GenericoA().em(30, "000009999999").em(74, item(125)).em(231, "XX"),
-         GenericoN().em(18, item(126)), GenericoA().em(21, "041").em(44, "  "),
-         GenericoJ().em(183, item(124)).em(145, "00000000"), GenericoJ().em(62, "CEDENTE K").em(183, item(125))});
+    const QList<QByteArray> arquivo =
+        Arquivo({GenericoA(), GenericoA().em(74, item(124)).em(231, "BD"),
+                 GenericoA().em(30, "000009999999").em(74, item(125)).em(231, "XX"), GenericoN().em(18, item(126)),
+                 GenericoA().em(21, "041").em(44, "  "), GenericoJ().em(183, item(124)).em(145, "00000000"),
+                 GenericoJ().em(62, "CEDENTE K").em(183, item(125))});
     Leitura direta, vigiada;
     int posts = 0;
     vigiada.tabela.AfterPost = [&posts](db::DataSet *) { ++posts; };

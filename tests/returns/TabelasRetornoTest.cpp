@@ -197,13 +197,18 @@ TEST(TabelasRetorno, RefusesTablesADescriptionCannotRead) {
         {"a slot of a segment in its table and in the detail table",
          [](DescricaoRetorno &d) { d.tabelas.detalhe = kRegistroBom; }, FalhaDescricao::Repetido},
         {"the segment code at two columns",
-         [](DescricaoRetorno &d) { d.segmentos[0].tabelas = {kRegistroBom, kRegistroCodigoEmOutraColuna}; },
+         [](DescricaoRetorno &d) {
+             d.segmentos[0].tabelas = {kRegistroBom, kRegistroCodigoEmOutraColuna};
+         },
          FalhaDescricao::Repetido},
         {"the first line's mark in a detail table",
          [](DescricaoRetorno &d) { d.segmentos[0].tabelas = {kRegistroRecusaNoDetalhe}; }, FalhaDescricao::Fora},
         {"a segment's slot in the first line's table", [](DescricaoRetorno &d) { d.tabelas.cabecalho = kRegistroBom; },
          FalhaDescricao::Fora},
-        {"a table with a gap", [](DescricaoRetorno &d) { d.segmentos[0].tabelas = {kRegistroBom, kRegistroLacuna}; },
+        {"a table with a gap",
+         [](DescricaoRetorno &d) {
+             d.segmentos[0].tabelas = {kRegistroBom, kRegistroLacuna};
+         },
          FalhaDescricao::Tabela},
         {"tables of two widths", [](DescricaoRetorno &d) { d.tabelas.cabecalho = kRegistroLargo; },
          FalhaDescricao::Largura},

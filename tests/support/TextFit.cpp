@@ -37,8 +37,7 @@ QString rectText(const QRectF &r) {
 QString nameOf(const QWidget *w) {
     if (const kf::ui::Control *c = kf::ui::Control::controlOf(w); c && c->widget() == w && !c->Name().isEmpty())
         return c->Name();
-    if (!w->objectName().isEmpty())
-        return w->objectName();
+    if (!w->objectName().isEmpty()) return w->objectName();
     return QString::fromLatin1(w->metaObject()->className());
 }
 
@@ -46,8 +45,7 @@ QString nameOf(const QWidget *w) {
 QString shownText(const QString &caption) {
     QString out;
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
         out += caption[i];
     }
     return out;
@@ -57,8 +55,8 @@ QString shownText(const QString &caption) {
 struct Caption {
     QWidget *widget = nullptr;
     QString text;
-    QRect drawn;      // the part of the widget the text covers
-    int needed = 0;   // width the text needs
+    QRect drawn;       // the part of the widget the text covers
+    int needed = 0;    // width the text needs
     int available = 0; // width the widget gives it
 };
 
@@ -78,8 +76,7 @@ bool captionOf(QWidget *w, Caption &c) {
     const QRect box = w->geometry();
     if (auto *label = qobject_cast<QLabel *>(w)) {
         c.text = label->text();
-        if (c.text.trimmed().isEmpty() || label->textFormat() == Qt::RichText)
-            return false;
+        if (c.text.trimmed().isEmpty() || label->textFormat() == Qt::RichText) return false;
         const QRect contents = label->contentsRect().translated(box.topLeft());
         const QFontMetrics fm = label->fontMetrics();
         if (label->wordWrap()) {
@@ -87,12 +84,12 @@ bool captionOf(QWidget *w, Caption &c) {
             const QRect needed = fm.boundingRect(QRect(0, 0, contents.width(), 100000), Qt::TextWordWrap, c.text);
             c.needed = needed.height();
             c.available = contents.height();
-            c.drawn = QRect(contents.left(), contents.top(), contents.width(), std::min(needed.height(), contents.height()));
+            c.drawn =
+                QRect(contents.left(), contents.top(), contents.width(), std::min(needed.height(), contents.height()));
             return true;
         }
         int width = 0;
-        for (const QString &line : c.text.split(QLatin1Char('\n')))
-            width = std::max(width, fm.horizontalAdvance(line));
+        for (const QString &line : c.text.split(QLatin1Char('\n'))) width = std::max(width, fm.horizontalAdvance(line));
         c.needed = width;
         c.available = contents.width();
         c.drawn = alignedSpan(contents, width, label->alignment());
@@ -101,8 +98,7 @@ bool captionOf(QWidget *w, Caption &c) {
     if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
         auto *button = static_cast<QAbstractButton *>(w);
         c.text = button->text();
-        if (c.text.trimmed().isEmpty())
-            return false;
+        if (c.text.trimmed().isEmpty()) return false;
         c.needed = button->sizeHint().width();
         c.available = box.width();
         c.drawn = QRect(box.left(), box.top(), std::min(c.needed, box.width()), box.height());
@@ -110,8 +106,7 @@ bool captionOf(QWidget *w, Caption &c) {
     }
     if (auto *push = qobject_cast<QPushButton *>(w)) {
         c.text = shownText(push->text());
-        if (c.text.trimmed().isEmpty())
-            return false;
+        if (c.text.trimmed().isEmpty()) return false;
         QStyleOptionButton option;
         option.initFrom(push);
         c.needed = push->fontMetrics().horizontalAdvance(c.text);
@@ -121,8 +116,7 @@ bool captionOf(QWidget *w, Caption &c) {
     }
     if (auto *tool = qobject_cast<QToolButton *>(w)) {
         c.text = shownText(tool->text());
-        if (c.text.trimmed().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            return false;
+        if (c.text.trimmed().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly) return false;
         c.needed = tool->fontMetrics().horizontalAdvance(c.text);
         c.available = box.width() - 4;
         if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
@@ -132,8 +126,7 @@ bool captionOf(QWidget *w, Caption &c) {
     }
     if (auto *group = qobject_cast<QGroupBox *>(w)) {
         c.text = group->title();
-        if (c.text.trimmed().isEmpty())
-            return false;
+        if (c.text.trimmed().isEmpty()) return false;
         c.needed = group->fontMetrics().horizontalAdvance(shownText(c.text)) + 16;
         c.available = box.width();
         c.drawn = box;
@@ -144,7 +137,8 @@ bool captionOf(QWidget *w, Caption &c) {
 
 // Captions drawn beside their box's controls, whose text may run under a neighbour.
 bool drawnBeside(const QWidget *w) {
-    return qobject_cast<const QLabel *>(w) || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QCheckBox *>(w) ||
+           qobject_cast<const QRadioButton *>(w);
 }
 
 } // namespace
@@ -157,19 +151,16 @@ QStringList TextFaults(const QString &form, QWidget *window) {
     };
     for (QWidget *w : widgets) {
         Caption c;
-        if (!shown(w) || !captionOf(w, c))
-            continue;
+        if (!shown(w) || !captionOf(w, c)) continue;
         const QString who = form + QStringLiteral(": ") + nameOf(w) + QStringLiteral(" \"") + c.text + QLatin1Char('"');
         if (c.needed > c.available)
             faults << who + QStringLiteral(" is cut short: it needs %1, its box %2 gives %3")
                                 .arg(c.needed)
                                 .arg(rectText(w->geometry()))
                                 .arg(c.available);
-        if (!drawnBeside(w) || c.drawn.isEmpty())
-            continue;
+        if (!drawnBeside(w) || c.drawn.isEmpty()) continue;
         for (QWidget *other : widgets) {
-            if (other == w || other->parentWidget() != w->parentWidget() || !shown(other))
-                continue;
+            if (other == w || other->parentWidget() != w->parentWidget() || !shown(other)) continue;
             if (c.drawn.intersects(other->geometry()))
                 faults << who + QStringLiteral(" at %1 runs under %2 at %3")
                                     .arg(rectText(c.drawn), nameOf(other), rectText(other->geometry()));
@@ -185,8 +176,7 @@ QStringList TextFaults(const QString &report, const kf::report::PreparedReport &
     auto inked = [&](const PageItem &item) {
         const double width = kf::report::textWidth(item.font, item.text, prepared.units);
         const QRectF r = item.rect;
-        if (item.alignment == kf::report::Alignment::Justify || (item.clip && width >= r.width()))
-            return r;
+        if (item.alignment == kf::report::Alignment::Justify || (item.clip && width >= r.width())) return r;
         const double left = item.alignment == kf::report::Alignment::Right    ? r.right() - width
                             : item.alignment == kf::report::Alignment::Center ? r.center().x() - width / 2
                                                                               : r.left();
@@ -199,12 +189,10 @@ QStringList TextFaults(const QString &report, const kf::report::PreparedReport &
     };
     for (const kf::report::Page &page : prepared.pages) {
         for (const PageItem &item : page.items) {
-            if (item.kind != PageItem::Kind::Text || item.text.trimmed().isEmpty())
-                continue;
+            if (item.kind != PageItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
             const QRectF ink = inked(item);
             for (const PageItem &other : page.items) {
-                if (&other == &item || (!item.element.isEmpty() && other.element == item.element))
-                    continue;
+                if (&other == &item || (!item.element.isEmpty() && other.element == item.element)) continue;
                 QRectF theirs;
                 if (other.kind == PageItem::Kind::Text && !other.text.trimmed().isEmpty())
                     theirs = inked(other);

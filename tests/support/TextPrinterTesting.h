@@ -18,14 +18,14 @@ namespace kf::testsupport {
 class ScopedEnv {
 public:
     ScopedEnv(const char *name, std::optional<QByteArray> value) : m_name(name) {
-        if (qEnvironmentVariableIsSet(name))
-            m_saved = qgetenv(name);
+        if (qEnvironmentVariableIsSet(name)) m_saved = qgetenv(name);
         if (value)
             qputenv(name, *value);
         else
             qunsetenv(name);
     }
-    ScopedEnv(const char *name, const QString &value) : ScopedEnv(name, std::optional<QByteArray>(value.toLocal8Bit())) {}
+    ScopedEnv(const char *name, const QString &value)
+        : ScopedEnv(name, std::optional<QByteArray>(value.toLocal8Bit())) {}
     ~ScopedEnv() {
         if (m_saved)
             qputenv(m_name, *m_saved);
@@ -55,13 +55,14 @@ public:
         QFile script(m_bin.filePath(QStringLiteral("lp")));
         script.open(QIODevice::WriteOnly);
         QByteArray body = "#!/bin/sh\n"
-                          "d='" + m_record.path().toLocal8Bit() + "'\n"
+                          "d='" +
+                          m_record.path().toLocal8Bit() +
+                          "'\n"
                           "n=$(( $(cat \"$d/count\" 2>/dev/null || echo 0) + 1 ))\n"
                           "echo $n > \"$d/count\"\n"
                           "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$d/args$n\"\n"
                           "cat > \"$d/stdin$n\"\n";
-        if (!message.isEmpty())
-            body += "echo '" + message.toLocal8Bit() + "' >&2\n";
+        if (!message.isEmpty()) body += "echo '" + message.toLocal8Bit() + "' >&2\n";
         body += "exit " + QByteArray::number(status) + "\n";
         script.write(body);
         script.close();
@@ -71,11 +72,9 @@ public:
     int calls() const { return readAll(m_record.filePath(QStringLiteral("count"))).trimmed().toInt(); }
     QStringList arguments(int call = 1) const {
         QByteArray raw = readAll(m_record.filePath(QStringLiteral("args%1").arg(call)));
-        if (raw.endsWith('\0'))
-            raw.chop(1);
+        if (raw.endsWith('\0')) raw.chop(1);
         QStringList args;
-        for (const QByteArray &a : raw.split('\0'))
-            args << QString::fromLocal8Bit(a);
+        for (const QByteArray &a : raw.split('\0')) args << QString::fromLocal8Bit(a);
         return raw.isEmpty() ? QStringList() : args;
     }
     QByteArray input(int call = 1) const { return readAll(m_record.filePath(QStringLiteral("stdin%1").arg(call))); }
@@ -118,25 +117,23 @@ struct PrintedText {
 };
 
 struct ReadJob {
-    int lines = 0;        // ESC C n
-    int linesPerInch = 6; // ESC 2 / ESC 0
-    int pitch = 10;       // the default after the set-up
-    int pages = 0;        // form feeds
+    int lines = 0;          // ESC C n
+    int linesPerInch = 6;   // ESC 2 / ESC 0
+    int pitch = 10;         // the default after the set-up
+    int pages = 0;          // form feeds
     QList<int> linesOfPage; // CR LF count per page
     QList<PrintedText> texts;
 
     QList<PrintedText> on(int page, int line) const {
         QList<PrintedText> out;
         for (const PrintedText &t : texts)
-            if (t.page == page && t.line == line)
-                out << t;
+            if (t.page == page && t.line == line) out << t;
         return out;
     }
     // The first text that starts with prefix, or an empty one with page 0.
     PrintedText find(const QByteArray &prefix, int page = 0) const {
         for (const PrintedText &t : texts)
-            if (t.text.startsWith(prefix) && (page == 0 || t.page == page))
-                return t;
+            if (t.text.startsWith(prefix) && (page == 0 || t.page == page)) return t;
         return {};
     }
 };

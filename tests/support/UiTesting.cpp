@@ -13,8 +13,7 @@ namespace kf::testsupport {
 using namespace kf::ui;
 
 Application &ensureApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     return Application::instance();
 }
 
@@ -38,8 +37,7 @@ ModalScript::ModalScript() {
 }
 
 ModalScript::~ModalScript() {
-    if (!m_steps.empty())
-        ADD_FAILURE() << m_steps.size() << " modal step(s) never used";
+    if (!m_steps.empty()) ADD_FAILURE() << m_steps.size() << " modal step(s) never used";
     app().SetModalDriver(std::move(m_previous));
 }
 
@@ -68,22 +66,26 @@ void ModalScript::run(Form &form) {
 
 QWidget *keyReceiver(Control &c) {
     QWidget *w = c.widget();
-    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
-        return combo->lineEdit();
-    if (QWidget *proxy = w->focusProxy())
-        return proxy;
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit()) return combo->lineEdit();
+    if (QWidget *proxy = w->focusProxy()) return proxy;
     return w;
 }
 
 QString keyText(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Escape: return QStringLiteral("\x1b");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Space: return QStringLiteral(" ");
-    default: break;
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    default:
+        break;
     }
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return QString(QChar(qtKey)).toLower();
@@ -93,7 +95,8 @@ QString keyText(int qtKey) {
 void pressKey(Form &form, int qtKey, Qt::KeyboardModifiers modifiers, const QString &text) {
     Control *target = form.ActiveControl();
     QWidget *receiver = target ? keyReceiver(*target) : form.widget();
-    const QString typed = text.isNull() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) ? keyText(qtKey) : text;
+    const QString typed =
+        text.isNull() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) ? keyText(qtKey) : text;
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, typed);
     QCoreApplication::sendEvent(receiver, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, typed);

@@ -201,7 +201,9 @@ protected:
 private:
     void checkActive() const;
     void checkBrowse();
-    void doEvent(const DataSetEvent &event) { if (event) event(this); }
+    void doEvent(const DataSetEvent &event) {
+        if (event) event(this);
+    }
     void rebuildView();
     bool rowVisible(const Row &row) const;
     void setState(DataSetState state);

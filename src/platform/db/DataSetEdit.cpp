@@ -24,15 +24,17 @@ void DataSet::checkBrowse() {
 void DataSet::CheckBrowseMode() {
     if (!IsEditOrInsert()) return;
     notifyUpdateData();
-    if (m_modified) Post();
-    else Cancel();
+    if (m_modified)
+        Post();
+    else
+        Cancel();
 }
 
 bool DataSet::setFieldValue(int field, const QVariant &stored) {
-    if (!IsEditOrInsert())
-        DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+    if (!IsEditOrInsert()) DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
     Field &f = Fields(field);
-    if (f.ReadOnly() && !m_inNewRecord) DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.FieldName()));
+    if (f.ReadOnly() && !m_inNewRecord)
+        DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.FieldName()));
     m_buffer[field] = stored;
     m_fieldModified[std::size_t(field)] = true;
     if (!m_inNewRecord) m_modified = true;
@@ -62,8 +64,10 @@ void DataSet::beginInsert(bool append) {
     if (!CanModify()) DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
     doEvent(BeforeInsert);
     doEvent(BeforeScroll);
-    if (append || m_cur < 0) m_insertRowIndex = int(m_rows.size());
-    else m_insertRowIndex = m_view[std::size_t(m_cur)];
+    if (append || m_cur < 0)
+        m_insertRowIndex = int(m_rows.size());
+    else
+        m_insertRowIndex = m_view[std::size_t(m_cur)];
     m_buffer = QList<QVariant>(qsizetype(m_fields.size()));
     m_fieldModified.assign(m_fields.size(), false);
     m_modified = false;
@@ -150,8 +154,10 @@ void DataSet::finishPost(int position, bool visible) {
     m_buffer.clear();
     m_modified = false;
     m_state = DataSetState::Browse;
-    if (visible) m_cur = position;
-    else m_cur = m_view.empty() ? -1 : std::min(std::max(m_cur, 0), int(m_view.size()) - 1);
+    if (visible)
+        m_cur = position;
+    else
+        m_cur = m_view.empty() ? -1 : std::min(std::max(m_cur, 0), int(m_view.size()) - 1);
     m_bof = m_eof = m_view.empty();
     notifyStateChanged();
     notifyDataSetChanged();
@@ -277,10 +283,17 @@ void DataSet::ApplyUpdates() {
         for (int i : pending) {
             const Row &row = m_rows[std::size_t(i)];
             switch (row.status) {
-            case UpdateStatus::Inserted: applyRow(ApplyKind::Insert, storedValues(row), {}); break;
-            case UpdateStatus::Modified: applyRow(ApplyKind::Modify, storedValues(row), row.original); break;
-            case UpdateStatus::Deleted: applyRow(ApplyKind::Delete, row.original, row.original); break;
-            case UpdateStatus::Unmodified: break;
+            case UpdateStatus::Inserted:
+                applyRow(ApplyKind::Insert, storedValues(row), {});
+                break;
+            case UpdateStatus::Modified:
+                applyRow(ApplyKind::Modify, storedValues(row), row.original);
+                break;
+            case UpdateStatus::Deleted:
+                applyRow(ApplyKind::Delete, row.original, row.original);
+                break;
+            case UpdateStatus::Unmodified:
+                break;
             }
         }
     } catch (...) {

@@ -83,11 +83,15 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     const Column &c = m_shown.at(index.column());
     const kf::db::DataSet *ds = dataSet();
     switch (role) {
-    case Qt::DisplayRole: return f->DisplayTextOf(ds->valueAt(index.row(), f->Index()), c.displayFormat);
+    case Qt::DisplayRole:
+        return f->DisplayTextOf(ds->valueAt(index.row(), f->Index()), c.displayFormat);
     // The editable text: the value without display format (what SetAsString reads back).
-    case Qt::EditRole: return f->TextOf(ds->valueAt(index.row(), f->Index()));
-    case Qt::TextAlignmentRole: return QVariant(int((c.alignment ? c.alignment : f->Alignment()) | Qt::AlignVCenter));
-    default: return QVariant();
+    case Qt::EditRole:
+        return f->TextOf(ds->valueAt(index.row(), f->Index()));
+    case Qt::TextAlignmentRole:
+        return QVariant(int((c.alignment ? c.alignment : f->Alignment()) | Qt::AlignVCenter));
+    default:
+        return QVariant();
     }
 }
 
@@ -98,7 +102,8 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) return c.caption.isEmpty() ? (f ? f->DisplayLabel() : c.fieldName) : c.caption;
     if (role == Qt::SizeHintRole && (c.width > 0 || (f && f->DisplayWidth() > 0)))
         return QSize(c.width > 0 ? c.width : f->DisplayWidth(), -1);
-    if (role == Qt::TextAlignmentRole && f) return QVariant(int((c.alignment ? c.alignment : f->Alignment()) | Qt::AlignVCenter));
+    if (role == Qt::TextAlignmentRole && f)
+        return QVariant(int((c.alignment ? c.alignment : f->Alignment()) | Qt::AlignVCenter));
     return QVariant();
 }
 
@@ -106,7 +111,8 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     const Field *f = fieldAt(index.column());
     const kf::db::DataSet *ds = dataSet();
-    if (f && ds && ds->CanModify() && !f->ReadOnly() && !m_shown.at(index.column()).readOnly) flags |= Qt::ItemIsEditable;
+    if (f && ds && ds->CanModify() && !f->ReadOnly() && !m_shown.at(index.column()).readOnly)
+        flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -20,10 +20,10 @@ class DataSetModel : public QAbstractTableModel {
 public:
     struct Column {
         QString fieldName;
-        QString caption;          // empty: the field's display label
-        int width = 0;            // in pixels; 0: from the field's display width
-        Qt::Alignment alignment;  // empty: the field's
-        QString displayFormat;    // empty: the field's
+        QString caption;         // empty: the field's display label
+        int width = 0;           // in pixels; 0: from the field's display width
+        Qt::Alignment alignment; // empty: the field's
+        QString displayFormat;   // empty: the field's
         bool visible = true;
         bool readOnly = false;
     };

@@ -45,8 +45,8 @@ bool locateMatch(const Field &field, const QVariant &stored, const QVariant &wan
     if (t == FieldType::String || t == FieldType::Memo) {
         const QString have = stored.toString();
         const QString want = wanted.toString();
-        const Qt::CaseSensitivity cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive
-                                                                                       : Qt::CaseSensitive;
+        const Qt::CaseSensitivity cs =
+            options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
         if (options.testFlag(LocateOption::PartialKey)) return have.startsWith(want, cs);
         return have.compare(want, cs) == 0;
     }
@@ -69,10 +69,12 @@ bool DataSet::Locate(const QString &keyFields, const QVariant &values, LocateOpt
     std::vector<const Field *> fields;
     for (const QString &n : names) fields.push_back(&FieldByName(n.trimmed()));
     QVariantList wanted;
-    if (fields.size() == 1) wanted.append(values.metaType().id() == QMetaType::QVariantList && values.toList().size() == 1
-                                              ? values.toList().first()
-                                              : values);
-    else wanted = values.toList();
+    if (fields.size() == 1)
+        wanted.append(values.metaType().id() == QMetaType::QVariantList && values.toList().size() == 1
+                          ? values.toList().first()
+                          : values);
+    else
+        wanted = values.toList();
     if (wanted.size() != qsizetype(fields.size())) DatabaseError(QStringLiteral("Locate: one value per key field"));
     for (std::size_t i = 0; i < m_view.size(); ++i) {
         const Row &r = m_rows[std::size_t(m_view[i])];

@@ -108,12 +108,12 @@ private:
     bool m_required = false;
 };
 
-#define KF_DB_FIELD_CLASS(Name, Type)                                                                       \
-    class Name : public Field {                                                                            \
-    public:                                                                                                \
-        Name(DataSet *dataSet, int index, QString name, int size = 0)                                      \
-            : Field(dataSet, index, std::move(name), Type, size) {}                                        \
-        const char *ClassName() const override { return #Name; }                                           \
+#define KF_DB_FIELD_CLASS(Name, Type)                                                                                  \
+    class Name : public Field {                                                                                        \
+    public:                                                                                                            \
+        Name(DataSet *dataSet, int index, QString name, int size = 0)                                                  \
+            : Field(dataSet, index, std::move(name), Type, size) {}                                                    \
+        const char *ClassName() const override { return #Name; }                                                       \
     };
 
 KF_DB_FIELD_CLASS(TStringField, FieldType::String)

@@ -63,10 +63,13 @@ std::vector<Token> tokenize(const QString &s) {
             out.push_back({Token::Kind::Text, text});
         } else if (QStringLiteral("=<>!").contains(c)) {
             QString op(c);
-            if (i + 1 < n && (s.at(i + 1) == QLatin1Char('=') || (c == QLatin1Char('<') && s.at(i + 1) == QLatin1Char('>')))) op += s.at(++i);
+            if (i + 1 < n &&
+                (s.at(i + 1) == QLatin1Char('=') || (c == QLatin1Char('<') && s.at(i + 1) == QLatin1Char('>'))))
+                op += s.at(++i);
             ++i;
             out.push_back({Token::Kind::Op, op});
-        } else if (c.isDigit() || ((c == QLatin1Char('-') || c == QLatin1Char('.')) && i + 1 < n && s.at(i + 1).isDigit())) {
+        } else if (c.isDigit() ||
+                   ((c == QLatin1Char('-') || c == QLatin1Char('.')) && i + 1 < n && s.at(i + 1).isDigit())) {
             const qsizetype start = i++;
             while (i < n && (s.at(i).isDigit() || s.at(i) == QLatin1Char('.'))) ++i;
             out.push_back({Token::Kind::Number, s.mid(start, i - start)});
@@ -79,7 +82,9 @@ std::vector<Token> tokenize(const QString &s) {
                 i = end + 1;
             } else {
                 const qsizetype start = i;
-                while (i < n && (s.at(i).isLetterOrNumber() || s.at(i) == QLatin1Char('_') || s.at(i) == QLatin1Char('.'))) ++i;
+                while (i < n &&
+                       (s.at(i).isLetterOrNumber() || s.at(i) == QLatin1Char('_') || s.at(i) == QLatin1Char('.')))
+                    ++i;
                 out.push_back({Token::Kind::Name, s.mid(start, i - start)});
             }
         } else {
@@ -152,12 +157,19 @@ private:
         const Token t = take();
         switch (t.kind) {
         case Token::Kind::Name:
-            if (t.text.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) constant = QVariant();
-            else field = t.text;
+            if (t.text.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
+                constant = QVariant();
+            else
+                field = t.text;
             break;
-        case Token::Kind::Number: constant = t.text.toDouble(); break;
-        case Token::Kind::Text: constant = t.text; break;
-        default: syntaxError(m_text);
+        case Token::Kind::Number:
+            constant = t.text.toDouble();
+            break;
+        case Token::Kind::Text:
+            constant = t.text;
+            break;
+        default:
+            syntaxError(m_text);
         }
     }
 
@@ -177,13 +189,20 @@ private:
         const Token op = take();
         if (op.kind != Token::Kind::Op) syntaxError(m_text);
         node->kind = Node::Kind::Compare;
-        if (op.text == QLatin1String("=")) node->op = Node::Op::Eq;
-        else if (op.text == QLatin1String("<>") || op.text == QLatin1String("!=")) node->op = Node::Op::Ne;
-        else if (op.text == QLatin1String("<")) node->op = Node::Op::Lt;
-        else if (op.text == QLatin1String("<=")) node->op = Node::Op::Le;
-        else if (op.text == QLatin1String(">")) node->op = Node::Op::Gt;
-        else if (op.text == QLatin1String(">=")) node->op = Node::Op::Ge;
-        else syntaxError(m_text);
+        if (op.text == QLatin1String("="))
+            node->op = Node::Op::Eq;
+        else if (op.text == QLatin1String("<>") || op.text == QLatin1String("!="))
+            node->op = Node::Op::Ne;
+        else if (op.text == QLatin1String("<"))
+            node->op = Node::Op::Lt;
+        else if (op.text == QLatin1String("<="))
+            node->op = Node::Op::Le;
+        else if (op.text == QLatin1String(">"))
+            node->op = Node::Op::Gt;
+        else if (op.text == QLatin1String(">="))
+            node->op = Node::Op::Ge;
+        else
+            syntaxError(m_text);
         operand(node->rightField, node->rightConst);
         return node;
     }
@@ -235,12 +254,18 @@ int compare(const Operand &a, const Operand &b) {
 
 bool evaluate(const Node &node, const DataSet &ds, const ValueOf &values) {
     switch (node.kind) {
-    case Node::Kind::And: return evaluate(*node.left, ds, values) && evaluate(*node.right, ds, values);
-    case Node::Kind::Or: return evaluate(*node.left, ds, values) || evaluate(*node.right, ds, values);
-    case Node::Kind::Not: return !evaluate(*node.left, ds, values);
-    case Node::Kind::IsNull: return isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
-    case Node::Kind::IsNotNull: return !isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
-    case Node::Kind::Compare: break;
+    case Node::Kind::And:
+        return evaluate(*node.left, ds, values) && evaluate(*node.right, ds, values);
+    case Node::Kind::Or:
+        return evaluate(*node.left, ds, values) || evaluate(*node.right, ds, values);
+    case Node::Kind::Not:
+        return !evaluate(*node.left, ds, values);
+    case Node::Kind::IsNull:
+        return isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
+    case Node::Kind::IsNotNull:
+        return !isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
+    case Node::Kind::Compare:
+        break;
     }
     const Operand a = resolve(ds, values, node.leftField, node.leftConst);
     const Operand b = resolve(ds, values, node.rightField, node.rightConst);
@@ -256,12 +281,18 @@ bool evaluate(const Node &node, const DataSet &ds, const ValueOf &values) {
     }
     const int c = compare(a, b);
     switch (node.op) {
-    case Node::Op::Eq: return c == 0;
-    case Node::Op::Ne: return c != 0;
-    case Node::Op::Lt: return c < 0;
-    case Node::Op::Le: return c <= 0;
-    case Node::Op::Gt: return c > 0;
-    case Node::Op::Ge: return c >= 0;
+    case Node::Op::Eq:
+        return c == 0;
+    case Node::Op::Ne:
+        return c != 0;
+    case Node::Op::Lt:
+        return c < 0;
+    case Node::Op::Le:
+        return c <= 0;
+    case Node::Op::Gt:
+        return c > 0;
+    case Node::Op::Ge:
+        return c >= 0;
     }
     return false;
 }

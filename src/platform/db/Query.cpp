@@ -64,8 +64,7 @@ void Query::openCursor() {
             beginFieldDefinitions();
             for (const auto &c : columns) addField(c.name, c.type, c.size);
         },
-        rowStore(),
-        [&](RowStore::Slot slot) { appendLoadedRow(slot); });
+        rowStore(), [&](RowStore::Slot slot) { appendLoadedRow(slot); });
     ExecOptions options;
     options.secret = m_secret;
     options.sink = &sink;

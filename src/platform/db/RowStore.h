@@ -115,9 +115,9 @@ private:
     QVariant decode(Cell cell) const;
     Cell *allocate(int count);
 
-    std::vector<Block> m_blocks; // being filled, the last one last
-    std::vector<Block> m_spare;  // emptied, for the next rows
-    std::vector<std::unique_ptr<Cell[]>> m_wide; // a row each, wider than a block
+    std::vector<Block> m_blocks;                                  // being filled, the last one last
+    std::vector<Block> m_spare;                                   // emptied, for the next rows
+    std::vector<std::unique_ptr<Cell[]>> m_wide;                  // a row each, wider than a block
     std::vector<std::unique_ptr<Cell[], Block::Free>> m_reserved; // the pieces reserve made
     Cell *m_free = nullptr;
     std::size_t m_freeCount = 0;

@@ -50,45 +50,62 @@ QVariant bindValue(const Param &p, bool sqlite) {
     case FieldType::Date:
     case FieldType::DateTime:
         return sqlite ? QVariant(p.Value().toDouble()) : QVariant(rtl::ToQDateTime(p.Value().toDouble()));
-    case FieldType::Integer: return QVariant(qlonglong(p.Value().toLongLong()));
+    case FieldType::Integer:
+        return QVariant(qlonglong(p.Value().toLongLong()));
     case FieldType::Float:
-    case FieldType::BCD: return QVariant(p.Value().toDouble());
-    case FieldType::Blob: return QVariant(p.Value().toByteArray());
-    case FieldType::Unknown: break;
+    case FieldType::BCD:
+        return QVariant(p.Value().toDouble());
+    case FieldType::Blob:
+        return QVariant(p.Value().toByteArray());
+    case FieldType::Unknown:
+        break;
     }
     return p.Value();
 }
 
 FieldType typeOfValue(const QVariant &v) {
     switch (v.metaType().id()) {
-    case QMetaType::QString: return FieldType::String;
-    case QMetaType::QByteArray: return FieldType::Blob;
+    case QMetaType::QString:
+        return FieldType::String;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
     case QMetaType::QDateTime:
-    case QMetaType::QDate: return FieldType::DateTime;
+    case QMetaType::QDate:
+        return FieldType::DateTime;
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Double: return FieldType::Float;
-    default: return FieldType::Unknown;
+    case QMetaType::Double:
+        return FieldType::Float;
+    default:
+        return FieldType::Unknown;
     }
 }
 
 FieldType typeOfSqlField(const QSqlField &f) {
     switch (f.metaType().id()) {
-    case QMetaType::QString: return FieldType::String;
-    case QMetaType::QByteArray: return FieldType::Blob;
-    case QMetaType::QDateTime: return FieldType::DateTime;
-    case QMetaType::QDate: return FieldType::Date;
+    case QMetaType::QString:
+        return FieldType::String;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QDate:
+        return FieldType::Date;
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Short: return FieldType::Integer;
-    case QMetaType::Double: return f.precision() > 0 ? FieldType::BCD : FieldType::Float;
-    default: return FieldType::String;
+    case QMetaType::Short:
+        return FieldType::Integer;
+    case QMetaType::Double:
+        return f.precision() > 0 ? FieldType::BCD : FieldType::Float;
+    default:
+        return FieldType::String;
     }
 }
 
 sqlite3_stmt *sqliteStatement(const QSqlQuery &q) {
     const QVariant h = q.result() ? q.result()->handle() : QVariant();
-    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) return *static_cast<sqlite3_stmt *const *>(h.constData());
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+        return *static_cast<sqlite3_stmt *const *>(h.constData());
     return nullptr;
 }
 
@@ -117,14 +134,18 @@ public:
     QVariant value(int c) {
         if (!m_stmt) return m_q->value(c);
         switch (sqlite3_column_type(m_stmt, c)) {
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, c));
-        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_stmt, c));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
         case SQLITE_BLOB: {
             const char *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, c));
             return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, c)));
         }
-        default: return texto(c);
+        default:
+            return texto(c);
         }
     }
     // Whether the column's value is Null, without reading it.
@@ -137,14 +158,16 @@ public:
     RowStore::Cell celula(int c, FieldType type, RowStore &store) {
         if (m_stmt) {
             switch (sqlite3_column_type(m_stmt, c)) {
-            case SQLITE_NULL: return RowStore::nullCell();
+            case SQLITE_NULL:
+                return RowStore::nullCell();
             case SQLITE_INTEGER:
                 // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
                 if (type == FieldType::Integer) return store.encodeInt64(sqlite3_column_int64(m_stmt, c));
                 if (numeroOuData(type)) return store.encodeDouble(double(sqlite3_column_int64(m_stmt, c)));
                 break;
             case SQLITE_FLOAT:
-                if (type == FieldType::Integer) return store.encodeInt64(std::llround(sqlite3_column_double(m_stmt, c)));
+                if (type == FieldType::Integer)
+                    return store.encodeInt64(std::llround(sqlite3_column_double(m_stmt, c)));
                 if (numeroOuData(type)) return store.encodeDouble(sqlite3_column_double(m_stmt, c));
                 break;
             case SQLITE_TEXT:
@@ -152,7 +175,8 @@ public:
                 if (type == FieldType::String || type == FieldType::Memo)
                     return sqlite3_column_bytes(m_stmt, c) == 0 ? RowStore::nullCell() : textoCelula(c, store);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         return store.encode(LoadedValue(value(c), type), c);
@@ -174,7 +198,8 @@ private:
         const int bytes = sqlite3_column_bytes(m_stmt, c);
         if (std::size_t(c) >= m_anteriores.size()) m_anteriores.resize(std::size_t(c) + 1);
         Anterior &a = m_anteriores[std::size_t(c)];
-        if (a.valido && a.bytes.size() == std::size_t(bytes) && std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+        if (a.valido && a.bytes.size() == std::size_t(bytes) &&
+            std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
             return a.valor;
         a.bytes.assign(text, std::size_t(bytes));
         a.valor = QVariant(QString::fromUtf8(text, bytes));
@@ -188,7 +213,8 @@ private:
             const Anterior &a = m_anteriores[std::size_t(c)];
             const unsigned char *text = sqlite3_column_text(m_stmt, c);
             const int bytes = sqlite3_column_bytes(m_stmt, c);
-            if (a.temCelula && a.bytes.size() == std::size_t(bytes) && std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
+            if (a.temCelula && a.bytes.size() == std::size_t(bytes) &&
+                std::memcmp(a.bytes.data(), text, std::size_t(bytes)) == 0)
                 return a.celula;
         }
         texto(c);
@@ -301,7 +327,8 @@ std::vector<RowSink::Column> columnsOf(QSqlQuery *q, bool sqlite, sqlite3_stmt *
     std::vector<RowSink::Column> cols;
     QStringList seen;
     for (int i = 0; i < count; ++i) {
-        QString name = proprio ? QString::fromUtf8(sqlite3_column_name(proprio, i)).remove(QLatin1Char('"')) : rec.fieldName(i);
+        QString name =
+            proprio ? QString::fromUtf8(sqlite3_column_name(proprio, i)).remove(QLatin1Char('"')) : rec.fieldName(i);
         // Duplicate names (joined tables) become NAME_1, NAME_2, ...
         if (seen.contains(name, Qt::CaseInsensitive)) {
             int k = 1;
@@ -364,6 +391,7 @@ public:
 
 private:
     explicit SelectProprio(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+
 public:
     // Binds as the driver binds the values bindValue gives, a byte count whole: SQLite's code, or
     // kOutroTipo for a kind the driver binds in a way of its own.
@@ -376,15 +404,19 @@ public:
             if (texto.isNull()) return sqlite3_bind_null(stmt, i);
             return sqlite3_bind_text16(stmt, i, texto.utf16(), int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
         }
-        case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble());
-        case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong());
-        case QMetaType::Int: return sqlite3_bind_int(stmt, i, v.toInt());
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, i, v.toDouble());
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, i, v.toLongLong());
+        case QMetaType::Int:
+            return sqlite3_bind_int(stmt, i, v.toInt());
         case QMetaType::QByteArray: {
             const QByteArray &bytes = *static_cast<const QByteArray *>(v.constData());
             if (bytes.isNull()) return sqlite3_bind_null(stmt, i);
             return sqlite3_bind_blob64(stmt, i, bytes.constData(), sqlite3_uint64(bytes.size()), copia);
         }
-        default: return kOutroTipo;
+        default:
+            return kOutroTipo;
         }
     }
 
@@ -481,8 +513,10 @@ QVariant LoadedValue(QVariant v, FieldType type) {
             if (dt.isValid()) return QVariant(rtl::FromQDateTime(dt));
         }
         return QVariant(v.toDouble());
-    case FieldType::Blob: return id == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
-    case FieldType::Unknown: break;
+    case FieldType::Blob:
+        return id == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
+    case FieldType::Unknown:
+        break;
     }
     return v;
 }
@@ -504,7 +538,8 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
     }
 
     const QList<oracle::Statement> statements =
-        sqlite ? oracle::ToSqlite(sql) : QList<oracle::Statement>{oracle::Statement{oracle::Statement::Kind::Sql, sql, {}}};
+        sqlite ? oracle::ToSqlite(sql)
+               : QList<oracle::Statement>{oracle::Statement{oracle::Statement::Kind::Sql, sql, {}}};
 
     ExecResult result;
     for (const oracle::Statement &st : statements) {
@@ -526,8 +561,8 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
             const QString *semParametro = nullptr;
             int proximo = 0;
             for (const QString &name : positional.names) {
-                const bool emOrdem = proximo < params.Count() &&
-                                     params.Items(proximo).Name().compare(name, Qt::CaseInsensitive) == 0;
+                const bool emOrdem =
+                    proximo < params.Count() && params.Items(proximo).Name().compare(name, Qt::CaseInsensitive) == 0;
                 const Param *p = emOrdem ? &params.Items(proximo++) : params.FindParam(name);
                 if (!p) {
                     semParametro = &name;
@@ -535,8 +570,9 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                 }
                 valores.append(bindValue(*p, sqlite));
             }
-            const std::unique_ptr<SelectProprio> proprio =
-                sqlite && options.sink && !semParametro ? SelectProprio::prepara(conn, positional.text, valores) : nullptr;
+            const std::unique_ptr<SelectProprio> proprio = sqlite && options.sink && !semParametro
+                                                               ? SelectProprio::prepara(conn, positional.text, valores)
+                                                               : nullptr;
             if (!proprio && sqlite && !semParametro && temBytes(valores)) {
                 if (const std::optional<int> n = escreveBytes(conn, positional.text, valores, sql, options.secret)) {
                     result.rowsAffected += *n;

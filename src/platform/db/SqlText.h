@@ -12,8 +12,8 @@ namespace kf::db {
 QStringList ParseParamNames(const QString &sql);
 
 struct PositionalSql {
-    QString text;       // markers replaced by "?", "::" by ":", comments removed
-    QStringList names;  // one name per "?", in order
+    QString text;      // markers replaced by "?", "::" by ":", comments removed
+    QStringList names; // one name per "?", in order
 };
 
 // The form sent to the driver: only markers outside literals and comments are bound.

@@ -35,8 +35,7 @@ struct VistaRegistro {
 // The names are kept as views: the tables and their names live as long as the program.
 class Catalogo {
 public:
-    template <typename Familia>
-    void adiciona(std::string_view familia, const Registro<Familia> &registro) {
+    template <typename Familia> void adiciona(std::string_view familia, const Registro<Familia> &registro) {
         VistaRegistro vista{familia, registro.nome, registro.tamanho, registro.comprimento, {}};
         vista.campos.reserve(registro.campos.size());
         for (const Campo<Familia> &c : registro.campos) {

@@ -19,12 +19,10 @@ namespace kf::layout {
 [[noreturn]] void FalhaSemFonte(std::string_view registro, std::string_view campo);
 
 // The text of one field for a value, as the row's rule gives it.
-template <typename Familia>
-void acrescentaCampo(QString &linha, const Campo<Familia> &campo, const QString &valor) {
+template <typename Familia> void acrescentaCampo(QString &linha, const Campo<Familia> &campo, const QString &valor) {
     AcrescentaTexto(linha, FormatoDe(campo), valor);
 }
-template <typename Familia>
-QString textoCampo(const Campo<Familia> &campo, const QString &valor) {
+template <typename Familia> QString textoCampo(const Campo<Familia> &campo, const QString &valor) {
     QString texto;
     acrescentaCampo(texto, campo, valor);
     return texto;
@@ -39,10 +37,14 @@ QString montaRegistro(const Registro<Familia> &registro, const ContextoDe<Famili
     const bool exato = registro.comprimento == Comprimento::Exato;
     for (const Campo<Familia> &c : registro.campos) {
         const qsizetype antes = linha.size();
-        if (c.numero) acrescentaCampo(linha, c, TextoNumero(c.forma, c.numero(contexto)));
-        else if (c.fonte) acrescentaCampo(linha, c, c.fonte(contexto));
-        else if (Constante(c.regra)) acrescentaCampo(linha, c, {});
-        else FalhaSemFonte(registro.nome, c.nome);
+        if (c.numero)
+            acrescentaCampo(linha, c, TextoNumero(c.forma, c.numero(contexto)));
+        else if (c.fonte)
+            acrescentaCampo(linha, c, c.fonte(contexto));
+        else if (Constante(c.regra))
+            acrescentaCampo(linha, c, {});
+        else
+            FalhaSemFonte(registro.nome, c.nome);
         if (exato) linha.truncate(antes + c.tamanho);
     }
     return linha;
@@ -51,8 +53,7 @@ QString montaRegistro(const Registro<Familia> &registro, const ContextoDe<Famili
 // A record's table resolved once for building its bytes: each run of constant and blank fields laid
 // out in the file's code page beforehand, then only the sourced fields are read and padded, straight
 // into the line's bytes. The bytes are those of montaRegistro's text in Windows-1252.
-template <typename Familia>
-class PlanoRegistro {
+template <typename Familia> class PlanoRegistro {
 public:
     using Contexto = ContextoDe<Familia>;
 

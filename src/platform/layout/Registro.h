@@ -58,40 +58,31 @@ enum class Comprimento : std::uint8_t {
 };
 
 namespace detalhe {
+template <typename F> struct Contexto { using Tipo = SemContexto; };
 template <typename F>
-struct Contexto {
-    using Tipo = SemContexto;
-};
-template <typename F>
-    requires requires { typename F::Contexto; }
+requires requires { typename F::Contexto; }
 struct Contexto<F> {
     using Tipo = typename F::Contexto;
 };
+template <typename F> struct Alvo { using Tipo = SemAlvo; };
 template <typename F>
-struct Alvo {
-    using Tipo = SemAlvo;
-};
-template <typename F>
-    requires requires { typename F::Alvo; }
+requires requires { typename F::Alvo; }
 struct Alvo<F> {
     using Tipo = typename F::Alvo;
 };
-template <typename F>
-constexpr SemAcento semAcento() {
-    if constexpr (requires { SemAcento{F::semAcento}; }) return F::semAcento;
-    else return nullptr;
+template <typename F> constexpr SemAcento semAcento() {
+    if constexpr (requires { SemAcento{F::semAcento}; })
+        return F::semAcento;
+    else
+        return nullptr;
 }
 } // namespace detalhe
 
-template <typename Familia>
-using ContextoDe = typename detalhe::Contexto<Familia>::Tipo;
-template <typename Familia>
-using AlvoDe = typename detalhe::Alvo<Familia>::Tipo;
-template <typename Familia>
-inline constexpr SemAcento SemAcentoDe = detalhe::semAcento<Familia>();
+template <typename Familia> using ContextoDe = typename detalhe::Contexto<Familia>::Tipo;
+template <typename Familia> using AlvoDe = typename detalhe::Alvo<Familia>::Tipo;
+template <typename Familia> inline constexpr SemAcento SemAcentoDe = detalhe::semAcento<Familia>();
 
-template <typename Familia>
-struct Campo {
+template <typename Familia> struct Campo {
     using Contexto = ContextoDe<Familia>;
     using Alvo = AlvoDe<Familia>;
     // The value the rule pads, and a number written as its digits instead.
@@ -111,8 +102,7 @@ struct Campo {
     [[no_unique_address]] Alvo alvo = {};
 };
 
-template <typename Familia>
-struct Registro {
+template <typename Familia> struct Registro {
     std::string_view nome;
     int tamanho;
     std::span<const Campo<Familia>> campos;
@@ -120,15 +110,13 @@ struct Registro {
 };
 
 // What a rule needs of a row.
-template <typename Familia>
-constexpr Formato FormatoDe(const Campo<Familia> &campo) {
+template <typename Familia> constexpr Formato FormatoDe(const Campo<Familia> &campo) {
     return {campo.tamanho, campo.regra, campo.literal, SemAcentoDe<Familia>};
 }
 
 // One table out of several that follow each other, for records that share runs of fields at the
 // same positions.
-template <typename Familia, std::size_t... N>
-constexpr auto JuntaCampos(const Campo<Familia> (&...partes)[N]) {
+template <typename Familia, std::size_t... N> constexpr auto JuntaCampos(const Campo<Familia> (&...partes)[N]) {
     std::array<Campo<Familia>, (N + ...)> campos{};
     std::size_t i = 0;
     ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
@@ -145,8 +133,7 @@ enum class Falha : std::uint8_t {
     Largura,      // the last field does not end on the record's last column
 };
 
-template <typename Campos>
-constexpr Falha ConfereCampos(const Campos &campos, int tamanho) {
+template <typename Campos> constexpr Falha ConfereCampos(const Campos &campos, int tamanho) {
     int proximo = 1;
     for (const auto &c : campos) {
         if (c.tamanho <= 0) return Falha::SemLargura;
@@ -159,8 +146,7 @@ constexpr Falha ConfereCampos(const Campos &campos, int tamanho) {
 }
 
 // For static_assert beside a constexpr table.
-template <typename Campos>
-constexpr bool CobreRegistro(const Campos &campos, int tamanho) {
+template <typename Campos> constexpr bool CobreRegistro(const Campos &campos, int tamanho) {
     return ConfereCampos(campos, tamanho) == Falha::Nenhuma;
 }
 
@@ -171,8 +157,7 @@ inline QByteArrayView Corta(QByteArrayView linha, int inicio, int tamanho) {
     if (tamanho <= 0 || de >= linha.size()) return {};
     return linha.sliced(de, std::min<qsizetype>(tamanho, linha.size() - de));
 }
-template <typename Familia>
-QByteArrayView Corta(QByteArrayView linha, const Campo<Familia> &campo) {
+template <typename Familia> QByteArrayView Corta(QByteArrayView linha, const Campo<Familia> &campo) {
     return Corta(linha, campo.inicio, campo.tamanho);
 }
 

@@ -15,8 +15,7 @@
 
 namespace kf::layout {
 
-template <typename Familia>
-class RegistroDerivado {
+template <typename Familia> class RegistroDerivado {
 public:
     RegistroDerivado(std::string_view nome, const Registro<Familia> &base, std::span<const Campo<Familia>> sobreposicao)
         : m_registro{nome, base.tamanho, {}, base.comprimento} {

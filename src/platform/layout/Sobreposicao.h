@@ -29,8 +29,7 @@ enum class FalhaSobreposicao : std::uint8_t {
 };
 
 // The rows of a derived table, in column order: at most the reference's and the overrides' together.
-template <typename Familia, std::size_t N>
-struct CamposDerivados {
+template <typename Familia, std::size_t N> struct CamposDerivados {
     std::array<Campo<Familia>, N> linhas{};
     std::size_t quantas = 0;
     constexpr std::span<const Campo<Familia>> campos() const { return {linhas.data(), quantas}; }
@@ -41,11 +40,9 @@ namespace detalhe {
 // Not constexpr: reached while a table is derived, it stops the compilation with its reason.
 void SobreposicaoInvalida(const char *motivo);
 
-template <typename Familia>
-constexpr int Fim(const Campo<Familia> &c) { return c.inicio + c.tamanho; }
+template <typename Familia> constexpr int Fim(const Campo<Familia> &c) { return c.inicio + c.tamanho; }
 
-template <typename Familia>
-constexpr void OrdenaPorColuna(Campo<Familia> *de, Campo<Familia> *ate) {
+template <typename Familia> constexpr void OrdenaPorColuna(Campo<Familia> *de, Campo<Familia> *ate) {
     std::sort(de, ate, [](const Campo<Familia> &a, const Campo<Familia> &b) { return a.inicio < b.inicio; });
 }
 
@@ -77,10 +74,14 @@ constexpr FalhaSobreposicao ConfereSobreposicao(std::span<const Campo<Familia>> 
 // compiler's message.
 constexpr const char *MotivoSobreposicao(FalhaSobreposicao falha) {
     switch (falha) {
-    case FalhaSobreposicao::Nenhuma: break;
-    case FalhaSobreposicao::Fora: return "an override row falls outside the record";
-    case FalhaSobreposicao::Sobreposicao: return "two override rows overlap";
-    case FalhaSobreposicao::MeioCoberto: return "an override row leaves a reference field half covered";
+    case FalhaSobreposicao::Nenhuma:
+        break;
+    case FalhaSobreposicao::Fora:
+        return "an override row falls outside the record";
+    case FalhaSobreposicao::Sobreposicao:
+        return "two override rows overlap";
+    case FalhaSobreposicao::MeioCoberto:
+        return "an override row leaves a reference field half covered";
     }
     return "";
 }

@@ -82,15 +82,17 @@ public:
         }
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t u = origem[i];
-            if (u < 0x80) destino[i] = char(u);
-            else if (QChar::isSurrogate(u)) return false;
-            else destino[i] = m_tabela[u];
+            if (u < 0x80)
+                destino[i] = char(u);
+            else if (QChar::isSurrogate(u))
+                return false;
+            else
+                destino[i] = m_tabela[u];
         }
         return true;
     }
     // n characters, the i-th given by caractere(i); false at a surrogate.
-    template <typename F>
-    bool caracteres(qsizetype n, F caractere) {
+    template <typename F> bool caracteres(qsizetype n, F caractere) {
         const qsizetype inicio = m_linha.size();
         m_linha.resize(inicio + n);
         char *destino = m_linha.data() + inicio;

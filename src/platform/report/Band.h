@@ -29,10 +29,10 @@ public:
     QString Name;
     double Height = 0;
     bool Enabled = true;
-    QColor Color;                       // background; invalid = transparent
+    QColor Color; // background; invalid = transparent
     report::Frame Frame;
-    bool ForceNewPage = false;          // starts on a new page unless the page is still empty
-    int Copies = 1;                     // printed this many times one below the other (copies per page)
+    bool ForceNewPage = false; // starts on a new page unless the page is still empty
+    int Copies = 1;            // printed this many times one below the other (copies per page)
 
     // Group header only: the group changes when this field of the report's pipeline, or GroupKey when
     // it is set, changes; Footer is the group's footer band, printed when the group ends.

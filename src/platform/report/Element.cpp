@@ -15,9 +15,16 @@ namespace {
 
 bool isNumber(const QVariant &value) {
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         return true;
     default:
         return false;
@@ -67,16 +74,30 @@ QString SysData::text() const {
     const Report *report = band()->report();
     QString value;
     switch (Data) {
-    case SysDataKind::Date: value = rtl::DateToStr(report->PrintDateTime()); break;
-    case SysDataKind::Time: value = rtl::TimeToStr(report->PrintDateTime()); break;
-    case SysDataKind::DateTime: value = rtl::DateTimeToStr(report->PrintDateTime()); break;
-    case SysDataKind::PageNumber: value = QString::number(report->PageNumber()); break;
-    case SysDataKind::PageCount: value = QString::number(report->PageCount()); break;
+    case SysDataKind::Date:
+        value = rtl::DateToStr(report->PrintDateTime());
+        break;
+    case SysDataKind::Time:
+        value = rtl::TimeToStr(report->PrintDateTime());
+        break;
+    case SysDataKind::DateTime:
+        value = rtl::DateTimeToStr(report->PrintDateTime());
+        break;
+    case SysDataKind::PageNumber:
+        value = QString::number(report->PageNumber());
+        break;
+    case SysDataKind::PageCount:
+        value = QString::number(report->PageCount());
+        break;
     case SysDataKind::PageNumberOfCount:
         value = Format.arg(report->PageNumber()).arg(report->PageCount());
         break;
-    case SysDataKind::ReportTitle: value = report->ReportTitle; break;
-    case SysDataKind::DetailNo: value = QString::number(report->RecordNumber()); break;
+    case SysDataKind::ReportTitle:
+        value = report->ReportTitle;
+        break;
+    case SysDataKind::DetailNo:
+        value = QString::number(report->RecordNumber());
+        break;
     }
     return Text + value;
 }
@@ -95,11 +116,16 @@ QString Memo::text() const {
 
 QVariant Calc::value() const {
     switch (Function) {
-    case CalcFunction::Sum: return m_sum;
-    case CalcFunction::Count: return m_count;
-    case CalcFunction::Min: return m_count ? QVariant(m_min) : QVariant();
-    case CalcFunction::Max: return m_count ? QVariant(m_max) : QVariant();
-    case CalcFunction::Average: return m_count ? QVariant(m_sum / double(m_count)) : QVariant();
+    case CalcFunction::Sum:
+        return m_sum;
+    case CalcFunction::Count:
+        return m_count;
+    case CalcFunction::Min:
+        return m_count ? QVariant(m_min) : QVariant();
+    case CalcFunction::Max:
+        return m_count ? QVariant(m_max) : QVariant();
+    case CalcFunction::Average:
+        return m_count ? QVariant(m_sum / double(m_count)) : QVariant();
     }
     return {};
 }
@@ -131,8 +157,6 @@ QString Calc::text() const {
     return formatValue(v, Mask);
 }
 
-QString Expression::text() const {
-    return Value ? formatValue(Value(), Mask) : QString();
-}
+QString Expression::text() const { return Value ? formatValue(Value(), Mask) : QString(); }
 
 } // namespace kf::report

@@ -24,7 +24,7 @@ struct Frame {
     bool DrawTop = false;
     bool DrawRight = false;
     bool DrawBottom = false;
-    double Width = 1;                   // in points
+    double Width = 1; // in points
     Qt::PenStyle Style = Qt::SolidLine;
     QColor Color = Qt::black;
     bool any() const { return DrawLeft || DrawTop || DrawRight || DrawBottom; }
@@ -41,7 +41,7 @@ public:
     bool Enabled = true;
     int Tag = 0;
     report::Frame Frame;
-    QColor Color;                       // background; invalid = transparent
+    QColor Color; // background; invalid = transparent
     // Runs as the element prints; may change the text it prints.
     std::function<void(Element &, QString &text)> OnPrint;
 
@@ -59,9 +59,9 @@ public:
     QFont Font;
     QColor FontColor = Qt::black;
     report::Alignment Alignment = report::Alignment::Left;
-    bool AutoSize = true;               // the box follows the text (the aligned edge stays put)
-    bool WordWrap = false;              // breaks the text into lines within the box's width
-    bool AutoStretch = false;           // a wrapped text's box, and its band, grow to hold every line
+    bool AutoSize = true;     // the box follows the text (the aligned edge stays put)
+    bool WordWrap = false;    // breaks the text into lines within the box's width
+    bool AutoStretch = false; // a wrapped text's box, and its band, grow to hold every line
     // The text this element prints for the current record and page, before OnPrint.
     virtual QString text() const = 0;
 
@@ -166,7 +166,7 @@ public:
     double PenWidth = 1;
     Qt::PenStyle PenStyle = Qt::SolidLine;
     QColor PenColor = Qt::black;
-    QColor BrushColor;                  // invalid = hollow
+    QColor BrushColor; // invalid = hollow
 };
 
 class CheckBox : public TextElement {

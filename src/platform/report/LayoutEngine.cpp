@@ -13,9 +13,7 @@ namespace kf::report {
 
 namespace {
 
-bool isTextKind(ElementKind kind) {
-    return kind != ElementKind::Image && kind != ElementKind::Shape;
-}
+bool isTextKind(ElementKind kind) { return kind != ElementKind::Image && kind != ElementKind::Shape; }
 
 } // namespace
 
@@ -48,7 +46,9 @@ PreparedReport LayoutEngine::run() {
     // Ends the walk on every way out; while a failure unwinds, only that failure propagates.
     struct Walk {
         DataPipeline *pipeline;
-        explicit Walk(DataPipeline *p) : pipeline(p) { if (pipeline) pipeline->BeginPrint(); }
+        explicit Walk(DataPipeline *p) : pipeline(p) {
+            if (pipeline) pipeline->BeginPrint();
+        }
         void finish() {
             DataPipeline *p = std::exchange(pipeline, nullptr);
             if (p) p->EndPrint();
@@ -277,8 +277,12 @@ void LayoutEngine::emitBand(Band *band, const std::vector<Placed> &placed, doubl
             const double midY = box.center().y(), midX = box.center().x();
             auto line = [&](QLineF l) { emitLine(e->Name, l, shape->PenWidth, shape->PenStyle, shape->PenColor); };
             switch (shape->ShapeType) {
-            case ShapeKind::HorizontalLine: line({box.left(), midY, box.right(), midY}); break;
-            case ShapeKind::VerticalLine: line({midX, box.top(), midX, box.bottom()}); break;
+            case ShapeKind::HorizontalLine:
+                line({box.left(), midY, box.right(), midY});
+                break;
+            case ShapeKind::VerticalLine:
+                line({midX, box.top(), midX, box.bottom()});
+                break;
             case ShapeKind::TopAndBottom:
                 line({box.left(), box.top(), box.right(), box.top()});
                 line({box.left(), box.bottom(), box.right(), box.bottom()});
@@ -337,8 +341,10 @@ void LayoutEngine::emitText(const Placed &p, const TextElement &e, QRectF box) {
 
     if (!multiLine && e.AutoSize && !p.lines.empty()) {
         const double w = textWidth(e.Font, p.lines.front().text, unit);
-        if (e.Alignment == Alignment::Right) box.setLeft(box.right() - w);
-        else if (e.Alignment == Alignment::Center) box.setLeft(box.center().x() - w / 2);
+        if (e.Alignment == Alignment::Right)
+            box.setLeft(box.right() - w);
+        else if (e.Alignment == Alignment::Center)
+            box.setLeft(box.center().x() - w / 2);
         box.setWidth(w);
     }
     if (e.Color.isValid()) {
@@ -347,8 +353,7 @@ void LayoutEngine::emitText(const Placed &p, const TextElement &e, QRectF box) {
         fill.element = e.Name;
         fill.fill = e.Color;
         fill.rect = box;
-        if (multiLine && e.AutoStretch)
-            fill.rect.setHeight(std::max(box.height(), double(p.lines.size()) * lh));
+        if (multiLine && e.AutoStretch) fill.rect.setHeight(std::max(box.height(), double(p.lines.size()) * lh));
         page.items.push_back(fill);
     }
 
@@ -370,8 +375,8 @@ void LayoutEngine::emitText(const Placed &p, const TextElement &e, QRectF box) {
         item.clip = !multiLine && !e.AutoSize;
         page.items.push_back(item);
         if (auto *sys = dynamic_cast<const SysData *>(&e); sys && sys->needsPageCount())
-            m_deferred.push_back({int(m_out.pages.size()) - 1, page.items.size() - 1, sys,
-                                  elementBox, m_report.PageNumber()});
+            m_deferred.push_back(
+                {int(m_out.pages.size()) - 1, page.items.size() - 1, sys, elementBox, m_report.PageNumber()});
     }
     QRectF frameBox = box;
     if (stretch) frameBox.setHeight(std::max(box.height(), double(p.lines.size()) * lh));
@@ -404,13 +409,15 @@ void LayoutEngine::resolvePageCounts() {
     for (const Deferred &d : m_deferred) {
         PageItem &item = m_out.pages[size_t(d.page)].items[d.item];
         const SysData &e = *d.element;
-        item.text = e.Text + (e.Data == SysDataKind::PageCount ? QString::number(count)
-                                                               : e.Format.arg(d.pageNumber).arg(count));
+        item.text = e.Text +
+                    (e.Data == SysDataKind::PageCount ? QString::number(count) : e.Format.arg(d.pageNumber).arg(count));
         if (!e.AutoSize) continue;
         QRectF box = d.box;
         const double w = textWidth(e.Font, item.text, unit);
-        if (e.Alignment == Alignment::Right) box.setLeft(box.right() - w);
-        else if (e.Alignment == Alignment::Center) box.setLeft(box.center().x() - w / 2);
+        if (e.Alignment == Alignment::Right)
+            box.setLeft(box.right() - w);
+        else if (e.Alignment == Alignment::Center)
+            box.setLeft(box.center().x() - w / 2);
         box.setWidth(w);
         item.rect = box;
     }

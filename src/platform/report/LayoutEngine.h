@@ -24,13 +24,13 @@ public:
     PreparedReport run();
 
 private:
-    struct Placed {                     // an element's content, computed once per band print
+    struct Placed { // an element's content, computed once per band print
         Element *element = nullptr;
         QString text;
         std::vector<TextLine> lines;
-        double bottom = 0;              // lowest point it needs, relative to the band
+        double bottom = 0; // lowest point it needs, relative to the band
     };
-    struct Deferred {                   // a page-count text filled in once the count is known
+    struct Deferred { // a page-count text filled in once the count is known
         int page;
         size_t item;
         const SysData *element;
@@ -58,7 +58,7 @@ private:
     PreparedReport m_out;
     double m_y = 0;
     double m_bottom = 0;
-    bool m_pageEmpty = true;            // nothing but page headers on the page yet
+    bool m_pageEmpty = true; // nothing but page headers on the page yet
     std::vector<Calc *> m_calcs;
     std::vector<std::pair<DataPipeline *, QString>> m_footerFields;
     std::vector<Deferred> m_deferred;

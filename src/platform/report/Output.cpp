@@ -20,9 +20,12 @@ namespace {
 
 QPageSize pageSize(Paper paper) {
     switch (paper) {
-    case Paper::A4: return QPageSize(QPageSize::A4);
-    case Paper::Letter: return QPageSize(QPageSize::Letter);
-    case Paper::Legal: return QPageSize(QPageSize::Legal);
+    case Paper::A4:
+        return QPageSize(QPageSize::A4);
+    case Paper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case Paper::Legal:
+        return QPageSize(QPageSize::Legal);
     }
     return QPageSize(QPageSize::A4);
 }
@@ -32,8 +35,8 @@ QPageLayout::Orientation pageOrientation(Orientation orientation) {
 }
 
 struct DeviceMap {
-    double scale;                       // device pixels per unit
-    double pointScale;                  // device pixels per point
+    double scale;      // device pixels per unit
+    double pointScale; // device pixels per point
     QRectF rect(const QRectF &r) const { return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale}; }
     QPointF point(const QPointF &p) const { return p * scale; }
 };
@@ -55,8 +58,8 @@ void drawJustified(QPainter &painter, const QRectF &rect, const QString &text) {
     }
     double used = 0;
     for (const QString &word : words) used += metrics.horizontalAdvance(word);
-    const double gap = std::max(metrics.horizontalAdvance(QLatin1Char(' ')),
-                                (rect.width() - used) / double(words.size() - 1));
+    const double gap =
+        std::max(metrics.horizontalAdvance(QLatin1Char(' ')), (rect.width() - used) / double(words.size() - 1));
     double x = rect.left();
     const double baseline = rect.top() + metrics.ascent();
     for (const QString &word : words) {
@@ -77,8 +80,9 @@ void drawText(QPainter &painter, const PageItem &item, const DeviceMap &map) {
         return;
     }
     int flags = Qt::AlignTop | Qt::TextSingleLine;
-    flags |= item.alignment == Alignment::Right ? Qt::AlignRight
-             : item.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= item.alignment == Alignment::Right    ? Qt::AlignRight
+             : item.alignment == Alignment::Center ? Qt::AlignHCenter
+                                                   : Qt::AlignLeft;
     if (!item.clip) flags |= Qt::TextDontClip;
     painter.drawText(rect, flags, item.text);
 }
@@ -177,8 +181,8 @@ void print(const PreparedReport &report, QPrinter &printer) {
 QImage pageImage(const PreparedReport &report, int pageIndex, double dpi, QImage::Format format) {
     const Page &page = report.pages.at(size_t(pageIndex));
     const double pixelsPerUnit = dpi * pointsPerUnit(report.units) / 72.0;
-    QImage image(int(std::lround(page.size.width() * pixelsPerUnit)), int(std::lround(page.size.height() * pixelsPerUnit)),
-                 QImage::Format_RGB32);
+    QImage image(int(std::lround(page.size.width() * pixelsPerUnit)),
+                 int(std::lround(page.size.height() * pixelsPerUnit)), QImage::Format_RGB32);
     const int dpm = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);

@@ -83,7 +83,8 @@ PreparedReport Report::Prepare() {
     bool printReport = true;
     if (BeforePrint) BeforePrint(*this, printReport);
     PreparedReport prepared;
-    if (printReport) prepared = LayoutEngine(*this).run();
+    if (printReport)
+        prepared = LayoutEngine(*this).run();
     else {
         prepared.units = Page.Units;
         prepared.paper = Page.PaperSize;

@@ -23,7 +23,7 @@ class DataPipeline;
 struct PageSetup {
     Paper PaperSize = Paper::A4;
     report::Orientation Orientation = report::Orientation::Portrait;
-    Unit Units = Unit::Pixels;          // the unit of every band height and element position
+    Unit Units = Unit::Pixels; // the unit of every band height and element position
     double LeftMargin = 10, RightMargin = 10, TopMargin = 10, BottomMargin = 10; // millimetres
 
     // Paper size in the report's unit, oriented.
@@ -43,10 +43,10 @@ public:
 
     PageSetup Page;
     QString ReportTitle;
-    QFont Font;                         // taken by new text elements
-    DataPipeline *DataSet = nullptr;    // not owned; null prints the record bands once
-    bool PrintIfEmpty = true;           // with an empty pipeline: the frame bands, else no page at all
-    int Copies = 1;                     // printed copies
+    QFont Font;                      // taken by new text elements
+    DataPipeline *DataSet = nullptr; // not owned; null prints the record bands once
+    bool PrintIfEmpty = true;        // with an empty pipeline: the frame bands, else no page at all
+    int Copies = 1;                  // printed copies
     // How the screen preview opens this report: zoomed to the page width or to the whole page; and
     // whether it offers saving the shown pages as a PDF file.
     enum class Zoom { PageWidth, WholePage };

@@ -18,7 +18,7 @@ double lineHeight(const QFont &font, Unit unit);
 
 struct TextLine {
     QString text;
-    bool paragraphEnd = false;          // last line of its paragraph (never spread by justification)
+    bool paragraphEnd = false; // last line of its paragraph (never spread by justification)
 };
 
 // Paragraphs are separated by line breaks. With wrap, each paragraph breaks at blanks into lines no

@@ -28,15 +28,17 @@ bool parseInt64(const QString &text, qint64 &value) {
     }
     if (i >= text.size()) return false;
     quint64 acc = 0;
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
-                                   : quint64(std::numeric_limits<qint64>::max());
+    const quint64 limit =
+        negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
     for (; i < text.size(); ++i) {
         int digit;
         QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digit = c.unicode() - '0';
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = c.unicode() - '0';
         else if (base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
             digit = c.toLower().unicode() - 'a' + 10;
-        else return false;
+        else
+            return false;
         if (acc > (limit - digit) / base) return false;
         acc = acc * base + digit;
     }
@@ -158,8 +160,7 @@ int StrToInt(const QString &text) {
 
 qint64 StrToInt64(const QString &text) {
     qint64 v;
-    if (!TryStrToInt64(text, v))
-        throw EConvertError(quoted(text) + QStringLiteral(" is not a valid integer value"));
+    if (!TryStrToInt64(text, v)) throw EConvertError(quoted(text) + QStringLiteral(" is not a valid integer value"));
     return v;
 }
 
@@ -210,8 +211,7 @@ bool TryStrToDateTime(const QString &text, TDateTime &value) {
 
 TDateTime StrToDateTime(const QString &text) {
     TDateTime v;
-    if (!TryStrToDateTime(text, v))
-        throw EConvertError(quoted(text) + QStringLiteral(" is not a valid date and time"));
+    if (!TryStrToDateTime(text, v)) throw EConvertError(quoted(text) + QStringLiteral(" is not a valid date and time"));
     return v;
 }
 

@@ -157,7 +157,8 @@ QString formatSection(const QString &section, Decimal d) {
     int minDecimals = 0, k = 0;
     bool afterPoint = false;
     for (const Token &t : tokens) {
-        if (t.kind == Token::Point) afterPoint = true;
+        if (t.kind == Token::Point)
+            afterPoint = true;
         else if (afterPoint && (t.kind == Token::Zero || t.kind == Token::Hash)) {
             ++k;
             if (t.kind == Token::Zero) minDecimals = k;
@@ -275,8 +276,7 @@ namespace {
 
 const char *const kShortDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char *const kLongDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char *const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char *const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char *const kLongMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
@@ -304,22 +304,32 @@ void formatInto(QString &out, const QString &p, TDateTime value, int depth) {
         }
         if (lc == QLatin1Char('d')) {
             int n = runLength(p, i, lc);
-            if (n == 1) out += QString::number(d);
-            else if (n == 2) out += IntToStrPadded(d, 2);
-            else if (n == 3) out += QLatin1String(kShortDays[DayOfWeek(value) - 1]);
-            else if (n == 4) out += QLatin1String(kLongDays[DayOfWeek(value) - 1]);
-            else if (n == 5 && depth == 0) formatInto(out, fs.ShortDateFormat, value, depth + 1);
-            else if (depth == 0) formatInto(out, fs.ShortDateFormat, value, depth + 1);
+            if (n == 1)
+                out += QString::number(d);
+            else if (n == 2)
+                out += IntToStrPadded(d, 2);
+            else if (n == 3)
+                out += QLatin1String(kShortDays[DayOfWeek(value) - 1]);
+            else if (n == 4)
+                out += QLatin1String(kLongDays[DayOfWeek(value) - 1]);
+            else if (n == 5 && depth == 0)
+                formatInto(out, fs.ShortDateFormat, value, depth + 1);
+            else if (depth == 0)
+                formatInto(out, fs.ShortDateFormat, value, depth + 1);
             i += n;
             lastWasHour = false;
         } else if (lc == QLatin1Char('m')) {
             int n = runLength(p, i, lc);
             if (lastWasHour && n <= 2) {
                 out += n == 1 ? QString::number(mi) : IntToStrPadded(mi, 2);
-            } else if (n == 1) out += QString::number(mo);
-            else if (n == 2) out += IntToStrPadded(mo, 2);
-            else if (n == 3) out += QLatin1String(kShortMonths[mo - 1]);
-            else out += QLatin1String(kLongMonths[mo - 1]);
+            } else if (n == 1)
+                out += QString::number(mo);
+            else if (n == 2)
+                out += IntToStrPadded(mo, 2);
+            else if (n == 3)
+                out += QLatin1String(kShortMonths[mo - 1]);
+            else
+                out += QLatin1String(kLongMonths[mo - 1]);
             i += n;
             lastWasHour = false;
         } else if (lc == QLatin1Char('y')) {

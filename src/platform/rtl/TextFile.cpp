@@ -138,8 +138,10 @@ void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
             if (sink.stop()) return;
             pendente = false;
             if (*e == '\r') {
-                if (e + 1 < fim && e[1] == '\n') ++e;
-                else if (e + 1 == fim) aposCR = true;
+                if (e + 1 < fim && e[1] == '\n')
+                    ++e;
+                else if (e + 1 == fim)
+                    aposCR = true;
             }
             p = e + 1;
         }
@@ -177,8 +179,10 @@ TextFileReader::TextFileReader(const QString &path) {
     public:
         explicit Linhas(QList<QByteArray> &linhas) : m_linhas(linhas) {}
         void piece(const char *bytes, qsizetype size) override {
-            if (m_linha.isNull()) m_linha = QByteArray(bytes, size);
-            else m_linha.append(bytes, size);
+            if (m_linha.isNull())
+                m_linha = QByteArray(bytes, size);
+            else
+                m_linha.append(bytes, size);
         }
         void end() override {
             // An empty line is an empty array, not a null one.

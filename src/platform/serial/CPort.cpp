@@ -18,39 +18,54 @@ namespace {
 
 QSerialPort::DataBits qtDataBits(TDataBits bits) {
     switch (bits) {
-    case TDataBits::dbFive: return QSerialPort::Data5;
-    case TDataBits::dbSix: return QSerialPort::Data6;
-    case TDataBits::dbSeven: return QSerialPort::Data7;
-    case TDataBits::dbEight: break;
+    case TDataBits::dbFive:
+        return QSerialPort::Data5;
+    case TDataBits::dbSix:
+        return QSerialPort::Data6;
+    case TDataBits::dbSeven:
+        return QSerialPort::Data7;
+    case TDataBits::dbEight:
+        break;
     }
     return QSerialPort::Data8;
 }
 
 QSerialPort::StopBits qtStopBits(TStopBits bits) {
     switch (bits) {
-    case TStopBits::sbOneStopBit: return QSerialPort::OneStop;
-    case TStopBits::sbOne5StopBits: return QSerialPort::OneAndHalfStop;
-    case TStopBits::sbTwoStopBits: break;
+    case TStopBits::sbOneStopBit:
+        return QSerialPort::OneStop;
+    case TStopBits::sbOne5StopBits:
+        return QSerialPort::OneAndHalfStop;
+    case TStopBits::sbTwoStopBits:
+        break;
     }
     return QSerialPort::TwoStop;
 }
 
 QSerialPort::Parity qtParity(TParityBits parity) {
     switch (parity) {
-    case TParityBits::prNone: return QSerialPort::NoParity;
-    case TParityBits::prOdd: return QSerialPort::OddParity;
-    case TParityBits::prEven: return QSerialPort::EvenParity;
-    case TParityBits::prMark: return QSerialPort::MarkParity;
-    case TParityBits::prSpace: break;
+    case TParityBits::prNone:
+        return QSerialPort::NoParity;
+    case TParityBits::prOdd:
+        return QSerialPort::OddParity;
+    case TParityBits::prEven:
+        return QSerialPort::EvenParity;
+    case TParityBits::prMark:
+        return QSerialPort::MarkParity;
+    case TParityBits::prSpace:
+        break;
     }
     return QSerialPort::SpaceParity;
 }
 
 QSerialPort::FlowControl qtFlowControl(TFlowControl flow) {
     switch (flow) {
-    case TFlowControl::fcNone: return QSerialPort::NoFlowControl;
-    case TFlowControl::fcHardware: return QSerialPort::HardwareControl;
-    case TFlowControl::fcSoftware: break;
+    case TFlowControl::fcNone:
+        return QSerialPort::NoFlowControl;
+    case TFlowControl::fcHardware:
+        return QSerialPort::HardwareControl;
+    case TFlowControl::fcSoftware:
+        break;
     }
     return QSerialPort::SoftwareControl;
 }
@@ -74,7 +89,8 @@ void ComLink::bindPort(TComPort *port) {
 // TComPort
 
 TComPort::TComPort(ui::Component *owner) : ui::Component(owner), m_device(new QSerialPort(this)) {
-    QObject::connect(m_device, &QSerialPort::readyRead, this, [this] { ui::app().Dispatch(this, [this] { readAvailable(); }); });
+    QObject::connect(m_device, &QSerialPort::readyRead, this,
+                     [this] { ui::app().Dispatch(this, [this] { readAvailable(); }); });
     // A device that goes away (a reader unplugged) closes the port.
     QObject::connect(m_device, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ResourceError && m_device->isOpen()) ui::app().Dispatch(this, [this] { Close(); });
@@ -87,9 +103,7 @@ TComPort::~TComPort() {
     if (m_device->isOpen()) m_device->close();
 }
 
-void TComPort::SetPort(const QString &name) {
-    m_portName = name;
-}
+void TComPort::SetPort(const QString &name) { m_portName = name; }
 
 void TComPort::SetBaudRate(int rate) {
     m_baudRate = rate;
@@ -129,7 +143,8 @@ void TComPort::Open() {
     if (Connected()) return;
     m_device->setPortName(m_portName);
     applySettings(); // kept by the device until it opens
-    if (!m_device->open(QIODevice::ReadWrite)) throw EComPort(m_portName + QStringLiteral(": ") + m_device->errorString());
+    if (!m_device->open(QIODevice::ReadWrite))
+        throw EComPort(m_portName + QStringLiteral(": ") + m_device->errorString());
     notifyConnection(true);
 }
 

@@ -31,9 +31,7 @@ protected:
 
 } // namespace
 
-TComLed::TComLed(ui::Component *owner) : ui::TGraphicControl(owner, new LedWidget) {
-    SetBounds(0, 0, 25, 25);
-}
+TComLed::TComLed(ui::Component *owner) : ui::TGraphicControl(owner, new LedWidget) { SetBounds(0, 0, 25, 25); }
 
 void TComLed::connectionChanged(bool connected) {
     const TLedState state = connected ? TLedState::lsOn : TLedState::lsOff;

@@ -12,7 +12,9 @@ const QList<int> &TComSetupFrm::BaudRates() {
     return rates;
 }
 
-QStringList TComSetupFrm::DataBitsNames() { return {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}; }
+QStringList TComSetupFrm::DataBitsNames() {
+    return {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+}
 QStringList TComSetupFrm::StopBitsNames() { return {QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2")}; }
 QStringList TComSetupFrm::ParityNames() {
     return {QStringLiteral("Nenhum"), QString::fromUtf8("Ímpar"), QStringLiteral("Par"), QStringLiteral("Marca"),
@@ -59,7 +61,8 @@ TComSetupFrm::TComSetupFrm(ui::Component *owner, TComPort &port) : ui::Form(owne
     Button2->SetBounds(215, 195, 75, 25);
 }
 
-ui::TComboBox *TComSetupFrm::combo(const char *name, const QString &caption, int row, const QStringList &items, int index) {
+ui::TComboBox *TComSetupFrm::combo(const char *name, const QString &caption, int row, const QStringList &items,
+                                   int index) {
     const int top = 10 + row * 30;
     auto *label = new ui::TLabel(this); // the form frees its controls
     label->SetName(QStringLiteral("Label%1").arg(row + 1));

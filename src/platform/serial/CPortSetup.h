@@ -17,12 +17,12 @@ public:
     TComSetupFrm(ui::Component *owner, TComPort &port);
     const char *ClassName() const override { return "TComSetupFrm"; }
 
-    ui::TComboBox *Combo1; // port, as the system names it; typed or picked from the ports found
-    ui::TComboBox *Combo2; // baud rate
-    ui::TComboBox *Combo3; // data bits
-    ui::TComboBox *Combo4; // stop bits
-    ui::TComboBox *Combo5; // parity
-    ui::TComboBox *Combo6; // flow control
+    ui::TComboBox *Combo1;          // port, as the system names it; typed or picked from the ports found
+    ui::TComboBox *Combo2;          // baud rate
+    ui::TComboBox *Combo3;          // data bits
+    ui::TComboBox *Combo4;          // stop bits
+    ui::TComboBox *Combo5;          // parity
+    ui::TComboBox *Combo6;          // flow control
     ui::TButton *Button1, *Button2; // OK, Cancel
 
     // Hands the choices to the port (raises what the port raises for an open device).

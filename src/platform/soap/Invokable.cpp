@@ -4,8 +4,7 @@ namespace kf::soap {
 
 const OperationInfo *InterfaceInfo::operation(QStringView operationName) const {
     for (const OperationInfo &op : operations)
-        if (operationName == QLatin1StringView(op.name))
-            return &op;
+        if (operationName == QLatin1StringView(op.name)) return &op;
     return nullptr;
 }
 

@@ -19,8 +19,8 @@ enum class ParamDirection { In, InOut, Out };
 struct ParamInfo {
     const char *name;
     ValueKind kind;
-    const char *typeName;  // "int", "string", "boolean", "decimal", "WideString", ... or the client type name
-    const TypeInfo *type;  // description of an enumeration or array type; nullptr otherwise
+    const char *typeName; // "int", "string", "boolean", "decimal", "WideString", ... or the client type name
+    const TypeInfo *type; // description of an enumeration or array type; nullptr otherwise
     const ClassInfo *(*objectClass)();
     ParamDirection direction;
 };
@@ -31,8 +31,8 @@ struct OperationInfo {
     const char *resultTypeName;        // empty when the operation returns nothing
     const ClassInfo *(*resultClass)(); // the class of an object result; nullptr otherwise
     bool hasResult;
-    ValueKind resultKind;              // Object, Array, a text or number kind
-    const TypeInfo *resultType;        // description of an array or text type result; nullptr otherwise
+    ValueKind resultKind;       // Object, Array, a text or number kind
+    const TypeInfo *resultType; // description of an array or text type result; nullptr otherwise
 };
 
 struct InterfaceInfo {

@@ -4,10 +4,8 @@ namespace kf::soap {
 
 std::set<TIntfInvokeOption> InterfaceRegistration::options() const {
     std::set<TIntfInvokeOption> inForce = registeredOptions;
-    if (!nameSpace.isEmpty())
-        inForce.insert(ioHasNamespace);
-    if (!defaultSOAPAction.isEmpty())
-        inForce.insert(ioHasDefaultSOAPAction);
+    if (!nameSpace.isEmpty()) inForce.insert(ioHasNamespace);
+    if (!defaultSOAPAction.isEmpty()) inForce.insert(ioHasDefaultSOAPAction);
     return inForce;
 }
 
@@ -18,23 +16,20 @@ QString InterfaceRegistration::soapAction(const QString &operation) const {
 
 const MethodRegistration *InterfaceRegistration::method(const QString &name) const {
     for (const MethodRegistration &m : methods)
-        if (m.internalName == name)
-            return &m;
+        if (m.internalName == name) return &m;
     return nullptr;
 }
 
 std::vector<ParamRegistration> InterfaceRegistration::paramsOf(const QString &methodName) const {
     std::vector<ParamRegistration> result;
     for (const ParamRegistration &p : params)
-        if (p.methodName == methodName)
-            result.push_back(p);
+        if (p.methodName == methodName) result.push_back(p);
     return result;
 }
 
 InterfaceRegistration *TInvokableClassRegistry::find(const QString &unit, const InterfaceInfo &info) {
     for (InterfaceRegistration &r : m_ports)
-        if (r.info == &info && r.unit == unit)
-            return &r;
+        if (r.info == &info && r.unit == unit) return &r;
     return nullptr;
 }
 
@@ -42,8 +37,7 @@ void TInvokableClassRegistry::RegisterInterface(const QString &Unit, const Inter
                                                 const QString &Namespace, const QString &WSDLEncoding,
                                                 const QString &Doc, const QString &ExtName) {
     std::lock_guard guard(m_lock);
-    if (find(Unit, Info))
-        return;
+    if (find(Unit, Info)) return;
     InterfaceRegistration r;
     r.unit = Unit;
     r.info = &Info;
@@ -57,15 +51,13 @@ void TInvokableClassRegistry::RegisterInterface(const QString &Unit, const Inter
 void TInvokableClassRegistry::RegisterDefaultSOAPAction(const QString &Unit, const InterfaceInfo &Info,
                                                         const QString &DefSOAPAction) {
     std::lock_guard guard(m_lock);
-    if (InterfaceRegistration *r = find(Unit, Info))
-        r->defaultSOAPAction = DefSOAPAction;
+    if (InterfaceRegistration *r = find(Unit, Info)) r->defaultSOAPAction = DefSOAPAction;
 }
 
 void TInvokableClassRegistry::RegisterInvokeOptions(const QString &Unit, const InterfaceInfo &Info,
                                                     TIntfInvokeOption InvokeOption) {
     std::lock_guard guard(m_lock);
-    if (InterfaceRegistration *r = find(Unit, Info))
-        r->registeredOptions.insert(InvokeOption);
+    if (InterfaceRegistration *r = find(Unit, Info)) r->registeredOptions.insert(InvokeOption);
 }
 
 void TInvokableClassRegistry::RegisterMethodInfo(const QString &Unit, const InterfaceInfo &Info,
@@ -73,8 +65,7 @@ void TInvokableClassRegistry::RegisterMethodInfo(const QString &Unit, const Inte
                                                  const QString &ReturnName, unsigned XMLOptions) {
     std::lock_guard guard(m_lock);
     InterfaceRegistration *r = find(Unit, Info);
-    if (!r || r->method(InternalName))
-        return;
+    if (!r || r->method(InternalName)) return;
     r->methods.push_back({InternalName, ExternalName, ReturnName, XMLOptions});
 }
 
@@ -84,11 +75,9 @@ void TInvokableClassRegistry::RegisterParamInfo(const QString &Unit, const Inter
                                                 unsigned XMLOptions) {
     std::lock_guard guard(m_lock);
     InterfaceRegistration *r = find(Unit, Info);
-    if (!r)
-        return;
+    if (!r) return;
     for (const ParamRegistration &p : r->params)
-        if (p.methodName == MethodName && p.internalParamName == InternalParamName)
-            return;
+        if (p.methodName == MethodName && p.internalParamName == InternalParamName) return;
     r->params.push_back({MethodName, InternalParamName, ExternalParamName, Namespace, XMLOptions});
 }
 
@@ -96,8 +85,7 @@ std::optional<InterfaceRegistration> TInvokableClassRegistry::lookup(const Inter
                                                                      const QString &unit) const {
     std::lock_guard guard(m_lock);
     for (const InterfaceRegistration &r : m_ports)
-        if (r.info == &info && (unit.isEmpty() || r.unit == unit))
-            return r;
+        if (r.info == &info && (unit.isEmpty() || r.unit == unit)) return r;
     return std::nullopt;
 }
 

@@ -72,8 +72,8 @@ public:
     void RegisterMethodInfo(const QString &Unit, const InterfaceInfo &Info, const QString &InternalName,
                             const QString &ExternalName, const QString &ReturnName, unsigned XMLOptions = 0);
     void RegisterParamInfo(const QString &Unit, const InterfaceInfo &Info, const QString &MethodName,
-                           const QString &InternalParamName, const QString &ExternalParamName,
-                           const QString &Namespace, unsigned XMLOptions = 0);
+                           const QString &InternalParamName, const QString &ExternalParamName, const QString &Namespace,
+                           unsigned XMLOptions = 0);
 
     std::optional<InterfaceRegistration> lookup(const InterfaceInfo &info, const QString &unit = {}) const;
     std::vector<InterfaceRegistration> registrations() const;

@@ -2,9 +2,7 @@
 
 namespace kf::soap {
 
-QString ContractNamespace(const char *path) {
-    return QLatin1StringView(kDataContractBase) + QString::fromUtf8(path);
-}
+QString ContractNamespace(const char *path) { return QLatin1StringView(kDataContractBase) + QString::fromUtf8(path); }
 
 QString CustomerNamespace(const char *path) {
     return ContractNamespace(path) + u'.' + QLatin1StringView(kCustomerSegment);

@@ -50,19 +50,15 @@ protected:
         bool refused = false;
         for (std::size_t i = 0; i < value.size(); ++i) {
             bool repeated = false;
-            for (std::size_t j = 0; j < i && !repeated; ++j)
-                repeated = value[j].get() == value[i].get();
+            for (std::size_t j = 0; j < i && !repeated; ++j) repeated = value[j].get() == value[i].get();
             if (value[i] && (repeated || !mayHold(value[i].get()))) {
                 (void)value[i].release();
                 refused = true;
             }
         }
-        if (refused)
-            refuse();
-        for (auto &item : value)
-            adopt(item.get());
-        for (auto &item : field)
-            release(item.get());
+        if (refused) refuse();
+        for (auto &item : value) adopt(item.get());
+        for (auto &item : field) release(item.get());
         field.swap(value);
         return value;
     }
@@ -110,6 +106,5 @@ private:
 
 // "anyType".
 using TVariant = QVariant;
-
 
 } // namespace kf::soap

@@ -32,11 +32,11 @@ enum class ValueKind {
     Int64,
     Double,
     Boolean,
-    Decimal,     // owned TXSDecimal
-    DateTime,    // owned TXSDateTime
-    Variant,     // anyType
+    Decimal,  // owned TXSDecimal
+    DateTime, // owned TXSDateTime
+    Variant,  // anyType
     Enumeration,
-    Object,      // owned remotable object
+    Object, // owned remotable object
     Array,
     XMLDocument, // counted reference to a shared document (IXMLDocument)
 };
@@ -82,11 +82,11 @@ struct ClassInfo;
 struct PropertyInfo {
     const char *name;
     ValueKind kind;
-    const char *typeName;    // client type name: "string", "Integer", "TXSDecimal", "Endereco2", ...
-    const TypeInfo *type;    // description of an enumeration or array type; nullptr otherwise
+    const char *typeName;              // client type name: "string", "Integer", "TXSDecimal", "Endereco2", ...
+    const TypeInfo *type;              // description of an enumeration or array type; nullptr otherwise
     const ClassInfo *(*objectClass)(); // class of an object element; nullptr otherwise
     unsigned flags;
-    const char *itemName;    // array elements only
+    const char *itemName; // array elements only
     bool (*stored)(const TRemotable &);
 
     bool isOptional() const { return flags & efOptional; }

@@ -7,8 +7,7 @@ namespace {
 
 void addType(std::vector<TypeRegistration> &types, TypeRegistration entry) {
     for (const TypeRegistration &t : types)
-        if (t.info == entry.info && t.unit == entry.unit && t.name == entry.name)
-            return;
+        if (t.info == entry.info && t.unit == entry.unit && t.name == entry.name) return;
     types.push_back(std::move(entry));
 }
 
@@ -30,34 +29,29 @@ void TRemotableTypeRegistry::RegisterXSInfo(const QString &Unit, const TypeInfo 
 void TRemotableTypeRegistry::RegisterExternalPropName(const QString &Unit, const ClassInfo &Info,
                                                       const QString &InternalName, const QString &ExternalName) {
     std::lock_guard guard(m_lock);
-    if (!holds(Unit, Info))
-        return;
+    if (!holds(Unit, Info)) return;
     for (const ItemNameRegistration &r : m_items)
-        if (r.unit == Unit && r.info == &Info && r.internalName == InternalName)
-            return;
+        if (r.unit == Unit && r.info == &Info && r.internalName == InternalName) return;
     m_items.push_back({Unit, &Info, InternalName, ExternalName});
 }
 
 bool TRemotableTypeRegistry::holds(const QString &unit, const TypeInfo &info) const {
     for (const TypeRegistration &t : m_types)
-        if (t.info == &info && t.unit == unit)
-            return true;
+        if (t.info == &info && t.unit == unit) return true;
     return false;
 }
 
 std::optional<TypeRegistration> TRemotableTypeRegistry::lookup(const TypeInfo &info, const QString &unit) const {
     std::lock_guard guard(m_lock);
     for (const TypeRegistration &t : m_types)
-        if (t.info == &info && (unit.isEmpty() || t.unit == unit))
-            return t;
+        if (t.info == &info && (unit.isEmpty() || t.unit == unit)) return t;
     return std::nullopt;
 }
 
 std::optional<TypeRegistration> TRemotableTypeRegistry::lookup(const QString &uri, const QString &xmlName) const {
     std::lock_guard guard(m_lock);
     for (const TypeRegistration &t : m_types)
-        if (t.uri == uri && t.xmlName() == xmlName)
-            return t;
+        if (t.uri == uri && t.xmlName() == xmlName) return t;
     return std::nullopt;
 }
 

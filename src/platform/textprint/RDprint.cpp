@@ -12,12 +12,12 @@ namespace kf::textprint {
 
 void TRDprint::requireOpen(const char *operation) const {
     if (!m_open)
-        throw rtl::Exception(QStringLiteral("%1: no print job is open (call Abrir first)").arg(QLatin1String(operation)));
+        throw rtl::Exception(
+            QStringLiteral("%1: no print job is open (call Abrir first)").arg(QLatin1String(operation)));
 }
 
 void TRDprint::Abrir() {
-    if (m_open)
-        throw rtl::Exception(QStringLiteral("Abrir: a print job is already open (call Fechar first)"));
+    if (m_open) throw rtl::Exception(QStringLiteral("Abrir: a print job is already open (call Fechar first)"));
     m_pages.assign(1, PrintedPage{});
     m_open = true;
     m_cancelled = false;
@@ -54,12 +54,11 @@ bool TRDprint::Setup() {
 }
 
 void TRDprint::Fechar() {
-    if (!m_open)
-        return;
+    if (!m_open) return;
     m_open = false;
-    const bool written = std::any_of(m_pages.begin(), m_pages.end(), [](const PrintedPage &p) { return !p.texts.empty(); });
-    if (m_cancelled || !written)
-        return;
+    const bool written =
+        std::any_of(m_pages.begin(), m_pages.end(), [](const PrintedPage &p) { return !p.texts.empty(); });
+    if (m_cancelled || !written) return;
     const PageSettings settings{TamanhoQteLinhas, TamanhoQteColunas, FonteTamanhoPadrao, TamanhoQteLPP};
     m_lastOutputFile = SendJob(RenderEpson(m_pages, settings), m_copies);
     m_sent = m_copies;

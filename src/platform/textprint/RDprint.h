@@ -22,8 +22,7 @@ class TFontes {
 public:
     TFontes() = default;
     TFontes(std::initializer_list<TFonte> fonts) {
-        for (TFonte f : fonts)
-            m_bits |= 1u << f;
+        for (TFonte f : fonts) m_bits |= 1u << f;
     }
     bool has(TFonte f) const { return m_bits & (1u << f); }
     bool isEmpty() const { return m_bits == 0; }

@@ -13,10 +13,14 @@ constexpr char ESC = 0x1B, SI = 0x0F, DC2 = 0x12, FF = 0x0C;
 
 int charactersPerInch(TFonteTamanho pitch) {
     switch (pitch) {
-    case S10cpp: return 10;
-    case S12cpp: return 12;
-    case S17cpp: return 17;
-    case S20cpp: return 20;
+    case S10cpp:
+        return 10;
+    case S12cpp:
+        return 12;
+    case S17cpp:
+        return 17;
+    case S20cpp:
+        return 20;
     }
     return 10;
 }
@@ -26,23 +30,18 @@ bool isCondensed(TFonteTamanho pitch) { return pitch == S17cpp || pitch == S20cp
 // 17 and 20 characters per inch are 10 and 12 condensed (SI); DC2 ends condensed printing.
 QByteArray switchPitch(TFonteTamanho from, TFonteTamanho to) {
     QByteArray b;
-    if (isCondensed(from) && !isCondensed(to))
-        b += DC2;
+    if (isCondensed(from) && !isCondensed(to)) b += DC2;
     b += ESC;
     b += (to == S10cpp || to == S17cpp) ? 'P' : 'M';
-    if (isCondensed(to))
-        b += SI;
+    if (isCondensed(to)) b += SI;
     return b;
 }
 
 // A text's own pitch: the densest one it names, else the job's.
 TFonteTamanho pitchOf(const TFontes &fonts, TFonteTamanho byDefault) {
-    if (fonts.has(comp20))
-        return S20cpp;
-    if (fonts.has(comp17))
-        return S17cpp;
-    if (fonts.has(comp12))
-        return S12cpp;
+    if (fonts.has(comp20)) return S20cpp;
+    if (fonts.has(comp17)) return S17cpp;
+    if (fonts.has(comp12)) return S12cpp;
     return byDefault;
 }
 
@@ -58,15 +57,12 @@ QByteArray moveToColumn(int column, TFonteTamanho pitch) {
 }
 
 char plainLetter(char32_t code) {
-    if (code == U'ª')
-        return 'a';
-    if (code == U'º')
-        return 'o';
+    if (code == U'ª') return 'a';
+    if (code == U'º') return 'o';
     // A letter with marks decomposes into its plain letter followed by the marks.
     while (code > 0x7E && QChar::decompositionTag(code) == QChar::Canonical) {
         const QString parts = QChar::decomposition(code);
-        if (parts.isEmpty())
-            break;
+        if (parts.isEmpty()) break;
         code = parts.toUcs4().front();
     }
     const bool letter = (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
@@ -77,8 +73,7 @@ char plainLetter(char32_t code) {
 
 QByteArray PrintableText(const QString &text) {
     QByteArray out;
-    for (char32_t code : text.toUcs4())
-        out += (code >= 0x20 && code <= 0x7E) ? char(code) : plainLetter(code);
+    for (char32_t code : text.toUcs4()) out += (code >= 0x20 && code <= 0x7E) ? char(code) : plainLetter(code);
     return out;
 }
 
@@ -101,8 +96,7 @@ QByteArray RenderEpson(const std::vector<PrintedPage> &pages, const PageSettings
 
     for (const PrintedPage &page : pages) {
         std::vector<PlacedText> texts = page.texts;
-        for (PlacedText &t : texts)
-            t.line = std::max(t.line, 1);
+        for (PlacedText &t : texts) t.line = std::max(t.line, 1);
         // Column order on each line; texts written at one place keep their order.
         std::stable_sort(texts.begin(), texts.end(), [](const PlacedText &a, const PlacedText &b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -115,14 +109,14 @@ QByteArray RenderEpson(const std::vector<PrintedPage> &pages, const PageSettings
                 const bool bold = next->fonts.has(negrito);
                 out += moveToColumn(next->column, settings.pitch);
                 if (bold)
-                    out += QByteArray{"\x1b" "E"};
-                if (pitch != settings.pitch)
-                    out += switchPitch(settings.pitch, pitch);
+                    out += QByteArray{"\x1b"
+                                      "E"};
+                if (pitch != settings.pitch) out += switchPitch(settings.pitch, pitch);
                 out += PrintableText(next->text);
-                if (pitch != settings.pitch)
-                    out += switchPitch(pitch, settings.pitch);
+                if (pitch != settings.pitch) out += switchPitch(pitch, settings.pitch);
                 if (bold)
-                    out += QByteArray{"\x1b" "F"};
+                    out += QByteArray{"\x1b"
+                                      "F"};
             }
             out += "\r\n";
         }

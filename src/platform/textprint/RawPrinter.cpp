@@ -23,13 +23,10 @@ QString queueName(const PrinterOutput &output) {
 // lp reads the job from its standard input when no file follows "--".
 void spool(const PrinterOutput &output, const QByteArray &bytes, const QString &file, int copies) {
     QStringList arguments;
-    if (!output.queue.isEmpty())
-        arguments << QStringLiteral("-d") << output.queue;
+    if (!output.queue.isEmpty()) arguments << QStringLiteral("-d") << output.queue;
     arguments << QStringLiteral("-o") << QStringLiteral("raw");
-    if (copies > 1)
-        arguments << QStringLiteral("-n") << QString::number(copies);
-    if (!file.isEmpty())
-        arguments << QStringLiteral("--") << file;
+    if (copies > 1) arguments << QStringLiteral("-n") << QString::number(copies);
+    if (!file.isEmpty()) arguments << QStringLiteral("--") << file;
 
     QProcess lp;
     lp.setProgram(QStringLiteral("lp"));
@@ -37,8 +34,7 @@ void spool(const PrinterOutput &output, const QByteArray &bytes, const QString &
     lp.start(QIODevice::ReadWrite);
     if (!lp.waitForStarted())
         throw rtl::EInOutError(QStringLiteral("Cannot print to %1: lp: %2").arg(queueName(output), lp.errorString()));
-    if (file.isEmpty())
-        lp.write(bytes);
+    if (file.isEmpty()) lp.write(bytes);
     lp.closeWriteChannel();
     if (!lp.waitForFinished(kSpoolerTimeoutMs)) {
         lp.kill();
@@ -47,8 +43,7 @@ void spool(const PrinterOutput &output, const QByteArray &bytes, const QString &
     }
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
         QString message = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        if (message.isEmpty())
-            message = QStringLiteral("lp ended with status %1").arg(lp.exitCode());
+        if (message.isEmpty()) message = QStringLiteral("lp ended with status %1").arg(lp.exitCode());
         throw rtl::EInOutError(QStringLiteral("Cannot print to %1: %2").arg(queueName(output), message));
     }
 }
@@ -74,8 +69,7 @@ int lastNumber(const QDir &dir) {
     int last = 0;
     for (const QString &name : dir.entryList(QDir::Files)) {
         const auto m = numbered.match(name);
-        if (m.hasMatch())
-            last = std::max(last, m.captured(1).toInt());
+        if (m.hasMatch()) last = std::max(last, m.captured(1).toInt());
     }
     return last;
 }
@@ -115,12 +109,11 @@ PrinterOutput CurrentOutput() {
     PrinterOutput output;
     output.queue = qEnvironmentVariable(kQueueVariable);
     const QString target = qEnvironmentVariable(kOutputVariable);
-    if (target.isEmpty())
-        return output;
+    if (target.isEmpty()) return output;
     output.path = target;
     const QFileInfo info(target);
-    output.kind = info.isDir() || target.endsWith(QLatin1Char('/')) ? PrinterOutput::Kind::Folder
-                                                                     : PrinterOutput::Kind::Device;
+    output.kind =
+        info.isDir() || target.endsWith(QLatin1Char('/')) ? PrinterOutput::Kind::Folder : PrinterOutput::Kind::Device;
     return output;
 }
 
@@ -134,9 +127,14 @@ QString SendJob(const QByteArray &bytes, int copies) {
     copies = std::max(copies, 1);
     const PrinterOutput output = CurrentOutput();
     switch (output.kind) {
-    case PrinterOutput::Kind::Spooler: spool(output, bytes, QString(), copies); return {};
-    case PrinterOutput::Kind::Device: appendToDevice(output.path, bytes, copies); return {};
-    case PrinterOutput::Kind::Folder: return writeToFolder(output.path, bytes, QString(), copies);
+    case PrinterOutput::Kind::Spooler:
+        spool(output, bytes, QString(), copies);
+        return {};
+    case PrinterOutput::Kind::Device:
+        appendToDevice(output.path, bytes, copies);
+        return {};
+    case PrinterOutput::Kind::Folder:
+        return writeToFolder(output.path, bytes, QString(), copies);
     }
     return {};
 }

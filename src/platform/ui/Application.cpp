@@ -19,10 +19,13 @@ QApplication *g_ownQApplication = nullptr;
 
 Qt::CursorShape shapeOf(TCursor cursor) {
     switch (cursor) {
-    case TCursor::crHourGlass: return Qt::WaitCursor;
-    case TCursor::crHandPoint: return Qt::PointingHandCursor;
+    case TCursor::crHourGlass:
+        return Qt::WaitCursor;
+    case TCursor::crHandPoint:
+        return Qt::PointingHandCursor;
     case TCursor::crArrow:
-    case TCursor::crDefault: break;
+    case TCursor::crDefault:
+        break;
     }
     return Qt::ArrowCursor;
 }
@@ -30,8 +33,7 @@ Qt::CursorShape shapeOf(TCursor cursor) {
 } // namespace
 
 void Application::EnsureQtApplication() {
-    if (QCoreApplication::instance())
-        return;
+    if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "kovrafin";
     static char *argv[] = {name, nullptr};
@@ -61,14 +63,12 @@ void Application::CreateHandle() {
 void Application::formCreated(Form *form) { form->DoCreate(); }
 
 QString ExceptionMessage(const std::exception &e) {
-    if (auto *ours = dynamic_cast<const rtl::Exception *>(&e))
-        return ours->Message();
+    if (auto *ours = dynamic_cast<const rtl::Exception *>(&e)) return ours->Message();
     return QString::fromUtf8(e.what());
 }
 
 void Application::HandleException(TObject *sender, const std::exception &e) {
-    if (dynamic_cast<const rtl::EAbort *>(&e))
-        return;
+    if (dynamic_cast<const rtl::EAbort *>(&e)) return;
     if (OnException) {
         try {
             OnException(sender, e);
@@ -115,13 +115,10 @@ bool Application::Dispatch(TObject *sender, const std::function<void()> &handler
 void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Application::SetCursor(TCursor cursor) {
-    if (cursor == m_cursor)
-        return;
-    if (m_cursor != TCursor::crDefault)
-        QGuiApplication::restoreOverrideCursor();
+    if (cursor == m_cursor) return;
+    if (m_cursor != TCursor::crDefault) QGuiApplication::restoreOverrideCursor();
     m_cursor = cursor;
-    if (cursor != TCursor::crDefault)
-        QGuiApplication::setOverrideCursor(QCursor(shapeOf(cursor)));
+    if (cursor != TCursor::crDefault) QGuiApplication::setOverrideCursor(QCursor(shapeOf(cursor)));
 }
 
 void Application::SetClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
@@ -136,8 +133,7 @@ QString Application::ExeName() const { return QCoreApplication::applicationFileP
 
 QString Application::ExeDir() const {
     QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     return dir;
 }
 
@@ -153,8 +149,7 @@ DialogService &Application::Dialogs() { return *m_dialogs; }
 
 std::unique_ptr<DialogService> Application::SetDialogs(std::unique_ptr<DialogService> service) {
     std::swap(service, m_dialogs);
-    if (!m_dialogs)
-        m_dialogs = std::make_unique<QtDialogService>();
+    if (!m_dialogs) m_dialogs = std::make_unique<QtDialogService>();
     return service;
 }
 

@@ -5,20 +5,17 @@
 namespace kf::ui {
 
 Component::Component(Component *owner) : m_owner(owner) {
-    if (m_owner)
-        m_owner->insertComponent(this);
+    if (m_owner) m_owner->insertComponent(this);
 }
 
 Component::~Component() {
     DestroyComponents();
-    if (m_owner)
-        m_owner->removeComponent(this);
+    if (m_owner) m_owner->removeComponent(this);
 }
 
 Component *Component::FindComponent(const QString &name) const {
     for (Component *c : m_components)
-        if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return c;
+        if (c->Name().compare(name, Qt::CaseInsensitive) == 0) return c;
     return nullptr;
 }
 
@@ -37,13 +34,11 @@ void Component::insertComponent(Component *component) { m_components.push_back(c
 
 void Component::removeComponent(Component *component) {
     auto it = std::find(m_components.begin(), m_components.end(), component);
-    if (it != m_components.end())
-        m_components.erase(it);
+    if (it != m_components.end()) m_components.erase(it);
 }
 
 void Free(Component *component) {
-    if (!component)
-        return;
+    if (!component) return;
     component->BeforeDestruction();
     component->DestroyComponents();
     delete component;

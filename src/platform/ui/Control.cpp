@@ -25,8 +25,7 @@ class ResizeWatcher : public QObject {
 public:
     ResizeWatcher(WinControl *control, QWidget *client) : QObject(client), m_control(control) {}
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            m_control->Realign();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) m_control->Realign();
         return false;
     }
 
@@ -47,8 +46,7 @@ Control::Control(Component *owner, QWidget *widget) : Component(owner), m_widget
 
 Control::~Control() {
     DestroyComponents();
-    if (m_parent)
-        m_parent->removeControl(this);
+    if (m_parent) m_parent->removeControl(this);
     m_parent = nullptr;
     delete m_widget.data();
 }
@@ -57,23 +55,20 @@ Control *Control::controlOf(const QWidget *w) {
     auto &map = registry();
     for (; w; w = w->parentWidget()) {
         auto it = map.constFind(w);
-        if (it != map.constEnd())
-            return it.value();
+        if (it != map.constEnd()) return it.value();
     }
     return nullptr;
 }
 
 void Control::SetParent(WinControl *parent) {
-    if (parent == m_parent)
-        return;
+    if (parent == m_parent) return;
     if (m_parent) {
         WinControl *old = m_parent;
         old->removeControl(this);
         old->Realign();
     }
     m_parent = parent;
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     const QRect geometry = m_widget->geometry();
     m_widget->setParent(parent ? parent->clientWidget() : nullptr);
     m_widget->setGeometry(geometry);
@@ -85,26 +80,21 @@ void Control::SetParent(WinControl *parent) {
 }
 
 void Control::setParentLink(WinControl *parent) {
-    if (parent == m_parent)
-        return;
-    if (m_parent)
-        m_parent->removeControl(this);
+    if (parent == m_parent) return;
+    if (m_parent) m_parent->removeControl(this);
     m_parent = parent;
-    if (parent)
-        parent->insertControl(this);
+    if (parent) parent->insertControl(this);
 }
 
 Form *Control::ParentForm() const {
     for (const Control *c = this; c; c = c->Parent())
-        if (auto *f = dynamic_cast<const Form *>(c))
-            return const_cast<Form *>(f);
+        if (auto *f = dynamic_cast<const Form *>(c)) return const_cast<Form *>(f);
     return nullptr;
 }
 
 void Control::SetEnabled(bool enabled) {
     m_enabled = enabled;
-    if (m_widget)
-        m_widget->setEnabled(enabled);
+    if (m_widget) m_widget->setEnabled(enabled);
 }
 
 void Control::Repaint() {
@@ -121,8 +111,7 @@ void Control::SetVisible(bool visible) {
 
 bool Control::Showing() const {
     for (const Control *c = this; c; c = c->Parent())
-        if (!c->Visible() || !c->Enabled())
-            return false;
+        if (!c->Visible() || !c->Enabled()) return false;
     return true;
 }
 
@@ -132,8 +121,7 @@ void Control::SetColor(const QColor &color) {
 }
 
 void Control::applyColor() {
-    if (!m_widget || !m_color.isValid())
-        return;
+    if (!m_widget || !m_color.isValid()) return;
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::Window, m_color);
     palette.setColor(QPalette::Base, m_color);
@@ -144,18 +132,15 @@ void Control::applyColor() {
 
 void Control::SetHint(const QString &hint) {
     m_hint = hint;
-    if (m_widget)
-        m_widget->setToolTip(hint);
+    if (m_widget) m_widget->setToolTip(hint);
 }
 
 void Control::SetFont(const QFont &font) {
-    if (m_widget)
-        m_widget->setFont(font);
+    if (m_widget) m_widget->setFont(font);
 }
 
 void Control::SetFontColor(const QColor &color) {
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);
@@ -164,8 +149,7 @@ void Control::SetFontColor(const QColor &color) {
 }
 
 void Control::SetFontBold(bool bold) {
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     QFont font = m_widget->font();
     font.setBold(bold);
     m_widget->setFont(font);
@@ -182,30 +166,25 @@ int Control::Width() const { return m_widget ? m_widget->width() : 0; }
 int Control::Height() const { return m_widget ? m_widget->height() : 0; }
 
 void Control::SetBounds(int left, int top, int width, int height) {
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     m_widget->setGeometry(left, top, width, height);
-    if (m_parent && m_align != TAlign::alNone)
-        m_parent->Realign();
+    if (m_parent && m_align != TAlign::alNone) m_parent->Realign();
 }
 
 void Control::SetAlign(TAlign align) {
     m_align = align;
-    if (m_parent)
-        m_parent->Realign();
+    if (m_parent) m_parent->Realign();
 }
 
 int Control::TabOrder() const {
-    if (!m_parent)
-        return -1;
+    if (!m_parent) return -1;
     const auto &list = m_parent->m_tabList;
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
 void Control::SetTabOrder(int order) {
-    if (m_parent)
-        m_parent->setTabPosition(this, order);
+    if (m_parent) m_parent->setTabPosition(this, order);
 }
 
 bool Control::CanFocus() const {
@@ -219,15 +198,13 @@ bool Control::Focused() const {
 }
 
 void Control::SetFocus() {
-    if (!CanFocus())
-        throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    if (!CanFocus()) throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
     ParentForm()->FocusControl(this);
 }
 
 void Control::SetPopupMenu(TPopupMenu *menu) {
     m_popupMenu = menu;
-    if (!m_widget)
-        return;
+    if (!m_widget) return;
     m_widget->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
     QObject::disconnect(m_widget, &QWidget::customContextMenuRequested, nullptr, nullptr);
     if (menu)
@@ -236,38 +213,31 @@ void Control::SetPopupMenu(TPopupMenu *menu) {
 }
 
 void Control::showContextMenu(const QPoint &pos) {
-    if (m_popupMenu && m_widget)
-        m_popupMenu->Popup(m_widget->mapToGlobal(pos));
+    if (m_popupMenu && m_widget) m_popupMenu->Popup(m_widget->mapToGlobal(pos));
 }
 
 void Control::Click() {
-    if (OnClick)
-        OnClick(this);
+    if (OnClick) OnClick(this);
 }
 
 void Control::DblClick() {
-    if (OnDblClick)
-        OnDblClick(this);
+    if (OnDblClick) OnDblClick(this);
 }
 
 void Control::DoEnter() {
-    if (OnEnter)
-        OnEnter(this);
+    if (OnEnter) OnEnter(this);
 }
 
 void Control::DoExit() {
-    if (OnExit)
-        OnExit(this);
+    if (OnExit) OnExit(this);
 }
 
 void Control::KeyDown(Word &key, TShiftState shift) {
-    if (OnKeyDown)
-        OnKeyDown(this, key, shift);
+    if (OnKeyDown) OnKeyDown(this, key, shift);
 }
 
 void Control::KeyPress(QChar &key) {
-    if (OnKeyPress)
-        OnKeyPress(this, key);
+    if (OnKeyPress) OnKeyPress(this, key);
 }
 
 bool Control::SetTextProperty(const QString &property, const QString &value) {
@@ -288,16 +258,14 @@ WinControl::WinControl(Component *owner, QWidget *widget) : Control(owner, widge
 
 WinControl::~WinControl() {
     DestroyComponents();
-    for (Control *c : m_controls)
-        c->m_parent = nullptr;
+    for (Control *c : m_controls) c->m_parent = nullptr;
     m_controls.clear();
     m_tabList.clear();
 }
 
 void WinControl::insertControl(Control *c) {
     m_controls.push_back(c);
-    if (c->IsWindowed())
-        m_tabList.push_back(c);
+    if (c->IsWindowed()) m_tabList.push_back(c);
     QWidget *client = clientWidget();
     if (client && !m_resizeWatcher) {
         m_resizeWatcher = new ResizeWatcher(this, client); // the client widget owns it
@@ -312,8 +280,7 @@ void WinControl::removeControl(Control *c) {
 
 void WinControl::setTabPosition(Control *c, int order) {
     auto it = std::find(m_tabList.begin(), m_tabList.end(), c);
-    if (it == m_tabList.end())
-        return;
+    if (it == m_tabList.end()) return;
     m_tabList.erase(it);
     order = std::clamp(order, 0, int(m_tabList.size()));
     m_tabList.insert(m_tabList.begin() + order, c);
@@ -321,13 +288,11 @@ void WinControl::setTabPosition(Control *c, int order) {
 
 void WinControl::Realign() {
     QWidget *client = clientWidget();
-    if (!client)
-        return;
+    if (!client) return;
     QRect free = client->contentsRect();
     auto place = [&](TAlign align) {
         for (Control *c : m_controls) {
-            if (c->Align() != align || !c->Visible() || !c->widget())
-                continue;
+            if (c->Align() != align || !c->Visible() || !c->widget()) continue;
             QWidget *w = c->widget();
             switch (align) {
             case TAlign::alTop:
@@ -354,8 +319,7 @@ void WinControl::Realign() {
             }
         }
     };
-    for (TAlign a : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
-        place(a);
+    for (TAlign a : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) place(a);
 }
 
 } // namespace kf::ui

@@ -70,11 +70,11 @@ private:
 
     QPointer<kf::db::DataSource> m_source;
     QList<QMetaObject::Connection> m_connections;
-    QWidget *m_area = nullptr;        // the panels' area, left of the scroll bar
-    QWidget *m_current = nullptr;     // the current record's panel, parent of the grid's controls
-    std::vector<QWidget *> m_panels;  // the other panels, one per row on screen
+    QWidget *m_area = nullptr;       // the panels' area, left of the scroll bar
+    QWidget *m_current = nullptr;    // the current record's panel, parent of the grid's controls
+    std::vector<QWidget *> m_panels; // the other panels, one per row on screen
     QScrollBar *m_scroll = nullptr;
-    Watcher *m_watcher = nullptr;     // the grid's widget owns it
+    Watcher *m_watcher = nullptr; // the grid's widget owns it
     int m_rowCount = 3;
     int m_top = 0;
     bool m_allowInsert = true;

@@ -17,44 +17,36 @@ namespace kf::ui {
 FieldDataLink::FieldDataLink(QObject *context) : m_context(context) {}
 
 FieldDataLink::~FieldDataLink() {
-    for (const auto &c : m_connections)
-        QObject::disconnect(c);
+    for (const auto &c : m_connections) QObject::disconnect(c);
 }
 
 void FieldDataLink::SetDataSource(kf::db::DataSource *source) {
     m_source = source;
     connectSource();
-    if (onDataChange)
-        onDataChange();
+    if (onDataChange) onDataChange();
 }
 
 void FieldDataLink::SetFieldName(const QString &name) {
     m_fieldName = name;
-    if (onDataChange)
-        onDataChange();
+    if (onDataChange) onDataChange();
 }
 
 void FieldDataLink::connectSource() {
-    for (const auto &c : m_connections)
-        QObject::disconnect(c);
+    for (const auto &c : m_connections) QObject::disconnect(c);
     m_connections.clear();
-    if (!m_source)
-        return;
+    if (!m_source) return;
     auto changed = [this] {
-        if (!m_updating && onDataChange)
-            onDataChange();
+        if (!m_updating && onDataChange) onDataChange();
     };
     m_connections << QObject::connect(m_source, &kf::db::DataSource::dataSetChanged, m_context, changed);
     m_connections << QObject::connect(m_source, &kf::db::DataSource::scrolled, m_context, changed);
     m_connections << QObject::connect(m_source, &kf::db::DataSource::stateChanged, m_context, [this, changed] {
-        if (onActiveChange)
-            onActiveChange();
+        if (onActiveChange) onActiveChange();
         changed();
     });
     m_connections << QObject::connect(m_source, &kf::db::DataSource::recordChanged, m_context,
                                       [this, changed](kf::db::Field *f) {
-                                          if (!f || f == Field())
-                                              changed();
+                                          if (!f || f == Field()) changed();
                                       });
     m_connections << QObject::connect(m_source, &kf::db::DataSource::updateData, m_context, [this] { UpdateRecord(); });
 }
@@ -63,8 +55,7 @@ kf::db::DataSet *FieldDataLink::DataSet() const { return m_source ? m_source->Da
 
 kf::db::Field *FieldDataLink::Field() const {
     kf::db::DataSet *ds = DataSet();
-    if (!ds || !ds->Active() || m_fieldName.isEmpty())
-        return nullptr;
+    if (!ds || !ds->Active() || m_fieldName.isEmpty()) return nullptr;
     return ds->FindField(m_fieldName);
 }
 
@@ -85,8 +76,7 @@ bool FieldDataLink::CanModify() const {
 }
 
 bool FieldDataLink::Edit() {
-    if (!CanModify() || !m_source->Enabled())
-        return false;
+    if (!CanModify() || !m_source->Enabled()) return false;
     if (!Editing()) {
         m_updating = true;
         struct Reset {
@@ -99,8 +89,7 @@ bool FieldDataLink::Edit() {
 }
 
 void FieldDataLink::UpdateRecord() {
-    if (!m_modified || !onUpdateData || !Field())
-        return;
+    if (!m_modified || !onUpdateData || !Field()) return;
     m_updating = true;
     struct Reset {
         bool &flag;
@@ -115,8 +104,7 @@ void FieldDataLink::UpdateRecord() {
 TDBEdit::TDBEdit(Component *owner) : TCustomMaskEdit(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
-        if (kf::db::Field *f = m_link.Field())
-            f->SetAsString(Text());
+        if (kf::db::Field *f = m_link.Field()) f->SetAsString(Text());
     };
 }
 
@@ -129,15 +117,13 @@ void TDBEdit::showField() {
 }
 
 void TDBEdit::Change() {
-    if (!m_showing)
-        m_link.Modified_();
+    if (!m_showing) m_link.Modified_();
     TCustomMaskEdit::Change();
 }
 
 void TDBEdit::KeyPress(QChar &key) {
     TCustomMaskEdit::KeyPress(key);
-    if (key.isNull())
-        return;
+    if (key.isNull()) return;
     if (key == QChar(0x1B)) {
         showField();
         SelectAll();
@@ -152,13 +138,11 @@ void TDBEdit::KeyPress(QChar &key) {
 
 void TDBEdit::KeyDown(Word &key, TShiftState shift) {
     TCustomMaskEdit::KeyDown(key, shift);
-    if (key == VK_DELETE && !m_link.Edit())
-        key = 0;
+    if (key == VK_DELETE && !m_link.Edit()) key = 0;
 }
 
 void TDBEdit::DoEnter() {
-    if (!m_link.Modified() && m_link.Field())
-        showField();
+    if (!m_link.Modified() && m_link.Field()) showField();
     TCustomMaskEdit::DoEnter();
 }
 
@@ -184,8 +168,7 @@ void TDBEdit::DoExit() {
 TDBMemo::TDBMemo(Component *owner) : TCustomMemo(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
-        if (kf::db::Field *f = m_link.Field())
-            f->SetAsString(Text());
+        if (kf::db::Field *f = m_link.Field()) f->SetAsString(Text());
     };
 }
 
@@ -198,8 +181,7 @@ void TDBMemo::showField() {
 }
 
 void TDBMemo::Change() {
-    if (!m_showing)
-        m_link.Modified_();
+    if (!m_showing) m_link.Modified_();
     TCustomMemo::Change();
 }
 
@@ -231,8 +213,7 @@ TDBText::TDBText(Component *owner) : TLabel(owner), DataAwareControl(widget()) {
 TDBCheckBox::TDBCheckBox(Component *owner) : TCustomCheckBox(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
-        if (kf::db::Field *f = m_link.Field())
-            f->SetAsString(Checked() ? ValueChecked : ValueUnchecked);
+        if (kf::db::Field *f = m_link.Field()) f->SetAsString(Checked() ? ValueChecked : ValueUnchecked);
     };
 }
 
@@ -244,16 +225,15 @@ void TDBCheckBox::showField() {
     widget()->setProperty("showingField", true);
     const QString value = f ? f->AsString() : QString();
     SetState(value.compare(ValueChecked, Qt::CaseInsensitive) == 0 ? TCheckBoxState::cbChecked
-             : f && f->IsNull() && AllowGrayed()                  ? TCheckBoxState::cbGrayed
-                                                                  : TCheckBoxState::cbUnchecked);
+             : f && f->IsNull() && AllowGrayed()                   ? TCheckBoxState::cbGrayed
+                                                                   : TCheckBoxState::cbUnchecked);
     widget()->setProperty("showingField", false);
     m_showing = false;
     m_link.Reset();
 }
 
 void TDBCheckBox::stateChanged() {
-    if (m_showing)
-        return;
+    if (m_showing) return;
     if (!m_link.Edit()) {
         m_showing = true;
         showField();
@@ -268,8 +248,7 @@ void TDBCheckBox::stateChanged() {
 TDBComboBox::TDBComboBox(Component *owner) : TCustomComboBox(owner), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
-        if (kf::db::Field *f = m_link.Field())
-            f->SetAsString(Text());
+        if (kf::db::Field *f = m_link.Field()) f->SetAsString(Text());
     };
 }
 
@@ -290,8 +269,7 @@ void TDBComboBox::Change() {
         return;
     }
     m_link.Modified_();
-    if (Style() == TComboBoxStyle::csDropDownList)
-        m_link.UpdateRecord();
+    if (Style() == TComboBoxStyle::csDropDownList) m_link.UpdateRecord();
     TCustomComboBox::Change();
 }
 
@@ -315,8 +293,7 @@ TDBRadioGroup::TDBRadioGroup(Component *owner) : TCustomRadioGroup(owner), DataA
 }
 
 QString TDBRadioGroup::valueOf(int index) const {
-    if (index < 0 || index >= Items().size())
-        return {};
+    if (index < 0 || index >= Items().size()) return {};
     return index < Values.size() ? Values[index] : Items()[index];
 }
 
@@ -340,8 +317,7 @@ void TDBRadioGroup::showField() {
 }
 
 void TDBRadioGroup::itemIndexChanged() {
-    if (m_showing)
-        return;
+    if (m_showing) return;
     if (m_readOnly || !m_link.Edit()) {
         showField();
         return;
@@ -355,8 +331,7 @@ void TDBRadioGroup::itemIndexChanged() {
 TDBLookupComboBox::TDBLookupComboBox(Component *owner) : WinControl(owner, new QComboBox), DataAwareControl(widget()) {
     m_link.onDataChange = [this] { showField(); };
     QObject::connect(comboBox(), QOverload<int>::of(&QComboBox::activated), widget(), [this](int row) {
-        if (!m_syncing)
-            dispatch([this, row] { SelectIndex(row); });
+        if (!m_syncing) dispatch([this, row] { SelectIndex(row); });
     });
 }
 
@@ -389,12 +364,10 @@ void TDBLookupComboBox::ReloadList() {
 }
 
 void TDBLookupComboBox::showField() {
-    if (kf::db::Field *f = m_link.Field())
-        m_keyValue = f->AsVariant();
+    if (kf::db::Field *f = m_link.Field()) m_keyValue = f->AsVariant();
     int index = -1;
     for (int i = 0; i < m_keys.size(); ++i)
-        if (!m_keyValue.isNull() && m_keys[i].toString() == m_keyValue.toString())
-            index = i;
+        if (!m_keyValue.isNull() && m_keys[i].toString() == m_keyValue.toString()) index = i;
     m_syncing = true;
     comboBox()->setCurrentIndex(index);
     m_syncing = false;
@@ -402,8 +375,7 @@ void TDBLookupComboBox::showField() {
 
 void TDBLookupComboBox::SetKeyValue(const QVariant &key) {
     if (kf::db::Field *f = m_link.Field()) {
-        if (!m_link.Edit())
-            return;
+        if (!m_link.Edit()) return;
         f->SetAsVariant(key);
     }
     m_keyValue = key;

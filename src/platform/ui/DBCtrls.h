@@ -42,8 +42,8 @@ public:
     // Writes the control's pending value (through onUpdateData) when it was modified.
     void UpdateRecord();
 
-    std::function<void()> onDataChange;  // the control shows the field again
-    std::function<void()> onUpdateData;  // the control writes its value into the field
+    std::function<void()> onDataChange;   // the control shows the field again
+    std::function<void()> onUpdateData;   // the control writes its value into the field
     std::function<void()> onActiveChange; // the dataset opened, closed or changed state
 
 private:

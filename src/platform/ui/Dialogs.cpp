@@ -14,23 +14,37 @@ struct ButtonName {
 };
 
 constexpr ButtonName kButtons[] = {
-    {mbYes, "Yes", mrYes},       {mbNo, "No", mrNo},           {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel}, {mbAbort, "Abort", mrAbort}, {mbRetry, "Retry", mrRetry},
-    {mbIgnore, "Ignore", mrIgnore}, {mbAll, "All", mrAll},       {mbNoToAll, "NoToAll", mrNoToAll},
-    {mbYesToAll, "YesToAll", mrYesToAll}, {mbHelp, "Help", mrNone},
+    {mbYes, "Yes", mrYes},
+    {mbNo, "No", mrNo},
+    {mbOK, "OK", mrOk},
+    {mbCancel, "Cancel", mrCancel},
+    {mbAbort, "Abort", mrAbort},
+    {mbRetry, "Retry", mrRetry},
+    {mbIgnore, "Ignore", mrIgnore},
+    {mbAll, "All", mrAll},
+    {mbNoToAll, "NoToAll", mrNoToAll},
+    {mbYesToAll, "YesToAll", mrYesToAll},
+    {mbHelp, "Help", mrNone},
 };
 
 } // namespace
 
 const char *KindName(DialogRecord::Kind kind) {
     switch (kind) {
-    case DialogRecord::Kind::Message: return "message dialog";
-    case DialogRecord::Kind::MessageBox: return "message box";
-    case DialogRecord::Kind::ShowMessage: return "message";
-    case DialogRecord::Kind::Input: return "input box";
-    case DialogRecord::Kind::OpenFile: return "file dialog";
-    case DialogRecord::Kind::Print: return "print dialog";
-    case DialogRecord::Kind::SaveFile: return "save dialog";
+    case DialogRecord::Kind::Message:
+        return "message dialog";
+    case DialogRecord::Kind::MessageBox:
+        return "message box";
+    case DialogRecord::Kind::ShowMessage:
+        return "message";
+    case DialogRecord::Kind::Input:
+        return "input box";
+    case DialogRecord::Kind::OpenFile:
+        return "file dialog";
+    case DialogRecord::Kind::Print:
+        return "print dialog";
+    case DialogRecord::Kind::SaveFile:
+        return "save dialog";
     }
     return "dialog";
 }
@@ -40,11 +54,16 @@ bool DialogService::OpenDocument(const QString &) { return false; }
 
 QString MessageDlgCaption(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
-    case TMsgDlgType::mtError: return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirm");
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("Warning");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Confirm");
+    case TMsgDlgType::mtCustom:
+        break;
     }
     return app().Title();
 }
@@ -52,36 +71,45 @@ QString MessageDlgCaption(TMsgDlgType type) {
 QStringList ButtonNames(TMsgDlgButtons buttons) {
     QStringList names;
     for (const ButtonName &b : kButtons)
-        if (buttons & b.button)
-            names << QString::fromLatin1(b.name);
+        if (buttons & b.button) names << QString::fromLatin1(b.name);
     return names;
 }
 
 QStringList MessageBoxButtonNames(unsigned flags) {
     switch (flags & 0xF) {
-    case MB_OKCANCEL: return {QStringLiteral("OK"), QStringLiteral("Cancel")};
-    case MB_ABORTRETRYIGNORE: return {QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")};
-    case MB_YESNOCANCEL: return {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
-    case MB_YESNO: return {QStringLiteral("Yes"), QStringLiteral("No")};
-    case MB_RETRYCANCEL: return {QStringLiteral("Retry"), QStringLiteral("Cancel")};
-    default: return {QStringLiteral("OK")};
+    case MB_OKCANCEL:
+        return {QStringLiteral("OK"), QStringLiteral("Cancel")};
+    case MB_ABORTRETRYIGNORE:
+        return {QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")};
+    case MB_YESNOCANCEL:
+        return {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
+    case MB_YESNO:
+        return {QStringLiteral("Yes"), QStringLiteral("No")};
+    case MB_RETRYCANCEL:
+        return {QStringLiteral("Retry"), QStringLiteral("Cancel")};
+    default:
+        return {QStringLiteral("OK")};
     }
 }
 
 QString MessageBoxIconName(unsigned flags) {
     switch (flags & 0xF0) {
-    case MB_ICONERROR: return QStringLiteral("Error");
-    case MB_ICONQUESTION: return QStringLiteral("Question");
-    case MB_ICONWARNING: return QStringLiteral("Warning");
-    case MB_ICONINFORMATION: return QStringLiteral("Information");
-    default: return {};
+    case MB_ICONERROR:
+        return QStringLiteral("Error");
+    case MB_ICONQUESTION:
+        return QStringLiteral("Question");
+    case MB_ICONWARNING:
+        return QStringLiteral("Warning");
+    case MB_ICONINFORMATION:
+        return QStringLiteral("Information");
+    default:
+        return {};
     }
 }
 
 TModalResult ButtonResult(const QString &name) {
     for (const ButtonName &b : kButtons)
-        if (name == QLatin1String(b.name))
-            return b.result;
+        if (name == QLatin1String(b.name)) return b.result;
     return mrNone;
 }
 
@@ -106,8 +134,7 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
 
 bool TOpenDialog::Execute() {
     FileDialogRequest request{Title, FileName, DefaultExt, Filter, InitialDir};
-    if (!app().Dialogs().OpenFile(request))
-        return false;
+    if (!app().Dialogs().OpenFile(request)) return false;
     FileName = request.fileName;
     return true;
 }
@@ -120,8 +147,7 @@ bool TPrintDialog::Execute() {
     request.minPage = MinPage;
     request.maxPage = MaxPage;
     request.pageNumbers = PageNumbers;
-    if (!app().Dialogs().Print(request))
-        return false;
+    if (!app().Dialogs().Print(request)) return false;
     Copies = request.copies;
     if (request.pagesChosen) {
         FromPage = request.fromPage;

@@ -17,8 +17,16 @@ namespace kf::ui {
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 enum TMsgDlgBtn : unsigned {
-    mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3, mbAbort = 1u << 4,
-    mbRetry = 1u << 5, mbIgnore = 1u << 6, mbAll = 1u << 7, mbNoToAll = 1u << 8, mbYesToAll = 1u << 9,
+    mbYes = 1u << 0,
+    mbNo = 1u << 1,
+    mbOK = 1u << 2,
+    mbCancel = 1u << 3,
+    mbAbort = 1u << 4,
+    mbRetry = 1u << 5,
+    mbIgnore = 1u << 6,
+    mbAll = 1u << 7,
+    mbNoToAll = 1u << 8,
+    mbYesToAll = 1u << 9,
     mbHelp = 1u << 10,
 };
 using TMsgDlgButtons = unsigned;
@@ -109,12 +117,12 @@ class ScriptedDialogService : public DialogService {
 public:
     struct Answer {
         DialogRecord::Kind kind = DialogRecord::Kind::Message;
-        int result = 0;      // mr* for message dialogs, ID* for message boxes
+        int result = 0;       // mr* for message dialogs, ID* for message boxes
         bool accepted = true; // input, file and print dialogs
-        QString text;        // typed text or chosen file
+        QString text;         // typed text or chosen file
         int fromPage = 0, toPage = 0;
-        int copies = 0;      // print dialogs: the copies chosen; 0 keeps the caller's
-        QString expectText;  // when set, the dialog's whole text must be this one
+        int copies = 0;     // print dialogs: the copies chosen; 0 keeps the caller's
+        QString expectText; // when set, the dialog's whole text must be this one
     };
 
     ScriptedDialogService &AnswerMessage(TModalResult result, const QString &expectText = {});

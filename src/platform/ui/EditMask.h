@@ -7,10 +7,10 @@
 namespace kf::ui {
 
 struct ConvertedMask {
-    QString inputMask;          // for QLineEdit::setInputMask, blank character included
-    bool saveLiterals = true;   // the mask's second field: Text keeps the literal characters
+    QString inputMask;        // for QLineEdit::setInputMask, blank character included
+    bool saveLiterals = true; // the mask's second field: Text keeps the literal characters
     QChar blank = QLatin1Char('_');
-    std::vector<bool> literal;  // per shown position: a literal character of the mask
+    std::vector<bool> literal; // per shown position: a literal character of the mask
 };
 
 ConvertedMask ConvertEditMask(const QString &editMask);

@@ -30,8 +30,7 @@ namespace {
 
 bool hasDigit(const QString &text) {
     for (QChar c : text)
-        if (c.isDigit())
-            return true;
+        if (c.isDigit()) return true;
     return false;
 }
 
@@ -93,8 +92,7 @@ int TSpinEdit::Value() const {
 }
 
 void TSpinEdit::SetValue(int value) {
-    if (MinValue != 0 || MaxValue != 0)
-        value = std::clamp(value, MinValue, MaxValue);
+    if (MinValue != 0 || MaxValue != 0) value = std::clamp(value, MinValue, MaxValue);
     SetText(QString::number(value));
 }
 
@@ -108,8 +106,7 @@ void TSpinEdit::KeyDown(Word &key, TShiftState shift) {
 
 void TSpinEdit::KeyPress(QChar &key) {
     TCustomEdit::KeyPress(key);
-    if (!key.isNull() && key.unicode() >= 0x20 && !key.isDigit() && key != QChar('-'))
-        key = QChar();
+    if (!key.isNull() && key.unicode() >= 0x20 && !key.isDigit() && key != QChar('-')) key = QChar();
 }
 
 // TcxCustomEdit
@@ -144,8 +141,7 @@ void TcxCustomEdit::buildEditor() {
         if (m_kind == TcxEditKind::Calc || m_kind == TcxEditKind::Spin)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(edit, &QLineEdit::textEdited, widget(), [this](const QString &text) {
-            if (m_kind == TcxEditKind::Text)
-                userChanged(text);
+            if (m_kind == TcxEditKind::Text) userChanged(text);
         });
         m_editor = edit;
         break;
@@ -154,8 +150,7 @@ void TcxCustomEdit::buildEditor() {
         auto *memo = new QPlainTextEdit(widget());
         memo->setTabChangesFocus(true);
         QObject::connect(memo, &QPlainTextEdit::textChanged, widget(), [this, memo] {
-            if (!m_syncing)
-                userChanged(memo->toPlainText());
+            if (!m_syncing) userChanged(memo->toPlainText());
         });
         m_editor = memo;
         break;
@@ -163,8 +158,7 @@ void TcxCustomEdit::buildEditor() {
     case TcxEditKind::CheckBox: {
         auto *box = new QCheckBox(widget());
         QObject::connect(box, &QCheckBox::toggled, widget(), [this](bool on) {
-            if (!m_syncing)
-                userChanged(on ? Properties.ValueChecked : Properties.ValueUnchecked);
+            if (!m_syncing) userChanged(on ? Properties.ValueChecked : Properties.ValueUnchecked);
         });
         m_editor = box;
         break;
@@ -177,9 +171,8 @@ void TcxCustomEdit::buildEditor() {
     }
     case TcxEditKind::ComboBox: {
         auto *combo = new QComboBox(widget());
-        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), widget(), [this, combo](int) {
-            userChanged(combo->currentText());
-        });
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), widget(),
+                         [this, combo](int) { userChanged(combo->currentText()); });
         m_editor = combo;
         break;
     }
@@ -190,24 +183,29 @@ void TcxCustomEdit::buildEditor() {
 
 QVariant TcxCustomEdit::valueOfText(const QString &text) const {
     const QString t = rtl::Trim(text);
-    if (t.isEmpty())
-        return {};
+    if (t.isEmpty()) return {};
     switch (m_kind) {
-    case TcxEditKind::Date: return rtl::StrToDate(t);
-    case TcxEditKind::Spin: return rtl::StrToInt(t);
-    case TcxEditKind::Calc: return rtl::StrToFloat(t);
-    default: return text;
+    case TcxEditKind::Date:
+        return rtl::StrToDate(t);
+    case TcxEditKind::Spin:
+        return rtl::StrToInt(t);
+    case TcxEditKind::Calc:
+        return rtl::StrToFloat(t);
+    default:
+        return text;
     }
 }
 
 QString TcxCustomEdit::textOfValue(const QVariant &value, bool focused) const {
-    if (!value.isValid() || value.isNull())
-        return {};
+    if (!value.isValid() || value.isNull()) return {};
     switch (m_kind) {
-    case TcxEditKind::Date: return rtl::DateToStr(value.toDouble());
+    case TcxEditKind::Date:
+        return rtl::DateToStr(value.toDouble());
     case TcxEditKind::Calc:
-        return focused ? rtl::FloatToStr(value.toDouble()) : rtl::FormatFloat(Properties.DisplayFormat, value.toDouble());
-    default: return value.toString();
+        return focused ? rtl::FloatToStr(value.toDouble())
+                       : rtl::FormatFloat(Properties.DisplayFormat, value.toDouble());
+    default:
+        return value.toString();
     }
 }
 
@@ -223,9 +221,15 @@ void TcxCustomEdit::showValue() {
         edit->setModified(false);
         break;
     }
-    case TcxEditKind::Memo: static_cast<QPlainTextEdit *>(m_editor)->setPlainText(m_value.toString()); break;
-    case TcxEditKind::CheckBox: static_cast<QCheckBox *>(m_editor)->setChecked(Checked()); break;
-    case TcxEditKind::ComboBox: static_cast<QComboBox *>(m_editor)->setCurrentText(m_value.toString()); break;
+    case TcxEditKind::Memo:
+        static_cast<QPlainTextEdit *>(m_editor)->setPlainText(m_value.toString());
+        break;
+    case TcxEditKind::CheckBox:
+        static_cast<QCheckBox *>(m_editor)->setChecked(Checked());
+        break;
+    case TcxEditKind::ComboBox:
+        static_cast<QComboBox *>(m_editor)->setCurrentText(m_value.toString());
+        break;
     case TcxEditKind::RadioGroup: {
         const int index = ItemIndex();
         for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -242,10 +246,8 @@ void TcxCustomEdit::showValue() {
 
 void TcxCustomEdit::changed(bool fromUser) {
     auto run = [this] {
-        if (Properties.OnChange)
-            Properties.OnChange(this);
-        if (Properties.OnEditValueChanged)
-            Properties.OnEditValueChanged(this);
+        if (Properties.OnChange) Properties.OnChange(this);
+        if (Properties.OnEditValueChanged) Properties.OnEditValueChanged(this);
     };
     if (fromUser)
         dispatch(run);
@@ -254,8 +256,7 @@ void TcxCustomEdit::changed(bool fromUser) {
 }
 
 void TcxCustomEdit::userChanged(const QVariant &value) {
-    if (m_syncing || m_loading)
-        return;
+    if (m_syncing || m_loading) return;
     if (m_readOnly) {
         showValue();
         return;
@@ -272,7 +273,8 @@ void TcxCustomEdit::userChanged(const QVariant &value) {
                 bool &flag;
                 ~Reset() { flag = false; }
             } reset{m_loading};
-            if (!value.isValid() || value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+            if (!value.isValid() || value.isNull() ||
+                (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
                 f->Clear();
             else if (m_kind == TcxEditKind::Date)
                 f->SetAsDateTime(value.toDouble());
@@ -287,8 +289,7 @@ void TcxCustomEdit::userChanged(const QVariant &value) {
     m_value = value;
     changed(true);
     // A radio group's click is the user picking an item, after the value changed.
-    if (m_kind == TcxEditKind::RadioGroup)
-        dispatch([this] { Click(); });
+    if (m_kind == TcxEditKind::RadioGroup) dispatch([this] { Click(); });
 }
 
 void TcxCustomEdit::SetEditValue(const QVariant &value) {
@@ -311,10 +312,8 @@ void TcxCustomEdit::SetEditValue(const QVariant &value) {
 }
 
 QString TcxCustomEdit::Text() const {
-    if (auto *edit = qobject_cast<QLineEdit *>(m_editor))
-        return edit->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor))
-        return memo->toPlainText();
+    if (auto *edit = qobject_cast<QLineEdit *>(m_editor)) return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor)) return memo->toPlainText();
     if (m_kind == TcxEditKind::RadioGroup) {
         const int i = ItemIndex();
         return i < 0 ? QString() : m_items[std::size_t(i)].Caption;
@@ -324,21 +323,22 @@ QString TcxCustomEdit::Text() const {
 
 void TcxCustomEdit::SetReadOnly(bool readOnly) {
     m_readOnly = readOnly;
-    if (auto *edit = qobject_cast<QLineEdit *>(m_editor))
-        edit->setReadOnly(readOnly);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor))
-        memo->setReadOnly(readOnly);
+    if (auto *edit = qobject_cast<QLineEdit *>(m_editor)) edit->setReadOnly(readOnly);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editor)) memo->setReadOnly(readOnly);
 }
 
 void TcxCustomEdit::SetMaxLength(int length) {
     Properties.MaxLength = length;
-    if (auto *edit = qobject_cast<QLineEdit *>(m_editor))
-        edit->setMaxLength(length > 0 ? length : 32767);
+    if (auto *edit = qobject_cast<QLineEdit *>(m_editor)) edit->setMaxLength(length > 0 ? length : 32767);
 }
 
-bool TcxCustomEdit::Checked() const { return m_value.isValid() && m_value.toString() == Properties.ValueChecked.toString(); }
+bool TcxCustomEdit::Checked() const {
+    return m_value.isValid() && m_value.toString() == Properties.ValueChecked.toString();
+}
 
-void TcxCustomEdit::SetChecked(bool checked) { SetEditValue(checked ? Properties.ValueChecked : Properties.ValueUnchecked); }
+void TcxCustomEdit::SetChecked(bool checked) {
+    SetEditValue(checked ? Properties.ValueChecked : Properties.ValueUnchecked);
+}
 
 void TcxCustomEdit::SetItems(const std::vector<TcxRadioGroupItem> &items) {
     m_items = items;
@@ -346,16 +346,13 @@ void TcxCustomEdit::SetItems(const std::vector<TcxRadioGroupItem> &items) {
         auto *combo = static_cast<QComboBox *>(m_editor);
         m_syncing = true;
         combo->clear();
-        for (const auto &item : items)
-            combo->addItem(item.Caption);
+        for (const auto &item : items) combo->addItem(item.Caption);
         m_syncing = false;
         showValue();
         return;
     }
-    if (m_kind != TcxEditKind::RadioGroup)
-        return;
-    for (QWidget *b : m_buttons)
-        delete b;
+    if (m_kind != TcxEditKind::RadioGroup) return;
+    for (QWidget *b : m_buttons) delete b;
     m_buttons.clear();
     auto *group = static_cast<QGroupBox *>(m_editor);
     auto *grid = static_cast<QGridLayout *>(group->layout());
@@ -367,8 +364,7 @@ void TcxCustomEdit::SetItems(const std::vector<TcxRadioGroupItem> &items) {
         b->setEnabled(items[i].Enabled);
         grid->addWidget(b, int(i) % std::max(1, rows), int(i) / std::max(1, rows));
         QObject::connect(b, &QRadioButton::toggled, widget(), [this, i](bool on) {
-            if (on && !m_syncing)
-                userChanged(m_items[i].Value);
+            if (on && !m_syncing) userChanged(m_items[i].Value);
         });
         m_buttons.push_back(b);
     }
@@ -377,17 +373,14 @@ void TcxCustomEdit::SetItems(const std::vector<TcxRadioGroupItem> &items) {
 
 void TcxCustomEdit::SetItems(const QStringList &items) {
     std::vector<TcxRadioGroupItem> list;
-    for (const QString &s : items)
-        list.push_back({s, s, true});
+    for (const QString &s : items) list.push_back({s, s, true});
     SetItems(list);
 }
 
 int TcxCustomEdit::ItemIndex() const {
-    if (!m_value.isValid() || m_value.isNull())
-        return -1;
+    if (!m_value.isValid() || m_value.isNull()) return -1;
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].Value.toString() == m_value.toString())
-            return int(i);
+        if (m_items[i].Value.toString() == m_value.toString()) return int(i);
     return -1;
 }
 
@@ -400,16 +393,13 @@ bool TcxCustomEdit::ItemEnabled(int index) const {
 }
 
 void TcxCustomEdit::SetItemEnabled(int index, bool enabled) {
-    if (index < 0 || std::size_t(index) >= m_items.size())
-        return;
+    if (index < 0 || std::size_t(index) >= m_items.size()) return;
     m_items[std::size_t(index)].Enabled = enabled;
-    if (std::size_t(index) < m_buttons.size())
-        m_buttons[std::size_t(index)]->setEnabled(enabled);
+    if (std::size_t(index) < m_buttons.size()) m_buttons[std::size_t(index)]->setEnabled(enabled);
 }
 
 void TcxCustomEdit::DoEnter() {
-    if (m_kind == TcxEditKind::Calc)
-        showValue();
+    if (m_kind == TcxEditKind::Calc) showValue();
     TCustomControl::DoEnter();
 }
 
@@ -427,8 +417,7 @@ void TcxCustomEdit::DoExit() {
         userChanged(value);
     }
     TCustomControl::DoExit();
-    if (m_kind == TcxEditKind::Calc)
-        showValue();
+    if (m_kind == TcxEditKind::Calc) showValue();
 }
 
 void TcxCustomEdit::applyCaption() {
@@ -439,8 +428,7 @@ void TcxCustomEdit::applyCaption() {
 }
 
 void TcxCustomEdit::applyColor() {
-    if (!Color().isValid())
-        return;
+    if (!Color().isValid()) return;
     QPalette palette = m_editor->palette();
     palette.setColor(QPalette::Base, Color());
     palette.setColor(QPalette::Window, Color());
@@ -453,8 +441,7 @@ TDBDateEdit::TDBDateEdit(Component *owner) : TDateEdit(owner), DataAwareControl(
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         kf::db::Field *f = m_link.Field();
-        if (!f)
-            return;
+        if (!f) return;
         const QString text = Text();
         if (!hasDigit(text))
             f->Clear();
@@ -472,8 +459,7 @@ void TDBDateEdit::showField() {
 }
 
 void TDBDateEdit::Change() {
-    if (!m_showing)
-        m_link.Modified_();
+    if (!m_showing) m_link.Modified_();
     TDateEdit::Change();
 }
 
@@ -502,16 +488,14 @@ TDBTimeEdit::TDBTimeEdit(Component *owner) : TCustomMaskEdit(owner), DataAwareCo
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         kf::db::Field *f = m_link.Field();
-        if (!f)
-            return;
+        if (!f) return;
         const QString text = Text();
         if (!hasDigit(text)) {
             f->Clear();
             return;
         }
         const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
-        if (!time.isValid())
-            throw rtl::EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(text.trimmed()));
+        if (!time.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(text.trimmed()));
         f->SetAsDateTime(time.msecsSinceStartOfDay() / 86400000.0);
     };
 }
@@ -531,8 +515,7 @@ void TDBTimeEdit::showField() {
 }
 
 void TDBTimeEdit::Change() {
-    if (!m_showing)
-        m_link.Modified_();
+    if (!m_showing) m_link.Modified_();
     TCustomMaskEdit::Change();
 }
 

@@ -69,7 +69,7 @@ public:
         TNotifyEvent OnChange;
         TNotifyEvent OnEditValueChanged;
         QString DisplayFormat = QStringLiteral(",0.00"); // calc and currency edits
-        QVariant ValueChecked = QStringLiteral("S");        // check boxes
+        QVariant ValueChecked = QStringLiteral("S");     // check boxes
         QVariant ValueUnchecked = QStringLiteral("N");
         int MaxLength = 0;
         int Columns = 1; // radio groups: the columns their items run down, set before the items
@@ -123,11 +123,11 @@ private:
     bool m_loading = false;
 };
 
-#define KF_CX_EDIT(Name, Kind)                                                                                   \
-    class Name : public TcxCustomEdit {                                                                        \
-    public:                                                                                                    \
-        explicit Name(Component *owner) : TcxCustomEdit(owner, TcxEditKind::Kind) {}                           \
-        const char *ClassName() const override { return #Name; }                                               \
+#define KF_CX_EDIT(Name, Kind)                                                                                         \
+    class Name : public TcxCustomEdit {                                                                                \
+    public:                                                                                                            \
+        explicit Name(Component *owner) : TcxCustomEdit(owner, TcxEditKind::Kind) {}                                   \
+        const char *ClassName() const override { return #Name; }                                                       \
     };
 
 KF_CX_EDIT(TcxTextEdit, Text)
@@ -141,15 +141,51 @@ KF_CX_EDIT(TcxRadioGroup, RadioGroup)
 KF_CX_EDIT(TcxComboBox, ComboBox)
 
 // Data-aware forms: the same editors, bound with SetDataSource and SetDataField.
-class TcxDBTextEdit : public TcxTextEdit { public: using TcxTextEdit::TcxTextEdit; const char *ClassName() const override { return "TcxDBTextEdit"; } };
-class TcxDBDateEdit : public TcxDateEdit { public: using TcxDateEdit::TcxDateEdit; const char *ClassName() const override { return "TcxDBDateEdit"; } };
-class TcxDBSpinEdit : public TcxSpinEdit { public: using TcxSpinEdit::TcxSpinEdit; const char *ClassName() const override { return "TcxDBSpinEdit"; } };
-class TcxDBCalcEdit : public TcxCalcEdit { public: using TcxCalcEdit::TcxCalcEdit; const char *ClassName() const override { return "TcxDBCalcEdit"; } };
-class TcxDBCurrencyEdit : public TcxCurrencyEdit { public: using TcxCurrencyEdit::TcxCurrencyEdit; const char *ClassName() const override { return "TcxDBCurrencyEdit"; } };
-class TcxDBMemo : public TcxMemo { public: using TcxMemo::TcxMemo; const char *ClassName() const override { return "TcxDBMemo"; } };
-class TcxDBCheckBox : public TcxCheckBox { public: using TcxCheckBox::TcxCheckBox; const char *ClassName() const override { return "TcxDBCheckBox"; } };
-class TcxDBRadioGroup : public TcxRadioGroup { public: using TcxRadioGroup::TcxRadioGroup; const char *ClassName() const override { return "TcxDBRadioGroup"; } };
-class TcxDBComboBox : public TcxComboBox { public: using TcxComboBox::TcxComboBox; const char *ClassName() const override { return "TcxDBComboBox"; } };
+class TcxDBTextEdit : public TcxTextEdit {
+public:
+    using TcxTextEdit::TcxTextEdit;
+    const char *ClassName() const override { return "TcxDBTextEdit"; }
+};
+class TcxDBDateEdit : public TcxDateEdit {
+public:
+    using TcxDateEdit::TcxDateEdit;
+    const char *ClassName() const override { return "TcxDBDateEdit"; }
+};
+class TcxDBSpinEdit : public TcxSpinEdit {
+public:
+    using TcxSpinEdit::TcxSpinEdit;
+    const char *ClassName() const override { return "TcxDBSpinEdit"; }
+};
+class TcxDBCalcEdit : public TcxCalcEdit {
+public:
+    using TcxCalcEdit::TcxCalcEdit;
+    const char *ClassName() const override { return "TcxDBCalcEdit"; }
+};
+class TcxDBCurrencyEdit : public TcxCurrencyEdit {
+public:
+    using TcxCurrencyEdit::TcxCurrencyEdit;
+    const char *ClassName() const override { return "TcxDBCurrencyEdit"; }
+};
+class TcxDBMemo : public TcxMemo {
+public:
+    using TcxMemo::TcxMemo;
+    const char *ClassName() const override { return "TcxDBMemo"; }
+};
+class TcxDBCheckBox : public TcxCheckBox {
+public:
+    using TcxCheckBox::TcxCheckBox;
+    const char *ClassName() const override { return "TcxDBCheckBox"; }
+};
+class TcxDBRadioGroup : public TcxRadioGroup {
+public:
+    using TcxRadioGroup::TcxRadioGroup;
+    const char *ClassName() const override { return "TcxDBRadioGroup"; }
+};
+class TcxDBComboBox : public TcxComboBox {
+public:
+    using TcxComboBox::TcxComboBox;
+    const char *ClassName() const override { return "TcxDBComboBox"; }
+};
 
 // The lookup library's data-aware date edit.
 class TDBDateEdit : public TDateEdit, public DataAwareControl {

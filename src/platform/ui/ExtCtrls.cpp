@@ -24,8 +24,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override {
         QFrame::paintEvent(event);
-        if (caption.isEmpty())
-            return;
+        if (caption.isEmpty()) return;
         QPainter p(this);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(contentsRect().adjusted(2, 0, -2, 0), int(alignment), QString(caption).remove(QLatin1Char('&')));
@@ -44,9 +43,15 @@ TCustomPanel::TCustomPanel(Component *owner) : WinControl(owner, new PanelWidget
 void TCustomPanel::SetBevelOuter(TPanelBevel bevel) {
     auto *frame = static_cast<QFrame *>(widget());
     switch (bevel) {
-    case TPanelBevel::bvNone: frame->setFrameStyle(QFrame::NoFrame); break;
-    case TPanelBevel::bvLowered: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case TPanelBevel::bvRaised: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case TPanelBevel::bvNone:
+        frame->setFrameStyle(QFrame::NoFrame);
+        break;
+    case TPanelBevel::bvLowered:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case TPanelBevel::bvRaised:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
     }
 }
 
@@ -73,12 +78,20 @@ void TBevel::SetShape(TBevelShape shape) {
     auto *frame = static_cast<QFrame *>(widget());
     switch (shape) {
     case TBevelShape::bsBox:
-    case TBevelShape::bsFrame: frame->setFrameStyle(QFrame::Box | QFrame::Sunken); break;
+    case TBevelShape::bsFrame:
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        break;
     case TBevelShape::bsTopLine:
-    case TBevelShape::bsBottomLine: frame->setFrameStyle(QFrame::HLine | QFrame::Sunken); break;
+    case TBevelShape::bsBottomLine:
+        frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        break;
     case TBevelShape::bsLeftLine:
-    case TBevelShape::bsRightLine: frame->setFrameStyle(QFrame::VLine | QFrame::Sunken); break;
-    case TBevelShape::bsSpacer: frame->setFrameStyle(QFrame::NoFrame); break;
+    case TBevelShape::bsRightLine:
+        frame->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        break;
+    case TBevelShape::bsSpacer:
+        frame->setFrameStyle(QFrame::NoFrame);
+        break;
     }
 }
 
@@ -93,8 +106,7 @@ void TImage::SetPicture(const QImage &picture) {
 
 void TImage::LoadFromFile(const QString &fileName) {
     QImage picture;
-    if (!picture.load(fileName))
-        throw rtl::EInOutError(QStringLiteral("Cannot open file \"%1\"").arg(fileName));
+    if (!picture.load(fileName)) throw rtl::EInOutError(QStringLiteral("Cannot open file \"%1\"").arg(fileName));
     SetPicture(picture);
 }
 
@@ -123,8 +135,7 @@ void TToolBar::Realign() {
     int x = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         Control *c = Controls(i);
-        if (!c->Visible() || !c->widget())
-            continue;
+        if (!c->Visible() || !c->widget()) continue;
         const int width = c->Width() > 0 ? c->Width() : m_buttonWidth;
         c->widget()->setGeometry(x, 0, width, m_buttonHeight);
         x += width;
@@ -150,8 +161,7 @@ void TToolButton::SetStyle(TToolButtonStyle style) {
 }
 
 void TToolButton::applyCaption() {
-    if (m_style == TToolButtonStyle::tbsButton)
-        static_cast<QToolButton *>(widget())->setText(Caption());
+    if (m_style == TToolButtonStyle::tbsButton) static_cast<QToolButton *>(widget())->setText(Caption());
 }
 
 // TTabSheet
@@ -159,19 +169,15 @@ void TToolButton::applyCaption() {
 TTabSheet::TTabSheet(Component *owner) : WinControl(owner, new QWidget) { SetTabStop(false); }
 
 TTabSheet::~TTabSheet() {
-    if (m_pageControl)
-        m_pageControl->removePage(this);
+    if (m_pageControl) m_pageControl->removePage(this);
 }
 
 void TTabSheet::SetPageControl(TPageControl *pageControl) {
-    if (pageControl == m_pageControl)
-        return;
-    if (m_pageControl)
-        m_pageControl->removePage(this);
+    if (pageControl == m_pageControl) return;
+    if (m_pageControl) m_pageControl->removePage(this);
     setParentLink(pageControl);
     m_pageControl = pageControl;
-    if (pageControl)
-        pageControl->addPage(this);
+    if (pageControl) pageControl->addPage(this);
 }
 
 void TTabSheet::SetParent(WinControl *parent) {
@@ -189,8 +195,7 @@ bool TTabSheet::Visible() const {
 
 void TTabSheet::SetTabVisible(bool visible) {
     m_tabVisible = visible;
-    if (!m_pageControl)
-        return;
+    if (!m_pageControl) return;
     TPageControl *pc = m_pageControl;
     pc->m_syncing = true;
     pc->tabs()->setTabVisible(PageIndex(), visible);
@@ -202,45 +207,37 @@ void TTabSheet::SetTabVisible(bool visible) {
                 break;
             }
     }
-    if (pc->m_active)
-        pc->tabs()->setCurrentIndex(pc->m_active->PageIndex());
+    if (pc->m_active) pc->tabs()->setCurrentIndex(pc->m_active->PageIndex());
     pc->m_syncing = false;
 }
 
 int TTabSheet::PageIndex() const {
-    if (!m_pageControl)
-        return -1;
+    if (!m_pageControl) return -1;
     const auto &pages = m_pageControl->m_pages;
     return int(std::find(pages.begin(), pages.end(), this) - pages.begin());
 }
 
 int TTabSheet::TabIndex() const {
-    if (!m_pageControl || !m_tabVisible)
-        return -1;
+    if (!m_pageControl || !m_tabVisible) return -1;
     int index = 0;
     for (TTabSheet *p : m_pageControl->m_pages) {
-        if (p == this)
-            return index;
-        if (p->m_tabVisible)
-            ++index;
+        if (p == this) return index;
+        if (p->m_tabVisible) ++index;
     }
     return -1;
 }
 
 void TTabSheet::applyCaption() {
-    if (m_pageControl)
-        m_pageControl->tabs()->setTabText(PageIndex(), Caption());
+    if (m_pageControl) m_pageControl->tabs()->setTabText(PageIndex(), Caption());
 }
 
 // TPageControl
 
 TPageControl::TPageControl(Component *owner) : WinControl(owner, new QTabWidget) {
     QObject::connect(tabs(), &QTabWidget::currentChanged, widget(), [this](int index) {
-        if (m_syncing || index < 0 || std::size_t(index) >= m_pages.size())
-            return;
+        if (m_syncing || index < 0 || std::size_t(index) >= m_pages.size()) return;
         TTabSheet *page = m_pages[std::size_t(index)];
-        if (page == m_active)
-            return;
+        if (page == m_active) return;
         if (!SelectPageByUser(page)) {
             m_syncing = true;
             tabs()->setCurrentIndex(m_active ? m_active->PageIndex() : -1);
@@ -250,8 +247,7 @@ TPageControl::TPageControl(Component *owner) : WinControl(owner, new QTabWidget)
 }
 
 TPageControl::~TPageControl() {
-    for (TTabSheet *p : m_pages)
-        p->m_pageControl = nullptr;
+    for (TTabSheet *p : m_pages) p->m_pageControl = nullptr;
 }
 
 QTabWidget *TPageControl::tabs() const { return static_cast<QTabWidget *>(widget()); }
@@ -261,36 +257,30 @@ void TPageControl::addPage(TTabSheet *page) {
     m_syncing = true;
     tabs()->addTab(page->widget(), page->Caption());
     tabs()->setTabVisible(int(m_pages.size()) - 1, page->TabVisible());
-    if (!m_active && page->TabVisible())
-        m_active = page;
-    if (m_active)
-        tabs()->setCurrentIndex(m_active->PageIndex());
+    if (!m_active && page->TabVisible()) m_active = page;
+    if (m_active) tabs()->setCurrentIndex(m_active->PageIndex());
     m_syncing = false;
 }
 
 void TPageControl::removePage(TTabSheet *page) {
     const int index = page->PageIndex();
     m_syncing = true;
-    if (index >= 0 && page->widget())
-        tabs()->removeTab(index);
+    if (index >= 0 && page->widget()) tabs()->removeTab(index);
     m_pages.erase(std::remove(m_pages.begin(), m_pages.end(), page), m_pages.end());
-    if (m_active == page)
-        m_active = m_pages.empty() ? nullptr : m_pages.front();
+    if (m_active == page) m_active = m_pages.empty() ? nullptr : m_pages.front();
     m_syncing = false;
 }
 
 TTabSheet *TPageControl::ActivePage() const { return m_active; }
 
 void TPageControl::SetActivePage(TTabSheet *page) {
-    if (page && page->PageControl() != this)
-        return;
+    if (page && page->PageControl() != this) return;
     const bool outra = page != m_active;
     m_active = page;
     m_syncing = true;
     tabs()->setCurrentIndex(page ? page->PageIndex() : -1);
     m_syncing = false;
-    if (outra && page && page->OnShow)
-        page->OnShow(page);
+    if (outra && page && page->OnShow) page->OnShow(page);
 }
 
 int TPageControl::ActivePageIndex() const { return m_active ? m_active->PageIndex() : -1; }
@@ -301,13 +291,10 @@ void TPageControl::SetActivePageIndex(int index) {
 
 bool TPageControl::SelectPageByUser(TTabSheet *page) {
     bool allow = true;
-    if (OnChanging && !dispatch([&] { OnChanging(this, allow); }))
-        return false;
-    if (!allow)
-        return false;
+    if (OnChanging && !dispatch([&] { OnChanging(this, allow); })) return false;
+    if (!allow) return false;
     SetActivePage(page);
-    if (OnChange)
-        dispatch([this] { OnChange(this); });
+    if (OnChange) dispatch([this] { OnChange(this); });
     return true;
 }
 
@@ -315,8 +302,7 @@ bool TPageControl::SelectPageByUser(TTabSheet *page) {
 
 TTimer::TTimer(Component *owner) : Component(owner), m_timer(std::make_unique<QTimer>()) {
     QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] {
-        if (OnTimer)
-            app().Dispatch(this, [this] { OnTimer(this); });
+        if (OnTimer) app().Dispatch(this, [this] { OnTimer(this); });
     });
     restart();
 }
@@ -335,8 +321,7 @@ void TTimer::SetEnabled(bool enabled) {
 
 void TTimer::restart() {
     m_timer->stop();
-    if (m_enabled && m_interval > 0)
-        m_timer->start(m_interval);
+    if (m_enabled && m_interval > 0) m_timer->start(m_interval);
 }
 
 } // namespace kf::ui

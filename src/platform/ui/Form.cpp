@@ -24,25 +24,21 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override {
         event->ignore();
-        if (form)
-            app().Dispatch(form, [this] { form->Close(); });
+        if (form) app().Dispatch(form, [this] { form->Close(); });
     }
     void changeEvent(QEvent *event) override {
-        if (event->type() == QEvent::ActivationChange && form)
-            form->windowActivated(isActiveWindow());
+        if (event->type() == QEvent::ActivationChange && form) form->windowActivated(isActiveWindow());
         QWidget::changeEvent(event);
     }
     void resizeEvent(QResizeEvent *event) override {
         QWidget::resizeEvent(event);
-        if (form && form->OnResize)
-            app().Dispatch(form, [this] { form->OnResize(form); });
+        if (form && form->OnResize) app().Dispatch(form, [this] { form->OnResize(form); });
     }
 };
 
 // Brings the window to the front; the offscreen platform has no stacking to change.
 void raiseWindow(QWidget *w) {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
 }
 
@@ -69,22 +65,18 @@ Form::Form(Component *owner) : WinControl(owner, newFormWidget()) {
 }
 
 Form::~Form() {
-    if (auto *w = static_cast<FormWidget *>(widget()))
-        w->form = nullptr;
+    if (auto *w = static_cast<FormWidget *>(widget())) w->form = nullptr;
     DestroyComponents();
 }
 
 void Form::DoCreate() {
-    if (m_created)
-        return;
+    if (m_created) return;
     m_created = true;
-    if (OnCreate)
-        app().Dispatch(this, [this] { OnCreate(this); });
+    if (OnCreate) app().Dispatch(this, [this] { OnCreate(this); });
 }
 
 void Form::BeforeDestruction() {
-    if (OnDestroy)
-        app().Dispatch(this, [this] { OnDestroy(this); });
+    if (OnDestroy) app().Dispatch(this, [this] { OnDestroy(this); });
 }
 
 void Form::SetCaption(const QString &caption) {
@@ -126,16 +118,14 @@ namespace {
 // The control and its parents below the form, innermost first.
 std::vector<Control *> chainOf(Control *c) {
     std::vector<Control *> chain;
-    for (; c && !dynamic_cast<Form *>(c); c = c->Parent())
-        chain.push_back(c);
+    for (; c && !dynamic_cast<Form *>(c); c = c->Parent()) chain.push_back(c);
     return chain;
 }
 
 void collectTabList(const WinControl *parent, std::vector<Control *> &out) {
     for (Control *c : parent->tabList()) {
         out.push_back(c);
-        if (auto *w = dynamic_cast<WinControl *>(c))
-            collectTabList(w, out);
+        if (auto *w = dynamic_cast<WinControl *>(c)) collectTabList(w, out);
     }
 }
 
@@ -158,8 +148,7 @@ bool Form::changeActive(Control *next) {
     std::vector<Control *> newChain = chainOf(next);
     auto inNew = [&](Control *c) { return std::find(newChain.begin(), newChain.end(), c) != newChain.end(); };
     std::size_t common = 0;
-    while (common < oldChain.size() && !inNew(oldChain[common]))
-        ++common;
+    while (common < oldChain.size() && !inNew(oldChain[common])) ++common;
     for (std::size_t i = 0; i < common; ++i) {
         QPointer<Control> leaving = oldChain[i];
         if (!app().Dispatch(leaving, [&] { leaving->DoExit(); })) {
@@ -175,8 +164,7 @@ bool Form::changeActive(Control *next) {
         // Containers the first target shared with the old control, but the new one does not, are
         // left too.
         std::size_t shared = common;
-        while (shared < oldChain.size() && !inNew(oldChain[shared]))
-            ++shared;
+        while (shared < oldChain.size() && !inNew(oldChain[shared])) ++shared;
         for (; common < shared; ++common) {
             QPointer<Control> leaving = oldChain[common];
             if (!app().Dispatch(leaving, [&] { leaving->DoExit(); })) {
@@ -198,8 +186,7 @@ bool Form::changeActive(Control *next) {
     };
     std::vector<Control *> entering;
     for (Control *c : newChain) {
-        if (stayed(c))
-            break;
+        if (stayed(c)) break;
         entering.push_back(c);
     }
     m_changingFocus = false;
@@ -219,8 +206,7 @@ void Form::placeQtFocus() {
 }
 
 void Form::focusArrived(Control *control) {
-    if (m_changingFocus || control == m_active || !m_visible)
-        return;
+    if (m_changingFocus || control == m_active || !m_visible) return;
     changeActive(control);
 }
 
@@ -228,47 +214,37 @@ Control *Form::FindNextControl(Control *current, bool goForward, bool checkTabSt
     std::vector<Control *> list;
     collectTabList(this, list);
     const int n = int(list.size());
-    if (n == 0)
-        return nullptr;
+    if (n == 0) return nullptr;
     int start = -1;
     for (int i = 0; i < n; ++i)
-        if (list[std::size_t(i)] == current)
-            start = i;
-    if (start < 0)
-        start = goForward ? n - 1 : 0;
+        if (list[std::size_t(i)] == current) start = i;
+    if (start < 0) start = goForward ? n - 1 : 0;
     int i = start;
     for (int step = 0; step < n; ++step) {
         i = goForward ? (i + 1) % n : (i - 1 + n) % n;
         Control *c = list[std::size_t(i)];
-        if (c == current)
-            break;
-        if (c->CanFocus() && (!checkTabStop || c->TabStop()))
-            return c;
+        if (c == current) break;
+        if (c->CanFocus() && (!checkTabStop || c->TabStop())) return c;
     }
     return nullptr;
 }
 
 void Form::SelectNext(Control *current, bool goForward, bool checkTabStop) {
-    if (Control *c = FindNextControl(current, goForward, checkTabStop))
-        FocusControl(c);
+    if (Control *c = FindNextControl(current, goForward, checkTabStop)) FocusControl(c);
 }
 
 void Form::SelectFirst() { SelectNext(nullptr, true, true); }
 
 void Form::SetModalResult(TModalResult result) {
     m_modalResult = result;
-    if (m_loop && result != mrNone)
-        m_loop->quit();
+    if (m_loop && result != mrNone) m_loop->quit();
 }
 
 void Form::activate() {
-    if (m_isActive)
-        return;
+    if (m_isActive) return;
     m_isActive = true;
-    if (OnActivate)
-        app().Dispatch(this, [this] { OnActivate(this); });
-    if (!m_visible)
-        return;
+    if (OnActivate) app().Dispatch(this, [this] { OnActivate(this); });
+    if (!m_visible) return;
     if (!m_active) {
         Control *initial = m_initial;
         m_initial = nullptr;
@@ -283,20 +259,17 @@ void Form::activate() {
 
 void Form::windowActivated(bool active) {
     if (!active) {
-        if (m_isActive && OnDeactivate)
-            app().Dispatch(this, [this] { OnDeactivate(this); });
+        if (m_isActive && OnDeactivate) app().Dispatch(this, [this] { OnDeactivate(this); });
         m_isActive = false;
         return;
     }
-    if (m_visible)
-        activate();
+    if (m_visible) activate();
 }
 
 void Form::SetVisible(bool visible) {
     QWidget *w = widget();
     if (visible == m_visible) {
-        if (visible)
-            raiseWindow(w);
+        if (visible) raiseWindow(w);
         return;
     }
     m_visible = visible;
@@ -309,10 +282,8 @@ void Form::SetVisible(bool visible) {
         }
         w->show();
         raiseWindow(w);
-        if (OnShow)
-            app().Dispatch(this, [this] { OnShow(this); });
-        if (m_visible)
-            activate();
+        if (OnShow) app().Dispatch(this, [this] { OnShow(this); });
+        if (m_visible) activate();
     } else {
         if (m_active) {
             m_initial = m_active;
@@ -320,16 +291,13 @@ void Form::SetVisible(bool visible) {
         }
         m_isActive = false;
         w->hide();
-        if (OnHide)
-            app().Dispatch(this, [this] { OnHide(this); });
-        if (m_loop)
-            m_loop->quit();
+        if (OnHide) app().Dispatch(this, [this] { OnHide(this); });
+        if (m_loop) m_loop->quit();
     }
 }
 
 TModalResult Form::ShowModal() {
-    if (m_visible || m_modal)
-        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    if (m_visible || m_modal) throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
     m_modal = true;
     m_modalClosed = false;
     m_releaseOnClose = false;
@@ -349,14 +317,11 @@ TModalResult Form::ShowModal() {
         SetVisible(true);
         if (Application::ModalDriver driver = app().modalDriver()) {
             driver(*this);
-            if (!m_modalClosed)
-                processModalResult();
+            if (!m_modalClosed) processModalResult();
         } else {
             while (!m_modalClosed) {
-                if (!m_visible && m_modalResult == mrNone)
-                    m_modalResult = mrCancel;
-                if (m_modalResult != mrNone && processModalResult())
-                    break;
+                if (!m_visible && m_modalResult == mrNone) m_modalResult = mrCancel;
+                if (m_modalResult != mrNone && processModalResult()) break;
                 QEventLoop loop;
                 m_loop = &loop;
                 loop.exec();
@@ -364,16 +329,13 @@ TModalResult Form::ShowModal() {
             }
         }
     }
-    if (m_releaseOnClose)
-        Release();
+    if (m_releaseOnClose) Release();
     return m_modalResult;
 }
 
 bool Form::processModalResult() {
-    if (!m_modal || m_modalClosed)
-        return m_modalClosed;
-    if (m_modalResult == mrNone)
-        return false;
+    if (!m_modal || m_modalClosed) return m_modalClosed;
+    if (m_modalResult == mrNone) return false;
     if (!closeModal()) {
         m_modalResult = mrNone;
         return false;
@@ -389,35 +351,28 @@ bool Form::closeModal() {
         canClose = CloseQuery();
         if (canClose) {
             action = TCloseAction::caHide;
-            if (OnClose)
-                OnClose(this, action);
+            if (OnClose) OnClose(this, action);
         }
     });
-    if (!ran || !canClose || action == TCloseAction::caNone)
-        return false;
-    if (action == TCloseAction::caFree)
-        m_releaseOnClose = true;
+    if (!ran || !canClose || action == TCloseAction::caNone) return false;
+    if (action == TCloseAction::caFree) m_releaseOnClose = true;
     return true;
 }
 
 bool Form::CloseQuery() {
     bool canClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(this, canClose);
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
     return canClose;
 }
 
 void Form::Close() {
     if (m_modal) {
-        if (m_modalResult == mrNone)
-            SetModalResult(mrCancel);
+        if (m_modalResult == mrNone) SetModalResult(mrCancel);
         return;
     }
-    if (!CloseQuery())
-        return;
+    if (!CloseQuery()) return;
     TCloseAction action = TCloseAction::caHide;
-    if (OnClose)
-        OnClose(this, action);
+    if (OnClose) OnClose(this, action);
     switch (action) {
     case TCloseAction::caNone:
         break;
@@ -437,14 +392,17 @@ void Form::Close() {
 void Form::Release() {
     QPointer<Form> self(this);
     QMetaObject::invokeMethod(
-        qApp, [self] { if (self) Free(self.data()); }, Qt::QueuedConnection);
+        qApp,
+        [self] {
+            if (self) Free(self.data());
+        },
+        Qt::QueuedConnection);
 }
 
 bool Form::handleKey(Control *target, QWidget *receiver, QKeyEvent *event) {
     const Word vk = InputRouter::virtualKey(event->key());
     const TShiftState shift = InputRouter::shiftState(event->modifiers());
-    if (!target)
-        target = this;
+    if (!target) target = this;
     if (vk == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
         SelectNext(target == this ? nullptr : target, !(shift & ssShift), true);
         return true;
@@ -452,28 +410,21 @@ bool Form::handleKey(Control *target, QWidget *receiver, QKeyEvent *event) {
     if (vk != 0) {
         const TShortCut sc = ShortCut(vk, shift);
         for (Control *c = target; c; c = c->Parent())
-            if (c->PopupMenu() && c->PopupMenu()->IsShortCut(sc))
-                return true;
+            if (c->PopupMenu() && c->PopupMenu()->IsShortCut(sc)) return true;
     }
     QPointer<Control> guard(target);
     Word key = vk;
     if (key != 0) {
-        if (m_keyPreview && target != this && !app().Dispatch(this, [&] { KeyDown(key, shift); }))
-            return true;
-        if (key != 0 && guard && !app().Dispatch(target, [&] { target->KeyDown(key, shift); }))
-            return true;
+        if (m_keyPreview && target != this && !app().Dispatch(this, [&] { KeyDown(key, shift); })) return true;
+        if (key != 0 && guard && !app().Dispatch(target, [&] { target->KeyDown(key, shift); })) return true;
     }
     const bool passDown = vk == 0 || key != 0;
     const QString text = event->text();
-    if (text.size() != 1 || !guard)
-        return !passDown;
+    if (text.size() != 1 || !guard) return !passDown;
     QChar ch = text.at(0);
-    if (m_keyPreview && target != this && !app().Dispatch(this, [&] { KeyPress(ch); }))
-        return true;
-    if (!ch.isNull() && guard && !app().Dispatch(target, [&] { target->KeyPress(ch); }))
-        return true;
-    if (ch.isNull() || !passDown || !guard)
-        return true;
+    if (m_keyPreview && target != this && !app().Dispatch(this, [&] { KeyPress(ch); })) return true;
+    if (!ch.isNull() && guard && !app().Dispatch(target, [&] { target->KeyPress(ch); })) return true;
+    if (ch.isNull() || !passDown || !guard) return true;
     if (ch != text.at(0)) {
         // A handler changed the character: the control gets the new one.
         QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(ch));

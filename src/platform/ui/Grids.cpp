@@ -23,9 +23,12 @@ namespace {
 
 Qt::Alignment qtAlign(TAlignment a) {
     switch (a) {
-    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TAlignment::taLeftJustify: break;
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TAlignment::taLeftJustify:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -46,8 +49,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override {
         const GridColumn *col = columnAt(index.column());
         if (col && col->CheckBox) {
-            if (role == Qt::DisplayRole || role == Qt::EditRole)
-                return {};
+            if (role == Qt::DisplayRole || role == Qt::EditRole) return {};
             if (role == Qt::CheckStateRole) {
                 const QString value = QIdentityProxyModel::data(index, Qt::EditRole).toString();
                 return value.compare(col->ValueChecked, Qt::CaseInsensitive) == 0 ? Qt::Checked : Qt::Unchecked;
@@ -58,48 +60,38 @@ public:
                 QColor background, text;
                 m_engine->rowColor(index.row(), *ds, background, text);
                 const QColor &c = role == Qt::BackgroundRole ? background : text;
-                if (c.isValid())
-                    return c;
+                if (c.isValid()) return c;
             }
             return {};
         }
-        if (role == Qt::TextAlignmentRole && col && col->AlignmentSet)
-            return int(qtAlign(col->Alignment));
+        if (role == Qt::TextAlignmentRole && col && col->AlignmentSet) return int(qtAlign(col->Alignment));
         if (role == Qt::FontRole && ((col && col->Hyperlink) || m_engine->rowBold)) {
             QFont f;
-            if (col && col->Hyperlink)
-                f.setUnderline(true);
+            if (col && col->Hyperlink) f.setUnderline(true);
             if (m_engine->rowBold)
-                if (kf::db::DataSet *ds = m_engine->DataSet())
-                    f.setBold(m_engine->rowBold(index.row(), *ds));
+                if (kf::db::DataSet *ds = m_engine->DataSet()) f.setBold(m_engine->rowBold(index.row(), *ds));
             return f;
         }
-        if (col && col->Hyperlink && role == Qt::ForegroundRole && !m_engine->rowColor)
-            return QColor(Qt::blue);
-        if (col && col->Memo && role == Qt::ToolTipRole)
-            return QIdentityProxyModel::data(index, Qt::DisplayRole);
+        if (col && col->Hyperlink && role == Qt::ForegroundRole && !m_engine->rowColor) return QColor(Qt::blue);
+        if (col && col->Memo && role == Qt::ToolTipRole) return QIdentityProxyModel::data(index, Qt::DisplayRole);
         return QIdentityProxyModel::data(index, role);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
-            if (const GridColumn *col = columnAt(section))
-                return int(qtAlign(col->TitleAlignment));
+            if (const GridColumn *col = columnAt(section)) return int(qtAlign(col->TitleAlignment));
         // Widths are set on the view; a size hint from the model would take the titles' height.
-        if (orientation == Qt::Horizontal && role == Qt::SizeHintRole)
-            return {};
+        if (orientation == Qt::Horizontal && role == Qt::SizeHintRole) return {};
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override {
         Qt::ItemFlags f = QIdentityProxyModel::flags(index);
         const GridColumn *col = columnAt(index.column());
-        if (col && (col->Hyperlink || col->Memo))
-            f &= ~Qt::ItemIsEditable;
+        if (col && (col->Hyperlink || col->Memo)) f &= ~Qt::ItemIsEditable;
         if (col && col->CheckBox) {
             f &= ~Qt::ItemIsEditable;
-            if (!m_engine->m_readOnly && !col->ReadOnly)
-                f |= Qt::ItemIsUserCheckable;
+            if (!m_engine->m_readOnly && !col->ReadOnly) f |= Qt::ItemIsUserCheckable;
         }
         return f;
     }
@@ -125,8 +117,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (m_engine->m_rowColorPaintsSelection && m_engine->rowColor)
-            option->state &= ~QStyle::State_Selected;
+        if (m_engine->m_rowColorPaintsSelection && m_engine->rowColor) option->state &= ~QStyle::State_Selected;
     }
 
 private:
@@ -148,38 +139,31 @@ GridEngine::GridEngine(Control *owner, QTableView *view)
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, m_view, [this](int section) {
         const int column = columnOfSection(section);
-        if (column >= 0 && onTitleClick)
-            app().Dispatch(m_owner, [this, column] { onTitleClick(column); });
+        if (column >= 0 && onTitleClick) app().Dispatch(m_owner, [this, column] { onTitleClick(column); });
     });
     // A click on a hyperlink cell: the press made its row current, the release runs the link.
     QObject::connect(m_view, &QAbstractItemView::clicked, m_view, [this](const QModelIndex &index) {
         const int column = columnOfSection(index.column());
-        if (column >= 0 && onCellClick)
-            app().Dispatch(m_owner, [this, column] { onCellClick(column); });
-        if (column < 0 || std::size_t(column) >= m_columns.size())
-            return;
+        if (column >= 0 && onCellClick) app().Dispatch(m_owner, [this, column] { onCellClick(column); });
+        if (column < 0 || std::size_t(column) >= m_columns.size()) return;
         const GridColumn &c = m_columns[std::size_t(column)];
-        if (c.Hyperlink && c.OnStartClick)
-            app().Dispatch(m_owner, [start = c.OnStartClick] { start(); });
+        if (c.Hyperlink && c.OnStartClick) app().Dispatch(m_owner, [start = c.OnStartClick] { start(); });
     });
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_view,
                      [this](const QModelIndex &current) {
                          kf::db::DataSet *ds = DataSet();
-                         if (m_syncing || !ds || !current.isValid() || ds->RecNo() == current.row() + 1)
-                             return;
+                         if (m_syncing || !ds || !current.isValid() || ds->RecNo() == current.row() + 1) return;
                          if (!app().Dispatch(m_owner, [ds, current] { ds->SetRecNo(current.row() + 1); }))
                              followDataSet();
                      });
 }
 
 GridEngine::~GridEngine() {
-    if (m_view)
-        m_view->setModel(nullptr);
+    if (m_view) m_view->setModel(nullptr);
 }
 
 void GridEngine::SetDataSource(kf::db::DataSource *source) {
-    if (m_source)
-        QObject::disconnect(m_source, nullptr, m_view, nullptr);
+    if (m_source) QObject::disconnect(m_source, nullptr, m_view, nullptr);
     m_source = source;
     m_model->SetDataSource(source);
     if (source) {
@@ -201,8 +185,7 @@ void GridEngine::ApplyColumns() {
         c.displayFormat = g.DisplayFormat;
         c.visible = g.Visible;
         c.readOnly = g.ReadOnly || g.Hyperlink || g.Memo || m_readOnly;
-        if (g.AlignmentSet)
-            c.alignment = qtAlign(g.Alignment);
+        if (g.AlignmentSet) c.alignment = qtAlign(g.Alignment);
         columns << c;
     }
     m_model->SetColumns(columns);
@@ -215,39 +198,33 @@ void GridEngine::ApplyColumns() {
 }
 
 int GridEngine::columnOfSection(int section) const {
-    if (m_columns.empty())
-        return section;
+    if (m_columns.empty()) return section;
     int shown = -1;
     for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].Visible && ++shown == section)
-            return int(i);
+        if (m_columns[i].Visible && ++shown == section) return int(i);
     return -1;
 }
 
 int GridEngine::sectionOfColumn(int column) const {
-    if (m_columns.empty())
-        return column;
-    if (column < 0 || std::size_t(column) >= m_columns.size() || !m_columns[std::size_t(column)].Visible)
-        return -1;
+    if (m_columns.empty()) return column;
+    if (column < 0 || std::size_t(column) >= m_columns.size() || !m_columns[std::size_t(column)].Visible) return -1;
     int shown = 0;
     for (int i = 0; i < column; ++i)
-        if (m_columns[std::size_t(i)].Visible)
-            ++shown;
+        if (m_columns[std::size_t(i)].Visible) ++shown;
     return shown;
 }
 
 void GridEngine::followDataSet() {
     kf::db::DataSet *ds = DataSet();
-    if (!ds || !ds->Active() || ds->RecNo() <= 0)
-        return;
+    if (!ds || !ds->Active() || ds->RecNo() <= 0) return;
     m_syncing = true;
     const int column = std::max(0, m_view->currentIndex().column());
     const QModelIndex target = m_proxy->index(ds->RecNo() - 1, column);
-    const auto flags = m_multi ? QItemSelectionModel::NoUpdate
-                               : QItemSelectionModel::ClearAndSelect |
-                                     (m_view->selectionBehavior() == QAbstractItemView::SelectRows
-                                          ? QItemSelectionModel::Rows
-                                          : QItemSelectionModel::NoUpdate);
+    const auto flags =
+        m_multi ? QItemSelectionModel::NoUpdate
+                : QItemSelectionModel::ClearAndSelect |
+                      (m_view->selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                                    : QItemSelectionModel::NoUpdate);
     m_view->selectionModel()->setCurrentIndex(target, flags);
     m_syncing = false;
 }
@@ -259,8 +236,7 @@ void GridEngine::SetRowSelect(bool rowSelect) {
 void GridEngine::SetMultiSelect(bool multi) {
     m_multi = multi;
     m_view->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    if (multi)
-        m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (multi) m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
 void GridEngine::SetReadOnly(bool readOnly) {
@@ -275,8 +251,7 @@ void GridEngine::SetTitles(bool titles) { m_view->horizontalHeader()->setVisible
 
 QList<int> GridEngine::SelectedRecNos() const {
     QList<int> rows;
-    for (const QModelIndex &i : m_view->selectionModel()->selectedRows())
-        rows << i.row() + 1;
+    for (const QModelIndex &i : m_view->selectionModel()->selectedRows()) rows << i.row() + 1;
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -294,8 +269,7 @@ int GridEngine::SelectedColumn() const {
 
 void GridEngine::SetSelectedColumn(int column) {
     const int section = sectionOfColumn(column);
-    if (section < 0)
-        return;
+    if (section < 0) return;
     const int row = std::max(0, m_view->currentIndex().row());
     m_syncing = true;
     m_view->selectionModel()->setCurrentIndex(m_proxy->index(row, section), QItemSelectionModel::NoUpdate);
@@ -310,7 +284,7 @@ QString GridEngine::CellText(int row, int column) const {
 QString GridEngine::FieldNameOfColumn(int column) const {
     if (!m_columns.empty())
         return column >= 0 && std::size_t(column) < m_columns.size() ? m_columns[std::size_t(column)].FieldName
-                                                                    : QString();
+                                                                     : QString();
     const kf::db::Field *f = m_model->fieldAt(column);
     return f ? f->FieldName() : QString();
 }
@@ -324,8 +298,7 @@ void GridEngine::SetColumnSizing(ColumnSizing sizing) {
     header->setSectionResizeMode(sizing == ColumnSizing::GridWidth  ? QHeaderView::Stretch
                                  : sizing == ColumnSizing::Contents ? QHeaderView::ResizeToContents
                                                                     : QHeaderView::Interactive);
-    if (sizing == ColumnSizing::Own)
-        ApplyColumns(); // back to the columns' own widths
+    if (sizing == ColumnSizing::Own) ApplyColumns(); // back to the columns' own widths
 }
 
 void GridEngine::SetRowColorPaintsSelection(bool paints) {
@@ -339,23 +312,19 @@ TDBGrid::TDBGrid(Component *owner) : TCustomControl(owner, new QTableView) {
     m_engine = std::make_unique<GridEngine>(this, static_cast<QTableView *>(widget()));
     m_engine->onTitleClick = [this](int column) { TitleClick(column); };
     m_engine->onCellClick = [this](int column) {
-        if (OnCellClick)
-            OnCellClick(column);
+        if (OnCellClick) OnCellClick(column);
     };
 }
 
 void TDBGrid::TitleClick(int column) {
-    if (!OnTitleClick || column < 0)
-        return;
+    if (!OnTitleClick || column < 0) return;
     if (!Columns().empty()) {
-        if (std::size_t(column) < Columns().size())
-            OnTitleClick(Columns()[std::size_t(column)]);
+        if (std::size_t(column) < Columns().size()) OnTitleClick(Columns()[std::size_t(column)]);
         return;
     }
     GridColumn shown;
     shown.FieldName = m_engine->FieldNameOfColumn(column);
-    if (!shown.FieldName.isEmpty())
-        OnTitleClick(shown);
+    if (!shown.FieldName.isEmpty()) OnTitleClick(shown);
 }
 
 TDBGrid::~TDBGrid() { m_engine.reset(); }
@@ -375,8 +344,7 @@ void TDBGrid::SetOptions(unsigned options) {
     m_engine->SetRowSelect(options & dgRowSelect);
     m_engine->SetMultiSelect(options & dgMultiSelect);
     m_engine->SetTitles(options & dgTitles);
-    if (!(options & dgEditing))
-        m_engine->SetReadOnly(true);
+    if (!(options & dgEditing)) m_engine->SetReadOnly(true);
 }
 
 // TcxGridDBColumn
@@ -391,27 +359,22 @@ TcxGridDBColumn::~TcxGridDBColumn() {
 GridColumn &TcxGridDBColumn::settings() { return m_settings; }
 
 bool TcxGridDBColumn::SetTextProperty(const QString &property, const QString &value) {
-    if (property.compare(QLatin1String("Caption"), Qt::CaseInsensitive) != 0)
-        return false;
+    if (property.compare(QLatin1String("Caption"), Qt::CaseInsensitive) != 0) return false;
     m_settings.Caption = value;
-    if (m_view)
-        m_view->ApplyColumns();
+    if (m_view) m_view->ApplyColumns();
     return true;
 }
 
 // TcxGridDBTableView
 
 TcxGridDBTableView::~TcxGridDBTableView() {
-    for (TcxGridDBColumn *c : m_columns)
-        c->m_view = nullptr;
-    if (m_site)
-        m_site->m_view = nullptr;
+    for (TcxGridDBColumn *c : m_columns) c->m_view = nullptr;
+    if (m_site) m_site->m_view = nullptr;
 }
 
 void TcxGridDBTableView::SetDataSource(kf::db::DataSource *source) {
     m_source = source;
-    if (m_site)
-        m_site->engine().SetDataSource(source);
+    if (m_site) m_site->engine().SetDataSource(source);
     QObject::disconnect(m_footerLink);
     if (source)
         m_footerLink = QObject::connect(source, &kf::db::DataSource::dataSetChanged, this, [this] { refreshFooter(); });
@@ -442,26 +405,22 @@ QList<TcxGridDBTableView::Group> TcxGridDBTableView::Groups() const {
     QList<Group> groups;
     kf::db::DataSet *ds = m_source ? m_source->DataSet() : nullptr;
     kf::db::Field *field = ds && ds->Active() && !m_groupField.isEmpty() ? ds->FindField(m_groupField) : nullptr;
-    if (!field)
-        return groups;
+    if (!field) return groups;
     const int rows = ds->RecordCount();
     for (int row = 0; row < rows; ++row) {
         const QString caption = ds->displayTextAt(row, field->Index());
-        if (groups.isEmpty() || groups.last().caption != caption)
-            groups.append(Group{caption, row, 0, m_expanded});
+        if (groups.isEmpty() || groups.last().caption != caption) groups.append(Group{caption, row, 0, m_expanded});
         ++groups.last().rowCount;
     }
     return groups;
 }
 
 void TcxGridDBTableView::refreshGroups() {
-    if (!m_site)
-        return;
+    if (!m_site) return;
     QTableView *view = m_site->engine().view();
     view->clearSpans();
     const int rows = view->model() ? view->model()->rowCount() : 0;
-    for (int row = 0; row < rows; ++row)
-        view->setRowHidden(row, false);
+    for (int row = 0; row < rows; ++row) view->setRowHidden(row, false);
     int column = -1;
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         if (m_columns[i]->m_settings.FieldName.compare(m_groupField, Qt::CaseInsensitive) == 0)
@@ -485,8 +444,7 @@ QString TcxGridDBTableView::FooterText(int index) const {
     int count = 0;
     if (ds && ds->Active()) {
         if (const kf::db::Field *f = ds->FindField(s.fieldName)) {
-            for (int row = 0; row < ds->RecordCount(); ++row)
-                count += ds->valueAt(row, f->Index()).isNull() ? 0 : 1;
+            for (int row = 0; row < ds->RecordCount(); ++row) count += ds->valueAt(row, f->Index()).isNull() ? 0 : 1;
         }
     }
     return kf::rtl::FormatFloat(s.format, count);
@@ -495,11 +453,9 @@ QString TcxGridDBTableView::FooterText(int index) const {
 // The footer follows the dataset's opening, closing and refreshes; editing a row leaves it.
 void TcxGridDBTableView::refreshFooter() {
     auto *grid = m_site ? dynamic_cast<TcxGrid *>(m_site->Owner()) : nullptr;
-    if (!grid || !grid->m_footer)
-        return;
+    if (!grid || !grid->m_footer) return;
     QStringList texts;
-    for (int i = 0; i < FooterSummaryCount(); ++i)
-        texts << FooterText(i);
+    for (int i = 0; i < FooterSummaryCount(); ++i) texts << FooterText(i);
     grid->m_footer->setText(texts.join(QStringLiteral("   ")));
     grid->m_footer->setVisible(!m_footer.empty());
     grid->Realign();
@@ -507,8 +463,8 @@ void TcxGridDBTableView::refreshFooter() {
 
 kf::db::DataSource *TcxGridDBTableView::DataSource() const { return m_source; }
 
-TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QString &fieldName,
-                                                  const QString &caption, int width) {
+TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QString &fieldName, const QString &caption,
+                                                  int width) {
     auto *c = new TcxGridDBColumn(Owner() ? Owner() : this);
     c->SetName(name);
     c->m_view = this;
@@ -523,31 +479,26 @@ TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QSt
 }
 
 void TcxGridDBTableView::ApplyColumns() {
-    if (!m_site)
-        return;
+    if (!m_site) return;
     auto &cols = m_site->engine().columns();
     cols.clear();
-    for (TcxGridDBColumn *c : m_columns)
-        cols.push_back(c->m_settings);
+    for (TcxGridDBColumn *c : m_columns) cols.push_back(c->m_settings);
     m_site->engine().ApplyColumns();
 }
 
 void TcxGridDBTableView::SetMultiSelect(bool multi) {
     m_multi = multi;
-    if (m_site)
-        m_site->engine().SetMultiSelect(multi);
+    if (m_site) m_site->engine().SetMultiSelect(multi);
 }
 
 void TcxGridDBTableView::SetEditing(bool editing) {
     m_editing = editing;
-    if (m_site)
-        m_site->engine().SetReadOnly(!editing);
+    if (m_site) m_site->engine().SetReadOnly(!editing);
 }
 
 void TcxGridDBTableView::SetColumnSizing(ColumnSizing sizing) {
     m_sizing = sizing;
-    if (m_site)
-        m_site->engine().SetColumnSizing(sizing);
+    if (m_site) m_site->engine().SetColumnSizing(sizing);
 }
 
 QList<int> TcxGridDBTableView::SelectedRecNos() const {
@@ -556,8 +507,7 @@ QList<int> TcxGridDBTableView::SelectedRecNos() const {
 
 void TcxGridDBTableView::attach(TcxGridSite *site) {
     m_site = site;
-    if (!site)
-        return;
+    if (!site) return;
     site->m_view = this;
     GridEngine &e = site->engine();
     e.rowColor = [this](int row, kf::db::DataSet &ds, QColor &background, QColor &text) {
@@ -596,15 +546,13 @@ TcxGridSite::TcxGridSite(Component *owner) : TCustomControl(owner, new QTableVie
 }
 
 TcxGridSite::~TcxGridSite() {
-    if (m_view)
-        m_view->m_site = nullptr;
+    if (m_view) m_view->m_site = nullptr;
     m_engine.reset();
 }
 
 void TcxGridSite::DblClick() {
     TCustomControl::DblClick();
-    if (m_view && m_view->OnDblClick)
-        m_view->OnDblClick(m_view);
+    if (m_view && m_view->OnDblClick) m_view->OnDblClick(m_view);
 }
 
 // TcxGrid
@@ -621,11 +569,9 @@ TcxGrid::TcxGrid(Component *owner) : TCustomControl(owner, new QWidget) {
 }
 
 void TcxGrid::SetView(TcxGridDBTableView *view) {
-    if (m_view)
-        m_view->attach(nullptr);
+    if (m_view) m_view->attach(nullptr);
     m_view = view;
-    if (view)
-        view->attach(m_site);
+    if (view) view->attach(m_site);
 }
 
 void TcxGrid::Realign() {
@@ -635,8 +581,7 @@ void TcxGrid::Realign() {
         m_footer->setGeometry(area.left(), area.bottom() - h + 1, area.width(), h);
         area.setBottom(area.bottom() - h);
     }
-    if (m_site && m_site->widget())
-        m_site->widget()->setGeometry(area);
+    if (m_site && m_site->widget()) m_site->widget()->setGeometry(area);
 }
 
 } // namespace kf::ui

@@ -27,11 +27,11 @@ namespace kf::ui {
 
 struct GridColumn {
     QString FieldName;
-    QString Caption;            // the title; empty: the field's display label
+    QString Caption; // the title; empty: the field's display label
     int Width = 64;
     bool Visible = true;
     TAlignment Alignment = TAlignment::taLeftJustify;
-    bool AlignmentSet = false;  // false: the field's alignment
+    bool AlignmentSet = false; // false: the field's alignment
     TAlignment TitleAlignment = TAlignment::taLeftJustify;
     QString DisplayFormat;
     bool ReadOnly = false;
@@ -39,8 +39,8 @@ struct GridColumn {
     bool CheckBox = false;
     QString ValueChecked = QStringLiteral("S");
     QString ValueUnchecked = QStringLiteral("N");
-    int BandIndex = 0;          // banded views
-    QString Name;               // the component name of a grid-pack column
+    int BandIndex = 0; // banded views
+    QString Name;      // the component name of a grid-pack column
     // A hyperlink column: its cells are shown as links and never edited; a click on a cell makes
     // its row current and runs OnStartClick (the grid pack's Properties.OnStartClick).
     bool Hyperlink = false;
@@ -118,8 +118,17 @@ private:
 };
 
 enum TDBGridOption : unsigned {
-    dgEditing = 1, dgTitles = 2, dgIndicator = 4, dgColumnResize = 8, dgColLines = 16, dgRowLines = 32,
-    dgTabs = 64, dgRowSelect = 128, dgAlwaysShowSelection = 256, dgConfirmDelete = 512, dgMultiSelect = 1024,
+    dgEditing = 1,
+    dgTitles = 2,
+    dgIndicator = 4,
+    dgColumnResize = 8,
+    dgColLines = 16,
+    dgRowLines = 32,
+    dgTabs = 64,
+    dgRowSelect = 128,
+    dgAlwaysShowSelection = 256,
+    dgConfirmDelete = 512,
+    dgMultiSelect = 1024,
 };
 
 class TDBGrid : public TCustomControl {
@@ -168,7 +177,9 @@ public:
     ~TcxGridDBColumn() override;
     const char *ClassName() const override { return "TcxGridDBColumn"; }
     GridColumn &settings();
-    class TcxGridDBTableView *GridView() const { return m_view; }
+    class TcxGridDBTableView *GridView() const {
+        return m_view;
+    }
     int Index() const { return m_index; }
     bool SetTextProperty(const QString &property, const QString &value) override;
 
@@ -188,7 +199,8 @@ public:
     void SetDataSource(kf::db::DataSource *source);
     kf::db::DataSource *DataSource() const;
     // Creates a column owned by the view's owner.
-    TcxGridDBColumn *CreateColumn(const QString &name, const QString &fieldName, const QString &caption, int width = 64);
+    TcxGridDBColumn *CreateColumn(const QString &name, const QString &fieldName, const QString &caption,
+                                  int width = 64);
     int ColumnCount() const { return int(m_columns.size()); }
     TcxGridDBColumn *Columns(int index) const { return m_columns.at(std::size_t(index)); }
     // Re-applies the columns' settings to the grid.

@@ -8,22 +8,23 @@
 namespace kf::ui {
 
 TsiLangDispatcher::~TsiLangDispatcher() {
-    for (TsiLang *lang : m_translators)
-        lang->m_dispatcher = nullptr;
+    for (TsiLang *lang : m_translators) lang->m_dispatcher = nullptr;
 }
 
 void TsiLangDispatcher::SetActiveLanguage(int language) {
     m_language = (language >= langPortuguese && language <= langEnglish) ? language : langPortuguese;
     const std::vector<TsiLang *> translators = m_translators;
-    for (TsiLang *lang : translators)
-        lang->Apply();
+    for (TsiLang *lang : translators) lang->Apply();
 }
 
 QString TsiLangDispatcher::LanguageName(int language) {
     switch (language) {
-    case langSpanish: return QStringLiteral("Español");
-    case langEnglish: return QStringLiteral("English");
-    default: return QStringLiteral("Português");
+    case langSpanish:
+        return QStringLiteral("Español");
+    case langEnglish:
+        return QStringLiteral("English");
+    default:
+        return QStringLiteral("Português");
     }
 }
 
@@ -34,13 +35,11 @@ void TsiLangDispatcher::detach(TsiLang *lang) {
 }
 
 TsiLang::TsiLang(Component *owner, TsiLangDispatcher *dispatcher) : Component(owner), m_dispatcher(dispatcher) {
-    if (m_dispatcher)
-        m_dispatcher->attach(this);
+    if (m_dispatcher) m_dispatcher->attach(this);
 }
 
 TsiLang::~TsiLang() {
-    if (m_dispatcher)
-        m_dispatcher->detach(this);
+    if (m_dispatcher) m_dispatcher->detach(this);
 }
 
 int TsiLang::ActiveLanguage() const { return m_dispatcher ? m_dispatcher->ActiveLanguage() : langPortuguese; }
@@ -67,26 +66,21 @@ QString TsiLang::GetText(const QString &id) const { return GetTextOrDefault(id, 
 
 QString TsiLang::GetTextOrDefault(const QString &id, const QString &fallback) const {
     for (const auto &[key, texts] : m_strings)
-        if (key == id)
-            return pick(texts, ActiveLanguage());
+        if (key == id) return pick(texts, ActiveLanguage());
     return fallback;
 }
 
 void TsiLang::Apply() {
     Component *form = Owner();
-    if (!form)
-        return;
+    if (!form) return;
     const int language = ActiveLanguage();
     for (const CaptionRow &row : m_captions) {
-        Component *target = form->Name().compare(row.component, Qt::CaseInsensitive) == 0
-                                ? form
-                                : form->FindComponent(row.component);
+        Component *target =
+            form->Name().compare(row.component, Qt::CaseInsensitive) == 0 ? form : form->FindComponent(row.component);
         const QString text = pick(row.texts, language);
-        if (target && !text.isEmpty())
-            target->SetTextProperty(row.property, text);
+        if (target && !text.isEmpty()) target->SetTextProperty(row.property, text);
     }
-    if (OnChangeLanguage)
-        app().Dispatch(this, [this] { OnChangeLanguage(this); });
+    if (OnChangeLanguage) app().Dispatch(this, [this] { OnChangeLanguage(this); });
 }
 
 } // namespace kf::ui

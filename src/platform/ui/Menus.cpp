@@ -12,12 +12,9 @@ namespace kf::ui {
 
 TShortCut ShortCut(Word key, TShiftState shift) {
     TShortCut sc = key & 0x0FFF;
-    if (shift & ssShift)
-        sc |= scShift;
-    if (shift & ssCtrl)
-        sc |= scCtrl;
-    if (shift & ssAlt)
-        sc |= scAlt;
+    if (shift & ssShift) sc |= scShift;
+    if (shift & ssCtrl) sc |= scCtrl;
+    if (shift & ssAlt) sc |= scAlt;
     return sc;
 }
 
@@ -29,19 +26,16 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"}, {VK_ESCAPE, "Esc"}, {VK_RETURN, "Enter"}, {VK_SPACE, "Space"},
-    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"}, {VK_END, "End"}, {VK_HOME, "Home"}, {VK_LEFT, "Left"},
-    {VK_UP, "Up"}, {VK_RIGHT, "Right"}, {VK_DOWN, "Down"}, {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
+    {VK_BACK, "BkSp"},  {VK_TAB, "Tab"},     {VK_ESCAPE, "Esc"}, {VK_RETURN, "Enter"}, {VK_SPACE, "Space"},
+    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},   {VK_END, "End"},    {VK_HOME, "Home"},    {VK_LEFT, "Left"},
+    {VK_UP, "Up"},      {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},  {VK_INSERT, "Ins"},   {VK_DELETE, "Del"},
 };
 
 QString keyName(Word key) {
     for (const KeyName &k : kKeyNames)
-        if (k.key == key)
-            return QString::fromLatin1(k.name);
-    if (key >= VK_F1 && key <= VK_F12)
-        return QStringLiteral("F%1").arg(key - VK_F1 + 1);
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
-        return QString(QChar(key));
+        if (k.key == key) return QString::fromLatin1(k.name);
+    if (key >= VK_F1 && key <= VK_F12) return QStringLiteral("F%1").arg(key - VK_F1 + 1);
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return QString(QChar(key));
     return {};
 }
 
@@ -49,15 +43,11 @@ QString keyName(Word key) {
 
 QString ShortCutToText(TShortCut shortCut) {
     const QString name = keyName(Word(shortCut & 0x0FFF));
-    if (name.isEmpty())
-        return {};
+    if (name.isEmpty()) return {};
     QString text;
-    if (shortCut & scShift)
-        text += QLatin1String("Shift+");
-    if (shortCut & scCtrl)
-        text += QLatin1String("Ctrl+");
-    if (shortCut & scAlt)
-        text += QLatin1String("Alt+");
+    if (shortCut & scShift) text += QLatin1String("Shift+");
+    if (shortCut & scCtrl) text += QLatin1String("Ctrl+");
+    if (shortCut & scAlt) text += QLatin1String("Alt+");
     return text + name;
 }
 
@@ -76,8 +66,7 @@ TShortCut TextToShortCut(const QString &text) {
     }
     for (Word key = 1; key < 0x100; ++key) {
         const QString name = keyName(key);
-        if (!name.isEmpty() && name.compare(rest, Qt::CaseInsensitive) == 0)
-            return TShortCut(key | mods);
+        if (!name.isEmpty() && name.compare(rest, Qt::CaseInsensitive) == 0) return TShortCut(key | mods);
     }
     return 0;
 }
@@ -87,15 +76,12 @@ TShortCut TextToShortCut(const QString &text) {
 TMenuItem::TMenuItem(Component *owner) : Component(owner) {}
 
 TMenuItem::~TMenuItem() {
-    if (m_parent)
-        m_parent->Remove(this);
-    for (TMenuItem *item : m_items)
-        item->m_parent = nullptr;
+    if (m_parent) m_parent->Remove(this);
+    for (TMenuItem *item : m_items) item->m_parent = nullptr;
 }
 
 void TMenuItem::Add(TMenuItem *item) {
-    if (item->m_parent)
-        item->m_parent->Remove(item);
+    if (item->m_parent) item->m_parent->Remove(item);
     item->m_parent = this;
     m_items.push_back(item);
 }
@@ -106,17 +92,14 @@ void TMenuItem::Remove(TMenuItem *item) {
 }
 
 void TMenuItem::Click() {
-    if (m_enabled && OnClick)
-        OnClick(this);
+    if (m_enabled && OnClick) OnClick(this);
 }
 
 TMenuItem *TMenuItem::FindShortCut(TShortCut shortCut) {
     for (TMenuItem *item : m_items) {
-        if (item->m_shortCut == shortCut && item->m_enabled)
-            return item;
+        if (item->m_shortCut == shortCut && item->m_enabled) return item;
         if (item->m_enabled)
-            if (TMenuItem *found = item->FindShortCut(shortCut))
-                return found;
+            if (TMenuItem *found = item->FindShortCut(shortCut)) return found;
     }
     return nullptr;
 }
@@ -145,11 +128,9 @@ TMenuItem *TPopupMenu::AddItem(const QString &name, const QString &caption, TSho
 }
 
 bool TPopupMenu::IsShortCut(TShortCut shortCut) {
-    if (shortCut == 0)
-        return false;
+    if (shortCut == 0) return false;
     TMenuItem *item = m_items->FindShortCut(shortCut);
-    if (!item)
-        return false;
+    if (!item) return false;
     app().Dispatch(item, [item] { item->Click(); });
     return true;
 }
@@ -159,16 +140,14 @@ namespace {
 void fillMenu(QMenu *menu, TMenuItem *parent) {
     for (int i = 0; i < parent->Count(); ++i) {
         TMenuItem *item = parent->Items(i);
-        if (!item->Visible())
-            continue;
+        if (!item->Visible()) continue;
         if (item->IsLine()) {
             menu->addSeparator();
             continue;
         }
         QString text = item->Caption();
         const QString sc = ShortCutToText(item->ShortCut());
-        if (!sc.isEmpty())
-            text += QLatin1Char('\t') + sc;
+        if (!sc.isEmpty()) text += QLatin1Char('\t') + sc;
         if (item->Count() > 0) {
             QMenu *sub = menu->addMenu(text);
             sub->setEnabled(item->Enabled());
@@ -181,8 +160,7 @@ void fillMenu(QMenu *menu, TMenuItem *parent) {
         action->setChecked(item->Checked());
         QPointer<TMenuItem> guard(item);
         QObject::connect(action, &QAction::triggered, action, [guard] {
-            if (guard)
-                app().Dispatch(guard, [guard] { guard->Click(); });
+            if (guard) app().Dispatch(guard, [guard] { guard->Click(); });
         });
     }
 }
@@ -190,8 +168,7 @@ void fillMenu(QMenu *menu, TMenuItem *parent) {
 } // namespace
 
 void TPopupMenu::Popup(const QPoint &screenPos) {
-    if (OnPopup && !app().Dispatch(this, [this] { OnPopup(this); }))
-        return;
+    if (OnPopup && !app().Dispatch(this, [this] { OnPopup(this); })) return;
     QMenu menu;
     fillMenu(&menu, m_items.get());
     menu.exec(screenPos);

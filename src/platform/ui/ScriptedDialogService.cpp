@@ -6,11 +6,16 @@ namespace {
 
 QString iconOf(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
-    case TMsgDlgType::mtError: return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmation");
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("Warning");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Confirmation");
+    case TMsgDlgType::mtCustom:
+        break;
     }
     return {};
 }
@@ -18,8 +23,7 @@ QString iconOf(TMsgDlgType type) {
 // The answer a dialog gets when the script has none for it: the most refusing of its buttons.
 QString refusingButton(const QStringList &buttons) {
     for (const char *name : {"Cancel", "No", "Abort", "OK"})
-        if (buttons.contains(QLatin1String(name)))
-            return QString::fromLatin1(name);
+        if (buttons.contains(QLatin1String(name))) return QString::fromLatin1(name);
     return buttons.isEmpty() ? QString() : buttons.first();
 }
 
@@ -95,8 +99,7 @@ ScriptedDialogService &ScriptedDialogService::AnswerPrintCopies(int copies) {
 }
 
 void ScriptedDialogService::problem(const QString &what, const DialogRecord &record) {
-    if (OnProblem)
-        OnProblem(what, record);
+    if (OnProblem) OnProblem(what, record);
 }
 
 const ScriptedDialogService::Answer *ScriptedDialogService::take(const DialogRecord &record) {
@@ -128,8 +131,7 @@ TModalResult ScriptedDialogService::MessageDlg(const QString &text, TMsgDlgType 
     const Answer *a = take(r);
     if (a) {
         for (const QString &b : r.buttons)
-            if (ButtonResult(b) == a->result)
-                return a->result;
+            if (ButtonResult(b) == a->result) return a->result;
         problem(QStringLiteral("scripted answer %1 is not a button of \"%2\"").arg(a->result).arg(text), r);
     }
     return ButtonResult(refusingButton(r.buttons));
@@ -141,8 +143,7 @@ int ScriptedDialogService::MessageBox(const QString &text, const QString &captio
     const Answer *a = take(r);
     if (a) {
         for (const QString &b : r.buttons)
-            if (ButtonResult(b) == a->result)
-                return a->result;
+            if (ButtonResult(b) == a->result) return a->result;
         problem(QStringLiteral("scripted answer %1 is not a button of \"%2\"").arg(a->result).arg(text), r);
     }
     return ButtonResult(refusingButton(r.buttons));
@@ -156,8 +157,7 @@ void ScriptedDialogService::ShowMessage(const QString &text) {
 bool ScriptedDialogService::InputQuery(const QString &caption, const QString &prompt, QString &value) {
     DialogRecord r{DialogRecord::Kind::Input, caption, prompt, {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
     const Answer *a = take(r);
-    if (!a || !a->accepted)
-        return false;
+    if (!a || !a->accepted) return false;
     value = a->text;
     return true;
 }
@@ -166,23 +166,24 @@ bool ScriptedDialogService::fileDialog(DialogRecord::Kind kind, FileDialogReques
     m_lastFile = request;
     DialogRecord r{kind, request.title, request.fileName, {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
     const Answer *a = take(r);
-    if (!a || !a->accepted)
-        return false;
+    if (!a || !a->accepted) return false;
     request.fileName = a->text;
     return true;
 }
 
-bool ScriptedDialogService::OpenFile(FileDialogRequest &request) { return fileDialog(DialogRecord::Kind::OpenFile, request); }
+bool ScriptedDialogService::OpenFile(FileDialogRequest &request) {
+    return fileDialog(DialogRecord::Kind::OpenFile, request);
+}
 
-bool ScriptedDialogService::SaveFile(FileDialogRequest &request) { return fileDialog(DialogRecord::Kind::SaveFile, request); }
+bool ScriptedDialogService::SaveFile(FileDialogRequest &request) {
+    return fileDialog(DialogRecord::Kind::SaveFile, request);
+}
 
 bool ScriptedDialogService::Print(PrintDialogRequest &request) {
     DialogRecord r{DialogRecord::Kind::Print, {}, {}, {QStringLiteral("OK"), QStringLiteral("Cancel")}, {}};
     const Answer *a = take(r);
-    if (!a || !a->accepted)
-        return false;
-    if (a->copies > 0)
-        request.copies = a->copies;
+    if (!a || !a->accepted) return false;
+    if (a->copies > 0) request.copies = a->copies;
     if (a->fromPage > 0) {
         request.pagesChosen = true;
         request.fromPage = a->fromPage;

@@ -38,12 +38,11 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override {
-        if (!source || !source->hasText() || isReadOnly())
-            return QPlainTextEdit::insertFromMimeData(source);
+        if (!source || !source->hasText() || isReadOnly()) return QPlainTextEdit::insertFromMimeData(source);
         QString text = source->text();
         if (!m_memo.WantReturns()) {
-            for (QChar quebra : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator),
-                                 QChar(QChar::ParagraphSeparator)})
+            for (QChar quebra :
+                 {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
                 text.remove(quebra);
         }
         QTextCursor cursor = textCursor();
@@ -54,8 +53,7 @@ protected:
             const qsizetype cabe = std::max<qsizetype>(0, maximo - outros);
             if (text.size() > cabe) {
                 text.truncate(cabe);
-                if (!text.isEmpty() && text.back().isHighSurrogate())
-                    text.chop(1);
+                if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
             }
         }
         cursor.insertText(text);
@@ -69,9 +67,12 @@ private:
 
 Qt::Alignment qtAlignment(TAlignment a) {
     switch (a) {
-    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TAlignment::taLeftJustify: break;
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TAlignment::taLeftJustify:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -82,8 +83,7 @@ template <class W> W *widgetAs(const Control *c) { return static_cast<W *>(c->wi
 QString withoutAccelerator(const QString &caption) {
     QString out;
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
         out += caption[i];
     }
     return out;
@@ -104,8 +104,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange && fontChanged)
-            fontChanged();
+        if (event->type() == QEvent::FontChange && fontChanged) fontChanged();
     }
 };
 
@@ -113,8 +112,7 @@ protected:
 
 TGraphicControl::TGraphicControl(Component *owner, QWidget *widget) : Control(owner, widget) {
     SetTabStop(false);
-    if (widget)
-        widget->setFocusPolicy(Qt::NoFocus);
+    if (widget) widget->setFocusPolicy(Qt::NoFocus);
 }
 
 // TLabel
@@ -126,8 +124,7 @@ TLabel::TLabel(Component *owner) : TGraphicControl(owner, new LabelWidget) {
 }
 
 TLabel::~TLabel() {
-    if (auto *w = static_cast<LabelWidget *>(label()))
-        w->fontChanged = nullptr;
+    if (auto *w = static_cast<LabelWidget *>(label())) w->fontChanged = nullptr;
 }
 
 QLabel *TLabel::label() const { return widgetAs<QLabel>(this); }
@@ -161,11 +158,9 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
 // before its caption or alignment is set would otherwise keep the edge of its empty box.
 void TLabel::adjustBounds() {
     QLabel *l = label();
-    if (!m_autoSize || !l)
-        return;
+    if (!m_autoSize || !l) return;
     QSize size = l->sizeHint();
-    if (l->wordWrap())
-        size = QSize(m_placed.width(), l->heightForWidth(m_placed.width()));
+    if (l->wordWrap()) size = QSize(m_placed.width(), l->heightForWidth(m_placed.width()));
     const int left =
         m_alignment == TAlignment::taRightJustify ? m_placed.left() + m_placed.width() - size.width() : m_placed.left();
     const QRect fitted(left, m_placed.top(), size.width(), size.height());
@@ -176,7 +171,8 @@ void TLabel::adjustBounds() {
 // TButton
 
 TButton::TButton(Component *owner) : TButtonControl(owner, new QPushButton) {
-    QObject::connect(widgetAs<QPushButton>(this), &QPushButton::clicked, widget(), [this] { dispatch([this] { Click(); }); });
+    QObject::connect(widgetAs<QPushButton>(this), &QPushButton::clicked, widget(),
+                     [this] { dispatch([this] { Click(); }); });
 }
 
 void TButton::applyCaption() {
@@ -194,8 +190,7 @@ void TButton::applyCaption() {
 void SetBiDiMode(TButton &button, TBiDiMode mode) {
     auto *widget = widgetAs<QPushButton>(&button);
     QLabel *text = rightToLeftCaption(widget);
-    if ((mode == TBiDiMode::bdRightToLeft) == (text != nullptr))
-        return;
+    if ((mode == TBiDiMode::bdRightToLeft) == (text != nullptr)) return;
     if (mode == TBiDiMode::bdRightToLeft) {
         text = new QLabel(widget); // the button's widget owns it
         text->setObjectName(QLatin1String(kRightToLeftCaption));
@@ -220,8 +215,7 @@ TBiDiMode BiDiMode(const TButton &button) {
 }
 
 void TButton::Click() {
-    if (Form *form = ParentForm())
-        form->SetModalResult(m_modalResult);
+    if (Form *form = ParentForm()) form->SetModalResult(m_modalResult);
     Control::Click();
 }
 
@@ -253,9 +247,8 @@ void TSpeedButton::SetLayout(TButtonLayout layout) {
 
 TCustomCheckBox::TCustomCheckBox(Component *owner) : TButtonControl(owner, new QCheckBox) {
     QObject::connect(checkBox(), &QCheckBox::stateChanged, widget(), [this](int qtState) {
-        if (m_syncing)
-            return;
-        m_state = qtState == Qt::Checked         ? TCheckBoxState::cbChecked
+        if (m_syncing) return;
+        m_state = qtState == Qt::Checked            ? TCheckBoxState::cbChecked
                   : qtState == Qt::PartiallyChecked ? TCheckBoxState::cbGrayed
                                                     : TCheckBoxState::cbUnchecked;
         dispatch([this] {
@@ -277,8 +270,7 @@ void TCustomCheckBox::syncWidget() {
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState state) {
-    if (state == m_state)
-        return;
+    if (state == m_state) return;
     m_state = state;
     syncWidget();
     stateChanged();
@@ -294,8 +286,7 @@ void TCustomCheckBox::SetAllowGrayed(bool allow) {
 
 TRadioButton::TRadioButton(Component *owner) : TButtonControl(owner, new QRadioButton) {
     QObject::connect(radio(), &QRadioButton::toggled, widget(), [this](bool on) {
-        if (!m_syncing && on)
-            dispatch([this] { Click(); });
+        if (!m_syncing && on) dispatch([this] { Click(); });
     });
 }
 
@@ -304,8 +295,7 @@ void TRadioButton::applyCaption() { radio()->setText(Caption()); }
 bool TRadioButton::Checked() const { return radio()->isChecked(); }
 
 void TRadioButton::SetChecked(bool checked) {
-    if (checked == Checked())
-        return;
+    if (checked == Checked()) return;
     m_syncing = true;
     radio()->setAutoExclusive(false);
     radio()->setChecked(checked);
@@ -332,8 +322,7 @@ void TCustomRadioGroup::applyCaption() { widgetAs<QGroupBox>(this)->setTitle(Cap
 void TCustomRadioGroup::SetItems(const QStringList &items) {
     m_items = items;
     m_itemEnabled.assign(std::size_t(items.size()), true);
-    if (m_itemIndex >= items.size())
-        m_itemIndex = -1;
+    if (m_itemIndex >= items.size()) m_itemIndex = -1;
     rebuild();
 }
 
@@ -344,8 +333,7 @@ void TCustomRadioGroup::SetColumns(int columns) {
 
 void TCustomRadioGroup::rebuild() {
     auto *grid = static_cast<QGridLayout *>(widget()->layout());
-    for (QRadioButton *b : m_buttons)
-        delete b;
+    for (QRadioButton *b : m_buttons) delete b;
     m_buttons.clear();
     const int rows = (int(m_items.size()) + m_columns - 1) / m_columns;
     for (int i = 0; i < m_items.size(); ++i) {
@@ -354,8 +342,7 @@ void TCustomRadioGroup::rebuild() {
         b->setChecked(i == m_itemIndex);
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
         QObject::connect(b, &QRadioButton::toggled, widget(), [this, i](bool on) {
-            if (m_syncing || !on)
-                return;
+            if (m_syncing || !on) return;
             m_itemIndex = i;
             dispatch([this] {
                 itemIndexChanged();
@@ -367,10 +354,8 @@ void TCustomRadioGroup::rebuild() {
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
-    if (index < -1 || index >= m_items.size())
-        index = -1;
-    if (index == m_itemIndex)
-        return;
+    if (index < -1 || index >= m_items.size()) index = -1;
+    if (index == m_itemIndex) return;
     m_itemIndex = index;
     m_syncing = true;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -388,8 +373,7 @@ bool TCustomRadioGroup::ItemEnabled(int index) const {
 }
 
 void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
-    if (index < 0 || std::size_t(index) >= m_itemEnabled.size())
-        return;
+    if (index < 0 || std::size_t(index) >= m_itemEnabled.size()) return;
     m_itemEnabled[std::size_t(index)] = enabled;
     m_buttons[std::size_t(index)]->setEnabled(enabled);
 }
@@ -414,14 +398,12 @@ void TCustomEdit::textEdited(bool byUser) {
 }
 
 void TCustomEdit::Change() {
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 QString TCustomEdit::Text() const { return lineEdit()->text(); }
 void TCustomEdit::SetText(const QString &text) {
-    if (text == lineEdit()->text())
-        return;
+    if (text == lineEdit()->text()) return;
     m_settingText = true;
     struct Reset {
         bool &flag;
@@ -433,8 +415,7 @@ bool TCustomEdit::ReadOnly() const { return lineEdit()->isReadOnly(); }
 void TCustomEdit::SetReadOnly(bool readOnly) { lineEdit()->setReadOnly(readOnly); }
 void TCustomEdit::SetMaxLength(int length) {
     m_maxLength = length;
-    if (QLineEdit *edit = lineEdit())
-        edit->setMaxLength(length > 0 ? length : 32767);
+    if (QLineEdit *edit = lineEdit()) edit->setMaxLength(length > 0 ? length : 32767);
 }
 void TCustomEdit::SelectAll() { lineEdit()->selectAll(); }
 
@@ -466,8 +447,7 @@ void TCustomMaskEdit::SetEditMask(const QString &mask) {
 }
 
 QString TCustomMaskEdit::Text() const {
-    if (m_editMask.isEmpty())
-        return TCustomEdit::Text();
+    if (m_editMask.isEmpty()) return TCustomEdit::Text();
     return MaskedText(ConvertEditMask(m_editMask), lineEdit()->displayText());
 }
 
@@ -476,8 +456,7 @@ QString TCustomMaskEdit::Text() const {
 TCustomMemo::TCustomMemo(Component *owner) : TCustomEdit(owner, new MemoTextEdit(*this)) {
     plainText()->setTabChangesFocus(true);
     QObject::connect(plainText(), &QPlainTextEdit::textChanged, widget(), [this] {
-        if (m_limiting)
-            return;
+        if (m_limiting) return;
         if (MaxLength() > 0 && plainText()->toPlainText().size() > MaxLength()) {
             m_limiting = true;
             QTextCursor cursor = plainText()->textCursor();
@@ -496,12 +475,13 @@ TCustomMemo::TCustomMemo(Component *owner) : TCustomEdit(owner, new MemoTextEdit
 }
 
 QPlainTextEdit *TCustomMemo::plainText() const { return static_cast<QPlainTextEdit *>(widget()); }
-QString TCustomMemo::Text() const { return plainText()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
+QString TCustomMemo::Text() const {
+    return plainText()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
 void TCustomMemo::SetText(const QString &text) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (plain == plainText()->toPlainText())
-        return;
+    if (plain == plainText()->toPlainText()) return;
     m_settingText = true;
     struct Reset {
         bool &flag;
@@ -511,14 +491,11 @@ void TCustomMemo::SetText(const QString &text) {
 }
 bool TCustomMemo::ReadOnly() const { return plainText()->isReadOnly(); }
 void TCustomMemo::SetReadOnly(bool readOnly) { plainText()->setReadOnly(readOnly); }
-void TCustomMemo::SetMaxLength(int length) {
-    TCustomEdit::SetMaxLength(length);
-}
+void TCustomMemo::SetMaxLength(int length) { TCustomEdit::SetMaxLength(length); }
 void TCustomMemo::SelectAll() { plainText()->selectAll(); }
 void TCustomMemo::KeyPress(QChar &key) {
     TCustomEdit::KeyPress(key);
-    if (!m_wantReturns && (key == QLatin1Char('\r') || key == QLatin1Char('\n')))
-        key = QChar();
+    if (!m_wantReturns && (key == QLatin1Char('\r') || key == QLatin1Char('\n'))) key = QChar();
 }
 QStringList TCustomMemo::Lines() const {
     const QString text = plainText()->toPlainText();
@@ -534,8 +511,7 @@ void TCustomMemo::SetWordWrap(bool wrap) {
 TCustomComboBox::TCustomComboBox(Component *owner) : WinControl(owner, new QComboBox) {
     comboBox()->setEditable(true);
     QObject::connect(comboBox(), QOverload<int>::of(&QComboBox::activated), widget(), [this](int) {
-        if (!m_syncing)
-            dispatch([this] { Change(); });
+        if (!m_syncing) dispatch([this] { Change(); });
     });
     QObject::connect(comboBox(), &QComboBox::editTextChanged, widget(), [this](const QString &) {
         if (!m_syncing && comboBox()->lineEdit() && comboBox()->lineEdit()->isModified())
@@ -546,14 +522,12 @@ TCustomComboBox::TCustomComboBox(Component *owner) : WinControl(owner, new QComb
 QComboBox *TCustomComboBox::comboBox() const { return static_cast<QComboBox *>(widget()); }
 
 void TCustomComboBox::Change() {
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 QStringList TCustomComboBox::Items() const {
     QStringList items;
-    for (int i = 0; i < comboBox()->count(); ++i)
-        items << comboBox()->itemText(i);
+    for (int i = 0; i < comboBox()->count(); ++i) items << comboBox()->itemText(i);
     return items;
 }
 
@@ -563,8 +537,7 @@ void TCustomComboBox::SetItems(const QStringList &items) {
     comboBox()->clear();
     comboBox()->addItems(items);
     comboBox()->setCurrentIndex(-1);
-    if (m_style == TComboBoxStyle::csDropDown)
-        comboBox()->setEditText(text);
+    if (m_style == TComboBoxStyle::csDropDown) comboBox()->setEditText(text);
     m_syncing = false;
 }
 
@@ -578,8 +551,7 @@ int TCustomComboBox::ItemIndex() const {
 void TCustomComboBox::SetItemIndex(int index) {
     m_syncing = true;
     comboBox()->setCurrentIndex(index < comboBox()->count() ? index : -1);
-    if (index < 0 && comboBox()->isEditable())
-        comboBox()->setEditText(QString());
+    if (index < 0 && comboBox()->isEditable()) comboBox()->setEditText(QString());
     m_syncing = false;
 }
 
@@ -615,8 +587,7 @@ TCustomListBox::TCustomListBox(Component *owner) : WinControl(owner, new QListWi
 QListWidget *TCustomListBox::list() const { return static_cast<QListWidget *>(widget()); }
 QStringList TCustomListBox::Items() const {
     QStringList items;
-    for (int i = 0; i < list()->count(); ++i)
-        items << list()->item(i)->text();
+    for (int i = 0; i < list()->count(); ++i) items << list()->item(i)->text();
     return items;
 }
 void TCustomListBox::SetItems(const QStringList &items) {
@@ -637,8 +608,7 @@ bool TCustomListBox::Selected(int index) const {
     return item && item->isSelected();
 }
 void TCustomListBox::SetSelected(int index, bool selected) {
-    if (QListWidgetItem *item = list()->item(index))
-        item->setSelected(selected);
+    if (QListWidgetItem *item = list()->item(index)) item->setSelected(selected);
 }
 int TCustomListBox::SelCount() const { return int(list()->selectedItems().size()); }
 

@@ -17,8 +17,7 @@ void RegisterWSCargas(TRemotableTypeRegistry &types, TInvokableClassRegistry &in
 
 void InitializeWSCargas() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWSCargas(RemClassRegistry(), InvRegistry());
 }
 

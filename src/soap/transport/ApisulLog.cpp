@@ -17,8 +17,7 @@ void RegisterApisulLog(TRemotableTypeRegistry &types, TInvokableClassRegistry &i
 
 void InitializeApisulLog() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterApisulLog(RemClassRegistry(), InvRegistry());
 }
 

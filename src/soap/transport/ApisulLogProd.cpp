@@ -17,8 +17,7 @@ void RegisterApisulLogProd(TRemotableTypeRegistry &types, TInvokableClassRegistr
 
 void InitializeApisulLogProd() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterApisulLogProd(RemClassRegistry(), InvRegistry());
 }
 

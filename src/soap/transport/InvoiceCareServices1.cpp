@@ -17,8 +17,7 @@ void RegisterInvoiceCareServices1(TRemotableTypeRegistry &types, TInvokableClass
 
 void InitializeInvoiceCareServices1() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterInvoiceCareServices1(RemClassRegistry(), InvRegistry());
 }
 

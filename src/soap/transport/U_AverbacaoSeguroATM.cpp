@@ -17,8 +17,7 @@ void RegisterU_AverbacaoSeguroATM(TRemotableTypeRegistry &types, TInvokableClass
 
 void InitializeU_AverbacaoSeguroATM() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterU_AverbacaoSeguroATM(RemClassRegistry(), InvRegistry());
 }
 

@@ -17,8 +17,7 @@ void RegisterU_RoterizacaoVisilogWS(TRemotableTypeRegistry &types, TInvokableCla
 
 void InitializeU_RoterizacaoVisilogWS() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterU_RoterizacaoVisilogWS(RemClassRegistry(), InvRegistry());
 }
 

@@ -17,8 +17,7 @@ void RegisterWSCTe(TRemotableTypeRegistry &types, TInvokableClassRegistry &inter
 
 void InitializeWSCTe() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWSCTe(RemClassRegistry(), InvRegistry());
 }
 

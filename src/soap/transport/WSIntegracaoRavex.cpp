@@ -17,8 +17,7 @@ void RegisterWSIntegracaoRavex(TRemotableTypeRegistry &types, TInvokableClassReg
 
 void InitializeWSIntegracaoRavex() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWSIntegracaoRavex(RemClassRegistry(), InvRegistry());
 }
 

@@ -17,8 +17,7 @@ void RegisterWSIntegracaoSafeTrace(TRemotableTypeRegistry &types, TInvokableClas
 
 void InitializeWSIntegracaoSafeTrace() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWSIntegracaoSafeTrace(RemClassRegistry(), InvRegistry());
 }
 

@@ -17,8 +17,7 @@ void RegisterWSMDFe(TRemotableTypeRegistry &types, TInvokableClassRegistry &inte
 
 void InitializeWSMDFe() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWSMDFe(RemClassRegistry(), InvRegistry());
 }
 

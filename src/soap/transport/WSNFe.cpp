@@ -17,8 +17,7 @@ void RegisterWSNFe(TRemotableTypeRegistry &types, TInvokableClassRegistry &inter
 
 void InitializeWSNFe() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWSNFe(RemClassRegistry(), InvRegistry());
 }
 

@@ -17,8 +17,7 @@ void RegisterWS_CEP(TRemotableTypeRegistry &types, TInvokableClassRegistry &inte
 
 void InitializeWS_CEP() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWS_CEP(RemClassRegistry(), InvRegistry());
 }
 

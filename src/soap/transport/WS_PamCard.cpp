@@ -17,8 +17,7 @@ void RegisterWS_PamCard(TRemotableTypeRegistry &types, TInvokableClassRegistry &
 
 void InitializeWS_PamCard() {
     static std::atomic<int> initialised{0};
-    if (initialised.fetch_add(1) != 0)
-        return;
+    if (initialised.fetch_add(1) != 0) return;
     RegisterWS_PamCard(RemClassRegistry(), InvRegistry());
 }
 

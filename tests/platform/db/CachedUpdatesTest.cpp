@@ -30,7 +30,9 @@ protected:
         QSqlQuery r(host);
         r.exec(QStringLiteral("select id, nome, valor from titulo order by id"));
         QStringList out;
-        while (r.next()) out.append(QStringLiteral("%1 %2 %3").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString()));
+        while (r.next())
+            out.append(
+                QStringLiteral("%1 %2 %3").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString()));
         return out.join(QStringLiteral("; "));
     }
 

@@ -141,9 +141,8 @@ TEST_F(DatabaseTest, FailingAfterConnectLeavesTheDatabaseClosed) {
     own.AfterConnect = [](Database *) { throw rtl::EDatabaseError(QStringLiteral("role refused")); };
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-        warnings << text;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
     EXPECT_THROW(own.Open(), rtl::EDatabaseError);
     qInstallMessageHandler(previous);
     EXPECT_FALSE(own.Connected());

@@ -20,7 +20,9 @@ protected:
             ds.Post();
         }
         ds.First();
-        auto record = [this](const char *name) { return [this, name](DataSet *) { events.append(QString::fromUtf8(name)); }; };
+        auto record = [this](const char *name) {
+            return [this, name](DataSet *) { events.append(QString::fromUtf8(name)); };
+        };
         ds.BeforeOpen = record("BeforeOpen");
         ds.AfterOpen = record("AfterOpen");
         ds.BeforeInsert = record("BeforeInsert");
@@ -136,8 +138,7 @@ TEST_F(EditingTest, AbortInABeforeEventCancelsTheStepSilently) {
         {"before insert", &DataSet::BeforeInsert, [](DataSet &d) { d.Append(); }, DataSetState::Browse, 3},
         {"before edit", &DataSet::BeforeEdit, [](DataSet &d) { d.Edit(); }, DataSetState::Browse, 3},
         {"before delete", &DataSet::BeforeDelete, [](DataSet &d) { d.Delete(); }, DataSetState::Browse, 3},
-        {"before post",
-         &DataSet::BeforePost,
+        {"before post", &DataSet::BeforePost,
          [](DataSet &d) {
              d.Append();
              d.FieldByName("id").SetAsInteger(4);

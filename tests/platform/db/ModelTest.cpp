@@ -6,7 +6,6 @@
 
 #include <QSize>
 
-
 namespace kf::db {
 namespace {
 
@@ -42,8 +41,9 @@ TEST_F(ModelTest, ShowsFormattedValuesCaptionsAndAlignment) {
     EXPECT_TRUE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("documento"));
 
-    model.SetColumns({{QStringLiteral("VALOR"), QStringLiteral("Valor"), 90, Qt::AlignCenter, QStringLiteral("0.0"), true, false},
-                      {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 0, {}, {}, true, true}});
+    model.SetColumns(
+        {{QStringLiteral("VALOR"), QStringLiteral("Valor"), 90, Qt::AlignCenter, QStringLiteral("0.0"), true, false},
+         {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 0, {}, {}, true, true}});
     ASSERT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Valor"));
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::SizeHintRole).toSize().width(), 90);

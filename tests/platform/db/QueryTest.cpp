@@ -208,8 +208,10 @@ TEST_F(QueryTest, EachColumnTypeStoresWhatSqliteHolds) {
         EXPECT_EQ(q->FieldByName("d").AsFloat(), e.d);
         EXPECT_EQ(q->FieldByName("dt").IsNull(), e.dtNulo);
         EXPECT_EQ(q->FieldByName("dt").AsDateTime(), e.dt);
-        if (e.s) EXPECT_EQ(q->FieldByName("s").AsString(), QString::fromLatin1(e.s));
-        else EXPECT_TRUE(q->FieldByName("s").IsNull());
+        if (e.s)
+            EXPECT_EQ(q->FieldByName("s").AsString(), QString::fromLatin1(e.s));
+        else
+            EXPECT_TRUE(q->FieldByName("s").IsNull());
     }
 }
 
@@ -221,9 +223,10 @@ TEST_F(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue) {
     hostExec("insert into e values (1, null, null), (2, null, 'a'), (3, 2.5, ''), (4, 7, 'b'), (5, 1, 'c')");
     for (const bool nadaTambem : {false, true}) {
         SCOPED_TRACE(nadaTambem ? "with a column Null throughout" : "every column typed by the third row");
-        auto q = query({QStringLiteral("select id, case when id >= 3 then x end num, case when id >= 2 then s end txt,"
-                                       " case when id = 1 then 5 end cedo") +
-                        (nadaTambem ? QStringLiteral(", null nada") : QString()) + QStringLiteral(" from e order by id")});
+        auto q =
+            query({QStringLiteral("select id, case when id >= 3 then x end num, case when id >= 2 then s end txt,"
+                                  " case when id = 1 then 5 end cedo") +
+                   (nadaTambem ? QStringLiteral(", null nada") : QString()) + QStringLiteral(" from e order by id")});
         q->Open();
         ASSERT_EQ(q->RecordCount(), 5);
         EXPECT_EQ(q->FieldByName("id").DataType(), FieldType::Integer);
@@ -238,14 +241,16 @@ TEST_F(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue) {
             const char *txt;
             const char *cedo;
         } esperadas[] = {
-            {nullptr, nullptr, "5"}, {nullptr, "a", nullptr}, {"2,5", nullptr, nullptr}, {"7", "b", nullptr}, {"1", "c", nullptr},
+            {nullptr, nullptr, "5"}, {nullptr, "a", nullptr}, {"2,5", nullptr, nullptr},
+            {"7", "b", nullptr},     {"1", "c", nullptr},
         };
         int linha = 0;
         for (q->First(); !q->Eof(); q->Next(), ++linha) {
             SCOPED_TRACE(linha + 1);
             const auto &e = esperadas[linha];
             EXPECT_EQ(q->FieldByName("id").AsInteger(), linha + 1);
-            for (const auto &[coluna, valor] : {std::pair{"num", e.num}, std::pair{"txt", e.txt}, std::pair{"cedo", e.cedo}}) {
+            for (const auto &[coluna, valor] :
+                 {std::pair{"num", e.num}, std::pair{"txt", e.txt}, std::pair{"cedo", e.cedo}}) {
                 const Field &f = q->FieldByName(QString::fromLatin1(coluna));
                 EXPECT_EQ(f.IsNull(), valor == nullptr) << coluna;
                 if (valor) {
@@ -273,8 +278,10 @@ TEST_F(QueryTest, RepeatedTextsAreSharedWithTheRowBefore) {
     for (q->First(); !q->Eof(); q->Next()) lidos << q->FieldByName("s").AsString();
     ASSERT_EQ(lidos.size(), 9);
     for (int i = 0; i < 9; ++i) {
-        if (esperados[i]) EXPECT_EQ(lidos[i], QString::fromUtf8(esperados[i])) << "row " << i + 1;
-        else EXPECT_TRUE(lidos[i].isNull()) << "row " << i + 1;
+        if (esperados[i])
+            EXPECT_EQ(lidos[i], QString::fromUtf8(esperados[i])) << "row " << i + 1;
+        else
+            EXPECT_TRUE(lidos[i].isNull()) << "row " << i + 1;
     }
     EXPECT_EQ(lidos[0].constData(), lidos[1].constData()) << "rows 1 and 2 hold one text";
     EXPECT_EQ(lidos[6].constData(), lidos[8].constData()) << "rows 7 to 9 hold one text";
@@ -350,12 +357,12 @@ TEST_F(QueryTest, StatementLogRecordsTextAndParametersInOrder) {
     b->ParamByName("nome").SetAsString(QStringLiteral("um"));
     EXPECT_EQ(b->ExecSQL(), 1);
     ASSERT_EQ(scope.log().Count(), 2);
-    EXPECT_EQ(scope.log().Statements(),
-              (QStringList{QStringLiteral("select id\nfrom t where id = :id\n"),
-                           QStringLiteral("delete from t where nome = :nome\n")}));
+    EXPECT_EQ(scope.log().Statements(), (QStringList{QStringLiteral("select id\nfrom t where id = :id\n"),
+                                                     QStringLiteral("delete from t where nome = :nome\n")}));
     EXPECT_EQ(scope.log().Entries()[0].Param(QStringLiteral("ID")).toLongLong(), 2);
     EXPECT_EQ(scope.log().Entries()[1].Param(QStringLiteral("nome")).toString(), QStringLiteral("um"));
-    EXPECT_EQ(scope.log().lastStatementWithParams(), QStringLiteral("delete from t where nome = :nome\n  :nome = um\n"));
+    EXPECT_EQ(scope.log().lastStatementWithParams(),
+              QStringLiteral("delete from t where nome = :nome\n  :nome = um\n"));
 }
 
 TEST_F(QueryTest, SecretNeverReachesTheLogNorAnError) {

@@ -86,8 +86,10 @@ TEST(RowStoreTest, EqualTextsDownAColumnAreKeptOnce) {
     RowStore store;
     const QString empresa = QStringLiteral("Kovra Comércio S/A");
     // Built apart, as each row's text comes from the database.
-    const RowStore::Slot a = store.append({QVariant(QString(empresa.constData(), empresa.size())), QVariant(QStringLiteral("1"))});
-    const RowStore::Slot b = store.append({QVariant(QString(empresa.constData(), empresa.size())), QVariant(QStringLiteral("2"))});
+    const RowStore::Slot a =
+        store.append({QVariant(QString(empresa.constData(), empresa.size())), QVariant(QStringLiteral("1"))});
+    const RowStore::Slot b =
+        store.append({QVariant(QString(empresa.constData(), empresa.size())), QVariant(QStringLiteral("2"))});
     EXPECT_EQ(store.value(a, 0).toString(), empresa);
     EXPECT_EQ(store.value(b, 0).toString(), empresa);
     EXPECT_EQ(store.value(a, 0).toString().constData(), store.value(b, 0).toString().constData());
@@ -126,7 +128,8 @@ TEST(RowStoreTest, ManyRowsWideRowsAndClearing) {
         // than a block among them; the second round fills the blocks the first left.
         for (int r = 0; r < 12000; ++r) {
             QList<QVariant> row;
-            for (int c = 0; c < 90; ++c) row.append(c % 3 == 0 ? QVariant(QString::number(r * 100 + c)) : QVariant(double(r * 100 + c)));
+            for (int c = 0; c < 90; ++c)
+                row.append(c % 3 == 0 ? QVariant(QString::number(r * 100 + c)) : QVariant(double(r * 100 + c)));
             rows.push_back(store.append(row));
             if (r == 1500) rows.push_back(store.append(QList<QVariant>(70000, QVariant(qlonglong(r)))));
         }

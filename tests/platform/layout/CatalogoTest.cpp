@@ -20,7 +20,14 @@ constexpr Campo<Teste> kLido[] = {
 };
 constexpr Campo<SoEscrita> kEscrito[] = {
     {"Conta", 1, 5, Tipo::Numerico, Regra::Zeros, "conta", {}, conta},
-    {"Valor", 6, 3, Tipo::Numerico, Regra::Zeros, "valor", {}, nullptr,
+    {"Valor",
+     6,
+     3,
+     Tipo::Numerico,
+     Regra::Zeros,
+     "valor",
+     {},
+     nullptr,
      [](const Valores &v) { return v.value(u"valor"_s).toDouble(); }},
 };
 const Registro<Teste> kRetorno{"retorno", 6, kLido};

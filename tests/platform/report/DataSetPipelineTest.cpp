@@ -19,10 +19,10 @@ protected:
         host = QSqlDatabase::addDatabase("QSQLITE", "kf_report_test");
         host.setDatabaseName(":memory:");
         ASSERT_TRUE(host.open());
-        for (const char *sql : {"create table titulo (chave integer, valor real, vencimento real)",
-                                "insert into titulo values (1, 1234.5, 46000)",
-                                "insert into titulo values (2, 10, 46001)",
-                                "insert into titulo values (3, null, 46002)"}) {
+        for (const char *sql :
+             {"create table titulo (chave integer, valor real, vencimento real)",
+              "insert into titulo values (1, 1234.5, 46000)", "insert into titulo values (2, 10, 46001)",
+              "insert into titulo values (3, null, 46002)"}) {
             QSqlQuery q(host);
             ASSERT_TRUE(q.exec(sql)) << sql;
         }
@@ -66,9 +66,7 @@ TEST_F(OverQuery, RecordsPrintWithTheFieldsDisplayFormatAndTheQueryKeepsItsRecor
     EXPECT_EQ(query->RecNo(), 2);
 }
 
-TEST_F(OverQuery, AClosedQueryHasNothingToPrint) {
-    EXPECT_EQ(report.Prepare().pageCount(), 0);
-}
+TEST_F(OverQuery, AClosedQueryHasNothingToPrint) { EXPECT_EQ(report.Prepare().pageCount(), 0); }
 
 TEST_F(OverQuery, AnUnknownFieldRaisesTheDatasetsError) {
     query->Open();

@@ -100,9 +100,9 @@ TEST_F(MemoLayout, JustifiedLinesFillTheBoxAndParagraphEndsStayLeft) {
     }
     // Every word once, in order; the two paragraph ends are left-aligned, the rest justified.
     EXPECT_EQ(words.join(' '), memo->Lines.join(' '));
-    const size_t end1 = size_t(std::find_if(lines.begin(), lines.end(),
-                                             [](const PageItem *l) { return l->text.endsWith("documento."); }) -
-                               lines.begin());
+    const size_t end1 = size_t(
+        std::find_if(lines.begin(), lines.end(), [](const PageItem *l) { return l->text.endsWith("documento."); }) -
+        lines.begin());
     ASSERT_LT(end1, lines.size() - 1);
     for (size_t i = 0; i < lines.size(); ++i) {
         const bool paragraphEnd = i == end1 || i == lines.size() - 1;
@@ -112,10 +112,11 @@ TEST_F(MemoLayout, JustifiedLinesFillTheBoxAndParagraphEndsStayLeft) {
     // Drawn: a justified line reaches the box's right edge, a paragraph end does not.
     const double dpi = 300;
     QImage image = pageImage(prepared, 0, dpi);
-    if (qEnvironmentVariableIsSet("KF_KEEP_MEMO_IMAGE")) image.copy(0, 0, 1000, 400).save(qEnvironmentVariable("KF_KEEP_MEMO_IMAGE"));
+    if (qEnvironmentVariableIsSet("KF_KEEP_MEMO_IMAGE"))
+        image.copy(0, 0, 1000, 400).save(qEnvironmentVariable("KF_KEEP_MEMO_IMAGE"));
     auto rightmostInk = [&](const PageItem *line) {
-        const QRect r(int(line->rect.left() / 25.4 * dpi), int(line->rect.top() / 25.4 * dpi),
-                      int(70 / 25.4 * dpi), int(line->rect.height() / 25.4 * dpi));
+        const QRect r(int(line->rect.left() / 25.4 * dpi), int(line->rect.top() / 25.4 * dpi), int(70 / 25.4 * dpi),
+                      int(line->rect.height() / 25.4 * dpi));
         int right = -1;
         for (int y = r.top(); y < r.bottom(); ++y)
             for (int x = r.left(); x < r.right() && x < image.width(); ++x)
@@ -306,8 +307,7 @@ TEST(Drawing, ImagesShapesAndFramesBecomeItemsInTheirBoxes) {
         const char *name;
         QRectF expected;
     } images[] = {
-        {"stretched", QRectF(11, 12, 36, 8)},
-        {"natural", QRectF(11, 12, 25.4, 12.7)}, // 96 x 48 screen pixels
+        {"stretched", QRectF(11, 12, 36, 8)}, {"natural", QRectF(11, 12, 25.4, 12.7)}, // 96 x 48 screen pixels
     };
     for (const Case &c : images) {
         SCOPED_TRACE(c.name);

@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         table = std::make_unique<MemoryTable>(
             QStringList{"FORNECEDOR", "NOME", "VALOR"},
-            std::vector<std::vector<QVariant>>{{10, "Alfa", 100.0}, {10, "Alfa", 50.5}, {20, "Beta", 7.0},
-                                               {30, "Gama", 1.25}, {30, "Gama", 2.0}});
+            std::vector<std::vector<QVariant>>{
+                {10, "Alfa", 100.0}, {10, "Alfa", 50.5}, {20, "Beta", 7.0}, {30, "Gama", 1.25}, {30, "Gama", 2.0}});
         report.DataSet = table.get();
         groupHeader = report.addBand(BandKind::GroupHeader, "GroupHeader");
         groupHeader->Height = 16;
@@ -53,10 +53,8 @@ protected:
 };
 
 TEST_F(Groups, HeadersFootersAndTotalsFollowTheGroupKey) {
-    const QStringList expected{"Alfa", "100,00", "50,50", "Alfa", "150,50",
-                               "Beta", "7,00",    "Beta",  "7,00",
-                               "Gama", "1,25",    "2,00",  "Gama", "3,25",
-                               "160,75", "5"};
+    const QStringList expected{"Alfa", "100,00", "50,50", "Alfa", "150,50", "Beta", "7,00",   "Beta",
+                               "7,00", "Gama",   "1,25",  "2,00", "Gama",   "3,25", "160,75", "5"};
     EXPECT_EQ(report.Prepare().texts(), expected);
 }
 
@@ -195,8 +193,10 @@ TEST(Pipelines, EveryWalkEndsAndLeavesTheDataWhereItWas) {
             detail->BeforePrint = [&](Band &, bool &) {
                 if (report.RecordNumber() == 2) throw rtl::EAbort();
             };
-        if (c.failInBand) EXPECT_THROW(report.Prepare(), rtl::EAbort);
-        else EXPECT_NO_THROW(report.Prepare());
+        if (c.failInBand)
+            EXPECT_THROW(report.Prepare(), rtl::EAbort);
+        else
+            EXPECT_NO_THROW(report.Prepare());
         EXPECT_EQ(table.beginCalls, 1);
         EXPECT_EQ(table.endCalls, 1);
         EXPECT_EQ(table.row(), 1u);

@@ -93,7 +93,7 @@ TEST_F(Listing, BeforePrintEventsHideBandsAndChangeTexts) {
     struct Case {
         const char *name;
         std::function<void(Report &)> arrange;
-        QStringList detailTexts;        // the CODIGO and NOME items, in order
+        QStringList detailTexts; // the CODIGO and NOME items, in order
         int pages;
     } cases[] = {
         {"no handler", [](Report &) {}, {"1", "Nome 1", "2", "Nome 2", "3", "Nome 3"}, 1},
@@ -103,7 +103,8 @@ TEST_F(Listing, BeforePrintEventsHideBandsAndChangeTexts) {
                  print = r.DataSet->FieldValue(QStringLiteral("CODIGO")).toInt() != 2;
              };
          },
-         {"1", "Nome 1", "3", "Nome 3"}, 1},
+         {"1", "Nome 1", "3", "Nome 3"},
+         1},
         {"text set per record",
          [](Report &r) {
              r.band(QStringLiteral("DetailBand1"))->BeforePrint = [&r](Band &, bool &) {
@@ -111,12 +112,14 @@ TEST_F(Listing, BeforePrintEventsHideBandsAndChangeTexts) {
                      r.RecordNumber() == 2 ? QStringLiteral("CODIGO") : QStringLiteral("NOME");
              };
          },
-         {"1", "Nome 1", "2", "2", "3", "Nome 3"}, 1},
+         {"1", "Nome 1", "2", "2", "3", "Nome 3"},
+         1},
         {"element OnPrint rewrites its text",
          [](Report &r) {
              r.find<DBText>(QStringLiteral("NOME"))->OnPrint = [](Element &, QString &text) { text = text.toUpper(); };
          },
-         {"1", "NOME 1", "2", "NOME 2", "3", "NOME 3"}, 1},
+         {"1", "NOME 1", "2", "NOME 2", "3", "NOME 3"},
+         1},
         {"report refused", [](Report &r) { r.BeforePrint = [](Report &, bool &print) { print = false; }; }, {}, 0},
     };
     for (const Case &c : cases) {

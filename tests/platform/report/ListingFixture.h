@@ -13,7 +13,7 @@
 namespace kf::report::test {
 
 struct ListingReport {
-    static constexpr double kMargin = 10 / 25.4 * 96;      // 10 mm in screen pixels
+    static constexpr double kMargin = 10 / 25.4 * 96; // 10 mm in screen pixels
     static constexpr double kPageHeight = 297 / 25.4 * 96;
     static constexpr double kHeader = 56, kColumns = 18, kDetail = 14, kFooter = 34;
     static double footerTop() { return kPageHeight - kMargin - kFooter; }

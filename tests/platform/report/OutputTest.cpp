@@ -39,8 +39,8 @@ TEST_F(Outputs, PdfCarriesTheReportsTextOnOnePagePerReportPage) {
         EXPECT_EQ(pdfInfo(file, "Pages"), c.pages);
         EXPECT_EQ(pdfInfo(file, "Page size"), c.size);
         const QString text = pdfText(file);
-        for (const char *expected : {"Título do Relatório", "Código", "Nome 1", "Nome 3", "KOVRA - Sistemas Corporativos",
-                                     "Emissão:", "15/12/2026 10:30:00", "Página:"})
+        for (const char *expected : {"Título do Relatório", "Código", "Nome 1", "Nome 3",
+                                     "KOVRA - Sistemas Corporativos", "Emissão:", "15/12/2026 10:30:00", "Página:"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
         // Arial is drawn with its metric twin, embedded.
         EXPECT_TRUE(pdfFonts(file).contains("LiberationSans")) << pdfFonts(file).toStdString();

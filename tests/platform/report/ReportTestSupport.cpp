@@ -45,7 +45,9 @@ QString MemoryTable::DisplayFormat(const QString &field) const {
     return it == m_formats.end() ? QString() : it->second;
 }
 
-QString pdfText(const QString &path) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}); }
+QString pdfText(const QString &path) {
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
 
 QString pdfFonts(const QString &path) { return run(QStringLiteral("pdffonts"), {path}); }
 

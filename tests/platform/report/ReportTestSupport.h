@@ -22,8 +22,14 @@ public:
     QString DisplayFormat(const QString &field) const override;
     void setDisplayFormat(const QString &field, const QString &format) { m_formats[field] = format; }
     // Keeps its position across a report walk, as a screen's dataset does.
-    void BeginPrint() override { m_saved = m_row; ++beginCalls; }
-    void EndPrint() override { m_row = m_saved; ++endCalls; }
+    void BeginPrint() override {
+        m_saved = m_row;
+        ++beginCalls;
+    }
+    void EndPrint() override {
+        m_row = m_saved;
+        ++endCalls;
+    }
     void moveTo(size_t row) { m_row = row; }
     size_t row() const { return m_row; }
     int beginCalls = 0, endCalls = 0;

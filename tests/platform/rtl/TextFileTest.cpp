@@ -41,7 +41,7 @@ TEST(TextFile, ReaderSplitsAnyLineEnd) {
 // The reader reads in blocks of kBlocoLeitura bytes: lines and line ends that cross from one block
 // into the next read as any other.
 TEST(TextFile, ReaderJoinsLinesAcrossItsBlocks) {
-    const QByteArray a(kBlocoLeitura - 1, 'a'); // a line whose end falls at the end of the first block
+    const QByteArray a(kBlocoLeitura - 1, 'a');  // a line whose end falls at the end of the first block
     const QByteArray b(kBlocoLeitura + 10, 'b'); // a line longer than a block
     struct Caso {
         const char *nome;
@@ -140,7 +140,7 @@ TEST(TextFile, ComparesBytesWithTheirDecodedText) {
         {"A\xE7\xE3o", QString::fromUtf8("Ação"), true},
         {"\x80", QString::fromUtf8("€"), true},
         {"\x80", QString(QChar(0x80)), false},
-        {"\x9D", QString(QChar(0x9D)), true}, // undefined in the code page: the control of the same value
+        {"\x9D", QString(QChar(0x9D)), true},    // undefined in the code page: the control of the same value
         {"\xE7", QString::fromUtf8("Ç"), false}, // case counts
     };
     for (const Case &c : cases) {

@@ -14,7 +14,9 @@
 #include <thread>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '"' << l.join(QStringLiteral("\", \"")).toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) {
+    *os << '"' << l.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace kf::serial {
@@ -26,8 +28,7 @@ using kf::testing::pumpUntil;
 
 class ComDataPacketTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         kf::testsupport::ensureApplication();
         port.SetPort(pty.device());
         packet.SetComPort(&port);
@@ -44,8 +45,7 @@ protected:
     QStringList packets;
 };
 
-TEST_F(ComDataPacketTest, WhatTheReaderWritesBecomesPackets)
-{
+TEST_F(ComDataPacketTest, WhatTheReaderWritesBecomesPackets) {
     struct Case {
         const char *name;
         const char *start, *stop;
@@ -79,8 +79,7 @@ TEST_F(ComDataPacketTest, WhatTheReaderWritesBecomesPackets)
     }
 }
 
-TEST_F(ComDataPacketTest, ClosingThePortDropsAHalfPacket)
-{
+TEST_F(ComDataPacketTest, ClosingThePortDropsAHalfPacket) {
     packet.SetStopString(QStringLiteral("\r\n"));
     ASSERT_NO_THROW(port.Open());
     pty.write("123");
@@ -92,8 +91,7 @@ TEST_F(ComDataPacketTest, ClosingThePortDropsAHalfPacket)
     EXPECT_EQ(packets, QStringList{QStringLiteral("456")});
 }
 
-TEST_F(ComDataPacketTest, AnExceptionOfThePacketHandlerReachesTheApplicationsHandler)
-{
+TEST_F(ComDataPacketTest, AnExceptionOfThePacketHandlerReachesTheApplicationsHandler) {
     QStringList handled;
     ui::app().OnException = [&](ui::TObject *sender, const std::exception &e) {
         EXPECT_EQ(sender, &packet);
@@ -114,8 +112,7 @@ TEST_F(ComDataPacketTest, AnExceptionOfThePacketHandlerReachesTheApplicationsHan
 // The splitter's bounds, read by read: a packet longer than its size is handed over cut as soon as
 // its size has come, the rest of it dropped up to its stop string; a read hands over its last
 // packets only; a buffer of any size is gone over once.
-TEST(ComDataPacketBounds, APacketHoldsItsSizeAndAReadHandsOverItsLastPackets)
-{
+TEST(ComDataPacketBounds, APacketHoldsItsSizeAndAReadHandsOverItsLastPackets) {
     kf::testsupport::ensureApplication();
     const QString dezMega(10 * 1024 * 1024, QLatin1Char('7'));
     const QString linhasVazias = QStringLiteral("\r\n").repeated(5 * 1024 * 1024);
@@ -129,19 +126,33 @@ TEST(ComDataPacketBounds, APacketHoldsItsSizeAndAReadHandsOverItsLastPackets)
     };
     const QString kb(1024, QLatin1Char('k'));
     const Case cases[] = {
-        {"10 MB without an end: its first 1024 at once, the rest dropped up to its end", "", "\r\n",
+        {"10 MB without an end: its first 1024 at once, the rest dropped up to its end",
+         "",
+         "\r\n",
          {dezMega, dezMega, QStringLiteral("99\r\n12\r\n")},
          {{QString(1024, QLatin1Char('7'))}, {}, {QStringLiteral("12")}}},
         {"a packet of its size is whole", "", "\r\n", {kb + QStringLiteral("\r\n")}, {{kb}}},
         {"one character more is cut", "", "\r\n", {kb + QStringLiteral("X\r\n5\r\n")}, {{kb, QStringLiteral("5")}}},
-        {"the stop string after a cut comes in two reads", "", "\r\n",
-         {kb + QStringLiteral("XY\r"), QStringLiteral("\n5\r\n")}, {{kb}, {QStringLiteral("5")}}},
+        {"the stop string after a cut comes in two reads",
+         "",
+         "\r\n",
+         {kb + QStringLiteral("XY\r"), QStringLiteral("\n5\r\n")},
+         {{kb}, {QStringLiteral("5")}}},
         {"5 million empty lines in one read: the last 16", "", "\r\n", {linhasVazias}, {dezesseisVazios}},
-        {"a code after a flood of empty lines still arrives", "", "\r\n",
-         {linhasVazias + QStringLiteral("4242\r\n")}, {dezesseisVazios.mid(1) << QStringLiteral("4242")}},
-        {"no stop string: a read of 10 MB is one packet of 1024", "", "", {dezMega},
+        {"a code after a flood of empty lines still arrives",
+         "",
+         "\r\n",
+         {linhasVazias + QStringLiteral("4242\r\n")},
+         {dezesseisVazios.mid(1) << QStringLiteral("4242")}},
+        {"no stop string: a read of 10 MB is one packet of 1024",
+         "",
+         "",
+         {dezMega},
          {{QString(1024, QLatin1Char('7'))}}},
-        {"a start string before a long packet", "<", ">", {QStringLiteral("xx<") + kb + QStringLiteral("ZZ>yy<d>")},
+        {"a start string before a long packet",
+         "<",
+         ">",
+         {QStringLiteral("xx<") + kb + QStringLiteral("ZZ>yy<d>")},
          {{kb, QStringLiteral("d")}}},
     };
     for (const Case &c : cases) {
@@ -162,8 +173,7 @@ TEST(ComDataPacketBounds, APacketHoldsItsSizeAndAReadHandsOverItsLastPackets)
 }
 
 // Guards a fault: 10 MB of empty lines from a reader tied the editor up for over a minute.
-TEST_F(ComDataPacketTest, TenMegabytesFromTheDeviceArriveInBoundedPackets)
-{
+TEST_F(ComDataPacketTest, TenMegabytesFromTheDeviceArriveInBoundedPackets) {
     packet.SetStopString(QStringLiteral("\r\n"));
     ASSERT_NO_THROW(port.Open());
     QByteArray ruido(10 * 1024 * 1024, Qt::Uninitialized);

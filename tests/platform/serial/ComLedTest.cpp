@@ -19,8 +19,7 @@ struct Change {
     bool operator==(const Change &) const = default;
 };
 
-TEST(ComLedTest, TheLightFollowsThePortsConnection)
-{
+TEST(ComLedTest, TheLightFollowsThePortsConnection) {
     kf::testsupport::ensureApplication();
     PseudoTerminal pty;
     TComPort port(nullptr);
@@ -44,8 +43,7 @@ TEST(ComLedTest, TheLightFollowsThePortsConnection)
     EXPECT_TRUE(changes.empty()) << "closing a closed port changes no light";
 }
 
-TEST(ComLedTest, ALightBoundToAnOpenPortIsLitAndForgetsAFreedPort)
-{
+TEST(ComLedTest, ALightBoundToAnOpenPortIsLitAndForgetsAFreedPort) {
     kf::testsupport::ensureApplication();
     PseudoTerminal pty;
     auto *port = new TComPort(nullptr);

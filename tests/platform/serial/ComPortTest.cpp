@@ -19,8 +19,7 @@ protected:
     void SetUp() override { kf::testsupport::ensureApplication(); }
 };
 
-TEST_F(ComPortTest, TheDeviceGetsSpeedStopBitsAndFlowControl)
-{
+TEST_F(ComPortTest, TheDeviceGetsSpeedStopBitsAndFlowControl) {
     struct Case {
         const char *name;
         int rate;
@@ -30,12 +29,17 @@ TEST_F(ComPortTest, TheDeviceGetsSpeedStopBitsAndFlowControl)
         bool twoStop, rtsCts, xonXoff;
     };
     const Case cases[] = {
-        {"9600, one stop bit, no flow control", 9600, TStopBits::sbOneStopBit, TFlowControl::fcNone, 9600, false, false, false},
+        {"9600, one stop bit, no flow control", 9600, TStopBits::sbOneStopBit, TFlowControl::fcNone, 9600, false, false,
+         false},
         {"2400, two stop bits", 2400, TStopBits::sbTwoStopBits, TFlowControl::fcNone, 2400, true, false, false},
-        {"14400, a rate without a B constant", 14400, TStopBits::sbOneStopBit, TFlowControl::fcNone, 14400, false, false, false},
-        {"38400, hardware flow control", 38400, TStopBits::sbOneStopBit, TFlowControl::fcHardware, 38400, false, true, false},
-        {"19200, software flow control", 19200, TStopBits::sbOneStopBit, TFlowControl::fcSoftware, 19200, false, false, true},
-        {"one and a half stop bits reach the device as one", 4800, TStopBits::sbOne5StopBits, TFlowControl::fcNone, 4800, false, false, false},
+        {"14400, a rate without a B constant", 14400, TStopBits::sbOneStopBit, TFlowControl::fcNone, 14400, false,
+         false, false},
+        {"38400, hardware flow control", 38400, TStopBits::sbOneStopBit, TFlowControl::fcHardware, 38400, false, true,
+         false},
+        {"19200, software flow control", 19200, TStopBits::sbOneStopBit, TFlowControl::fcSoftware, 19200, false, false,
+         true},
+        {"one and a half stop bits reach the device as one", 4800, TStopBits::sbOne5StopBits, TFlowControl::fcNone,
+         4800, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,8 +61,7 @@ TEST_F(ComPortTest, TheDeviceGetsSpeedStopBitsAndFlowControl)
     }
 }
 
-TEST_F(ComPortTest, DataBitsParityAndHalfStopBitsAreKeptByTheComponentAndTheDevice)
-{
+TEST_F(ComPortTest, DataBitsParityAndHalfStopBitsAreKeptByTheComponentAndTheDevice) {
     // A pseudo-terminal keeps eight data bits without parity, so these are read from the port's side.
     struct Case {
         const char *name;
@@ -70,11 +73,16 @@ TEST_F(ComPortTest, DataBitsParityAndHalfStopBitsAreKeptByTheComponentAndTheDevi
         QSerialPort::StopBits qtStop;
     };
     const Case cases[] = {
-        {"5 bits, none", TDataBits::dbFive, TParityBits::prNone, TStopBits::sbOneStopBit, QSerialPort::Data5, QSerialPort::NoParity, QSerialPort::OneStop},
-        {"6 bits, odd", TDataBits::dbSix, TParityBits::prOdd, TStopBits::sbOneStopBit, QSerialPort::Data6, QSerialPort::OddParity, QSerialPort::OneStop},
-        {"7 bits, even", TDataBits::dbSeven, TParityBits::prEven, TStopBits::sbTwoStopBits, QSerialPort::Data7, QSerialPort::EvenParity, QSerialPort::TwoStop},
-        {"8 bits, mark", TDataBits::dbEight, TParityBits::prMark, TStopBits::sbOne5StopBits, QSerialPort::Data8, QSerialPort::MarkParity, QSerialPort::OneAndHalfStop},
-        {"8 bits, space", TDataBits::dbEight, TParityBits::prSpace, TStopBits::sbOneStopBit, QSerialPort::Data8, QSerialPort::SpaceParity, QSerialPort::OneStop},
+        {"5 bits, none", TDataBits::dbFive, TParityBits::prNone, TStopBits::sbOneStopBit, QSerialPort::Data5,
+         QSerialPort::NoParity, QSerialPort::OneStop},
+        {"6 bits, odd", TDataBits::dbSix, TParityBits::prOdd, TStopBits::sbOneStopBit, QSerialPort::Data6,
+         QSerialPort::OddParity, QSerialPort::OneStop},
+        {"7 bits, even", TDataBits::dbSeven, TParityBits::prEven, TStopBits::sbTwoStopBits, QSerialPort::Data7,
+         QSerialPort::EvenParity, QSerialPort::TwoStop},
+        {"8 bits, mark", TDataBits::dbEight, TParityBits::prMark, TStopBits::sbOne5StopBits, QSerialPort::Data8,
+         QSerialPort::MarkParity, QSerialPort::OneAndHalfStop},
+        {"8 bits, space", TDataBits::dbEight, TParityBits::prSpace, TStopBits::sbOneStopBit, QSerialPort::Data8,
+         QSerialPort::SpaceParity, QSerialPort::OneStop},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,8 +102,7 @@ TEST_F(ComPortTest, DataBitsParityAndHalfStopBitsAreKeptByTheComponentAndTheDevi
     }
 }
 
-TEST_F(ComPortTest, APortThatCannotOpenRaisesAndStaysClosed)
-{
+TEST_F(ComPortTest, APortThatCannotOpenRaisesAndStaysClosed) {
     PseudoTerminal pty;
     TComPort first(nullptr);
     first.SetPort(pty.device());
@@ -120,8 +127,7 @@ TEST_F(ComPortTest, APortThatCannotOpenRaisesAndStaysClosed)
     EXPECT_TRUE(first.Connected()) << "the failed opens left the first port alone";
 }
 
-TEST_F(ComPortTest, OpeningTwiceAndClosingAClosedPortDoNothing)
-{
+TEST_F(ComPortTest, OpeningTwiceAndClosingAClosedPortDoNothing) {
     PseudoTerminal pty;
     TComPort port(nullptr);
     port.SetPort(pty.device());

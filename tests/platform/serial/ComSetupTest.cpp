@@ -29,8 +29,7 @@ void PrintTo(const Settings &s, std::ostream *os) {
         << ' ' << int(s.flow);
 }
 
-TEST(ComSetupTest, OkAppliesTheChoicesAndCancelLeavesThePort)
-{
+TEST(ComSetupTest, OkAppliesTheChoicesAndCancelLeavesThePort) {
     kf::testsupport::ensureApplication();
     struct Case {
         const char *name;
@@ -48,8 +47,8 @@ TEST(ComSetupTest, OkAppliesTheChoicesAndCancelLeavesThePort)
         script.Then([&](ui::Form &f) {
             auto *d = dynamic_cast<TComSetupFrm *>(&f);
             ASSERT_NE(d, nullptr);
-            shown = {d->Combo1->Text(), d->Combo2->Text(), d->Combo3->Text(), d->Combo4->Text(), d->Combo5->Text(),
-                     d->Combo6->Text()};
+            shown = {d->Combo1->Text(), d->Combo2->Text(), d->Combo3->Text(),
+                     d->Combo4->Text(), d->Combo5->Text(), d->Combo6->Text()};
             d->Combo1->SetText(QStringLiteral("ttyUSB0"));
             d->Combo2->SetItemIndex(int(d->Combo2->Items().indexOf(QStringLiteral("19200"))));
             d->Combo3->SetItemIndex(2);
@@ -59,17 +58,18 @@ TEST(ComSetupTest, OkAppliesTheChoicesAndCancelLeavesThePort)
             (c.ok ? d->Button1 : d->Button2)->Click();
         });
         port.ShowSetupDialog();
-        EXPECT_EQ(shown, (QStringList{"ttyS1", "9600", "8", "1", "Nenhum", "Nenhum"})) << "the dialog opens on the port's settings";
+        EXPECT_EQ(shown, (QStringList{"ttyS1", "9600", "8", "1", "Nenhum", "Nenhum"}))
+            << "the dialog opens on the port's settings";
         if (c.ok)
-            EXPECT_EQ(settingsOf(port), (Settings{QStringLiteral("ttyUSB0"), 19200, TDataBits::dbSeven, TStopBits::sbOne5StopBits,
-                                                  TParityBits::prEven, TFlowControl::fcSoftware}));
+            EXPECT_EQ(settingsOf(port),
+                      (Settings{QStringLiteral("ttyUSB0"), 19200, TDataBits::dbSeven, TStopBits::sbOne5StopBits,
+                                TParityBits::prEven, TFlowControl::fcSoftware}));
         else
             EXPECT_EQ(settingsOf(port), before);
     }
 }
 
-TEST(ComSetupTest, TheChoicesTakeEffectWhenThePortOpens)
-{
+TEST(ComSetupTest, TheChoicesTakeEffectWhenThePortOpens) {
     kf::testsupport::ensureApplication();
     kf::testing::PseudoTerminal pty;
     TComPort port(nullptr);

@@ -11,7 +11,7 @@ namespace kf::testing {
 
 // What the device's line settings say, as the other end reads them.
 struct LineSettings {
-    int speed = 0;        // bits per second
+    int speed = 0; // bits per second
     bool twoStopBits = false;
     bool rtsCts = false;  // hardware flow control
     bool xonXoff = false; // software flow control (input and output)
@@ -19,7 +19,7 @@ struct LineSettings {
 
 class PseudoTerminal {
 public:
-    PseudoTerminal();  // fails the running test when no pair can be made
+    PseudoTerminal(); // fails the running test when no pair can be made
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal &) = delete;
     PseudoTerminal &operator=(const PseudoTerminal &) = delete;

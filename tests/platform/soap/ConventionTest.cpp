@@ -21,8 +21,7 @@ TEST(Convention, ANewObjectStoresNoOptionalElement) {
     for (const ClassInfo *info : fx::UnitTypeClasses()) {
         SCOPED_TRACE(info->name);
         auto o = info->create();
-        for (const PropertyInfo *p : info->properties())
-            EXPECT_EQ(p->stored(*o), !p->isOptional()) << p->name;
+        for (const PropertyInfo *p : info->properties()) EXPECT_EQ(p->stored(*o), !p->isOptional()) << p->name;
     }
     fx::Pedido2 p;
     EXPECT_EQ(p.Numero(), 0);
@@ -70,12 +69,9 @@ TEST(Convention, FlagValuesAndAlwaysStoredElements) {
         unsigned flags;
     };
     const Case cases[] = {
-        {&fx::Item2::staticClassInfo(), "Codigo", 1},
-        {&fx::Item2::staticClassInfo(), "Descricao", 5},
-        {&fx::Item2::staticClassInfo(), "Valor", 1},
-        {&fx::Reserva2::staticClassInfo(), "Numero", 0},
-        {&fx::Reserva2::staticClassInfo(), "Nome", 4},
-        {&fx::Reserva2::staticClassInfo(), "Pedido", 4},
+        {&fx::Item2::staticClassInfo(), "Codigo", 1},  {&fx::Item2::staticClassInfo(), "Descricao", 5},
+        {&fx::Item2::staticClassInfo(), "Valor", 1},   {&fx::Reserva2::staticClassInfo(), "Numero", 0},
+        {&fx::Reserva2::staticClassInfo(), "Nome", 4}, {&fx::Reserva2::staticClassInfo(), "Pedido", 4},
         {&fx::Reserva2::staticClassInfo(), "Data", 0},
     };
     for (const Case &c : cases) {
@@ -203,8 +199,7 @@ TEST(Convention, AnElementClassAnswersAsItsTypeClass) {
 TEST(Convention, OwnedElements) {
     QStringList owned;
     for (const PropertyInfo *p : fx::Pedido2::staticClassInfo().properties())
-        if (p->isOwned())
-            owned << p->name;
+        if (p->isOwned()) owned << p->name;
     EXPECT_EQ(owned, QStringList({"Data", "Itens", "Origem"}));
     EXPECT_FALSE(fx::Derivado4::staticClassInfo().ownsObjects());
     EXPECT_TRUE(fx::Derivado2::staticClassInfo().ownsObjects());

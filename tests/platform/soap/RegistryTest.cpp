@@ -112,11 +112,10 @@ TEST_F(TypeRegistryTest, ItemNamesOfArrayElements) {
 TEST_F(TypeRegistryTest, TheUnitsOrderAndCounts) {
     const auto all = registry.registrations();
     QStringList names;
-    for (const auto &r : all)
-        names << r.name;
+    for (const auto &r : all) names << r.name;
     EXPECT_EQ(names, QStringList({"Cor", "ArrayOfItem", "ArrayOfstring", "ArrayOfint", "ArrayOfCor", "Item2", "Item",
-                                  "Pedido2", "Pedido", "Reserva2", "Reserva", "Base2", "Base", "Derivado4",
-                                  "Derivado", "Derivado2", "Derivado3"}));
+                                  "Pedido2", "Pedido", "Reserva2", "Reserva", "Base2", "Base", "Derivado4", "Derivado",
+                                  "Derivado2", "Derivado3"}));
 }
 
 TEST_F(TypeRegistryTest, ASecondRunAddsNothing) {

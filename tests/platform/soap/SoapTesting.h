@@ -16,15 +16,13 @@ namespace kf::soaptest {
 inline QStringList storedOf(const soap::TRemotable &o) {
     QStringList stored;
     for (const soap::PropertyInfo *p : o.classInfo()->properties())
-        if (p->stored(o))
-            stored << p->name;
+        if (p->stored(o)) stored << p->name;
     return stored;
 }
 
 inline QStringList namesOf(const soap::ClassInfo &info) {
     QStringList names;
-    for (const soap::PropertyInfo *p : info.properties())
-        names << p->name;
+    for (const soap::PropertyInfo *p : info.properties()) names << p->name;
     return names;
 }
 

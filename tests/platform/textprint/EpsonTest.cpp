@@ -43,8 +43,7 @@ QList<QList<QByteArray>> pagesOf(QByteArray bytes, int setupLength) {
     for (const QByteArray &page : pageTexts) {
         QList<QByteArray> lines = page.split('\n');
         lines.removeLast();
-        for (QByteArray &l : lines)
-            l.chop(1); // CR
+        for (QByteArray &l : lines) l.chop(1); // CR
         pages << lines;
     }
     return pages;
@@ -72,25 +71,39 @@ TEST(Epson, TwoPagesAtTwelvePitchSixLinesAnInch) {
 
     // ESC @ reset, ESC 2 one sixth of an inch, then ESC C 24 lines a page at that spacing (4 inches),
     // ESC M 12 characters an inch.
-    EXPECT_EQ(bytes.left(9), QByteArray("\x1b@\x1b" "2\x1b" "C\x18\x1bM"));
+    EXPECT_EQ(bytes.left(9), QByteArray("\x1b@\x1b"
+                                        "2\x1b"
+                                        "C\x18\x1bM"));
     const auto pages = pagesOf(bytes, 9);
     ASSERT_EQ(pages.size(), 2);
     ASSERT_EQ(pages[0].size(), 5);
     EXPECT_EQ(pages[0][0], QByteArray());
     // Column 67 at 12 a inch: 66 x 5 = 330 sixtieths (0x14A). Bold; comp12 is the job's pitch.
-    EXPECT_EQ(pages[0][1], QByteArray("\x1b$\x00\x00" "CIDADE DE TESTE" "\x1b$\x4a\x01\x1b" "E15/03/2026\x1b" "F", 37));
+    EXPECT_EQ(pages[0][1], QByteArray("\x1b$\x00\x00"
+                                      "CIDADE DE TESTE"
+                                      "\x1b$\x4a\x01\x1b"
+                                      "E15/03/2026\x1b"
+                                      "F",
+                                      37));
     EXPECT_EQ(pages[0][2], QByteArray());
     // Column order whatever the order written; 17 a inch is ESC P SI, 20 ESC M SI, back with DC2 ESC M.
-    EXPECT_EQ(pages[0][4], QByteArray("\x1b$\x00\x00" "No 12"
-                                      "\x1b$\x2d\x00\x1bP\x0f" "APOS O VENCIMENTO\x12\x1bM"
-                                      "\x1b$\xf5\x00\x1bM\x0f" "Marco\x12\x1bM",
+    EXPECT_EQ(pages[0][4], QByteArray("\x1b$\x00\x00"
+                                      "No 12"
+                                      "\x1b$\x2d\x00\x1bP\x0f"
+                                      "APOS O VENCIMENTO\x12\x1bM"
+                                      "\x1b$\xf5\x00\x1bM\x0f"
+                                      "Marco\x12\x1bM",
                                       4 + 5 + 7 + 17 + 3 + 7 + 5 + 3));
     ASSERT_EQ(pages[1].size(), 24);
-    EXPECT_EQ(pages[1][0], QByteArray("\x1b$\x00\x00" "SEGUNDA", 11));
-    for (int line = 2; line <= 23; ++line)
-        EXPECT_EQ(pages[1][line - 1], QByteArray()) << "line " << line;
+    EXPECT_EQ(pages[1][0], QByteArray("\x1b$\x00\x00"
+                                      "SEGUNDA",
+                                      11));
+    for (int line = 2; line <= 23; ++line) EXPECT_EQ(pages[1][line - 1], QByteArray()) << "line " << line;
     // Column 75: 74 x 5 = 370 (0x172).
-    EXPECT_EQ(pages[1][23], QByteArray("\x1b$\x72\x01\x1b" "EFIM\x1b" "F", 11));
+    EXPECT_EQ(pages[1][23], QByteArray("\x1b$\x72\x01\x1b"
+                                       "EFIM\x1b"
+                                       "F",
+                                       11));
 }
 
 TEST(Epson, OnePageAtTenPitchEightLinesAnInch) {
@@ -109,14 +122,21 @@ TEST(Epson, OnePageAtTenPitchEightLinesAnInch) {
     // eighths (4 inches; at the reset's sixths it would be 5 1/3), then ESC P 10 a inch; column 5 at
     // 10 a inch is 4 x 6 = 24 sixtieths, column 71 is 70 x 6 = 420 (0x1A4). Guards the page length
     // sent before the spacing.
-    QByteArray expected("\x1b@\x1b" "0\x1b" "C\x20\x1bP", 9);
-    expected += QByteArray("\x1b$\x00\x00" "INICIO\r\n", 12);
-    for (int line = 2; line <= 15; ++line)
-        expected += "\r\n";
-    expected += QByteArray("\x1b$\x18\x00\x1bM" "meio\x1bP\r\n", 14);
-    for (int line = 17; line <= 31; ++line)
-        expected += "\r\n";
-    expected += QByteArray("\x1b$\xa4\x01" "1.234,50\r\n\f", 15);
+    QByteArray expected("\x1b@\x1b"
+                        "0\x1b"
+                        "C\x20\x1bP",
+                        9);
+    expected += QByteArray("\x1b$\x00\x00"
+                           "INICIO\r\n",
+                           12);
+    for (int line = 2; line <= 15; ++line) expected += "\r\n";
+    expected += QByteArray("\x1b$\x18\x00\x1bM"
+                           "meio\x1bP\r\n",
+                           14);
+    for (int line = 17; line <= 31; ++line) expected += "\r\n";
+    expected += QByteArray("\x1b$\xa4\x01"
+                           "1.234,50\r\n\f",
+                           15);
     EXPECT_EQ(bytes, expected);
 }
 
@@ -129,10 +149,24 @@ TEST(Epson, APageLengthGoesOutOnlyWhenThePrinterTakesIt) {
         QByteArray setup;
     };
     const Case cases[] = {
-        {"0 lines: none sent", 0, QByteArray("\x1b@\x1b" "2\x1bP", 6)},
-        {"1 line", 1, QByteArray("\x1b@\x1b" "2\x1b" "C\x01\x1bP", 9)},
-        {"127 lines", 127, QByteArray("\x1b@\x1b" "2\x1b" "C\x7f\x1bP", 9)},
-        {"128 lines: none sent", 128, QByteArray("\x1b@\x1b" "2\x1bP", 6)},
+        {"0 lines: none sent", 0,
+         QByteArray("\x1b@\x1b"
+                    "2\x1bP",
+                    6)},
+        {"1 line", 1,
+         QByteArray("\x1b@\x1b"
+                    "2\x1b"
+                    "C\x01\x1bP",
+                    9)},
+        {"127 lines", 127,
+         QByteArray("\x1b@\x1b"
+                    "2\x1b"
+                    "C\x7f\x1bP",
+                    9)},
+        {"128 lines: none sent", 128,
+         QByteArray("\x1b@\x1b"
+                    "2\x1bP",
+                    6)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +174,11 @@ TEST(Epson, APageLengthGoesOutOnlyWhenThePrinterTakesIt) {
         settings.lines = c.lines;
         const std::vector<PrintedPage> pages{PrintedPage{{PlacedText{1, 1, QStringLiteral("X"), {}}}},
                                              PrintedPage{{PlacedText{1, 1, QStringLiteral("Y"), {}}}}};
-        const QByteArray texts("\x1b$\x00\x00" "X\r\n\f" "\x1b$\x00\x00" "Y\r\n\f", 16);
+        const QByteArray texts("\x1b$\x00\x00"
+                               "X\r\n\f"
+                               "\x1b$\x00\x00"
+                               "Y\r\n\f",
+                               16);
         EXPECT_EQ(RenderEpson(pages, settings), c.setup + texts);
     }
 }
@@ -158,7 +196,10 @@ TEST(Epson, TextsArePrintedInPlainAscii) {
         {"printable ASCII unchanged", QStringLiteral("~!@#$%&*()_+{}|:<>?/.,;'[]\\=-`\" 09AZaz"),
          "~!@#$%&*()_+{}|:<>?/.,;'[]\\=-`\" 09AZaz"},
         {"other characters", QStringLiteral("€ß\t\x01§"), "?????"},
-        {"a character outside the basic plane is one", QString::fromUtf8("a\xf0\x9f\x98\x80" "b"), "a?b"},
+        {"a character outside the basic plane is one",
+         QString::fromUtf8("a\xf0\x9f\x98\x80"
+                           "b"),
+         "a?b"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +215,9 @@ TEST(Epson, NothingIsCutAtTheLastColumnOrLine) {
         rd.Imp(4, 4, QStringLiteral("LONGO DEMAIS"));
     });
     // Four lines on a page of three; the text whole at column 4 (3 x 6 = 18).
-    EXPECT_EQ(bytes.mid(9), QByteArray("\r\n\r\n\r\n\x1b$\x12\x00" "LONGO DEMAIS\r\n\f", 25));
+    EXPECT_EQ(bytes.mid(9), QByteArray("\r\n\r\n\r\n\x1b$\x12\x00"
+                                       "LONGO DEMAIS\r\n\f",
+                                       25));
 }
 
 } // namespace

@@ -103,8 +103,7 @@ TEST_F(RDprintTest, SetupDecidesWhatFecharSends) {
 
         TRDprint rd;
         rd.Abrir();
-        if (c.write)
-            rd.Imp(1, 1, QStringLiteral("A"));
+        if (c.write) rd.Imp(1, 1, QStringLiteral("A"));
         if (c.answer >= 0) {
             EXPECT_EQ(rd.Setup(), c.expectedResult);
         }
@@ -115,7 +114,11 @@ TEST_F(RDprintTest, SetupDecidesWhatFecharSends) {
         if (c.expectedCalls) {
             EXPECT_EQ(lp.arguments(), c.expectedArguments);
             // ESC @, ESC C 66, ESC 2, ESC P; ESC $ 0 0 "A" CR LF; form feed.
-            EXPECT_EQ(lp.input(), QByteArray("\x1b@\x1b" "2\x1b" "C\x42\x1bP\x1b$\x00\x00" "A\r\n\f", 17));
+            EXPECT_EQ(lp.input(), QByteArray("\x1b@\x1b"
+                                             "2\x1b"
+                                             "C\x42\x1bP\x1b$\x00\x00"
+                                             "A\r\n\f",
+                                             17));
         }
         EXPECT_EQ(dialogs->Records().size(), c.answer >= 0 ? 1u : 0u);
     }
@@ -133,7 +136,11 @@ TEST_F(RDprintTest, CopiesGoToADeviceOnceEach) {
     ASSERT_TRUE(rd.Setup());
     rd.Fechar();
     // ESC @, ESC C 66, ESC 2, ESC P; ESC $ 0 0 "AB" CR LF; form feed.
-    const QByteArray job("\x1b@\x1b" "2\x1b" "C\x42\x1bP\x1b$\x00\x00" "AB\r\n\f", 18);
+    const QByteArray job("\x1b@\x1b"
+                         "2\x1b"
+                         "C\x42\x1bP\x1b$\x00\x00"
+                         "AB\r\n\f",
+                         18);
     EXPECT_EQ(kf::testsupport::readAll(device), job + job);
 }
 

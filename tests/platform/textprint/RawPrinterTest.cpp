@@ -15,7 +15,9 @@ using kf::testsupport::FileSizeLimit;
 using kf::testsupport::readAll;
 using kf::testsupport::ScopedEnv;
 
-const QByteArray kJob("\x1b@\x00\xff" "job\r\n\f", 10);
+const QByteArray kJob("\x1b@\x00\xff"
+                      "job\r\n\f",
+                      10);
 
 void writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
@@ -139,8 +141,7 @@ TEST_F(RawPrinterTest, AnUnwritableDeviceOrFolderRaisesNamingIt) {
         QString error;
         {
             std::optional<FileSizeLimit> limit;
-            if (c.limitFileSize)
-                limit.emplace(4);
+            if (c.limitFileSize) limit.emplace(4);
             error = inOutError([] { SendJob(kJob); });
         }
         EXPECT_TRUE(error.contains(c.target)) << error.toStdString();

@@ -14,9 +14,7 @@ TEST_F(ApplicationTest, HourGlassPutsBackTheCursorItFoundAlsoOnFailure) {
     try {
         HourGlass outer;
         EXPECT_EQ(app().Cursor(), TCursor::crHourGlass);
-        {
-            HourGlass inner;
-        }
+        { HourGlass inner; }
         EXPECT_EQ(app().Cursor(), TCursor::crHourGlass) << "an inner guard gives back the hourglass";
         throw std::runtime_error("failed");
     } catch (const std::runtime_error &) {

@@ -209,8 +209,10 @@ TEST_F(ControlsTest, APasteTakesAtMostTheRoomTheMaximumLengthLeavesAtOnce) {
         c.controle->SetMaxLength(77);
         c.controle->SetText(QStringLiteral("ab"));
         QGuiApplication::clipboard()->setText(milhao);
-        if (memo == c.controle) memo->plainText()->moveCursor(QTextCursor::End);
-        else edit->lineEdit()->end(false);
+        if (memo == c.controle)
+            memo->plainText()->moveCursor(QTextCursor::End);
+        else
+            edit->lineEdit()->end(false);
         c.cola();
         EXPECT_EQ(c.controle->Text().size(), 77);
         EXPECT_EQ(c.controle->Text(), QStringLiteral("ab") + QString(75, QLatin1Char('x')));

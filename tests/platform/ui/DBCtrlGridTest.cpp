@@ -122,7 +122,8 @@ TEST_F(DBCtrlGridTest, ArrowKeysInTheValueEditMoveTheDatasetAndScrollThePanels) 
     pressKey(*form, Qt::Key_Up);
     EXPECT_EQ(campos->RecNo(), 3);
     EXPECT_EQ(grade->PanelIndex(), 1);
-    EXPECT_EQ(eventos, QStringList({"before 1", "after 2", "before 2", "after 3", "before 3", "after 4", "before 4", "after 3"}));
+    EXPECT_EQ(eventos, QStringList({"before 1", "after 2", "before 2", "after 3", "before 3", "after 4", "before 4",
+                                    "after 3"}));
 }
 
 TEST_F(DBCtrlGridTest, AValueTypedOnAPanelIsPostedBeforeTheMove) {

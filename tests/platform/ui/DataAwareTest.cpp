@@ -51,13 +51,12 @@ protected:
         pagfor->SetDataField("PAGFOR");
         form->Show();
     }
-    void TearDown() override {
-        UiTest::TearDown();
-    }
+    void TearDown() override { UiTest::TearDown(); }
 
     void type(const QString &text) {
         for (QChar ch : text)
-            pressKey(*form, ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : Qt::Key_0 + (ch.unicode() - '0'),
+            pressKey(*form,
+                     ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : Qt::Key_0 + (ch.unicode() - '0'),
                      Qt::NoModifier, QString(ch));
     }
 

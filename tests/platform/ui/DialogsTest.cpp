@@ -115,7 +115,8 @@ TEST_F(DialogsTest, AnExpectedTextIsTheWholeText) {
         int problems = 0;
         service.OnProblem = [&](const QString &, const DialogRecord &) { ++problems; };
         service.AnswerMessage(mrOk, c.expected);
-        EXPECT_EQ(service.MessageDlg("Arquivo C:\\PAGFOR\\PG150300.REM gerado !", TMsgDlgType::mtInformation, mbOK), mrOk);
+        EXPECT_EQ(service.MessageDlg("Arquivo C:\\PAGFOR\\PG150300.REM gerado !", TMsgDlgType::mtInformation, mbOK),
+                  mrOk);
         EXPECT_EQ(problems, c.problems);
     }
 }

@@ -19,11 +19,9 @@ protected:
         form->SetName("F_Test");
         form->SetKeyPreview(true);
         form->OnKeyPress = [this](TObject *, QChar &key) {
-            if (key != QChar('\r'))
-                return;
+            if (key != QChar('\r')) return;
             Control *active = form->ActiveControl();
-            if (Is<TCustomMemo>(active))
-                return;
+            if (Is<TCustomMemo>(active)) return;
             key = QChar();
             form->SelectNext(active, true, true);
         };
@@ -76,7 +74,12 @@ TEST_F(FocusTest, TabOrderSkipsWhatCannotTakeTheFocus) {
         {"disabled edit skipped", [this] { edit2->SetEnabled(false); }, memo},
         {"hidden edit skipped", [this] { edit2->SetVisible(false); }, memo},
         {"no tab stop skipped", [this] { edit2->SetTabStop(false); }, memo},
-        {"tab order moved", [this] { memo->SetTabOrder(0); edit1->SetTabOrder(0); }, memo},
+        {"tab order moved",
+         [this] {
+             memo->SetTabOrder(0);
+             edit1->SetTabOrder(0);
+         },
+         memo},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

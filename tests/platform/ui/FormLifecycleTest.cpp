@@ -60,15 +60,15 @@ TEST_F(FormLifecycleTest, EventsRunInTheOriginalsOrderAndTheGlobalIsSetBeforeOnC
     script.ThenClose(mrOk);
     EXPECT_EQ(Screen::F_Screen->ShowModal(), mrOk);
     Free(Screen::F_Screen);
-    EXPECT_EQ(order, (QStringList{"create (global set)", "show", "activate", "closequery", "close", "hide", "destroy"}));
+    EXPECT_EQ(order,
+              (QStringList{"create (global set)", "show", "activate", "closequery", "close", "hide", "destroy"}));
 }
 
 TEST_F(FormLifecycleTest, CloseActionNoneKeepsTheModalFormOpenUntilTheHandlerAllowsIt) {
     Form *form = CreateForm<Form>(&app());
     int closes = 0;
     form->OnClose = [&](TObject *, TCloseAction &action) {
-        if (++closes == 1)
-            action = TCloseAction::caNone;
+        if (++closes == 1) action = TCloseAction::caNone;
     };
     ModalScript script;
     script.Then([&](Form &f) {

@@ -36,7 +36,8 @@ protected:
             double valor;
             const char *pagfor;
             const char *situacao;
-        } rows[] = {{"NF-001", 1234.5, "S", "Pendente"}, {"NF-002", 10, "N", "Aprovado"}, {"NF-003", 0.99, "S", "Vistado"}};
+        } rows[] = {
+            {"NF-001", 1234.5, "S", "Pendente"}, {"NF-002", 10, "N", "Aprovado"}, {"NF-003", 0.99, "S", "Vistado"}};
         for (const auto &r : rows) {
             titles->Append();
             titles->FieldByName("NUMERO_TITULO").SetAsString(r.numero);
@@ -127,8 +128,7 @@ TEST_F(GridTest, MultiSelectAndRowColours) {
     grid->engine().SelectRecNo(3, true);
     EXPECT_EQ(grid->SelectedRows(), (QList<int>{1, 3}));
     grid->RowColor() = [](int row, kf::db::DataSet &ds, QColor &background, QColor &) {
-        if (ds.valueAt(row, ds.FieldByName("PAGFOR").Index()).toString() == "S")
-            background = clYellow;
+        if (ds.valueAt(row, ds.FieldByName("PAGFOR").Index()).toString() == "S") background = clYellow;
     };
     EXPECT_EQ(grid->engine().CellBackground(0), clYellow);
     EXPECT_FALSE(grid->engine().CellBackground(1).isValid());
@@ -290,7 +290,6 @@ TEST_F(GridTest, HyperlinkCellRunsItsStartClickOnceAndMemoCellsAreNotEdited) {
     Free(view);
 }
 
-
 TEST_F(GridTest, CellClickGivesItsColumnOnTheClickedRowAndBoldRowsDrawBold) {
     auto *grid = make<TDBGrid>(form, form, "DBGrid1");
     grid->SetDataSource(source);
@@ -301,7 +300,9 @@ TEST_F(GridTest, CellClickGivesItsColumnOnTheClickedRowAndBoldRowsDrawBold) {
     grid->AddColumn("SITUACAO", "Situação", 80);
     grid->ApplyColumns();
     QList<QPair<int, QString>> clicks;
-    grid->OnCellClick = [&](int column) { clicks << qMakePair(column, titles->FieldByName("NUMERO_TITULO").AsString()); };
+    grid->OnCellClick = [&](int column) {
+        clicks << qMakePair(column, titles->FieldByName("NUMERO_TITULO").AsString());
+    };
     QTableView *table = grid->engine().view();
     clickCell(table, 2, 2); // the third section shows the fourth column, past the hidden one
     clickCell(table, 0, 0);

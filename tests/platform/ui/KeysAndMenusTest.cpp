@@ -56,8 +56,8 @@ TEST_F(KeysTest, ShortcutReachesTheInnermostMenuOfTheFocusedControl) {
         {"Enter inside the panel runs the panel's item", [] {}, wordSearch, Qt::Key_Return, "Pesquisar2"},
         {"Enter in the list runs the form's item", [] {}, list, Qt::Key_Return, "OK1"},
         {"F3 inside the panel falls through to the form's menu", [] {}, wordSearch, Qt::Key_F3, "Pesquisar1"},
-        {"a disabled inner item lets the outer menu take the key",
-         [this] { search2->SetEnabled(false); }, wordSearch, Qt::Key_Return, "OK1"},
+        {"a disabled inner item lets the outer menu take the key", [this] { search2->SetEnabled(false); }, wordSearch,
+         Qt::Key_Return, "OK1"},
         {"a disabled item with no other taker does nothing", [this] { search1->SetEnabled(false); }, list, Qt::Key_F3,
          ""},
     };
@@ -115,8 +115,7 @@ TEST_F(KeysTest, KeyPreviewRunsTheFormsHandlerFirstAndCanChangeOrSwallowTheKey) 
 TEST_F(KeysTest, KeyDownWithZeroKeyStopsTheControlsOwnHandling) {
     wordSearch->SetFocus();
     wordSearch->OnKeyDown = [](TObject *, Word &key, TShiftState) {
-        if (key == 'Q')
-            key = 0;
+        if (key == 'Q') key = 0;
     };
     pressKey(*form, Qt::Key_Q);
     pressKey(*form, Qt::Key_W);

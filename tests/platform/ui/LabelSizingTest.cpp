@@ -82,7 +82,8 @@ TEST_F(LabelSizingTest, AFieldsTextAndALabelWithoutAutoSizeKeepTheirBox) {
     data->AddFieldDef(QStringLiteral("RAZAO_SOCIAL"), db::FieldType::String, 60);
     data->Open();
     data->Append();
-    data->FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Kovra Demonstração Indústria e Comércio Ltda"));
+    data->FieldByName(QStringLiteral("RAZAO_SOCIAL"))
+        .SetAsString(QStringLiteral("Kovra Demonstração Indústria e Comércio Ltda"));
     data->Post();
     auto *source = new db::DataSource(data);
     source->SetDataSet(data);
@@ -92,7 +93,8 @@ TEST_F(LabelSizingTest, AFieldsTextAndALabelWithoutAutoSizeKeepTheirBox) {
     text->SetDataSource(source);
     text->SetDataField(QStringLiteral("RAZAO_SOCIAL"));
     EXPECT_EQ(text->Caption(), QStringLiteral("Kovra Demonstração Indústria e Comércio Ltda"));
-    EXPECT_EQ(text->widget()->geometry(), QRect(88, 26, 120, 13)) << "the text is cut at the box, not run under its neighbour";
+    EXPECT_EQ(text->widget()->geometry(), QRect(88, 26, 120, 13))
+        << "the text is cut at the box, not run under its neighbour";
 
     auto *label = placed<TLabel>(8, 8, 30, 13);
     label->SetAutoSize(false);

@@ -27,8 +27,7 @@ protected:
         auto *c = new T(owner); // the owner frees it
         c->SetName(QString::fromLatin1(name));
         if constexpr (std::is_base_of_v<Control, T>)
-            if (parent)
-                c->SetParent(parent);
+            if (parent) c->SetParent(parent);
         return c;
     }
 };

@@ -50,18 +50,17 @@ TEST_F(Arrays, CountsPerNamespace) {
 
 TEST_F(Arrays, SuffixedArraysCarryTheirXmlName) {
     const std::map<QString, QString> expected = {
-        {"ArrayOfPedido2", "ArrayOfPedido"},     {"ArrayOfPedido3", "ArrayOfPedido"},
-        {"ArrayOfPedido4", "ArrayOfPedido"},     {"ArrayOfNotaFiscal2", "ArrayOfNotaFiscal"},
+        {"ArrayOfPedido2", "ArrayOfPedido"},         {"ArrayOfPedido3", "ArrayOfPedido"},
+        {"ArrayOfPedido4", "ArrayOfPedido"},         {"ArrayOfNotaFiscal2", "ArrayOfNotaFiscal"},
         {"ArrayOfNotaFiscal3", "ArrayOfNotaFiscal"}, {"ArrayOfMotorista2", "ArrayOfMotorista"},
-        {"ArrayOfMotorista3", "ArrayOfMotorista"}, {"ArrayOfVeiculo2", "ArrayOfVeiculo"},
+        {"ArrayOfMotorista3", "ArrayOfMotorista"},   {"ArrayOfVeiculo2", "ArrayOfVeiculo"},
         {"ArrayOfObservacao2", "ArrayOfObservacao"}, {"ArrayOfCTe2", "ArrayOfCTe"},
         {"ArrayOfProtocolos2", "ArrayOfProtocolos"}, {"ArrayOfBlocoCarregamento2", "ArrayOfBlocoCarregamento"},
         {"ArrayOfProduto2", "ArrayOfProduto"},
     };
     std::map<QString, QString> withExternalName;
     for (const auto &r : ofKind(TypeKind::Array))
-        if (!r.extName.isEmpty())
-            withExternalName[r.name] = r.extName;
+        if (!r.extName.isEmpty()) withExternalName[r.name] = r.extName;
     EXPECT_EQ(withExternalName, expected);
 }
 
@@ -76,13 +75,11 @@ TEST_F(Arrays, NamedRows) {
         const char *itemName;
     };
     const Case cases[] = {
-        {"customer segment", cargo::ArrayOfPedido2_Info(),
-         kBase + "Dominio.ObjetosDeValor.WebService.Rest.Cliente", "ArrayOfPedido", ValueKind::Object, "Pedido5",
-         "Pedido"},
+        {"customer segment", cargo::ArrayOfPedido2_Info(), kBase + "Dominio.ObjetosDeValor.WebService.Rest.Cliente",
+         "ArrayOfPedido", ValueKind::Object, "Pedido5", "Pedido"},
         {"texts", cargo::ArrayOfstring_Info(), kArrays, "ArrayOfstring", ValueKind::String, "string", "string"},
         {"integers", cargo::ArrayOfint_Info(), kArrays, "ArrayOfint", ValueKind::Integer, "int", "int"},
-        {"variants", cargo::ArrayOfanyType_Info(), kArrays, "ArrayOfanyType", ValueKind::Variant, "anyType",
-         "anyType"},
+        {"variants", cargo::ArrayOfanyType_Info(), kArrays, "ArrayOfanyType", ValueKind::Variant, "anyType", "anyType"},
         {"enumeration members", cargo::ArrayOfDiaSemana_Info(),
          kBase + "Dominio.ObjetosDeValor.Embarcador.Enumeradores", "ArrayOfDiaSemana", ValueKind::Enumeration,
          "DiaSemana", "DiaSemana"},
@@ -103,9 +100,10 @@ TEST_F(Arrays, NamedRows) {
         EXPECT_EQ(c.info.ownsItems(), c.itemKind == ValueKind::Object);
     }
     // Four arrays named "ArrayOfPedido", each its own pair.
-    for (const char *path : {"Dominio.ObjetosDeValor.WebService.Carga", "Dominio.ObjetosDeValor.WebService.Rest.Cliente",
-                             "Dominio.ObjetosDeValor.WebService.Carga.Resumo",
-                             "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"})
+    for (const char *path :
+         {"Dominio.ObjetosDeValor.WebService.Carga", "Dominio.ObjetosDeValor.WebService.Rest.Cliente",
+          "Dominio.ObjetosDeValor.WebService.Carga.Resumo",
+          "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"})
         EXPECT_TRUE(types.lookup(kBase + QString::fromLatin1(path), "ArrayOfPedido")) << path;
 }
 

@@ -24,15 +24,13 @@ protected:
     std::vector<soap::TypeRegistration> ofKind(soap::TypeKind kind) const {
         std::vector<soap::TypeRegistration> result;
         for (const auto &r : types.registrations())
-            if (r.info->kind == kind)
-                result.push_back(r);
+            if (r.info->kind == kind) result.push_back(r);
         return result;
     }
     // Registrations of a kind per namespace path (the full URI without the data-contract base).
     std::map<QString, int> perNamespace(soap::TypeKind kind) const {
         std::map<QString, int> counts;
-        for (const auto &r : ofKind(kind))
-            ++counts[r.uri.startsWith(kBase) ? r.uri.mid(kBase.size()) : r.uri];
+        for (const auto &r : ofKind(kind)) ++counts[r.uri.startsWith(kBase) ? r.uri.mid(kBase.size()) : r.uri];
         return counts;
     }
 

@@ -15,8 +15,7 @@ TEST_F(Enumeracoes, CountsPerNamespace) {
     const auto enums = ofKind(TypeKind::Enumeration);
     ASSERT_EQ(enums.size(), 91u);
     int members = 0;
-    for (const auto &r : enums)
-        members += static_cast<const EnumInfo *>(r.info)->count();
+    for (const auto &r : enums) members += static_cast<const EnumInfo *>(r.info)->count();
     EXPECT_EQ(members, 676);
     EXPECT_EQ(perNamespace(TypeKind::Enumeration), (std::map<QString, int>{
                                                        {"Dominio.Enumeradores", 20},
@@ -25,8 +24,7 @@ TEST_F(Enumeracoes, CountsPerNamespace) {
                                                    }));
     EXPECT_EQ(enums.front().name, "OrgaoEmissorRG");
     EXPECT_EQ(enums.back().name, "StatusEXP");
-    for (const auto &r : enums)
-        EXPECT_EQ(r.unit, "WSCargas");
+    for (const auto &r : enums) EXPECT_EQ(r.unit, "WSCargas");
 }
 
 TEST_F(Enumeracoes, EveryMemberToItsWireTextAndBack) {
@@ -52,9 +50,12 @@ TEST_F(Enumeracoes, NamedMembers) {
     const Case cases[] = {
         {"underscore of TipoPagamento", cargo::TipoPagamento_Info(), 1, "A_Pagar", "A_Pagar"},
         {"underscore of UnidadeMedida2", cargo::UnidadeMedida2_Info(), 6, "M3_ST", "M3_ST"},
-        {"cedilla of TipoContaBanco", cargo::TipoContaBanco_Info(), 2, "Poupanca", "Poupan\xc3\xa7" "a"},
+        {"cedilla of TipoContaBanco", cargo::TipoContaBanco_Info(), 2, "Poupanca",
+         "Poupan\xc3\xa7"
+         "a"},
         {"cedilla of TipoEmbarcacao", cargo::TipoEmbarcacao_Info(), 50, "LancamentoDeLinhas",
-         "Lan\xc3\xa7" "amentoDeLinhas"},
+         "Lan\xc3\xa7"
+         "amentoDeLinhas"},
         {"Todos last in StatusAverbacaoCTe", cargo::StatusAverbacaoCTe_Info(), 7, "Todos", "Todos"},
         {"Todos first in TipoCTE", cargo::TipoCTE_Info(), 0, "Todos", "Todos"},
         {"TipoIntegracao 39", cargo::TipoIntegracao_Info(), 39, "Autotrac", "Autotrac"},
@@ -90,8 +91,7 @@ TEST_F(Enumeracoes, UnidadeMedida2TravelsAsUnidadeMedida) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->info, &cargo::UnidadeMedida2_Info());
     int withExternalName = 0;
-    for (const auto &e : ofKind(TypeKind::Enumeration))
-        withExternalName += !e.extName.isEmpty();
+    for (const auto &e : ofKind(TypeKind::Enumeration)) withExternalName += !e.extName.isEmpty();
     EXPECT_EQ(withExternalName, 1);
 }
 

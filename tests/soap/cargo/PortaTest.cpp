@@ -15,37 +15,106 @@ const QString kDc = QStringLiteral("http://schemas.datacontract.org/2004/07/");
 
 // The operations in the interface's order.
 const char *const kOperations[] = {
-    "GerarEncaixeRetira", "AtualizarPLPeObejtoPostalCorreios", "RecebimentoBooking", "SolicitarPreCalculoCarga",
-    "InformarRotaCarga", "IntegrarValePedagioCarga", "InformarDadosTransporteCarga", "InformarEmbarqueContainer",
-    "GerarCarregamento", "AjustarDatasPedido", "CallbackIntegracaoBooking", "SalvarDocumentoTransporte",
-    "AdicionarCargaCompleta", "EnviarCancelamentoCarga", "EnviarCargaDocumentos", "ConfirmarFrete",
-    "InformarSeparacaoMercadoria", "SalvarNavioViagemDirecao", "AlterarQuantidadeContainerBooking",
-    "BuscarCargasPorTransportador", "BuscarCargasPorTransportadorV2", "ConfirmarIntegracaoCargaTransportador",
-    "EncerrarCarga", "BuscaTiposDeOperacao", "BuscarModelosVeiculares", "BuscarTiposDeCargaEmbarcador",
-    "ConsultarCargaAtivaPorNumero", "AtualizarPedido", "AdicionarCarga", "AdicionarAgrupamentoDeCargas",
-    "AgruparCargas", "AtualizarCarga", "AtualizarValorFrete", "AtualizarStatusPreCarga", "AtualizarRolagemCarga",
-    "BuscarCarga", "BuscarCargasAgrupadasAguardandoIntegracao", "ConfirmarIntegracaoCargasAgrupadas",
-    "BuscarSituacaoCarga", "BuscarDocumentacao", "BuscarDocumentacoesPendentesIntegracao",
-    "BuscarCargasPendentesIntegracao", "BuscarCargasRedespachoPendenteIntegracao", "AdicionarPedido",
-    "TransferirPedidoEntreCargas", "RemoverPedido", "ConfirmarIntegracaoCarga", "FecharCarga", "AverbarCarga",
-    "BloquearCancelamentoCarga", "InformarSinitroAvariaCarga", "BuscarCargasAguardandoConfirmacaoCancelamento",
-    "ConfirmarRecebimentoCancelamentoCarga", "SolicitarCancelamentoDaCarga",
-    "SolicitarCancelamentoDosDocumentosDaCarga", "SolicitarCancelamentoDoPedido",
-    "ConsultarDetalhesCancelamentoDaCarga", "ConsultarDetalhesCancelamentoDocumentosDaCarga",
-    "ConsultarRateioFreteProdutos", "BuscarCargaPorCodigosIntegracao", "BuscarResumoCargaPorCodigosIntegracao",
-    "BuscarCarregamentoEmMontagemPendenteIntegracao", "BuscarCarregamentosPendentesIntegracao", "BuscarPreCarga",
-    "ConfirmarIntegracaoCarregamento", "ConfirmarIntegracaoCarregamentoEmMontagem", "VincularCargas",
-    "BloquearCargaFilaCarregamento", "LiberarCargaFilaCarregamento", "LiberarEmissaoSemNFe",
-    "SolicitarEnvioEmailDocumentosDaCarga", "ConfirmarImpressaoCarga",
-    "ConfirmarIntegracaoCargaComCanhotosDigitalizados", "AlterarNumeroCarga", "RemoverOutrosNumerosCarga",
-    "ConsultarCargaPedido", "InformarInicioViagemCarga", "BuscarCargasCanceladasPorTransportador",
-    "ConfirmarIntegracaoCancelamentoTransportador", "BuscarDiarioBordo", "AlterarPedido",
-    "AtualizarModeloVeicularCarga", "BuscarReciboValePedagio", "BuscarListaReciboValePedagio",
-    "BuscarDocumentoCIOT", "ConsultarAlteracoesPedidosFinalizadas", "BuscarCargasComCanhotosDigitalizados",
-    "CriarFaixaTemperatura", "AtualizarFaixaTemperatura", "BuscarEDINotfisCargas", "BuscarAgrupamentoCarga",
-    "ConfirmarConsultaAlteracoesPedidosFinalizadas", "BuscarCargaPedidoDestinado", "BuscarDetalhesValePedagio",
-    "ConfirmarIntegracaoCargaPedidoDestinado", "DisponibilizarCargaPedidosDestinadoParaSeparacao",
-    "BuscarCargaPorTransportador", "SalvarProduto", "IniciarViagem", "FinalizarViagem",
+    "GerarEncaixeRetira",
+    "AtualizarPLPeObejtoPostalCorreios",
+    "RecebimentoBooking",
+    "SolicitarPreCalculoCarga",
+    "InformarRotaCarga",
+    "IntegrarValePedagioCarga",
+    "InformarDadosTransporteCarga",
+    "InformarEmbarqueContainer",
+    "GerarCarregamento",
+    "AjustarDatasPedido",
+    "CallbackIntegracaoBooking",
+    "SalvarDocumentoTransporte",
+    "AdicionarCargaCompleta",
+    "EnviarCancelamentoCarga",
+    "EnviarCargaDocumentos",
+    "ConfirmarFrete",
+    "InformarSeparacaoMercadoria",
+    "SalvarNavioViagemDirecao",
+    "AlterarQuantidadeContainerBooking",
+    "BuscarCargasPorTransportador",
+    "BuscarCargasPorTransportadorV2",
+    "ConfirmarIntegracaoCargaTransportador",
+    "EncerrarCarga",
+    "BuscaTiposDeOperacao",
+    "BuscarModelosVeiculares",
+    "BuscarTiposDeCargaEmbarcador",
+    "ConsultarCargaAtivaPorNumero",
+    "AtualizarPedido",
+    "AdicionarCarga",
+    "AdicionarAgrupamentoDeCargas",
+    "AgruparCargas",
+    "AtualizarCarga",
+    "AtualizarValorFrete",
+    "AtualizarStatusPreCarga",
+    "AtualizarRolagemCarga",
+    "BuscarCarga",
+    "BuscarCargasAgrupadasAguardandoIntegracao",
+    "ConfirmarIntegracaoCargasAgrupadas",
+    "BuscarSituacaoCarga",
+    "BuscarDocumentacao",
+    "BuscarDocumentacoesPendentesIntegracao",
+    "BuscarCargasPendentesIntegracao",
+    "BuscarCargasRedespachoPendenteIntegracao",
+    "AdicionarPedido",
+    "TransferirPedidoEntreCargas",
+    "RemoverPedido",
+    "ConfirmarIntegracaoCarga",
+    "FecharCarga",
+    "AverbarCarga",
+    "BloquearCancelamentoCarga",
+    "InformarSinitroAvariaCarga",
+    "BuscarCargasAguardandoConfirmacaoCancelamento",
+    "ConfirmarRecebimentoCancelamentoCarga",
+    "SolicitarCancelamentoDaCarga",
+    "SolicitarCancelamentoDosDocumentosDaCarga",
+    "SolicitarCancelamentoDoPedido",
+    "ConsultarDetalhesCancelamentoDaCarga",
+    "ConsultarDetalhesCancelamentoDocumentosDaCarga",
+    "ConsultarRateioFreteProdutos",
+    "BuscarCargaPorCodigosIntegracao",
+    "BuscarResumoCargaPorCodigosIntegracao",
+    "BuscarCarregamentoEmMontagemPendenteIntegracao",
+    "BuscarCarregamentosPendentesIntegracao",
+    "BuscarPreCarga",
+    "ConfirmarIntegracaoCarregamento",
+    "ConfirmarIntegracaoCarregamentoEmMontagem",
+    "VincularCargas",
+    "BloquearCargaFilaCarregamento",
+    "LiberarCargaFilaCarregamento",
+    "LiberarEmissaoSemNFe",
+    "SolicitarEnvioEmailDocumentosDaCarga",
+    "ConfirmarImpressaoCarga",
+    "ConfirmarIntegracaoCargaComCanhotosDigitalizados",
+    "AlterarNumeroCarga",
+    "RemoverOutrosNumerosCarga",
+    "ConsultarCargaPedido",
+    "InformarInicioViagemCarga",
+    "BuscarCargasCanceladasPorTransportador",
+    "ConfirmarIntegracaoCancelamentoTransportador",
+    "BuscarDiarioBordo",
+    "AlterarPedido",
+    "AtualizarModeloVeicularCarga",
+    "BuscarReciboValePedagio",
+    "BuscarListaReciboValePedagio",
+    "BuscarDocumentoCIOT",
+    "ConsultarAlteracoesPedidosFinalizadas",
+    "BuscarCargasComCanhotosDigitalizados",
+    "CriarFaixaTemperatura",
+    "AtualizarFaixaTemperatura",
+    "BuscarEDINotfisCargas",
+    "BuscarAgrupamentoCarga",
+    "ConfirmarConsultaAlteracoesPedidosFinalizadas",
+    "BuscarCargaPedidoDestinado",
+    "BuscarDetalhesValePedagio",
+    "ConfirmarIntegracaoCargaPedidoDestinado",
+    "DisponibilizarCargaPedidosDestinadoParaSeparacao",
+    "BuscarCargaPorTransportador",
+    "SalvarProduto",
+    "IniciarViagem",
+    "FinalizarViagem",
     "AtualizarPrevisaoEntrega",
 };
 
@@ -69,8 +138,7 @@ protected:
     }
     const ParamRegistration *param(const QString &method, const QString &name) const {
         for (const ParamRegistration &p : port.params)
-            if (p.methodName == method && p.internalParamName == name)
-                return &p;
+            if (p.methodName == method && p.internalParamName == name) return &p;
         return nullptr;
     }
     InterfaceRegistration port;
@@ -110,7 +178,8 @@ TEST_F(Porta, TheOperationsInOrder) {
         EXPECT_EQ(params.back().internalParamName, name + "Result");
         EXPECT_EQ(params.back().nameSpace, "[Namespace=\"" + kDc + "ZEV.WebService\"]");
         EXPECT_EQ(params.back().xmlOptions, 4u);
-        EXPECT_EQ(QLatin1StringView(info.operations[i].resultTypeName).startsWith(QLatin1StringView("RetornoOf")), true);
+        EXPECT_EQ(QLatin1StringView(info.operations[i].resultTypeName).startsWith(QLatin1StringView("RetornoOf")),
+                  true);
     }
     EXPECT_EQ(port.methods[0].returnName, "[ReturnName=\"GerarEncaixeRetiraResult\"]");
 }
@@ -141,12 +210,15 @@ TEST_F(Porta, TheParameterRegistrations) {
         {"VincularCargas", "protocolos",
          "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.WebService.Carga\", ArrayItemName=\"Protocolos\"]", 4},
         {"AtualizarStatusPreCarga", "etapas",
-         "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.WebService.GestaoPatio\", ArrayItemName=\"AtualizacaoStatusEtapa\"]", 4},
+         "[Namespace=\"" + kDc +
+             "Dominio.ObjetosDeValor.WebService.GestaoPatio\", ArrayItemName=\"AtualizacaoStatusEtapa\"]",
+         4},
         {"AverbarCarga", "forma", "[Namespace=\"" + kDc + "Dominio.Enumeradores\"]", 0},
         {"AverbarCarga", "numeroBooking", "", 4},
         {"AtualizarFaixaTemperatura", "faixaInicial", "", 4},
         {"BuscarCargasPorTransportadorV2", "naoRetornarCargasComplementares", "", 4},
-        {"BuscarDocumentacao", "protocolo", "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.Embarcador.Documentos\"]", 4},
+        {"BuscarDocumentacao", "protocolo", "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.Embarcador.Documentos\"]",
+         4},
         {"ConfirmarFrete", "protocolo", "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.WebService.Carga\"]", 4},
         {"SalvarDocumentoTransporte", "documentoTransporte",
          "[Namespace=\"" + kDc + "Dominio.ObjetosDeValor.WebService.Rest\"]", 4},
@@ -171,8 +243,7 @@ TEST_F(Porta, TheParameterRegistrations) {
     EXPECT_EQ(port.paramsOf("InformarSeparacaoMercadoria").size(), 1u);
     const auto averbar = port.paramsOf("AverbarCarga");
     QStringList order;
-    for (const auto &p : averbar)
-        order << p.internalParamName;
+    for (const auto &p : averbar) order << p.internalParamName;
     EXPECT_EQ(order, QStringList({"numeroBooking", "numeroOrgemServico", "forma", "AverbarCargaResult"}));
 }
 
@@ -182,11 +253,9 @@ TEST_F(Porta, TheDescriptionsParameters) {
     int operationsWithProtocolos4 = 0, protocolos4 = 0, params = 0;
     for (const OperationInfo &op : info.operations) {
         params += int(op.params.size());
-        if (op.params.empty())
-            none << op.name;
+        if (op.params.empty()) none << op.name;
         int uses = 0;
-        for (const ParamInfo &p : op.params)
-            uses += QLatin1StringView(p.typeName) == QLatin1StringView("Protocolos4");
+        for (const ParamInfo &p : op.params) uses += QLatin1StringView(p.typeName) == QLatin1StringView("Protocolos4");
         protocolos4 += uses;
         operationsWithProtocolos4 += uses > 0;
     }

@@ -91,8 +91,7 @@ TEST(Posse, AFullCTe) {
     cte->ModalRodoviario()->SetMotoristas(two<cargo::Motorista5>());
     cte->Containers()[0]->SetDocumentos(two<cargo::ModalAquaviarioContainerDocumento2>());
     int owned = 0;
-    for (const PropertyInfo *p : cte->classInfo()->properties())
-        owned += p->isOwned() && p->stored(*cte);
+    for (const PropertyInfo *p : cte->classInfo()->properties()) owned += p->isOwned() && p->stored(*cte);
     EXPECT_EQ(owned, 36);
     cte.reset();
 }

@@ -44,8 +44,14 @@ TEST(Propriedades, Veiculo4HasFourListsAndElevenOwnedObjects) {
 
 TEST(Propriedades, BookingElementsAreAlwaysStoredInTheTablesOrder) {
     cargo::Booking2 b;
-    const QStringList order = {"ProtocolReferenceIntegration", "ClientReference", "Reference", "ModeOfTransport",
-                               "TypeOfTransport", "Status", "Portage", "Container"};
+    const QStringList order = {"ProtocolReferenceIntegration",
+                               "ClientReference",
+                               "Reference",
+                               "ModeOfTransport",
+                               "TypeOfTransport",
+                               "Status",
+                               "Portage",
+                               "Container"};
     EXPECT_EQ(namesOf(cargo::Booking2::staticClassInfo()), order);
     EXPECT_EQ(storedOf(b), order);
     EXPECT_EQ(b.ModeOfTransport(), 0);
@@ -93,12 +99,12 @@ TEST(Propriedades, AFullBookingIsFreedWithIt) {
     status->SetStatusAir(std::move(air));
 
     auto freight = std::make_unique<cargo::BookingPortageFreight2>();
-    for (auto set : {&cargo::BookingPortageFreight2::SetBookingDate, &cargo::BookingPortageFreight2::SetPortOfLoadingETS,
-                     &cargo::BookingPortageFreight2::SetPortOfDischargeETA,
-                     &cargo::BookingPortageFreight2::SetRevisionOfDeparture, &cargo::BookingPortageFreight2::SetDeparture,
-                     &cargo::BookingPortageFreight2::SetRevisionArrival, &cargo::BookingPortageFreight2::SetFinalArrival,
-                     &cargo::BookingPortageFreight2::SetGateOutDestination,
-                     &cargo::BookingPortageFreight2::SetCargoDeadline, &cargo::BookingPortageFreight2::SetDraftDeadline})
+    for (auto set :
+         {&cargo::BookingPortageFreight2::SetBookingDate, &cargo::BookingPortageFreight2::SetPortOfLoadingETS,
+          &cargo::BookingPortageFreight2::SetPortOfDischargeETA, &cargo::BookingPortageFreight2::SetRevisionOfDeparture,
+          &cargo::BookingPortageFreight2::SetDeparture, &cargo::BookingPortageFreight2::SetRevisionArrival,
+          &cargo::BookingPortageFreight2::SetFinalArrival, &cargo::BookingPortageFreight2::SetGateOutDestination,
+          &cargo::BookingPortageFreight2::SetCargoDeadline, &cargo::BookingPortageFreight2::SetDraftDeadline})
         EXPECT_EQ(((*freight).*set)(when()), nullptr);
     auto routing = std::make_unique<cargo::BookingPortageRoutingInformation2>();
     routing->SetPortOfLoading(when());

@@ -17,8 +17,7 @@ class Registros : public CargoRegistry {
 protected:
     const TypeRegistration *byName(const QString &name) const {
         for (const auto &r : all)
-            if (r.name == name)
-                return &r;
+            if (r.name == name) return &r;
         return nullptr;
     }
     void SetUp() override {
@@ -35,32 +34,60 @@ struct Group {
 
 // The type classes each group of records declares.
 const Group kGroups[] = {
-        {"Maritime voyage", {"PortoViagem2", "NavioViagem2", "InLand2", "ViaTransporte2", "Especie2", "Despachante2", "DadosTransporteMaritimo2"}},
-        {"Freight pre-calculation", {"CargaPreCalculoFreteDadosPedido2", "CargaPreCalculoFrete2", "CargaRotaFrete2", "PracaValePedagio2", "ValePedagio2"}},
-        {"Booking", {"BookingPortage2", "BookingContainer2", "BookingContainerDetails2", "BookingStatusMaritme2", "BookingStatusAir2", "BookingPortageCargoDetails2", "BookingPortageRoutingInformation2", "BookingPortageFreight2", "RetornoBooking2", "BookingStatus2", "Booking2"}},
-        {"CT-e transport modes", {"InformacaoModal2", "ModalDutoviario2", "ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainer2", "ModalRodoviario2", "ModalMultimodal2", "ModalFerroviarioFerrovia2", "ModalMultimodalContainerDocumento2", "ModalMultimodalContainer2", "ModalFerroviario2", "ModalAereo2", "ModalAquaviarioBalsa2", "ModalAquaviario2", "ModalAereoManuseio2"}},
-        {"Port, vessel and container", {"Transbordo2", "TerminalPorto2", "Porto2", "TipoContainer2", "Container2", "Navio2", "Schedule2", "Viagem2"}},
-        {"Loading and employee", {"Carregamento3", "Distribuicao2", "CarregamentoPreCarga2", "Funcionario2"}},
-        {"Load classification", {"TipoCargaEmbarcador2", "PropostaComercial2", "CargaPedidoProduto2", "CentroCusto2", "TipoDetalhe2", "FaixaTemperatura2", "EmpresaResponsavel2", "Doca2", "BlocoCarregamento4", "Averbacao2", "TipoOperacao2", "AgrupamentoCarga2", "EDINotfis2", "FreteNegociadoAprovador2", "FreteNegociado2"}},
-        {"Freight value and route", {"FreteRota2", "Componente2", "ComponenteAdicional2", "FreteValor2"}},
-        {"Address and locality", {"Regiao2", "Pais2", "EnderecoDadosComplementares2", "Localidade2", "MesoRegiao2", "Endereco2"}},
-        {"Vehicle model", {"UnidadeDeMedida2", "ModeloVeicular2", "DivisaoCapacidadeModeloVeicular2"}},
-        {"Driver and attachment", {"Anexo2", "MotoristaContato2", "Motorista6"}},
-        {"Load cancellation", {"EnvioCancelamentoCTe2", "EnvioCancelamentoCarga2", "EnvioCancelamentoAverbacaoCTe2", "JustificativaCancelamento2", "CargaCancelamento3"}},
-        {"Transport document", {"InformacoesAdicionais2", "TipoDT2", "UnidadeNegocio2", "Veiculo3", "Pedido5", "Motorista4", "DocumentoTransporte2", "TipoPercurso2", "Stage2"}},
-        {"Order change", {"Filiais2", "Organizacao2", "AlteracaoPedido2", "RetornoAlteracaoPedido2"}},
-        {"Product", {"FinalidadeProduto2", "MarcaProduto2", "Lote2", "LinhaSeparacao2", "EnderecoProduto2", "ProdutoDivisaoCapacidade2", "TipoEmbalagem2", "Produto3"}},
-        {"Vehicle and fleet", {"Proprietario2", "TipoComunicacaoRastreador2", "Marca2", "SegmentoVeiculo2", "TecnologiaRastreador2", "Equipamento2", "Modelo2", "Veiculo4"}},
-        {"Company, customer, driver", {"Empresa4", "Filial3", "Motorista5", "Fronteira2", "SubareaCliente2", "Cliente2"}},
-        {"Person, company, branch", {"Certificado2", "Banco2", "GrupoPessoa2", "Empresa3", "DadosBancarios2", "Filial4", "Pessoa2", "PerfilAcesso2"}},
-        {"Order, loading, documentation", {"Protocolos3", "CanalEntrega2", "CanalVenda2", "BlocosPedidosCarregamento2", "BlocoCarregamento3", "Documentacao2", "RateioFreteProdutoComponentes2", "RateioFreteProduto2", "Deposito2"}},
-        {"Tax, accounting, financial", {"CentroResultado3", "PlanoDeConta2", "Justificativa2", "ContaContabil2", "CentroResultado4", "Observacao4", "ICMS2", "ISS2"}},
+    {"Maritime voyage",
+     {"PortoViagem2", "NavioViagem2", "InLand2", "ViaTransporte2", "Especie2", "Despachante2",
+      "DadosTransporteMaritimo2"}},
+    {"Freight pre-calculation",
+     {"CargaPreCalculoFreteDadosPedido2", "CargaPreCalculoFrete2", "CargaRotaFrete2", "PracaValePedagio2",
+      "ValePedagio2"}},
+    {"Booking",
+     {"BookingPortage2", "BookingContainer2", "BookingContainerDetails2", "BookingStatusMaritme2", "BookingStatusAir2",
+      "BookingPortageCargoDetails2", "BookingPortageRoutingInformation2", "BookingPortageFreight2", "RetornoBooking2",
+      "BookingStatus2", "Booking2"}},
+    {"CT-e transport modes",
+     {"InformacaoModal2", "ModalDutoviario2", "ModalAquaviarioContainerDocumento2", "ModalAquaviarioContainer2",
+      "ModalRodoviario2", "ModalMultimodal2", "ModalFerroviarioFerrovia2", "ModalMultimodalContainerDocumento2",
+      "ModalMultimodalContainer2", "ModalFerroviario2", "ModalAereo2", "ModalAquaviarioBalsa2", "ModalAquaviario2",
+      "ModalAereoManuseio2"}},
+    {"Port, vessel and container",
+     {"Transbordo2", "TerminalPorto2", "Porto2", "TipoContainer2", "Container2", "Navio2", "Schedule2", "Viagem2"}},
+    {"Loading and employee", {"Carregamento3", "Distribuicao2", "CarregamentoPreCarga2", "Funcionario2"}},
+    {"Load classification",
+     {"TipoCargaEmbarcador2", "PropostaComercial2", "CargaPedidoProduto2", "CentroCusto2", "TipoDetalhe2",
+      "FaixaTemperatura2", "EmpresaResponsavel2", "Doca2", "BlocoCarregamento4", "Averbacao2", "TipoOperacao2",
+      "AgrupamentoCarga2", "EDINotfis2", "FreteNegociadoAprovador2", "FreteNegociado2"}},
+    {"Freight value and route", {"FreteRota2", "Componente2", "ComponenteAdicional2", "FreteValor2"}},
+    {"Address and locality",
+     {"Regiao2", "Pais2", "EnderecoDadosComplementares2", "Localidade2", "MesoRegiao2", "Endereco2"}},
+    {"Vehicle model", {"UnidadeDeMedida2", "ModeloVeicular2", "DivisaoCapacidadeModeloVeicular2"}},
+    {"Driver and attachment", {"Anexo2", "MotoristaContato2", "Motorista6"}},
+    {"Load cancellation",
+     {"EnvioCancelamentoCTe2", "EnvioCancelamentoCarga2", "EnvioCancelamentoAverbacaoCTe2",
+      "JustificativaCancelamento2", "CargaCancelamento3"}},
+    {"Transport document",
+     {"InformacoesAdicionais2", "TipoDT2", "UnidadeNegocio2", "Veiculo3", "Pedido5", "Motorista4",
+      "DocumentoTransporte2", "TipoPercurso2", "Stage2"}},
+    {"Order change", {"Filiais2", "Organizacao2", "AlteracaoPedido2", "RetornoAlteracaoPedido2"}},
+    {"Product",
+     {"FinalidadeProduto2", "MarcaProduto2", "Lote2", "LinhaSeparacao2", "EnderecoProduto2",
+      "ProdutoDivisaoCapacidade2", "TipoEmbalagem2", "Produto3"}},
+    {"Vehicle and fleet",
+     {"Proprietario2", "TipoComunicacaoRastreador2", "Marca2", "SegmentoVeiculo2", "TecnologiaRastreador2",
+      "Equipamento2", "Modelo2", "Veiculo4"}},
+    {"Company, customer, driver", {"Empresa4", "Filial3", "Motorista5", "Fronteira2", "SubareaCliente2", "Cliente2"}},
+    {"Person, company, branch",
+     {"Certificado2", "Banco2", "GrupoPessoa2", "Empresa3", "DadosBancarios2", "Filial4", "Pessoa2", "PerfilAcesso2"}},
+    {"Order, loading, documentation",
+     {"Protocolos3", "CanalEntrega2", "CanalVenda2", "BlocosPedidosCarregamento2", "BlocoCarregamento3",
+      "Documentacao2", "RateioFreteProdutoComponentes2", "RateioFreteProduto2", "Deposito2"}},
+    {"Tax, accounting, financial",
+     {"CentroResultado3", "PlanoDeConta2", "Justificativa2", "ContaContabil2", "CentroResultado4", "Observacao4",
+      "ICMS2", "ISS2"}},
 };
 
 TEST_F(Registros, EveryGroupsTypesWithTheirElementClasses) {
     std::set<const ClassInfo *> elementClasses;
-    for (const ClassInfo *e : cargo::UnitElementClasses())
-        elementClasses.insert(e);
+    for (const ClassInfo *e : cargo::UnitElementClasses()) elementClasses.insert(e);
     std::size_t total = 0;
     for (const Group &g : kGroups) {
         SCOPED_TRACE(g.name);
@@ -104,11 +131,14 @@ TEST_F(Registros, LookUpsByNamespaceAndXmlName) {
          cargo::Pedido5::staticClassInfo()},
         {"Motorista of the REST namespace", "Dominio.ObjetosDeValor.WebService.Rest", "Motorista",
          cargo::Motorista4::staticClassInfo()},
-        {"Motorista of the base namespace", "Dominio.ObjetosDeValor", "Motorista", cargo::Motorista5::staticClassInfo()},
+        {"Motorista of the base namespace", "Dominio.ObjetosDeValor", "Motorista",
+         cargo::Motorista5::staticClassInfo()},
         {"Motorista of the loads", "Dominio.ObjetosDeValor.Embarcador.Carga", "Motorista",
          cargo::Motorista6::staticClassInfo()},
-        {"Veiculo of the fleet", "Dominio.ObjetosDeValor.Embarcador.Frota", "Veiculo", cargo::Veiculo4::staticClassInfo()},
-        {"Produto of the orders", "Dominio.ObjetosDeValor.Embarcador.Pedido", "Produto", cargo::Produto3::staticClassInfo()},
+        {"Veiculo of the fleet", "Dominio.ObjetosDeValor.Embarcador.Frota", "Veiculo",
+         cargo::Veiculo4::staticClassInfo()},
+        {"Produto of the orders", "Dominio.ObjetosDeValor.Embarcador.Pedido", "Produto",
+         cargo::Produto3::staticClassInfo()},
         {"Protocolos of the documents", "Dominio.ObjetosDeValor.Embarcador.Documentos", "Protocolos",
          cargo::Protocolos3::staticClassInfo()},
         {"Localidade in the base namespace", "Dominio.ObjetosDeValor", "Localidade",
@@ -126,12 +156,9 @@ TEST_F(Registros, LookUpsByNamespaceAndXmlName) {
         const char *extName;
     };
     const Named named[] = {
-        {cargo::Motorista::staticClassInfo(), ""},
-        {cargo::Motorista2::staticClassInfo(), "Motorista"},
-        {cargo::Motorista3::staticClassInfo(), "Motorista"},
-        {cargo::Veiculo2::staticClassInfo(), "Veiculo"},
-        {cargo::Funcionario::staticClassInfo(), ""},
-        {cargo::BookingPortage::staticClassInfo(), ""},
+        {cargo::Motorista::staticClassInfo(), ""},           {cargo::Motorista2::staticClassInfo(), "Motorista"},
+        {cargo::Motorista3::staticClassInfo(), "Motorista"}, {cargo::Veiculo2::staticClassInfo(), "Veiculo"},
+        {cargo::Funcionario::staticClassInfo(), ""},         {cargo::BookingPortage::staticClassInfo(), ""},
     };
     for (const Named &n : named) {
         SCOPED_TRACE(n.info.name);
@@ -164,11 +191,9 @@ TEST_F(Registros, ItemNamesOfArrayElements) {
 TEST_F(Registros, ArraysResolveToTheirItemTypes) {
     int resolved = 0;
     for (const ArrayInfo *a : cargo::UnitArrays()) {
-        if (a->itemKind != ValueKind::Object)
-            continue;
+        if (a->itemKind != ValueKind::Object) continue;
         const TypeRegistration *item = byName(QString::fromLatin1(a->itemTypeName));
-        if (!item)
-            continue;
+        if (!item) continue;
         ++resolved;
         SCOPED_TRACE(a->name);
         EXPECT_EQ(item->xmlName(), QString::fromLatin1(a->itemXmlName));

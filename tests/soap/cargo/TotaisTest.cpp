@@ -18,11 +18,9 @@ protected:
     static void SetUpTestSuite() { cargo::InitializeWSCargas(); }
     void SetUp() override {
         for (const auto &r : RemClassRegistry().registrations())
-            if (r.unit == "WSCargas")
-                all.push_back(r);
+            if (r.unit == "WSCargas") all.push_back(r);
         for (const auto &r : RemClassRegistry().itemNames())
-            if (r.unit == "WSCargas")
-                items.push_back(r);
+            if (r.unit == "WSCargas") items.push_back(r);
     }
     std::vector<const ClassInfo *> classes(bool elementClasses) const {
         std::vector<const ClassInfo *> result;
@@ -39,8 +37,7 @@ protected:
 TEST_F(Totais, TheUnitsTotals) {
     EXPECT_EQ(all.size(), 648u);
     std::set<std::pair<QString, QString>> pairs;
-    for (const auto &r : all)
-        pairs.insert({r.uri, r.xmlName()});
+    for (const auto &r : all) pairs.insert({r.uri, r.xmlName()});
     EXPECT_EQ(pairs.size(), 414u);
     EXPECT_EQ(classes(false).size(), 234u);
     EXPECT_EQ(classes(true).size(), 234u);
@@ -64,8 +61,7 @@ TEST_F(Totais, TheUnitsTotals) {
     EXPECT_EQ(withArrays, 67);
     EXPECT_EQ(items.size(), 117u);
     std::set<const ClassInfo *> itemClasses;
-    for (const auto &i : items)
-        itemClasses.insert(i.info);
+    for (const auto &i : items) itemClasses.insert(i.info);
     EXPECT_EQ(itemClasses.size(), 67u);
 
     int elementExternal = 0;
@@ -122,8 +118,7 @@ TEST_F(Totais, CountsPerNamespace) {
     for (const auto &r : all) {
         const QString key = r.uri.startsWith(kBase) ? r.uri.mid(kBase.size()) : r.uri;
         if (r.info->kind == TypeKind::Class) {
-            if (!static_cast<const ClassInfo *>(r.info)->isElementClass)
-                ++counted[key][0];
+            if (!static_cast<const ClassInfo *>(r.info)->isElementClass) ++counted[key][0];
         } else
             ++counted[key][r.info->kind == TypeKind::Enumeration ? 1 : 2];
     }
@@ -139,8 +134,7 @@ TEST_F(Totais, CountsPerNamespace) {
 
 TEST_F(Totais, EveryArraysItemTypeIsDefinedOnce) {
     for (const ArrayInfo *a : cargo::UnitArrays()) {
-        if (a->itemKind != ValueKind::Object)
-            continue;
+        if (a->itemKind != ValueKind::Object) continue;
         SCOPED_TRACE(a->name);
         int defined = 0;
         for (const ClassInfo *c : classes(false))
@@ -152,8 +146,7 @@ TEST_F(Totais, EveryArraysItemTypeIsDefinedOnce) {
 TEST_F(Totais, EachClassBeforeItsItemNamesAndItsElementClass) {
     std::map<const ClassInfo *, std::size_t> position;
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].info->kind == TypeKind::Class)
-            position[static_cast<const ClassInfo *>(all[i].info)] = i;
+        if (all[i].info->kind == TypeKind::Class) position[static_cast<const ClassInfo *>(all[i].info)] = i;
     for (const ClassInfo *e : classes(true)) {
         SCOPED_TRACE(e->name);
         EXPECT_LT(position.at(e->parent), position.at(e));
@@ -175,7 +168,8 @@ TEST_F(Totais, NamedMappings) {
         {"Pedido7", cargo::Pedido7::staticClassInfo(), "Dominio.ObjetosDeValor.WebService.Carga", "Pedido"},
         {"Pedido8", cargo::Pedido8::staticClassInfo(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira",
          "Pedido"},
-        {"element class Pedido3", cargo::Pedido3::staticClassInfo(), "Dominio.ObjetosDeValor.WebService.Carga", "Pedido"},
+        {"element class Pedido3", cargo::Pedido3::staticClassInfo(), "Dominio.ObjetosDeValor.WebService.Carga",
+         "Pedido"},
         {"enumeration UnidadeMedida2", cargo::UnidadeMedida2_Info(), "Dominio.Enumeradores", "UnidadeMedida"},
         {"type class UnidadeMedida3", cargo::UnidadeMedida3::staticClassInfo(), "Dominio.ObjetosDeValor.Embarcador.CTe",
          "UnidadeMedida"},
@@ -231,14 +225,12 @@ TEST_F(Totais, TheWrappersHaveTheirShapesElements) {
         const QLatin1StringView name(c->name);
         const bool result = name.startsWith(QLatin1StringView("RetornoOf"));
         const bool page = name.startsWith(QLatin1StringView("PaginacaoOf"));
-        if (!result && !page)
-            continue;
+        if (!result && !page) continue;
         SCOPED_TRACE(c->name);
         results += result;
         pages += page;
         QStringList names;
-        for (const PropertyInfo *p : c->properties())
-            names << p->name;
+        for (const PropertyInfo *p : c->properties()) names << p->name;
         if (result) {
             EXPECT_EQ(names, QStringList({"CodigoMensagem", "DataRetorno", "Mensagem", "Objeto", "Status"}));
             const PropertyInfo *objeto = c->property(u"Objeto");
@@ -275,10 +267,10 @@ TEST_F(Totais, TheWrappersHaveTheirShapesElements) {
     };
     for (const Payload &p : payloads) {
         SCOPED_TRACE(p.info.name);
-        const PropertyInfo *v = p.info.properties()[p.item && QLatin1StringView(p.info.name).startsWith(
-                                                                  QLatin1StringView("PaginacaoOf"))
-                                                        ? 0
-                                                        : 3];
+        const PropertyInfo *v =
+            p.info.properties()[p.item && QLatin1StringView(p.info.name).startsWith(QLatin1StringView("PaginacaoOf"))
+                                    ? 0
+                                    : 3];
         EXPECT_STREQ(v->typeName, p.type);
         if (p.item) {
             EXPECT_STREQ(v->itemName, p.item);

@@ -118,8 +118,7 @@ TEST(Apisul, BothUnitsMakeTheSameRegistrationsUnitAside) {
         Registered r(kUnits[i]);
         for (const auto &t : r.types.registrations())
             types[i].insert({t.info, t.uri, t.name, t.extName, t.isScalar, int(t.multiRef)});
-        for (const auto &n : r.types.itemNames())
-            items[i].insert({n.info, n.internalName, n.externalName});
+        for (const auto &n : r.types.itemNames()) items[i].insert({n.info, n.internalName, n.externalName});
         const InterfaceRegistration port = r.port();
         for (const auto &m : port.methods)
             methods[i].insert({m.internalName, m.externalName, m.returnName, m.xmlOptions});
@@ -139,14 +138,14 @@ TEST(Apisul, TheOperationsParameters) {
     const InterfaceRegistration port = r.port();
     auto param = [&](const char *method, const char *name) -> const ParamRegistration * {
         for (const ParamRegistration &p : port.params)
-            if (p.methodName == QLatin1String(method) && p.internalParamName == QLatin1String(name))
-                return &p;
+            if (p.methodName == QLatin1String(method) && p.internalParamName == QLatin1String(name)) return &p;
         return nullptr;
     };
     const ParamRegistration *list = param("InserePontoSMP", "listPontoSMP");
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->nameSpace, "[Namespace=\"" + kBase + "ApisulLog.Integracao.Modelo\", "
-                                                         "ArrayItemName=\"SMPPontoModeloIntegracao\"]");
+    EXPECT_EQ(list->nameSpace, "[Namespace=\"" + kBase +
+                                   "ApisulLog.Integracao.Modelo\", "
+                                   "ArrayItemName=\"SMPPontoModeloIntegracao\"]");
     EXPECT_EQ(param("InserePontoSMP", "idSMP"), nullptr);
     for (const MethodRegistration &m : port.methods) {
         SCOPED_TRACE(m.internalName.toStdString());
@@ -173,8 +172,7 @@ TEST(Apisul, TheOperationsParameters) {
         ASSERT_NE(op, nullptr);
         const char *typeName = op->resultTypeName;
         for (const ParamInfo &a : op->params)
-            if (p.internalParamName == QLatin1String(a.name))
-                typeName = a.typeName;
+            if (p.internalParamName == QLatin1String(a.name)) typeName = a.typeName;
         EXPECT_EQ(AttributeValue(p.nameSpace, "Namespace"), apisul::UnitNamespace(typeName));
         EXPECT_EQ(p.xmlOptions, unsigned(efNillable));
     }
@@ -187,7 +185,8 @@ TEST(Apisul, ElementsAndBases) {
     const QStringList reprogramacao = namesOf(apisul::SMPPontoReprogramacaoModeloIntegracao2::staticClassInfo());
     ASSERT_EQ(ponto.size(), 23);
     EXPECT_EQ(reprogramacao, ponto + QStringList{"StatusPonto"});
-    EXPECT_TRUE(apisul::SMPModeloIntegracao2::staticClassInfo().inheritsFrom(apisul::BaseModeloIntegracao2::staticClassInfo()));
+    EXPECT_TRUE(
+        apisul::SMPModeloIntegracao2::staticClassInfo().inheritsFrom(apisul::BaseModeloIntegracao2::staticClassInfo()));
     EXPECT_TRUE(apisul::RetornoInsereSMP2::staticClassInfo().inheritsFrom(apisul::RetornoModelo2::staticClassInfo()));
     // ordinal order: capitals first
     const QStringList veiculo = namesOf(apisul::VeiculoModeloIntegracao2::staticClassInfo());
@@ -197,8 +196,7 @@ TEST(Apisul, ElementsAndBases) {
     for (const ClassInfo *c : apisul::UnitTypeClasses()) {
         SCOPED_TRACE(c->name);
         EXPECT_TRUE(storedOf(*c->create()).isEmpty());
-        for (const PropertyInfo *p : c->properties())
-            EXPECT_TRUE(p->isOptional()) << p->name;
+        for (const PropertyInfo *p : c->properties()) EXPECT_TRUE(p->isOptional()) << p->name;
     }
     apisul::SMPResumidaModeloIntegracao2 resumo;
     resumo.SetNumeroSMP(0);

@@ -42,8 +42,7 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
         SCOPED_TRACE(c.unit);
         std::size_t enumerations = 0, arrays = 0, classes = 0;
         for (const auto &r : RemClassRegistry().registrations()) {
-            if (r.unit != QLatin1String(c.unit))
-                continue;
+            if (r.unit != QLatin1String(c.unit)) continue;
             enumerations += r.info->kind == TypeKind::Enumeration;
             arrays += r.info->kind == TypeKind::Array;
             classes += r.info->kind == TypeKind::Class;
@@ -53,8 +52,7 @@ TEST(Carga, TwoRunsRegisterEachUnitOnce) {
         EXPECT_EQ(classes, c.classes);
         std::size_t ports = 0;
         for (const auto &p : InvRegistry().registrations()) {
-            if (p.unit != QLatin1String(c.unit))
-                continue;
+            if (p.unit != QLatin1String(c.unit)) continue;
             ++ports;
             EXPECT_EQ(p.methods.size(), c.operations);
             EXPECT_EQ(p.params.size(), c.params);
@@ -86,8 +84,7 @@ TEST(Carga, ApisulLogIsTheLastUnit) {
     bridge::CarregaUnidades();
     std::vector<InterfaceRegistration> ismp;
     for (const auto &p : InvRegistry().registrations())
-        if (QLatin1String(p.info->name) == QLatin1String("ISMP"))
-            ismp.push_back(p);
+        if (QLatin1String(p.info->name) == QLatin1String("ISMP")) ismp.push_back(p);
     ASSERT_EQ(ismp.size(), 2u);
     EXPECT_EQ(ismp[0].unit, "ApisulLogProd");
     EXPECT_EQ(ismp[1].unit, "ApisulLog");

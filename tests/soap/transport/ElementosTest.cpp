@@ -18,8 +18,7 @@ TEST(Elementos, EveryNewClassStoresNoOptionalElement) {
             ASSERT_EQ(o->classInfo(), c);
             QStringList optionalStored;
             for (const PropertyInfo *p : c->properties())
-                if (p->isOptional() && p->stored(*o))
-                    optionalStored << p->name;
+                if (p->isOptional() && p->stored(*o)) optionalStored << p->name;
             EXPECT_TRUE(optionalStored.isEmpty()) << optionalStored.join(' ').toStdString();
         }
     }

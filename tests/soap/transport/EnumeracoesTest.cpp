@@ -28,8 +28,9 @@ const Case kNew[] = {
     {"SeguradoraAverbacao", {"NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig"}},
     {"SituacaoAverbacaoFechamento", {"Todas", "EmAberto", "EmFechamento", "Finalizada"}},
     {"SituacaoDocumento", {"NaoLocalizado", "Aprovado", "Rejeitado", "Inconsistente"}},
-    {"SituacaoFatura", {"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento",
-                        "SemRegraAprovacao", "AguardandoAprovacao", "AprovacaoRejeitada"}},
+    {"SituacaoFatura",
+     {"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento", "SemRegraAprovacao",
+      "AguardandoAprovacao", "AprovacaoRejeitada"}},
     {"StatusTitulo", {"Todos", "EmAberto", "Atrazada", "Quitada", "Cancelado", "EmNegociacao", "Bloqueado"}},
 };
 
@@ -38,8 +39,7 @@ TEST(Enumeracoes, EveryNewMemberToItsWireTextAndBack) {
     std::map<QString, const EnumInfo *> own;
     for (auto list : {mdfe::UnitEnumerations(), nfe::UnitEnumerations(), cte::UnitEnumerations()})
         for (const EnumInfo *e : list)
-            if (std::find(shared.begin(), shared.end(), e) == shared.end())
-                own[QString::fromLatin1(e->name)] = e;
+            if (std::find(shared.begin(), shared.end(), e) == shared.end()) own[QString::fromLatin1(e->name)] = e;
     EXPECT_EQ(own.size(), std::size(kNew));
     for (const Case &c : kNew) {
         SCOPED_TRACE(c.name);

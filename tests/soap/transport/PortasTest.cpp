@@ -77,8 +77,7 @@ TEST(Portas, TheBindingAndEveryOperationsReturn) {
 
 const ParamRegistration *find(const InterfaceRegistration &port, const char *method, const char *name) {
     for (const ParamRegistration &p : port.params)
-        if (p.methodName == QLatin1String(method) && p.internalParamName == QLatin1String(name))
-            return &p;
+        if (p.methodName == QLatin1String(method) && p.internalParamName == QLatin1String(name)) return &p;
     return nullptr;
 }
 
@@ -102,7 +101,8 @@ TEST(Portas, OneParameterOfEachKind) {
         {mdfe, "AtualizarSituacaoMDFeAquaviario", "chaveMDFe", true, "", 4},
         {mdfe, "BuscarMDFes", "tipoDocumentoRetorno", true, enumeradores, 0},
         {cte, "BuscarCTes", "tipoDocumentoRetorno", true, enumeradores, 0},
-        {mdfe, "AtualizarSituacaoMDFeAquaviario", "statusMDFe", true, "[Namespace=\"" + kBase + "Dominio.Enumeradores\"]", 0},
+        {mdfe, "AtualizarSituacaoMDFeAquaviario", "statusMDFe", true,
+         "[Namespace=\"" + kBase + "Dominio.Enumeradores\"]", 0},
         {mdfe, "BuscarMDFes", "inicio", false, "", 0},
         // the six uploads: the message namespace alone, no flags
         {mdfe, "EnviarArquivoXMLMDFe", "arquivo", true, message, 0},
@@ -124,8 +124,7 @@ TEST(Portas, OneParameterOfEachKind) {
         const InterfaceRegistration port = c.unit.port();
         const ParamRegistration *p = find(port, c.method, c.param);
         ASSERT_EQ(p != nullptr, c.registered);
-        if (!p)
-            continue;
+        if (!p) continue;
         EXPECT_EQ(p->nameSpace, c.nameSpace);
         EXPECT_EQ(p->xmlOptions, c.flags);
         EXPECT_EQ(p->externalParamName, "");
@@ -150,14 +149,14 @@ TEST(Portas, EveryParameterInItsTypesNamespace) {
         for (const OperationInfo &op : u.port().operations) {
             for (const ParamInfo &p : op.params) {
                 const ParamRegistration *reg = find(port, op.name, p.name);
-                if (!reg)
-                    continue;
+                if (!reg) continue;
                 SCOPED_TRACE(std::string(op.name) + "." + p.name);
                 const QString ns = AttributeValue(reg->nameSpace, QStringLiteral("Namespace"));
                 QString expected;
                 if (p.kind == ValueKind::Object || p.kind == ValueKind::Enumeration || p.kind == ValueKind::Array) {
-                    const auto t = p.kind == ValueKind::Object ? r.types.lookup(*p.objectClass(), QString::fromLatin1(u.name))
-                                                               : r.types.lookup(*p.type, QString::fromLatin1(u.name));
+                    const auto t = p.kind == ValueKind::Object
+                                       ? r.types.lookup(*p.objectClass(), QString::fromLatin1(u.name))
+                                       : r.types.lookup(*p.type, QString::fromLatin1(u.name));
                     ASSERT_TRUE(t);
                     expected = t->uri;
                 }

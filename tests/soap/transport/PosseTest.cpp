@@ -10,8 +10,7 @@ namespace {
 
 template <class T> TObjectArray<T> some(int n) {
     TObjectArray<T> items;
-    for (int i = 0; i < n; ++i)
-        items.push_back(std::make_unique<T>());
+    for (int i = 0; i < n; ++i) items.push_back(std::make_unique<T>());
     return items;
 }
 

@@ -43,11 +43,12 @@ static_assert(std::is_same_v<decltype(&ravex::SiviraFullWebServiceSoap::Autentic
                                                                                                    const QString &)>);
 static_assert(std::is_same_v<decltype(&ravex::SiviraFullWebServiceHttpGet::Autenticar),
                              std::unique_ptr<ravex::Retorno> (ravex::SiviraFullWebServiceHttpGet::*)(const QString &,
-                                                                                                    const QString &)>);
-static_assert(std::is_same_v<decltype(&ravex::SiviraFullWebServiceSoap::sgrRetornaReservasCliente),
-                             std::unique_ptr<ravex::sgrRetornaReservasClienteResult2> (
-                                 ravex::SiviraFullWebServiceSoap::*)(const QString &, const QString &, const QString &,
-                                                                     qint32, const TXSDateTime &, const TXSDateTime &)>);
+                                                                                                     const QString &)>);
+static_assert(
+    std::is_same_v<decltype(&ravex::SiviraFullWebServiceSoap::sgrRetornaReservasCliente),
+                   std::unique_ptr<ravex::sgrRetornaReservasClienteResult2> (ravex::SiviraFullWebServiceSoap::*)(
+                       const QString &, const QString &, const QString &, qint32, const TXSDateTime &,
+                       const TXSDateTime &)>);
 static_assert(std::is_same_v<decltype(&ravex::SiviraFullWebServiceHttpPost::RetornarAnomalias),
                              ravex::ArrayOfAnomalia (ravex::SiviraFullWebServiceHttpPost::*)(
                                  const QString &, const QString &, const QString &, const QString &, const QString &,
@@ -87,8 +88,7 @@ TEST(Ravex, TheUnitsRegistrations) {
             ++classes;
             elementClasses += static_cast<const ClassInfo *>(t.info)->isElementClass;
         }
-        if (!t.extName.isEmpty())
-            external[t.name] = t.extName;
+        if (!t.extName.isEmpty()) external[t.name] = t.extName;
     }
     EXPECT_EQ(classes, 35u);
     EXPECT_EQ(elementClasses, 4u);
@@ -179,8 +179,7 @@ TEST(Ravex, TwinsShareOneXmlName) {
         SCOPED_TRACE(c.xml);
         std::vector<TypeRegistration> under;
         for (const auto &t : r.types.registrations())
-            if (t.xmlName() == QLatin1String(c.xml))
-                under.push_back(t);
+            if (t.xmlName() == QLatin1String(c.xml)) under.push_back(t);
         ASSERT_EQ(under.size(), 2u);
         EXPECT_EQ(under[0].name, c.first);
         EXPECT_EQ(under[1].name, c.second);
@@ -286,8 +285,7 @@ TEST(Ravex, ThePortsAnswerWithTheirOwnClasses) {
     // delivered invoices have no cancelled-trips switch
     auto names = [](const OperationInfo *op) {
         QStringList out;
-        for (const ParamInfo &p : op->params)
-            out << p.name;
+        for (const ParamInfo &p : op->params) out << p.name;
         return out;
     };
     EXPECT_EQ(names(soapPort.operation(u"RetornarNFsEntregues")),
@@ -302,16 +300,14 @@ TEST(Ravex, ThePortsAnswerWithTheirOwnClasses) {
 
 TEST(Ravex, EveryClassStoresExactlyItsRequiredElements) {
     std::vector<const ClassInfo *> all = ravex::UnitTypeClasses();
-    for (const ClassInfo *c : ravex::UnitElementClasses())
-        all.push_back(c);
+    for (const ClassInfo *c : ravex::UnitElementClasses()) all.push_back(c);
     ASSERT_EQ(all.size(), 35u);
     for (const ClassInfo *c : all) {
         SCOPED_TRACE(c->name);
         auto o = c->create();
         QStringList required;
         for (const PropertyInfo *p : c->properties())
-            if (!p->isOptional())
-                required << p->name;
+            if (!p->isOptional()) required << p->name;
         EXPECT_EQ(storedOf(*o), required);
     }
     // numbers, Booleans, date-times and decimals are always written, texts only once set
@@ -510,8 +506,7 @@ TEST(Ravex, ASecondRunAddsNothing) {
     EXPECT_EQ(r.types.registrations().size(), types);
     EXPECT_EQ(r.types.itemNames().size(), items);
     EXPECT_EQ(r.interfaces.registrations().size(), 3u);
-    for (const auto &p : r.interfaces.registrations())
-        EXPECT_TRUE(p.methods.empty() && p.params.empty());
+    for (const auto &p : r.interfaces.registrations()) EXPECT_TRUE(p.methods.empty() && p.params.empty());
 }
 
 } // namespace

@@ -44,11 +44,12 @@ struct Unit {
 };
 
 const Unit kUnits[] = {
-    {"WS_PamCard", &pamcard::RegisterWS_PamCard, &pamcard::WSTransacional::staticInterfaceInfo, &pamcard::UnitTypeClasses},
+    {"WS_PamCard", &pamcard::RegisterWS_PamCard, &pamcard::WSTransacional::staticInterfaceInfo,
+     &pamcard::UnitTypeClasses},
     {"WS_MDE", &mde::RegisterWS_MDE, &mde::ISDM::staticInterfaceInfo, &mde::UnitTypeClasses},
     {"WS_CEP", &cep::RegisterWS_CEP, &cep::ISDMCep::staticInterfaceInfo, &cep::UnitTypeClasses},
-    {"WSIntegracaoSafeTrace", &safetrace::RegisterWSIntegracaoSafeTrace, &safetrace::LeitorCarnesWS::staticInterfaceInfo,
-     &safetrace::UnitTypeClasses},
+    {"WSIntegracaoSafeTrace", &safetrace::RegisterWSIntegracaoSafeTrace,
+     &safetrace::LeitorCarnesWS::staticInterfaceInfo, &safetrace::UnitTypeClasses},
     {"InvoiceCareServices1", &invoicecare::RegisterInvoiceCareServices1,
      &invoicecare::InvoiceCareServicesSoap::staticInterfaceInfo, &invoicecare::UnitTypeClasses},
     {"U_RoterizacaoVisilogWS", &visilog::RegisterU_RoterizacaoVisilogWS,
@@ -65,8 +66,7 @@ struct Registered {
     }
     QStringList typeNames() const {
         QStringList names;
-        for (const auto &r : types.registrations())
-            names << r.name;
+        for (const auto &r : types.registrations()) names << r.name;
         return names;
     }
     const Unit &unit;
@@ -80,12 +80,13 @@ static_assert(std::is_same_v<decltype(&mde::ISDM::AS_ApplyUpdates),
                              TVariant (mde::ISDM::*)(const QString &, const TVariant &, qint32, TVariant &, qint32 &)>);
 static_assert(std::is_same_v<decltype(&cep::ISDMCep::AS_Execute),
                              void (cep::ISDMCep::*)(const QString &, const QString &, TVariant &, TVariant &)>);
-static_assert(std::is_same_v<decltype(&mde::ISDM::XmlArmazenado), quint8 (mde::ISDM::*)(const QString &, const QString &)>);
+static_assert(
+    std::is_same_v<decltype(&mde::ISDM::XmlArmazenado), quint8 (mde::ISDM::*)(const QString &, const QString &)>);
 static_assert(std::is_same_v<decltype(&pamcard::WSTransacional::execute),
                              TObjectArray<pamcard::fieldTO> (pamcard::WSTransacional::*)(const pamcard::requestTO &)>);
 static_assert(std::is_same_v<decltype(&invoicecare::InvoiceCareServicesSoap::ObterDadosNFe),
                              QString (invoicecare::InvoiceCareServicesSoap::*)(const QString &, const QString &,
-                                                                             const QString &)>);
+                                                                               const QString &)>);
 
 TEST(Servicos, EachPortsBinding) {
     struct Case {
@@ -98,7 +99,8 @@ TEST(Servicos, EachPortsBinding) {
         std::size_t operations;
     };
     const Case cases[] = {
-        {"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", "http://pamcard.example", "", "execute", "", true, 1},
+        {"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", "http://pamcard.example", "", "execute", "", true,
+         1},
         {"ISDM", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", "urn:U_SDM-ISDM", "utf-8", "XmlArmazenado",
          "urn:U_SDM-ISDM#XmlArmazenado", false, 9},
         {"ISDMCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", "urn:U_SDM-ISDMCep", "utf-8", "ConsultaCep",
@@ -165,7 +167,8 @@ TEST(Servicos, EachUnitsTypesInItsOrder) {
         std::vector<std::pair<QString, QString>> itemNames; // class.element, attribute text
     };
     const Case cases[] = {
-        {{"responseTO", "requestTO", "fieldTO"}, "http://pamcard.example",
+        {{"responseTO", "requestTO", "fieldTO"},
+         "http://pamcard.example",
          {{"requestTO.fields", "[ArrayItemName=\"fields\"]"}}},
         {{"NFeStruct", "NFeStructArray"}, "urn:U_SDM", {}},
         {{"CepStruct", "CepStructArray"}, "urn:ActionWebService", {}},
@@ -215,8 +218,7 @@ TEST(Servicos, EveryNewClassStoresExactlyItsRequiredElements) {
             auto o = c->create();
             QStringList required;
             for (const PropertyInfo *p : c->properties())
-                if (!p->isOptional())
-                    required << p->name;
+                if (!p->isOptional()) required << p->name;
             EXPECT_EQ(storedOf(*o), required);
         }
     }
@@ -277,7 +279,8 @@ TEST(Servicos, OperationsParametersAndResults) {
     EXPECT_EQ(mde::ISDM::staticInterfaceInfo().operation(u"XmlArmazenado")->resultKind, ValueKind::Byte);
     const OperationInfo *notas = mde::ISDM::staticInterfaceInfo().operation(u"ConsultaNotasDestinadas");
     EXPECT_EQ(notas->resultType, &mde::NFeStructArray_Info());
-    const OperationInfo *dados = invoicecare::InvoiceCareServicesSoap::staticInterfaceInfo().operation(u"ObterDadosNFe");
+    const OperationInfo *dados =
+        invoicecare::InvoiceCareServicesSoap::staticInterfaceInfo().operation(u"ObterDadosNFe");
     EXPECT_EQ(dados->resultType, &invoicecare::ObterDadosNFeResult_Info());
     EXPECT_EQ(visilog::VisiLog_Rotas_PRO_WSSoap::staticInterfaceInfo().operation(u"getRotas")->resultKind,
               ValueKind::String);

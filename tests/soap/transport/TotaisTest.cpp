@@ -56,8 +56,7 @@ TEST(Totais, TheCTeUnitsContractsPerNamespace) {
     Registered r(kUnits[2]);
     std::map<QString, int> perNamespace;
     for (const auto &t : r.ofKind(TypeKind::Class))
-        if (!static_cast<const ClassInfo *>(t.info)->isElementClass)
-            ++perNamespace[t.uri.mid(kBase.size())];
+        if (!static_cast<const ClassInfo *>(t.info)->isElementClass) ++perNamespace[t.uri.mid(kBase.size())];
     EXPECT_EQ(perNamespace, (std::map<QString, int>{
                                 {"Dominio.ObjetosDeValor.Embarcador.Pessoas", 6},
                                 {"Dominio.ObjetosDeValor.Embarcador.Localidade", 4},
@@ -90,16 +89,14 @@ TEST(Totais, TheFamilyOverItsThreeUnits) {
             const std::pair<QString, QString> pair{t.uri, t.xmlName()};
             if (t.info->kind == TypeKind::Enumeration && enums.insert(pair).second)
                 ++enumsPerNamespace[t.uri.mid(kBase.size())];
-            if (t.info->kind == TypeKind::Array)
-                arrays.insert(pair);
-            if (t.info->kind == TypeKind::Class && t.uri == kBase + "ZEV.WebService")
-                envelopes.insert(pair);
+            if (t.info->kind == TypeKind::Array) arrays.insert(pair);
+            if (t.info->kind == TypeKind::Class && t.uri == kBase + "ZEV.WebService") envelopes.insert(pair);
         }
     }
     EXPECT_EQ(enums.size(), 80u);
     EXPECT_EQ(enumsPerNamespace, (std::map<QString, int>{{"Dominio.Enumeradores", 23},
-                                                          {"Dominio.ObjetosDeValor.Embarcador.Enumeradores", 56},
-                                                          {"Dominio.ObjetosDeValor.Enumerador", 1}}));
+                                                         {"Dominio.ObjetosDeValor.Embarcador.Enumeradores", 56},
+                                                         {"Dominio.ObjetosDeValor.Enumerador", 1}}));
     EXPECT_EQ(arrays.size(), 69u);
     EXPECT_EQ(envelopes.size(), 38u);
 }
@@ -110,8 +107,7 @@ TEST(Totais, APairIsOneTypeInEveryUnit) {
     TRemotableTypeRegistry types;
     TInvokableClassRegistry interfaces;
     cargo::RegisterWSCargas(types, interfaces);
-    for (const Unit &u : kUnits)
-        u.registerUnit(types, interfaces);
+    for (const Unit &u : kUnits) u.registerUnit(types, interfaces);
     std::map<std::tuple<QString, QString, bool>, std::set<const TypeInfo *>> infos;
     std::map<std::tuple<QString, QString, bool>, std::set<QString>> units;
     for (const auto &t : types.registrations()) {
@@ -143,8 +139,7 @@ TEST(Totais, APairIsOneTypeInEveryUnit) {
         SCOPED_TRACE(std::string(c.unit) + " " + c.name);
         const TypeInfo *named = nullptr;
         for (const auto &t : types.registrations())
-            if (t.unit == QLatin1String(c.unit) && t.name == QLatin1String(c.name))
-                named = t.info;
+            if (t.unit == QLatin1String(c.unit) && t.name == QLatin1String(c.name)) named = t.info;
         ASSERT_NE(named, nullptr);
         auto first = types.lookup(kBase + c.path, QString::fromLatin1(c.xml));
         ASSERT_TRUE(first);

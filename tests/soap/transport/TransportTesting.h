@@ -49,14 +49,12 @@ struct Registered {
     std::vector<soap::TypeRegistration> ofKind(soap::TypeKind kind) const {
         std::vector<soap::TypeRegistration> result;
         for (const auto &r : types.registrations())
-            if (r.info->kind == kind)
-                result.push_back(r);
+            if (r.info->kind == kind) result.push_back(r);
         return result;
     }
     std::map<QString, int> perNamespace(soap::TypeKind kind) const {
         std::map<QString, int> counts;
-        for (const auto &r : ofKind(kind))
-            ++counts[r.uri.startsWith(kBase) ? r.uri.mid(kBase.size()) : r.uri];
+        for (const auto &r : ofKind(kind)) ++counts[r.uri.startsWith(kBase) ? r.uri.mid(kBase.size()) : r.uri];
         return counts;
     }
     soap::InterfaceRegistration port() const {

@@ -16,17 +16,14 @@ public:
     explicit LruCache(qsizetype capacity) : m_capacity(capacity) {}
 
     // The value kept for key, now the most recently used; nullptr when there is none.
-    const Value *find(const QString &key)
-    {
+    const Value *find(const QString &key) {
         const auto it = m_index.constFind(key);
-        if (it == m_index.constEnd())
-            return nullptr;
+        if (it == m_index.constEnd()) return nullptr;
         m_order.splice(m_order.begin(), m_order, it.value());
         return &it.value()->second;
     }
 
-    void insert(const QString &key, Value value)
-    {
+    void insert(const QString &key, Value value) {
         const auto it = m_index.constFind(key);
         if (it != m_index.constEnd()) {
             it.value()->second = std::move(value);
@@ -41,8 +38,7 @@ public:
         }
     }
 
-    void clear()
-    {
+    void clear() {
         m_index.clear();
         m_order.clear();
     }

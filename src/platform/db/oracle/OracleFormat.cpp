@@ -13,25 +13,24 @@ namespace kf::db::oracle {
 
 namespace {
 
-const char *const kMonths[] = {"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO",
-                               "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+const char *const kMonths[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                               "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
 const char *const kMonthsShort[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
-const char *const kMonthsEnglish[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-const char *const kDays[] = {"DOMINGO", "SEGUNDA-FEIRA", "TERÇA-FEIRA", "QUARTA-FEIRA", "QUINTA-FEIRA", "SEXTA-FEIRA", "SÁBADO"};
+const char *const kMonthsEnglish[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+const char *const kDays[] = {"DOMINGO",      "SEGUNDA-FEIRA", "TERÇA-FEIRA", "QUARTA-FEIRA",
+                             "QUINTA-FEIRA", "SEXTA-FEIRA",   "SÁBADO"};
 const char *const kDaysShort[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SÁB"};
 
 // The mask element's letter case decides the name's: MON, Mon, mon.
-QString caseLike(const QString &name, const QString &element)
-{
+QString caseLike(const QString &name, const QString &element) {
     if (element.size() >= 2 && element[0].isUpper() && element[1].isLower())
         return name.left(1) + name.mid(1).toLower();
-    if (element[0].isLower())
-        return name.toLower();
+    if (element[0].isLower()) return name.toLower();
     return name;
 }
 
-QString pad(int value, int width, bool fillMode)
-{
+QString pad(int value, int width, bool fillMode) {
     return fillMode ? QString::number(value) : QString::number(value).rightJustified(width, u'0');
 }
 
@@ -39,16 +38,14 @@ struct DateParts {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
-DateParts decode(double date)
-{
+DateParts decode(double date) {
     DateParts p;
     rtl::DecodeDate(date, p.year, p.month, p.day);
     rtl::DecodeTime(date, p.hour, p.minute, p.second, p.millisecond);
     return p;
 }
 
-bool encode(const DateParts &p, double &out)
-{
+bool encode(const DateParts &p, double &out) {
     try {
         out = rtl::EncodeDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second, p.millisecond);
         return true;
@@ -57,16 +54,15 @@ bool encode(const DateParts &p, double &out)
     }
 }
 
-const QStringList &dateElements()
-{
+const QStringList &dateElements() {
     // Longest first, so that MONTH wins over MON and HH24 over HH.
     static const QStringList elements = {
-        QStringLiteral("HH24"), QStringLiteral("HH12"), QStringLiteral("YYYY"), QStringLiteral("RRRR"),
+        QStringLiteral("HH24"),  QStringLiteral("HH12"), QStringLiteral("YYYY"), QStringLiteral("RRRR"),
         QStringLiteral("MONTH"), QStringLiteral("A.M."), QStringLiteral("P.M."), QStringLiteral("YYY"),
-        QStringLiteral("MON"), QStringLiteral("DDD"), QStringLiteral("DAY"), QStringLiteral("YY"),
-        QStringLiteral("RR"), QStringLiteral("MM"), QStringLiteral("DD"), QStringLiteral("DY"),
-        QStringLiteral("HH"), QStringLiteral("MI"), QStringLiteral("SS"), QStringLiteral("AM"),
-        QStringLiteral("PM"), QStringLiteral("FM"), QStringLiteral("D"), QStringLiteral("Y")};
+        QStringLiteral("MON"),   QStringLiteral("DDD"),  QStringLiteral("DAY"),  QStringLiteral("YY"),
+        QStringLiteral("RR"),    QStringLiteral("MM"),   QStringLiteral("DD"),   QStringLiteral("DY"),
+        QStringLiteral("HH"),    QStringLiteral("MI"),   QStringLiteral("SS"),   QStringLiteral("AM"),
+        QStringLiteral("PM"),    QStringLiteral("FM"),   QStringLiteral("D"),    QStringLiteral("Y")};
     return elements;
 }
 
@@ -76,8 +72,7 @@ struct MaskPart {
     QString text;    // as written
 };
 
-QList<MaskPart> splitMask(const QString &mask)
-{
+QList<MaskPart> splitMask(const QString &mask) {
     QList<MaskPart> parts;
     qsizetype i = 0;
     while (i < mask.size()) {
@@ -97,8 +92,7 @@ QList<MaskPart> splitMask(const QString &mask)
                 break;
             }
         }
-        if (!found)
-            parts.append({QString(), mask.mid(i++, 1)});
+        if (!found) parts.append({QString(), mask.mid(i++, 1)});
     }
     return parts;
 }
@@ -106,45 +100,37 @@ QList<MaskPart> splitMask(const QString &mask)
 // A statement formats every row with the same few masks: each is split once. One cache for every
 // thread, not one per thread: a library holding thread-local objects cannot be unloaded before the
 // thread ends.
-QList<MaskPart> splitDateMask(const QString &mask)
-{
+QList<MaskPart> splitDateMask(const QString &mask) {
     static QMutex mutex;
     static QHash<QString, QList<MaskPart>> known;
     QMutexLocker lock(&mutex);
     const auto it = known.constFind(mask);
-    if (it != known.cend())
-        return *it;
-    if (known.size() >= 256)
-        known.clear();
+    if (it != known.cend()) return *it;
+    if (known.size() >= 256) known.clear();
     return *known.insert(mask, splitMask(mask));
 }
 
 } // namespace
 
-bool IsNumberMask(const QString &mask)
-{
+bool IsNumberMask(const QString &mask) {
     static const QRegularExpression re(QStringLiteral("^(FM)?[09DG.,$]*$"), QRegularExpression::CaseInsensitiveOption);
     return re.match(mask).hasMatch() && (mask.contains(u'9') || mask.contains(u'0'));
 }
 
-QString FormatNumber(const OraNumber &value, const QString &maskIn)
-{
+QString FormatNumber(const OraNumber &value, const QString &maskIn) {
     QString mask = maskIn.toUpper();
     const bool fillMode = mask.startsWith(QLatin1String("FM"));
-    if (fillMode)
-        mask = mask.mid(2);
+    if (fillMode) mask = mask.mid(2);
     const qsizetype point = [&] {
         for (qsizetype i = 0; i < mask.size(); ++i)
-            if (mask[i] == u'D' || mask[i] == u'.')
-                return i;
+            if (mask[i] == u'D' || mask[i] == u'.') return i;
         return qsizetype(-1);
     }();
     const QString intMask = point < 0 ? mask : mask.left(point);
     const QString fracMask = point < 0 ? QString() : mask.mid(point + 1);
     qsizetype fracDigits = 0;
     for (QChar c : fracMask)
-        if (c == u'9' || c == u'0')
-            ++fracDigits;
+        if (c == u'9' || c == u'0') ++fracDigits;
 
     bool negative = false;
     QString intDigits, fracText;
@@ -160,16 +146,12 @@ QString FormatNumber(const OraNumber &value, const QString &maskIn)
         intDigits = dot < 0 ? fixed : fixed.left(dot);
         fracText = dot < 0 ? QString() : fixed.mid(dot + 1);
     }
-    if (intDigits == QLatin1String("0"))
-        intDigits.clear();
+    if (intDigits == QLatin1String("0")) intDigits.clear();
     qsizetype positions = 0;
     for (QChar c : intMask)
-        if (c == u'9' || c == u'0')
-            ++positions;
-    if (intDigits.isEmpty() && fracDigits == 0 && positions > 0)
-        intDigits = QStringLiteral("0");
-    if (intDigits.size() > positions)
-        return QString(maskIn.size() + 1, u'#');
+        if (c == u'9' || c == u'0') ++positions;
+    if (intDigits.isEmpty() && fracDigits == 0 && positions > 0) intDigits = QStringLiteral("0");
+    if (intDigits.size() > positions) return QString(maskIn.size() + 1, u'#');
 
     const qsizetype firstZero = intMask.indexOf(u'0');
     QString body;
@@ -215,23 +197,17 @@ QString FormatNumber(const OraNumber &value, const QString &maskIn)
         body += frac;
     }
     qsizetype lead = 0;
-    while (lead < body.size() && body[lead] == u' ')
-        ++lead;
+    while (lead < body.size() && body[lead] == u' ') ++lead;
     const QString rest = body.mid(lead);
-    if (fillMode)
-        return (negative ? QStringLiteral("-") : QString()) + rest;
+    if (fillMode) return (negative ? QStringLiteral("-") : QString()) + rest;
     return QString(lead, u' ') + (negative ? u'-' : u' ') + rest;
 }
 
-QString NumberText(const OraNumber &value)
-{
-    if (value.isInteger)
-        return QString::number(value.integer);
+QString NumberText(const OraNumber &value) {
+    if (value.isInteger) return QString::number(value.integer);
     const double d = value.real;
-    if (std::isnan(d) || std::isinf(d))
-        return QString::number(d);
-    if (d == std::trunc(d) && std::fabs(d) < 1e15)
-        return QString::number(qint64(d));
+    if (std::isnan(d) || std::isinf(d)) return QString::number(d);
+    if (d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
     QString text = QString::number(d, 'g', 15);
     if (!text.contains(u'e')) {
         if (text.startsWith(QLatin1String("0.")))
@@ -242,20 +218,18 @@ QString NumberText(const OraNumber &value)
     return text.replace(u'.', u',');
 }
 
-std::optional<OraNumber> ParseNumber(const QString &textIn, QString &error)
-{
+std::optional<OraNumber> ParseNumber(const QString &textIn, QString &error) {
     const QString text = textIn.trimmed();
     static const QRegularExpression integerRe(QStringLiteral("^[+-]?[0-9]+$"));
     if (integerRe.match(text).hasMatch()) {
         bool ok = false;
         const qint64 v = text.toLongLong(&ok);
-        if (ok)
-            return OraNumber{true, v, 0.0};
+        if (ok) return OraNumber{true, v, 0.0};
         return OraNumber{false, 0, text.toDouble()};
     }
     QString normal = text;
     if (normal.contains(u',')) {
-        normal.remove(u'.');       // group separators
+        normal.remove(u'.');        // group separators
         normal.replace(u',', u'.'); // the session's decimal comma
     }
     static const QRegularExpression realRe(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
@@ -266,8 +240,7 @@ std::optional<OraNumber> ParseNumber(const QString &textIn, QString &error)
     return OraNumber{false, 0, normal.toDouble()};
 }
 
-QString FormatDate(double date, const QString &mask)
-{
+QString FormatDate(double date, const QString &mask) {
     const DateParts p = decode(date);
     bool fillMode = false;
     QString out;
@@ -320,8 +293,7 @@ QString FormatDate(double date, const QString &mask)
     return out;
 }
 
-std::optional<double> ParseDate(const QString &text, const QString &mask, double today, QString &error)
-{
+std::optional<double> ParseDate(const QString &text, const QString &mask, double today, QString &error) {
     const DateParts now = decode(today);
     DateParts p;
     p.year = now.year;
@@ -330,14 +302,12 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
     bool pm = false, meridian = false;
     qsizetype i = 0;
     auto skipPunctuation = [&] {
-        while (i < text.size() && !text[i].isLetterOrNumber())
-            ++i;
+        while (i < text.size() && !text[i].isLetterOrNumber()) ++i;
     };
     auto readNumber = [&](int width, int &out) -> bool {
         skipPunctuation();
         const qsizetype start = i;
-        while (i < text.size() && i - start < width && text[i].isDigit())
-            ++i;
+        while (i < text.size() && i - start < width && text[i].isDigit()) ++i;
         if (i == start) {
             error = QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected");
             return false;
@@ -350,17 +320,14 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
         if (e.isEmpty() || e == QLatin1String("FM"))
             continue; // punctuation and literals in the value need not match the mask's
         skipPunctuation();
-        if (i >= text.size())
-            break; // the rest of the mask keeps its defaults
+        if (i >= text.size()) break; // the rest of the mask keeps its defaults
         int v = 0;
         if (e == QLatin1String("YYYY") || e == QLatin1String("RRRR")) {
-            if (!readNumber(4, v))
-                return std::nullopt;
+            if (!readNumber(4, v)) return std::nullopt;
             p.year = v;
         } else if (e == QLatin1String("YY") || e == QLatin1String("RR")) {
             const qsizetype start = i;
-            if (!readNumber(e == QLatin1String("RR") ? 4 : 2, v))
-                return std::nullopt;
+            if (!readNumber(e == QLatin1String("RR") ? 4 : 2, v)) return std::nullopt;
             if (i - start > 2)
                 p.year = v;
             else if (e == QLatin1String("YY"))
@@ -368,21 +335,20 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
             else {
                 const int century = now.year / 100 * 100;
                 const bool currentLow = now.year % 100 < 50;
-                p.year = v < 50 ? (currentLow ? century + v : century + 100 + v) : (currentLow ? century - 100 + v : century + v);
+                p.year = v < 50 ? (currentLow ? century + v : century + 100 + v)
+                                : (currentLow ? century - 100 + v : century + v);
             }
         } else if (e == QLatin1String("MM")) {
-            if (!readNumber(2, v))
-                return std::nullopt;
+            if (!readNumber(2, v)) return std::nullopt;
             p.month = v;
         } else if (e == QLatin1String("MON") || e == QLatin1String("MONTH")) {
             qsizetype start = i;
-            while (i < text.size() && text[i].isLetter())
-                ++i;
+            while (i < text.size() && text[i].isLetter()) ++i;
             const QString word = text.mid(start, i - start).toUpper();
             int month = 0;
             for (int m = 0; m < 12 && month == 0; ++m) {
-                if (word == QString::fromUtf8(kMonths[m]) || word == QLatin1String(kMonthsShort[m])
-                    || word == QLatin1String(kMonthsEnglish[m]))
+                if (word == QString::fromUtf8(kMonths[m]) || word == QLatin1String(kMonthsShort[m]) ||
+                    word == QLatin1String(kMonthsEnglish[m]))
                     month = m + 1;
             }
             if (month == 0) {
@@ -391,24 +357,20 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
             }
             p.month = month;
         } else if (e == QLatin1String("DD")) {
-            if (!readNumber(2, v))
-                return std::nullopt;
+            if (!readNumber(2, v)) return std::nullopt;
             p.day = v;
         } else if (e == QLatin1String("HH24") || e == QLatin1String("HH") || e == QLatin1String("HH12")) {
-            if (!readNumber(2, v))
-                return std::nullopt;
+            if (!readNumber(2, v)) return std::nullopt;
             p.hour = v;
-            if (e != QLatin1String("HH24"))
-                meridian = true;
+            if (e != QLatin1String("HH24")) meridian = true;
         } else if (e == QLatin1String("MI")) {
-            if (!readNumber(2, v))
-                return std::nullopt;
+            if (!readNumber(2, v)) return std::nullopt;
             p.minute = v;
         } else if (e == QLatin1String("SS")) {
-            if (!readNumber(2, v))
-                return std::nullopt;
+            if (!readNumber(2, v)) return std::nullopt;
             p.second = v;
-        } else if (e == QLatin1String("AM") || e == QLatin1String("PM") || e == QLatin1String("A.M.") || e == QLatin1String("P.M.")) {
+        } else if (e == QLatin1String("AM") || e == QLatin1String("PM") || e == QLatin1String("A.M.") ||
+                   e == QLatin1String("P.M.")) {
             pm = text.mid(i, 1).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
             i += text.mid(i, 4).contains(u'.') ? 4 : 2;
         } else {
@@ -416,8 +378,7 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
             return std::nullopt;
         }
     }
-    while (i < text.size() && text[i].isSpace())
-        ++i;
+    while (i < text.size() && text[i].isSpace()) ++i;
     if (i < text.size()) {
         error = QStringLiteral("ORA-01830: date format picture ends before converting entire input string");
         return std::nullopt;
@@ -461,8 +422,7 @@ std::optional<double> ParseDate(const QString &text, const QString &mask, double
     return out;
 }
 
-std::optional<double> TruncDate(double date, const QString &unitIn)
-{
+std::optional<double> TruncDate(double date, const QString &unitIn) {
     const QString unit = unitIn.trimmed().toUpper();
     DateParts p = decode(date);
     p.millisecond = 0;
@@ -471,8 +431,8 @@ std::optional<double> TruncDate(double date, const QString &unitIn)
     } else if (unit == QLatin1String("MM") || unit == QLatin1String("MON") || unit == QLatin1String("MONTH")) {
         p.day = 1;
         p.hour = p.minute = p.second = 0;
-    } else if (unit == QLatin1String("YYYY") || unit == QLatin1String("YEAR") || unit == QLatin1String("YY")
-               || unit == QLatin1String("Y") || unit == QLatin1String("RR") || unit == QLatin1String("RRRR")) {
+    } else if (unit == QLatin1String("YYYY") || unit == QLatin1String("YEAR") || unit == QLatin1String("YY") ||
+               unit == QLatin1String("Y") || unit == QLatin1String("RR") || unit == QLatin1String("RRRR")) {
         p.month = p.day = 1;
         p.hour = p.minute = p.second = 0;
     } else if (unit == QLatin1String("HH") || unit == QLatin1String("HH24") || unit == QLatin1String("HH12")) {
@@ -486,13 +446,11 @@ std::optional<double> TruncDate(double date, const QString &unitIn)
         return std::nullopt;
     }
     double out = 0;
-    if (!encode(p, out))
-        return std::nullopt;
+    if (!encode(p, out)) return std::nullopt;
     return out;
 }
 
-double AddMonths(double date, int months)
-{
+double AddMonths(double date, int months) {
     DateParts p = decode(date);
     const bool lastDay = p.day == rtl::DaysInMonth(p.year, p.month);
     int total = p.year * 12 + (p.month - 1) + months;

@@ -34,68 +34,55 @@ struct Session {
 };
 
 // A text value's bytes as the connection stores them, UTF-8 (what ValueText decodes), without decoding them.
-QByteArrayView utf8(sqlite3_value *v)
-{
+QByteArrayView utf8(sqlite3_value *v) {
     const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return p ? QByteArrayView(p, sqlite3_value_bytes(v)) : QByteArrayView();
 }
 
-void resultDate(sqlite3_context *ctx, double date)
-{
+void resultDate(sqlite3_context *ctx, double date) {
     sqlite3_result_double(ctx, date);
     sqlite3_result_subtype(ctx, kDateSubtype);
 }
 
-void resultNumber(sqlite3_context *ctx, const OraNumber &n)
-{
+void resultNumber(sqlite3_context *ctx, const OraNumber &n) {
     if (n.isInteger)
         sqlite3_result_int64(ctx, n.integer);
     else
         sqlite3_result_double(ctx, n.real);
 }
 
-void resultError(sqlite3_context *ctx, const QString &message)
-{
+void resultError(sqlite3_context *ctx, const QString &message) {
     const QByteArray utf8 = message.toUtf8();
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
-bool isNull(sqlite3_value *v)
-{
+bool isNull(sqlite3_value *v) {
     const int type = sqlite3_value_type(v);
     return type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
 }
 
 bool isDate(sqlite3_value *v) { return sqlite3_value_subtype(v) == kDateSubtype; }
 
-bool isNumeric(sqlite3_value *v)
-{
+bool isNumeric(sqlite3_value *v) {
     const int type = sqlite3_value_type(v);
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
 }
 
-OraNumber number(sqlite3_value *v)
-{
-    if (sqlite3_value_type(v) == SQLITE_INTEGER)
-        return OraNumber{true, sqlite3_value_int64(v), 0.0};
+OraNumber number(sqlite3_value *v) {
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) return OraNumber{true, sqlite3_value_int64(v), 0.0};
     return OraNumber{false, 0, sqlite3_value_double(v)};
 }
 
 // A value where the server expects text: numbers with the session's decimal comma, dates dd/mm/yyyy.
-QString asText(sqlite3_value *v)
-{
-    if (isNull(v))
-        return QString();
-    if (isDate(v))
-        return FormatDate(sqlite3_value_double(v), QLatin1String(kDefaultDateMask));
-    if (isNumeric(v))
-        return NumberText(number(v));
+QString asText(sqlite3_value *v) {
+    if (isNull(v)) return QString();
+    if (isDate(v)) return FormatDate(sqlite3_value_double(v), QLatin1String(kDefaultDateMask));
+    if (isNumeric(v)) return NumberText(number(v));
     return ValueText(v);
 }
 
 // A value where the server expects a number; false with the error set on the context.
-bool asNumber(sqlite3_context *ctx, sqlite3_value *v, OraNumber &out)
-{
+bool asNumber(sqlite3_context *ctx, sqlite3_value *v, OraNumber &out) {
     if (isNumeric(v)) {
         out = number(v);
         return true;
@@ -112,8 +99,7 @@ bool asNumber(sqlite3_context *ctx, sqlite3_value *v, OraNumber &out)
 
 double sysdate() { return rtl::Now() + g_sysdateOffset.load(); }
 
-bool asDate(sqlite3_context *ctx, sqlite3_value *v, double &out)
-{
+bool asDate(sqlite3_context *ctx, sqlite3_value *v, double &out) {
     if (isNumeric(v)) {
         out = sqlite3_value_double(v);
         return true;
@@ -128,16 +114,13 @@ bool asDate(sqlite3_context *ctx, sqlite3_value *v, double &out)
     return true;
 }
 
-void fnNvl(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnNvl(sqlite3_context *ctx, int, sqlite3_value **argv) {
     sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
 }
 
-bool sameValue(sqlite3_value *a, sqlite3_value *b)
-{
+bool sameValue(sqlite3_value *a, sqlite3_value *b) {
     const bool na = isNull(a), nb = isNull(b);
-    if (na || nb)
-        return na && nb; // DECODE matches NULL with NULL
+    if (na || nb) return na && nb; // DECODE matches NULL with NULL
     if (isNumeric(a) || isNumeric(b)) {
         QString error;
         auto num = [&](sqlite3_value *v) -> std::optional<OraNumber> {
@@ -145,8 +128,7 @@ bool sameValue(sqlite3_value *a, sqlite3_value *b)
         };
         const auto x = num(a), y = num(b);
         if (x && y) {
-            if (x->isInteger && y->isInteger)
-                return x->integer == y->integer;
+            if (x->isInteger && y->isInteger) return x->integer == y->integer;
             return x->toDouble() == y->toDouble();
         }
         return false;
@@ -156,8 +138,7 @@ bool sameValue(sqlite3_value *a, sqlite3_value *b)
     return ValueText(a) == ValueText(b);
 }
 
-void fnDecode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnDecode(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (argc < 3) {
         resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
         return;
@@ -175,19 +156,17 @@ void fnDecode(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         sqlite3_result_null(ctx);
 }
 
-void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
     QString ignored;
-    const bool dateForm = isDate(argv[0]) || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT
-                                              && !ParseNumber(ValueText(argv[1]), ignored).has_value());
+    const bool dateForm = isDate(argv[0]) || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT &&
+                                              !ParseNumber(ValueText(argv[1]), ignored).has_value());
     if (dateForm) {
         double date = 0;
-        if (!asDate(ctx, argv[0], date))
-            return;
+        if (!asDate(ctx, argv[0], date)) return;
         const auto truncated = TruncDate(date, argc > 1 ? ValueText(argv[1]) : QString());
         if (!truncated) {
             resultError(ctx, QStringLiteral("ORA-01899: bad precision specifier"));
@@ -197,8 +176,7 @@ void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return;
     }
     OraNumber n;
-    if (!asNumber(ctx, argv[0], n))
-        return;
+    if (!asNumber(ctx, argv[0], n)) return;
     const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
     if (n.isInteger && digits >= 0) {
         sqlite3_result_int64(ctx, n.integer);
@@ -213,8 +191,7 @@ void fnTrunc(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 // TO_CHAR's text of a value that is not NULL; false with the error set on the context.
-bool toCharText(sqlite3_context *ctx, int argc, sqlite3_value **argv, QString &out)
-{
+bool toCharText(sqlite3_context *ctx, int argc, sqlite3_value **argv, QString &out) {
     const QString mask = argc > 1 ? ValueText(argv[1]) : QString();
     if (mask.isEmpty()) {
         out = asText(argv[0]);
@@ -222,14 +199,12 @@ bool toCharText(sqlite3_context *ctx, int argc, sqlite3_value **argv, QString &o
     }
     if (IsNumberMask(mask)) {
         OraNumber n;
-        if (!asNumber(ctx, argv[0], n))
-            return false;
+        if (!asNumber(ctx, argv[0], n)) return false;
         out = FormatNumber(n, mask);
         return true;
     }
     double date = 0;
-    if (!asDate(ctx, argv[0], date))
-        return false;
+    if (!asDate(ctx, argv[0], date)) return false;
     out = FormatDate(date, mask);
     return true;
 }
@@ -250,16 +225,14 @@ struct ToCharSite {
     std::size_t next = 0;
 };
 
-void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
     if (argc < 2 || !isNumeric(argv[0])) {
         QString out;
-        if (toCharText(ctx, argc, argv, out))
-            ResultTextOrNull(ctx, out);
+        if (toCharText(ctx, argc, argv, out)) ResultTextOrNull(ctx, out);
         return;
     }
     ToCharSite::Written key;
@@ -282,23 +255,19 @@ void fnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
                 return;
             }
     QString out;
-    if (!toCharText(ctx, argc, argv, out))
-        return;
+    if (!toCharText(ctx, argc, argv, out)) return;
     ResultTextOrNull(ctx, out);
     key.text = out.toUtf8();
     const bool fresh = site == nullptr;
-    if (fresh)
-        site = new ToCharSite;
+    if (fresh) site = new ToCharSite;
     if (site->written.size() < ToCharSite::kKept)
         site->written.push_back(std::move(key));
     else
         site->written[site->next++ % ToCharSite::kKept] = std::move(key);
-    if (fresh)
-        sqlite3_set_auxdata(ctx, 1, site, ToCharSite::destroy); // may destroy it at once
+    if (fresh) sqlite3_set_auxdata(ctx, 1, site, ToCharSite::destroy); // may destroy it at once
 }
 
-void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
@@ -317,41 +286,34 @@ void fnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     resultDate(ctx, *date);
 }
 
-void fnToNumber(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnToNumber(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
     OraNumber n;
-    if (asNumber(ctx, argv[0], n))
-        resultNumber(ctx, n);
+    if (asNumber(ctx, argv[0], n)) resultNumber(ctx, n);
 }
 
-void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) {
         sqlite3_result_null(ctx);
         return;
     }
     const QString s = asText(argv[0]);
     qint64 pos = qint64(std::trunc(sqlite3_value_double(argv[1])));
-    if (pos == 0)
-        pos = 1;
-    if (pos < 0)
-        pos = s.size() + pos + 1;
+    if (pos == 0) pos = 1;
+    if (pos < 0) pos = s.size() + pos + 1;
     if (pos < 1 || pos > s.size()) {
         sqlite3_result_null(ctx);
         return;
     }
     qint64 length = s.size() - pos + 1;
-    if (argc > 2)
-        length = qMin<qint64>(length, qint64(std::trunc(sqlite3_value_double(argv[2]))));
+    if (argc > 2) length = qMin<qint64>(length, qint64(std::trunc(sqlite3_value_double(argv[2]))));
     ResultTextOrNull(ctx, length < 1 ? QString() : s.mid(pos - 1, length));
 }
 
-void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     for (int i = 0; i < argc; ++i)
         if (isNull(argv[i])) {
             sqlite3_result_null(ctx);
@@ -382,8 +344,7 @@ void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_int64(ctx, seen == occurrence && found >= 0 ? found + 1 : 0);
 }
 
-void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
-{
+void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left) {
     if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) {
         sqlite3_result_null(ctx);
         return;
@@ -400,8 +361,7 @@ void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
         return;
     }
     QString fill;
-    while (fill.size() < width - s.size())
-        fill += filler;
+    while (fill.size() < width - s.size()) fill += filler;
     fill.truncate(width - s.size());
     ResultTextOrNull(ctx, left ? fill + s : s + fill);
 }
@@ -409,28 +369,24 @@ void pad(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left)
 void fnLpad(sqlite3_context *ctx, int argc, sqlite3_value **argv) { pad(ctx, argc, argv, true); }
 void fnRpad(sqlite3_context *ctx, int argc, sqlite3_value **argv) { pad(ctx, argc, argv, false); }
 
-void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnAddMonths(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (isNull(argv[0]) || isNull(argv[1])) {
         sqlite3_result_null(ctx);
         return;
     }
     double date = 0;
-    if (!asDate(ctx, argv[0], date))
-        return;
+    if (!asDate(ctx, argv[0], date)) return;
     resultDate(ctx, AddMonths(date, int(std::trunc(sqlite3_value_double(argv[1])))));
 }
 
-void fnUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnUpper(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (isNull(argv[0]))
         sqlite3_result_null(ctx);
     else
         ResultTextOrNull(ctx, asText(argv[0]).toUpper());
 }
 
-void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (isNull(argv[0]))
         sqlite3_result_null(ctx);
     else
@@ -438,8 +394,7 @@ void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv)
 }
 
 // A text joins as its bytes; a number or a date as the text the server writes for it.
-void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     QByteArray out;
     for (int i = 0; i < argc; ++i) {
         sqlite3_value *v = argv[i];
@@ -461,14 +416,12 @@ Session *session(sqlite3_context *ctx) { return static_cast<Session *>(sqlite3_u
 void fnUser(sqlite3_context *ctx, int, sqlite3_value **) { ResultTextOrNull(ctx, session(ctx)->user); }
 void fnUid(sqlite3_context *ctx, int, sqlite3_value **) { sqlite3_result_int64(ctx, session(ctx)->uid); }
 // The names the connection was installed with, read back by InstalledHostNames.
-void fnHostSchemas(sqlite3_context *ctx, int, sqlite3_value **)
-{
+void fnHostSchemas(sqlite3_context *ctx, int, sqlite3_value **) {
     ResultTextOrNull(ctx, session(ctx)->host.schemas.join(u' '));
 }
 void fnHostUser(sqlite3_context *ctx, int, sqlite3_value **) { ResultTextOrNull(ctx, session(ctx)->host.defaultUser); }
 
-void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
-{
+void fnRownum(sqlite3_context *ctx, int, sqlite3_value **) {
     // One counter per execution of the statement: the auxiliary data of its constant argument.
     auto *counter = static_cast<qint64 *>(sqlite3_get_auxdata(ctx, 0));
     if (!counter) {
@@ -484,16 +437,14 @@ void fnRownum(sqlite3_context *ctx, int, sqlite3_value **)
 }
 
 // SEQUENCE_OWNER.SEQUENCE_NAME or SEQUENCE_NAME alone (the first owner found).
-bool findSequence(sqlite3 *db, const QString &dotted, sqlite3_int64 &rowid, qint64 &next)
-{
+bool findSequence(sqlite3 *db, const QString &dotted, sqlite3_int64 &rowid, qint64 &next) {
     const qsizetype dot = dotted.lastIndexOf(u'.');
     const QByteArray owner = dot < 0 ? QByteArray() : dotted.left(dot).toUtf8();
     const QByteArray name = dotted.mid(dot + 1).toUtf8();
     sqlite3_stmt *stmt = nullptr;
     const char *sql = "SELECT rowid, LAST_NUMBER + INCREMENT_BY FROM main.KF_SEQUENCE WHERE SEQUENCE_NAME = ?1 "
                       "AND (?2 = '' OR SEQUENCE_OWNER = ?2) ORDER BY SEQUENCE_OWNER LIMIT 1";
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-        return false;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
     sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt, 2, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
     const bool found = sqlite3_step(stmt) == SQLITE_ROW;
@@ -505,8 +456,7 @@ bool findSequence(sqlite3 *db, const QString &dotted, sqlite3_int64 &rowid, qint
     return found;
 }
 
-void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv) {
     const QString name = ValueText(argv[0]).toUpper();
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     sqlite3_int64 rowid = 0;
@@ -516,7 +466,8 @@ void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "UPDATE main.KF_SEQUENCE SET LAST_NUMBER = ?1 WHERE rowid = ?2", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "UPDATE main.KF_SEQUENCE SET LAST_NUMBER = ?1 WHERE rowid = ?2", -1, &stmt, nullptr) !=
+        SQLITE_OK) {
         resultError(ctx, QString::fromUtf8(sqlite3_errmsg(db)));
         return;
     }
@@ -532,8 +483,7 @@ void fnNextval(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, next);
 }
 
-void fnCurrval(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
+void fnCurrval(sqlite3_context *ctx, int, sqlite3_value **argv) {
     const QString name = ValueText(argv[0]).toUpper();
     const auto it = session(ctx)->currval.constFind(name);
     if (it == session(ctx)->currval.constEnd()) {
@@ -545,8 +495,7 @@ void fnCurrval(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void destroySession(void *p) { delete static_cast<Session *>(p); }
 
-bool exec(sqlite3 *db, const QString &sql)
-{
+bool exec(sqlite3 *db, const QString &sql) {
     return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -558,18 +507,40 @@ struct Function {
 };
 
 const Function kFunctions[] = {
-    {"nvl", 2, fnNvl, true},          {"decode", -1, fnDecode, true},        {"trunc", 1, fnTrunc, true},
-    {"trunc", 2, fnTrunc, true},      {"to_char", 1, fnToChar, true},        {"to_char", 2, fnToChar, true},
-    {"to_char", 3, fnToChar, true},   {"to_date", 1, fnToDate, false},       {"to_date", 2, fnToDate, false},
-    {"to_date", 3, fnToDate, false},  {"to_number", 1, fnToNumber, true},    {"to_number", 2, fnToNumber, true},
-    {"to_number", 3, fnToNumber, true}, {"substr", 2, fnSubstr, true},       {"substr", 3, fnSubstr, true},
-    {"instr", 2, fnInstr, true},      {"instr", 3, fnInstr, true},           {"instr", 4, fnInstr, true},
-    {"lpad", 2, fnLpad, true},        {"lpad", 3, fnLpad, true},             {"rpad", 2, fnRpad, true},
-    {"rpad", 3, fnRpad, true},        {"add_months", 2, fnAddMonths, true},  {"upper", 1, fnUpper, true},
-    {"lower", 1, fnLower, true},      {"ora_concat", -1, fnConcat, true},    {"ora_sysdate", 0, fnSysdate, false},
-    {"ora_user", 0, fnUser, false},   {"ora_uid", 0, fnUid, false},          {"ora_rownum", 1, fnRownum, false},
-    {"ora_nextval", 1, fnNextval, false}, {"ora_currval", 1, fnCurrval, false},
-    {"ora_host_schemas", 0, fnHostSchemas, false}, {"ora_host_user", 0, fnHostUser, false},
+    {"nvl", 2, fnNvl, true},
+    {"decode", -1, fnDecode, true},
+    {"trunc", 1, fnTrunc, true},
+    {"trunc", 2, fnTrunc, true},
+    {"to_char", 1, fnToChar, true},
+    {"to_char", 2, fnToChar, true},
+    {"to_char", 3, fnToChar, true},
+    {"to_date", 1, fnToDate, false},
+    {"to_date", 2, fnToDate, false},
+    {"to_date", 3, fnToDate, false},
+    {"to_number", 1, fnToNumber, true},
+    {"to_number", 2, fnToNumber, true},
+    {"to_number", 3, fnToNumber, true},
+    {"substr", 2, fnSubstr, true},
+    {"substr", 3, fnSubstr, true},
+    {"instr", 2, fnInstr, true},
+    {"instr", 3, fnInstr, true},
+    {"instr", 4, fnInstr, true},
+    {"lpad", 2, fnLpad, true},
+    {"lpad", 3, fnLpad, true},
+    {"rpad", 2, fnRpad, true},
+    {"rpad", 3, fnRpad, true},
+    {"add_months", 2, fnAddMonths, true},
+    {"upper", 1, fnUpper, true},
+    {"lower", 1, fnLower, true},
+    {"ora_concat", -1, fnConcat, true},
+    {"ora_sysdate", 0, fnSysdate, false},
+    {"ora_user", 0, fnUser, false},
+    {"ora_uid", 0, fnUid, false},
+    {"ora_rownum", 1, fnRownum, false},
+    {"ora_nextval", 1, fnNextval, false},
+    {"ora_currval", 1, fnCurrval, false},
+    {"ora_host_schemas", 0, fnHostSchemas, false},
+    {"ora_host_user", 0, fnHostUser, false},
 };
 
 } // namespace
@@ -577,17 +548,14 @@ const Function kFunctions[] = {
 void SetSysdateOffset(double days) { g_sysdateOffset.store(days); }
 double SysdateOffset() { return g_sysdateOffset.load(); }
 
-void Install(QSqlDatabase &db, const HostNames &host)
-{
+void Install(QSqlDatabase &db, const HostNames &host) {
     RegisterHostNames(host);
-    if (!db.driver())
-        return;
+    if (!db.driver()) return;
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return; // another driver speaks the dialect itself
     sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
-    if (!h)
-        return;
+    if (!h) return;
 
     // Every schema lives in the main database (see Schemas()): nothing is attached.
     const QStringList setup = {
@@ -613,8 +581,7 @@ void Install(QSqlDatabase &db, const HostNames &host)
                        "WHERE m.type IN ('table', 'view') AND instr(m.name, '.') > 0"),
     };
     for (const QString &sql : setup)
-        if (!exec(h, sql))
-            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+        if (!exec(h, sql)) throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
 
     // The session lives as long as the connection: the first function owns it.
     auto *s = new Session;
@@ -624,21 +591,17 @@ void Install(QSqlDatabase &db, const HostNames &host)
     bool first = true;
     for (const Function &f : kFunctions) {
         int flags = SQLITE_UTF8 | SQLITE_SUBTYPE;
-        if (f.deterministic)
-            flags |= SQLITE_DETERMINISTIC;
+        if (f.deterministic) flags |= SQLITE_DETERMINISTIC;
         const int rc = sqlite3_create_function_v2(h, f.name, f.argc, flags, s, f.fn, nullptr, nullptr,
                                                   first ? &destroySession : nullptr);
-        if (rc != SQLITE_OK)
-            throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
+        if (rc != SQLITE_OK) throw rtl::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(h)));
         first = false;
     }
 }
 
-HostNames InstalledHostNames(const QSqlDatabase &db)
-{
+HostNames InstalledHostNames(const QSqlDatabase &db) {
     HostNames names;
-    if (!SqliteHandle(db))
-        return names;
+    if (!SqliteHandle(db)) return names;
     QSqlQuery q(db);
     // A connection not installed has no such functions: nothing to read.
     if (q.exec(QStringLiteral("SELECT ora_host_schemas(), ora_host_user()")) && q.next()) {

@@ -4,10 +4,8 @@ namespace kf::db::oracle {
 
 namespace {
 
-QString unquote(const Token &t)
-{
-    if (t.kind != Token::Kind::QuotedName && t.kind != Token::Kind::String)
-        return t.text;
+QString unquote(const Token &t) {
+    if (t.kind != Token::Kind::QuotedName && t.kind != Token::Kind::String) return t.text;
     const QChar quote = t.text.front();
     return t.text.mid(1, t.text.size() - 2).replace(QString(2, quote), QString(quote));
 }
@@ -16,12 +14,10 @@ QString literal(const QString &text) { return u'\'' + QString(text).replace(u'\'
 
 } // namespace
 
-QString RoleStatement(const QList<Token> &tokens)
-{
+QString RoleStatement(const QList<Token> &tokens) {
     QList<Token> sig;
     for (const Token &t : tokens)
-        if (t.isSignificant() && t.text != u';')
-            sig.append(t);
+        if (t.isSignificant() && t.text != u';') sig.append(t);
     // SET ROLE name [IDENTIFIED BY secret]; any other shape gives no secret, which the server refuses
     const QString role = sig.size() > 2 ? unquote(sig[2]).toUpper() : QString();
     const bool identified = sig.size() == 6 && sig[3].is("IDENTIFIED") && sig[4].is("BY");

@@ -20,13 +20,13 @@ namespace kf::db::oracle {
 namespace {
 
 // Values travel typed: dates as day numbers, an empty text as NULL.
-QVariant bindable(const QVariant &value)
-{
+QVariant bindable(const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : value;
     case QMetaType::QDate:
-        return value.toDate().isValid() ? QVariant(rtl::FromQDate(value.toDate())) : QVariant(QMetaType::fromType<double>());
+        return value.toDate().isValid() ? QVariant(rtl::FromQDate(value.toDate()))
+                                        : QVariant(QMetaType::fromType<double>());
     case QMetaType::QDateTime:
         return value.toDateTime().isValid() ? QVariant(rtl::FromQDateTime(value.toDateTime()))
                                             : QVariant(QMetaType::fromType<double>());
@@ -35,68 +35,53 @@ QVariant bindable(const QVariant &value)
     }
 }
 
-QVariant lookup(const QVariantMap &params, const QString &name)
-{
+QVariant lookup(const QVariantMap &params, const QString &name) {
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value();
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
     return QVariant(QMetaType::fromType<QString>());
 }
 
 // The placeholders of a translated text, in order, each once; kept per text as the translation is,
 // unless the text holds a secret.
-QStringList placeholders(const Statement &st)
-{
+QStringList placeholders(const Statement &st) {
     static QMutex mutex;
     static LruCache<QStringList> known(kTranslationCacheCapacity);
     QMutexLocker lock(&mutex);
-    if (const QStringList *names = st.holdsSecret ? nullptr : known.find(st.text))
-        return *names;
+    if (const QStringList *names = st.holdsSecret ? nullptr : known.find(st.text)) return *names;
     QStringList names;
     for (const Token &t : Tokenize(st.text))
-        if (t.kind == Token::Kind::Param && !names.contains(t.text, Qt::CaseInsensitive))
-            names.append(t.text);
-    if (!st.holdsSecret)
-        known.insert(st.text, names);
+        if (t.kind == Token::Kind::Param && !names.contains(t.text, Qt::CaseInsensitive)) names.append(t.text);
+    if (!st.holdsSecret) known.insert(st.text, names);
     return names;
 }
 
-QString errorText(const QSqlError &error)
-{
+QString errorText(const QSqlError &error) {
     // "not an error": the driver refused the text itself (several statements at once), and says why.
     const QString database = error.databaseText();
     return database.isEmpty() || database == QLatin1String("not an error") ? error.text() : database;
 }
 
-void endTransaction(QSqlDatabase &db, const char *verb)
-{
-    if (!InTransaction(db))
-        return; // nothing open: the server's COMMIT does nothing either
+void endTransaction(QSqlDatabase &db, const char *verb) {
+    if (!InTransaction(db)) return; // nothing open: the server's COMMIT does nothing either
     QSqlQuery q(db);
-    if (!q.exec(QString::fromLatin1(verb)))
-        throw rtl::EDatabaseError(errorText(q.lastError()));
+    if (!q.exec(QString::fromLatin1(verb))) throw rtl::EDatabaseError(errorText(q.lastError()));
 }
 
 } // namespace
 
-sqlite3 *SqliteHandle(const QSqlDatabase &db)
-{
-    if (!db.driver())
-        return nullptr;
+sqlite3 *SqliteHandle(const QSqlDatabase &db) {
+    if (!db.driver()) return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-bool InTransaction(const QSqlDatabase &db)
-{
+bool InTransaction(const QSqlDatabase &db) {
     sqlite3 *h = SqliteHandle(db);
     return h && sqlite3_get_autocommit(h) == 0;
 }
 
-QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
-{
+QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params) {
     const QList<Statement> statements = ToSqlite(sql);
     std::optional<QSqlQuery> last;
     for (qsizetype i = 0; i < statements.size(); ++i) {
@@ -113,8 +98,7 @@ QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
         q.setForwardOnly(true);
         bool ok = q.prepare(st.text);
         if (ok) {
-            for (const QString &name : placeholders(st))
-                q.bindValue(name, bindable(lookup(params, name.mid(1))));
+            for (const QString &name : placeholders(st)) q.bindValue(name, bindable(lookup(params, name.mid(1))));
             ok = q.exec();
         }
         if (!ok) {
@@ -126,8 +110,7 @@ QSqlQuery Run(QSqlDatabase &db, const QString &sql, const QVariantMap &params)
             }
             throw rtl::EDatabaseError(message);
         }
-        if (i + 1 < statements.size())
-            q.finish();
+        if (i + 1 < statements.size()) q.finish();
         last.emplace(std::move(q));
     }
     return last ? std::move(*last) : QSqlQuery(db);
