@@ -19,11 +19,19 @@ bool conhecida(const DescricaoRetorno &d, const QByteArray &linha) {
     return em > 0 && em <= linha.size() && linha[em - 1] != '\0' && std::strchr(d.registros, linha[em - 1]);
 }
 
-// The 1-based place of the line's first control byte; 0 when it has none.
+bool ehControle(uchar c) { return c < 0x20 || c == 0x7F; }
+
+// The 1-based place of the line's first control byte; 0 when it has none. Almost every line has
+// none: one pass without an early exit, which the compiler vectorizes, tells; only a line that has
+// one is walked again for the place.
 qsizetype controle(const QByteArray &linha) {
-    const char *p = linha.constData();
-    for (qsizetype i = 0, n = linha.size(); i < n; ++i)
-        if (uchar(p[i]) < 0x20 || p[i] == '\x7F') return i + 1;
+    const auto *p = reinterpret_cast<const uchar *>(linha.constData());
+    const qsizetype n = linha.size();
+    uchar algum = 0;
+    for (qsizetype i = 0; i < n; ++i) algum |= uchar(ehControle(p[i]));
+    if (!algum) return 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (ehControle(p[i])) return i + 1;
     return 0;
 }
 
