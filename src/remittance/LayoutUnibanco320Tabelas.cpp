@@ -77,26 +77,18 @@ constexpr Campo kPagador[] = {
     {"DigitoPagador", 12, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
 };
 
+// clang-format off
 constexpr Campo kOperacao[] = {
     {"Constante4", 51, 1, Constante, Literal, "", "4"},
     {"Constante0", 52, 1, Constante, Literal, "", "0"},
-    {"CodigoCompensacao",
-     53,
-     1,
-     Numerico,
-     Zeros,
-     "first 1 of codigo_compensacao",
-     {},
+    {"CodigoCompensacao", 53, 1, Numerico, Zeros, "first 1 of codigo_compensacao", {},
      KF_FONTE(c.item.text(u"codigo_compensacao"_s).left(1))},
 };
-constexpr Campo kFinalidade[] = {{"Finalidade",
-                                  54,
-                                  1,
-                                  Numerico,
-                                  Zeros,
-                                  "first 1 of finalidade_doc",
-                                  {},
-                                  KF_FONTE(c.item.text(u"finalidade_doc"_s).left(1))}};
+// clang-format on
+// clang-format off
+constexpr Campo kFinalidade[] = {
+    {"Finalidade", 54, 1, Numerico, Zeros, "first 1 of finalidade_doc", {},
+     KF_FONTE(c.item.text(u"finalidade_doc"_s).left(1))}};
 constexpr Campo kSemFinalidade[] = {{"Finalidade", 54, 1, Constante, Literal, "", "0"}};
 constexpr Campo kValor[] = {{"ValorPagamento", 55, 13, Numerico, Calculado, "amount13 of V", {}, valor}};
 
@@ -104,76 +96,41 @@ constexpr Campo kFavorecido68[] = {
     {"NumeroItem", 68, 15, Numerico, Zeros, "trimmed sequencial_item_pagamento", {}, numeroItem},
     {"DataGeracao", 83, 6, Numerico, Calculado, "today as DDMMYY", {}, dataGeracao},
     {"DataPagamento", 89, 6, Numerico, Calculado, "Q_Pagamento.data_pagamento as DDMMYY", {}, dataPagamento},
-    {"NomeFavorecido",
-     95,
-     30,
-     Alfa,
-     CortarMaiusculas,
-     "razao_social_favorecido",
-     {},
+    {"NomeFavorecido", 95, 30, Alfa, CortarMaiusculas, "razao_social_favorecido", {},
      KF_FONTE(c.item.text(u"razao_social_favorecido"_s))},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kEndereco[] = {
-    {"EnderecoFavorecido",
-     125,
-     30,
-     Alfa,
-     CortarMaiusculas,
-     "endereco_fornecedor",
-     {},
+    {"EnderecoFavorecido", 125, 30, Alfa, CortarMaiusculas, "endereco_fornecedor", {},
      KF_FONTE(c.item.text(u"endereco_fornecedor"_s))},
-    {"CidadeFavorecido",
-     155,
-     15,
-     Alfa,
-     CortarMaiusculas,
-     "cidade_fornecedor",
-     {},
+    {"CidadeFavorecido", 155, 15, Alfa, CortarMaiusculas, "cidade_fornecedor", {},
      KF_FONTE(c.item.text(u"cidade_fornecedor"_s))},
     {"UfFavorecido", 170, 2, Alfa, CortarMaiusculas, "uf_fornecedor", {}, KF_FONTE(c.item.text(u"uf_fornecedor"_s))},
     {"CepFavorecido", 172, 5, Numerico, Zeros, "first 5 of Numero8(cep_fornecedor)", {}, cep5},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kInscricao281[] = {
-    {"TipoPessoa",
-     281,
-     2,
-     Numerico,
-     Calculado,
-     "01 for tipo_pessoa_favorecido F, else 02",
-     {},
+    {"TipoPessoa", 281, 2, Numerico, Calculado, "01 for tipo_pessoa_favorecido F, else 02", {},
      KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"01"_s : u"02"_s)},
-    {"InscricaoFavorecido",
-     283,
-     14,
-     Numerico,
-     Zeros,
-     "first 14 of the digits of cnpj_favorecido",
-     {},
+    {"InscricaoFavorecido", 283, 14, Numerico, Zeros, "first 14 of the digits of cnpj_favorecido", {},
      KF_FONTE(SomenteNumeros(c.item.text(u"cnpj_favorecido"_s)).left(14))},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kContribuinte83[] = {
     {"DataGeracao", 83, 6, Numerico, Calculado, "today as DDMMYY", {}, dataGeracao},
     {"DataPagamento", 89, 6, Numerico, Calculado, "Q_Pagamento.data_pagamento as DDMMYY", {}, dataPagamento},
-    {"NomeContribuinte",
-     95,
-     30,
-     Alfa,
-     CortarMaiusculas,
-     "nome_contribuinte",
-     {},
+    {"NomeContribuinte", 95, 30, Alfa, CortarMaiusculas, "nome_contribuinte", {},
      KF_FONTE(c.item.text(u"nome_contribuinte"_s))},
-    {"CodigoReceita",
-     125,
-     4,
-     Alfa,
-     Direita,
-     "first 4 of codigo_receita_tributo",
-     {},
+    {"CodigoReceita", 125, 4, Alfa, Direita, "first 4 of codigo_receita_tributo", {},
      KF_FONTE(c.item.text(u"codigo_receita_tributo"_s).left(4))},
 };
+// clang-format on
 
 constexpr Campo kTributo129[] = {
     {"Exercicio", 129, 8, Numerico, Zeros, "first 8 of exercicio", {}, KF_FONTE(c.item.text(u"exercicio"_s).left(8))},
@@ -185,313 +142,191 @@ constexpr Campo kTributo129[] = {
     {"TipoTributo", 237, 1, Constante, Literal, "", "1"},
 };
 
+// clang-format off
 constexpr Campo kTributo248[] = {
-    {"NumeroItem11",
-     248,
-     11,
-     Numerico,
-     Zeros,
-     "first 11 of sequencial_item_pagamento",
-     {},
+    {"NumeroItem11", 248, 11, Numerico, Zeros, "first 11 of sequencial_item_pagamento", {},
      KF_FONTE(c.item.text(u"sequencial_item_pagamento"_s).left(11))},
     {"Constante01", 259, 2, Constante, Literal, "", "01"},
     {"Brancos4", 261, 2, Alfa, Brancos, ""},
     {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)},
     {"Brancos5", 281, 34, Alfa, Brancos, ""},
 };
+// clang-format on
 
 constexpr Campo kSequencia[] = {{"NumeroSequencial", 315, 6, Numerico, Zeros, "line sequence", {}, sequencia}};
 
+// clang-format off
 constexpr Campo kTitulo220[] = {
-    {"NumeroTitulo",
-     220,
-     15,
-     Alfa,
-     Calculado,
-     "numero_titulo, up, plain, first 15, S15",
-     {},
+    {"NumeroTitulo", 220, 15, Alfa, Calculado, "numero_titulo, up, plain, first 15, S15", {},
      KF_FONTE(EspacosDireita(maiusculasSemAcento(c.item.text(u"numero_titulo"_s)).left(15), 15))},
     {"Constante14", 235, 2, Constante, Literal, "", "14"},
     {"Brancos3", 237, 11, Alfa, Brancos, ""},
     {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
     {"Constante01", 259, 2, Constante, Literal, "", "01"},
 };
+// clang-format on
 constexpr Campo kZero261[] = {
     {"Constante0b", 261, 1, Constante, Literal, "", "0"},
     {"Brancos4", 262, 1, Alfa, Brancos, ""},
 };
 constexpr Campo kBrancos261[] = {{"Brancos4", 261, 2, Alfa, Brancos, ""}};
+// clang-format off
 constexpr Campo kControle263[] = {
     {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)}};
 
 constexpr Campo kCampos01[] = {
     {"Brancos1", 13, 17, Alfa, Brancos, ""},
-    {"CepSufixo",
-     30,
-     3,
-     Alfa,
-     Direita,
-     "characters 6-8 of Numero8(cep_fornecedor)",
-     {},
+    {"CepSufixo", 30, 3, Alfa, Direita, "characters 6-8 of Numero8(cep_fornecedor)", {},
      KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))},
     {"BancoFavorecido", 33, 4, Numerico, Zeros, "first 4 of codigo_banco_fornecedor", {}, banco4},
     {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor", {}, agencia4},
-    {"ContaFavorecido",
-     41,
-     10,
-     Numerico,
-     Calculado,
-     "conta_corrente, with the first character of a two-character digito_conta_corrente",
-     {},
+    {"ContaFavorecido", 41, 10, Numerico, Calculado,
+     "conta_corrente, with the first character of a two-character digito_conta_corrente", {},
      KF_FONTE(ContaFavorecido01(c.item))},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kCampos01b[] = {
     {"Brancos2", 177, 20, Alfa, Brancos, ""},
-    {"NomeAgencia",
-     197,
-     20,
-     Alfa,
-     Calculado,
-     "AGENCIA + nome_banco_fornecedor, up, plain, first 20, S20",
-     {},
+    {"NomeAgencia", 197, 20, Alfa, Calculado, "AGENCIA + nome_banco_fornecedor, up, plain, first 20, S20", {},
      nomeAgencia},
     {"Zeros1", 217, 3, Constante, Literal, "", "000"},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kCampos01c[] = {
     {"Brancos5", 297, 10, Alfa, Brancos, ""},
     {"Cep", 307, 5, Numerico, Zeros, "first 5 of Numero8(cep_fornecedor)", {}, cep5},
     {"Brancos6", 312, 1, Alfa, Brancos, ""},
-    {"DigitoAgenciaFavorecido",
-     313,
-     1,
-     Alfa,
-     Calculado,
-     "digito_agencia_fornecedor, up, plain, first 1, S1",
-     {},
+    {"DigitoAgenciaFavorecido", 313, 1, Alfa, Calculado, "digito_agencia_fornecedor, up, plain, first 1, S1", {},
      KF_FONTE(EspacosDireita(maiusculasSemAcento(c.item.text(u"digito_agencia_fornecedor"_s)).left(1), 1))},
-    {"DigitoContaFavorecido",
-     314,
-     1,
-     Alfa,
-     Calculado,
-     "the last character of digito_conta_corrente, up, plain",
-     {},
+    {"DigitoContaFavorecido", 314, 1, Alfa, Calculado, "the last character of digito_conta_corrente, up, plain", {},
      digitoConta01},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kContaFavorecido02[] = {
     {"Brancos1", 13, 20, Alfa, Brancos, ""},
     {"BancoFavorecido", 33, 4, Numerico, Zeros, "first 4 of codigo_banco_fornecedor", {}, banco4},
     {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor", {}, agencia4},
-    {"ContaFavorecido",
-     41,
-     10,
-     Numerico,
-     Zeros,
-     "first 10 of conta_corrente",
-     {},
+    {"ContaFavorecido", 41, 10, Numerico, Zeros, "first 10 of conta_corrente", {},
      KF_FONTE(c.item.text(u"conta_corrente"_s).left(10))},
 };
+// clang-format on
 constexpr Campo kCampos02[] = {{"Brancos2", 125, 95, Alfa, Brancos, ""}};
+// clang-format off
 constexpr Campo kCampos02b[] = {
     {"Brancos5", 297, 10, Alfa, Brancos, ""},
-    {"CodigoFinalidade",
-     307,
-     5,
-     Numerico,
-     Calculado,
-     "by finalidade_doc: 1 00610, 2 00636, 3 00617, 4 00606",
-     {},
+    {"CodigoFinalidade", 307, 5, Numerico, Calculado, "by finalidade_doc: 1 00610, 2 00636, 3 00617, 4 00606", {},
      codigoFinalidade},
     {"Brancos6", 312, 2, Alfa, Brancos, ""},
-    {"DigitoContaFavorecido",
-     314,
-     1,
-     Alfa,
-     Calculado,
-     "digito_conta_corrente, up, plain, first 1, S1",
-     {},
+    {"DigitoContaFavorecido", 314, 1, Alfa, Calculado, "digito_conta_corrente, up, plain, first 1, S1", {},
      KF_FONTE(EspacosDireita(digitoConta(c).left(1), 1))},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kCampos03[] = {
     {"Brancos2", 125, 95, Alfa, Brancos, ""},
-    {"NumeroOrdem",
-     220,
-     15,
-     Numerico,
-     Calculado,
-     "numero_titulo_banco, plain, digits, first 15, up, Z15",
-     {},
+    {"NumeroOrdem", 220, 15, Numerico, Calculado, "numero_titulo_banco, plain, digits, first 15, up, Z15", {},
      numeroOrdem},
     {"Constante14", 235, 2, Constante, Literal, "", "14"},
     {"CodigoOrdem", 237, 5, Numerico, Calculado, "77445 for a payee at bank 409, else 77500", {}, codigoOrdem},
-    {"DataVencimentoOriginal",
-     242,
-     6,
-     Numerico,
-     Calculado,
-     "data_vencimento_original as DDMMYY",
-     {},
+    {"DataVencimentoOriginal", 242, 6, Numerico, Calculado, "data_vencimento_original as DDMMYY", {},
      KF_FONTE(ddmmyy(c.vencimentoOriginal))},
     {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
     {"Constante01", 259, 2, Constante, Literal, "", "01"},
     {"Brancos4", 261, 2, Alfa, Brancos, ""},
     {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)},
-    {"NumeroItem20",
-     281,
-     20,
-     Numerico,
-     Zeros,
-     "first 20 of sequencial_item_pagamento",
-     {},
+    {"NumeroItem20", 281, 20, Numerico, Zeros, "first 20 of sequencial_item_pagamento", {},
      KF_FONTE(c.item.text(u"sequencial_item_pagamento"_s).left(20))},
     {"Brancos5", 301, 13, Alfa, Brancos, ""},
-    {"DigitoContaFavorecido",
-     314,
-     1,
-     Alfa,
-     Calculado,
-     "digito_conta_corrente, up, plain, first 1, S1",
-     {},
+    {"DigitoContaFavorecido", 314, 1, Alfa, Calculado, "digito_conta_corrente, up, plain, first 1, S1", {},
      KF_FONTE(EspacosDireita(digitoConta(c).left(1), 1))},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kCampos04[] = {
     {"Brancos1", 13, 17, Alfa, Brancos, ""},
-    {"CepSufixo",
-     30,
-     3,
-     Alfa,
-     Direita,
-     "characters 6-8 of Numero8(cep_fornecedor)",
-     {},
+    {"CepSufixo", 30, 3, Alfa, Direita, "characters 6-8 of Numero8(cep_fornecedor)", {},
      KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))},
     {"BancoFavorecido", 33, 4, Numerico, Zeros, "first 4 of codigo_banco_fornecedor", {}, banco4},
     {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor", {}, agencia4},
     {"Zeros1", 41, 10, Constante, Literal, "", "0000000000"},
 };
+// clang-format on
 constexpr Campo kCampos04b[] = {{"Brancos2", 177, 43, Alfa, Brancos, ""}};
 constexpr Campo kCampos04c[] = {{"Brancos5", 297, 18, Alfa, Brancos, ""}};
 
+// clang-format off
 constexpr Campo kCampos05[] = {
     {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"ReceitaBruta",
-     33,
-     13,
-     Numerico,
-     Calculado,
-     "amount13 of valor_receita_bruta_acumulada",
-     {},
+    {"ReceitaBruta", 33, 13, Numerico, Calculado, "amount13 of valor_receita_bruta_acumulada", {},
      KF_FONTE(classico::Valor13(c.receita))},
-    {"Percentual",
-     46,
-     5,
-     Numerico,
-     Calculado,
-     "V / valor_receita_bruta_acumulada x 10000, rounded half to even",
-     {},
+    {"Percentual", 46, 5, Numerico, Calculado, "V / valor_receita_bruta_acumulada x 10000, rounded half to even", {},
      KF_FONTE(rtl::FormatFloat(u"00000"_s, double(rtl::Round(c.pago / c.receita * 10000))))},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kContribuinte05[] = {
     {"TipoContribuinte", 68, 1, Constante, Literal, "", "2"},
-    {"IdContribuinte",
-     69,
-     14,
-     Numerico,
-     Zeros,
-     "first 14 of the digits of id_contribuinte",
-     {},
+    {"IdContribuinte", 69, 14, Numerico, Zeros, "first 14 of the digits of id_contribuinte", {},
      KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))},
 };
+// clang-format on
 constexpr Campo kFim05[] = {{"Brancos3", 238, 10, Alfa, Brancos, ""}};
 
+// clang-format off
 constexpr Campo kCampos06[] = {
     {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"ReferenciaTributo",
-     33,
-     17,
-     Numerico,
-     Zeros,
-     "first 17 of numero_referencia_tributo",
-     {},
+    {"ReferenciaTributo", 33, 17, Numerico, Zeros, "first 17 of numero_referencia_tributo", {},
      KF_FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))},
     {"Brancos1b", 50, 1, Alfa, Brancos, ""},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kContribuinte06[] = {
-    {"TipoContribuinte",
-     68,
-     1,
-     Numerico,
-     Calculado,
-     "tipo_contribuinte 1 gives 2, 2 gives 1, else 0",
-     {},
+    {"TipoContribuinte", 68, 1, Numerico, Calculado, "tipo_contribuinte 1 gives 2, 2 gives 1, else 0", {},
      tipoContribuinte},
-    {"IdContribuinte",
-     69,
-     14,
-     Numerico,
-     Zeros,
-     "first 14 of the digits of id_contribuinte",
-     {},
+    {"IdContribuinte", 69, 14, Numerico, Zeros, "first 14 of the digits of id_contribuinte", {},
      KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kFim06[] = {
     {"Brancos3", 238, 2, Alfa, Brancos, ""},
-    {"DataVencimento",
-     240,
-     8,
-     Numerico,
-     Zeros,
-     "data_vencimento_sem_formato as YYYYMMDD",
-     {},
+    {"DataVencimento", 240, 8, Numerico, Zeros, "data_vencimento_sem_formato as YYYYMMDD", {},
      KF_FONTE(rtl::FormatDateTime(u"yyyymmdd"_s, c.vencimento))},
 };
+// clang-format on
 
 constexpr Campo kCampos07[] = {{"Brancos1", 13, 38, Alfa, Brancos, ""}};
+// clang-format off
 constexpr Campo kContribuinte07[] = {
-    {"TipoDocumento",
-     68,
-     1,
-     Numerico,
-     Zeros,
-     "first 1 of tipo_documento",
-     {},
+    {"TipoDocumento", 68, 1, Numerico, Zeros, "first 1 of tipo_documento", {},
      KF_FONTE(c.item.text(u"tipo_documento"_s).left(1))},
-    {"IdContribuinte",
-     69,
-     14,
-     Numerico,
-     Zeros,
-     "first 14 of the digits of id_contribuinte",
-     {},
+    {"IdContribuinte", 69, 14, Numerico, Zeros, "first 14 of the digits of id_contribuinte", {},
      KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kTributo07[] = {
     {"Exercicio", 129, 6, Numerico, Zeros, "first 6 of exercicio", {}, KF_FONTE(c.item.text(u"exercicio"_s).left(6))},
     {"ValorBruto", 135, 13, Numerico, Calculado, "amount13 of G", {}, KF_FONTE(classico::Valor13(c.bruto))},
-    {"ValorDeducoes",
-     148,
-     13,
-     Numerico,
-     Calculado,
-     "amount13 of E",
-     {},
+    {"ValorDeducoes", 148, 13, Numerico, Calculado, "amount13 of E", {},
      KF_FONTE(classico::Valor13(c.valores.Descontos))},
-    {"ValorAcrescimos",
-     161,
-     13,
-     Numerico,
-     Calculado,
-     "amount13 of F",
-     {},
+    {"ValorAcrescimos", 161, 13, Numerico, Calculado, "amount13 of F", {},
      KF_FONTE(classico::Valor13(c.valores.Acrescimos))},
     {"Brancos2", 174, 61, Alfa, Brancos, ""},
     {"Constante14", 235, 2, Constante, Literal, "", "14"},
     {"TipoTributo", 237, 1, Constante, Literal, "", "2"},
     {"Brancos3", 238, 10, Alfa, Brancos, ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kCampos30[] = {
     {"TipoRegistro", 1, 1, Constante, Literal, "", "1"},
     {"AgenciaPagador", 2, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
@@ -508,150 +343,66 @@ constexpr Campo kCampos30[] = {
     {"NumeroItem25", 44, 25, Numerico, Zeros, "trimmed sequencial_item_pagamento", {}, numeroItem},
     {"Constante14", 69, 2, Constante, Literal, "", "14"},
     {"Constante01b", 71, 2, Constante, Literal, "", "01"},
-    {"NossoNumero",
-     73,
-     11,
-     Numerico,
-     Zeros,
-     "first 11 of nosso_numero",
-     {},
+    {"NossoNumero", 73, 11, Numerico, Zeros, "first 11 of nosso_numero", {},
      KF_FONTE(c.item.text(u"nosso_numero"_s).left(11))},
     {"DataPagamento", 84, 6, Numerico, Calculado, "Q_Pagamento.data_pagamento as DDMMYY", {}, dataPagamento},
-    {"ValorDocumento",
-     90,
-     13,
-     Numerico,
-     Calculado,
-     "valor_documento x 100 as 0000000000000, first 13",
-     {},
+    {"ValorDocumento", 90, 13, Numerico, Calculado, "valor_documento x 100 as 0000000000000, first 13", {},
      KF_FONTE(ZerosEsquerda(vezes100(c.valorDocumento, u"0000000000000"_s).left(13), 13))},
     {"ValorMora", 103, 13, Numerico, Calculado, "amount13 of VALOR_MORA", {}, KF_FONTE(classico::Valor13(c.mora))},
     {"Zeros1", 116, 13, Constante, Literal, "", "0000000000000"},
-    {"ValorDeducoes",
-     129,
-     13,
-     Numerico,
-     Calculado,
-     "amount13 of E",
-     {},
+    {"ValorDeducoes", 129, 13, Numerico, Calculado, "amount13 of E", {},
      KF_FONTE(classico::Valor13(c.valores.Descontos))},
     {"ValorPagamento", 142, 13, Numerico, Calculado, "amount13 of V", {}, valor},
-    {"ValorAcrescimos",
-     155,
-     13,
-     Numerico,
-     Calculado,
-     "amount13 of F",
-     {},
+    {"ValorAcrescimos", 155, 13, Numerico, Calculado, "amount13 of F", {},
      KF_FONTE(classico::Valor13(c.valores.Acrescimos))},
     {"Brancos2", 168, 147, Alfa, Brancos, ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kCampos31[] = {
     {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"BancoFavorecido",
-     33,
-     4,
-     Numerico,
-     Zeros,
-     "codigo_banco_fornecedor, not cut",
-     {},
+    {"BancoFavorecido", 33, 4, Numerico, Zeros, "codigo_banco_fornecedor, not cut", {},
      KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))},
     {"Brancos2", 37, 14, Alfa, Brancos, ""},
 };
+// clang-format on
+// clang-format off
 constexpr Campo kCampos31b[] = {
-    {"BancoBarras",
-     125,
-     3,
-     Numerico,
-     Zeros,
-     "codigo_banco_fornecedor, not cut",
-     {},
+    {"BancoBarras", 125, 3, Numerico, Zeros, "codigo_banco_fornecedor, not cut", {},
      KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))},
     {"MoedaBarras", 128, 1, Constante, Literal, "", "9"},
-    {"DigitoBarras",
-     129,
-     1,
-     Numerico,
-     Zeros,
-     "first 1 of digito_codigo_barra",
-     {},
+    {"DigitoBarras", 129, 1, Numerico, Zeros, "first 1 of digito_codigo_barra", {},
      KF_FONTE(c.item.text(u"digito_codigo_barra"_s).left(1))},
-    {"FatorVencimento",
-     130,
-     4,
-     Numerico,
-     Zeros,
-     "fator_vencimento, not cut",
-     {},
+    {"FatorVencimento", 130, 4, Numerico, Zeros, "fator_vencimento, not cut", {},
      KF_FONTE(c.item.text(u"fator_vencimento"_s))},
-    {"ValorBarras",
-     134,
-     10,
-     Numerico,
-     Calculado,
-     "valor_documento x 100 as 0000000000",
-     {},
+    {"ValorBarras", 134, 10, Numerico, Calculado, "valor_documento x 100 as 0000000000", {},
      KF_FONTE(ZerosEsquerda(vezes100(c.valorDocumento, u"0000000000"_s), 10))},
-    {"CampoLivre",
-     144,
-     25,
-     Alfa,
-     Calculado,
-     "campo_livre, plain, up, S25, not cut",
-     {},
+    {"CampoLivre", 144, 25, Alfa, Calculado, "campo_livre, plain, up, S25, not cut", {},
      KF_FONTE(EspacosDireita(UpperCase(RemoverAcentos(c.item.text(u"campo_livre"_s))), 25))},
     {"Brancos3", 169, 28, Alfa, Brancos, ""},
-    {"NossoNumero",
-     197,
-     20,
-     Alfa,
-     Direita,
-     "first 20 of nosso_numero",
-     {},
+    {"NossoNumero", 197, 20, Alfa, Direita, "first 20 of nosso_numero", {},
      KF_FONTE(c.item.text(u"nosso_numero"_s).left(20))},
     {"Brancos4", 217, 3, Alfa, Brancos, ""},
-    {"NumeroTitulo",
-     220,
-     15,
-     Alfa,
-     LimparMaiusculas,
-     "numero_titulo, first 15, plain, up, S15",
-     {},
+    {"NumeroTitulo", 220, 15, Alfa, LimparMaiusculas, "numero_titulo, first 15, plain, up, S15", {},
      KF_FONTE(c.item.text(u"numero_titulo"_s))},
     {"Constante14", 235, 2, Constante, Literal, "", "14"},
     {"Brancos5", 237, 5, Alfa, Brancos, ""},
-    {"DataVencimento",
-     242,
-     6,
-     Numerico,
-     Calculado,
-     "data_vencimento_sem_formato as DDMMYY",
-     {},
+    {"DataVencimento", 242, 6, Numerico, Calculado, "data_vencimento_sem_formato as DDMMYY", {},
      KF_FONTE(ddmmyy(c.vencimento))},
     {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
     {"Constante01", 259, 2, Constante, Literal, "", "01"},
     {"Brancos6", 261, 2, Alfa, Brancos, ""},
     {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)},
-    {"AgenciaFavorecido",
-     281,
-     5,
-     Numerico,
-     Zeros,
-     "first 5 of codigo_agencia_fornecedor",
-     {},
+    {"AgenciaFavorecido", 281, 5, Numerico, Zeros, "first 5 of codigo_agencia_fornecedor", {},
      KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s).left(5))},
-    {"ContaFavorecido",
-     286,
-     15,
-     Numerico,
-     Zeros,
-     "first 15 of conta_corrente",
-     {},
+    {"ContaFavorecido", 286, 15, Numerico, Zeros, "first 15 of conta_corrente", {},
      KF_FONTE(c.item.text(u"conta_corrente"_s).left(15))},
     {"Brancos7", 301, 14, Alfa, Brancos, ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kCamposHeader[] = {
     {"TipoRegistro", 1, 1, Constante, Literal, "", "0"},
     {"CodigoRemessa", 2, 1, Constante, Literal, "", "1"},
@@ -661,42 +412,27 @@ constexpr Campo kCamposHeader[] = {
     {"AgenciaPagador", 26, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
     {"ContaPagador", 30, 6, Numerico, Zeros, "first 6 of Q_Parametro.numero_conta", {}, contaPagador},
     {"DigitoPagador", 36, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
-    {"NomeEmpresa",
-     37,
-     30,
-     Alfa,
-     CortarMaiusculas,
-     "Q_Parametro.razao_social_empresa",
-     {},
+    {"NomeEmpresa", 37, 30, Alfa, CortarMaiusculas, "Q_Parametro.razao_social_empresa", {},
      KF_FONTE(c.parametro.text(u"razao_social_empresa"_s))},
     {"Banco", 67, 18, Constante, Literal, "", "409UNIBANCO       "},
     {"DataGeracao", 85, 6, Numerico, Calculado, "today as DDMMYY", {}, dataGeracao},
     {"Brancos1", 91, 224, Alfa, Brancos, ""},
     {"NumeroSequencial", 315, 6, Constante, Literal, "", "000001"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Campo kCamposTrailer[] = {
     {"TipoRegistro", 1, 1, Constante, Literal, "", "9"},
-    {"QuantidadePagamentos",
-     2,
-     6,
-     Numerico,
-     Zeros,
-     "first 6 of qtd_pagamentos of the last row",
-     {},
+    {"QuantidadePagamentos", 2, 6, Numerico, Zeros, "first 6 of qtd_pagamentos of the last row", {},
      KF_FONTE(c.qtdPagamentos.left(6))},
-    {"ValorTotal",
-     8,
-     13,
-     Numerico,
-     Calculado,
-     "amount13 of ValorGravado",
-     {},
+    {"ValorTotal", 8, 13, Numerico, Calculado, "amount13 of ValorGravado", {},
      KF_FONTE(classico::Valor13(c.valorGravado))},
     {"Sequencia", 21, 6, Numerico, Zeros, "line sequence", {}, sequencia},
     {"Brancos1", 27, 288, Alfa, Brancos, ""},
     {"NumeroSequencial", 315, 6, Numerico, Zeros, "line sequence", {}, sequencia},
 };
+// clang-format on
 
 constexpr auto k01 = JuntaCampos(kPagador, kCampos01, kOperacao, kFinalidade, kValor, kFavorecido68, kEndereco,
                                  kCampos01b, kTitulo220, kZero261, kControle263, kInscricao281, kCampos01c, kSequencia);
