@@ -43,17 +43,10 @@ inline double sqliteBrutoTraduzido(QSqlDatabase &banco, const QString &sqlite, c
         ++linhas;
         for (int c = 0; c < colunas; ++c) {
             switch (sqlite3_column_type(s, c)) {
-            case SQLITE_TEXT:
-                bytes += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
-                break;
-            case SQLITE_FLOAT:
-                bytes += sqlite3_column_double(s, c) > 0;
-                break;
-            case SQLITE_INTEGER:
-                bytes += sqlite3_column_int64(s, c) > 0;
-                break;
-            default:
-                break;
+            case SQLITE_TEXT: bytes += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0); break;
+            case SQLITE_FLOAT: bytes += sqlite3_column_double(s, c) > 0; break;
+            case SQLITE_INTEGER: bytes += sqlite3_column_int64(s, c) > 0; break;
+            default: break;
             }
         }
     }

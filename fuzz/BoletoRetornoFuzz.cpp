@@ -20,17 +20,13 @@ QString linha(int tamanho, std::initializer_list<std::pair<int, const char *>> c
 
 QStringList cabecalho(int modelo) {
     switch (modelo) {
-    case 0:
-        return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, "150325"}, {109, "00001"}})};
-    case 1:
-        return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "653"}, {95, "150325"}, {109, "00001"}})};
-    case 2:
-        return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "104"}, {95, "150325"}, {390, "00001"}})};
+    case 0: return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, "150325"}, {109, "00001"}})};
+    case 1: return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "653"}, {95, "150325"}, {109, "00001"}})};
+    case 2: return {linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "104"}, {95, "150325"}, {390, "00001"}})};
     case 3:
         return {linha(240, {{1, "10400000"}, {143, "2"}}),
                 linha(240, {{1, "10400011"}, {9, "T01"}, {184, "00000001"}, {192, "15032025"}})};
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -13,16 +13,11 @@ void print(const QString &kind, const QString &caption, const QString &text) {
 
 const char *typeName(ui::TMsgDlgType type) {
     switch (type) {
-    case ui::TMsgDlgType::mtWarning:
-        return "Aviso";
-    case ui::TMsgDlgType::mtError:
-        return "Erro";
-    case ui::TMsgDlgType::mtInformation:
-        return "Informação";
-    case ui::TMsgDlgType::mtConfirmation:
-        return "Confirmação";
-    case ui::TMsgDlgType::mtCustom:
-        break;
+    case ui::TMsgDlgType::mtWarning: return "Aviso";
+    case ui::TMsgDlgType::mtError: return "Erro";
+    case ui::TMsgDlgType::mtInformation: return "Informação";
+    case ui::TMsgDlgType::mtConfirmation: return "Confirmação";
+    case ui::TMsgDlgType::mtCustom: break;
     }
     return "Mensagem";
 }
@@ -40,14 +35,10 @@ int PrintingDialogs::MessageBox(const QString &text, const QString &caption, uns
     print(QStringLiteral("Mensagem"), caption, text);
     switch (flags & 0xF) {
     case ui::MB_YESNO:
-    case ui::MB_YESNOCANCEL:
-        return ui::IDYES;
-    case ui::MB_RETRYCANCEL:
-        return ui::IDCANCEL;
-    case ui::MB_ABORTRETRYIGNORE:
-        return ui::IDABORT;
-    default:
-        return ui::IDOK;
+    case ui::MB_YESNOCANCEL: return ui::IDYES;
+    case ui::MB_RETRYCANCEL: return ui::IDCANCEL;
+    case ui::MB_ABORTRETRYIGNORE: return ui::IDABORT;
+    default: return ui::IDOK;
     }
 }
 

@@ -125,12 +125,8 @@ void concatena(sqlite3_context *ctx, sqlite3_value **argv, Column column) {
         case Column::Numero:
             value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
             break;
-        case Column::Emissao:
-            value = dateText(st.stmt, 1);
-            break;
-        case Column::Vencimento:
-            value = dateText(st.stmt, 2);
-            break;
+        case Column::Emissao: value = dateText(st.stmt, 1); break;
+        case Column::Vencimento: value = dateText(st.stmt, 2); break;
         case Column::Observacao:
             value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 3))).trimmed();
             break;

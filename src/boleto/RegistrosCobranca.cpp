@@ -31,24 +31,15 @@ void exigeLargura(const CampoCobranca &c, const QString &valor) {
 void acrescenta(QString &linha, const RegistroCobranca &registro, const CampoCobranca &c,
                 const ContextoCobranca &contexto) {
     switch (c.regra) {
-    case Regra::Literal:
-        linha += QLatin1StringView(c.literal.data(), qsizetype(c.literal.size()));
-        return;
-    case Regra::Brancos:
-        linha += QString(c.tamanho, QLatin1Char(' '));
-        return;
-    default:
-        break;
+    case Regra::Literal: linha += QLatin1StringView(c.literal.data(), qsizetype(c.literal.size())); return;
+    case Regra::Brancos: linha += QString(c.tamanho, QLatin1Char(' ')); return;
+    default: break;
     }
     if (!c.fonte) falhaLayout(std::string(registro.nome) + ": field " + std::string(c.nome) + " has no source");
     const QString valor = c.fonte(contexto);
     switch (c.regra) {
-    case Regra::Zeros:
-        linha += Z(valor, c.tamanho);
-        return;
-    case Regra::Direita:
-        linha += L(valor, c.tamanho);
-        return;
+    case Regra::Zeros: linha += Z(valor, c.tamanho); return;
+    case Regra::Direita: linha += L(valor, c.tamanho); return;
     case Regra::Calculado:
         exigeLargura(c, valor);
         linha += valor;
@@ -81,53 +72,22 @@ void FalhaSemLeitura(std::string_view registro, std::string_view campo) {
 bool PoeNoTitulo(TvxTitulo &t, AlvoCobranca alvo, const QString &v, int linha) {
     using enum AlvoCobranca;
     switch (alvo) {
-    case MotivoRejeicao:
-        t.MotivoRejeicaoComando = v;
-        return true;
-    case SeuNumero:
-        t.SeuNumero = v;
-        return true;
-    case NossoNumero:
-        t.NossoNumero = v;
-        return true;
-    case Carteira:
-        t.Carteira = v;
-        return true;
-    case DataVencimento:
-        t.DataVencimento = LerData(v, linha);
-        return true;
-    case ValorDocumento:
-        t.ValorDocumento = LerValor(v, linha);
-        return true;
-    case ValorDespesaCobranca:
-        t.ValorDespesaCobranca = LerValor(v, linha);
-        return true;
-    case ValorIOF:
-        t.ValorIOF = LerValor(v, linha);
-        return true;
-    case ValorAbatimento:
-        t.ValorAbatimento = LerValor(v, linha);
-        return true;
-    case ValorDesconto:
-        t.ValorDesconto = LerValor(v, linha);
-        return true;
-    case ValorMoraJuros:
-        t.ValorMoraJuros = LerValor(v, linha);
-        return true;
-    case ValorOutrasDespesas:
-        t.ValorOutrasDespesas = LerValor(kf::rtl::Trim(v), linha);
-        return true;
-    case ValorOutrosCreditos:
-        t.ValorOutrosCreditos = LerValor(kf::rtl::Trim(v), linha);
-        return true;
-    case DataCredito:
-        t.DataCredito = LerData(v, linha);
-        return true;
-    case InscricaoSacado:
-        t.Sacado.NumeroCPFCGC = v;
-        return true;
-    default:
-        return false;
+    case MotivoRejeicao: t.MotivoRejeicaoComando = v; return true;
+    case SeuNumero: t.SeuNumero = v; return true;
+    case NossoNumero: t.NossoNumero = v; return true;
+    case Carteira: t.Carteira = v; return true;
+    case DataVencimento: t.DataVencimento = LerData(v, linha); return true;
+    case ValorDocumento: t.ValorDocumento = LerValor(v, linha); return true;
+    case ValorDespesaCobranca: t.ValorDespesaCobranca = LerValor(v, linha); return true;
+    case ValorIOF: t.ValorIOF = LerValor(v, linha); return true;
+    case ValorAbatimento: t.ValorAbatimento = LerValor(v, linha); return true;
+    case ValorDesconto: t.ValorDesconto = LerValor(v, linha); return true;
+    case ValorMoraJuros: t.ValorMoraJuros = LerValor(v, linha); return true;
+    case ValorOutrasDespesas: t.ValorOutrasDespesas = LerValor(kf::rtl::Trim(v), linha); return true;
+    case ValorOutrosCreditos: t.ValorOutrosCreditos = LerValor(kf::rtl::Trim(v), linha); return true;
+    case DataCredito: t.DataCredito = LerData(v, linha); return true;
+    case InscricaoSacado: t.Sacado.NumeroCPFCGC = v; return true;
+    default: return false;
     }
 }
 

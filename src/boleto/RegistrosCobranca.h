@@ -142,10 +142,8 @@ template <typename Campos> constexpr bool EscritaConferida(const Campos &campos)
         case layout::Regra::Brancos:
         case layout::Regra::Zeros:
         case layout::Regra::Direita:
-        case layout::Regra::Calculado:
-            break;
-        default:
-            return false;
+        case layout::Regra::Calculado: break;
+        default: return false;
         }
     }
     return true;

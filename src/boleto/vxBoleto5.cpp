@@ -303,14 +303,10 @@ TBoleto::TBoleto(const layout::Modelo &modelo) : m_modelo(&modelo) {
 
 report::Band *TBoleto::Secao(SecaoBoleto secao) const {
     switch (secao) {
-    case Entrega:
-        return QRBandComprovanteEntrega;
-    case Recibo:
-        return QRSubDetail1;
-    case Ficha:
-        return QRFichaRegistro;
-    case Compensacao:
-        return bandDetalhe;
+    case Entrega: return QRBandComprovanteEntrega;
+    case Recibo: return QRSubDetail1;
+    case Ficha: return QRFichaRegistro;
+    case Compensacao: return bandDetalhe;
     }
     return nullptr;
 }

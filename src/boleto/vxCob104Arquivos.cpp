@@ -35,12 +35,9 @@ void exigirBanco104(const TvxTitulo &t) {
 
 bool TvxBanco104::GerarRemessa(TvxCobranca &ACobranca, QStringList &Remessa) {
     switch (ACobranca.LayoutArquivo) {
-    case laCNAB240:
-        return GerarRemessaCNAB240(ACobranca, Remessa);
-    case laCNAB400:
-        return GerarRemessaCNAB400(ACobranca, Remessa);
-    default:
-        return false;
+    case laCNAB240: return GerarRemessaCNAB240(ACobranca, Remessa);
+    case laCNAB400: return GerarRemessaCNAB400(ACobranca, Remessa);
+    default: return false;
     }
 }
 
@@ -130,34 +127,18 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         switch (alvo) {
         case AlvoCobranca::CodigoArquivo:
         case AlvoCobranca::Banco:
-        case AlvoCobranca::TipoRegistro:
-            return true; // checked above
+        case AlvoCobranca::TipoRegistro: return true; // checked above
         case AlvoCobranca::TipoInscricaoCedente:
             cedente.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
             return true;
-        case AlvoCobranca::InscricaoCedente:
-            cedente.NumeroCPFCGC = v;
-            return true;
-        case AlvoCobranca::CodigoCedente:
-            cedente.CodigoCedente = v;
-            return true;
-        case AlvoCobranca::Agencia:
-            c.CodigoAgencia = v;
-            return true;
-        case AlvoCobranca::DigitoAgencia:
-            c.DigitoAgencia = v;
-            return true;
-        case AlvoCobranca::Conta:
-            c.NumeroConta = v;
-            return true;
-        case AlvoCobranca::DigitoConta:
-            c.DigitoConta = v;
-            return true;
-        case AlvoCobranca::NomeCedente:
-            cedente.Nome = Trim(v);
-            return true;
-        default:
-            return false;
+        case AlvoCobranca::InscricaoCedente: cedente.NumeroCPFCGC = v; return true;
+        case AlvoCobranca::CodigoCedente: cedente.CodigoCedente = v; return true;
+        case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+        case AlvoCobranca::DigitoAgencia: c.DigitoAgencia = v; return true;
+        case AlvoCobranca::Conta: c.NumeroConta = v; return true;
+        case AlvoCobranca::DigitoConta: c.DigitoConta = v; return true;
+        case AlvoCobranca::NomeCedente: cedente.Nome = Trim(v); return true;
+        default: return false;
         }
     });
     const QString lote = Retorno.size() > 1 ? Retorno.at(1) : QString();
@@ -165,16 +146,10 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
     LeCampos(kHeaderLoteRetorno240, lote, [&](AlvoCobranca alvo, const QString &v) {
         switch (alvo) {
-        case AlvoCobranca::Operacao:
-            return true; // checked above
-        case AlvoCobranca::NumeroArquivo:
-            ACobranca.NumeroArquivo = LerInteiro(Trim(v), 2);
-            return true;
-        case AlvoCobranca::DataArquivo:
-            ACobranca.DataArquivo = LerData(v, 2);
-            return true;
-        default:
-            return false;
+        case AlvoCobranca::Operacao: return true; // checked above
+        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = LerInteiro(Trim(v), 2); return true;
+        case AlvoCobranca::DataArquivo: ACobranca.DataArquivo = LerData(v, 2); return true;
+        default: return false;
         }
     });
 
@@ -201,19 +176,15 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         ExigirTamanho(t, 240, n);
         LeCampos(kSegmentoT, t, [&](AlvoCobranca alvo, const QString &v) {
             switch (alvo) {
-            case AlvoCobranca::Segmento:
-                return true; // selected the line
+            case AlvoCobranca::Segmento: return true; // selected the line
             case AlvoCobranca::Ocorrencia:
                 titulo.TipoOcorrencia = ValorDe(caixa::kOcorrencia240, LerInteiro(v, n));
                 return true;
             case AlvoCobranca::TipoInscricaoSacado:
                 titulo.Sacado.TipoInscricao = ValorDe(caixa::kTipoInscricaoSacado, v);
                 return true;
-            case AlvoCobranca::NomeSacado:
-                titulo.Sacado.Nome = Trim(v);
-                return true;
-            default:
-                return PoeNoTitulo(titulo, alvo, v, n);
+            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = Trim(v); return true;
+            default: return PoeNoTitulo(titulo, alvo, v, n);
             }
         });
         ++i;
@@ -253,19 +224,11 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
     LeCampos(kHeaderRetorno400, h, [&](AlvoCobranca alvo, const QString &v) {
         switch (alvo) {
         case AlvoCobranca::Identificacao:
-        case AlvoCobranca::Banco:
-            return true; // checked above
-        case AlvoCobranca::NomeCedente:
-            nome = Trim(v);
-            return true;
-        case AlvoCobranca::DataArquivo:
-            ACobranca.DataArquivo = LerData(v, 1);
-            return true;
-        case AlvoCobranca::NumeroArquivo:
-            ACobranca.NumeroArquivo = LerInteiro(Trim(v), 1);
-            return true;
-        default:
-            return false;
+        case AlvoCobranca::Banco: return true; // checked above
+        case AlvoCobranca::NomeCedente: nome = Trim(v); return true;
+        case AlvoCobranca::DataArquivo: ACobranca.DataArquivo = LerData(v, 1); return true;
+        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = LerInteiro(Trim(v), 1); return true;
+        default: return false;
         }
     });
 
@@ -281,32 +244,20 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
         c.Banco.setCodigo(kCodigo);
         LeCampos(kDetalheRetorno400, l, [&](AlvoCobranca alvo, const QString &v) {
             switch (alvo) {
-            case AlvoCobranca::TipoRegistro:
-                return true; // selected the line
+            case AlvoCobranca::TipoRegistro: return true; // selected the line
             case AlvoCobranca::TipoInscricaoCedente:
                 ce.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
                 return true;
-            case AlvoCobranca::InscricaoCedente:
-                ce.NumeroCPFCGC = v;
-                return true;
-            case AlvoCobranca::Agencia:
-                c.CodigoAgencia = v;
-                return true;
-            case AlvoCobranca::Conta:
-                c.NumeroConta = v;
-                return true;
-            case AlvoCobranca::DigitoConta:
-                c.DigitoConta = v;
-                return true;
+            case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
+            case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+            case AlvoCobranca::Conta: c.NumeroConta = v; return true;
+            case AlvoCobranca::DigitoConta: c.DigitoConta = v; return true;
             case AlvoCobranca::OcorrenciaEMotivo:
                 titulo.TipoOcorrencia = ValorDe(caixa::kOcorrencia400, LerInteiro(v, n));
                 titulo.MotivoRejeicaoComando = v;
                 return true;
-            case AlvoCobranca::NomeSacado:
-                titulo.Sacado.Nome = v;
-                return true;
-            default:
-                return PoeNoTitulo(titulo, alvo, v, n);
+            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
+            default: return PoeNoTitulo(titulo, alvo, v, n);
             }
         });
         ACobranca.Titulos.Add(titulo);

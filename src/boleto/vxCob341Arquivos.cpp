@@ -57,19 +57,11 @@ bool TvxBancoCnab400Itau::LerRetorno(TvxCobranca &ACobranca, const QStringList &
     LeCampos(itau::kHeaderRetorno, header, [&](AlvoCobranca alvo, const QString &v) {
         switch (alvo) {
         case AlvoCobranca::Identificacao:
-        case AlvoCobranca::Banco:
-            return true; // checked above
-        case AlvoCobranca::NomeCedente:
-            nomeCedente = Trim(v);
-            return true;
-        case AlvoCobranca::DataArquivo:
-            ACobranca.DataArquivo = LerData(v, 1);
-            return true;
-        case AlvoCobranca::NumeroArquivo:
-            ACobranca.NumeroArquivo = LerInteiro(Trim(v), 1);
-            return true;
-        default:
-            return false;
+        case AlvoCobranca::Banco: return true; // checked above
+        case AlvoCobranca::NomeCedente: nomeCedente = Trim(v); return true;
+        case AlvoCobranca::DataArquivo: ACobranca.DataArquivo = LerData(v, 1); return true;
+        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = LerInteiro(Trim(v), 1); return true;
+        default: return false;
         }
     });
 
@@ -85,34 +77,18 @@ bool TvxBancoCnab400Itau::LerRetorno(TvxCobranca &ACobranca, const QStringList &
         ce.Nome = nomeCedente;
         LeCampos(itau::kDetalheRetorno, l, [&](AlvoCobranca alvo, const QString &v) {
             switch (alvo) {
-            case AlvoCobranca::TipoRegistro:
-                return true; // selected the line
-            case AlvoCobranca::TipoInscricaoCedente:
-                ce.TipoInscricao = ValorDe(kTipoInscricao400, v);
-                return true;
-            case AlvoCobranca::InscricaoCedente:
-                ce.NumeroCPFCGC = v;
-                return true;
-            case AlvoCobranca::Agencia:
-                c.CodigoAgencia = v;
-                return true;
-            case AlvoCobranca::Conta:
-                c.NumeroConta = ce.CodigoCedente = v;
-                return true;
-            case AlvoCobranca::DigitoConta:
-                c.DigitoConta = ce.DigitoCodigoCedente = v;
-                return true;
+            case AlvoCobranca::TipoRegistro: return true; // selected the line
+            case AlvoCobranca::TipoInscricaoCedente: ce.TipoInscricao = ValorDe(kTipoInscricao400, v); return true;
+            case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
+            case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+            case AlvoCobranca::Conta: c.NumeroConta = ce.CodigoCedente = v; return true;
+            case AlvoCobranca::DigitoConta: c.DigitoConta = ce.DigitoCodigoCedente = v; return true;
             case AlvoCobranca::Ocorrencia:
                 titulo.TipoOcorrencia = ValorDe(itau::kOcorrencia, LerInteiro(v, n));
                 return true;
-            case AlvoCobranca::Especie:
-                titulo.EspecieDocumento = ValorDe(itau::kEspecie, v);
-                return true;
-            case AlvoCobranca::NomeSacado:
-                titulo.Sacado.Nome = v;
-                return true;
-            default:
-                return PoeNoTitulo(titulo, alvo, v, n);
+            case AlvoCobranca::Especie: titulo.EspecieDocumento = ValorDe(itau::kEspecie, v); return true;
+            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
+            default: return PoeNoTitulo(titulo, alvo, v, n);
             }
         });
         titulo.Sacado.TipoInscricao = tiOutro;

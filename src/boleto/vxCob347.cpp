@@ -36,21 +36,12 @@ public:
         cart = L(t.Carteira, 2);
         switch (t.EspecieDocumento) {
         case edDuplicataMercantil:
-        case edDuplicataMercantialIndicacao:
-            esp = QStringLiteral("01");
-            break;
+        case edDuplicataMercantialIndicacao: esp = QStringLiteral("01"); break;
         case edDuplicataServico:
-        case edDuplicataServicoIndicacao:
-            esp = QStringLiteral("08");
-            break;
-        case edNotaSeguro:
-            esp = QStringLiteral("03");
-            break;
-        case edRecibo:
-            esp = QStringLiteral("05");
-            break;
-        default:
-            esp.clear();
+        case edDuplicataServicoIndicacao: esp = QStringLiteral("08"); break;
+        case edNotaSeguro: esp = QStringLiteral("03"); break;
+        case edRecibo: esp = QStringLiteral("05"); break;
+        default: esp.clear();
         }
         uso = Trim(c.UsoBanco);
     }

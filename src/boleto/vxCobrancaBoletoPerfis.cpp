@@ -27,12 +27,9 @@ bool soDigitos(const QString &s) {
 
 QString inscricaoSacado(const TvxPessoa &p) {
     switch (p.TipoInscricao) {
-    case tiPessoaFisica:
-        return QStringLiteral("CPF: ") + FormatMaskText(kMascaraCPF, p.NumeroCPFCGC);
-    case tiPessoaJuridica:
-        return QStringLiteral("CNPJ: ") + FormatMaskText(kMascaraCNPJ, p.NumeroCPFCGC);
-    default:
-        return p.NumeroCPFCGC;
+    case tiPessoaFisica: return QStringLiteral("CPF: ") + FormatMaskText(kMascaraCPF, p.NumeroCPFCGC);
+    case tiPessoaJuridica: return QStringLiteral("CNPJ: ") + FormatMaskText(kMascaraCNPJ, p.NumeroCPFCGC);
+    default: return p.NumeroCPFCGC;
     }
 }
 

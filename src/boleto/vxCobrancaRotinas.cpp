@@ -35,35 +35,27 @@ char16_t plainLetter(char16_t c) {
     case u'Á':
     case u'Â':
     case u'Ã':
-    case u'Ä':
-        return u'A';
-    case u'Ç':
-        return u'C';
+    case u'Ä': return u'A';
+    case u'Ç': return u'C';
     case u'È':
     case u'É':
     case u'Ê':
-    case u'Ë':
-        return u'E';
+    case u'Ë': return u'E';
     case u'Ì':
     case u'Í':
     case u'Î':
-    case u'Ï':
-        return u'I';
-    case u'Ñ':
-        return u'N';
+    case u'Ï': return u'I';
+    case u'Ñ': return u'N';
     case u'Ò':
     case u'Ó':
     case u'Ô':
     case u'Õ':
-    case u'Ö':
-        return u'O';
+    case u'Ö': return u'O';
     case u'Ù':
     case u'Ú':
     case u'Û':
-    case u'Ü':
-        return u'U';
-    default:
-        return u' ';
+    case u'Ü': return u'U';
+    default: return u' ';
     }
 }
 

@@ -125,8 +125,7 @@ std::unique_ptr<TBoleto> AcessoBoleto::CriarBoleto(TvxTitulo &ATitulo) {
         ATitulo.PrepararBoleto021(*b);
         return b;
     }
-    case Modelo::Padrao:
-        break;
+    case Modelo::Padrao: break;
     }
     auto b = std::make_unique<TBoleto>();
     ATitulo.PrepararBoleto(*b);

@@ -159,15 +159,9 @@ void TF_DetailGrid2::FormClose(ui::TObject *, ui::TCloseAction &Action) {
     if (!MainTable || NO_Update || !detalhe::TemAlteracoes(MainTable)) return;
     switch (ui::MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                            ui::TMsgDlgType::mtConfirmation, ui::mbYesNoCancel)) {
-    case ui::mrYes:
-        Grava();
-        break;
-    case ui::mrNo:
-        Cancela();
-        break;
-    default:
-        Action = ui::TCloseAction::caNone;
-        break;
+    case ui::mrYes: Grava(); break;
+    case ui::mrNo: Cancela(); break;
+    default: Action = ui::TCloseAction::caNone; break;
     }
 }
 

@@ -218,15 +218,9 @@ void TF_DetailGrid5::FormClose(ui::TObject *, ui::TCloseAction &Action) {
     if (!detalhe::TemAlteracoes(MainTable)) return;
     switch (ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), ui::TMsgDlgType::mtConfirmation,
                            ui::mbYesNoCancel)) {
-    case ui::mrYes:
-        Grava();
-        break;
-    case ui::mrNo:
-        Cancela();
-        break;
-    default:
-        Action = ui::TCloseAction::caNone;
-        break;
+    case ui::mrYes: Grava(); break;
+    case ui::mrNo: Cancela(); break;
+    default: Action = ui::TCloseAction::caNone; break;
     }
 }
 

@@ -272,15 +272,9 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString valor = doubleSingleQuotes(rtl::Trim(typed));
     QString pattern;
     switch (opcao) {
-    case 1:
-        pattern = QLatin1Char('\'') + valor + QStringLiteral("%'");
-        break;
-    case 2:
-        pattern = QStringLiteral("'%") + valor + QStringLiteral("%'");
-        break;
-    default:
-        pattern = QStringLiteral("'%") + valor + QLatin1Char('\'');
-        break;
+    case 1: pattern = QLatin1Char('\'') + valor + QStringLiteral("%'"); break;
+    case 2: pattern = QStringLiteral("'%") + valor + QStringLiteral("%'"); break;
+    default: pattern = QStringLiteral("'%") + valor + QLatin1Char('\''); break;
     }
     return QLatin1Char(' ') + quoteItem(campoSelecionado()) + QStringLiteral(" like ") + pattern;
 }

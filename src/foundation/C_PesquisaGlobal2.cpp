@@ -39,8 +39,7 @@ QString LinhaCondicao(RegraCaixa regra, const QString &campo, const QString &ope
         coluna = QStringLiteral("Lower(") + coluna + QLatin1Char(')');
         palavraCaixa = rtl::LowerCase(palavra);
         break;
-    case RegraCaixa::Identico:
-        break;
+    case RegraCaixa::Identico: break;
     }
     const Comparacao c = MontaPredicado(operador, palavraCaixa);
     valor = c.valor;

@@ -66,12 +66,9 @@ protected:
 
 Qt::Alignment qtAlignment(ui::TAlignment alignment) {
     switch (alignment) {
-    case ui::TAlignment::taLeftJustify:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case ui::TAlignment::taCenter:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case ui::TAlignment::taRightJustify:
-        break;
+    case ui::TAlignment::taLeftJustify: return Qt::AlignLeft | Qt::AlignVCenter;
+    case ui::TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case ui::TAlignment::taRightJustify: break;
     }
     return Qt::AlignRight | Qt::AlignVCenter;
 }

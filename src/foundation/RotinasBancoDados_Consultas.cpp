@@ -160,19 +160,12 @@ void GravarClausulaIn(int Chave, const QVariant &Valor) {
     case QMetaType::Int:
     case QMetaType::Float:
     case QMetaType::Double:
-    case QMetaType::UChar:
-        coluna = QStringLiteral("NUMERO ) ");
-        break;
+    case QMetaType::UChar: coluna = QStringLiteral("NUMERO ) "); break;
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        coluna = QStringLiteral("DATA )");
-        break;
+    case QMetaType::QDateTime: coluna = QStringLiteral("DATA )"); break;
     case QMetaType::QString:
-    case QMetaType::QByteArray:
-        coluna = QStringLiteral("CARACTER ) ");
-        break;
-    default:
-        throw rtl::EDatabaseError(QStringLiteral("Tipo de dado inválido!"));
+    case QMetaType::QByteArray: coluna = QStringLiteral("CARACTER ) "); break;
+    default: throw rtl::EDatabaseError(QStringLiteral("Tipo de dado inválido!"));
     }
     auto q = ConsultaDataBase({QStringLiteral("INSERT INTO KOVRA.CLAUSULA_IN ( CHAVE , "), coluna,
                                QStringLiteral("VALUES ( :CHAVE , :DADOS )")});

@@ -66,23 +66,15 @@ QChar replacement(QChar c) {
     switch (u) {
     case 0x201D:
     case 0x2020:
-    case 0x2021:
-        return QLatin1Char(' ');
-    case 0x0178:
-        return QLatin1Char('Y');
-    case 0x0152:
-        return QLatin1Char('R');
+    case 0x2021: return QLatin1Char(' ');
+    case 0x0178: return QLatin1Char('Y');
+    case 0x0152: return QLatin1Char('R');
     case 0x0153:
-    case 0x0160:
-        return QLatin1Char('S');
-    case 0x017D:
-        return QLatin1Char('Z');
-    case 0x017E:
-        return QLatin1Char('z');
-    case 0x0192:
-        return QLatin1Char('f');
-    default:
-        return c;
+    case 0x0160: return QLatin1Char('S');
+    case 0x017D: return QLatin1Char('Z');
+    case 0x017E: return QLatin1Char('z');
+    case 0x0192: return QLatin1Char('f');
+    default: return c;
     }
 }
 

@@ -138,16 +138,11 @@ const Item kMapa[] = {
 
 TListaCamposJSON *&lista(Lista l) {
     switch (l) {
-    case Lista::CamposTitulo:
-        return CamposTitulo;
-    case Lista::CamposImpressao:
-        return CamposImpressao;
-    case Lista::CamposCedente:
-        return CamposCedente;
-    case Lista::CamposConta:
-        return CamposConta;
-    case Lista::CamposConvenio:
-        break;
+    case Lista::CamposTitulo: return CamposTitulo;
+    case Lista::CamposImpressao: return CamposImpressao;
+    case Lista::CamposCedente: return CamposCedente;
+    case Lista::CamposConta: return CamposConta;
+    case Lista::CamposConvenio: break;
     }
     return CamposConvenio;
 }

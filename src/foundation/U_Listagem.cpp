@@ -77,12 +77,9 @@ double nextColumnLeft(const Band &band) { return band.elements().empty() ? 1 : b
 
 report::Alignment reportAlignment(ui::TAlignment alignment) {
     switch (alignment) {
-    case ui::TAlignment::taRightJustify:
-        return report::Alignment::Right;
-    case ui::TAlignment::taCenter:
-        return report::Alignment::Center;
-    case ui::TAlignment::taLeftJustify:
-        break;
+    case ui::TAlignment::taRightJustify: return report::Alignment::Right;
+    case ui::TAlignment::taCenter: return report::Alignment::Center;
+    case ui::TAlignment::taLeftJustify: break;
     }
     return report::Alignment::Left;
 }

@@ -25,14 +25,11 @@ bool TF_Listagem5::IsNumericColumn(ListingGrid::Kind kind, db::FieldType type) {
     switch (type) {
     case db::FieldType::Integer:
     case db::FieldType::Float:
-    case db::FieldType::BCD:
-        return true;
+    case db::FieldType::BCD: return true;
     // The table views count texts and date-times among the numbers, so they print right-aligned.
     case db::FieldType::String:
-    case db::FieldType::DateTime:
-        return kind != ListingGrid::Kind::DBGrid;
-    default:
-        return false;
+    case db::FieldType::DateTime: return kind != ListingGrid::Kind::DBGrid;
+    default: return false;
     }
 }
 

@@ -353,9 +353,7 @@ void TF_Preview::NumEdit1KeyDown(TObject *Sender, Word &Key, TShiftState Shift) 
     QScrollBar *horizontal = ppViewer1->HorzScrollBar();
     const int vstep = vertical->singleStep();
     switch (Key) {
-    case VK_RETURN:
-        NumEdit1Exit(Sender);
-        break;
+    case VK_RETURN: NumEdit1Exit(Sender); break;
     case VK_PRIOR:
         if (vertical->value() > vertical->minimum()) {
             vertical->setValue(vertical->value() - 10 * vstep);
@@ -384,20 +382,11 @@ void TF_Preview::NumEdit1KeyDown(TObject *Sender, Word &Key, TShiftState Shift) 
         else
             vertical->setValue(vertical->maximum());
         break;
-    case VK_LEFT:
-        horizontal->setValue(horizontal->value() - horizontal->singleStep());
-        break;
-    case VK_RIGHT:
-        horizontal->setValue(horizontal->value() + horizontal->singleStep());
-        break;
-    case VK_UP:
-        vertical->setValue(vertical->value() - vstep);
-        break;
-    case VK_DOWN:
-        vertical->setValue(vertical->value() + vstep);
-        break;
-    default:
-        break;
+    case VK_LEFT: horizontal->setValue(horizontal->value() - horizontal->singleStep()); break;
+    case VK_RIGHT: horizontal->setValue(horizontal->value() + horizontal->singleStep()); break;
+    case VK_UP: vertical->setValue(vertical->value() - vstep); break;
+    case VK_DOWN: vertical->setValue(vertical->value() + vstep); break;
+    default: break;
     }
 }
 

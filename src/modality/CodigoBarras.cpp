@@ -156,10 +156,8 @@ QString MensagemRecusaBloco(RecusaBloco Recusa) {
     case RecusaBloco::Bloco1Vazio:
         return QString::fromUtf8(
             "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
-    case RecusaBloco::Digito:
-        return QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
-    case RecusaBloco::Nenhuma:
-        break;
+    case RecusaBloco::Digito: return QString::fromUtf8("Atenção! Dígito Verificardo não confere!");
+    case RecusaBloco::Nenhuma: break;
     }
     return {};
 }

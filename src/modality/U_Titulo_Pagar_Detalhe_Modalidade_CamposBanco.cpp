@@ -368,11 +368,9 @@ QStringList linhasDaPesquisa(F &f, Pesquisa tipo) {
         return {QStringLiteral("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao, 1, 250) \"Descrição\""),
                 QStringLiteral("FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS WHERE "),
                 QStringLiteral("descricao Like :WordSearch")};
-    case Pesquisa::FilialCitiBank:
-        return f.SQL_FilialCitiBank.split(u'\n');
+    case Pesquisa::FilialCitiBank: return f.SQL_FilialCitiBank.split(u'\n');
     case Pesquisa::ReceitaUnb:
-    case Pesquisa::TipoDocUnb:
-        return f.SQL_TipoDocUnb.split(u'\n');
+    case Pesquisa::TipoDocUnb: return f.SQL_TipoDocUnb.split(u'\n');
     }
     return {};
 }
@@ -381,12 +379,9 @@ int colunaDaPesquisa(Pesquisa tipo) {
     switch (tipo) {
     case Pesquisa::BancoFavorecido:
     case Pesquisa::BancoBoleto:
-    case Pesquisa::TipoCodBar:
-        return 2;
-    case Pesquisa::TipoDocUnb:
-        return 3; // "Tipo documento"
-    default:
-        return 1;
+    case Pesquisa::TipoCodBar: return 2;
+    case Pesquisa::TipoDocUnb: return 3; // "Tipo documento"
+    default: return 1;
     }
 }
 
@@ -589,20 +584,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CampoCodigoKeyDown(ui::TObject *Sender,
         if (!botao) return;
         bool vale = true;
         switch (l.condicao) {
-        case CondicaoF3::Sempre:
-            break;
-        case CondicaoF3::EditHabilitado:
-            vale = edit && edit->Enabled();
-            break;
-        case CondicaoF3::BotaoHabilitado:
-            vale = botao->Enabled();
-            break;
-        case CondicaoF3::BotaoVisivel:
-            vale = botao->Visible();
-            break;
-        case CondicaoF3::BotaoHabilitadoVisivel:
-            vale = botao->Enabled() && botao->Visible();
-            break;
+        case CondicaoF3::Sempre: break;
+        case CondicaoF3::EditHabilitado: vale = edit && edit->Enabled(); break;
+        case CondicaoF3::BotaoHabilitado: vale = botao->Enabled(); break;
+        case CondicaoF3::BotaoVisivel: vale = botao->Visible(); break;
+        case CondicaoF3::BotaoHabilitadoVisivel: vale = botao->Enabled() && botao->Visible(); break;
         }
         if (vale) botao->Click();
         return;

@@ -73,14 +73,12 @@ void compensacao(F &f, const char *valor, EstadoLinha estado) {
 
 bool condicao(F &f, const EfeitoTela &e, ui::Control *c) {
     switch (e.condicao) {
-    case Condicao::Sempre:
-        return true;
+    case Condicao::Sempre: return true;
     case Condicao::ComBancoFavorecido: {
         const db::Field &banco = campo(f, "CODIGO_BANCO_FORNECEDOR");
         return !banco.IsNull() && banco.AsFloat() > 0;
     }
-    case Condicao::ComTexto:
-        return c && !texto(c).trimmed().isEmpty();
+    case Condicao::ComTexto: return c && !texto(c).trimmed().isEmpty();
     }
     return false;
 }
@@ -93,24 +91,12 @@ void aplica(F &f, const EfeitoTela &e, const QString &modalidade) {
         ui::Control *c = controle(f, nome);
         if (!c || !condicao(f, e, c)) continue;
         switch (e.acao) {
-        case AcaoTela::Habilita:
-            c->SetEnabled(e.sim);
-            break;
-        case AcaoTela::Mostra:
-            c->SetVisible(e.sim);
-            break;
-        case AcaoTela::Edicao:
-            foundation::HabilitarEdicaoControle(c, e.sim);
-            break;
-        case AcaoTela::Legenda:
-            c->SetCaption(QString::fromUtf8(e.texto));
-            break;
-        case AcaoTela::Tamanho:
-            tamanho(c, e.numero);
-            break;
-        case AcaoTela::Item:
-            escolheItem(c, e.numero);
-            break;
+        case AcaoTela::Habilita: c->SetEnabled(e.sim); break;
+        case AcaoTela::Mostra: c->SetVisible(e.sim); break;
+        case AcaoTela::Edicao: foundation::HabilitarEdicaoControle(c, e.sim); break;
+        case AcaoTela::Legenda: c->SetCaption(QString::fromUtf8(e.texto)); break;
+        case AcaoTela::Tamanho: tamanho(c, e.numero); break;
+        case AcaoTela::Item: escolheItem(c, e.numero); break;
         case AcaoTela::ItemSeNenhum:
             if (itemEscolhido(c) < 0) escolheItem(c, e.numero);
             break;
@@ -118,8 +104,7 @@ void aplica(F &f, const EfeitoTela &e, const QString &modalidade) {
             if (c->OnExit) c->OnExit(c);
             break;
         case AcaoTela::Compensacao:
-        case AcaoTela::Rotina:
-            break;
+        case AcaoTela::Rotina: break;
         }
     }
 }

@@ -96,22 +96,14 @@ constexpr LinhaFilialCitiBank kFiliais[] = {
 
 QString identificacao(char tipo) {
     switch (tipo) {
-    case '1':
-        return QStringLiteral("DEBCAD");
-    case '2':
-        return QString::fromUtf8("referência");
-    case '3':
-        return QStringLiteral("CNPJ");
-    case '6':
-        return QStringLiteral("CEI");
-    case '7':
-        return QStringLiteral("NIT/PIS/PASEP");
-    case '8':
-        return QStringLiteral("NB");
-    case '9':
-        return QString::fromUtf8("título de cobrança");
-    default:
-        return {};
+    case '1': return QStringLiteral("DEBCAD");
+    case '2': return QString::fromUtf8("referência");
+    case '3': return QStringLiteral("CNPJ");
+    case '6': return QStringLiteral("CEI");
+    case '7': return QStringLiteral("NIT/PIS/PASEP");
+    case '8': return QStringLiteral("NB");
+    case '9': return QString::fromUtf8("título de cobrança");
+    default: return {};
     }
 }
 

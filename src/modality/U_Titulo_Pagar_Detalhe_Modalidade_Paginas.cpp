@@ -172,9 +172,7 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
         c = e;
         break;
     }
-    case TipoControle::Digitado:
-        c = new ui::TEdit(&form);
-        break;
+    case TipoControle::Digitado: c = new ui::TEdit(&form); break;
     case TipoControle::Texto: {
         auto *t = new ui::TDBText(&form);
         t->SetDataSource(fonte);
@@ -314,22 +312,14 @@ ui::Control *cria(ui::Form &form, ui::WinControl *pai, const QString &nome, Tipo
 
 std::span<const char *const> ColunasDaAba(TipoAba tipo) {
     switch (tipo) {
-    case TipoAba::Credito:
-        return kCredito;
-    case TipoAba::Doc:
-        return kDoc;
-    case TipoAba::Boleto:
-        return kBoleto;
-    case TipoAba::Tributo:
-        return kTributo;
-    case TipoAba::Ipva:
-        return kIpva;
-    case TipoAba::ContasTributos:
-        return kContasTributos;
-    case TipoAba::Pix:
-        return kPix;
-    case TipoAba::Outra:
-        break;
+    case TipoAba::Credito: return kCredito;
+    case TipoAba::Doc: return kDoc;
+    case TipoAba::Boleto: return kBoleto;
+    case TipoAba::Tributo: return kTributo;
+    case TipoAba::Ipva: return kIpva;
+    case TipoAba::ContasTributos: return kContasTributos;
+    case TipoAba::Pix: return kPix;
+    case TipoAba::Outra: break;
     }
     return {};
 }

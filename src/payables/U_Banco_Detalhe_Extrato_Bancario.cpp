@@ -124,8 +124,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::historicoExit(QChar tipo) {
         ui::MessageDlg(QString::fromUtf8(l.mensagem), ui::TMsgDlgType::mtInformation, ui::mbOK);
         rtl::Abort();
     case HistoricoBancario::Vazio:
-    case HistoricoBancario::Valido:
-        break;
+    case HistoricoBancario::Valido: break;
     }
     if (EmEdicao(linha)) linha.FieldByName(QLatin1String(l.descricao)).SetAsString(descricao);
 }

@@ -42,8 +42,7 @@ void TF_Detalhe_Banco_Cheque::createControls(db::DataSource *dsBanco) {
     Label_Coluna = Rotulo(this, p, "Label_Coluna", QStringLiteral("Coluna"), 100, 10);
     spin(SE_Coluna, "SE_Coluna", Dialogo.coluna, 100);
     switch (Dialogo.extra) {
-    case ExtraCheque::Nenhum:
-        break;
+    case ExtraCheque::Nenhum: break;
     case ExtraCheque::Descricao:
         Rotulo(this, p, "Label_Descricao", QStringLiteral("Descrição"), 8, 54);
         DBE_Descricao = EditDados(this, p, "DBE_Descricao", dsBanco, "DESCRICAO_VENCIMENTO", 8, 70, 270);
@@ -88,20 +87,13 @@ void TF_Detalhe_Banco_Cheque::B_SairClick(ui::TObject *Sender) {
 
 ui::Form *CriaDialogoCheque(int item, ui::Component *owner, db::DataSource *dsBanco) {
     switch (item) {
-    case chValor:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Valores>(owner, dsBanco);
-    case chExtenso:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Extenso>(owner, dsBanco);
-    case chExtenso2:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Extenso2>(owner, dsBanco);
-    case chNominal:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Nominal>(owner, dsBanco);
-    case chData:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Data>(owner, dsBanco);
-    case chVencimento:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Vencimento>(owner, dsBanco);
-    default:
-        return ui::CreateForm<TF_Detalhe_Banco_Cheque_Ano>(owner, dsBanco);
+    case chValor: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Valores>(owner, dsBanco);
+    case chExtenso: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Extenso>(owner, dsBanco);
+    case chExtenso2: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Extenso2>(owner, dsBanco);
+    case chNominal: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Nominal>(owner, dsBanco);
+    case chData: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Data>(owner, dsBanco);
+    case chVencimento: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Vencimento>(owner, dsBanco);
+    default: return ui::CreateForm<TF_Detalhe_Banco_Cheque_Ano>(owner, dsBanco);
     }
 }
 

@@ -32,8 +32,7 @@ using foundation::ConsultaDataBase;
 
 rtl::TDateTime VencimentoParcela(ModoVencimento modo, rtl::TDateTime base, rtl::TDateTime anterior, int Prazo, int i) {
     switch (modo) {
-    case ModoVencimento::ProjecaoDias:
-        return anterior + Prazo;
+    case ModoVencimento::ProjecaoDias: return anterior + Prazo;
     case ModoVencimento::DiaFixo: {
         db::Query q;
         ConsultaDataBase(q,
@@ -43,8 +42,7 @@ rtl::TDateTime VencimentoParcela(ModoVencimento modo, rtl::TDateTime base, rtl::
         q.Open();
         return rtl::StrToDate(q.Fields(0).AsString());
     }
-    case ModoVencimento::DataFixa:
-        break;
+    case ModoVencimento::DataFixa: break;
     }
     return base;
 }

@@ -161,38 +161,22 @@ constexpr int kFimUltimaPagina = 21;
 
 QString campo(const PecaCopia &p, const CabecalhoCopia &c, int pagina, const TituloCopia *t) {
     switch (p.campo) {
-    case C::Nenhum:
-        return {};
-    case C::Texto:
-        return QString::fromUtf8(p.texto);
-    case C::Contador:
-        return QString::number(c.contador) + QStringLiteral("/") + QString::number(pagina);
-    case C::NomeBanco:
-        return c.nomeBanco.left(40);
-    case C::Agencia:
-        return c.agencia;
-    case C::Data:
-        return c.data;
-    case C::Documento:
-        return aDireita(c.documento, 10);
-    case C::Valor:
-        return rtl::FormatFloat(kMascaraCopia, c.valor);
-    case C::Extenso1:
-        return rtl::Copy(c.extenso, 1, 65);
-    case C::Extenso2:
-        return rtl::Copy(c.extenso, 66, 100);
-    case C::Nominal:
-        return c.nominal.left(45);
-    case C::Igual:
-        return QString(69, QLatin1Char('='));
-    case C::Especie:
-        return t ? aDireita(t->codigoEspecie, 5) : QString();
-    case C::NumeroTitulo:
-        return t ? aDireita(t->numeroTitulo, 8) : QString();
-    case C::RazaoSocial:
-        return t ? t->razaoSocial : QString();
-    case C::ValorLiquido:
-        return t ? aDireita(rtl::FormatFloat(kMascaraCopia, t->valorLiquido), 12) : QString();
+    case C::Nenhum: return {};
+    case C::Texto: return QString::fromUtf8(p.texto);
+    case C::Contador: return QString::number(c.contador) + QStringLiteral("/") + QString::number(pagina);
+    case C::NomeBanco: return c.nomeBanco.left(40);
+    case C::Agencia: return c.agencia;
+    case C::Data: return c.data;
+    case C::Documento: return aDireita(c.documento, 10);
+    case C::Valor: return rtl::FormatFloat(kMascaraCopia, c.valor);
+    case C::Extenso1: return rtl::Copy(c.extenso, 1, 65);
+    case C::Extenso2: return rtl::Copy(c.extenso, 66, 100);
+    case C::Nominal: return c.nominal.left(45);
+    case C::Igual: return QString(69, QLatin1Char('='));
+    case C::Especie: return t ? aDireita(t->codigoEspecie, 5) : QString();
+    case C::NumeroTitulo: return t ? aDireita(t->numeroTitulo, 8) : QString();
+    case C::RazaoSocial: return t ? t->razaoSocial : QString();
+    case C::ValorLiquido: return t ? aDireita(rtl::FormatFloat(kMascaraCopia, t->valorLiquido), 12) : QString();
     }
     return {};
 }

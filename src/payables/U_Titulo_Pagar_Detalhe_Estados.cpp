@@ -202,14 +202,10 @@ void poeSomenteLeitura(ui::Control *c, bool sim) {
 
 QColor cor(CorCtl c) {
     switch (c) {
-    case CorCtl::Window:
-        return ui::clWindow;
-    case CorCtl::BtnFace:
-        return ui::clBtnFace;
-    case CorCtl::Menu:
-        return ui::clMenu;
-    case CorCtl::Mantem:
-        break;
+    case CorCtl::Window: return ui::clWindow;
+    case CorCtl::BtnFace: return ui::clBtnFace;
+    case CorCtl::Menu: return ui::clMenu;
+    case CorCtl::Mantem: break;
     }
     return {};
 }

@@ -48,12 +48,9 @@ std::optional<double> umValor(const QStringList &sql, const QString &usuario) {
 
 QString AcaoDistribuicao(int Acao) {
     switch (Acao) {
-    case 0:
-        return QStringLiteral("adicionar");
-    case 1:
-        return QStringLiteral("alterar");
-    default:
-        return QStringLiteral("excluir");
+    case 0: return QStringLiteral("adicionar");
+    case 1: return QStringLiteral("alterar");
+    default: return QStringLiteral("excluir");
     }
 }
 

@@ -16,18 +16,12 @@ enum class Comando { Insert, Update };
 QString valorGravado(const ColunaTitulo &c, Comando comando) {
     const QString p = u':' + QLatin1String(c.nome.data(), qsizetype(c.nome.size()));
     switch (c.forma) {
-    case Forma::Valor:
-        return p;
-    case Forma::Trunc:
-        return QStringLiteral("TRUNC(%1)").arg(p);
-    case Forma::ZeroSeVazio:
-        return QStringLiteral("DECODE(%1, NULL, 0, %1)").arg(p);
-    case Forma::PontoSeVazio:
-        return QStringLiteral("DECODE(%1, NULL, '.', %1)").arg(p);
-    case Forma::ZeroNaInclusao:
-        return comando == Comando::Insert ? QStringLiteral("NVL(%1, 0)").arg(p) : p;
-    case Forma::ZeroNaAlteracao:
-        return comando == Comando::Update ? QStringLiteral("NVL(%1, 0)").arg(p) : p;
+    case Forma::Valor: return p;
+    case Forma::Trunc: return QStringLiteral("TRUNC(%1)").arg(p);
+    case Forma::ZeroSeVazio: return QStringLiteral("DECODE(%1, NULL, 0, %1)").arg(p);
+    case Forma::PontoSeVazio: return QStringLiteral("DECODE(%1, NULL, '.', %1)").arg(p);
+    case Forma::ZeroNaInclusao: return comando == Comando::Insert ? QStringLiteral("NVL(%1, 0)").arg(p) : p;
+    case Forma::ZeroNaAlteracao: return comando == Comando::Update ? QStringLiteral("NVL(%1, 0)").arg(p) : p;
     }
     return p;
 }

@@ -95,15 +95,9 @@ QString ValorPesquisa(const QString &texto, Caixa caixa, const QString &itemOper
 
 void AtribuiValorPesquisa(db::Param &parametro, Conversao conversao, const QString &valor) {
     switch (conversao) {
-    case Conversao::Texto:
-        parametro.SetAsString(valor);
-        break;
-    case Conversao::Numero:
-        parametro.SetAsFloat(rtl::StrToFloat(valor));
-        break;
-    case Conversao::Data:
-        parametro.SetAsDate(rtl::StrToDate(valor));
-        break;
+    case Conversao::Texto: parametro.SetAsString(valor); break;
+    case Conversao::Numero: parametro.SetAsFloat(rtl::StrToFloat(valor)); break;
+    case Conversao::Data: parametro.SetAsDate(rtl::StrToDate(valor)); break;
     }
 }
 

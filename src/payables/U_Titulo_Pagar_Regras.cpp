@@ -269,12 +269,9 @@ const RegraTitulo kExclusao[] = {
 
 ui::TMsgDlgType tipoDialogo(Dialogo d) {
     switch (d) {
-    case Dialogo::Erro:
-        return ui::TMsgDlgType::mtError;
-    case Dialogo::Aviso:
-        return ui::TMsgDlgType::mtWarning;
-    default:
-        return ui::TMsgDlgType::mtInformation;
+    case Dialogo::Erro: return ui::TMsgDlgType::mtError;
+    case Dialogo::Aviso: return ui::TMsgDlgType::mtWarning;
+    default: return ui::TMsgDlgType::mtInformation;
     }
 }
 

@@ -18,14 +18,10 @@ QString ItemRow::text(const QString &column) const {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return rtl::FloatToStr(v.toDouble());
-    case QMetaType::QDate:
-        return rtl::DateToStr(rtl::FromQDate(v.toDate()));
-    case QMetaType::QDateTime:
-        return rtl::DateTimeToStr(rtl::FromQDateTime(v.toDateTime()));
-    default:
-        return v.toString();
+    case QMetaType::Float: return rtl::FloatToStr(v.toDouble());
+    case QMetaType::QDate: return rtl::DateToStr(rtl::FromQDate(v.toDate()));
+    case QMetaType::QDateTime: return rtl::DateTimeToStr(rtl::FromQDateTime(v.toDateTime()));
+    default: return v.toString();
     }
 }
 
@@ -33,14 +29,10 @@ double ItemRow::number(const QString &column) const {
     const QVariant v = value(column);
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {
-    case QMetaType::QString:
-        return rtl::StrToFloat(v.toString());
-    case QMetaType::QDate:
-        return rtl::FromQDate(v.toDate());
-    case QMetaType::QDateTime:
-        return rtl::FromQDateTime(v.toDateTime());
-    default:
-        return v.toDouble();
+    case QMetaType::QString: return rtl::StrToFloat(v.toString());
+    case QMetaType::QDate: return rtl::FromQDate(v.toDate());
+    case QMetaType::QDateTime: return rtl::FromQDateTime(v.toDateTime());
+    default: return v.toDouble();
     }
 }
 
@@ -48,14 +40,10 @@ rtl::TDateTime ItemRow::date(const QString &column) const {
     const QVariant v = value(column);
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return rtl::FromQDate(v.toDate());
-    case QMetaType::QDateTime:
-        return rtl::FromQDateTime(v.toDateTime());
-    case QMetaType::QString:
-        return rtl::StrToDateTime(v.toString());
-    default:
-        return v.toDouble();
+    case QMetaType::QDate: return rtl::FromQDate(v.toDate());
+    case QMetaType::QDateTime: return rtl::FromQDateTime(v.toDateTime());
+    case QMetaType::QString: return rtl::StrToDateTime(v.toString());
+    default: return v.toDouble();
     }
 }
 

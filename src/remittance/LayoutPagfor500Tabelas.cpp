@@ -57,12 +57,9 @@ QString agencia(const C &c) {
 
 QString digitoAgencia(const C &c) {
     switch (formaConta(c)) {
-    case FormaConta::Conta:
-        return EspacosDireita(col(c, u"digito_agencia_fornecedor"_s), 1);
-    case FormaConta::Ordem:
-        return ZerosEsquerda(col(c, u"digito_agencia_fornecedor"_s), 1);
-    case FormaConta::Nenhuma:
-        break;
+    case FormaConta::Conta: return EspacosDireita(col(c, u"digito_agencia_fornecedor"_s), 1);
+    case FormaConta::Ordem: return ZerosEsquerda(col(c, u"digito_agencia_fornecedor"_s), 1);
+    case FormaConta::Nenhuma: break;
     }
     return u" "_s;
 }

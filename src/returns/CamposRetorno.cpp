@@ -99,16 +99,11 @@ double NumeroComDecimais(QByteArrayView inteiros, QByteArrayView decimais) {
 QString ComBarras(FormatoData formato, const QString &d) {
     const QChar barra = QLatin1Char('/');
     switch (formato) {
-    case FormatoData::DDMMAAAA:
-        return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 4);
-    case FormatoData::AAAAMMDD:
-        return d.mid(6, 2) + barra + d.mid(4, 2) + barra + d.mid(0, 4);
-    case FormatoData::DDMMAA:
-        return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 2);
-    case FormatoData::AAMMDD:
-        return d.mid(4, 2) + barra + d.mid(2, 2) + barra + d.mid(0, 2);
-    case FormatoData::DDMMAA20:
-        return d.mid(0, 2) + barra + d.mid(2, 2) + barra + QLatin1String("20") + d.mid(4, 2);
+    case FormatoData::DDMMAAAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 4);
+    case FormatoData::AAAAMMDD: return d.mid(6, 2) + barra + d.mid(4, 2) + barra + d.mid(0, 4);
+    case FormatoData::DDMMAA: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + d.mid(4, 2);
+    case FormatoData::AAMMDD: return d.mid(4, 2) + barra + d.mid(2, 2) + barra + d.mid(0, 2);
+    case FormatoData::DDMMAA20: return d.mid(0, 2) + barra + d.mid(2, 2) + barra + QLatin1String("20") + d.mid(4, 2);
     }
     return d;
 }
@@ -134,8 +129,7 @@ bool TentaData(FormatoData formato, QByteArrayView campo, rtl::TDateTime &data) 
                 return rtl::TryEncodeDate(2000 + doisDigitos(p + 4), doisDigitos(p + 2), doisDigitos(p), data);
             break;
         case FormatoData::DDMMAA:
-        case FormatoData::AAMMDD:
-            break;
+        case FormatoData::AAMMDD: break;
         }
     }
     return rtl::TryStrToDate(ComBarras(formato, rtl::DecodeAnsi(campo)), data);

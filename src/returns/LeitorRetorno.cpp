@@ -130,12 +130,10 @@ bool zeros(FormatoData formato, QByteArrayView campo) {
 
 bool ehJ52(const DescricaoRetorno &d, const QByteArray &linha) {
     switch (d.j52) {
-    case SaltoJ52::Nenhum:
-        return false;
+    case SaltoJ52::Nenhum: return false;
     case SaltoJ52::Posicao15EmBranco:
         return Bytes(linha, d.movimentoJ52).isEmpty() && Igual(Bytes(linha, d.identificadorJ52), "52");
-    case SaltoJ52::Sempre:
-        return Igual(Bytes(linha, d.identificadorJ52), "52");
+    case SaltoJ52::Sempre: return Igual(Bytes(linha, d.identificadorJ52), "52");
     }
     return false;
 }
@@ -328,14 +326,11 @@ public:
         if (m_direto) return f.SetAsDateTime(v);
         switch (f.DataType()) {
         case FieldType::DateTime:
-        case FieldType::Float:
-            return poe(f, m_store.encodeDouble(v));
+        case FieldType::Float: return poe(f, m_store.encodeDouble(v));
         case FieldType::Date:
         case FieldType::Integer:
-        case FieldType::BCD:
-            return poe(f, celula(f, f.normalize(QVariant(v))));
-        default:
-            return poe(f, celula(f, f.normalize(QVariant(rtl::DateTimeToStr(v)))));
+        case FieldType::BCD: return poe(f, celula(f, f.normalize(QVariant(v))));
+        default: return poe(f, celula(f, f.normalize(QVariant(rtl::DateTimeToStr(v)))));
         }
     }
     void limpa(Coluna c) {
@@ -410,8 +405,7 @@ private:
         quint64 n = 0;
         switch (f.DataType()) {
         case FieldType::String:
-        case FieldType::Memo:
-            return t.isEmpty() ? QVariant() : QVariant(t);
+        case FieldType::Memo: return t.isEmpty() ? QVariant() : QVariant(t);
         case FieldType::Float:
             if (t.isEmpty()) return QVariant();
             if (SoDigitos(t, n)) return QVariant(double(n));
@@ -420,8 +414,7 @@ private:
             if (t.isEmpty()) return QVariant();
             if (SoDigitos(t, n) && n <= quint64(std::numeric_limits<qint64>::max())) return QVariant(qint64(n));
             break;
-        default:
-            break;
+        default: break;
         }
         return f.normalize(QVariant(t));
     }
@@ -511,9 +504,7 @@ public:
 
     void termina() {
         switch (d.fim) {
-        case Fim::Habilita:
-            tela.SetBotao(true);
-            break;
+        case Fim::Habilita: tela.SetBotao(true); break;
         case Fim::ConfirmadoOuRejeitado:
             tela.SetTipo(confirmado ? 0 : 1);
             tela.SetBotao(confirmado || rejeitado);
@@ -522,12 +513,8 @@ public:
             tela.SetTipo(confirmado ? 0 : 1);
             tela.SetBotao(confirmado);
             break;
-        case Fim::TipoOuRejeitado:
-            tela.SetBotao(tela.Tipo() != 1 || rejeitado);
-            break;
-        case Fim::TipoNaoUm:
-            tela.SetBotao(tela.Tipo() != 1);
-            break;
+        case Fim::TipoOuRejeitado: tela.SetBotao(tela.Tipo() != 1 || rejeitado); break;
+        case Fim::TipoNaoUm: tela.SetBotao(tela.Tipo() != 1); break;
         }
     }
 
@@ -630,8 +617,7 @@ private:
             t += registro.comoTexto(FORNECEDOR);
             break;
         }
-        case FormaTotal::Nenhuma:
-            break;
+        case FormaTotal::Nenhuma: break;
         }
         return t;
     }
@@ -678,15 +664,9 @@ private:
             if (const QString &t = total(linha, forma, s); !t.isEmpty()) registro.rascunho(CAMPO_TOTAL, t);
         }
         switch (numero.forma) {
-        case NumeroLinha::Bytes:
-            registro.bytes(NUMERO_PAGAMENTO, numero.bytes);
-            break;
-        case NumeroLinha::Digitos:
-            registro.bytes(NUMERO_PAGAMENTO, numero.digitos);
-            break;
-        case NumeroLinha::Texto:
-            registro.texto(NUMERO_PAGAMENTO, numero.texto);
-            break;
+        case NumeroLinha::Bytes: registro.bytes(NUMERO_PAGAMENTO, numero.bytes); break;
+        case NumeroLinha::Digitos: registro.bytes(NUMERO_PAGAMENTO, numero.digitos); break;
+        case NumeroLinha::Texto: registro.texto(NUMERO_PAGAMENTO, numero.texto); break;
         }
         tipo(linha, s, loteLido, item);
         campoAtual = TIPO_DOCUMENTO;
@@ -753,14 +733,12 @@ private:
         const RegraSituacao &r = tipo1 ? d.situacaoTipo1 : d.situacao;
         QByteArrayView pagamento;
         switch (s.fontePagamento) {
-        case FontePagamento::Nenhum:
-            return;
+        case FontePagamento::Nenhum: return;
         case FontePagamento::Campo:
             pagamento = Bytes(linha, s.pagamento);
             if (zeros(s.formatoPagamento, pagamento) || (r.brancoSemData && pagamento.isEmpty())) return;
             break;
-        case FontePagamento::Sempre:
-            break;
+        case FontePagamento::Sempre: break;
         }
         const auto decide = [&](const char *codigo) {
             if (!codigo) return false;

@@ -49,18 +49,13 @@ constexpr Onde OndeDe(Alvo a) {
     if (a <= Alvo::Processado) return Onde::Segmento;
     if (a <= Alvo::TipoComModalidade) return Onde::Detalhe;
     switch (a) {
-    case Alvo::TipoRegistro:
-        return Onde::Registro;
+    case Alvo::TipoRegistro: return Onde::Registro;
     case Alvo::Recusa:
-    case Alvo::TipoArquivo:
-        return Onde::Cabecalho;
-    case Alvo::Trailer:
-        return Onde::Trailer;
+    case Alvo::TipoArquivo: return Onde::Cabecalho;
+    case Alvo::Trailer: return Onde::Trailer;
     case Alvo::FormaPagamentoLote:
-    case Alvo::ServicoLote:
-        return Onde::Lote;
-    default:
-        return Onde::J52;
+    case Alvo::ServicoLote: return Onde::Lote;
+    default: return Onde::J52;
     }
 }
 
@@ -68,16 +63,11 @@ constexpr bool Permitido(Papel t, Onde o) {
     if (o == Onde::Registro) return true;
     switch (t) {
     case Papel::Segmento:
-    case Papel::Detalhe:
-        return o == Onde::Segmento || o == Onde::Detalhe;
-    case Papel::Cabecalho:
-        return o == Onde::Cabecalho;
-    case Papel::Trailer:
-        return o == Onde::Trailer;
-    case Papel::Lote:
-        return o == Onde::Lote;
-    case Papel::J52:
-        return o == Onde::J52 || o == Onde::Detalhe;
+    case Papel::Detalhe: return o == Onde::Segmento || o == Onde::Detalhe;
+    case Papel::Cabecalho: return o == Onde::Cabecalho;
+    case Papel::Trailer: return o == Onde::Trailer;
+    case Papel::Lote: return o == Onde::Lote;
+    case Papel::J52: return o == Onde::J52 || o == Onde::Detalhe;
     }
     return false;
 }
@@ -94,101 +84,61 @@ constexpr FalhaDescricao Poe(Posicao &slot, Posicao p, bool igualServe) {
 
 constexpr FalhaDescricao PoeNoSegmento(Segmento &s, Alvo a, Posicao p) {
     switch (a) {
-    case Alvo::Item:
-        return Poe(s.item, p, false);
-    case Alvo::Cgc:
-        return Poe(s.cgc, p, false);
-    case Alvo::Fornecedor:
-        return Poe(s.fornecedor, p, false);
-    case Alvo::Banco:
-        return Poe(s.banco, p, false);
-    case Alvo::Agencia:
-        return Poe(s.agencia, p, false);
-    case Alvo::DigitoAgencia:
-        return Poe(s.digitoAgencia, p, false);
-    case Alvo::Conta:
-        return Poe(s.conta, p, false);
-    case Alvo::DigitoConta:
-        return Poe(s.digitoConta, p, false);
-    case Alvo::AgenciaPorBanco:
-        return Poe(s.contaDoBanco.agencia, p, false);
-    case Alvo::ContaPorBanco:
-        return Poe(s.contaDoBanco.conta, p, false);
-    case Alvo::SemConsulta:
-        return Poe(s.semConsulta.em, p, false);
+    case Alvo::Item: return Poe(s.item, p, false);
+    case Alvo::Cgc: return Poe(s.cgc, p, false);
+    case Alvo::Fornecedor: return Poe(s.fornecedor, p, false);
+    case Alvo::Banco: return Poe(s.banco, p, false);
+    case Alvo::Agencia: return Poe(s.agencia, p, false);
+    case Alvo::DigitoAgencia: return Poe(s.digitoAgencia, p, false);
+    case Alvo::Conta: return Poe(s.conta, p, false);
+    case Alvo::DigitoConta: return Poe(s.digitoConta, p, false);
+    case Alvo::AgenciaPorBanco: return Poe(s.contaDoBanco.agencia, p, false);
+    case Alvo::ContaPorBanco: return Poe(s.contaDoBanco.conta, p, false);
+    case Alvo::SemConsulta: return Poe(s.semConsulta.em, p, false);
     case Alvo::Tributo:
         if (const FalhaDescricao f = Poe(s.darf.em, p, false); f != FalhaDescricao::Nenhuma) return f;
         return Poe(s.gps.em, p, false);
-    case Alvo::ValorDocumento:
-        return Poe(s.valorDocumento, p, false);
-    case Alvo::ValorPagamento:
-        return Poe(s.valorPagamento, p, false);
-    case Alvo::DecimaisDocumento:
-        return Poe(s.decimaisDocumento, p, false);
-    case Alvo::DecimaisPagamento:
-        return Poe(s.decimaisPagamento, p, false);
-    case Alvo::Vencimento:
-        return Poe(s.vencimento, p, false);
-    case Alvo::Pagamento:
-        return Poe(s.pagamento, p, false);
+    case Alvo::ValorDocumento: return Poe(s.valorDocumento, p, false);
+    case Alvo::ValorPagamento: return Poe(s.valorPagamento, p, false);
+    case Alvo::DecimaisDocumento: return Poe(s.decimaisDocumento, p, false);
+    case Alvo::DecimaisPagamento: return Poe(s.decimaisPagamento, p, false);
+    case Alvo::Vencimento: return Poe(s.vencimento, p, false);
+    case Alvo::Pagamento: return Poe(s.pagamento, p, false);
     case Alvo::IR1:
     case Alvo::IR2:
     case Alvo::IR3:
     case Alvo::IR4:
-    case Alvo::IR5:
-        return Poe(s.codigos[std::size_t(int(a) - int(Alvo::IR1))], p, false);
-    case Alvo::TipoDocumento:
-        return Poe(s.tipoDocumento, p, false);
-    case Alvo::FormaPagamento:
-        return Poe(s.formaPagamento, p, false);
-    case Alvo::NumeroTitulo:
-        return Poe(s.numeroTitulo, p, false);
-    case Alvo::Processado:
-        return Poe(s.processado, p, false);
-    default:
-        return FalhaDescricao::Fora;
+    case Alvo::IR5: return Poe(s.codigos[std::size_t(int(a) - int(Alvo::IR1))], p, false);
+    case Alvo::TipoDocumento: return Poe(s.tipoDocumento, p, false);
+    case Alvo::FormaPagamento: return Poe(s.formaPagamento, p, false);
+    case Alvo::NumeroTitulo: return Poe(s.numeroTitulo, p, false);
+    case Alvo::Processado: return Poe(s.processado, p, false);
+    default: return FalhaDescricao::Fora;
     }
 }
 
 constexpr FalhaDescricao PoeNaDescricao(DescricaoRetorno &d, Alvo a, Posicao p) {
     switch (a) {
-    case Alvo::CodigoSegmento:
-        return Poe(d.segmento, p, true);
-    case Alvo::CodigoBanco:
-        return Poe(d.codigoBanco, p, true);
-    case Alvo::CodigoListado:
-        return Poe(d.listados.primeiro, p, true);
-    case Alvo::SegundoCodigo:
-        return Poe(d.listados.segundo, p, true);
-    case Alvo::DemaisCodigos:
-        return Poe(d.listados.demais, p, true);
-    case Alvo::MarcaTransferencia:
-        return Poe(d.marcaTransferencia.em, p, true);
-    case Alvo::ItemTransferencia:
-        return Poe(d.itemTransferencia, p, true);
-    case Alvo::Rastreio:
-        return Poe(d.rastreio.em, p, true);
-    case Alvo::TipoComModalidade:
-        return Poe(d.tipoComModalidade, p, true);
+    case Alvo::CodigoSegmento: return Poe(d.segmento, p, true);
+    case Alvo::CodigoBanco: return Poe(d.codigoBanco, p, true);
+    case Alvo::CodigoListado: return Poe(d.listados.primeiro, p, true);
+    case Alvo::SegundoCodigo: return Poe(d.listados.segundo, p, true);
+    case Alvo::DemaisCodigos: return Poe(d.listados.demais, p, true);
+    case Alvo::MarcaTransferencia: return Poe(d.marcaTransferencia.em, p, true);
+    case Alvo::ItemTransferencia: return Poe(d.itemTransferencia, p, true);
+    case Alvo::Rastreio: return Poe(d.rastreio.em, p, true);
+    case Alvo::TipoComModalidade: return Poe(d.tipoComModalidade, p, true);
     case Alvo::TipoRegistro:
         if (const FalhaDescricao f = Poe(d.registro, p, true); f != FalhaDescricao::Nenhuma) return f;
         return Poe(d.tipoRegistro, p, true);
-    case Alvo::Recusa:
-        return Poe(d.recusa.em, p, true);
-    case Alvo::TipoArquivo:
-        return Poe(d.tipoEm, p, true);
-    case Alvo::Trailer:
-        return Poe(d.trailer.em, p, true);
-    case Alvo::FormaPagamentoLote:
-        return Poe(d.formaPagamento, p, true);
-    case Alvo::ServicoLote:
-        return Poe(d.transferencia.servico, p, true);
-    case Alvo::MovimentoJ52:
-        return Poe(d.movimentoJ52, p, true);
-    case Alvo::IdentificadorJ52:
-        return Poe(d.identificadorJ52, p, true);
-    default:
-        return FalhaDescricao::Fora;
+    case Alvo::Recusa: return Poe(d.recusa.em, p, true);
+    case Alvo::TipoArquivo: return Poe(d.tipoEm, p, true);
+    case Alvo::Trailer: return Poe(d.trailer.em, p, true);
+    case Alvo::FormaPagamentoLote: return Poe(d.formaPagamento, p, true);
+    case Alvo::ServicoLote: return Poe(d.transferencia.servico, p, true);
+    case Alvo::MovimentoJ52: return Poe(d.movimentoJ52, p, true);
+    case Alvo::IdentificadorJ52: return Poe(d.identificadorJ52, p, true);
+    default: return FalhaDescricao::Fora;
     }
 }
 
@@ -288,26 +238,13 @@ constexpr FalhaDescricao Resolve(DescricaoRetorno &d) {
 // The description with its positions, for a constexpr definition: a fault stops the compilation.
 consteval DescricaoRetorno Resolvida(DescricaoRetorno d) {
     switch (Resolve(d)) {
-    case FalhaDescricao::Nenhuma:
-        break;
-    case FalhaDescricao::Tabela:
-        detalhe::DescricaoInvalida("a table does not cover its record");
-        break;
-    case FalhaDescricao::Largura:
-        detalhe::DescricaoInvalida("the tables have different widths");
-        break;
-    case FalhaDescricao::Fora:
-        detalhe::DescricaoInvalida("a row fills a slot of another record");
-        break;
-    case FalhaDescricao::Repetido:
-        detalhe::DescricaoInvalida("a slot is filled twice");
-        break;
-    case FalhaDescricao::SemCampo:
-        detalhe::DescricaoInvalida("a rule has no field to read");
-        break;
-    case FalhaDescricao::SemRegra:
-        detalhe::DescricaoInvalida("a field has no rule that reads it");
-        break;
+    case FalhaDescricao::Nenhuma: break;
+    case FalhaDescricao::Tabela: detalhe::DescricaoInvalida("a table does not cover its record"); break;
+    case FalhaDescricao::Largura: detalhe::DescricaoInvalida("the tables have different widths"); break;
+    case FalhaDescricao::Fora: detalhe::DescricaoInvalida("a row fills a slot of another record"); break;
+    case FalhaDescricao::Repetido: detalhe::DescricaoInvalida("a slot is filled twice"); break;
+    case FalhaDescricao::SemCampo: detalhe::DescricaoInvalida("a rule has no field to read"); break;
+    case FalhaDescricao::SemRegra: detalhe::DescricaoInvalida("a field has no rule that reads it"); break;
     }
     return d;
 }

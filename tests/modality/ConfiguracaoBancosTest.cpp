@@ -104,9 +104,7 @@ protected:
                 novo = e;
                 break;
             }
-            case Tipo::Botao:
-                novo = new ui::TSpeedButton(form);
-                break;
+            case Tipo::Botao: novo = new ui::TSpeedButton(form); break;
             case Tipo::Rotulo: {
                 auto *l = new ui::TLabel(form);
                 l->SetCaption(QStringLiteral("rótulo"));

@@ -154,12 +154,8 @@ inline ::testing::AssertionResult VerificaControlesCodBar(TF_Titulo_Pagar_Detalh
         case TipoCodBar::Botao:
             if (!dynamic_cast<ui::TSpeedButton *>(controle)) falta("not a speed button");
             break;
-        case TipoCodBar::Campo:
-            ligado(dynamic_cast<ui::TDBEdit *>(controle));
-            break;
-        case TipoCodBar::Data:
-            ligado(dynamic_cast<ui::TDBDateEdit *>(controle));
-            break;
+        case TipoCodBar::Campo: ligado(dynamic_cast<ui::TDBEdit *>(controle)); break;
+        case TipoCodBar::Data: ligado(dynamic_cast<ui::TDBDateEdit *>(controle)); break;
         }
     }
     if (faltas.isEmpty()) return ::testing::AssertionSuccess();

@@ -877,15 +877,9 @@ TEST_F(FormasLancamentoTest, TheDocTedSheet) {
         SCOPED_TRACE(c.nome);
         editada(kLinhaGravada, {{"CODIGO_BANCO_MODALIDADE", 237}, {QLatin1String(c.coluna), c.antes}});
         switch (c.saida) {
-        case Tipo:
-            form->QuarnoRadioGroup2Exit(nullptr);
-            break;
-        case Finalidade:
-            form->QuarnoRadioGroup3Exit(nullptr);
-            break;
-        case Hora:
-            form->QuarnoDBDateTimeEdit4Exit(nullptr);
-            break;
+        case Tipo: form->QuarnoRadioGroup2Exit(nullptr); break;
+        case Finalidade: form->QuarnoRadioGroup3Exit(nullptr); break;
+        case Hora: form->QuarnoDBDateTimeEdit4Exit(nullptr); break;
         }
         EXPECT_EQ(campo(c.coluna).AsString(), QLatin1String(c.depois));
         q.Cancel();

@@ -214,14 +214,10 @@ std::string texto(const Esperada &e) {
 bool ligado(ui::Component *c, E evento) {
     auto *controle = dynamic_cast<ui::Control *>(c);
     switch (evento) {
-    case E::OnClick:
-        return controle && bool(controle->OnClick);
-    case E::OnExit:
-        return controle && bool(controle->OnExit);
-    case E::OnKeyDown:
-        return controle && bool(controle->OnKeyDown);
-    case E::OnKeyPress:
-        return controle && bool(controle->OnKeyPress);
+    case E::OnClick: return controle && bool(controle->OnClick);
+    case E::OnExit: return controle && bool(controle->OnExit);
+    case E::OnKeyDown: return controle && bool(controle->OnKeyDown);
+    case E::OnKeyPress: return controle && bool(controle->OnKeyPress);
     case E::OnChange:
         if (auto *e = dynamic_cast<ui::TCustomEdit *>(c)) return bool(e->OnChange);
         if (auto *l = dynamic_cast<ui::TCustomComboBox *>(c)) return bool(l->OnChange);

@@ -17,16 +17,11 @@ namespace kf::modality::testing {
 
 inline db::FieldType TipoDoCampo(TipoColuna t) {
     switch (t) {
-    case TipoColuna::Numero:
-        return db::FieldType::Float;
-    case TipoColuna::Data:
-        return db::FieldType::Date;
-    case TipoColuna::Hora:
-        return db::FieldType::DateTime;
-    case TipoColuna::Memo:
-        return db::FieldType::Memo;
-    case TipoColuna::Texto:
-        break;
+    case TipoColuna::Numero: return db::FieldType::Float;
+    case TipoColuna::Data: return db::FieldType::Date;
+    case TipoColuna::Hora: return db::FieldType::DateTime;
+    case TipoColuna::Memo: return db::FieldType::Memo;
+    case TipoColuna::Texto: break;
     }
     return db::FieldType::String;
 }

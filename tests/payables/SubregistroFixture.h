@@ -17,16 +17,11 @@ namespace kf::payables::testing {
 // The icon a message dialog of that type shows, as the scripted dialogs record it.
 inline QString icone(kf::ui::TMsgDlgType tipo) {
     switch (tipo) {
-    case kf::ui::TMsgDlgType::mtWarning:
-        return QStringLiteral("Warning");
-    case kf::ui::TMsgDlgType::mtError:
-        return QStringLiteral("Error");
-    case kf::ui::TMsgDlgType::mtInformation:
-        return QStringLiteral("Information");
-    case kf::ui::TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirmation");
-    default:
-        return QString();
+    case kf::ui::TMsgDlgType::mtWarning: return QStringLiteral("Warning");
+    case kf::ui::TMsgDlgType::mtError: return QStringLiteral("Error");
+    case kf::ui::TMsgDlgType::mtInformation: return QStringLiteral("Information");
+    case kf::ui::TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmation");
+    default: return QString();
     }
 }
 

@@ -283,17 +283,10 @@ void DataSet::ApplyUpdates() {
         for (int i : pending) {
             const Row &row = m_rows[std::size_t(i)];
             switch (row.status) {
-            case UpdateStatus::Inserted:
-                applyRow(ApplyKind::Insert, storedValues(row), {});
-                break;
-            case UpdateStatus::Modified:
-                applyRow(ApplyKind::Modify, storedValues(row), row.original);
-                break;
-            case UpdateStatus::Deleted:
-                applyRow(ApplyKind::Delete, row.original, row.original);
-                break;
-            case UpdateStatus::Unmodified:
-                break;
+            case UpdateStatus::Inserted: applyRow(ApplyKind::Insert, storedValues(row), {}); break;
+            case UpdateStatus::Modified: applyRow(ApplyKind::Modify, storedValues(row), row.original); break;
+            case UpdateStatus::Deleted: applyRow(ApplyKind::Delete, row.original, row.original); break;
+            case UpdateStatus::Unmodified: break;
             }
         }
     } catch (...) {

@@ -83,15 +83,11 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     const Column &c = m_shown.at(index.column());
     const kf::db::DataSet *ds = dataSet();
     switch (role) {
-    case Qt::DisplayRole:
-        return f->DisplayTextOf(ds->valueAt(index.row(), f->Index()), c.displayFormat);
+    case Qt::DisplayRole: return f->DisplayTextOf(ds->valueAt(index.row(), f->Index()), c.displayFormat);
     // The editable text: the value without display format (what SetAsString reads back).
-    case Qt::EditRole:
-        return f->TextOf(ds->valueAt(index.row(), f->Index()));
-    case Qt::TextAlignmentRole:
-        return QVariant(int((c.alignment ? c.alignment : f->Alignment()) | Qt::AlignVCenter));
-    default:
-        return QVariant();
+    case Qt::EditRole: return f->TextOf(ds->valueAt(index.row(), f->Index()));
+    case Qt::TextAlignmentRole: return QVariant(int((c.alignment ? c.alignment : f->Alignment()) | Qt::AlignVCenter));
+    default: return QVariant();
     }
 }
 

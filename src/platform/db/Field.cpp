@@ -35,19 +35,13 @@ QString Field::textOf(const QVariant &v) const {
         return v.isNull() ? QString() : *static_cast<const QString *>(v.constData());
     if (nullish(v)) return QString();
     switch (m_type) {
-    case FieldType::Integer:
-        return rtl::IntToStr(v.toLongLong());
+    case FieldType::Integer: return rtl::IntToStr(v.toLongLong());
     case FieldType::Float:
-    case FieldType::BCD:
-        return rtl::FloatToStr(v.toDouble());
-    case FieldType::Date:
-        return rtl::DateToStr(v.toDouble());
-    case FieldType::DateTime:
-        return rtl::DateTimeToStr(v.toDouble());
-    case FieldType::Blob:
-        return QString::fromLatin1(v.toByteArray());
-    default:
-        return v.toString();
+    case FieldType::BCD: return rtl::FloatToStr(v.toDouble());
+    case FieldType::Date: return rtl::DateToStr(v.toDouble());
+    case FieldType::DateTime: return rtl::DateTimeToStr(v.toDouble());
+    case FieldType::Blob: return QString::fromLatin1(v.toByteArray());
+    default: return v.toString();
     }
 }
 
@@ -62,15 +56,12 @@ qint64 Field::AsInteger() const {
     const QVariant &v = raw();
     if (nullish(v)) return 0;
     switch (m_type) {
-    case FieldType::Integer:
-        return v.toLongLong();
+    case FieldType::Integer: return v.toLongLong();
     case FieldType::Float:
     case FieldType::BCD:
     case FieldType::Date:
-    case FieldType::DateTime:
-        return rtl::Round(v.toDouble());
-    default:
-        return rtl::StrToInt64(textOf(v));
+    case FieldType::DateTime: return rtl::Round(v.toDouble());
+    default: return rtl::StrToInt64(textOf(v));
     }
 }
 
@@ -101,15 +92,11 @@ QVariant variantOf(FieldType type, const QVariant &v) {
         return QVariant(n);
     }
     case FieldType::Float:
-    case FieldType::BCD:
-        return QVariant(v.toDouble());
+    case FieldType::BCD: return QVariant(v.toDouble());
     case FieldType::Date:
-    case FieldType::DateTime:
-        return QVariant(rtl::ToQDateTime(v.toDouble()));
-    case FieldType::Blob:
-        return QVariant(v.toByteArray());
-    default:
-        return QVariant(v.toString());
+    case FieldType::DateTime: return QVariant(rtl::ToQDateTime(v.toDouble()));
+    case FieldType::Blob: return QVariant(v.toByteArray());
+    default: return QVariant(v.toString());
     }
 }
 } // namespace
@@ -132,18 +119,12 @@ QVariant Field::valueFromText(const QString &text) const {
     if (m_type == FieldType::Blob) return text.isEmpty() ? QVariant() : QVariant(text.toLatin1());
     if (text.isEmpty()) return QVariant();
     switch (m_type) {
-    case FieldType::Integer:
-        return QVariant(rtl::StrToInt64(text));
-    case FieldType::Float:
-        return QVariant(rtl::StrToFloat(text));
-    case FieldType::BCD:
-        return QVariant(rtl::Currency::fromDouble(rtl::StrToFloat(text)).toDouble());
-    case FieldType::Date:
-        return QVariant(rtl::StrToDate(text));
-    case FieldType::DateTime:
-        return QVariant(rtl::StrToDateTime(text));
-    default:
-        return QVariant(text);
+    case FieldType::Integer: return QVariant(rtl::StrToInt64(text));
+    case FieldType::Float: return QVariant(rtl::StrToFloat(text));
+    case FieldType::BCD: return QVariant(rtl::Currency::fromDouble(rtl::StrToFloat(text)).toDouble());
+    case FieldType::Date: return QVariant(rtl::StrToDate(text));
+    case FieldType::DateTime: return QVariant(rtl::StrToDateTime(text));
+    default: return QVariant(text);
     }
 }
 
@@ -177,10 +158,8 @@ QVariant Field::normalize(const QVariant &value) const {
         if (m_type == FieldType::Date) d = rtl::DateOf(d);
         return QVariant(d);
     }
-    case FieldType::Blob:
-        return QVariant(value.toByteArray());
-    case FieldType::Unknown:
-        break;
+    case FieldType::Blob: return QVariant(value.toByteArray());
+    case FieldType::Unknown: break;
     }
     return value;
 }
@@ -210,22 +189,14 @@ bool Field::Modified() const { return m_dataSet->fieldModified(m_index); }
 
 std::unique_ptr<Field> CreateField(DataSet *dataSet, int index, const QString &name, FieldType type, int size) {
     switch (type) {
-    case FieldType::Integer:
-        return std::make_unique<TIntegerField>(dataSet, index, name, size);
-    case FieldType::Float:
-        return std::make_unique<TFloatField>(dataSet, index, name, size);
-    case FieldType::BCD:
-        return std::make_unique<TBCDField>(dataSet, index, name, size);
-    case FieldType::Date:
-        return std::make_unique<TDateField>(dataSet, index, name, size);
-    case FieldType::DateTime:
-        return std::make_unique<TDateTimeField>(dataSet, index, name, size);
-    case FieldType::Memo:
-        return std::make_unique<TMemoField>(dataSet, index, name, size);
-    case FieldType::Blob:
-        return std::make_unique<TBlobField>(dataSet, index, name, size);
-    default:
-        return std::make_unique<TStringField>(dataSet, index, name, size);
+    case FieldType::Integer: return std::make_unique<TIntegerField>(dataSet, index, name, size);
+    case FieldType::Float: return std::make_unique<TFloatField>(dataSet, index, name, size);
+    case FieldType::BCD: return std::make_unique<TBCDField>(dataSet, index, name, size);
+    case FieldType::Date: return std::make_unique<TDateField>(dataSet, index, name, size);
+    case FieldType::DateTime: return std::make_unique<TDateTimeField>(dataSet, index, name, size);
+    case FieldType::Memo: return std::make_unique<TMemoField>(dataSet, index, name, size);
+    case FieldType::Blob: return std::make_unique<TBlobField>(dataSet, index, name, size);
+    default: return std::make_unique<TStringField>(dataSet, index, name, size);
     }
 }
 

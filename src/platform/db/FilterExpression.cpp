@@ -162,14 +162,9 @@ private:
             else
                 field = t.text;
             break;
-        case Token::Kind::Number:
-            constant = t.text.toDouble();
-            break;
-        case Token::Kind::Text:
-            constant = t.text;
-            break;
-        default:
-            syntaxError(m_text);
+        case Token::Kind::Number: constant = t.text.toDouble(); break;
+        case Token::Kind::Text: constant = t.text; break;
+        default: syntaxError(m_text);
         }
     }
 
@@ -254,18 +249,12 @@ int compare(const Operand &a, const Operand &b) {
 
 bool evaluate(const Node &node, const DataSet &ds, const ValueOf &values) {
     switch (node.kind) {
-    case Node::Kind::And:
-        return evaluate(*node.left, ds, values) && evaluate(*node.right, ds, values);
-    case Node::Kind::Or:
-        return evaluate(*node.left, ds, values) || evaluate(*node.right, ds, values);
-    case Node::Kind::Not:
-        return !evaluate(*node.left, ds, values);
-    case Node::Kind::IsNull:
-        return isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
-    case Node::Kind::IsNotNull:
-        return !isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
-    case Node::Kind::Compare:
-        break;
+    case Node::Kind::And: return evaluate(*node.left, ds, values) && evaluate(*node.right, ds, values);
+    case Node::Kind::Or: return evaluate(*node.left, ds, values) || evaluate(*node.right, ds, values);
+    case Node::Kind::Not: return !evaluate(*node.left, ds, values);
+    case Node::Kind::IsNull: return isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
+    case Node::Kind::IsNotNull: return !isNullValue(resolve(ds, values, node.leftField, node.leftConst).value);
+    case Node::Kind::Compare: break;
     }
     const Operand a = resolve(ds, values, node.leftField, node.leftConst);
     const Operand b = resolve(ds, values, node.rightField, node.rightConst);
@@ -281,18 +270,12 @@ bool evaluate(const Node &node, const DataSet &ds, const ValueOf &values) {
     }
     const int c = compare(a, b);
     switch (node.op) {
-    case Node::Op::Eq:
-        return c == 0;
-    case Node::Op::Ne:
-        return c != 0;
-    case Node::Op::Lt:
-        return c < 0;
-    case Node::Op::Le:
-        return c <= 0;
-    case Node::Op::Gt:
-        return c > 0;
-    case Node::Op::Ge:
-        return c >= 0;
+    case Node::Op::Eq: return c == 0;
+    case Node::Op::Ne: return c != 0;
+    case Node::Op::Lt: return c < 0;
+    case Node::Op::Le: return c <= 0;
+    case Node::Op::Gt: return c > 0;
+    case Node::Op::Ge: return c >= 0;
     }
     return false;
 }

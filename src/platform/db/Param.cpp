@@ -58,12 +58,8 @@ void Param::SetValue(const QVariant &value) {
         return;
     }
     switch (value.metaType().id()) {
-    case QMetaType::QDateTime:
-        SetAsDateTime(rtl::FromQDateTime(value.toDateTime()));
-        break;
-    case QMetaType::QDate:
-        SetAsDate(rtl::FromQDate(value.toDate()));
-        break;
+    case QMetaType::QDateTime: SetAsDateTime(rtl::FromQDateTime(value.toDateTime())); break;
+    case QMetaType::QDate: SetAsDate(rtl::FromQDate(value.toDate())); break;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -73,19 +69,11 @@ void Param::SetValue(const QVariant &value) {
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::Bool:
-        SetAsInteger(value.toLongLong());
-        break;
+    case QMetaType::Bool: SetAsInteger(value.toLongLong()); break;
     case QMetaType::Double:
-    case QMetaType::Float:
-        SetAsFloat(value.toDouble());
-        break;
-    case QMetaType::QByteArray:
-        SetAsBlob(value.toByteArray());
-        break;
-    default:
-        SetAsString(value.toString());
-        break;
+    case QMetaType::Float: SetAsFloat(value.toDouble()); break;
+    case QMetaType::QByteArray: SetAsBlob(value.toByteArray()); break;
+    default: SetAsString(value.toString()); break;
     }
 }
 
@@ -98,33 +86,15 @@ void Param::SetValue(const QVariant &value, FieldType type) {
     Param probe(m_name);
     probe.SetValue(value);
     switch (type) {
-    case FieldType::String:
-        SetAsString(probe.AsString());
-        break;
-    case FieldType::Memo:
-        SetAsMemo(probe.AsString());
-        break;
-    case FieldType::Integer:
-        SetAsInteger(probe.AsInteger());
-        break;
-    case FieldType::Float:
-        SetAsFloat(probe.AsFloat());
-        break;
-    case FieldType::BCD:
-        SetAsCurrency(rtl::Currency::fromDouble(probe.AsFloat()));
-        break;
-    case FieldType::Date:
-        SetAsDate(probe.AsDateTime());
-        break;
-    case FieldType::DateTime:
-        SetAsDateTime(probe.AsDateTime());
-        break;
-    case FieldType::Blob:
-        SetAsBlob(value.toByteArray());
-        break;
-    case FieldType::Unknown:
-        SetValue(value);
-        break;
+    case FieldType::String: SetAsString(probe.AsString()); break;
+    case FieldType::Memo: SetAsMemo(probe.AsString()); break;
+    case FieldType::Integer: SetAsInteger(probe.AsInteger()); break;
+    case FieldType::Float: SetAsFloat(probe.AsFloat()); break;
+    case FieldType::BCD: SetAsCurrency(rtl::Currency::fromDouble(probe.AsFloat())); break;
+    case FieldType::Date: SetAsDate(probe.AsDateTime()); break;
+    case FieldType::DateTime: SetAsDateTime(probe.AsDateTime()); break;
+    case FieldType::Blob: SetAsBlob(value.toByteArray()); break;
+    case FieldType::Unknown: SetValue(value); break;
     }
 }
 
@@ -132,15 +102,11 @@ QString Param::AsString() const {
     if (IsNull()) return QString();
     switch (m_type) {
     case FieldType::Float:
-    case FieldType::BCD:
-        return rtl::FloatToStr(m_value.toDouble());
+    case FieldType::BCD: return rtl::FloatToStr(m_value.toDouble());
     case FieldType::Date:
-    case FieldType::DateTime:
-        return rtl::DateTimeToStr(m_value.toDouble());
-    case FieldType::Integer:
-        return rtl::IntToStr(m_value.toLongLong());
-    default:
-        return m_value.toString();
+    case FieldType::DateTime: return rtl::DateTimeToStr(m_value.toDouble());
+    case FieldType::Integer: return rtl::IntToStr(m_value.toLongLong());
+    default: return m_value.toString();
     }
 }
 
@@ -148,12 +114,9 @@ qint64 Param::AsInteger() const {
     if (IsNull()) return 0;
     switch (m_type) {
     case FieldType::String:
-    case FieldType::Memo:
-        return rtl::StrToInt64(m_value.toString().trimmed());
-    case FieldType::Integer:
-        return m_value.toLongLong();
-    default:
-        return qint64(m_value.toDouble());
+    case FieldType::Memo: return rtl::StrToInt64(m_value.toString().trimmed());
+    case FieldType::Integer: return m_value.toLongLong();
+    default: return qint64(m_value.toDouble());
     }
 }
 

@@ -162,14 +162,10 @@ Cell RowStore::encode(const QVariant &v, int column) {
         if (i < -kPayloadLimit || i >= kPayloadLimit) break;
         return encodeInt64(i);
     }
-    case QMetaType::Int:
-        return box(Int32, Cell(quint32(*static_cast<const int *>(v.constData()))));
-    case QMetaType::Bool:
-        return box(Bool, *static_cast<const bool *>(v.constData()) ? 1 : 0);
-    case QMetaType::QString:
-        return encodeText(*static_cast<const QString *>(v.constData()), column);
-    default:
-        break;
+    case QMetaType::Int: return box(Int32, Cell(quint32(*static_cast<const int *>(v.constData()))));
+    case QMetaType::Bool: return box(Bool, *static_cast<const bool *>(v.constData()) ? 1 : 0);
+    case QMetaType::QString: return encodeText(*static_cast<const QString *>(v.constData()), column);
+    default: break;
     }
     return box(Other, m_others.push(v));
 }
@@ -182,18 +178,12 @@ QVariant RowStore::decode(Cell c) const {
     }
     const Cell payload = c & kPayload;
     switch (tagOf(c)) {
-    case Int64:
-        return QVariant(qint64(payload << 16) >> 16);
-    case Int32:
-        return QVariant(int(quint32(payload)));
-    case Bool:
-        return QVariant(payload != 0);
-    case Text:
-        return QVariant(m_texts[payload]);
-    case TypedNull:
-        return QVariant(QMetaType(int(payload)));
-    case Other:
-        return m_others[payload];
+    case Int64: return QVariant(qint64(payload << 16) >> 16);
+    case Int32: return QVariant(int(quint32(payload)));
+    case Bool: return QVariant(payload != 0);
+    case Text: return QVariant(m_texts[payload]);
+    case TypedNull: return QVariant(QMetaType(int(payload)));
+    case Other: return m_others[payload];
     case Digits: {
         QString text(qsizetype(payload >> kDigitsShift), QLatin1Char('0'));
         QChar *digit = text.data() + text.size();
@@ -201,8 +191,7 @@ QVariant RowStore::decode(Cell c) const {
         return QVariant(std::move(text));
     }
     case Invalid:
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -217,12 +206,9 @@ const QString *RowStore::textAt(const Slot &slot, int column) const {
     const Cell c = slot.cells[column];
     if (!boxed(c)) return nullptr;
     switch (tagOf(c)) {
-    case Text:
-        return &m_texts[c & kPayload];
-    case Invalid:
-        return &nenhum;
-    default:
-        return nullptr;
+    case Text: return &m_texts[c & kPayload];
+    case Invalid: return &nenhum;
+    default: return nullptr;
     }
 }
 

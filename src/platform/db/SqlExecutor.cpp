@@ -50,55 +50,39 @@ QVariant bindValue(const Param &p, bool sqlite) {
     case FieldType::Date:
     case FieldType::DateTime:
         return sqlite ? QVariant(p.Value().toDouble()) : QVariant(rtl::ToQDateTime(p.Value().toDouble()));
-    case FieldType::Integer:
-        return QVariant(qlonglong(p.Value().toLongLong()));
+    case FieldType::Integer: return QVariant(qlonglong(p.Value().toLongLong()));
     case FieldType::Float:
-    case FieldType::BCD:
-        return QVariant(p.Value().toDouble());
-    case FieldType::Blob:
-        return QVariant(p.Value().toByteArray());
-    case FieldType::Unknown:
-        break;
+    case FieldType::BCD: return QVariant(p.Value().toDouble());
+    case FieldType::Blob: return QVariant(p.Value().toByteArray());
+    case FieldType::Unknown: break;
     }
     return p.Value();
 }
 
 FieldType typeOfValue(const QVariant &v) {
     switch (v.metaType().id()) {
-    case QMetaType::QString:
-        return FieldType::String;
-    case QMetaType::QByteArray:
-        return FieldType::Blob;
+    case QMetaType::QString: return FieldType::String;
+    case QMetaType::QByteArray: return FieldType::Blob;
     case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        return FieldType::DateTime;
+    case QMetaType::QDate: return FieldType::DateTime;
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Double:
-        return FieldType::Float;
-    default:
-        return FieldType::Unknown;
+    case QMetaType::Double: return FieldType::Float;
+    default: return FieldType::Unknown;
     }
 }
 
 FieldType typeOfSqlField(const QSqlField &f) {
     switch (f.metaType().id()) {
-    case QMetaType::QString:
-        return FieldType::String;
-    case QMetaType::QByteArray:
-        return FieldType::Blob;
-    case QMetaType::QDateTime:
-        return FieldType::DateTime;
-    case QMetaType::QDate:
-        return FieldType::Date;
+    case QMetaType::QString: return FieldType::String;
+    case QMetaType::QByteArray: return FieldType::Blob;
+    case QMetaType::QDateTime: return FieldType::DateTime;
+    case QMetaType::QDate: return FieldType::Date;
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Short:
-        return FieldType::Integer;
-    case QMetaType::Double:
-        return f.precision() > 0 ? FieldType::BCD : FieldType::Float;
-    default:
-        return FieldType::String;
+    case QMetaType::Short: return FieldType::Integer;
+    case QMetaType::Double: return f.precision() > 0 ? FieldType::BCD : FieldType::Float;
+    default: return FieldType::String;
     }
 }
 
@@ -134,18 +118,14 @@ public:
     QVariant value(int c) {
         if (!m_stmt) return m_q->value(c);
         switch (sqlite3_column_type(m_stmt, c)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_stmt, c));
-        case SQLITE_NULL:
-            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, c));
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
         case SQLITE_BLOB: {
             const char *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, c));
             return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, c)));
         }
-        default:
-            return texto(c);
+        default: return texto(c);
         }
     }
     // Whether the column's value is Null, without reading it.
@@ -158,8 +138,7 @@ public:
     RowStore::Cell celula(int c, FieldType type, RowStore &store) {
         if (m_stmt) {
             switch (sqlite3_column_type(m_stmt, c)) {
-            case SQLITE_NULL:
-                return RowStore::nullCell();
+            case SQLITE_NULL: return RowStore::nullCell();
             case SQLITE_INTEGER:
                 // A whole number in a column of numbers or dates: SQLite keeps 100.0 as 100.
                 if (type == FieldType::Integer) return store.encodeInt64(sqlite3_column_int64(m_stmt, c));
@@ -175,8 +154,7 @@ public:
                 if (type == FieldType::String || type == FieldType::Memo)
                     return sqlite3_column_bytes(m_stmt, c) == 0 ? RowStore::nullCell() : textoCelula(c, store);
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         return store.encode(LoadedValue(value(c), type), c);
@@ -404,19 +382,15 @@ public:
             if (texto.isNull()) return sqlite3_bind_null(stmt, i);
             return sqlite3_bind_text16(stmt, i, texto.utf16(), int(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
         }
-        case QMetaType::Double:
-            return sqlite3_bind_double(stmt, i, v.toDouble());
-        case QMetaType::LongLong:
-            return sqlite3_bind_int64(stmt, i, v.toLongLong());
-        case QMetaType::Int:
-            return sqlite3_bind_int(stmt, i, v.toInt());
+        case QMetaType::Double: return sqlite3_bind_double(stmt, i, v.toDouble());
+        case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, v.toLongLong());
+        case QMetaType::Int: return sqlite3_bind_int(stmt, i, v.toInt());
         case QMetaType::QByteArray: {
             const QByteArray &bytes = *static_cast<const QByteArray *>(v.constData());
             if (bytes.isNull()) return sqlite3_bind_null(stmt, i);
             return sqlite3_bind_blob64(stmt, i, bytes.constData(), sqlite3_uint64(bytes.size()), copia);
         }
-        default:
-            return kOutroTipo;
+        default: return kOutroTipo;
         }
     }
 
@@ -513,10 +487,8 @@ QVariant LoadedValue(QVariant v, FieldType type) {
             if (dt.isValid()) return QVariant(rtl::FromQDateTime(dt));
         }
         return QVariant(v.toDouble());
-    case FieldType::Blob:
-        return id == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
-    case FieldType::Unknown:
-        break;
+    case FieldType::Blob: return id == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
+    case FieldType::Unknown: break;
     }
     return v;
 }

@@ -30,27 +30,13 @@ void bindStored(Param &p, const Field &f, const QVariant &v) {
         return;
     }
     switch (f.DataType()) {
-    case FieldType::Integer:
-        p.SetAsInteger(v.toLongLong());
-        break;
-    case FieldType::Float:
-        p.SetAsFloat(v.toDouble());
-        break;
-    case FieldType::BCD:
-        p.SetAsCurrency(rtl::Currency::fromDouble(v.toDouble()));
-        break;
-    case FieldType::Date:
-        p.SetAsDate(v.toDouble());
-        break;
-    case FieldType::DateTime:
-        p.SetAsDateTime(v.toDouble());
-        break;
-    case FieldType::Blob:
-        p.SetAsBlob(v.toByteArray());
-        break;
-    default:
-        p.SetAsString(v.toString());
-        break;
+    case FieldType::Integer: p.SetAsInteger(v.toLongLong()); break;
+    case FieldType::Float: p.SetAsFloat(v.toDouble()); break;
+    case FieldType::BCD: p.SetAsCurrency(rtl::Currency::fromDouble(v.toDouble())); break;
+    case FieldType::Date: p.SetAsDate(v.toDouble()); break;
+    case FieldType::DateTime: p.SetAsDateTime(v.toDouble()); break;
+    case FieldType::Blob: p.SetAsBlob(v.toByteArray()); break;
+    default: p.SetAsString(v.toString()); break;
     }
 }
 

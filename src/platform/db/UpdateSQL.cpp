@@ -13,12 +13,9 @@ UpdateSQL::UpdateSQL(QObject *owner) : QObject(owner) {}
 
 StringList &UpdateSQL::SQL(UpdateKind kind) {
     switch (kind) {
-    case UpdateKind::Insert:
-        return InsertSQL;
-    case UpdateKind::Delete:
-        return DeleteSQL;
-    case UpdateKind::Modify:
-        break;
+    case UpdateKind::Insert: return InsertSQL;
+    case UpdateKind::Delete: return DeleteSQL;
+    case UpdateKind::Modify: break;
     }
     return ModifySQL;
 }
@@ -48,30 +45,14 @@ void UpdateSQL::Apply(UpdateKind kind, Query &query, const QList<QVariant> &valu
             continue;
         }
         switch (field->DataType()) {
-        case FieldType::Integer:
-            p.SetAsInteger(v.toLongLong());
-            break;
-        case FieldType::Float:
-            p.SetAsFloat(v.toDouble());
-            break;
-        case FieldType::BCD:
-            p.SetAsCurrency(rtl::Currency::fromDouble(v.toDouble()));
-            break;
-        case FieldType::Date:
-            p.SetAsDate(v.toDouble());
-            break;
-        case FieldType::DateTime:
-            p.SetAsDateTime(v.toDouble());
-            break;
-        case FieldType::Blob:
-            p.SetAsBlob(v.toByteArray());
-            break;
-        case FieldType::Memo:
-            p.SetAsMemo(v.toString());
-            break;
-        default:
-            p.SetAsString(v.toString());
-            break;
+        case FieldType::Integer: p.SetAsInteger(v.toLongLong()); break;
+        case FieldType::Float: p.SetAsFloat(v.toDouble()); break;
+        case FieldType::BCD: p.SetAsCurrency(rtl::Currency::fromDouble(v.toDouble())); break;
+        case FieldType::Date: p.SetAsDate(v.toDouble()); break;
+        case FieldType::DateTime: p.SetAsDateTime(v.toDouble()); break;
+        case FieldType::Blob: p.SetAsBlob(v.toByteArray()); break;
+        case FieldType::Memo: p.SetAsMemo(v.toString()); break;
+        default: p.SetAsString(v.toString()); break;
         }
     }
     const ExecResult result = ExecuteSql(*db, text, params, {});

@@ -74,14 +74,10 @@ constexpr FalhaSobreposicao ConfereSobreposicao(std::span<const Campo<Familia>> 
 // compiler's message.
 constexpr const char *MotivoSobreposicao(FalhaSobreposicao falha) {
     switch (falha) {
-    case FalhaSobreposicao::Nenhuma:
-        break;
-    case FalhaSobreposicao::Fora:
-        return "an override row falls outside the record";
-    case FalhaSobreposicao::Sobreposicao:
-        return "two override rows overlap";
-    case FalhaSobreposicao::MeioCoberto:
-        return "an override row leaves a reference field half covered";
+    case FalhaSobreposicao::Nenhuma: break;
+    case FalhaSobreposicao::Fora: return "an override row falls outside the record";
+    case FalhaSobreposicao::Sobreposicao: return "two override rows overlap";
+    case FalhaSobreposicao::MeioCoberto: return "an override row leaves a reference field half covered";
     }
     return "";
 }

@@ -145,30 +145,14 @@ QString TextoNumero(FormaNumero forma, double valor) {
 void AcrescentaTexto(QString &linha, const Formato &f, const QString &valor) {
     const int n = f.tamanho;
     switch (f.regra) {
-    case Regra::Literal:
-        linha += QLatin1StringView(f.literal.data(), qsizetype(f.literal.size()));
-        return;
-    case Regra::Brancos:
-        linha.resize(linha.size() + n, QLatin1Char(' '));
-        return;
-    case Regra::Zeros:
-        acrescentaPreenchido(linha, valor, n, QLatin1Char('0'), true);
-        return;
-    case Regra::Direita:
-        acrescentaPreenchido(linha, valor, n, QLatin1Char(' '), false);
-        return;
-    case Regra::ApararDireita:
-        acrescentaPreenchido(linha, rtl::Trim(valor), n, QLatin1Char(' '), false);
-        return;
-    case Regra::CortarMaiusculas:
-        acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), false);
-        return;
-    case Regra::LimparMaiusculas:
-        acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), true);
-        return;
-    case Regra::Calculado:
-        linha += valor;
-        return;
+    case Regra::Literal: linha += QLatin1StringView(f.literal.data(), qsizetype(f.literal.size())); return;
+    case Regra::Brancos: linha.resize(linha.size() + n, QLatin1Char(' ')); return;
+    case Regra::Zeros: acrescentaPreenchido(linha, valor, n, QLatin1Char('0'), true); return;
+    case Regra::Direita: acrescentaPreenchido(linha, valor, n, QLatin1Char(' '), false); return;
+    case Regra::ApararDireita: acrescentaPreenchido(linha, rtl::Trim(valor), n, QLatin1Char(' '), false); return;
+    case Regra::CortarMaiusculas: acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), false); return;
+    case Regra::LimparMaiusculas: acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), true); return;
+    case Regra::Calculado: linha += valor; return;
     }
 }
 
@@ -176,15 +160,9 @@ bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString
     LinhaAnsi linha(bytes);
     const int n = f.tamanho;
     switch (f.regra) {
-    case Regra::Literal:
-        linha.literal(f.literal);
-        return true;
-    case Regra::Brancos:
-        linha.repete(n, ' ');
-        return true;
-    case Regra::Zeros:
-        linha.repete(n - valor.size(), '0');
-        return linha.texto(valor);
+    case Regra::Literal: linha.literal(f.literal); return true;
+    case Regra::Brancos: linha.repete(n, ' '); return true;
+    case Regra::Zeros: linha.repete(n - valor.size(), '0'); return linha.texto(valor);
     case Regra::Direita:
         if (!linha.texto(valor)) return false;
         linha.repete(n - valor.size(), ' ');
@@ -206,8 +184,7 @@ bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString
         linha.repete(n - usados, ' ');
         return true;
     }
-    case Regra::Calculado:
-        return linha.texto(valor);
+    case Regra::Calculado: return linha.texto(valor);
     }
     return true;
 }

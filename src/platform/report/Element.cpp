@@ -24,10 +24,8 @@ bool isNumber(const QVariant &value) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 
@@ -46,10 +44,8 @@ QString formatValue(const QVariant &value, const QString &mask) {
     case QMetaType::QDateTime:
         return mask.isEmpty() ? rtl::DateTimeToStr(rtl::FromQDateTime(value.toDateTime()))
                               : rtl::FormatDateTime(mask, rtl::FromQDateTime(value.toDateTime()));
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        break;
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: break;
     }
     if (isNumber(value)) {
         if (!mask.isEmpty()) return rtl::FormatFloat(mask, value.toDouble());
@@ -74,30 +70,14 @@ QString SysData::text() const {
     const Report *report = band()->report();
     QString value;
     switch (Data) {
-    case SysDataKind::Date:
-        value = rtl::DateToStr(report->PrintDateTime());
-        break;
-    case SysDataKind::Time:
-        value = rtl::TimeToStr(report->PrintDateTime());
-        break;
-    case SysDataKind::DateTime:
-        value = rtl::DateTimeToStr(report->PrintDateTime());
-        break;
-    case SysDataKind::PageNumber:
-        value = QString::number(report->PageNumber());
-        break;
-    case SysDataKind::PageCount:
-        value = QString::number(report->PageCount());
-        break;
-    case SysDataKind::PageNumberOfCount:
-        value = Format.arg(report->PageNumber()).arg(report->PageCount());
-        break;
-    case SysDataKind::ReportTitle:
-        value = report->ReportTitle;
-        break;
-    case SysDataKind::DetailNo:
-        value = QString::number(report->RecordNumber());
-        break;
+    case SysDataKind::Date: value = rtl::DateToStr(report->PrintDateTime()); break;
+    case SysDataKind::Time: value = rtl::TimeToStr(report->PrintDateTime()); break;
+    case SysDataKind::DateTime: value = rtl::DateTimeToStr(report->PrintDateTime()); break;
+    case SysDataKind::PageNumber: value = QString::number(report->PageNumber()); break;
+    case SysDataKind::PageCount: value = QString::number(report->PageCount()); break;
+    case SysDataKind::PageNumberOfCount: value = Format.arg(report->PageNumber()).arg(report->PageCount()); break;
+    case SysDataKind::ReportTitle: value = report->ReportTitle; break;
+    case SysDataKind::DetailNo: value = QString::number(report->RecordNumber()); break;
     }
     return Text + value;
 }
@@ -116,16 +96,11 @@ QString Memo::text() const {
 
 QVariant Calc::value() const {
     switch (Function) {
-    case CalcFunction::Sum:
-        return m_sum;
-    case CalcFunction::Count:
-        return m_count;
-    case CalcFunction::Min:
-        return m_count ? QVariant(m_min) : QVariant();
-    case CalcFunction::Max:
-        return m_count ? QVariant(m_max) : QVariant();
-    case CalcFunction::Average:
-        return m_count ? QVariant(m_sum / double(m_count)) : QVariant();
+    case CalcFunction::Sum: return m_sum;
+    case CalcFunction::Count: return m_count;
+    case CalcFunction::Min: return m_count ? QVariant(m_min) : QVariant();
+    case CalcFunction::Max: return m_count ? QVariant(m_max) : QVariant();
+    case CalcFunction::Average: return m_count ? QVariant(m_sum / double(m_count)) : QVariant();
     }
     return {};
 }

@@ -277,12 +277,8 @@ void LayoutEngine::emitBand(Band *band, const std::vector<Placed> &placed, doubl
             const double midY = box.center().y(), midX = box.center().x();
             auto line = [&](QLineF l) { emitLine(e->Name, l, shape->PenWidth, shape->PenStyle, shape->PenColor); };
             switch (shape->ShapeType) {
-            case ShapeKind::HorizontalLine:
-                line({box.left(), midY, box.right(), midY});
-                break;
-            case ShapeKind::VerticalLine:
-                line({midX, box.top(), midX, box.bottom()});
-                break;
+            case ShapeKind::HorizontalLine: line({box.left(), midY, box.right(), midY}); break;
+            case ShapeKind::VerticalLine: line({midX, box.top(), midX, box.bottom()}); break;
             case ShapeKind::TopAndBottom:
                 line({box.left(), box.top(), box.right(), box.top()});
                 line({box.left(), box.bottom(), box.right(), box.bottom()});
@@ -307,9 +303,7 @@ void LayoutEngine::emitBand(Band *band, const std::vector<Placed> &placed, doubl
             emitFrame(box, e->Frame, e->Name);
             break;
         }
-        default:
-            emitText(p, *static_cast<TextElement *>(e), box);
-            break;
+        default: emitText(p, *static_cast<TextElement *>(e), box); break;
         }
     }
 }

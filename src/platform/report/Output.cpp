@@ -20,12 +20,9 @@ namespace {
 
 QPageSize pageSize(Paper paper) {
     switch (paper) {
-    case Paper::A4:
-        return QPageSize(QPageSize::A4);
-    case Paper::Letter:
-        return QPageSize(QPageSize::Letter);
-    case Paper::Legal:
-        return QPageSize(QPageSize::Legal);
+    case Paper::A4: return QPageSize(QPageSize::A4);
+    case Paper::Letter: return QPageSize(QPageSize::Letter);
+    case Paper::Legal: return QPageSize(QPageSize::Legal);
     }
     return QPageSize(QPageSize::A4);
 }
@@ -97,9 +94,7 @@ void paintPage(QPainter &painter, const Page &page, Unit unit, double dpi) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (const PageItem &item : page.items) {
         switch (item.kind) {
-        case PageItem::Kind::Text:
-            drawText(painter, item, map);
-            break;
+        case PageItem::Kind::Text: drawText(painter, item, map); break;
         case PageItem::Kind::Box:
             painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
             painter.setPen(item.penWidth > 0 ? makePen(item, map) : QPen(Qt::NoPen));

@@ -178,9 +178,7 @@ QString formatSection(const QString &section, Decimal d) {
     };
     for (const Token &t : tokens) {
         switch (t.kind) {
-        case Token::Literal:
-            out += t.text;
-            break;
+        case Token::Literal: out += t.text; break;
         case Token::Point:
             afterPoint = true;
             if (fracShown > 0) out += fs.DecimalSeparator;

@@ -18,54 +18,39 @@ namespace {
 
 QSerialPort::DataBits qtDataBits(TDataBits bits) {
     switch (bits) {
-    case TDataBits::dbFive:
-        return QSerialPort::Data5;
-    case TDataBits::dbSix:
-        return QSerialPort::Data6;
-    case TDataBits::dbSeven:
-        return QSerialPort::Data7;
-    case TDataBits::dbEight:
-        break;
+    case TDataBits::dbFive: return QSerialPort::Data5;
+    case TDataBits::dbSix: return QSerialPort::Data6;
+    case TDataBits::dbSeven: return QSerialPort::Data7;
+    case TDataBits::dbEight: break;
     }
     return QSerialPort::Data8;
 }
 
 QSerialPort::StopBits qtStopBits(TStopBits bits) {
     switch (bits) {
-    case TStopBits::sbOneStopBit:
-        return QSerialPort::OneStop;
-    case TStopBits::sbOne5StopBits:
-        return QSerialPort::OneAndHalfStop;
-    case TStopBits::sbTwoStopBits:
-        break;
+    case TStopBits::sbOneStopBit: return QSerialPort::OneStop;
+    case TStopBits::sbOne5StopBits: return QSerialPort::OneAndHalfStop;
+    case TStopBits::sbTwoStopBits: break;
     }
     return QSerialPort::TwoStop;
 }
 
 QSerialPort::Parity qtParity(TParityBits parity) {
     switch (parity) {
-    case TParityBits::prNone:
-        return QSerialPort::NoParity;
-    case TParityBits::prOdd:
-        return QSerialPort::OddParity;
-    case TParityBits::prEven:
-        return QSerialPort::EvenParity;
-    case TParityBits::prMark:
-        return QSerialPort::MarkParity;
-    case TParityBits::prSpace:
-        break;
+    case TParityBits::prNone: return QSerialPort::NoParity;
+    case TParityBits::prOdd: return QSerialPort::OddParity;
+    case TParityBits::prEven: return QSerialPort::EvenParity;
+    case TParityBits::prMark: return QSerialPort::MarkParity;
+    case TParityBits::prSpace: break;
     }
     return QSerialPort::SpaceParity;
 }
 
 QSerialPort::FlowControl qtFlowControl(TFlowControl flow) {
     switch (flow) {
-    case TFlowControl::fcNone:
-        return QSerialPort::NoFlowControl;
-    case TFlowControl::fcHardware:
-        return QSerialPort::HardwareControl;
-    case TFlowControl::fcSoftware:
-        break;
+    case TFlowControl::fcNone: return QSerialPort::NoFlowControl;
+    case TFlowControl::fcHardware: return QSerialPort::HardwareControl;
+    case TFlowControl::fcSoftware: break;
     }
     return QSerialPort::SoftwareControl;
 }

@@ -17,12 +17,9 @@ bool PropertyInfo::isOwned() const {
     switch (kind) {
     case ValueKind::Decimal:
     case ValueKind::DateTime:
-    case ValueKind::Object:
-        return true;
-    case ValueKind::Array:
-        return type && static_cast<const ArrayInfo *>(type)->ownsItems();
-    default:
-        return false;
+    case ValueKind::Object: return true;
+    case ValueKind::Array: return type && static_cast<const ArrayInfo *>(type)->ownsItems();
+    default: return false;
     }
 }
 

@@ -13,14 +13,10 @@ constexpr char ESC = 0x1B, SI = 0x0F, DC2 = 0x12, FF = 0x0C;
 
 int charactersPerInch(TFonteTamanho pitch) {
     switch (pitch) {
-    case S10cpp:
-        return 10;
-    case S12cpp:
-        return 12;
-    case S17cpp:
-        return 17;
-    case S20cpp:
-        return 20;
+    case S10cpp: return 10;
+    case S12cpp: return 12;
+    case S17cpp: return 17;
+    case S20cpp: return 20;
     }
     return 10;
 }

@@ -127,14 +127,9 @@ QString SendJob(const QByteArray &bytes, int copies) {
     copies = std::max(copies, 1);
     const PrinterOutput output = CurrentOutput();
     switch (output.kind) {
-    case PrinterOutput::Kind::Spooler:
-        spool(output, bytes, QString(), copies);
-        return {};
-    case PrinterOutput::Kind::Device:
-        appendToDevice(output.path, bytes, copies);
-        return {};
-    case PrinterOutput::Kind::Folder:
-        return writeToFolder(output.path, bytes, QString(), copies);
+    case PrinterOutput::Kind::Spooler: spool(output, bytes, QString(), copies); return {};
+    case PrinterOutput::Kind::Device: appendToDevice(output.path, bytes, copies); return {};
+    case PrinterOutput::Kind::Folder: return writeToFolder(output.path, bytes, QString(), copies);
     }
     return {};
 }

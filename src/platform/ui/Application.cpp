@@ -19,13 +19,10 @@ QApplication *g_ownQApplication = nullptr;
 
 Qt::CursorShape shapeOf(TCursor cursor) {
     switch (cursor) {
-    case TCursor::crHourGlass:
-        return Qt::WaitCursor;
-    case TCursor::crHandPoint:
-        return Qt::PointingHandCursor;
+    case TCursor::crHourGlass: return Qt::WaitCursor;
+    case TCursor::crHandPoint: return Qt::PointingHandCursor;
     case TCursor::crArrow:
-    case TCursor::crDefault:
-        break;
+    case TCursor::crDefault: break;
     }
     return Qt::ArrowCursor;
 }

@@ -311,11 +311,8 @@ void WinControl::Realign() {
                 w->setGeometry(free.right() + 1 - w->width(), free.top(), w->width(), free.height());
                 free.setRight(free.right() - w->width());
                 break;
-            case TAlign::alClient:
-                w->setGeometry(free);
-                break;
-            case TAlign::alNone:
-                break;
+            case TAlign::alClient: w->setGeometry(free); break;
+            case TAlign::alNone: break;
             }
         }
     };

@@ -75,8 +75,7 @@ protected:
             m_grid->dispatch([this, key] { m_grid->moveForKey(key); });
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -194,9 +193,7 @@ bool TDBCtrlGrid::moveForKey(Word key) {
     kf::db::DataSet *ds = DataSet();
     if (!ds || !ds->Active()) return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
     switch (key) {
-    case VK_UP:
-        ds->Prior();
-        return true;
+    case VK_UP: ds->Prior(); return true;
     case VK_DOWN:
         // Past the last record the grid asks for a new one; the dataset's events may refuse it.
         if (m_allowInsert && ds->State() == kf::db::DataSetState::Browse && ds->RecNo() >= ds->RecordCount() &&
@@ -205,14 +202,9 @@ bool TDBCtrlGrid::moveForKey(Word key) {
         else
             ds->Next();
         return true;
-    case VK_PRIOR:
-        ds->MoveBy(-m_rowCount);
-        return true;
-    case VK_NEXT:
-        ds->MoveBy(m_rowCount);
-        return true;
-    default:
-        return false;
+    case VK_PRIOR: ds->MoveBy(-m_rowCount); return true;
+    case VK_NEXT: ds->MoveBy(m_rowCount); return true;
+    default: return false;
     }
 }
 

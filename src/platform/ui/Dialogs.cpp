@@ -31,20 +31,13 @@ constexpr ButtonName kButtons[] = {
 
 const char *KindName(DialogRecord::Kind kind) {
     switch (kind) {
-    case DialogRecord::Kind::Message:
-        return "message dialog";
-    case DialogRecord::Kind::MessageBox:
-        return "message box";
-    case DialogRecord::Kind::ShowMessage:
-        return "message";
-    case DialogRecord::Kind::Input:
-        return "input box";
-    case DialogRecord::Kind::OpenFile:
-        return "file dialog";
-    case DialogRecord::Kind::Print:
-        return "print dialog";
-    case DialogRecord::Kind::SaveFile:
-        return "save dialog";
+    case DialogRecord::Kind::Message: return "message dialog";
+    case DialogRecord::Kind::MessageBox: return "message box";
+    case DialogRecord::Kind::ShowMessage: return "message";
+    case DialogRecord::Kind::Input: return "input box";
+    case DialogRecord::Kind::OpenFile: return "file dialog";
+    case DialogRecord::Kind::Print: return "print dialog";
+    case DialogRecord::Kind::SaveFile: return "save dialog";
     }
     return "dialog";
 }
@@ -54,16 +47,11 @@ bool DialogService::OpenDocument(const QString &) { return false; }
 
 QString MessageDlgCaption(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning:
-        return QStringLiteral("Warning");
-    case TMsgDlgType::mtError:
-        return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation:
-        return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirm");
-    case TMsgDlgType::mtCustom:
-        break;
+    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
+    case TMsgDlgType::mtError: return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirm");
+    case TMsgDlgType::mtCustom: break;
     }
     return app().Title();
 }
@@ -77,33 +65,22 @@ QStringList ButtonNames(TMsgDlgButtons buttons) {
 
 QStringList MessageBoxButtonNames(unsigned flags) {
     switch (flags & 0xF) {
-    case MB_OKCANCEL:
-        return {QStringLiteral("OK"), QStringLiteral("Cancel")};
-    case MB_ABORTRETRYIGNORE:
-        return {QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")};
-    case MB_YESNOCANCEL:
-        return {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
-    case MB_YESNO:
-        return {QStringLiteral("Yes"), QStringLiteral("No")};
-    case MB_RETRYCANCEL:
-        return {QStringLiteral("Retry"), QStringLiteral("Cancel")};
-    default:
-        return {QStringLiteral("OK")};
+    case MB_OKCANCEL: return {QStringLiteral("OK"), QStringLiteral("Cancel")};
+    case MB_ABORTRETRYIGNORE: return {QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")};
+    case MB_YESNOCANCEL: return {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
+    case MB_YESNO: return {QStringLiteral("Yes"), QStringLiteral("No")};
+    case MB_RETRYCANCEL: return {QStringLiteral("Retry"), QStringLiteral("Cancel")};
+    default: return {QStringLiteral("OK")};
     }
 }
 
 QString MessageBoxIconName(unsigned flags) {
     switch (flags & 0xF0) {
-    case MB_ICONERROR:
-        return QStringLiteral("Error");
-    case MB_ICONQUESTION:
-        return QStringLiteral("Question");
-    case MB_ICONWARNING:
-        return QStringLiteral("Warning");
-    case MB_ICONINFORMATION:
-        return QStringLiteral("Information");
-    default:
-        return {};
+    case MB_ICONERROR: return QStringLiteral("Error");
+    case MB_ICONQUESTION: return QStringLiteral("Question");
+    case MB_ICONWARNING: return QStringLiteral("Warning");
+    case MB_ICONINFORMATION: return QStringLiteral("Information");
+    default: return {};
     }
 }
 

@@ -40,11 +40,8 @@ ConvertedMask ConvertEditMask(const QString &editMask) {
     for (int i = 0; i < body.size(); ++i) {
         const QChar c = body.at(i);
         switch (c.unicode()) {
-        case '!':
-            break;
-        case '>':
-            m.inputMask += QLatin1Char('>');
-            break;
+        case '!': break;
+        case '>': m.inputMask += QLatin1Char('>'); break;
         case '<':
             if (i + 1 < body.size() && body.at(i + 1) == QLatin1Char('>')) {
                 m.inputMask += QLatin1Char('!');
@@ -56,39 +53,17 @@ ConvertedMask ConvertEditMask(const QString &editMask) {
         case '\\':
             if (i + 1 < body.size()) addLiteral(m, body.at(++i));
             break;
-        case 'L':
-            addSlot(m, QLatin1Char('A'));
-            break;
-        case 'l':
-            addSlot(m, QLatin1Char('a'));
-            break;
-        case 'A':
-            addSlot(m, QLatin1Char('N'));
-            break;
-        case 'a':
-            addSlot(m, QLatin1Char('n'));
-            break;
-        case 'C':
-            addSlot(m, QLatin1Char('X'));
-            break;
-        case 'c':
-            addSlot(m, QLatin1Char('x'));
-            break;
-        case '0':
-            addSlot(m, QLatin1Char('9'));
-            break;
-        case '9':
-            addSlot(m, QLatin1Char('0'));
-            break;
-        case '#':
-            addSlot(m, QLatin1Char('#'));
-            break;
-        case '_':
-            addLiteral(m, QLatin1Char(' '));
-            break;
-        default:
-            addLiteral(m, c);
-            break;
+        case 'L': addSlot(m, QLatin1Char('A')); break;
+        case 'l': addSlot(m, QLatin1Char('a')); break;
+        case 'A': addSlot(m, QLatin1Char('N')); break;
+        case 'a': addSlot(m, QLatin1Char('n')); break;
+        case 'C': addSlot(m, QLatin1Char('X')); break;
+        case 'c': addSlot(m, QLatin1Char('x')); break;
+        case '0': addSlot(m, QLatin1Char('9')); break;
+        case '9': addSlot(m, QLatin1Char('0')); break;
+        case '#': addSlot(m, QLatin1Char('#')); break;
+        case '_': addLiteral(m, QLatin1Char(' ')); break;
+        default: addLiteral(m, c); break;
         }
     }
     m.inputMask += QLatin1Char(';');

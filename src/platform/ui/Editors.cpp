@@ -185,27 +185,21 @@ QVariant TcxCustomEdit::valueOfText(const QString &text) const {
     const QString t = rtl::Trim(text);
     if (t.isEmpty()) return {};
     switch (m_kind) {
-    case TcxEditKind::Date:
-        return rtl::StrToDate(t);
-    case TcxEditKind::Spin:
-        return rtl::StrToInt(t);
-    case TcxEditKind::Calc:
-        return rtl::StrToFloat(t);
-    default:
-        return text;
+    case TcxEditKind::Date: return rtl::StrToDate(t);
+    case TcxEditKind::Spin: return rtl::StrToInt(t);
+    case TcxEditKind::Calc: return rtl::StrToFloat(t);
+    default: return text;
     }
 }
 
 QString TcxCustomEdit::textOfValue(const QVariant &value, bool focused) const {
     if (!value.isValid() || value.isNull()) return {};
     switch (m_kind) {
-    case TcxEditKind::Date:
-        return rtl::DateToStr(value.toDouble());
+    case TcxEditKind::Date: return rtl::DateToStr(value.toDouble());
     case TcxEditKind::Calc:
         return focused ? rtl::FloatToStr(value.toDouble())
                        : rtl::FormatFloat(Properties.DisplayFormat, value.toDouble());
-    default:
-        return value.toString();
+    default: return value.toString();
     }
 }
 
@@ -221,15 +215,9 @@ void TcxCustomEdit::showValue() {
         edit->setModified(false);
         break;
     }
-    case TcxEditKind::Memo:
-        static_cast<QPlainTextEdit *>(m_editor)->setPlainText(m_value.toString());
-        break;
-    case TcxEditKind::CheckBox:
-        static_cast<QCheckBox *>(m_editor)->setChecked(Checked());
-        break;
-    case TcxEditKind::ComboBox:
-        static_cast<QComboBox *>(m_editor)->setCurrentText(m_value.toString());
-        break;
+    case TcxEditKind::Memo: static_cast<QPlainTextEdit *>(m_editor)->setPlainText(m_value.toString()); break;
+    case TcxEditKind::CheckBox: static_cast<QCheckBox *>(m_editor)->setChecked(Checked()); break;
+    case TcxEditKind::ComboBox: static_cast<QComboBox *>(m_editor)->setCurrentText(m_value.toString()); break;
     case TcxEditKind::RadioGroup: {
         const int index = ItemIndex();
         for (std::size_t i = 0; i < m_buttons.size(); ++i) {

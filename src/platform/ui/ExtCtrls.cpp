@@ -43,15 +43,9 @@ TCustomPanel::TCustomPanel(Component *owner) : WinControl(owner, new PanelWidget
 void TCustomPanel::SetBevelOuter(TPanelBevel bevel) {
     auto *frame = static_cast<QFrame *>(widget());
     switch (bevel) {
-    case TPanelBevel::bvNone:
-        frame->setFrameStyle(QFrame::NoFrame);
-        break;
-    case TPanelBevel::bvLowered:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
-    case TPanelBevel::bvRaised:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
+    case TPanelBevel::bvNone: frame->setFrameStyle(QFrame::NoFrame); break;
+    case TPanelBevel::bvLowered: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case TPanelBevel::bvRaised: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
     }
 }
 
@@ -78,20 +72,12 @@ void TBevel::SetShape(TBevelShape shape) {
     auto *frame = static_cast<QFrame *>(widget());
     switch (shape) {
     case TBevelShape::bsBox:
-    case TBevelShape::bsFrame:
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        break;
+    case TBevelShape::bsFrame: frame->setFrameStyle(QFrame::Box | QFrame::Sunken); break;
     case TBevelShape::bsTopLine:
-    case TBevelShape::bsBottomLine:
-        frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        break;
+    case TBevelShape::bsBottomLine: frame->setFrameStyle(QFrame::HLine | QFrame::Sunken); break;
     case TBevelShape::bsLeftLine:
-    case TBevelShape::bsRightLine:
-        frame->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-        break;
-    case TBevelShape::bsSpacer:
-        frame->setFrameStyle(QFrame::NoFrame);
-        break;
+    case TBevelShape::bsRightLine: frame->setFrameStyle(QFrame::VLine | QFrame::Sunken); break;
+    case TBevelShape::bsSpacer: frame->setFrameStyle(QFrame::NoFrame); break;
     }
 }
 

@@ -374,14 +374,9 @@ void Form::Close() {
     TCloseAction action = TCloseAction::caHide;
     if (OnClose) OnClose(this, action);
     switch (action) {
-    case TCloseAction::caNone:
-        break;
-    case TCloseAction::caHide:
-        Hide();
-        break;
-    case TCloseAction::caMinimize:
-        widget()->showMinimized();
-        break;
+    case TCloseAction::caNone: break;
+    case TCloseAction::caHide: Hide(); break;
+    case TCloseAction::caMinimize: widget()->showMinimized(); break;
     case TCloseAction::caFree:
         Hide();
         Release();

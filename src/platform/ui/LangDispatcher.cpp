@@ -19,12 +19,9 @@ void TsiLangDispatcher::SetActiveLanguage(int language) {
 
 QString TsiLangDispatcher::LanguageName(int language) {
     switch (language) {
-    case langSpanish:
-        return QStringLiteral("Español");
-    case langEnglish:
-        return QStringLiteral("English");
-    default:
-        return QStringLiteral("Português");
+    case langSpanish: return QStringLiteral("Español");
+    case langEnglish: return QStringLiteral("English");
+    default: return QStringLiteral("Português");
     }
 }
 

@@ -45,20 +45,11 @@ QString runBox(const QString &caption, const QString &text, const QString &icon,
 TModalResult QtDialogService::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) {
     QString icon;
     switch (type) {
-    case TMsgDlgType::mtWarning:
-        icon = QStringLiteral("Warning");
-        break;
-    case TMsgDlgType::mtError:
-        icon = QStringLiteral("Error");
-        break;
-    case TMsgDlgType::mtInformation:
-        icon = QStringLiteral("Information");
-        break;
-    case TMsgDlgType::mtConfirmation:
-        icon = QStringLiteral("Confirmation");
-        break;
-    case TMsgDlgType::mtCustom:
-        break;
+    case TMsgDlgType::mtWarning: icon = QStringLiteral("Warning"); break;
+    case TMsgDlgType::mtError: icon = QStringLiteral("Error"); break;
+    case TMsgDlgType::mtInformation: icon = QStringLiteral("Information"); break;
+    case TMsgDlgType::mtConfirmation: icon = QStringLiteral("Confirmation"); break;
+    case TMsgDlgType::mtCustom: break;
     }
     return ButtonResult(runBox(MessageDlgCaption(type), text, icon, ButtonNames(buttons)));
 }

@@ -6,16 +6,11 @@ namespace {
 
 QString iconOf(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning:
-        return QStringLiteral("Warning");
-    case TMsgDlgType::mtError:
-        return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation:
-        return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirmation");
-    case TMsgDlgType::mtCustom:
-        break;
+    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
+    case TMsgDlgType::mtError: return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmation");
+    case TMsgDlgType::mtCustom: break;
     }
     return {};
 }

@@ -67,12 +67,9 @@ private:
 
 Qt::Alignment qtAlignment(TAlignment a) {
     switch (a) {
-    case TAlignment::taRightJustify:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case TAlignment::taCenter:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TAlignment::taLeftJustify:
-        break;
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TAlignment::taLeftJustify: break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }

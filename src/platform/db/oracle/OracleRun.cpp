@@ -22,16 +22,14 @@ namespace {
 // Values travel typed: dates as day numbers, an empty text as NULL.
 QVariant bindable(const QVariant &value) {
     switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : value;
+    case QMetaType::QString: return value.toString().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : value;
     case QMetaType::QDate:
         return value.toDate().isValid() ? QVariant(rtl::FromQDate(value.toDate()))
                                         : QVariant(QMetaType::fromType<double>());
     case QMetaType::QDateTime:
         return value.toDateTime().isValid() ? QVariant(rtl::FromQDateTime(value.toDateTime()))
                                             : QVariant(QMetaType::fromType<double>());
-    default:
-        return value;
+    default: return value;
     }
 }
 
