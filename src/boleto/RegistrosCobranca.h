@@ -172,18 +172,15 @@ constexpr const CampoCobranca &CampoDe(const RegistroCobranca &registro, AlvoCob
     return detalhe::TabelaSemAlvo();
 }
 
-// A field of a return line, cut by its first column and width: a line that ends inside the field gives
-// the part it has, one that ends before it an empty text.
-inline QString Corta(const QString &linha, const CampoCobranca &campo) {
-    return linha.mid(campo.inicio - 1, campo.tamanho);
-}
+// A field of a return line, cut by its first column and width as the layer cuts it.
+using layout::Corta;
 
 // Each targeted field of a return line, in column order, handed to poe(alvo, texto), which converts
 // and stores it and answers whether it reads that target; a target it does not read is a layout fault
 // (std::logic_error naming the record and the field).
 template <typename Poe> void LeCampos(const RegistroCobranca &registro, const QString &linha, Poe &&poe) {
     for (const CampoCobranca &c : registro.campos)
-        if (c.alvo != AlvoCobranca::Nenhum && !poe(c.alvo, Corta(linha, c)))
+        if (c.alvo != AlvoCobranca::Nenhum && !poe(c.alvo, Corta(linha, c).toString()))
             detalhe::FalhaSemLeitura(registro.nome, c.nome);
 }
 

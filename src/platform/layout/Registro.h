@@ -35,6 +35,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -158,6 +159,15 @@ inline QByteArrayView Corta(QByteArrayView linha, int inicio, int tamanho) {
     return linha.sliced(de, std::min<qsizetype>(tamanho, linha.size() - de));
 }
 template <typename Familia> QByteArrayView Corta(QByteArrayView linha, const Campo<Familia> &campo) {
+    return Corta(linha, campo.inicio, campo.tamanho);
+}
+// The same for a line read as text.
+inline QStringView Corta(QStringView linha, int inicio, int tamanho) {
+    const qsizetype de = std::max(inicio, 1) - 1;
+    if (tamanho <= 0 || de >= linha.size()) return {};
+    return linha.sliced(de, std::min<qsizetype>(tamanho, linha.size() - de));
+}
+template <typename Familia> QStringView Corta(QStringView linha, const Campo<Familia> &campo) {
     return Corta(linha, campo.inicio, campo.tamanho);
 }
 
