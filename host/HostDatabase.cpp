@@ -11,6 +11,7 @@
 #include "host/packages/CostPackages.h"
 #include "host/schema/DemoData.h"
 #include "host/schema/HostSchema.h"
+#include "host/schema/LookupIndexes.h"
 #include "host/schema/StoredItems.h"
 
 #include <QDir>
@@ -29,10 +30,12 @@ void runAll(QSqlDatabase &db, const QStringList &statements) {
     for (const QString &sql : statements) db::oracle::Run(db, sql);
 }
 
+// The first read of a file says whether it is a database at all: its failure names the file.
 bool hasSchema(QSqlDatabase &db) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'KOVRA.KOVRA_SESSION'")))
-        throw rtl::EDatabaseError(q.lastError().text());
+        throw rtl::EDatabaseError(
+            QStringLiteral("The database %1 cannot be read: %2").arg(db.databaseName(), q.lastError().text()));
     return q.next() && q.value(0).toInt() > 0;
 }
 
@@ -156,7 +159,9 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options) {
     if (QSqlDatabase::contains(options.connectionName)) QSqlDatabase::removeDatabase(options.connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), options.connectionName);
     db.setDatabaseName(options.path.isEmpty() ? QStringLiteral(":memory:") : options.path);
-    if (!db.open()) throw rtl::EDatabaseError(db.lastError().text());
+    if (!db.open())
+        throw rtl::EDatabaseError(
+            QStringLiteral("The database %1 cannot be opened: %2").arg(db.databaseName(), db.lastError().text()));
     // A file an earlier build made is read before anything is written into it.
     if (!options.path.isEmpty() && hasSchema(db)) {
         const QStringList missing = missingFrom(layoutOf(db::oracle::SqliteHandle(db)));
@@ -195,6 +200,8 @@ QSqlDatabase CreateHostDatabase(const HostDatabaseOptions &options) {
         runAll(db, StoredItemStatements(db));
         if (!db.commit()) throw rtl::EDatabaseError(db.lastError().text());
     }
+    // Also on a database an earlier build made, which may lack some of them.
+    runAll(db, LookupIndexStatements());
     if (options.demo == DemoData::Yes) SetSessionCompany(db, demo::kEmpresa);
     return db;
 }

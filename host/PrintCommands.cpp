@@ -75,9 +75,14 @@ void PrintNewFiles(const QStringList &before, const QString &folder) {
         if (!before.contains(f)) out << "Impresso: " << f << Qt::endl;
 }
 
-int Boletos(void *library, QSqlDatabase &db, const QString &databasePath, const QStringList &arguments) {
+const QStringList &BoletoForms() {
     static const QStringList forms = {QStringLiteral("brasil"), QStringLiteral("bradesco"), QStringLiteral("credinosp"),
                                       QStringLiteral("real"), QStringLiteral("morquel")};
+    return forms;
+}
+
+int Boletos(void *library, QSqlDatabase &db, const QString &databasePath, const QStringList &arguments) {
+    const QStringList &forms = BoletoForms();
     static const char *const entries[] = {
         "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
         "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_morquel"};

@@ -13,6 +13,9 @@
 
 namespace kf::hostapp {
 
+// The slip forms of boletos, in the order of their entry points.
+const QStringList &BoletoForms();
+
 // Whether the command prints on the text printer (its print dialog is then confirmed headless).
 bool PrintsOnTextPrinter(const QString &command);
 

@@ -22,8 +22,6 @@ namespace kf::hostapp {
 
 namespace {
 
-const QStringList kLeiautes = {QStringLiteral("LAYOUT_B"), QStringLiteral("LAYOUT_C"), QStringLiteral("LAYOUT_D"),
-                               QStringLiteral("LAYOUT_E"), QStringLiteral("LAYOUT_F")};
 // The demo's paid titles of its two suppliers, picked in this order: the title paid twice last, so
 // the cursor rests on it and layouts C and D propose its later payment date.
 const QStringList kTitulos = {QStringLiteral("R-3801"), QStringLiteral("R-3804"), QStringLiteral("R-3803")};
@@ -86,9 +84,16 @@ QStringList pdfsIn(const QString &folder) {
 
 } // namespace
 
+const QStringList &RecibosLayouts() {
+    static const QStringList layouts = {QStringLiteral("LAYOUT_B"), QStringLiteral("LAYOUT_C"),
+                                        QStringLiteral("LAYOUT_D"), QStringLiteral("LAYOUT_E"),
+                                        QStringLiteral("LAYOUT_F")};
+    return layouts;
+}
+
 int Recibos(void *library, QSqlDatabase &db, const QString &reportsFolder, const QStringList &arguments,
             bool headless) {
-    if (arguments.size() > 1 || (arguments.size() == 1 && !kLeiautes.contains(arguments.front())))
+    if (arguments.size() > 1 || (arguments.size() == 1 && !RecibosLayouts().contains(arguments.front())))
         throw std::runtime_error(
             "recibos: LAYOUT is one of LAYOUT_B, LAYOUT_C, LAYOUT_D, LAYOUT_E, LAYOUT_F, or none for "
             "layout A");

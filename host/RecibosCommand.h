@@ -17,6 +17,9 @@
 
 namespace kf::hostapp {
 
+// The receipt layouts recibos takes, LAYOUT_B to LAYOUT_F.
+const QStringList &RecibosLayouts();
+
 // Exit status without a display: 0 when a receipt was written, 4 when none was; a failure raises
 // (the library's exception, or std::runtime_error for a bad LAYOUT or a window that does not show
 // what a user would work).

@@ -2,13 +2,11 @@
 // database, writes the "*BDE*" session rows, loads libkovrafin.so, hands its connection over with
 // DBSync, runs the entry point a subcommand names and calls LibExit before unloading.
 //
-//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [--today YYYY-MM-DD]
-//              [sync | send [PAYMENT] | retorno BANCO ARQUIVO ...]
-//   kovra-host [--db FILE] boletos FORM [FIRST] | duplicatas fandrowick|tolvereth   (PrintCommands.h)
-//   kovra-host [--db FILE] [--reports DIR] titulos [NUMBER]                        (TitulosCommand.h)
-//   kovra-host [--db FILE] [--reports DIR] recibos [LAYOUT]                        (RecibosCommand.h)
-//   kovra-host [--db FILE] [--reports DIR] cheques                                 (ChequesCommand.h)
-//   kovra-host [--db FILE] [--reports DIR] modalidades                             (ModalidadesCommand.h)
+//   kovra-host [--db FILE] [--lib FILE] [--reports DIR] [--today YYYY-MM-DD] [COMMAND [ARGUMENTS]]
+//
+// The commands and their arguments are the table of CommandLine.cpp (kovra-host --help); the line is
+// checked whole before the database is opened. The long headless walkthroughs are in the command's
+// own header (TitulosCommand.h, RecibosCommand.h, ChequesCommand.h, ModalidadesCommand.h).
 //
 // send: sends an electronic payment (the clean demo Bradesco batch unless PAYMENT names another)
 // through its bank's remittance entry point, then prints the written file's path and first lines.
@@ -17,7 +15,7 @@
 // folder (default: "relatorios" beside the database).
 //
 // retorno: reads each return file in turn on one return screen over the host database, through the
-// reader of its bank (cnab240, brasil, bradescocnab240, real, itau, santander), and prints after each
+// reader of its bank (ReturnReaders()), and prints after each
 // the caption of Label8, TipoRetorno, whether BotaoProcessar is enabled and the rows of Q_Retorno.
 // Nothing is applied.
 //
@@ -28,6 +26,8 @@
 // without recording a file (the written-file check refused it, or there was nothing to write).
 // host
 #include "ChequesCommand.h"
+#include "CommandLine.h"
+#include "Generators.h"
 #include "ModalidadesCommand.h"
 #include "PrintCommands.h"
 #include "RecibosCommand.h"
@@ -63,14 +63,7 @@ namespace {
 constexpr int kRefused = 3;
 constexpr int kNothingRecorded = 4;
 
-struct Options {
-    QString database = QStringLiteral("kovra-demo.db");
-    QString library;
-    QString reports;
-    QDate today; // null: the system clock
-    QString command = QStringLiteral("sync");
-    QStringList arguments;
-};
+using kf::hostapp::Options;
 
 // A platform is named, or a display is there to show the windows on.
 bool hasDisplay() {
@@ -100,35 +93,7 @@ template <class T> T entry(void *lib, const char *name) {
     return reinterpret_cast<T>(p);
 }
 
-// The remittance generator of a paying bank: its bank code (any bank without a row of its own when
-// 0) and layout name (any layout when null), the entry point and the extension of the file it
-// writes. First match.
-struct Generator {
-    qint64 bank;
-    const char *layout;
-    const char *entryPoint;
-    const char *extension;
-};
-
-const Generator kGenerators[] = {
-    {237, "CNAB 500", "ex_gera_pagamento_eletronico_bradesco", ".REM"},
-    {422, "CNAB 400", "ex_gera_pagamento_eletronico_safra", ".REM"},
-    {745, nullptr, "ex_gera_pagamento_eletronico_citibank", ".REM"},
-    {409, nullptr, "ex_gera_pagamento_eletronico_unibanco", ".REM"},
-    {341, "CNAB 240", "ex_gera_pagamento_eletronico_itau", ".REM"},
-    {33, "CNAB 240", "ex_gera_pagamento_eletronico_santander", ".TXT"},
-    {1, nullptr, "ex_gera_pagamento_eletronico_brasil", ".REM"},
-    {356, nullptr, "ex_gera_pagamento_eletronico_real", ".REM"},
-    {399, nullptr, "ex_gera_pagamento_eletronico_hsbc", ".REM"},
-    {237, "CNAB 240", "ex_gera_pagamento_eletronico_bradescocnab240", ".REM"},
-    {0, "CNAB 240", "ex_gera_pagamento_eletronico_cnab240", ".REM"},
-};
-
-const Generator *generatorOf(qint64 bank, const QString &layout) {
-    for (const Generator &g : kGenerators)
-        if ((g.bank == bank || g.bank == 0) && (!g.layout || layout == QLatin1String(g.layout))) return &g;
-    return nullptr;
-}
+using kf::hostapp::Generator;
 
 // The pinned day: noon of it when the run starts, the time running on from there.
 void pinClock(const QDate &today) {
@@ -185,7 +150,7 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
         throw std::runtime_error("send: no electronic payment " + QString::number(payment).toStdString());
     const qint64 bank = envio.Q_Pagamento->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
     const QString layout = envio.Q_Pagamento->FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
-    const Generator *generator = generatorOf(bank, layout);
+    const Generator *generator = kf::hostapp::GeneratorOf(bank, layout);
     if (!generator)
         throw std::runtime_error("send: no generator for bank " + std::to_string(bank) + " " + layout.toStdString());
 
@@ -225,10 +190,6 @@ int send(void *lib, QSqlDatabase &db, const Options &options, bool headless) {
     return 0;
 }
 
-// The readers a host's return screen offers, by the suffix of their entry point.
-const char *const kLeitoresRetorno[] = {"cnab240",  "brasil", "bradescocnab240", "real", "itau", "santander",
-                                        "bradesco", "hsbc",   "unibanco",        "safra"};
-
 void printReturnScreen(kf::hostapp::TF_Processar_Retorno &tela) {
     QTextStream out(stdout);
     out << "Label8: " << tela.Label8->Caption() << Qt::endl;
@@ -260,9 +221,8 @@ int retorno(void *lib, QSqlDatabase &db, const Options &options) {
     QTextStream out(stdout);
     for (qsizetype i = 0; i < options.arguments.size(); i += 2) {
         const QString banco = options.arguments[i];
-        const bool conhecido = std::any_of(std::begin(kLeitoresRetorno), std::end(kLeitoresRetorno),
-                                           [&](const char *b) { return banco == QLatin1String(b); });
-        if (!conhecido) throw std::runtime_error("retorno: no reader for " + banco.toStdString());
+        if (!kf::hostapp::ReturnReaders().contains(banco))
+            throw std::runtime_error("retorno: no reader for " + banco.toStdString());
         const auto leitor =
             entry<kovrafin::ProcessarRetornoProc>(lib, ("ex_processar_retorno_" + banco.toStdString()).c_str());
         out << "Retorno " << banco << ": " << options.arguments[i + 1] << Qt::endl;
@@ -373,36 +333,16 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv); // before the library loads, so it builds its forms at once
     const bool headless = headlessPlatform();
 
-    Options options;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    bool commandSeen = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--db") && i + 1 < args.size())
-            options.database = args[++i];
-        else if (args[i] == QLatin1String("--lib") && i + 1 < args.size())
-            options.library = args[++i];
-        else if (args[i] == QLatin1String("--reports") && i + 1 < args.size())
-            options.reports = args[++i];
-        else if (args[i] == QLatin1String("--today") && i + 1 < args.size()) {
-            options.today = QDate::fromString(args[++i], Qt::ISODate);
-            if (!options.today.isValid()) {
-                QTextStream(stderr) << "kovra-host: --today takes a day as YYYY-MM-DD, not " << args[i] << Qt::endl;
-                return 1;
-            }
-        } else if (!args[i].startsWith(QLatin1String("--")) && !commandSeen) {
-            options.command = args[i];
-            commandSeen = true;
-        } else if (!args[i].startsWith(QLatin1String("--")))
-            options.arguments << args[i];
-        else {
-            QTextStream(stderr) << "usage: kovra-host [--db FILE] [--lib FILE] [--reports DIR] [--today YYYY-MM-DD] "
-                                   "[sync | send [PAYMENT] | retorno BANCO ARQUIVO [BANCO ARQUIVO ...] | "
-                                   "boletos FORM [FIRST] | duplicatas fandrowick|tolvereth | titulos [NUMBER] | "
-                                   "recibos [LAYOUT] | cheques | modalidades]"
-                                << Qt::endl;
-            return 1;
-        }
+    const kf::hostapp::CommandLine line = kf::hostapp::ReadCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.kind == kf::hostapp::CommandLine::Kind::Help) {
+        QTextStream(stdout) << kf::hostapp::HelpText();
+        return 0;
     }
+    if (line.kind == kf::hostapp::CommandLine::Kind::Refused) {
+        QTextStream(stderr) << "kovra-host: " << line.refusal << Qt::endl;
+        return 1;
+    }
+    const Options &options = line.options;
     try {
         return run(options, headless);
     } catch (const kf::rtl::Exception &e) {

@@ -1,0 +1,156 @@
+// A 100,000-line Bradesco PAGFOR return read end to end through ex_processar_retorno_bradesco of the
+// loaded library into the host's Q_Retorno, twice in one run: on the demo database, where no line's
+// tracking code is found, and on the demo database with 100,000 more payment items, each line's
+// tracking code naming one of them. Every detail is a modality-30 line, looked up by its tracking
+// code (codigo_rastreamento), then its item by the modality. Prints the time per line of each and
+// their ratio: the lookups go through indexes when the large database reads about as fast per line
+// as the small one. Fails nothing.
+
+#include "forms/U_Processar_Retorno.h"
+#include "host/HostDatabase.h"
+#include "kovrafin/kovrafin.h"
+#include "platform/db/Database.h"
+#include "platform/db/oracle/OracleDialect.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <dlfcn.h>
+
+using namespace kf;
+
+namespace {
+
+constexpr int kLinhas = 100000;
+constexpr int kDetalhes = kLinhas - 2; // the header and the trailer
+constexpr qint64 kPrimeiroItem = 5000000;
+const QString kBaseHost = QStringLiteral("Kovra_Host");
+
+// The tracking code of the n-th detail: "BR" and 13 digits, as the demo's.
+QByteArray rastreio(int n) { return "BR" + QByteArray::number(kPrimeiroItem + n).rightJustified(13, '0'); }
+
+QByteArray linha(std::initializer_list<std::pair<int, QByteArray>> campos) {
+    QByteArray l(500, ' ');
+    for (const auto &[pos, texto] : campos) l.replace(pos - 1, texto.size(), texto);
+    return l;
+}
+
+// The demo file's header, its tracked line once per detail with the detail's code, and a trailer
+// that counts the lines.
+void escreveArquivo(const QString &caminho) {
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(linha({{1, "012345"}, {42, "BRADESCO RETORNO PAGFOR   0"}, {106, "2"}}) + "\r\n");
+    for (int i = 0; i < kDetalhes; ++i)
+        f.write(linha({{1, "12012345678000195CEDENTE RASTREADO"},
+                       {96, "23702345600000000987654 D"},
+                       {121, rastreio(i)},
+                       {166, "20260325"},
+                       {195, "0000010000000000000010000"},
+                       {250, "01"},
+                       {264, "3020260325"},
+                       {279, "BW"},
+                       {415, "NF"},
+                       {495, "000000"}}) +
+                "\r\n");
+    f.write(linha({{1, "9"}, {2, QByteArray::number(kLinhas).rightJustified(6, '0')}}) + "\r\n");
+}
+
+// A title, a modality with the detail's tracking code and an item of a payment for each detail.
+void preencheItens(QSqlDatabase &db) {
+    const auto texto = [](const char *sql) { return db::oracle::ToSqlite(QString::fromUtf8(sql)).front().text; };
+    db.transaction();
+    QSqlQuery titulo(db), modalidade(db), item(db);
+    titulo.prepare(
+        texto("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+              " CODIGO_FORNECEDOR, NUMERO_TITULO, VALOR, DATA_VENCIMENTO) VALUES (:t, 1, 10, :n, 100, 46106)"));
+    modalidade.prepare(
+        texto("INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+              " SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, CODIGO_RASTREAMENTO) VALUES (:m, :t, '30', :r)"));
+    item.prepare(
+        texto("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+              " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (:i, 900, :t, :m)"));
+    for (int i = 0; i < kDetalhes; ++i) {
+        const qint64 chave = kPrimeiroItem + i;
+        titulo.bindValue(QStringLiteral(":t"), chave);
+        titulo.bindValue(QStringLiteral(":n"), QStringLiteral("B-%1").arg(i));
+        modalidade.bindValue(QStringLiteral(":m"), chave);
+        modalidade.bindValue(QStringLiteral(":t"), chave);
+        modalidade.bindValue(QStringLiteral(":r"), QString::fromLatin1(rastreio(i)));
+        item.bindValue(QStringLiteral(":i"), chave);
+        item.bindValue(QStringLiteral(":t"), chave);
+        item.bindValue(QStringLiteral(":m"), chave);
+        if (!titulo.exec() || !modalidade.exec() || !item.exec()) {
+            std::printf("insert failed\n");
+            break;
+        }
+    }
+    db.commit();
+}
+
+struct Leitura {
+    double segundos = 0;
+    int linhas = 0;
+};
+
+// The file read through the loaded library on a host return screen over the database.
+Leitura le(const QString &arquivo, const QString &banco, bool itens) {
+    Leitura r;
+    host::HostDatabaseOptions options;
+    options.connectionName = QStringLiteral("bench_") + QFileInfo(banco).baseName();
+    options.path = banco;
+    options.remittanceDirectory = QFileInfo(banco).absolutePath() + QStringLiteral("/");
+    QSqlDatabase db = host::CreateHostDatabase(options);
+    if (itens) preencheItens(db);
+    void *lib = dlopen(KOVRAFIN_BUILT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::printf("  %s\n", dlerror());
+        return r;
+    }
+    reinterpret_cast<kovrafin::DBSyncProc>(dlsym(lib, "DBSync"))(nullptr, &db, nullptr);
+    const auto leitor = reinterpret_cast<kovrafin::ProcessarRetornoProc>(dlsym(lib, "ex_processar_retorno_bradesco"));
+    {
+        db::Database baseHost;
+        baseHost.SetDatabaseName(kBaseHost);
+        baseHost.AttachHandle(db);
+        hostapp::TF_Processar_Retorno tela(kBaseHost);
+        tela.Edit2->SetText(arquivo);
+        kovrafin::TF_Processar_Retorno *variavel = &tela;
+        const auto t0 = std::chrono::steady_clock::now();
+        leitor(&variavel);
+        r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        r.linhas = tela.Q_Retorno->RecordCount();
+        baseHost.Detach();
+    }
+    reinterpret_cast<kovrafin::LibExitProc>(dlsym(lib, "LibExit"))();
+    dlclose(lib);
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(options.connectionName);
+    return r;
+}
+
+void imprime(const char *nome, const Leitura &l) {
+    std::printf("  %-52s %8.3f s %8.2f us/line (%d rows)\n", nome, l.segundos, l.segundos * 1e6 / kLinhas, l.linhas);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("retorno_pagfor.ret"));
+    escreveArquivo(arquivo);
+    std::printf("Bradesco PAGFOR return, %d lines, each detail looked up by its tracking code:\n", kLinhas);
+    const Leitura demo = le(arquivo, dir.filePath(QStringLiteral("demo.db")), false);
+    imprime("on the demo database (no code found)", demo);
+    const Leitura grande = le(arquivo, dir.filePath(QStringLiteral("grande.db")), true);
+    imprime("on the demo database with 100,000 more items", grande);
+    if (demo.segundos > 0)
+        std::printf("ratio: large / demo %.2f per line (target: within 2)\n", grande.segundos / demo.segundos);
+    return 0;
+}

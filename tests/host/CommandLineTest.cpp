@@ -1,0 +1,152 @@
+// kovra-host's command line as a newcomer meets it: the help on standard output with a line per
+// command, and every wrong line refused before anything is written, naming what was wrong.
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HostRun {
+    int status = -1;
+    QString out, err;
+};
+
+// kovra-host in folder, on the offscreen platform.
+HostRun kovraHost(const QString &folder, const QStringList &arguments) {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KOVRA_HOST), arguments);
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList everythingIn(const QString &folder) {
+    QStringList found;
+    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        found << f.fileName();
+    return found;
+}
+
+const char *const kCommands[] = {"sync",    "send",    "retorno", "boletos",     "duplicatas",
+                                 "titulos", "recibos", "cheques", "modalidades", "help"};
+
+TEST(KovraHostCommandLine, HelpListsTheCommandsOnStandardOutput) {
+    for (const char *help : {"--help", "-h", "help"}) {
+        SCOPED_TRACE(help);
+        QTemporaryDir dir;
+        const HostRun run = kovraHost(dir.path(), {QString::fromLatin1(help)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        const QStringList lines = run.out.split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.front().startsWith(QLatin1String("usage: kovra-host"))) << run.out.toStdString();
+        for (const char *command : kCommands) {
+            const QString start = QStringLiteral("  ") + QLatin1String(command) + QLatin1Char(' ');
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(start); }),
+                      1)
+                << command << "\n"
+                << run.out.toStdString();
+        }
+        EXPECT_TRUE(run.out.contains(QLatin1String("  retorno BANCO ARQUIVO [BANCO ARQUIVO ...] ")));
+        EXPECT_TRUE(run.out.contains(QLatin1String("  --db FILE ")));
+        EXPECT_TRUE(everythingIn(dir.path()).isEmpty()) << everythingIn(dir.path()).join(' ').toStdString();
+    }
+}
+
+struct Case {
+    const char *name;
+    QStringList arguments;
+    const char *refusal; // the whole line on standard error
+};
+
+TEST(KovraHostCommandLine, AWrongLineIsRefusedBeforeAnythingIsWritten) {
+    const Case cases[] = {
+        {"unknown command",
+         {"enviar"},
+         "kovra-host: unknown command enviar; COMMAND is one of sync, send, retorno, boletos, duplicatas, titulos, "
+         "recibos, cheques, modalidades, help"},
+        {"unknown option",
+         {"--banco", "x", "sync"},
+         "kovra-host: unknown option --banco (kovra-host --help lists them)"},
+        {"--db without its value", {"--db"}, "kovra-host: --db takes a value, FILE"},
+        {"--db followed by an option", {"--db", "--today", "2026-03-15"}, "kovra-host: --db takes a value, FILE"},
+        {"--today that is no day",
+         {"--today", "2026-02-30", "sync"},
+         "kovra-host: --today takes a day as YYYY-MM-DD, not 2026-02-30"},
+        {"sync with an argument", {"sync", "1"}, "kovra-host: sync takes no arguments, not 1"},
+        {"send of a word", {"send", "um"}, "kovra-host: send: PAYMENT is the number of an electronic payment, not um"},
+        {"send of two payments", {"send", "1", "2"}, "kovra-host: send takes at most one argument, PAYMENT; not 1 2"},
+        {"retorno of no reader",
+         {"retorno", "caixa", "x.ret"},
+         "kovra-host: retorno: no reader for caixa; BANCO is one of cnab240, brasil, bradescocnab240, real, itau, "
+         "santander, bradesco, hsbc, unibanco, safra"},
+        {"retorno without its file",
+         {"retorno", "itau"},
+         "kovra-host: retorno takes BANCO ARQUIVO [BANCO ARQUIVO ...]: each reader with its file"},
+        {"retorno with nothing",
+         {"retorno"},
+         "kovra-host: retorno takes BANCO ARQUIVO [BANCO ARQUIVO ...]: each reader with its file"},
+        {"boletos of no form",
+         {"boletos", "caixa"},
+         "kovra-host: boletos: FORM is one of brasil, bradesco, credinosp, real, morquel"},
+        {"boletos from slip 0",
+         {"boletos", "real", "0"},
+         "kovra-host: boletos: FIRST is the first slip number, a whole number from 1 up, not 0"},
+        {"duplicatas of no customer",
+         {"duplicatas", "outra"},
+         "kovra-host: duplicatas takes one of fandrowick, tolvereth"},
+        {"titulos of two numbers",
+         {"titulos", "L-1", "L-2"},
+         "kovra-host: titulos takes at most one argument, NUMBER; not L-1 L-2"},
+        {"recibos of layout A",
+         {"recibos", "LAYOUT_A"},
+         "kovra-host: recibos: LAYOUT is one of LAYOUT_B, LAYOUT_C, LAYOUT_D, LAYOUT_E, LAYOUT_F (none for layout A), "
+         "not LAYOUT_A"},
+        {"cheques with an argument", {"cheques", "1001"}, "kovra-host: cheques takes no arguments, not 1001"},
+        {"help with an argument", {"help", "send"}, "kovra-host: help takes no arguments, not send"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const HostRun run = kovraHost(dir.path(), c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.trimmed().toStdString(), c.refusal);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(everythingIn(dir.path()).isEmpty()) << everythingIn(dir.path()).join(' ').toStdString();
+    }
+}
+
+// A database that cannot be opened or read is named with the cause.
+TEST(KovraHostCommandLine, ADatabaseFailureNamesThePathAndTheCause) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("pasta.db"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString text = dir.filePath(QStringLiteral("texto.db"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const struct {
+        const char *name;
+        QString path;
+        QString refusal;
+    } cases[] = {
+        {"a folder", folder,
+         QStringLiteral("kovra-host: The database %1 cannot be opened: unable to open database file").arg(folder)},
+        {"a text file", text,
+         QStringLiteral("kovra-host: The database %1 cannot be read: file is not a database").arg(text)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun run = kovraHost(dir.path(), {QStringLiteral("--db"), c.path, QStringLiteral("sync")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.trimmed().startsWith(c.refusal)) << run.err.toStdString();
+    }
+}
+
+} // namespace
