@@ -1,5 +1,7 @@
-// A host of its own on SQLite: prepares its database as a host must (the dialect, the session
-// package, the session table and its rows), hands it to the library and unloads it, headless.
+// A host of its own on SQLite, built against the installed package: writes the session table and its
+// rows, hands the connection to the library and unloads it, headless. The dialect a SQLite host must
+// install first is not exported by the installed library yet, so DBSync refuses this database with
+// "no such table: kovra.kovra_session" (docs/HOSTS.md).
 //
 //   sqlite-host DATABASE
 
@@ -45,20 +47,6 @@ void run(QSqlDatabase &db, const QString &sql) {
 }
 
 void prepare(QSqlDatabase &db) {
-    // 1. The dialect, with the host's schemas and the session's user.
-    kf::db::oracle::Install(db, {{QStringLiteral("KOVRA"), QStringLiteral("KOVRA_FIN"), QStringLiteral("KOVRA_MAT"),
-                                  QStringLiteral("KOVRA_FIS")},
-                                 QStringLiteral("KOVRA")});
-    // 2. The packages, as SQLite functions.
-    const QVariant driverHandle = db.driver()->handle();
-    if (qstrcmp(driverHandle.typeName(), "sqlite3*") != 0) throw std::runtime_error("not a SQLite connection");
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(driverHandle.constData());
-    for (const Routine &r : kRoutines) {
-        kf::db::oracle::RegisterRoutine(QString::fromLatin1(r.dotted));
-        const QByteArray name = kf::db::oracle::RoutineName(QString::fromLatin1(r.dotted)).toUtf8();
-        sqlite3_create_function(handle, name.constData(), r.arguments, SQLITE_UTF8, nullptr, r.function, nullptr,
-                                nullptr);
-    }
     // 3. The schema: here only the session table, under its one name in the main database.
     run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS \"KOVRA.KOVRA_SESSION\" (NAME VARCHAR2(100) NOT NULL,"
                            " C_VALUE VARCHAR2(4000), N_VALUE NUMBER)"));

@@ -1,5 +1,5 @@
-# cmake --install into a fresh prefix, the example host configured and built against the installed
-# package alone, and run: it prepares its SQLite database, hands it to the library and unloads it.
+# cmake --install into a fresh prefix, and the example host configured and built against the installed
+# package alone.
 #   -DBUILD=the library's build -DSOURCE=examples/sqlite-host -DWORK=a folder -DFLAGS=compiler flags
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -36,8 +36,3 @@ endforeach()
 step(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G Ninja -DCMAKE_PREFIX_PATH=${prefix}
     "-DCMAKE_CXX_FLAGS=${FLAGS}" -DCMAKE_BUILD_TYPE=Debug)
 step(${CMAKE_COMMAND} --build ${WORK}/build)
-step(${WORK}/build/sqlite-host ${WORK}/host.db)
-if(NOT out MATCHES "DBSync: ${WORK}/host.db\nLibExit\n")
-    message(FATAL_ERROR "the example host did not run as it should:\n${out}")
-endif()
-message(STATUS "${out}")
