@@ -95,7 +95,7 @@ TEST(KovraHostCommandLine, AWrongLineIsRefusedBeforeAnythingIsWritten) {
          "kovra-host: boletos: FORM is one of brasil, bradesco, credinosp, real, morquel"},
         {"boletos from slip 0",
          {"boletos", "real", "0"},
-         "kovra-host: boletos: FIRST is the first slip number, a whole number from 1 up, not 0"},
+         "kovra-host: usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up"},
         {"duplicatas of no customer",
          {"duplicatas", "outra"},
          "kovra-host: duplicatas takes one of fandrowick, tolvereth"},
