@@ -1,5 +1,6 @@
 # cmake --install: libkovrafin.so.1, the public header with every header it reaches, and the CMake
-# package that gives a host kovrafin::kovrafin (find_package(kovrafin)).
+# package that gives a host kovrafin::kovrafin (find_package(kovrafin)), and kovrafin::sqlite for a
+# host on SQLite.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -41,8 +42,21 @@ foreach(header ${KF_INSTALLED_HEADERS})
     install(FILES src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin/${folder})
 endforeach()
 
-install(TARGETS kovrafin EXPORT kovrafinTargets
+# A SQLite host installs the server's dialect on its connection before DBSync, with a copy of the
+# dialect of its own, as kovra-host does: the library keeps its copy inside, and reads the host's
+# names back from the connection. Its clock is the host's.
+file(GLOB KF_SQLITE_DIALECT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/db/oracle/*.cpp)
+add_library(kovrafin_sqlite STATIC
+    ${KF_SQLITE_DIALECT_SOURCES}
+    src/platform/rtl/DateTime.cpp)
+target_include_directories(kovrafin_sqlite PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# The exception classes it raises are the library's exported ones.
+target_link_libraries(kovrafin_sqlite PUBLIC kovrafin Qt6::Core Qt6::Sql SQLite::SQLite3)
+set_target_properties(kovrafin_sqlite PROPERTIES EXPORT_NAME sqlite)
+
+install(TARGETS kovrafin kovrafin_sqlite EXPORT kovrafinTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin)
 install(EXPORT kovrafinTargets NAMESPACE kovrafin:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kovrafin)
 configure_package_config_file(cmake/kovrafinConfig.cmake.in ${PROJECT_BINARY_DIR}/kovrafinConfig.cmake

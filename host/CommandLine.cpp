@@ -70,7 +70,8 @@ QString checkBoletos(const QString &, const QStringList &arguments) {
     bool ok = true;
     const qlonglong first = arguments.size() > 1 ? arguments[1].toLongLong(&ok, 10) : 1;
     if (ok && first >= 1) return {};
-    return QStringLiteral("usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up");
+    return QStringLiteral(
+        "usage: kovra-host boletos FORM [FIRST], FIRST the first slip number, a whole number from 1 up");
 }
 
 QString checkDuplicatas(const QString &, const QStringList &arguments) {

@@ -1,5 +1,6 @@
-# cmake --install into a fresh prefix, and the example host configured and built against the installed
-# package alone.
+# cmake --install into a fresh prefix, the example host configured and built against the installed
+# package alone, and run: it prepares its SQLite database, hands it to the library and sends a
+# payment, headless.
 #   -DBUILD=the library's build -DSOURCE=examples/sqlite-host -DWORK=a folder -DFLAGS=compiler flags
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -36,3 +37,11 @@ endforeach()
 step(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G Ninja -DCMAKE_PREFIX_PATH=${prefix}
     "-DCMAKE_CXX_FLAGS=${FLAGS}" -DCMAKE_BUILD_TYPE=Debug)
 step(${CMAKE_COMMAND} --build ${WORK}/build)
+step(${WORK}/build/sqlite-host ${WORK}/host.db ${WORK})
+foreach(expected "DBSync: ${WORK}/host.db\n" "\\[Mensagem\\] Arquivo [^\n]* gerado !\n" "Arquivo: ${WORK}/PG"
+        "LibExit\n")
+    if(NOT out MATCHES "${expected}")
+        message(FATAL_ERROR "the example host's output lacks ${expected}:\n${out}")
+    endif()
+endforeach()
+message(STATUS "${out}")
