@@ -1,10 +1,10 @@
 // A 100,000-line Bradesco PAGFOR return read end to end through ex_processar_retorno_bradesco of the
-// loaded library into the host's Q_Retorno, twice in one run: on the demo database, where no line's
-// tracking code is found, and on the demo database with 100,000 more payment items, each line's
-// tracking code naming one of them. Every detail is a modality-30 line, looked up by its tracking
-// code (codigo_rastreamento), then its item by the modality. Prints the time per line of each and
-// their ratio: the lookups go through indexes when the large database reads about as fast per line
-// as the small one. Fails nothing.
+// loaded library into the host's Q_Retorno, twice in one run, each in a process of its own: on the
+// demo database, where no line's tracking code is found, and on the demo database with 100,000 more
+// payment items, each line's tracking code naming one of them. Every detail is a modality-30 line,
+// looked up by its tracking code (codigo_rastreamento), then its item by the modality. Prints the
+// time per line of each and their ratio: the lookups go through indexes when the large database reads
+// about as fast per line as the small one. Fails nothing.
 
 #include "forms/U_Processar_Retorno.h"
 #include "host/HostDatabase.h"
@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -139,18 +141,40 @@ void imprime(const char *nome, const Leitura &l) {
 
 } // namespace
 
+// Each read runs in a process of its own ("demo" or "grande" as the argument), as a host loads the
+// library once: the parent writes the file, runs both and prints the ratio.
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4) {
+        const bool grande = qstrcmp(argv[1], "grande") == 0;
+        const Leitura l = le(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), grande);
+        imprime(grande ? "on the demo database with 100,000 more items" : "on the demo database (no code found)", l);
+        std::printf("seconds %.6f\n", l.segundos);
+        return 0;
+    }
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("retorno_pagfor.ret"));
     escreveArquivo(arquivo);
     std::printf("Bradesco PAGFOR return, %d lines, each detail looked up by its tracking code:\n", kLinhas);
-    const Leitura demo = le(arquivo, dir.filePath(QStringLiteral("demo.db")), false);
-    imprime("on the demo database (no code found)", demo);
-    const Leitura grande = le(arquivo, dir.filePath(QStringLiteral("grande.db")), true);
-    imprime("on the demo database with 100,000 more items", grande);
-    if (demo.segundos > 0)
-        std::printf("ratio: large / demo %.2f per line (target: within 2)\n", grande.segundos / demo.segundos);
+    std::fflush(stdout);
+    double segundos[2] = {0, 0};
+    const char *const casos[] = {"demo", "grande"};
+    for (int i = 0; i < 2; ++i) {
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(casos[i]), arquivo, dir.filePath(QString::fromLatin1(casos[i]) + ".db")});
+        filho.waitForFinished(-1);
+        const QString saida = QString::fromUtf8(filho.readAllStandardOutput());
+        for (const QString &linha : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (linha.startsWith(QLatin1String("seconds ")))
+                segundos[i] = linha.mid(8).toDouble();
+            else
+                std::printf("%s\n", qPrintable(linha));
+        }
+    }
+    if (segundos[0] > 0)
+        std::printf("ratio: large / demo %.2f per line (target: within 2)\n", segundos[1] / segundos[0]);
     return 0;
 }
