@@ -30,9 +30,10 @@ public:
     QString CalcularDigitoNossoNumero(TvxTitulo &t) override { return DigitoNossoNumeroSicoob(t); }
     QString GetCampoLivreCodigoBarra(TvxTitulo &t) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;
+        // The instalment as a three-digit number, right-aligned, as the bank reads it.
         return Z(t.Carteira, 1) + Z(c.CodigoAgencia, 4) + Z(t.Carteira, 2) +
                Z(RemoverZerosEsquerda(t.Cedente.CodigoCedente), 6) + Z(t.Cedente.DigitoCodigoCedente, 1) +
-               Z(t.NossoNumero, 7) + Z(t.DigitoNossoNumero(), 1) + Formatar(t.Parcela, 3, true, QLatin1Char('0'));
+               Z(t.NossoNumero, 7) + Z(t.DigitoNossoNumero(), 1) + Z(t.Parcela, 3);
     }
     void FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) override {
         const TvxContaBancaria &c = t.Cedente.ContaBancaria;

@@ -91,7 +91,7 @@ TEST_F(BancosTest, NameDigitFreeFieldAndFileAnswerPerBank) {
          "Geração de arquivo remessa não está disponível para o banco 745 - CITIBANK",
          "Processamento de arquivo retorno não está disponível para o banco 745 - CITIBANK"},
         {"748", "SICREDI", "1", "1900012345112340254321100", F, F},
-        {"756", "SICOOB", "8", "9123409654321800123458100", F, F},
+        {"756", "SICOOB", "8", "9123409654321800123458001", F, F},
         {"104", "Caixa Econ. Federal", "5", "6543218000000000000123453", nullptr, nullptr},
         {"246", "ABC do Brasil", "2", "1234009123456700000123452",
          "Geração de arquivo remessa não está disponível para o banco 246 - ABC do Brasil",

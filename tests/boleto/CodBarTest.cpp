@@ -72,7 +72,7 @@ TEST_F(CodBarTest, LineConvertsBackToItsCodeForEveryBank) {
         {"653", "65393100700000123453000000012345000135790000"},
         {"745", "74592100700000123453009001234567000000123455"},
         {"748", "74891100700000123451900012345112340254321100"},
-        {"756", "75699100700000123459123409654321800123458100"},
+        {"756", "75691100700000123459123409654321800123458001"},
         {"104", "10499100700000123456543218000000000000123453"},
         {"246", "24692100700000123451234009123456700000123452"},
         {"212", "21298100700000123451234009123456700000123452"},
@@ -92,6 +92,32 @@ TEST_F(CodBarTest, LineConvertsBackToItsCodeForEveryBank) {
         const auto cb = t.CodigoBarra();
         EXPECT_EQ(cb->Codigo, c.codigo);
         EXPECT_EQ(codigoDaLinha(cb->LinhaDigitavel()), cb->Codigo);
+    }
+}
+
+// Guards the fault where the instalment was filled with zeros on the right, so that instalments 1, 10 and
+// 100 gave one bar code and the bank read instalment 1 as 100. The last three digits of the free field
+// carry the instalment right-aligned; the general digit and the third field's digit were worked by hand.
+TEST_F(CodBarTest, SicoobInstalmentIsRightAligned) {
+    struct Case {
+        const char *name, *parcela, *codigo, *linha;
+    };
+    const Case cases[] = {
+        {"instalment 1", "1", "75691100700000123459123409654321800123458001",
+         "75699.12343 09654.321802 01234.580015 1 10070000012345"},
+        {"instalment 10", "10", "75691100700000123459123409654321800123458010",
+         "75699.12343 09654.321802 01234.580106 1 10070000012345"},
+        {"instalment 100", "100", "75699100700000123459123409654321800123458100",
+         "75699.12343 09654.321802 01234.581005 9 10070000012345"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxTitulo t;
+        PreencherTituloPadrao(t, "756");
+        t.Parcela = c.parcela;
+        const auto cb = t.CodigoBarra();
+        EXPECT_EQ(cb->Codigo, c.codigo);
+        EXPECT_EQ(cb->LinhaDigitavel(), c.linha);
     }
 }
 
