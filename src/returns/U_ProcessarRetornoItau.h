@@ -12,9 +12,12 @@ namespace itau {
 
 using enum Alvo;
 
-// A and J: the document's amount and the payment's from two fields.
+// A and J: the document's amount and the payment's from two fields. A's account digit is the
+// bank's two columns 042-043, as the Itaú remittance writes them: a one-character digit after a
+// blank, so 042 alone is blank.
 inline constexpr auto kCamposSegmentoA =
     layout::Sobrepoe(cnab240::kCamposSegmentoA, {
+                                                    Le("DigitoContaFavorecido", 42, 2, DigitoConta),
                                                     Le("ValorPagamento", 120, 15, ValorDocumento),
                                                     Le("ValorReal", 163, 15, ValorPagamento),
                                                 });

@@ -152,6 +152,7 @@ std::vector<Caso> Casos() {
     c.push_back({"generic A, account form", g, GenericoA(), ComAgendamento(kGenericoA)});
     c.push_back({"generic A, fifteen zeros and 123AB look up 123", g, GenericoA().em(74, "000000000000000123AB"),
                  ComAgendamento(kGenericoA, {{"NUMERO_PAGAMENTO", "000000000000000123"}})});
+    c.push_back({"generic A: the account digit is 042 alone", g, GenericoA().em(43, "9"), ComAgendamento(kGenericoA)});
     c.push_back({"generic J, name form", g, GenericoJ(), ComAgendamento(kGenericoJ)});
     c.push_back({"generic O of bank 356: agency 38-41, account 42-48, account form", g, GenericoO("356"),
                  ComAgendamento(kGenericoO, {{"BANCO", "356"},
@@ -196,6 +197,26 @@ std::vector<Caso> Casos() {
     // Itaú positions.
     c.push_back({"Itaú A: document 120-134, paid 163-177", i, GenericoA().em(120, "000000000020000"),
                  Com(kGenericoA, {{"VALOR_DOCUMENTO", "200"}})});
+    // Itaú's account digit is 042-043 trimmed, as its remittance writes it: a blank and the digit, or
+    // two characters; 042 alone is blank in the bank's file.
+    c.push_back({"Itaú A of another bank: a blank and the digit at 042-043", i,
+                 GenericoA().em(42, " 8").em(120, "000000000012345"), Com(kGenericoA)});
+    c.push_back({"Itaú A of another bank: a two-character digit", i,
+                 GenericoA().em(42, "8X").em(120, "000000000012345"),
+                 Com(kGenericoA, {{"DIGITO_CONTA_CORRENTE", "8X"}, {"CAMPO_TOTAL", "237/01234-5/1234567-8X"}})});
+    c.push_back({"Itaú A of a payee at Itaú: agency 025-028, account 037-041, digit 043", i,
+                 GenericoA()
+                     .em(21, "341")
+                     .em(24, "01234")
+                     .em(29, " ")
+                     .em(30, "000000012345")
+                     .em(42, " 6")
+                     .em(120, "000000000012345"),
+                 Com(kGenericoA, {{"BANCO", "341"},
+                                  {"DIGITO_AGENCIA", ""},
+                                  {"CONTA_CORRENTE", "12345"},
+                                  {"DIGITO_CONTA_CORRENTE", "6"},
+                                  {"CAMPO_TOTAL", "341/01234-/12345-6"}})});
     c.push_back({"Itaú J: document 100-114, paid 153-167", i, GenericoJ().em(100, "000000000070000"),
                  Com(kGenericoJ, {{"VALOR_DOCUMENTO", "700"}})});
     const Linha oItau = Detalhe('O')
