@@ -56,6 +56,7 @@ enum class AlvoCobranca : std::uint8_t {
     CodigoArquivo, // "2" of a CNAB 240 return
     Operacao,      // "T01" of a CNAB 240 return batch
     Segmento,      // "T" or "U"
+    Forma,         // what tells a record's older form from the current one
     // The file's and its beneficiary's.
     DataArquivo,
     NumeroArquivo,
@@ -69,7 +70,6 @@ enum class AlvoCobranca : std::uint8_t {
     DigitoConta,
     // The title's.
     Ocorrencia,
-    OcorrenciaEMotivo, // the occurrence code that is also the rejection motive
     MotivoRejeicao,
     SeuNumero,
     NossoNumero,

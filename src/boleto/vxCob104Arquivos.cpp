@@ -31,6 +31,27 @@ void exigirBanco104(const TvxTitulo &t) {
                             {t.NossoNumero, kCodigo, kNome}));
 }
 
+// The files carry the nosso número the bar code carries, 17 digits; a longer one would be cut to another
+// title's number, so it is refused.
+constexpr int kDigitosNossoNumero = 17;
+void exigirNossoNumero(const TvxTitulo &t) {
+    if (Trim(t.NossoNumero).size() > kDigitosNossoNumero)
+        throw Exception(Fmt(QStringLiteral("O nosso número %s tem mais de %d dígitos"),
+                            {Trim(t.NossoNumero), QString::number(kDigitosNossoNumero)}));
+}
+
+// A CNAB 400 return's number that may be blank, which reads 0: only an amount or a date refuses a file
+// for a blank field.
+int inteiroOuZero(const QString &v, int linha) {
+    const QString t = Trim(v);
+    return t.isEmpty() ? 0 : LerInteiro(t, linha);
+}
+// The occurrence of a CNAB 400 detail; blank is no occurrence the table knows.
+TTipoOcorrencia ocorrencia400(const QString &v, int linha) {
+    if (Trim(v).isEmpty()) return caixa::kOcorrencia400.semLinha;
+    return ValorDe(caixa::kOcorrencia400, LerInteiro(v, linha));
+}
+
 } // namespace
 
 bool TvxBanco104::GerarRemessa(TvxCobranca &ACobranca, QStringList &Remessa) {
@@ -52,6 +73,7 @@ bool TvxBanco104::GerarRemessaCNAB240(TvxCobranca &ACobranca, QStringList &Remes
     for (int i = 0; i < n; ++i) {
         const TvxTitulo &t = ACobranca.Titulos.GetItem(i);
         exigirBanco104(t);
+        exigirNossoNumero(t);
         const std::optional<QString> mov = CodigoDe(caixa::kMovimento, t.TipoOcorrencia);
         if (!mov)
             throw Exception(Fmt(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s"),
@@ -70,12 +92,11 @@ bool TvxBanco104::GerarRemessaCNAB400(TvxCobranca &ACobranca, QStringList &Remes
         throw Exception(QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
     Remessa << MontaRegistro(caixa::kHeaderRemessa400, {ACobranca, ACobranca.Titulos.GetItem(0)});
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
-        TvxTitulo &t = ACobranca.Titulos.GetItem(i);
+        const TvxTitulo &t = ACobranca.Titulos.GetItem(i);
         if (Z(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != kCodigo)
             throw Exception(Fmt(QStringLiteral("Titulo não pertence ao banco %s - %s"), {kCodigo, kNome}));
-        // Asked of the plug-in before the record: nothing the detail writes before it can fail.
-        const QString digito = CalcularDigitoNossoNumero(t);
-        Remessa << MontaRegistro(caixa::kDetalheRemessa400, {ACobranca, t, i + 2, QString(), digito});
+        exigirNossoNumero(t);
+        Remessa << MontaRegistro(caixa::kDetalheRemessa400, {ACobranca, t, i + 2});
     }
     Remessa << MontaRegistro(itau::kTrailerRemessa,
                              {ACobranca, ACobranca.Titulos.GetItem(0), ACobranca.Titulos.Count() + 2});
@@ -98,10 +119,12 @@ bool TvxBanco104::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno)
 }
 
 bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderLoteRetorno240, caixa::kSegmentoT, caixa::kSegmentoU;
+    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderArquivoRetorno240Convenio16, caixa::kHeaderLoteRetorno240,
+        caixa::kSegmentoT, caixa::kSegmentoTConvenio16, caixa::kSegmentoU;
     static constexpr const CampoCobranca &kArquivo = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::CodigoArquivo);
     static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::Banco);
     static constexpr const CampoCobranca &kRegistro = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::TipoRegistro);
+    static constexpr const CampoCobranca &kForma = CampoDe(kHeaderArquivoRetorno240Convenio16, AlvoCobranca::Forma);
     static constexpr const CampoCobranca &kOperacao = CampoDe(kHeaderLoteRetorno240, AlvoCobranca::Operacao);
     static constexpr const CampoCobranca &kT = CampoDe(kSegmentoT, AlvoCobranca::Segmento);
     static constexpr const CampoCobranca &kU = CampoDe(kSegmentoU, AlvoCobranca::Segmento);
@@ -121,13 +144,18 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
     if (Corta(h, kRegistro) != QLatin1String("0"))
         throw Exception(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
+    // The older form has blanks after its 16-digit convênio, where the current layout has zeros.
+    const bool convenio16 = Trim(Corta(h, kForma).toString()).isEmpty();
+    const RegistroCobranca &header = convenio16 ? kHeaderArquivoRetorno240Convenio16 : kHeaderArquivoRetorno240;
+    const RegistroCobranca &segmentoT = convenio16 ? kSegmentoTConvenio16 : kSegmentoT;
     TvxCedente cedente; // the header's beneficiary, given to every title
-    LeCampos(kHeaderArquivoRetorno240, h, [&](AlvoCobranca alvo, const QString &v) {
+    LeCampos(header, h, [&](AlvoCobranca alvo, const QString &v) {
         TvxContaBancaria &c = cedente.ContaBancaria;
         switch (alvo) {
         case AlvoCobranca::CodigoArquivo:
         case AlvoCobranca::Banco:
-        case AlvoCobranca::TipoRegistro: return true; // checked above
+        case AlvoCobranca::TipoRegistro:
+        case AlvoCobranca::Forma: return true; // checked above
         case AlvoCobranca::TipoInscricaoCedente:
             cedente.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
             return true;
@@ -174,7 +202,7 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         const QString &t = Retorno.at(i);
         const int n = int(i) + 1;
         ExigirTamanho(t, 240, n);
-        LeCampos(kSegmentoT, t, [&](AlvoCobranca alvo, const QString &v) {
+        LeCampos(segmentoT, t, [&](AlvoCobranca alvo, const QString &v) {
             switch (alvo) {
             case AlvoCobranca::Segmento: return true; // selected the line
             case AlvoCobranca::Ocorrencia:
@@ -227,7 +255,7 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
         case AlvoCobranca::Banco: return true; // checked above
         case AlvoCobranca::NomeCedente: nome = Trim(v); return true;
         case AlvoCobranca::DataArquivo: ACobranca.DataArquivo = LerData(v, 1); return true;
-        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = LerInteiro(Trim(v), 1); return true;
+        case AlvoCobranca::NumeroArquivo: ACobranca.NumeroArquivo = inteiroOuZero(v, 1); return true;
         default: return false;
         }
     });
@@ -250,12 +278,9 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
                 return true;
             case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
             case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
-            case AlvoCobranca::Conta: c.NumeroConta = v; return true;
-            case AlvoCobranca::DigitoConta: c.DigitoConta = v; return true;
-            case AlvoCobranca::OcorrenciaEMotivo:
-                titulo.TipoOcorrencia = ValorDe(caixa::kOcorrencia400, LerInteiro(v, n));
-                titulo.MotivoRejeicaoComando = v;
-                return true;
+            case AlvoCobranca::CodigoCedente: ce.CodigoCedente = v; return true;
+            case AlvoCobranca::Ocorrencia: titulo.TipoOcorrencia = ocorrencia400(v, n); return true;
+            case AlvoCobranca::MotivoRejeicao: titulo.MotivoRejeicaoComando = Trim(v); return true;
             case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
             default: return PoeNoTitulo(titulo, alvo, v, n);
             }

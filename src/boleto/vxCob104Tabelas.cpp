@@ -1,5 +1,7 @@
-// Bank 104's remittance records: CNAB 240 (file header, batch header, segments P and Q per title,
-// batch trailer, file trailer) and CNAB 400 (header and a detail per title).
+// Bank 104's remittance records in the bank's current (SIGCB) layout: CNAB 240 (file header, batch
+// header, segments P and Q per title, batch trailer, file trailer) and CNAB 400 (header and a detail per
+// title). The beneficiary is its 6-digit code and the nosso número its 17 digits, modality first: the
+// numbers the bar code carries.
 
 #include "boleto/vxCob104Tabelas.h"
 
@@ -23,9 +25,6 @@ using enum layout::Regra;
 const TvxCedente &cedenteDe(const ContextoCobranca &c) { return c.titulo.Cedente; }
 const TvxContaBancaria &contaDe(const ContextoCobranca &c) { return c.titulo.Cedente.ContaBancaria; }
 
-// The check digit of agency and account together.
-QString dac(const TvxContaBancaria &c) { return Modulo11(Z(c.CodigoAgencia, 5) + Z(c.NumeroConta, 12), 9, false); }
-
 QString teste(const TvxCobranca &c) {
     return c.TipoMovimento == tmRemessaTeste ? QStringLiteral("REMESSA-TESTE") : QString();
 }
@@ -39,14 +38,12 @@ constexpr CampoCobranca kCamposHeaderArquivo[] = {
     {"TipoInscricao", 18, 1, Numerico, Calculado, "Cedente.TipoInscricao: 1, 2, else 3", {},
      KF_FONTE(*CodigoDe(kTipoInscricaoCedente, cedenteDe(c).TipoInscricao))},
     {"NumeroInscricao", 19, 14, Numerico, Zeros, "Cedente.NumeroCPFCGC", {}, KF_FONTE(cedenteDe(c).NumeroCPFCGC)},
-    {"CodigoConvenio", 33, 16, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
-    {"Brancos2", 49, 4, Alfa, Brancos, ""},
+    Zerados("UsoCaixa1", 33, 20),
     {"Agencia", 53, 5, Numerico, Zeros, "CodigoAgencia", {}, KF_FONTE(contaDe(c).CodigoAgencia)},
     {"DigitoAgencia", 58, 1, Numerico, Zeros, "DigitoAgencia", {}, KF_FONTE(contaDe(c).DigitoAgencia)},
-    {"Conta", 59, 12, Numerico, Zeros, "NumeroConta", {}, KF_FONTE(contaDe(c).NumeroConta)},
-    {"DigitoConta", 71, 1, Numerico, Zeros, "DigitoConta", {}, KF_FONTE(contaDe(c).DigitoConta)},
-    {"DigitoAgenciaConta", 72, 1, Numerico, Calculado, "modulo 11 of agency(5) and account(12)", {},
-     KF_FONTE(dac(contaDe(c)))},
+    {"CodigoBeneficiario", 59, 6, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
+    Zerados("UsoCaixa2", 65, 7),
+    Zerados("UsoCaixa3", 72, 1),
     {"NomeEmpresa", 73, 30, Alfa, Direita, "Cedente.Nome", {}, KF_FONTE(cedenteDe(c).Nome)},
     {"NomeBanco", 103, 30, Constante, Literal, "", "CAIXA ECONOMICA FEDERAL       "},
     {"Brancos3", 133, 10, Alfa, Brancos, ""},
@@ -57,7 +54,7 @@ constexpr CampoCobranca kCamposHeaderArquivo[] = {
      KF_FONTE(kf::rtl::FormatDateTime(QStringLiteral("hhnnss"), c.cobranca.DataArquivo))},
     {"NumeroSequencialArquivo", 158, 6, Numerico, Zeros, "NumeroArquivo", {},
      KF_FONTE(QString::number(c.cobranca.NumeroArquivo))},
-    {"VersaoLayout", 164, 3, Constante, Literal, "", "030"},
+    {"VersaoLayout", 164, 3, Constante, Literal, "", "101"},
     Zerados("Densidade", 167, 5),
     {"ReservadoBanco", 172, 20, Alfa, Brancos, ""},
     {"ReservadoEmpresa", 192, 20, Alfa, Direita, "REMESSA-TESTE for a test remittance", {},
@@ -75,19 +72,18 @@ constexpr CampoCobranca kCamposHeaderLote[] = {
     {"TipoOperacao", 9, 1, Constante, Literal, "", "R"},
     {"TipoServico", 10, 2, Constante, Literal, "", "01"},
     Zerados("Reservado", 12, 2),
-    {"VersaoLayoutLote", 14, 3, Constante, Literal, "", "020"},
+    {"VersaoLayoutLote", 14, 3, Constante, Literal, "", "060"},
     {"Brancos1", 17, 1, Alfa, Brancos, ""},
     {"TipoInscricao", 18, 1, Numerico, Calculado, "Cedente.TipoInscricao: 1, 2, else 3", {},
      KF_FONTE(*CodigoDe(kTipoInscricaoCedente, cedenteDe(c).TipoInscricao))},
     {"NumeroInscricao", 19, 15, Numerico, Zeros, "Cedente.NumeroCPFCGC", {}, KF_FONTE(cedenteDe(c).NumeroCPFCGC)},
-    {"CodigoConvenio", 34, 16, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
-    {"Brancos2", 50, 4, Alfa, Brancos, ""},
+    {"CodigoBeneficiario", 34, 6, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
+    Zerados("UsoCaixa1", 40, 14),
     {"Agencia", 54, 5, Numerico, Zeros, "CodigoAgencia", {}, KF_FONTE(contaDe(c).CodigoAgencia)},
     {"DigitoAgencia", 59, 1, Numerico, Zeros, "DigitoAgencia", {}, KF_FONTE(contaDe(c).DigitoAgencia)},
-    {"Conta", 60, 12, Numerico, Zeros, "NumeroConta", {}, KF_FONTE(contaDe(c).NumeroConta)},
-    {"DigitoConta", 72, 1, Numerico, Zeros, "DigitoConta", {}, KF_FONTE(contaDe(c).DigitoConta)},
-    {"DigitoAgenciaConta", 73, 1, Numerico, Calculado, "modulo 11 of agency(5) and account(12)", {},
-     KF_FONTE(dac(contaDe(c)))},
+    {"CodigoConvenio", 60, 6, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
+    Zerados("ModeloPersonalizado", 66, 7),
+    Zerados("UsoCaixa2", 73, 1),
     {"NomeEmpresa", 74, 30, Alfa, Direita, "Cedente.Nome", {}, KF_FONTE(cedenteDe(c).Nome)},
     {"Mensagem1", 104, 40, Alfa, Brancos, ""},
     {"Mensagem2", 144, 40, Alfa, Brancos, ""},
@@ -95,7 +91,8 @@ constexpr CampoCobranca kCamposHeaderLote[] = {
      KF_FONTE(QString::number(c.cobranca.NumeroArquivo))},
     {"DataGravacao", 192, 8, Numerico, Calculado, "DataArquivo as ddmmyyyy", {},
      KF_FONTE(DataDDMMAAAA(c.cobranca.DataArquivo))},
-    {"Brancos3", 200, 41, Alfa, Brancos, ""},
+    Zerados("DataCredito", 200, 8),
+    {"Brancos3", 208, 33, Alfa, Brancos, ""},
 };
 // clang-format on
 static_assert(layout::CobreRegistro(kCamposHeaderLote, 240) && EscritaConferida(kCamposHeaderLote));
@@ -119,6 +116,12 @@ qint64 diasProtesto(const TvxTitulo &t) { return diasApos(t.DataProtesto, t.Data
 qint64 diasBaixa(const TvxTitulo &t) { return diasApos(t.DataBaixa, t.DataVencimento); }
 // A number of days the field writes, 0 when there are none.
 QString prazo(qint64 dias) { return QString::number(std::max<qint64>(dias, 0)); }
+bool protesta(const TvxTitulo &t) { return diasProtesto(t) > 0; }
+// "2" (no write-off) is accepted only beside a protest; a title neither protested nor written off on a
+// date is written off ("1") without days of its own.
+QString codigoBaixa(const TvxTitulo &t) {
+    return diasBaixa(t) > 0 || !protesta(t) ? QStringLiteral("1") : QStringLiteral("2");
+}
 
 // clang-format off
 constexpr CampoCobranca kCamposSegmentoP[] = {
@@ -132,13 +135,15 @@ constexpr CampoCobranca kCamposSegmentoP[] = {
      KF_FONTE(c.comando)},
     {"Agencia", 18, 5, Numerico, Zeros, "CodigoAgencia", {}, KF_FONTE(contaDe(c).CodigoAgencia)},
     {"DigitoAgencia", 23, 1, Numerico, Zeros, "DigitoAgencia", {}, KF_FONTE(contaDe(c).DigitoAgencia)},
-    {"Conta", 24, 12, Numerico, Zeros, "NumeroConta", {}, KF_FONTE(contaDe(c).NumeroConta)},
-    {"DigitoConta", 36, 1, Numerico, Zeros, "DigitoConta", {}, KF_FONTE(contaDe(c).DigitoConta)},
-    {"DigitoAgenciaConta", 37, 1, Numerico, Calculado, "modulo 11 of agency(5) and account(12)", {},
-     KF_FONTE(dac(contaDe(c)))},
-    {"Brancos2", 38, 9, Alfa, Brancos, ""},
-    {"NossoNumero", 47, 11, Numerico, Zeros, "NossoNumero", {}, KF_FONTE(c.titulo.NossoNumero)},
-    {"CodigoCarteira", 58, 3, Constante, Literal, "", "111"},
+    {"CodigoBeneficiario", 24, 6, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
+    Zerados("UsoCaixa1", 30, 8),
+    Zerados("UsoCaixa2", 38, 2),
+    Zerados("UsoCaixa3", 40, 1),
+    {"NossoNumero", 41, 17, Numerico, Zeros, "NossoNumero: modality and 15 digits, checked by the writer", {},
+     KF_FONTE(c.titulo.NossoNumero)},
+    {"CodigoCarteira", 58, 1, Constante, Literal, "", "1"},
+    {"FormaCadastramento", 59, 1, Constante, Literal, "", "1"},
+    {"TipoDocumento", 60, 1, Constante, Literal, "", "2"},
     {"EmissaoBoleto", 61, 2, Numerico, Calculado, "EmissaoBoleto", {},
      KF_FONTE(*CodigoDe(kEmissao, c.titulo.EmissaoBoleto))},
     {"NumeroDocumento", 63, 11, Numerico, Zeros, "SeuNumero", {}, KF_FONTE(c.titulo.SeuNumero)},
@@ -148,14 +153,14 @@ constexpr CampoCobranca kCamposSegmentoP[] = {
     {"ValorTitulo", 86, 15, Numerico, Zeros, "ValorDocumento in cents", {},
      KF_FONTE(Centavos(c.titulo.ValorDocumento))},
     Zerados("AgenciaCobradora", 101, 5),
-    {"DigitoAgenciaCobradora", 106, 1, Alfa, Brancos, ""},
+    Zerados("DigitoAgenciaCobradora", 106, 1),
     {"Especie", 107, 2, Numerico, Calculado, "EspecieDocumento", {},
      KF_FONTE(*CodigoDe(kEspecie, c.titulo.EspecieDocumento))},
     {"Aceite", 109, 1, Alfa, Calculado, "AceiteDocumento: A or N", {}, KF_FONTE(aceite(c.titulo))},
     {"DataEmissao", 110, 8, Numerico, Calculado, "DataDocumento as ddmmyyyy", {},
      KF_FONTE(DataDDMMAAAA(c.titulo.DataDocumento))},
-    {"CodigoJuros", 118, 1, Numerico, Calculado, "1 with interest, else 4", {},
-     KF_FONTE(juros(c.titulo) ? QStringLiteral("1") : QStringLiteral("4"))},
+    {"CodigoJuros", 118, 1, Numerico, Calculado, "1 with interest (an amount a day), else 3 (none)", {},
+     KF_FONTE(juros(c.titulo) ? QStringLiteral("1") : QStringLiteral("3"))},
     {"DataJuros", 119, 8, Numerico, Calculado, "DataMoraJuros as ddmmyyyy with interest, else zeros", {},
      KF_FONTE(dataOuZeros(juros(c.titulo), c.titulo.DataMoraJuros))},
     {"JurosMora", 127, 15, Numerico, Zeros, "ValorMoraJuros in cents", {},
@@ -171,15 +176,16 @@ constexpr CampoCobranca kCamposSegmentoP[] = {
      KF_FONTE(Centavos(c.titulo.ValorAbatimento))},
     {"UsoEmpresa", 196, 25, Alfa, Direita, "SeuNumero", {}, KF_FONTE(c.titulo.SeuNumero)},
     {"CodigoProtesto", 221, 1, Numerico, Calculado, "1 with days to protest, else 3", {},
-     KF_FONTE(diasProtesto(c.titulo) > 0 ? QStringLiteral("1") : QStringLiteral("3"))},
+     KF_FONTE(protesta(c.titulo) ? QStringLiteral("1") : QStringLiteral("3"))},
     {"PrazoProtesto", 222, 2, Numerico, Zeros, "days from the due date to DataProtesto", {},
      KF_FONTE(prazo(diasProtesto(c.titulo)))},
-    {"CodigoBaixa", 224, 1, Numerico, Calculado, "1 with days to write off, else 2", {},
-     KF_FONTE(diasBaixa(c.titulo) > 0 ? QStringLiteral("1") : QStringLiteral("2"))},
+    {"CodigoBaixa", 224, 1, Numerico, Calculado, "1 with days to write off or without a protest, else 2", {},
+     KF_FONTE(codigoBaixa(c.titulo))},
     {"PrazoBaixa", 225, 3, Numerico, Zeros, "days from the due date to DataBaixa", {},
      KF_FONTE(prazo(diasBaixa(c.titulo)))},
     {"CodigoMoeda", 228, 2, Constante, Literal, "", "09"},
-    {"Brancos4", 230, 11, Alfa, Brancos, ""},
+    Zerados("UsoCaixa4", 230, 10),
+    {"Brancos4", 240, 1, Alfa, Brancos, ""},
 };
 // clang-format on
 static_assert(layout::CobreRegistro(kCamposSegmentoP, 240) && EscritaConferida(kCamposSegmentoP));
@@ -209,7 +215,10 @@ constexpr CampoCobranca kCamposSegmentoQ[] = {
      KF_FONTE(Formatar(enderecoDe(c).Estado, 2, false, QLatin1Char(' ')))},
     {"TipoInscricaoAvalista", 154, 1, Constante, Literal, "", "0"},
     Zerados("NumeroInscricaoAvalista", 155, 15),
-    {"Brancos2", 170, 71, Alfa, Brancos, ""},
+    {"NomeAvalista", 170, 40, Alfa, Brancos, ""},
+    Zerados("BancoCorrespondente", 210, 3),
+    {"NossoNumeroCorrespondente", 213, 20, Alfa, Brancos, ""},
+    {"Brancos2", 233, 8, Alfa, Brancos, ""},
 };
 // clang-format on
 static_assert(layout::CobreRegistro(kCamposSegmentoQ, 240) && EscritaConferida(kCamposSegmentoQ));
@@ -248,10 +257,8 @@ constexpr CampoCobranca kCamposHeader400[] = {
     {"CodigoServico", 10, 2, Constante, Literal, "", "01"},
     {"LiteralServico", 12, 15, Constante, Literal, "", "COBRANCA       "},
     {"Agencia", 27, 4, Numerico, Zeros, "CodigoAgencia", {}, KF_FONTE(contaDe(c).CodigoAgencia)},
-    {"Conta", 31, 11, Numerico, Zeros, "NumeroConta", {}, KF_FONTE(contaDe(c).NumeroConta)},
-    {"DigitoConta", 42, 1, Numerico, Direita, "DigitoConta's first character", {},
-     KF_FONTE(contaDe(c).DigitoConta.left(1))},
-    {"Brancos1", 43, 4, Alfa, Brancos, ""},
+    {"CodigoBeneficiario", 31, 6, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
+    {"Brancos1", 37, 10, Alfa, Brancos, ""},
     {"NomeEmpresa", 47, 30, Alfa, Direita, "Cedente.Nome", {}, KF_FONTE(cedenteDe(c).Nome)},
     {"CodigoBanco", 77, 3, Numerico, Zeros, "Banco.Codigo", {}, KF_FONTE(contaDe(c).Banco.Codigo())},
     {"NomeBanco", 80, 15, Constante, Literal, "", "C ECON FEDERAL "},
@@ -272,15 +279,13 @@ constexpr CampoCobranca kCamposDetalhe400[] = {
      KF_FONTE(*CodigoDe(kTipoInscricao400, cedenteDe(c).TipoInscricao))},
     {"NumeroInscricao", 4, 14, Numerico, Zeros, "Cedente.NumeroCPFCGC", {}, KF_FONTE(cedenteDe(c).NumeroCPFCGC)},
     {"Agencia", 18, 4, Numerico, Zeros, "CodigoAgencia", {}, KF_FONTE(contaDe(c).CodigoAgencia)},
-    {"Conta", 22, 11, Numerico, Zeros, "NumeroConta", {}, KF_FONTE(contaDe(c).NumeroConta)},
-    {"DigitoConta", 33, 1, Numerico, Direita, "DigitoConta's first character", {},
-     KF_FONTE(contaDe(c).DigitoConta.left(1))},
-    {"Brancos1", 34, 2, Alfa, Brancos, ""},
-    Zerados("TaxaPermanencia", 36, 2),
-    {"UsoEmpresa", 38, 25, Alfa, Direita, "SeuNumero", {}, KF_FONTE(c.titulo.SeuNumero)},
-    {"NossoNumero", 63, 10, Numerico, Zeros, "NossoNumero", {}, KF_FONTE(c.titulo.NossoNumero)},
-    {"DigitoNossoNumero", 73, 1, Numerico, Zeros, "the plug-in's CalcularDigitoNossoNumero", {},
-     KF_FONTE(c.digito)},
+    {"CodigoBeneficiario", 22, 6, Numerico, Zeros, "Cedente.CodigoCedente", {}, KF_FONTE(cedenteDe(c).CodigoCedente)},
+    {"EmissaoDistribuicao", 28, 2, Numerico, Calculado, "EmissaoBoleto: who issues, who delivers", {},
+     KF_FONTE(*CodigoDe(kEmissao, c.titulo.EmissaoBoleto))},
+    Zerados("TaxaPermanencia", 30, 2),
+    {"UsoEmpresa", 32, 25, Alfa, Direita, "SeuNumero", {}, KF_FONTE(c.titulo.SeuNumero)},
+    {"NossoNumero", 57, 17, Numerico, Zeros, "NossoNumero: modality and 15 digits, checked by the writer", {},
+     KF_FONTE(c.titulo.NossoNumero)},
     {"Brancos2", 74, 3, Alfa, Brancos, ""},
     {"Mensagem", 77, 30, Alfa, Direita, "the lines of Instrucoes", {},
      KF_FONTE(c.titulo.Instrucoes.join(QStringLiteral("\r\n")))},
@@ -297,7 +302,7 @@ constexpr CampoCobranca kCamposDetalhe400[] = {
     {"Aceite", 150, 1, Constante, Literal, "", "N"},
     {"DataEmissao", 151, 6, Numerico, Calculado, "DataDocumento as ddmmyy", {},
      KF_FONTE(DataDDMMAA(c.titulo.DataDocumento))},
-    {"Instrucoes", 157, 4, Alfa, Brancos, ""},
+    Zerados("Instrucoes", 157, 4),
     Zerados("JurosMora", 161, 13),
     Zerados("DataDesconto", 174, 6),
     Zerados("ValorDesconto", 180, 13),

@@ -1,9 +1,14 @@
 #pragma once
-// The records of bank 104's collection files, field by field in the bank's column order: the CNAB 240
-// remittance (file header, batch header, segments P and Q, batch trailer, file trailer) and return
-// (file header, batch header, segments T and U), the CNAB 400 remittance (header and detail; the
-// trailer is the one of 341, vxCob341Tabelas.h) and return (header and detail). The return's rows say
-// what they fill. Internal to the engine.
+// The records of bank 104's collection files, field by field in the bank's column order, in its current
+// (SIGCB) layout: the CNAB 240 remittance (file header, batch header, segments P and Q, batch trailer,
+// file trailer) and return (file header, batch header, segments T and U), the CNAB 400 remittance
+// (header and detail; the trailer is the one of 341, vxCob341Tabelas.h) and return (header and
+// detail). The CNAB 240 return is also read in the older form, a 16-digit convênio and a 10-digit
+// nosso número, as override rows of the current tables. The return's rows say what they fill. Internal
+// to the engine.
+
+// platform
+#include "platform/layout/Sobreposicao.h"
 
 // this subsystem
 #include "boleto/RegistrosCobranca.h"
@@ -28,13 +33,12 @@ inline constexpr CampoCobranca kCamposHeaderArquivoRetorno240[] = {
     Passa("Brancos1", 9, 9),
     Le("TipoInscricao", 18, 1, TipoInscricaoCedente),
     Le("NumeroInscricao", 19, 14, InscricaoCedente),
-    Le("CodigoConvenio", 33, 16, CodigoCedente),
-    Passa("Brancos2", 49, 4),
+    Passa("UsoCaixa1", 33, 20),
     Le("Agencia", 53, 5, Agencia),
     Le("DigitoAgencia", 58, 1, DigitoAgencia),
-    Le("Conta", 59, 12, Conta),
-    Le("DigitoConta", 71, 1, DigitoConta),
-    Passa("DigitoAgenciaConta", 72, 1),
+    Le("CodigoBeneficiario", 59, 6, CodigoCedente),
+    Passa("UsoCaixa2", 65, 7),
+    Passa("UsoCaixa3", 72, 1),
     Le("NomeEmpresa", 73, 30, NomeCedente),
     Passa("NomeBanco", 103, 30),
     Passa("Brancos3", 133, 10),
@@ -52,6 +56,22 @@ static_assert(layout::CobreRegistro(kCamposHeaderArquivoRetorno240, 240) &&
               LeituraConferida(kCamposHeaderArquivoRetorno240));
 inline constexpr RegistroCobranca kHeaderArquivoRetorno240{"Caixa CNAB 240 header de arquivo de retorno", 240,
                                                            kCamposHeaderArquivoRetorno240};
+
+// The older form: the convênio in 16 digits and blanks after it (which tell the form), the account and
+// its digit where the current layout has the beneficiary code.
+inline constexpr auto kCamposHeaderArquivoRetorno240Convenio16 =
+    layout::Sobrepoe(kCamposHeaderArquivoRetorno240, {
+                                                         Le("CodigoConvenio", 33, 16, CodigoCedente),
+                                                         Le("Brancos2", 49, 4, Forma),
+                                                         Le("Conta", 59, 12, Conta),
+                                                         Le("DigitoConta", 71, 1, DigitoConta),
+                                                         Passa("DigitoAgenciaConta", 72, 1),
+                                                     });
+static_assert(layout::CobreRegistro(kCamposHeaderArquivoRetorno240Convenio16.campos(), 240) &&
+              LeituraConferida(kCamposHeaderArquivoRetorno240Convenio16.campos()));
+inline constexpr RegistroCobranca kHeaderArquivoRetorno240Convenio16{
+    "Caixa CNAB 240 header de arquivo de retorno, convênio de 16 dígitos", 240,
+    kCamposHeaderArquivoRetorno240Convenio16.campos()};
 
 // The batch header: the operation "T" and the service "01" are checked as one text.
 inline constexpr CampoCobranca kCamposHeaderLoteRetorno240[] = {
@@ -93,12 +113,10 @@ inline constexpr CampoCobranca kCamposSegmentoT[] = {
     Le("CodigoMovimento", 16, 2, Ocorrencia),
     Passa("Agencia", 18, 5),
     Passa("DigitoAgencia", 23, 1),
-    Passa("Conta", 24, 12),
-    Passa("DigitoConta", 36, 1),
-    Passa("DigitoAgenciaConta", 37, 1),
-    Passa("Brancos2", 38, 9),
-    Le("NossoNumero", 47, 10, NossoNumero),
-    Passa("DigitoNossoNumero", 57, 1),
+    Passa("CodigoBeneficiario", 24, 6),
+    Passa("UsoCaixa1", 30, 10),
+    Le("NossoNumero", 40, 17, NossoNumero),
+    Passa("UsoCaixa2", 57, 1),
     Passa("Carteira", 58, 1),
     Le("NumeroDocumento", 59, 11, SeuNumero),
     Passa("Brancos3", 70, 4),
@@ -119,6 +137,21 @@ inline constexpr CampoCobranca kCamposSegmentoT[] = {
 };
 static_assert(layout::CobreRegistro(kCamposSegmentoT, 240) && LeituraConferida(kCamposSegmentoT));
 inline constexpr RegistroCobranca kSegmentoT{"Caixa CNAB 240 segmento T", 240, kCamposSegmentoT};
+
+// The older form's T: the account, and a 10-digit nosso número with its check digit.
+inline constexpr auto kCamposSegmentoTConvenio16 =
+    layout::Sobrepoe(kCamposSegmentoT, {
+                                           Passa("Conta", 24, 12),
+                                           Passa("DigitoConta", 36, 1),
+                                           Passa("DigitoAgenciaConta", 37, 1),
+                                           Passa("Brancos2", 38, 9),
+                                           Le("NossoNumero", 47, 10, NossoNumero),
+                                           Passa("DigitoNossoNumero", 57, 1),
+                                       });
+static_assert(layout::CobreRegistro(kCamposSegmentoTConvenio16.campos(), 240) &&
+              LeituraConferida(kCamposSegmentoTConvenio16.campos()));
+inline constexpr RegistroCobranca kSegmentoTConvenio16{"Caixa CNAB 240 segmento T, convênio de 16 dígitos", 240,
+                                                       kCamposSegmentoTConvenio16.campos()};
 
 inline constexpr CampoCobranca kCamposSegmentoU[] = {
     Passa("CodigoBanco", 1, 3),
@@ -155,9 +188,8 @@ inline constexpr CampoCobranca kCamposHeaderRetorno400[] = {
     Le("IdentificacaoRetorno", 1, 19, Identificacao),
     Passa("LiteralServico", 20, 7),
     Passa("Agencia", 27, 4),
-    Passa("Conta", 31, 11),
-    Passa("DigitoConta", 42, 1),
-    Passa("Brancos1", 43, 4),
+    Passa("CodigoBeneficiario", 31, 6),
+    Passa("Brancos1", 37, 10),
     Le("NomeEmpresa", 47, 30, NomeCedente),
     Le("CodigoBanco", 77, 3, Banco),
     Passa("NomeBanco", 80, 15),
@@ -169,22 +201,21 @@ inline constexpr CampoCobranca kCamposHeaderRetorno400[] = {
 static_assert(layout::CobreRegistro(kCamposHeaderRetorno400, 400) && LeituraConferida(kCamposHeaderRetorno400));
 inline constexpr RegistroCobranca kHeaderRetorno400{"Caixa CNAB 400 header de retorno", 400, kCamposHeaderRetorno400};
 
-// The detail: the three characters at 80 are both the occurrence code and the rejection motive.
+// The detail: the occurrence at 109-110, the rejection's reason at 80-82 (blank when there is none).
 inline constexpr CampoCobranca kCamposDetalheRetorno400[] = {
     Le("TipoRegistro", 1, 1, TipoRegistro),
     Le("CodigoInscricao", 2, 2, TipoInscricaoCedente),
     Le("NumeroInscricao", 4, 14, InscricaoCedente),
     Le("Agencia", 18, 4, Agencia),
-    Le("Conta", 22, 11, Conta),
-    Le("DigitoConta", 33, 1, DigitoConta),
-    Passa("UsoBanco1", 34, 4),
-    Le("UsoEmpresa", 38, 25, SeuNumero),
-    Le("NossoNumero", 63, 10, NossoNumero),
-    Passa("UsoBanco2", 73, 7),
-    Le("CodigoRejeicao", 80, 3, OcorrenciaEMotivo),
+    Le("CodigoBeneficiario", 22, 6, CodigoCedente),
+    Passa("UsoBanco1", 28, 4),
+    Le("UsoEmpresa", 32, 25, SeuNumero),
+    Le("NossoNumero", 57, 17, NossoNumero),
+    Passa("UsoBanco2", 74, 6),
+    Le("CodigoRejeicao", 80, 3, MotivoRejeicao),
     Passa("UsoBanco3", 83, 24),
     Le("Carteira", 107, 2, Carteira),
-    Passa("CodigoOcorrencia", 109, 2),
+    Le("CodigoOcorrencia", 109, 2, Ocorrencia),
     Passa("DataOcorrencia", 111, 6),
     Passa("NumeroDocumento", 117, 10),
     Passa("UsoBanco4", 127, 20),

@@ -100,7 +100,8 @@ protected:
             t.Cedente.Nome = "Cedente Ltda";
             t.Cedente.TipoInscricao = tiPessoaJuridica;
             t.Cedente.NumeroCPFCGC = "12345678000195";
-            t.NossoNumero = QString::number(12345 + i);
+            // Caixa's nosso número is 17 digits, modality "14" first, as its bar code carries it.
+            t.NossoNumero = banco == "104" ? QString("140000000000%1").arg(12345 + i) : QString::number(12345 + i);
             t.SeuNumero = QString("SEU%1").arg(i + 1);
             t.NumeroDocumento = QString("DOC%1").arg(i + 1);
             t.DataDocumento = EncodeDate(2025, 2, 1);
@@ -256,13 +257,18 @@ TEST_F(ArquivosTest, Caixa240SegmentPForms) {
     EXPECT_EQ(linhas[0].mid(191, 20), "REMESSA-TESTE       ");
     EXPECT_EQ(linhas[0].mid(143, 14), "10032025143015");
     const QString p1 = linhas[2], p2 = linhas[4];
-    EXPECT_EQ(p1.mid(117, 9), "400000000") << "no interest: code 4, zeros";
+    EXPECT_EQ(p1.mid(117, 9), "300000000") << "no interest: code 3 (none), zeros";
     EXPECT_EQ(p1.mid(141, 9), "000000000") << "no discount";
-    EXPECT_EQ(p1.mid(220, 7), "3002000") << "no protest, no write-off dates";
+    EXPECT_EQ(p1.mid(220, 7), "3001000") << "no protest: written off (1), never 2 beside 3";
     EXPECT_EQ(p2.mid(117, 9), "102032025");
     EXPECT_EQ(p2.mid(141, 9), "125022025");
     EXPECT_EQ(p2.mid(220, 7), "1101060") << "protest 10 days, write-off 60 days after the due date";
     EXPECT_EQ(p1.mid(60, 2), "22") << "the client issues";
+
+    // Protested and not written off on a date: "2" (no write-off) beside protest "1".
+    cob.Titulos.GetItem(1).DataBaixa = 0;
+    ASSERT_TRUE(GetClass("TvxBanco104")->Create()->GerarRemessa(cob, linhas));
+    EXPECT_EQ(linhas[4].mid(220, 7), "1102000");
 }
 
 TEST_F(ArquivosTest, RemittanceRefusals) {
@@ -377,19 +383,21 @@ TEST_F(ArquivosTest, OccurrenceCodes) {
                                            Linha(400)}));
         EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
     }
+    // Caixa's CNAB 400 occurrence stands at 109-110; 80-82 is the rejection's reason, blank here.
     const Case caixa400[] = {
-        {"001", 1, toRetornoRegistroConfirmado}, {"002", 2, toRetornoBaixado},
-        {"021", 21, toRetornoLiquidado},         {"033", 33, toRetornoBaixaOuLiquidacaoEstornada},
-        {"099", 99, toRetornoRegistroRecusado},  {"098", 98, toRetornoOutrasOcorrencias},
+        {"01", 1, toRetornoRegistroConfirmado}, {"02", 2, toRetornoBaixado},
+        {"21", 21, toRetornoLiquidado},         {"33", 33, toRetornoBaixaOuLiquidacaoEstornada},
+        {"99", 99, toRetornoRegistroRecusado},  {"98", 98, toRetornoOutrasOcorrencias},
+        {"  ", 0, toRetornoOutrasOcorrencias},
     };
     for (const Case &c : caixa400) {
         SCOPED_TRACE(std::string("104/400 ") + c.name);
         TvxCobranca cob;
         ASSERT_TRUE(GetClass("TvxBanco104")
                         ->Create()
-                        ->LerRetorno(cob, {header400("104"), detalhe400().at(80, c.name), Linha(400)}));
+                        ->LerRetorno(cob, {header400("104"), detalhe400().at(80, "   ").at(109, c.name), Linha(400)}));
         EXPECT_EQ(cob.Titulos.GetItem(0).TipoOcorrencia, c.esperado);
-        EXPECT_EQ(cob.Titulos.GetItem(0).MotivoRejeicaoComando, c.name);
+        EXPECT_EQ(cob.Titulos.GetItem(0).MotivoRejeicaoComando, "");
     }
     const Case caixa240[] = {
         {"01", 1, toRetornoOutrasOcorrencias}, {"02", 2, toRetornoRegistroConfirmado},
@@ -430,6 +438,156 @@ TEST_F(ArquivosTest, Caixa240EachTitleStartsClean) {
     EXPECT_EQ(b.ValorMoraJuros, Currency()) << "T without U";
     EXPECT_EQ(b.DataCredito, 0) << "T without U";
     EXPECT_EQ(c.DataCredito, 0) << "all-zero credit date";
+}
+
+// Caixa's CNAB 240 return in the bank's current layout (zeros at 33-52 of the header, the 6-digit
+// beneficiary code at 59-64, the 17-digit nosso número at 40-56 of T) and in the older form (a 16-digit
+// convênio at 33-48 followed by blanks, the account at 59-71, a 10-digit nosso número at 47-56).
+TEST_F(ArquivosTest, Caixa240ReturnInTheBanksLayoutAndInTheOlderForm) {
+    QStringList sigcb = retorno240({});
+    sigcb[0] = Linha(240)
+                   .at(1, "10400000")
+                   .at(18, "2")
+                   .at(19, "12345678000195")
+                   .at(33, zeros(20))
+                   .at(53, "01234")
+                   .at(58, "5")
+                   .at(59, "654321")
+                   .at(65, zeros(8))
+                   .at(73, "CEDENTE LTDA")
+                   .at(143, "2")
+                   .at(164, "101");
+    Linha t = segmentoT("06", "");
+    t.at(18, "01234").at(23, "5").at(24, "654321").at(30, zeros(10)).at(40, "24000000000085923").at(57, " 1");
+    sigcb.insert(2, t);
+    sigcb.insert(3, segmentoU("000000000000000", "16032025"));
+    struct Case {
+        const char *name;
+        QStringList linhas;
+        const char *codigoCedente, *conta, *digitoConta, *nossoNumero;
+    };
+    const Case cases[] = {
+        {"current layout", sigcb, "654321", "", "", "24000000000085923"},
+        {"older form", retorno240({segmentoT("06", "0000085923"), segmentoU("000000000000000", "16032025")}),
+         "0000000000123456", "000000067890", "1", "0000085923"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        ASSERT_TRUE(lerArquivo(cob, c.linhas));
+        ASSERT_EQ(cob.Titulos.Count(), 1);
+        const TvxTitulo &a = cob.Titulos.GetItem(0);
+        EXPECT_EQ(a.NossoNumero, c.nossoNumero);
+        EXPECT_EQ(a.Cedente.CodigoCedente, c.codigoCedente);
+        EXPECT_EQ(a.Cedente.ContaBancaria.CodigoAgencia, "01234");
+        EXPECT_EQ(a.Cedente.ContaBancaria.DigitoAgencia, "5");
+        EXPECT_EQ(a.Cedente.ContaBancaria.NumeroConta, c.conta);
+        EXPECT_EQ(a.Cedente.ContaBancaria.DigitoConta, c.digitoConta);
+        EXPECT_EQ(a.Cedente.Nome, "CEDENTE LTDA");
+        EXPECT_EQ(a.TipoOcorrencia, toRetornoLiquidado);
+        EXPECT_EQ(a.ValorDocumento, Currency::fromRaw(1234500));
+        EXPECT_EQ(a.DataCredito, EncodeDate(2025, 3, 16));
+    }
+}
+
+// Guards the fault where the occurrence was read at 80-82, the rejection's reason, blank when there is
+// none: a paid title's return was refused ("'   ' is not a valid integer value") and no title was read.
+TEST_F(ArquivosTest, Caixa400ReturnReadsItsOccurrenceAt109) {
+    auto detalhe = [](const char *motivo, const char *ocorrencia, const char *nosso, const char *valor) {
+        Linha l(400);
+        l.at(1, "1").at(2, "02").at(4, "12345678000195").at(18, "1234").at(22, "654321").at(32, "SEU1");
+        l.at(57, nosso).at(80, motivo).at(107, "01").at(109, ocorrencia).at(111, "160325").at(147, "010425");
+        for (int p : {153, 176, 215, 228, 241, 267, 280}) l.at(p, zeros(13));
+        l.at(153, valor).at(294, "170325").at(325, "PAGADOR");
+        return l;
+    };
+    TvxCobranca cob;
+    ASSERT_TRUE(
+        lerArquivo(cob, {header400("104").at(390, "     "), detalhe("   ", "21", "24000000000085923", "0000000000113"),
+                         detalhe("048", "99", "14000000000000001", "0000000001000"), Linha(400).at(1, "9")}));
+    EXPECT_EQ(cob.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(cob.NumeroArquivo, 0) << "a blank file number refuses nothing";
+    ASSERT_EQ(cob.Titulos.Count(), 2);
+    const TvxTitulo &pago = cob.Titulos.GetItem(0), &recusado = cob.Titulos.GetItem(1);
+    EXPECT_EQ(pago.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(pago.MotivoRejeicaoComando, "") << "a blank reason is none";
+    EXPECT_EQ(pago.ValorDocumento, Currency::fromRaw(11300));
+    EXPECT_EQ(pago.NossoNumero, "24000000000085923");
+    EXPECT_EQ(pago.SeuNumero, "SEU1                     ");
+    EXPECT_EQ(pago.Carteira, "01");
+    EXPECT_EQ(pago.Cedente.CodigoCedente, "654321");
+    EXPECT_EQ(pago.Cedente.ContaBancaria.CodigoAgencia, "1234");
+    EXPECT_EQ(pago.Cedente.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(pago.DataCredito, EncodeDate(2025, 3, 17));
+    EXPECT_EQ(recusado.TipoOcorrencia, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, "048");
+    EXPECT_EQ(recusado.NossoNumero, "14000000000000001");
+}
+
+// The 17-digit nosso número the bar code carries is the one both files write, at segment P 41-57 and at
+// 57-73 of the CNAB 400 detail, and the one both returns read back; a shorter one is zero-filled.
+TEST_F(ArquivosTest, CaixaNossoNumeroWrittenAsTheBarCodeCarriesItAndReadBack) {
+    struct Case {
+        const char *name, *nossoNumero, *escrito;
+    };
+    const Case cases[] = {
+        {"17 digits", "24000000000085923", "24000000000085923"},
+        {"shorter, zero-filled", "85923", "00000000000085923"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        preencher(cob, "104");
+        cob.Titulos.GetItem(0).NossoNumero = c.nossoNumero;
+        QStringList p240, d400;
+        cob.LayoutArquivo = laCNAB240;
+        ASSERT_TRUE(GetClass("TvxBanco104")->Create()->GerarRemessa(cob, p240));
+        EXPECT_EQ(p240[2].mid(37, 23), QString("000") + c.escrito + "112") << "38-40 zeros, 58-60 1 1 2";
+        cob.LayoutArquivo = laCNAB400;
+        ASSERT_TRUE(GetClass("TvxBanco104")->Create()->GerarRemessa(cob, d400));
+        EXPECT_EQ(d400[1].mid(56, 20), QString(c.escrito) + "   ") << "no check digit after it";
+
+        QStringList r240 = retorno240({});
+        r240[0].replace(32, 20, zeros(20)); // the current layout's header
+        Linha t = segmentoT("06", "");
+        t.at(40, c.escrito);
+        r240.insert(2, t);
+        TvxCobranca lido240;
+        ASSERT_TRUE(GetClass("TvxBanco104")->Create()->LerRetorno(lido240, r240));
+        EXPECT_EQ(lido240.Titulos.GetItem(0).NossoNumero, c.escrito);
+        TvxCobranca lido400;
+        ASSERT_TRUE(GetClass("TvxBanco104")
+                        ->Create()
+                        ->LerRetorno(lido400, {header400("104"), detalhe400().at(57, c.escrito), Linha(400)}));
+        EXPECT_EQ(lido400.Titulos.GetItem(0).NossoNumero, c.escrito);
+    }
+    // The bar code's free field: the beneficiary code and its digit, then the number's digits 3-5, 1, 6-8,
+    // 2 and 9-17.
+    TvxTitulo t;
+    PreencherTituloPadrao(t, "104");
+    t.NossoNumero = "24000000000085923";
+    EXPECT_EQ(t.CodigoBarra()->Codigo.mid(19, 24), "654321800020004000085923");
+}
+
+// Guards the fault where a longer nosso número was cut from the left without a word
+// ("14123456789012345" was registered as "56789012345"): now refused, and no file is written.
+TEST_F(ArquivosTest, CaixaNossoNumeroTooLongIsRefused) {
+    struct Case {
+        const char *name;
+        TLayoutArquivo layout;
+    };
+    const Case cases[] = {{"CNAB 240", laCNAB240}, {"CNAB 400", laCNAB400}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        preencher(cob, "104");
+        cob.LayoutArquivo = c.layout;
+        cob.Titulos.GetItem(1).NossoNumero = "141234567890123456";
+        cob.NomeArquivo = caminho(QString("longo-%1.rem").arg(c.name));
+        EXPECT_EQ(messageOf([&] { cob.GerarRemessa(); }),
+                  QString::fromUtf8("O nosso número 141234567890123456 tem mais de 17 dígitos"));
+        EXPECT_FALSE(QFile::exists(cob.NomeArquivo)) << "no file after a failure";
+    }
 }
 
 TEST_F(ArquivosTest, HeaderAndLayoutMessages) {
@@ -641,13 +799,18 @@ TEST_F(ArquivosTest, GoldenFilesHoldTheLayoutsFieldsAtTheirPositions) {
         {"653 second detail sequence", "remessa653.rem", 3, 395, 6, "000003"},
         {"653 trailer", "remessa653.rem", 4, 395, 6, "000004"},
         {"104/400 header marker", "remessa104_400.rem", 1, 1, 11, "01REMESSA01"},
-        {"104/400 header agency, account, digit", "remessa104_400.rem", 1, 27, 16, "1234000000678901"},
+        {"104/400 header agency, beneficiary code, blanks", "remessa104_400.rem", 1, 27, 20, "1234654321          "},
         {"104/400 header bank and name", "remessa104_400.rem", 1, 77, 18, "104C ECON FEDERAL "},
         {"104/400 header date", "remessa104_400.rem", 1, 95, 6, "100325"},
         {"104/400 header file number and sequence", "remessa104_400.rem", 1, 390, 11, "00042000001"},
-        {"104/400 detail agency, account, digit", "remessa104_400.rem", 2, 18, 16, "1234000000678901"},
-        {"104/400 detail blanks and 00", "remessa104_400.rem", 2, 34, 4, "  00"},
-        {"104/400 detail nosso numero", "remessa104_400.rem", 2, 63, 10, "0000012345"},
+        {"104/400 detail kind and tax id", "remessa104_400.rem", 2, 1, 17, "10212345678000195"},
+        {"104/400 detail agency, beneficiary code, issue, delivery, 00", "remessa104_400.rem", 2, 18, 14,
+         "12346543212200"},
+        {"104/400 detail seu numero", "remessa104_400.rem", 2, 32, 25, "SEU1                     "},
+        {"104/400 detail nosso numero, no check digit, blanks", "remessa104_400.rem", 2, 57, 20,
+         "14000000000012345   "},
+        {"104/400 second detail nosso numero", "remessa104_400.rem", 3, 57, 17, "14000000000012346"},
+        {"104/400 detail issue date and instructions zeros", "remessa104_400.rem", 2, 151, 10, "0102250000"},
         {"104/400 detail instructions", "remessa104_400.rem", 3, 77, 30, "NAO RECEBER APOS  O VENCIMENTO"},
         {"104/400 detail portfolio, 01, seu numero", "remessa104_400.rem", 2, 107, 14, "0901SEU1      "},
         {"104/400 detail due date, amount, bank", "remessa104_400.rem", 2, 121, 22, "0103250000000012345104"},
