@@ -879,26 +879,23 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
         arquivo.Percorre([](const QByteArray &) { return false; });
         tela.Repinta();
     }
-    if (const QString recusa = exame.recusa(arquivo.Nome()); !recusa.isEmpty()) {
-        tela.Aviso(recusa);
+    // A refused file leaves the screen as a fresh one: the table emptied above, the button off, so that
+    // nothing of an earlier reading can be processed as this file's.
+    const auto recusa = [&tela](const QString &aviso) {
         tela.SetBotao(false);
+        tela.Aviso(aviso);
         rtl::Abort();
-    }
+    };
+    if (const QString danificado = exame.recusa(arquivo.Nome()); !danificado.isEmpty()) recusa(danificado);
     // At the end of the file the line read is empty.
     const QByteArray &primeira = exame.primeira();
-    if ((d.primeiraLinha == PrimeiraLinha::Lida && tem(primeira, d.recusa)) || ehRemessaCnab240(d, primeira)) {
-        tela.Aviso(kRemessa);
-        rtl::Abort();
-    }
+    if ((d.primeiraLinha == PrimeiraLinha::Lida && tem(primeira, d.recusa)) || ehRemessaCnab240(d, primeira))
+        recusa(kRemessa);
     qsizetype proxima = 0;
     if (d.primeiraLinha == PrimeiraLinha::Lida) {
         if (n > 0) ++proxima;
         // A file cut short in transfer would lose its last payment line, taken for the trailer.
-        if (d.trailer.existe() && (n < 2 || !tem(exame.ultima(), d.trailer))) {
-            tela.Aviso(kSemTrailer.arg(arquivo.Nome()));
-            tela.SetBotao(false);
-            rtl::Abort();
-        }
+        if (d.trailer.existe() && (n < 2 || !tem(exame.ultima(), d.trailer))) recusa(kSemTrailer.arg(arquivo.Nome()));
         if (d.tipoEm.existe()) {
             int tipo = 0;
             try {

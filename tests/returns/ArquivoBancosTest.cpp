@@ -295,7 +295,7 @@ TEST(RecusasBancos, PagforAndSafraRefuseARemittanceFile) {
         EXPECT_EQ(l.tela.avisos, QStringList{kRemessa});
         EXPECT_TRUE(l.tabela.IsEmpty());
         EXPECT_TRUE(l.itens.valores.isEmpty());
-        EXPECT_TRUE(l.tela.botao); // the refusal leaves the button as it was
+        EXPECT_FALSE(l.tela.botao); // an earlier reading cannot be processed for the refused file
         EXPECT_EQ(l.tela.legenda, QStringLiteral("(anterior)"));
     }
 }

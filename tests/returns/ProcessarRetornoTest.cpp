@@ -400,6 +400,84 @@ TEST_F(ProcessarRetornoTest, EveryCnab240ReaderRefusesTheRemittanceItsBankWasSen
     }
 }
 
+// Guards a fault: a remittance refused on the screen right after a good return was read left the
+// process button enabled (the damaged-file refusal disabled it, the remittance one did not), so that
+// the earlier reading could still be processed for a file that had been refused.
+TEST_F(ProcessarRetornoTest, EveryRefusalAfterAGoodReadingLeavesTheScreenAsAFreshOne) {
+    const QString kRemessa = QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+    struct Caso {
+        const char *nome;
+        void (*leitor)(TF_Processar_Retorno **);
+        const char *retorno; // the demo return file the reader reads whole (host/schema/retornos)
+        const char *remessa; // the demo payment's file as the bank's generator writes it
+        bool trailer;        // the reader refuses a file whose last line is not the trailer
+    };
+    const Caso casos[] = {
+        {"generic", &ProcessarRetornoCNAB240, "retorno_cnab240.ret", "CNAB240_HOST_DEMO_CAIXA.REM", false},
+        {"Banco do Brasil", &ProcessarRetornoBrasil, "retorno_brasil.ret", "BRASIL_HOST_DEMO.REM", false},
+        {"Bradesco CNAB 240", &ProcessarRetornoBradescoCNAB240, "retorno_bradescocnab240.ret",
+         "BRADESCO240_HOST_DEMO.REM", false},
+        {"Real", &ProcessarRetornoREAL, "retorno_real.ret", "REAL_HOST_DEMO.REM", false},
+        {"Itaú", &ProcessarRetornoItau, "retorno_itau.ret", "ITAU_HOST_DEMO.REM", false},
+        {"Santander", &ProcessarRetornoSantander, "retorno_santander.ret", "SANTANDER_HOST_DEMO.TXT", false},
+        {"HSBC", &ProcessarRetornoHSBC, "retorno_hsbc.ret", "HSBC_HOST_DEMO.REM", false},
+        {"PAGFOR", &ProcessarRetornoBradesco, "retorno_bradesco.ret", "PAGFOR_HOST_DEMO_BRADESCO.REM", true},
+        {"Safra", &ProcessarRetornoSafra, "retorno_safra.ret", "SAFRA_HOST_DEMO.REM", true},
+    };
+    const auto linhasDe = [](const QString &caminho) {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        QList<QByteArray> linhas = f.readAll().split('\n');
+        if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+        for (QByteArray &l : linhas)
+            if (l.endsWith('\r')) l.chop(1);
+        return linhas;
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QList<QByteArray> retorno =
+            linhasDe(QStringLiteral(KF_SOURCE_DIR "/host/schema/retornos/") + QLatin1String(c.retorno));
+        const QList<QByteArray> remessa =
+            linhasDe(QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(c.remessa));
+        ASSERT_GE(retorno.size(), 3);
+        // The second line with a control byte in its middle, its width kept.
+        QList<QByteArray> danificado = retorno;
+        danificado[1][danificado[1].size() / 2] = '\x01';
+        QList<QByteArray> semTrailer = retorno;
+        semTrailer.removeLast();
+
+        struct Recusa {
+            const char *nome;
+            QList<QByteArray> linhas;
+            QString aviso; // empty: the damaged-file warning, whatever its words
+        };
+        std::vector<Recusa> recusas{{"its bank's remittance", remessa, kRemessa},
+                                    {"a line with a control byte", danificado, {}}};
+        if (c.trailer) recusas.push_back({"no trailer", semTrailer, {}});
+
+        auto novo = std::make_unique<hostapp::TF_Processar_Retorno>(QStringLiteral("Kovra_Host_Retorno"));
+        form.swap(novo); // one screen for the whole case, as a user keeps it open
+        for (const Recusa &r : recusas) {
+            SCOPED_TRACE(r.nome);
+            le(c.leitor, retorno);
+            ASSERT_FALSE(form->Q_Retorno->IsEmpty()) << "the good return gives rows";
+            ASSERT_TRUE(form->BotaoProcessar->Enabled()) << "and enables the button";
+
+            testsupport::ScriptedDialogs dialogs;
+            dialogs->AnswerMessage(ui::mrOk);
+            EXPECT_THROW(le(c.leitor, r.linhas), rtl::EAbort);
+            ASSERT_EQ(dialogs->Records().size(), 1u);
+            if (!r.aviso.isEmpty()) {
+                EXPECT_EQ(dialogs->Records()[0].text, r.aviso);
+            }
+            EXPECT_EQ(dialogs->Records()[0].icon, QStringLiteral("Warning"));
+            EXPECT_TRUE(form->Q_Retorno->Active());
+            EXPECT_TRUE(form->Q_Retorno->IsEmpty()) << "no row of the earlier reading";
+            EXPECT_FALSE(form->BotaoProcessar->Enabled()) << "the button off";
+        }
+    }
+}
+
 TEST_F(ProcessarRetornoTest, ASecondReadingOnTheScreenStartsFromAnEmptyTable) {
     le(&ProcessarRetornoCNAB240, Arquivo({J("00000000000000002801"), J("00000000000000002802")}));
     ASSERT_EQ(titulos(), (QStringList{"2801", "2802"}));
