@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/db/Database.h"
+#include "platform/report/Output.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
@@ -298,6 +299,12 @@ void FrameRemessa::F4PortaoLog() {
         relatorio->Q_Relatorio->Close();
         relatorio->Q_Relatorio->Open();
         relatorio->Preview();
+    } catch (const report::EPdfFileError &e) {
+        // The report the user was to read is not there: said, or the run would end as if it were.
+        mensagens().Mostra(TipoMensagem::Erro, QStringLiteral("Não foi possível gravar o relatório de "
+                                                              "inconsistências ") +
+                                                   e.Path() + QStringLiteral(": ") + MotivoFalha(e.ErrorCode()) +
+                                                   QLatin1Char('.'));
     } catch (const std::exception &) {
         // A report that cannot be shown refuses the run all the same, without a word of its own.
     }
@@ -321,23 +328,19 @@ bool FrameRemessa::F5NomeArquivo() {
         rtl::Abort();
     }
 
-    db::Query &remessa = *m_envio.Q_Remessa;
-    remessa.Close();
-    remessa.ParamByName(QStringLiteral("data"))
-        .SetAsDateTime(pagamento.FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
-    remessa.Open();
     const rtl::TDateTime hoje = rtl::Date();
-    m_nome = QStringLiteral("PG") + rtl::FormatDateTime(QStringLiteral("dd"), hoje) +
-             rtl::FormatDateTime(QStringLiteral("mm"), hoje) +
-             ZerosEsquerda(remessa.FieldByName(QStringLiteral("remessa")).AsString(), 2);
+    m_prefixoDia = QStringLiteral("PG") + rtl::FormatDateTime(QStringLiteral("dd"), hoje) +
+                   rtl::FormatDateTime(QStringLiteral("mm"), hoje);
+    m_nome = nomeDoDia();
 
-    const QString dir = diretorio();
-    if (m_perfil.diretorio == TesteDiretorio::Depois && dir.isEmpty()) {
+    m_diretorio = diretorio();
+    if (m_perfil.diretorio == TesteDiretorio::Depois && m_diretorio.isEmpty()) {
         mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
         rtl::Abort();
     }
-    m_caminho =
-        JuntaCaminho(dir, m_nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size())));
+    m_caminho = caminhoDe(m_nome);
+    m_escolhido = false;
+    m_substitui = false;
 
     // What runs killed in this folder left: completed when the database recorded it, else removed.
     const QString pasta = QFileInfo(m_caminho).path();
@@ -353,25 +356,58 @@ bool FrameRemessa::F5NomeArquivo() {
     });
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
-    // system another case is another file.
+    // system another case is another file. The name is tested again, atomically, when the file goes
+    // under it (F7).
     while (QFileInfo::exists(m_caminho)) {
-        mensagens().Mostra(TipoMensagem::Aviso,
-                           QStringLiteral("O arquivo ") + m_caminho +
-                               QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
-        m_senha.OpenDialog1->FileName = m_caminho;
-        if (!m_senha.OpenDialog1->Execute()) rtl::Abort();
-        m_caminho = m_senha.OpenDialog1->FileName;
-        m_nome = QFileInfo(m_caminho).completeBaseName();
-        if (m_perfil.existente == ArquivoExistente::UmaVez) break;
+        pedeOutroNome();
+        if (m_perfil.existente == ArquivoExistente::UmaVez) {
+            // The file the user picked is written over, as chosen.
+            m_substitui = QFileInfo::exists(m_caminho);
+            break;
+        }
     }
     if (m_perfil.consultaVazia == ConsultaVazia::SemArquivo && arquivo.IsEmpty()) return false;
 
-    m_arquivo = std::make_unique<ArquivoRemessa>(
-        m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()),
-        m_servicos.abreArquivo);
+    try {
+        m_arquivo = std::make_unique<ArquivoRemessa>(
+            m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()),
+            m_servicos.abreArquivo);
+    } catch (const EArquivoRemessa &e) {
+        falhaArquivo(e);
+    }
     m_gravando = false;
     etapa(EtapaArquivo::Criado);
     return true;
+}
+
+QString FrameRemessa::nomeDoDia() const {
+    db::Query &remessa = *m_envio.Q_Remessa;
+    remessa.Close();
+    remessa.ParamByName(QStringLiteral("data"))
+        .SetAsDateTime(m_envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
+    remessa.Open();
+    return m_prefixoDia + ZerosEsquerda(remessa.FieldByName(QStringLiteral("remessa")).AsString(), 2);
+}
+
+QString FrameRemessa::caminhoDe(const QString &nome) const {
+    return JuntaCaminho(m_diretorio,
+                        nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size())));
+}
+
+void FrameRemessa::pedeOutroNome() {
+    mensagens().Mostra(TipoMensagem::Aviso,
+                       QStringLiteral("O arquivo ") + m_caminho +
+                           QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    m_senha.OpenDialog1->FileName = m_caminho;
+    if (!m_senha.OpenDialog1->Execute()) rtl::Abort();
+    m_caminho = m_senha.OpenDialog1->FileName;
+    m_nome = QFileInfo(m_caminho).completeBaseName();
+    m_escolhido = true;
+}
+
+void FrameRemessa::falhaArquivo(const EArquivoRemessa &erro) {
+    mensagens().Mostra(TipoMensagem::Erro, erro.Message() + QStringLiteral(" O pagamento não foi registrado."));
+    rtl::Abort();
 }
 
 void FrameRemessa::GravaLinha(const QString &linha) { GravaBytes(rtl::EncodeAnsi(linha)); }
@@ -382,7 +418,11 @@ void FrameRemessa::GravaBytes(QByteArrayView linha) {
     m_pendente += "\r\n";
     // The first line goes at once, the others in blocks.
     if (!m_gravando || m_pendente.size() >= 128 * 1024) {
-        m_arquivo->Escreve(m_pendente);
+        try {
+            m_arquivo->Escreve(m_pendente);
+        } catch (const EArquivoRemessa &e) {
+            falhaArquivo(e);
+        }
         m_pendente.resize(0); // keeps its room for the next block
         if (!m_gravando) {
             m_gravando = true;
@@ -393,9 +433,13 @@ void FrameRemessa::GravaBytes(QByteArrayView linha) {
 
 void FrameRemessa::F7Fechamento() {
     if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
-    m_arquivo->Escreve(m_pendente);
-    m_pendente.clear();
-    m_arquivo->Descarrega();
+    try {
+        m_arquivo->Escreve(m_pendente);
+        m_pendente.clear();
+        m_arquivo->Descarrega();
+    } catch (const EArquivoRemessa &e) {
+        falhaArquivo(e);
+    }
     etapa(EtapaArquivo::Escrito);
 
     const db::Query &pagamento = *m_envio.Q_Pagamento;
@@ -410,7 +454,12 @@ void FrameRemessa::F7Fechamento() {
     if (ValidaArquivoRemessa(m_arquivo->temporario(), ctx, mensagens()) != 0) ErroRemessa = 1;
     if (ErroRemessa != 0) {
         // The refused file stays on the disk, unrecorded, to be looked at, off the bank's name.
-        const QString recusado = m_arquivo->PoeComoRecusado();
+        QString recusado;
+        try {
+            recusado = m_arquivo->PoeComoRecusado();
+        } catch (const EArquivoRemessa &e) {
+            falhaArquivo(e);
+        }
         m_arquivo.reset();
         mensagens().Mostra(TipoMensagem::Aviso, QStringLiteral("Arquivo ") + recusado +
                                                     QStringLiteral(" recusado: não foi registrado e não deve ser "
@@ -418,10 +467,17 @@ void FrameRemessa::F7Fechamento() {
         return;
     }
     etapa(EtapaArquivo::Conferido);
-    registra();
+    try {
+        registra();
+    } catch (const EArquivoRemessa &e) {
+        falhaArquivo(e);
+    }
     m_arquivo->Mantem();
     etapa(EtapaArquivo::Confirmado);
-    m_arquivo->PoeNoNome();
+    if (m_substitui)
+        m_arquivo->SubstituiNoNome();
+    else
+        m_arquivo->ConcluiNoNome();
     m_arquivo.reset();
     etapa(EtapaArquivo::NoNome);
 
@@ -430,30 +486,55 @@ void FrameRemessa::F7Fechamento() {
                            QString::fromUtf8(m_perfil.sufixoGerado.data(), qsizetype(m_perfil.sufixoGerado.size())));
 }
 
-void FrameRemessa::registra() {
-    db::Database *base = db::Database::Find(kDataBase);
-    const bool propria = base && !base->InTransaction();
-    if (propria) base->StartTransaction();
+namespace {
+
+void desfaz(db::Database *base, bool propria) {
+    if (!propria) return;
     try {
-        gravaRegistro();
-        etapa(EtapaArquivo::Registrado);
-        if (propria) base->Commit();
-    } catch (...) {
-        if (propria) {
-            try {
-                base->Rollback();
-            } catch (const std::exception &) {
-                // The first error is the one to tell.
-            }
-        }
-        throw;
+        base->Rollback();
+    } catch (const std::exception &) {
+        // The first error is the one to tell.
     }
 }
 
-void FrameRemessa::gravaRegistro() {
+} // namespace
+
+void FrameRemessa::registra() {
+    db::Database *base = db::Database::Find(kDataBase);
+    const bool propria = base && !base->InTransaction();
+    for (;;) {
+        if (propria) base->StartTransaction();
+        try {
+            if (gravaRegistro()) {
+                if (propria) base->Commit();
+                return;
+            }
+        } catch (...) {
+            m_arquivo->DesligaDoNome();
+            desfaz(base, propria);
+            throw;
+        }
+        // Another run put a file under the name since it was tested: nothing of this run stays.
+        desfaz(base, propria);
+        if (!propria) {
+            // The caller's transaction holds this run's statements: the run is refused, for the caller to
+            // undo them.
+            mensagens().Mostra(TipoMensagem::Aviso,
+                               QStringLiteral("O arquivo ") + m_caminho +
+                                   QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+            rtl::Abort();
+        }
+        pedeOutroNome();
+        m_substitui = m_perfil.existente == ArquivoExistente::UmaVez && QFileInfo::exists(m_caminho);
+        m_arquivo->MudaCaminho(m_caminho);
+    }
+}
+
+bool FrameRemessa::gravaRegistro() {
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     const double pagamentoChave = pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat();
-    // Only the paying account's remittance sequence moves on.
+    // Only the paying account's remittance sequence moves on. The first statement writes, so that the
+    // run holds the account (and a database of one writer, the whole file) until it commits.
     auto sequencia =
         consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ")),
                   QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "),
@@ -461,6 +542,14 @@ void FrameRemessa::gravaRegistro() {
     sequencia->ParamByName(QStringLiteral("SEQUENCIAL"))
         .SetAsFloat(pagamento.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat());
     sequencia->ExecSQL();
+
+    // The day's number again, as recorded now: a run that recorded a file of the same payment date
+    // since this one built its name moved it on.
+    if (!m_escolhido) {
+        m_nome = nomeDoDia();
+        m_caminho = caminhoDe(m_nome);
+        m_arquivo->MudaCaminho(m_caminho);
+    }
 
     auto nome = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PAGAMENTO_ELETRONICO ")),
                           QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "),
@@ -474,6 +563,14 @@ void FrameRemessa::gravaRegistro() {
                               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
     situacao->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamentoChave);
     situacao->ExecSQL();
+    etapa(EtapaArquivo::Registrado);
+
+    // Under its name only when no file has it; a file the user chose to write over is replaced once
+    // the record is committed.
+    if (m_substitui) return true;
+    if (!m_arquivo->LigaNoNome()) return false;
+    etapa(EtapaArquivo::Ligado);
+    return true;
 }
 
 } // namespace kf::remittance

@@ -21,9 +21,9 @@
 namespace kf::remittance {
 
 // The steps of the file of a run, in their order: created, its first line written, whole on the disk,
-// passed by the written-file check, recorded in the database before the commit, committed, under its
-// name.
-enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Confirmado, NoNome };
+// passed by the written-file check, recorded in the database before the commit, linked under its name
+// before the commit, committed, under its name alone.
+enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Ligado, Confirmado, NoNome };
 
 // The services a run shows its messages through. The inconsistency report goes to the report
 // layer's preview, which the library installs at start-up.
@@ -103,7 +103,8 @@ public:
     // A line already in the file's code page, without its line end.
     void GravaBytes(QByteArrayView linha);
     // Closes the file, checks it and records it when the check passes; only then does the file go
-    // under its name.
+    // under its name. A file that cannot be written, created or put under its name is told as the
+    // library tells a refusal, naming the file and the reason, and aborts the run, nothing recorded.
     void F7Fechamento();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
@@ -128,12 +129,24 @@ private:
     LinhaConsulta m_parametro, m_pagamento, m_item;
     QString m_caminho;
     QString m_nome;
+    QString m_diretorio;
+    QString m_prefixoDia;     // "PG" and the day and month of the day the name was built
+    bool m_escolhido = false; // the name was chosen in the dialog, not built
+    bool m_substitui = false; // the user chose to write over the file that has the name
     void etapa(EtapaArquivo e) const {
         if (m_servicos.etapa) m_servicos.etapa(e);
     }
-    // Records the payment's file in one transaction of "Data_Base" (unless the caller holds one).
+    // Records the payment's file and links it under its name in one transaction of "Data_Base"
+    // (unless the caller holds one).
     void registra();
-    void gravaRegistro();
+    // False when a file has the name: nothing of the run may be committed.
+    bool gravaRegistro();
+    // The name of today's file of the payment date, from its day sequence as the database has it now.
+    QString nomeDoDia() const;
+    QString caminhoDe(const QString &nome) const;
+    // The existing-file warning and dialog for m_caminho; a cancelled dialog aborts the run.
+    void pedeOutroNome();
+    [[noreturn]] void falhaArquivo(const EArquivoRemessa &erro);
     std::unique_ptr<ArquivoRemessa> m_arquivo;
     QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
     bool m_gravando = false; // the first line is in the file

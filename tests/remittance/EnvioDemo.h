@@ -1,9 +1,10 @@
 #pragma once
-// The clean demo Bradesco batch sent on a host database file as the host's screen sends it, with the
-// clock pinned to the 15th of March 2026: the kill test's child runs it until it stops at a step, and
-// the test itself runs the next send.
+// A demo batch sent on a host database file as the host's screen sends it, with the clock pinned to the
+// 15th of March 2026: the kill test's child runs it until it stops at a step, and the test itself runs
+// the next send.
 
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "FakeMensagens.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
@@ -22,9 +23,11 @@
 
 namespace kf::remittance::testing {
 
+using GeradorDemo = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
+
 // True when the run recorded its file; its messages, or the error that ended it, go to saida.
-inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(EtapaArquivo)> &etapa,
-                              QStringList &saida) {
+inline bool EnviaDemo(const QString &arquivo, int pagamento, GeradorDemo gerador,
+                      const std::function<void(EtapaArquivo)> &etapa, QStringList &saida) {
     host::HostDatabaseOptions opcoes;
     opcoes.connectionName = QStringLiteral("envio_demo");
     opcoes.path = arquivo;
@@ -44,14 +47,14 @@ inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(E
         servicos.etapa = etapa;
         try {
             db::oracle::Run(base, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
-            hostapp::TF_Enviar_Pagamento_Banco envio(QStringLiteral("Kovra_Host"), host::demo::kPagamentoBradesco);
+            hostapp::TF_Enviar_Pagamento_Banco envio(QStringLiteral("Kovra_Host"), pagamento);
             hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
             senha.dialogo().Escolhe = [&saida](QString &nome) {
                 saida << "[Abrir arquivo] " + nome + " (cancelado)";
                 return false;
             };
             TF_Enviar_Pagamento_Banco *variavel = &envio;
-            GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
+            gerador(&variavel, &senha, servicos);
             registrado = mensagens.textos.size() == 1 && mensagens.textos[0].endsWith(QLatin1String(" gerado !"));
         } catch (const std::exception &e) {
             saida << QStringLiteral("erro: ") + QString::fromUtf8(e.what());
@@ -66,6 +69,12 @@ inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(E
     }
     QSqlDatabase::removeDatabase(opcoes.connectionName);
     return registrado;
+}
+
+// The clean demo Bradesco batch.
+inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(EtapaArquivo)> &etapa,
+                              QStringList &saida) {
+    return EnviaDemo(arquivo, host::demo::kPagamentoBradesco, GeraPagamentoEletronicoBradesco, etapa, saida);
 }
 
 } // namespace kf::remittance::testing

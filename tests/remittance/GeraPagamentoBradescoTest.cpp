@@ -335,15 +335,22 @@ TEST_F(GeraBradesco, PathKeepsItsCase) {
     EXPECT_EQ(situacao(), "E");
 }
 
-TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
+// A file that cannot be written is told in the library's words, naming the file and the reason (not
+// the platform's English), and refuses the run.
+TEST_F(GeraBradesco, WriteFailuresAreToldAndRecordNothing) {
+    const QString naoRegistrado = QStringLiteral(" O pagamento não foi registrado.");
     item({});
     {
         SCOPED_TRACE("file-size limit, which stops root as well");
+        mensagens.textos.clear();
         {
             FileSizeLimit limite(600); // the header alone is 502 bytes; the detail does not fit
             ASSERT_TRUE(limite.active());
-            EXPECT_THROW(gera(), rtl::EInOutError);
+            EXPECT_THROW(gera(), rtl::EAbort);
         }
+        EXPECT_EQ(mensagens.textos,
+                  QStringList{"Não foi possível gravar o arquivo " + diretorio +
+                              "PG150300.REM: o arquivo passou do tamanho que o sistema permite." + naoRegistrado});
         nadaRegistrado();
         EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "no partial file under the final name";
     }
@@ -352,7 +359,10 @@ TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
         exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
                             "'%1nada/' WHERE SEQUENCIAL_CONTA_CORRENTE = 10")
                  .arg(diretorio));
-        EXPECT_THROW(gera(), rtl::EInOutError);
+        mensagens.textos.clear();
+        EXPECT_THROW(gera(), rtl::EAbort);
+        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível criar o arquivo " + diretorio +
+                                                "nada/PG150300.REM: a pasta não existe." + naoRegistrado});
         nadaRegistrado();
         exec(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
                             "'%1' WHERE SEQUENCIAL_CONTA_CORRENTE = 10")
@@ -362,7 +372,9 @@ TEST_F(GeraBradesco, WriteFailuresReachTheCallerAndRecordNothing) {
         SCOPED_TRACE("full device");
         abreArquivo = AbreNoDispositivoCheio;
         mensagens.textos.clear();
-        EXPECT_THROW(gera(), rtl::EInOutError);
+        EXPECT_THROW(gera(), rtl::EAbort);
+        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio +
+                                                "PG150300.REM: não há espaço livre no dispositivo." + naoRegistrado});
         abreArquivo = {};
         nadaRegistrado();
         EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty()) << "the failed file is taken away";

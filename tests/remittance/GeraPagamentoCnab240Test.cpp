@@ -464,9 +464,10 @@ TEST_F(GeraCnab240, NoCnpjOrCpfRuleRuns) {
     EXPECT_EQ(situacao(), "E");
 }
 
-// A file-size limit fails the writing for root too. (A full device cannot stand behind the built
-// name here: the existing-file dialog asks again until the name is new.)
-TEST_F(GeraCnab240, WriteFailureReachesTheCallerAndRecordsNothing) {
+// A file-size limit fails the writing for root too; it is told in the library's words, naming the file
+// and the reason, and refuses the run. (A full device cannot stand behind the built name here: the
+// existing-file dialog asks again until the name is new.)
+TEST_F(GeraCnab240, WriteFailureIsToldAndRecordsNothing) {
     credito();
     {
         SCOPED_TRACE("file-size limit");
@@ -477,9 +478,12 @@ TEST_F(GeraCnab240, WriteFailureReachesTheCallerAndRecordsNothing) {
         struct rlimit limite = antes;
         limite.rlim_cur = 300; // the file header fits, the batch header does not
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        EXPECT_THROW(geraCnab240(), rtl::EInOutError);
+        EXPECT_THROW(geraCnab240(), rtl::EAbort);
         setrlimit(RLIMIT_FSIZE, &antes);
         std::signal(SIGXFSZ, sinal);
+        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio +
+                                                "PG150300.REM: o arquivo passou do tamanho que o sistema permite. "
+                                                "O pagamento não foi registrado."});
         nadaRegistrado();
     }
 }

@@ -524,11 +524,12 @@ TEST_F(GeraItau, BatchItemQueriesAsWritten) {
     }
 }
 
-// A file-size limit stops the writing for root too: the error reaches the caller, nothing is
-// recorded and no partial file stays.
-TEST_F(GeraItau, WriteFailureReachesTheCallerAndRecordsNothing) {
-    for (const auto &[nome, banco, gera] :
-         {std::tuple{"Itaú", 341, &GeraItau::geraItau}, std::tuple{"Santander", 33, &GeraItau::geraSantander}}) {
+// A file-size limit stops the writing for root too: it is told in the library's words, naming the file
+// and the reason, nothing is recorded and no partial file stays.
+TEST_F(GeraItau, WriteFailureIsToldAndRecordsNothing) {
+    for (const auto &[nome, banco, gera, arquivo] :
+         {std::tuple{"Itaú", 341, &GeraItau::geraItau, "PG150300.REM"},
+          std::tuple{"Santander", 33, &GeraItau::geraSantander, "PG150300.TXT"}}) {
         SCOPED_TRACE(nome);
         TearDown();
         SetUp();
@@ -540,9 +541,12 @@ TEST_F(GeraItau, WriteFailureReachesTheCallerAndRecordsNothing) {
         struct rlimit limite = antes;
         limite.rlim_cur = 300; // the file header fits, the batch header does not
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        EXPECT_THROW((this->*gera)(), rtl::EInOutError);
+        EXPECT_THROW((this->*gera)(), rtl::EAbort);
         setrlimit(RLIMIT_FSIZE, &antes);
         std::signal(SIGXFSZ, sinal);
+        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio + arquivo +
+                                                ": o arquivo passou do tamanho que o sistema permite. O pagamento "
+                                                "não foi registrado."});
         EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
         nadaRegistrado();
     }

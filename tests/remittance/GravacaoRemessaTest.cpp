@@ -8,6 +8,7 @@
 #include "RemessaHostFixture.h"
 #include "support/FileSizeLimit.h"
 
+#include "platform/report/Output.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QDir>
@@ -134,15 +135,17 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
         const char *nome;
         EtapaArquivo etapa;
         bool registrado; // the database recorded the killed run's file
+        bool ligado;     // unrecorded, the file is linked under its name beside its temporary one
     };
     const Caso casos[] = {
-        {"file created", EtapaArquivo::Criado, false},
-        {"file growing", EtapaArquivo::Gravando, false},
-        {"file whole", EtapaArquivo::Escrito, false},
-        {"file checked", EtapaArquivo::Conferido, false},
-        {"recorded, not committed", EtapaArquivo::Registrado, false},
-        {"committed, not under its name", EtapaArquivo::Confirmado, true},
-        {"under its name, not told", EtapaArquivo::NoNome, true},
+        {"file created", EtapaArquivo::Criado, false, false},
+        {"file growing", EtapaArquivo::Gravando, false, false},
+        {"file whole", EtapaArquivo::Escrito, false, false},
+        {"file checked", EtapaArquivo::Conferido, false, false},
+        {"recorded, not committed", EtapaArquivo::Registrado, false, false},
+        {"linked under its name, not committed", EtapaArquivo::Ligado, false, true},
+        {"committed, its temporary name not yet gone", EtapaArquivo::Confirmado, true, false},
+        {"under its name, not told", EtapaArquivo::NoNome, true, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -154,6 +157,11 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
             EXPECT_EQ(valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"), "E");
             // Under its name, or whole under the temporary one for the next run to complete.
             ConfereArquivoInteiro(Le(QFileInfo::exists(primeiro) ? primeiro : primeiro + ".pagamento-1.tmp"));
+        } else if (c.ligado) {
+            // The same file under both names: the next run in the folder removes both.
+            EXPECT_EQ(nomeArquivo(), "");
+            EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150300.REM.pagamento-1.tmp"}));
+            EXPECT_EQ(Le(primeiro), Le(primeiro + ".pagamento-1.tmp"));
         } else {
             EXPECT_EQ(nomeArquivo(), "");
             EXPECT_FALSE(QFileInfo::exists(primeiro)) << Arquivos(pasta).join(' ').toStdString();
@@ -185,33 +193,69 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
 
 using GravacaoRemessa = RemessaHostFixture;
 
-// Guards a fault: a full disk was told as "Unknown error".
+// Guards two faults: a full disk was told as "Unknown error", and then in the platform's English
+// ("Cannot write to file ... No space left on device") where every other failure of a send is a
+// message of the library's own.
 TEST_F(GravacaoRemessa, AFullDeviceSaysWhyAndLeavesNoFile) {
     servicos.abreArquivo = AbreNoDispositivoCheio;
-    try {
-        envia(demo::kPagamentoBradesco);
-        ADD_FAILURE() << "no error";
-    } catch (const rtl::EInOutError &e) {
-        EXPECT_EQ(e.Message(), "Cannot write to file \"" + diretorio + "PG150300.REM\". No space left on device");
-    }
+    EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio +
+                                            "PG150300.REM: não há espaço livre no dispositivo. O pagamento não foi "
+                                            "registrado."});
+    EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Erro});
     EXPECT_TRUE(Arquivos(diretorio).isEmpty()) << Arquivos(diretorio).join(' ').toStdString();
     EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "A");
     EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
-    EXPECT_TRUE(mensagens.textos.isEmpty());
+    mensagens.textos.clear();
 
     servicos.abreArquivo = {};
     envia(demo::kPagamentoBradesco);
     EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM"});
 }
 
-TEST_F(GravacaoRemessa, AFileTooLargeForTheLimitLeavesNoFile) {
+// Guards a fault: a file that could not be written reached the user as the platform's English text.
+TEST_F(GravacaoRemessa, AFileTooLargeForTheLimitSaysSoAndLeavesNoFile) {
     {
         FileSizeLimit limite(600);
         ASSERT_TRUE(limite.active());
-        EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EInOutError);
+        EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
     }
+    EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível gravar o arquivo " + diretorio +
+                                            "PG150300.REM: o arquivo passou do tamanho que o sistema permite. O "
+                                            "pagamento não foi registrado."});
+    EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Erro});
     EXPECT_TRUE(Arquivos(diretorio).isEmpty()) << Arquivos(diretorio).join(' ').toStdString();
     EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "A");
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+}
+
+// Guards a fault: an inconsistency report that could not be written was dropped without a word, the
+// run ending as if the user had it to read.
+TEST_F(GravacaoRemessa, AnInconsistencyReportThatCannotBeWrittenIsSaid) {
+    const QString pdf = diretorio + "relatorio.pdf";
+    // As a host without a display keeps a preview: written as a PDF file.
+    report::setPreviewHandler([&pdf](report::Report &, const report::PreparedReport &p) { report::writePdf(p, pdf); });
+    {
+        FileSizeLimit limite(1000);
+        ASSERT_TRUE(limite.active());
+        EXPECT_THROW(envia(demo::kPagamentoBradescoInconsistente), rtl::EAbort);
+    }
+    EXPECT_EQ(mensagens.textos, (QStringList{"Não foi possível gravar o relatório de inconsistências " + pdf +
+                                                 ": o arquivo passou do tamanho que o sistema permite.",
+                                             "Envio do arquivo cancelado !"}));
+    EXPECT_EQ(mensagens.tipos, (QList<TipoMensagem>{TipoMensagem::Erro, TipoMensagem::Informacao}));
+    EXPECT_TRUE(Arquivos(diretorio).isEmpty()) << "no piece of the report, no remittance file";
+    EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradescoInconsistente).isEmpty());
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradescoInconsistente), "A");
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+
+    // Without the limit the same run writes its report and says only that the send was cancelled.
+    mensagens.textos.clear();
+    EXPECT_THROW(envia(demo::kPagamentoBradescoInconsistente), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{"Envio do arquivo cancelado !"});
+    EXPECT_EQ(Le(pdf).left(5), "%PDF-");
 }
 
 // Guards a fault: a folder setting without a trailing "/" wrote remessaPG150300.REM beside the folder.
@@ -278,6 +322,45 @@ TEST_F(GravacaoRemessa, ARefusedFileStaysOffTheBanksNameAndTheNextSendTakesTheNa
     EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "PG150300");
     EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "E");
     EXPECT_EQ(sequencia(demo::kContaBradesco), 1);
+}
+
+// Guards a fault: a refused file whose ".RECUSADO" name was taken by a folder was deleted, and the error
+// named the bank's file, not the name that failed.
+TEST_F(GravacaoRemessa, ARefusedFileWhoseRefusedNameIsAFolderIsKeptUnderAFreeName) {
+    // The account's layout says 400 positions: the check refuses the file's 500 at its first line.
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = "
+                                         "'CNAB 400' WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                              .arg(demo::kContaBradesco));
+    const QString kLinha1 = "Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!";
+    ASSERT_TRUE(QDir().mkpath(diretorio + "PG150300.REM.RECUSADO/dentro"));
+    envia(demo::kPagamentoBradesco);
+    const QString livre = diretorio + "PG150300.REM.2.RECUSADO";
+    EXPECT_EQ(
+        mensagens.textos,
+        (QStringList{kLinha1, "Arquivo " + livre + " recusado: não foi registrado e não deve ser enviado ao banco!"}));
+    EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM.2.RECUSADO"});
+    // The file as written: header, two titles, the transfer and the trailer, 500 positions each.
+    const QList<QByteArray> linhas = Le(livre).split('\n');
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(linhas[0].left(1), "0");
+    EXPECT_EQ(linhas[4].left(1), "9");
+    EXPECT_EQ(linhas[4].mid(494, 6), "000005");
+    EXPECT_TRUE(QFileInfo(diretorio + "PG150300.REM.RECUSADO/dentro").isDir()) << "the folder is left alone";
+    EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+
+    // Every name taken (the second by the file refused above, the others by folders): the file stays
+    // under its temporary name and the error names the last name tried.
+    for (int n = 3; n <= 100; ++n)
+        ASSERT_TRUE(QDir().mkpath(diretorio + QStringLiteral("PG150300.REM.%1.RECUSADO").arg(n)));
+    mensagens.textos.clear();
+    EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, (QStringList{kLinha1, "Não foi possível gravar o arquivo " + diretorio +
+                                                          "PG150300.REM.100.RECUSADO: o nome já está em uso. O "
+                                                          "pagamento não foi registrado."}));
+    EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM.2.RECUSADO", "PG150300.REM.pagamento-1.tmp"}));
+    EXPECT_EQ(Le(diretorio + "PG150300.REM.pagamento-1.tmp").split('\n').size(), 6);
+    EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
 }
 
 // A leftover of a killed run in the folder: removed when the database does not record it, put under

@@ -149,13 +149,14 @@ same_as_golden("${CMAKE_MATCH_1}" SANTANDER_HOST_DEMO.TXT 143 14 210 4)
 written_on_the_pinned_day("${CMAKE_MATCH_1}" SANTANDER_HOST_DEMO.TXT 143 14 0 0)
 
 # A file that cannot be written: the remittance folder replaced by a link to a device, so the path below
-# it is no folder (this stops root as well). The error reaches the host, status 1, nothing is recorded:
-# sent again once the folder is back, the batch takes the sequence it would have taken.
+# it is no folder (this stops root as well). The library says so in its own words, naming the file and
+# the reason, and refuses the run, status 3; nothing is recorded: sent again once the folder is back,
+# the batch takes the sequence it would have taken.
 file(RENAME ${WORK}/remessa ${WORK}/remessa.guardada)
 file(CREATE_LINK /dev/full ${WORK}/remessa SYMBOLIC)
-send(1 "Pagamento 1: " 1)
-if(NOT err MATCHES "kovra-host: ")
-    message(FATAL_ERROR "the write error did not reach the host: ${err}")
+send(3 "\\[Erro\\] Não foi possível criar o arquivo [^\n]*/remessa/PG[0-9][0-9][0-9][0-9]12\\.REM: uma parte do caminho não é uma pasta\\. O pagamento não foi registrado\\.\nEnvio recusado\\.\n" 1)
+if(err MATCHES "Cannot")
+    message(FATAL_ERROR "the platform's text reached the user: ${err}")
 endif()
 file(REMOVE ${WORK}/remessa)
 file(RENAME ${WORK}/remessa.guardada ${WORK}/remessa)

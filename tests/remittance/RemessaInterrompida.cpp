@@ -1,8 +1,9 @@
-// A send that a test kills: the clean demo Bradesco batch sent on the host database file given, the
-// run stopping itself (SIGSTOP) when its file reaches the step given, so that the test can kill it
-// there with SIGKILL.
+// A send that a test kills or holds: the clean demo Bradesco batch (or PAYMENT of the generic CNAB 240
+// account) sent on the host database file given, the run stopping itself (SIGSTOP) when its file
+// reaches the step given, so that the test can kill it there with SIGKILL or let it go on (SIGCONT).
 //
-//   remessa_interrompida DATABASE STEP    STEP: the number of a step of the file, or -1 to run to the end
+//   remessa_interrompida DATABASE STEP [PAYMENT]
+//       STEP: the number of a step of the file, or -1 to run to the end
 //
 // Exit status 0 when the run recorded its file, 1 otherwise; the messages go to standard output.
 
@@ -16,18 +17,20 @@
 #include <csignal>
 
 int main(int argc, char **argv) {
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     kf::ui::Application::instance();
     const int parada = QByteArray(argv[2]).toInt();
     QStringList saida;
-    const bool registrado = kf::remittance::testing::EnviaDemoBradesco(
-        QString::fromLocal8Bit(argv[1]),
-        [parada](kf::remittance::EtapaArquivo e) {
-            if (int(e) == parada) std::raise(SIGSTOP);
-        },
-        saida);
+    const auto etapa = [parada](kf::remittance::EtapaArquivo e) {
+        if (int(e) == parada) std::raise(SIGSTOP);
+    };
+    const QString base = QString::fromLocal8Bit(argv[1]);
+    const bool registrado =
+        argc == 4 ? kf::remittance::testing::EnviaDemo(base, QByteArray(argv[3]).toInt(),
+                                                       kf::remittance::GeraPagamentoEletronicoCNAB240, etapa, saida)
+                  : kf::remittance::testing::EnviaDemoBradesco(base, etapa, saida);
     QTextStream out(stdout);
     for (const QString &linha : saida) out << linha << '\n';
     return registrado ? 0 : 1;

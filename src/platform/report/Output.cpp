@@ -12,7 +12,12 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kf::report {
 
@@ -136,17 +141,66 @@ bool paintPdf(const PreparedReport &report, QPdfWriter &writer) {
     return painter.end();
 }
 
+// A file descriptor as an unbuffered device that keeps the system's reason of the first failed write:
+// the PDF engine does not look at what its writes return.
+class DescriptorDevice : public QIODevice {
+public:
+    explicit DescriptorDevice(int fd) : m_fd(fd) {}
+    int error() const { return m_error; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override {
+        qint64 left = size;
+        while (left > 0 && m_error == 0) {
+            const ssize_t n = ::write(m_fd, data, std::size_t(left));
+            if (n < 0) {
+                if (errno != EINTR) m_error = errno;
+                continue;
+            }
+            if (n == 0) m_error = EIO;
+            data += n;
+            left -= n;
+        }
+        return m_error == 0 ? size : -1;
+    }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
+
 } // namespace
+
+EPdfFileError::EPdfFileError(QString path, int errorCode)
+    : rtl::EInOutError(
+          QStringLiteral("Cannot write file \"%1\". %2").arg(path, QString::fromLocal8Bit(std::strerror(errorCode)))),
+      m_path(std::move(path)), m_errorCode(errorCode) {}
 
 void writePdf(const PreparedReport &report, const QString &path) {
     // Opened here, so a file that cannot be made is our error, never a painter left without a device.
-    QFile file(path);
-    const auto cannot = [&path] { return rtl::EInOutError(QStringLiteral("Cannot create file \"%1\".").arg(path)); };
-    if (!file.open(QIODevice::WriteOnly)) throw cannot();
-    QPdfWriter writer(&file);
-    if (!paintPdf(report, writer)) {
-        file.remove();
-        throw cannot();
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        throw EPdfFileError(path, error);
+    }
+    // Only a file of our own making is removed after a failure, never a device named as the path.
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool painted = false;
+    int error = 0;
+    {
+        DescriptorDevice device(fd);
+        device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        QPdfWriter writer(&device);
+        painted = paintPdf(report, writer);
+        error = device.error();
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (!painted || error != 0) {
+        if (regular) ::unlink(local.constData());
+        throw EPdfFileError(path, error != 0 ? error : EIO);
     }
 }
 

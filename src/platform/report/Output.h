@@ -2,6 +2,7 @@
 // Drawing prepared pages: on any painter, into a PDF with real text, on a printer, into an image.
 
 #include "platform/report/Page.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <QImage>
 #include <QString>
@@ -16,7 +17,20 @@ namespace kf::report {
 // painter's device's own resolution unless a preview zooms).
 void paintPage(QPainter &painter, const Page &page, Unit unit, double dpi);
 
-// One PDF page per report page, sized to the paper; raises EInOutError when the file cannot be written.
+// A PDF file that could not be made or written whole: its path and the system's error number.
+class EPdfFileError : public rtl::EInOutError {
+public:
+    EPdfFileError(QString path, int errorCode);
+    const QString &Path() const { return m_path; }
+    int ErrorCode() const { return m_errorCode; }
+
+private:
+    QString m_path;
+    int m_errorCode;
+};
+
+// One PDF page per report page, sized to the paper; raises EPdfFileError when the file cannot be
+// made or written whole, and removes what it wrote of it.
 void writePdf(const PreparedReport &report, const QString &path);
 // The same into an open device (a QSaveFile, a buffer); raises EInOutError when it cannot be written.
 void writePdf(const PreparedReport &report, QIODevice &device);

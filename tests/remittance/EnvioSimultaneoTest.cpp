@@ -1,0 +1,263 @@
+// Two sends on one account at the same moment, as two users start them: two processes on one database
+// file and one remittance folder, many times over. Held once both have tested the name and created
+// their file, then let go together, they race to the name every time; as two kovra-host runs started
+// together, as the user meets it.
+
+#include "remittance/FrameRemessa.h"
+
+#include "host/HostDatabase.h"
+#include "host/schema/DemoData.h"
+#include "platform/db/oracle/OracleDialect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace kf::remittance::testing {
+namespace {
+
+namespace demo = kf::host::demo;
+
+// The demo batches of the generic CNAB 240 account (11): payment 3 of 14 March (a credit, an FGTS bill
+// and a boleto, items 6, 8 and 7 in the file's batches) and payment 111 of 25 March (one credit, item 111). Their payment
+// dates differ, so each has day sequence 00: sent on 17 December both are PG171200.
+constexpr int kPagamentoA = demo::kPagamentoCnab240, kPagamentoB = demo::kPagamentoDaConta + demo::kContaCnab240;
+const QString kNome = QStringLiteral("PG171200");
+
+QStringList Arquivos(const QString &pasta) { return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+QList<QByteArray> Linhas(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+// The item numbers of the file's details, in their order, as its CNAB 240 segments carry them ("D"
+// and the number): A at 74-93, J at 183-202, O at 123-142; the J-52 supplement has none.
+QList<int> Itens(const QList<QByteArray> &linhas) {
+    QList<int> itens;
+    for (const QByteArray &l : linhas) {
+        if (l.size() < 240 || l[7] != '3') continue;
+        const char segmento = l[13];
+        const int de = segmento == 'A' ? 73 : segmento == 'J' ? 182 : segmento == 'O' ? 122 : -1;
+        const QByteArray campo = de >= 0 ? l.mid(de, 20).trimmed() : QByteArray();
+        if (campo.startsWith('D')) itens << campo.mid(1).toInt();
+    }
+    return itens;
+}
+
+// A child send of a payment of the generic CNAB 240 account, on the 15th of March, stopped once its file
+// is created (the name tested free), its output going to the file saida; 0 when it did not stop there.
+pid_t EnviaParado(const QString &base, int pagamento, const QString &saida) {
+    const QByteArray programa = KF_REMESSA_INTERROMPIDA, arquivo = QFile::encodeName(base),
+                     passo = QByteArray::number(int(EtapaArquivo::Criado)), numero = QByteArray::number(pagamento),
+                     destino = QFile::encodeName(saida);
+    char *argv[] = {const_cast<char *>(programa.constData()), const_cast<char *>(arquivo.constData()),
+                    const_cast<char *>(passo.constData()), const_cast<char *>(numero.constData()), nullptr};
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, destino.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, programa.constData(), &acoes, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    if (erro != 0) return 0;
+    int st = 0;
+    if (waitpid(pid, &st, WUNTRACED) != pid) return 0;
+    return WIFSTOPPED(st) ? pid : 0;
+}
+
+// The exit status of a child let go, -1 when it did not exit.
+int Termina(pid_t pid) {
+    int st = 0;
+    if (waitpid(pid, &st, 0) != pid) return -1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+QString Texto(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class EnvioSimultaneo : public ::testing::Test {
+protected:
+    // A new demo database file, made once and copied, with its remittance folder beside it.
+    void novaBase() {
+        static QTemporaryDir modelos;
+        static const QString modelo = [] {
+            const QString arquivo = modelos.filePath(QStringLiteral("modelo.db"));
+            kf::host::HostDatabaseOptions o;
+            o.connectionName = QStringLiteral("simultaneo_modelo");
+            o.path = arquivo;
+            {
+                QSqlDatabase db = kf::host::CreateHostDatabase(o);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(o.connectionName);
+            return arquivo;
+        }();
+        dir = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(dir->isValid());
+        base = dir->filePath(QStringLiteral("kovra.db"));
+        pasta = dir->filePath(QStringLiteral("remessa"));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        ASSERT_TRUE(QFile::copy(modelo, base));
+        EXPECT_EQ(
+            valor("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + pasta + "/'"),
+            "");
+    }
+    // One value of the database file, on a connection of its own.
+    QString valor(const QString &sql) {
+        const QString nome = QStringLiteral("simultaneo_%1").arg(++serial);
+        QString out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(base);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (!q.exec(db::oracle::MapSchemaNames(sql)))
+                    out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
+                else if (q.next())
+                    out = q.value(0).toString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+        return out;
+    }
+    QString pagamento(const char *coluna, int sequencial) {
+        return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %2")
+                         .arg(QLatin1String(coluna))
+                         .arg(sequencial));
+    }
+    std::unique_ptr<QTemporaryDir> dir;
+    QString base, pasta;
+    inline static int serial = 0;
+};
+
+struct Envio {
+    int pagamento;
+    int status = -1;
+    QString saida;
+};
+
+// Guards a fault: two sends that had both found the day's name free put their files under it one over
+// the other and both recorded the payment: the first payment was marked sent and its file was gone.
+TEST_F(EnvioSimultaneo, OfTwoSendsPastTheNameTestAtOnceOneIsRecordedWithItsWholeFileAndTheOtherIsRefused) {
+    constexpr int kTentativas = 10;
+    const QString nome = QStringLiteral("PG150300");
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        novaBase();
+        const int pagamentos[] = {kPagamentoA, kPagamentoB};
+        const QString saidas[] = {dir->filePath(QStringLiteral("a.txt")), dir->filePath(QStringLiteral("b.txt"))};
+        pid_t filhos[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            filhos[i] = EnviaParado(base, pagamentos[i], saidas[i]);
+            ASSERT_GT(filhos[i], 0) << "the send stops once its file is created";
+        }
+        EXPECT_EQ(Arquivos(pasta).size(), 2) << "each has its own file, none under the name yet";
+        for (pid_t filho : filhos) kill(filho, SIGCONT);
+        const int status[] = {Termina(filhos[0]), Termina(filhos[1])};
+        const QString todas = Texto(saidas[0]) + QStringLiteral("\n----\n") + Texto(saidas[1]);
+        ASSERT_EQ(status[0] + status[1], 1) << todas.toStdString();
+        const int gerado = status[0] == 0 ? 0 : 1, recusado = 1 - gerado;
+        const QString arquivo = pasta + QStringLiteral("/") + nome + QStringLiteral(".REM");
+        EXPECT_TRUE(Texto(saidas[gerado]).contains(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" gerado !")))
+            << todas.toStdString();
+        EXPECT_TRUE(Texto(saidas[recusado])
+                        .contains(QStringLiteral("O arquivo ") + arquivo +
+                                  QStringLiteral(" já existe no diretório! Por favor, digite outro nome!")))
+            << todas.toStdString();
+        EXPECT_FALSE(Texto(saidas[recusado]).contains(QStringLiteral("gerado"))) << todas.toStdString();
+
+        EXPECT_EQ(pagamento("NOME_ARQUIVO", pagamentos[gerado]), nome);
+        EXPECT_EQ(pagamento("SITUACAO", pagamentos[gerado]), "E");
+        EXPECT_EQ(pagamento("NOME_ARQUIVO", pagamentos[recusado]), "");
+        EXPECT_EQ(pagamento("SITUACAO", pagamentos[recusado]), "A");
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                      .arg(demo::kContaCnab240)),
+            "1");
+        EXPECT_EQ(Arquivos(pasta), QStringList{nome + QStringLiteral(".REM")});
+        const QList<QByteArray> linhas = Linhas(arquivo);
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas.last().mid(7, 1), "9");
+        EXPECT_EQ(linhas.last().mid(23, 6).toInt(), linhas.size());
+        EXPECT_EQ(Itens(linhas), pagamentos[gerado] == kPagamentoA ? (QList<int>{6, 8, 7}) : QList<int>{111});
+    }
+}
+
+// Guards a fault: of two sends started together, 8 of 12 trials ended with both saying "gerado", both
+// payments recorded under PG171200, the sequence moved by two, and one file in the folder holding the
+// second payment's lines: the first payment was marked sent and its file was gone.
+TEST_F(EnvioSimultaneo, OfTwoKovraHostSendsStartedTogetherOneIsRecordedWithItsWholeFileAndTheOtherIsRefused) {
+    constexpr int kTentativas = 6;
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        novaBase();
+        Envio envios[] = {{kPagamentoA, -1, {}}, {kPagamentoB, -1, {}}};
+        QProcess processos[2];
+        for (int i = 0; i < 2; ++i) {
+            processos[i].setProcessChannelMode(QProcess::MergedChannels);
+            processos[i].start(QStringLiteral(KOVRA_HOST),
+                               {QStringLiteral("--db"), base, QStringLiteral("--today"), QStringLiteral("2026-12-17"),
+                                QStringLiteral("send"), QString::number(envios[i].pagamento)});
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(processos[i].waitForFinished(120000));
+            envios[i].status = processos[i].exitStatus() == QProcess::NormalExit ? processos[i].exitCode() : -1;
+            envios[i].saida = QString::fromUtf8(processos[i].readAll());
+        }
+        const QString todas = envios[0].saida + QStringLiteral("\n----\n") + envios[1].saida;
+        // The one recorded exits 0, the other 3: refused after saying why.
+        ASSERT_EQ(envios[0].status + envios[1].status, 3) << todas.toStdString();
+        const Envio &gerado = envios[0].status == 0 ? envios[0] : envios[1];
+        const Envio &recusado = envios[0].status == 0 ? envios[1] : envios[0];
+        ASSERT_EQ(recusado.status, 3) << todas.toStdString();
+        const QString arquivo = pasta + QStringLiteral("/") + kNome + QStringLiteral(".REM");
+        EXPECT_TRUE(gerado.saida.contains(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" gerado !")))
+            << todas.toStdString();
+        EXPECT_TRUE(recusado.saida.contains(QStringLiteral("O arquivo ") + arquivo +
+                                            QStringLiteral(" já existe no diretório! Por favor, digite outro nome!")))
+            << todas.toStdString();
+        EXPECT_FALSE(recusado.saida.contains(QStringLiteral("gerado"))) << todas.toStdString();
+
+        // One payment recorded, the other untouched; the account's sequence moved once.
+        EXPECT_EQ(pagamento("NOME_ARQUIVO", gerado.pagamento), kNome);
+        EXPECT_EQ(pagamento("SITUACAO", gerado.pagamento), "E");
+        EXPECT_EQ(pagamento("NOME_ARQUIVO", recusado.pagamento), "");
+        EXPECT_EQ(pagamento("SITUACAO", recusado.pagamento), "A");
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                      .arg(demo::kContaCnab240)),
+            "1");
+
+        // One file, the recorded payment's, whole: its items and no other, and a trailer counting every
+        // line (positions 24-29). The refused run's file is nowhere.
+        EXPECT_EQ(Arquivos(pasta), QStringList{kNome + QStringLiteral(".REM")});
+        const QList<QByteArray> linhas = Linhas(arquivo);
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas.last().mid(7, 1), "9");
+        EXPECT_EQ(linhas.last().mid(23, 6).toInt(), linhas.size());
+        EXPECT_EQ(Itens(linhas), gerado.pagamento == kPagamentoA ? (QList<int>{6, 8, 7}) : QList<int>{111});
+    }
+}
+
+} // namespace
+} // namespace kf::remittance::testing
