@@ -56,6 +56,26 @@ void texto(db::Query &q, const char *parametro, const db::Field &f) {
         p.SetAsString(f.AsString());
 }
 
+// The PIX modalities of the key banks write the row's key; a row without a key (a QR code) and a
+// Banrisul transfer by bank data ("05", which needs no key: a key left from the supplier's defaults
+// is not the payee's) write the account instead.
+bool EscreveChavePix(const db::DataSet &linha) {
+    const double banco = linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsFloat();
+    const QString modalidade = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
+    bool bancoChave = false;
+    for (int b : kBancosChavePix) bancoChave = bancoChave || banco == b;
+    if (!bancoChave || (modalidade != QLatin1String("45") && modalidade != QLatin1String("47"))) return false;
+    if (banco == 41 && linha.FieldByName(QStringLiteral("tipo_chave")).AsString() == QLatin1String("05")) return false;
+    return !linha.FieldByName(QStringLiteral("chave_pix")).AsString().trimmed().isEmpty();
+}
+
+// A row without the payee's bank, agency or account would blank the supplier's account.
+bool ContaFavorecidoCompleta(const db::DataSet &linha) {
+    for (const char *coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "conta_corrente_fornecedor"})
+        if (linha.FieldByName(QLatin1String(coluna)).AsString().trimmed().isEmpty()) return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<QVariant> BancoFornecedorPadrao(const db::DataSet &linha) {
@@ -147,16 +167,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
                               "cadastro do fornecedor?"),
             QString::fromUtf8(".:: Informação ::."), ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
         return;
+    db::DataSet &linha = *MainTable;
+    const bool pelaChave = EscreveChavePix(linha);
+    // Refused before the guard: its own message is the only one the user sees.
+    if (!pelaChave && !ContaFavorecidoCompleta(linha)) {
+        ui::MessageBox(QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
+                                         "favorecido para atualizar o cadastro do fornecedor. "
+                                         "Por favor verifique."),
+                       QString::fromUtf8(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
+        rtl::Abort();
+    }
     try {
-        db::DataSet &linha = *MainTable;
-        const double banco = linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsFloat();
-        const QString modalidade = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
-        bool bancoChave = false;
-        for (int b : kBancosChavePix) bancoChave = bancoChave || banco == b;
-        // A PIX row without a key (a QR code, a Banrisul transfer by bank data) writes its account, if
-        // it has one: the supplier's stored key is never replaced by none.
-        const bool temChave = !linha.FieldByName(QStringLiteral("chave_pix")).AsString().trimmed().isEmpty();
-        if (!bancoChave || (modalidade != QLatin1String("45") && modalidade != QLatin1String("47")) || !temChave) {
+        if (!pelaChave) {
             AtualizaContaFornecedor();
         } else {
             DBM_chave_pixExit(Bradesco240.DBM_chave_pix);
@@ -179,15 +201,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
     db::DataSet &linha = *MainTable;
     auto campo = [&linha](const char *nome) -> db::Field & { return linha.FieldByName(QLatin1String(nome)); };
-    // A row without the payee's bank, agency or account would blank the supplier's account.
-    for (const char *coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "conta_corrente_fornecedor"})
-        if (campo(coluna).AsString().trimmed().isEmpty()) {
-            ui::MessageBox(QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
-                                             "favorecido para atualizar o cadastro do fornecedor. "
-                                             "Por favor verifique."),
-                           QString::fromUtf8(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
-            rtl::Abort();
-        }
     auto q = ConsultaDataBase({QStringLiteral("UPDATE /*PRG #6018 */ kovra_mat.fornecedor "),
                                QStringLiteral("   SET codigo_banco = :banco, "),
                                QStringLiteral("       codigo_agencia = :agencia, "),

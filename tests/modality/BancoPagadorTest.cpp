@@ -327,8 +327,9 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable) {
 
 // What the row does not hold is never written over the supplier's: a PIX row without a key (a QR code,
 // a Banrisul transfer by bank data) keeps the supplier's key and writes the account it has; a row
-// without the payee's bank, agency or account is refused with nothing written (the fault blanked the
-// key or the account and still said "Dados atualizados!"). Each row is first shown, as the user opens it.
+// without the payee's bank, agency or account is refused with its one message and nothing written (the
+// fault blanked the key or the account and still said "Dados atualizados!"; then the refusal was followed
+// by the guard's own warning). Each row is first shown, as the user opens it.
 TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds) {
     const QString semConta = QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
                                                "favorecido para atualizar o cadastro do fornecedor. "
@@ -365,7 +366,7 @@ TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds) {
                      {"PIX_QRCODE", "00020126580014BR.GOV.BCB.PIX"}}),
          {},
          nullptr,
-         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         {semConta},
          antes},
         {"Banrisul 45 by bank data writes the account, the supplier keeps its key",
          {{"CODIGO_BANCO_MODALIDADE", 41},
@@ -381,7 +382,7 @@ TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds) {
                      {"DESCRICAO_MODALIDADE", "OP à disposição"}}),
          {},
          nullptr,
-         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         {semConta},
          antes},
         {"bank 1 with 45: the show step empties the account",
          com(conta, {{"CODIGO_BANCO_MODALIDADE", 1},
@@ -390,13 +391,13 @@ TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds) {
                      {"CHAVE_PIX", "pix@acoforte.com.br"}}),
          {},
          nullptr,
-         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         {semConta},
          antes},
         {"an account without its agency",
          {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "01"}},
          com(conta, {{"CODIGO_AGENCIA_FORNECEDOR", QVariant()}}),
          nullptr,
-         {semConta, QString::fromUtf8(kNaoAtualizou)},
+         {semConta},
          antes},
         {"341 45 with a key writes the key alone, silently",
          com(conta, {{"CODIGO_BANCO_MODALIDADE", 341},
@@ -445,6 +446,57 @@ TEST_F(BancoPagadorTest, TheWriteBackWritesOnlyWhatTheRowHolds) {
         EXPECT_EQ(fornecedor, QLatin1String(c.fornecedor));
         q.Cancel();
     }
+}
+
+// A new Banrisul PIX transfer takes the supplier's e-mail key from the field defaults; the user then
+// chooses "Dados Bancários" ("05"), which leaves that key in the row, and types the payee's account.
+// "&Atualizar Fornecedor" writes the account and says so; the supplier keeps its key and key type (the
+// fault took the key path: key type "05" beside the e-mail key, no account, nothing said).
+TEST_F(BancoPagadorTest, ANewBanrisulTransferByBankDataWritesTheAccountWhateverKeyItHolds) {
+    exec(QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET CODIGO_BANCO = 237, CODIGO_AGENCIA = '2345',"
+                        " DIGITO_AGENCIA = '6', CONTA_CORRENTE_FORNECEDOR = '0098765', DIGITO_CONTA_CORRENTE = '4',"
+                        " TIPO_CHAVE = '02', CHAVE_PIX = 'FORN@ACOFORTE.COM.BR' WHERE CODIGO_FORNECEDOR = 10"));
+    // The row with every column the title editor's query joins in, which the show step writes.
+    QStringList sql = SqlLinhaGravada(0);
+    sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
+    q.SQL.Assign(sql);
+    tituloAtual(3401, 10, 0);
+    nova(3401, {{"CODIGO_BANCO_MODALIDADE", 41},
+                {"MODALIDADE_PAGAMENTO", "45"},
+                {"DESCRICAO_MODALIDADE", "Transferências via PIX"}});
+    form->FormShow(form);
+    ASSERT_EQ(campo("CHAVE_PIX").AsString(), QStringLiteral("FORN@ACOFORTE.COM.BR")) << "the supplier's key";
+    ASSERT_EQ(campo("TIPO_CHAVE").AsString(), QStringLiteral("02"));
+    ui::TcxDBRadioGroup *tipo = form->Banrisul.ckb_Banrisul_tipo_chave_pix;
+    ASSERT_TRUE(tipo->Enabled());
+    tipo->SetItemIndex(4);
+    ASSERT_EQ(campo("TIPO_CHAVE").AsString(), QStringLiteral("05"));
+    EXPECT_EQ(campo("CHAVE_PIX").AsString(), QStringLiteral("FORN@ACOFORTE.COM.BR")) << "the choice keeps the key";
+    poe({{"CODIGO_BANCO_FORNECEDOR", 341},
+         {"CODIGO_AGENCIA_FORNECEDOR", 745},
+         {"DIGITO_AGENCIA_FORNECEDOR", "0"},
+         {"CONTA_CORRENTE_FORNECEDOR", 54321},
+         {"DIGITO_CONTA_FORNECEDOR", "2"}});
+    dialogs->service().ClearRecords();
+    dialogs->service().AnswerMessageBox(kf::ui::IDYES);
+    dialogs->service().AnswerMessageBox(kf::ui::IDOK);
+    kf::db::StatementLogScope log;
+    EXPECT_FALSE(aborta([&] { form->B_AtualizaCadFornClick(form->B_AtualizaCadForn); }));
+    QStringList vistas = mensagens();
+    ASSERT_FALSE(vistas.isEmpty());
+    vistas.removeFirst(); // the question
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("Dados atualizados!")});
+    QStringList updates;
+    for (const kf::db::LoggedStatement &s : log.log().Entries())
+        if (s.sql.startsWith(QLatin1String("UPDATE"))) updates << s.sql;
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_TRUE(updates[0].contains(QLatin1String("conta_corrente_fornecedor"))) << updates[0].toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO_BANCO || '/' || CODIGO_AGENCIA || '/' || DIGITO_AGENCIA || '/' ||"
+                                   " CONTA_CORRENTE_FORNECEDOR || '/' || DIGITO_CONTA_CORRENTE || '/' || TIPO_CHAVE ||"
+                                   " '/' || CHAVE_PIX FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10"))
+                  .toString(),
+              QStringLiteral("341/745/0/54321/2/02/FORN@ACOFORTE.COM.BR"));
+    q.Cancel();
 }
 
 } // namespace

@@ -164,13 +164,12 @@ string(CONCAT pattern "== Modifica M-62: Banrisul / Crédito em Conta Corrente\n
 must("${pattern}")
 must("== Recusado M-62: 1 modalidades\n")
 # M-63, a PIX QR code at Itaú ("47") of supplier 10: the show step leaves the row without a key or an
-# account, so "&Atualizar Fornecedor" answered Yes is refused with nothing written, and the supplier
-# keeps its e-mail key.
+# account, so "&Atualizar Fornecedor" answered Yes is refused with its one message and nothing written,
+# and the supplier keeps its e-mail key.
 string(CONCAT pattern "== Modifica M-63: Itaú / Pix\n"
     "[^\n]*Confirma a atualização dos dados referente [^\n]*cadastro do fornecedor\\?\n"
     "[^\n]*Atenção! A modalidade não possui banco, agência e conta-corrente do favorecido para atualizar o cadastro "
     "do fornecedor. Por favor verifique.\n"
-    "[^\n]*Não foi possível atualizar os dados no cad. do forncedor!\n"
     "== Fornecedor M-63: Tipo Chave 02, Chave PIX FINANCEIRO@ACOFORTE.COM.BR\n")
 must("${pattern}")
 must("== Sem mudança M-63: 1 modalidades\n")
