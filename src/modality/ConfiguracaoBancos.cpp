@@ -175,8 +175,9 @@ constexpr EfeitoTela kContaSafra[] = {
                   "tabSafraContaCorrente_DIGITO_CONTA_FORNECEDOR"},
     {.acao = A::Habilita, .controles = "btnSafraBancoFornecedor"},
     {.acao = A::Saida, .controles = "edtSafraBancoFornecedor", .condicao = C::ComBancoFavorecido},
-    {.acao = A::Item, .controles = "rgSafraTipoDocumento", .numero = 5},
-    {.acao = A::Item, .controles = "rgSafraCodigoOcorrencia", .numero = 0},
+    // The document type and the occurrence are a new row's defaults: a stored row keeps its own.
+    {.acao = A::Item, .controles = "rgSafraTipoDocumento", .numero = 5, .estado = E::NovaLinha},
+    {.acao = A::Item, .controles = "rgSafraCodigoOcorrencia", .numero = 0, .estado = E::NovaLinha},
 };
 constexpr EfeitoTela kTituloSafra[] = {
     {.acao = A::Legenda, .controles = "tabSafraTitulo", .texto = "Liquidação de cobrança"},
@@ -238,7 +239,8 @@ constexpr EfeitoTela kPixSofisa[] = {
      .sim = false},
     {.acao = A::Habilita, .controles = "edt_sofisa_pix_qrcode", .modalidades = "47"},
     {.acao = A::Habilita, .controles = "edt_sofisa_pix_qrcode", .modalidades = "47", .exceto = true, .sim = false},
-    {.acao = A::Item, .controles = "ckb_sofisa_tipo_do_pagamento", .numero = 0},
+    // A new row's payment type: a stored row keeps its FINALIDADE_DOC.
+    {.acao = A::Item, .controles = "ckb_sofisa_tipo_do_pagamento", .numero = 0, .estado = E::NovaLinha},
 };
 constexpr LinhaTela kTelasSofisa[] = {
     {"01, 03, 04, 05, 41, 43, 44, 50, 70", "tabSofisaContaCorrente", kContaSofisa},

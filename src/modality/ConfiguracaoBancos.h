@@ -31,10 +31,11 @@ enum class AcaoTela : std::uint8_t {
     Rotina,       // rotina runs with the control
 };
 
-// When a write of CODIGO_COMPENSACAO applies.
+// When a write of CODIGO_COMPENSACAO applies; NovaLinha holds for any effect.
 enum class EstadoLinha : std::uint8_t {
     Escrevendo, // the row is in edit or insert state
     SoEdicao,   // the row is in edit state (a stored row opened for editing)
+    NovaLinha,  // the row is new (insert state): a default a stored row does not take
 };
 
 // What else must hold for the effect.

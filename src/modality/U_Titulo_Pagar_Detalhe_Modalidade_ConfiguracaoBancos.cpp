@@ -85,6 +85,7 @@ bool condicao(F &f, const EfeitoTela &e, ui::Control *c) {
 
 void aplica(F &f, const EfeitoTela &e, const QString &modalidade) {
     if (e.modalidades && naLista(modalidade, e.modalidades) == e.exceto) return;
+    if (e.estado == EstadoLinha::NovaLinha && f.MainTable->State() != db::DataSetState::Insert) return;
     if (e.acao == AcaoTela::Compensacao) return compensacao(f, e.texto, e.estado);
     if (e.acao == AcaoTela::Rotina) return e.rotina(f, e.controles);
     for (const QString &nome : nomes(e.controles)) {

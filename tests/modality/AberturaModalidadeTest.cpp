@@ -2,6 +2,7 @@
 // the favoured-party lock, the layout kept from the previous row; and its save button's key check.
 
 #include "modality/EditorFixture.h"
+#include "modality/LinhaModalidade.h"
 
 #include "platform/ui/Graphics.h"
 
@@ -242,6 +243,10 @@ TEST_F(AberturaModalidadeTest, OpeningAPixRowKeepsTheStoredPurposeCode) {
         {"a new Itaú key transfer starts on 20", true, 341, "CNAB 240", "45", "30", "20"},
         {"a new Bradesco CNAB 240 QR code starts on 01", true, 237, "CNAB 240", "47", "06", "01"},
     };
+    // The row with every column the title editor's query joins in, which the show step writes.
+    QStringList sql = SqlLinhaGravada(0);
+    sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
+    q.SQL.Assign(sql);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         tituloAtual(demo::kTituloSemModalidade, 10, 0);
@@ -256,6 +261,51 @@ TEST_F(AberturaModalidadeTest, OpeningAPixRowKeepsTheStoredPurposeCode) {
             editada(kLinhaGravada, linha);
         form->FormShow(form);
         EXPECT_EQ(campo("FINALIDADE_DOC").AsString(), QLatin1String(c.depois));
+        q.Cancel();
+    }
+}
+
+// The Sofisa PIX sheet and the Safra credit sheet choose their groups' first items on a new row only:
+// a stored row reopened keeps its payment type, document type and occurrence (the fault turned a
+// Sofisa "06" into "01", and a Safra "DOC" row's "DUP" into "OUT" and its exclusion "03" into an
+// inclusion "01").
+TEST_F(AberturaModalidadeTest, OpeningASofisaOrSafraRowKeepsWhatWasStored) {
+    struct Caso {
+        const char *nome;
+        bool nova;
+        int banco;
+        const char *leiaute, *modalidade;
+        const char *coluna, *gravado, *depois;
+    };
+    const Caso casos[] = {
+        {"a stored Sofisa key transfer", false, 637, "CNAB 240", "45", "FINALIDADE_DOC", "06", "06"},
+        {"a stored Sofisa QR code", false, 637, "CNAB 240", "47", "FINALIDADE_DOC", "06", "06"},
+        {"a new Sofisa key transfer starts on 01", true, 637, "CNAB 240", "45", "FINALIDADE_DOC", "06", "01"},
+        {"a stored Safra DOC keeps its document type", false, 422, "CNAB 400", "DOC", "TIPO_DOCUMENTO", "DUP", "DUP"},
+        {"a stored Safra DOC keeps its exclusion", false, 422, "CNAB 400", "DOC", "INDICATIVO_FORMA_PAGAMENTO", "03",
+         "03"},
+        {"a stored Safra TED keeps its document type", false, 422, "CNAB 400", "TED", "TIPO_DOCUMENTO", "NF", "NF"},
+        {"a new Safra DOC is of other documents", true, 422, "CNAB 400", "DOC", "TIPO_DOCUMENTO", "DUP", "OUT"},
+        {"a new Safra DOC is an inclusion", true, 422, "CNAB 400", "DOC", "INDICATIVO_FORMA_PAGAMENTO", "03", "01"},
+    };
+    // The row with every column the title editor's query joins in, which the show step writes.
+    QStringList sql = SqlLinhaGravada(0);
+    sql.last() = QStringLiteral(" WHERE M.ID_TITULO_PAGAR_MODALIDADE = :id");
+    q.SQL.Assign(sql);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        tituloAtual(demo::kTituloSemModalidade, 10, 0);
+        const QVariantMap linha = {{"CODIGO_BANCO_MODALIDADE", c.banco},
+                                   {"LEIAUTE_PAGFOR", c.leiaute},
+                                   {"MODALIDADE_PAGAMENTO", c.modalidade},
+                                   {QLatin1String(c.coluna), c.gravado}};
+        form->leiaute_pagfor = QLatin1String(c.leiaute);
+        if (c.nova)
+            nova(demo::kTituloSemModalidade, linha);
+        else
+            editada(kLinhaGravada, linha);
+        form->FormShow(form);
+        EXPECT_EQ(campo(c.coluna).AsString(), QLatin1String(c.depois));
         q.Cancel();
     }
 }
