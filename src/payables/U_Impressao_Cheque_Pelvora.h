@@ -21,10 +21,12 @@
 #include "payables/U_Impressao_Cheque_Pelvora_Regras.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace kf::payables {
 
@@ -89,18 +91,30 @@ public:
     void B_ChequeClick(ui::TObject *Sender);
     void DBGrid1DblClick(ui::TObject *Sender);
 
-    // The faces of Q_Cheque's cheques with the write-back to their movements, in one transaction
-    // committed once the job was handed over. False when it was not (set-up cancelled): the
-    // movements are as before. A failed send rolls back and raises.
+    // The faces of the range's cheques with the write-back to their movements, in one transaction
+    // committed once the job was handed over (faces_impressas then holds their movements). False when
+    // it was not (set-up cancelled): the movements are as before. A failed send rolls back and raises.
     bool Imprime_Cheque();
-    void Impressao_Verso();
-    // The copies from number Numero on, into "Cheque.txt", sent to the printer.
-    void ImprimeCopias(int Numero);
-    // The issued-cheque list of Q_Cheque's cheques.
+    // The backs of the queued cheques; with Somente, only of the movements it holds.
+    void Impressao_Verso(const QSet<qint64> *Somente = nullptr);
+    // The copies from number Numero on, into "Cheque.txt", sent to the printer; with Somente, only of
+    // the movements it holds.
+    void ImprimeCopias(int Numero, const QSet<qint64> *Somente = nullptr);
+    // The issued-cheque list of the last run's cheques.
     void ImprimeRelacao();
 
-    // Q_Cheque opened on the account for the range's count of cheques.
+    // The range's cheques: the first Final - Inicial + 1 movements of the account's queue, in its
+    // order, that print as cheques; and those left out that the range passed over, which keep no place
+    // in it and stay queued.
+    struct FaixaCheques {
+        QList<qint64> cheques;
+        std::vector<ChequeRecusado> recusados;
+    };
+    FaixaCheques ChequesDaFaixa();
+    // Q_Cheque opened on the account's whole queue, in its order.
     void AbreCheques();
+    // The movements whose faces the last print of faces handed to the printer.
+    QSet<qint64> faces_impressas;
     // The filtered work table reopened, the button states and the total.
     void AtualizaTela();
     // The work table's rows for the account, reopened and filtered.
@@ -122,6 +136,8 @@ private:
     // Why the current row (of Q_Cheque or the work table: its VALOR and NOMINAL) is not a cheque to
     // print; empty when it is. Such a row gets no face, number, back or copy and stays queued.
     std::optional<QString> recusaCheque(const db::DataSet &Linha);
+    // The copy number asked for, then the copies (with Somente, only of those movements).
+    void pedeCopias(const QSet<qint64> *Somente);
     QString cidadeEmpresa();
 };
 

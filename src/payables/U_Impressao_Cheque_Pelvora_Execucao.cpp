@@ -21,6 +21,7 @@
 #include "payables/U_Rel_Cheque_Emitido.h"
 
 #include <exception>
+#include <limits>
 #include <vector>
 
 namespace kf::payables {
@@ -94,21 +95,36 @@ std::optional<QString> TF_Impressao_Cheque_Pelvora::recusaCheque(const db::DataS
 void TF_Impressao_Cheque_Pelvora::AbreCheques() {
     Q_Cheque->Close();
     Q_Cheque->ParamByName(QStringLiteral("conta")).SetAsInteger(seq_conta);
-    Q_Cheque->ParamByName(QStringLiteral("qtde"))
-        .SetAsInteger(qint64(ED_Final->Value()) - qint64(ED_Inicial->Value()) + 1);
+    // Every queued cheque: a movement left out takes no place of the range, so the range is filled
+    // from the cheques after it (ChequesDaFaixa).
+    Q_Cheque->ParamByName(QStringLiteral("qtde")).SetAsInteger(std::numeric_limits<qint32>::max());
     Q_Cheque->Open();
+}
+
+TF_Impressao_Cheque_Pelvora::FaixaCheques TF_Impressao_Cheque_Pelvora::ChequesDaFaixa() {
+    const qint64 quantidade = qint64(ED_Final->Value()) - qint64(ED_Inicial->Value()) + 1;
+    FaixaCheques faixa;
+    AbreCheques();
+    for (Q_Cheque->First(); !Q_Cheque->Eof() && faixa.cheques.size() < quantidade; Q_Cheque->Next()) {
+        const qint64 movimento = Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsInteger();
+        if (const auto motivo = recusaCheque(*Q_Cheque))
+            faixa.recusados.push_back({movimento, Q_Cheque->FieldByName(QStringLiteral("VALOR")).AsFloat(), *motivo});
+        else
+            faixa.cheques << movimento;
+    }
+    return faixa;
 }
 
 // ---- the faces ----
 
 bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
     numero_cheque = qint64(ED_Inicial->Value());
+    faces_impressas.clear();
     posicionaBanco();
-    AbreCheques();
     // Without a cheque to print no job is opened; the run tells which it left out.
-    bool algum = false;
-    for (Q_Cheque->First(); !Q_Cheque->Eof() && !algum; Q_Cheque->Next()) algum = !recusaCheque(*Q_Cheque);
-    if (!algum) return true;
+    const QList<qint64> cheques = ChequesDaFaixa().cheques;
+    if (cheques.isEmpty()) return true;
+    const QSet<qint64> daFaixa(cheques.begin(), cheques.end());
     const LeiauteCheque leiaute = leiauteBanco();
     auto configura = [&] {
         RDprint.FonteTamanhoPadrao = textprint::S10cpp;
@@ -133,8 +149,8 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
         int k = 0;
         bool novaPagina = false;
         for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
-            if (recusaCheque(*Q_Cheque)) continue;
             const qint64 movimento = Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsInteger();
+            if (!daFaixa.contains(movimento)) continue;
             FaceCheque face;
             face.imprimirValorExtenso = imprimirValorExtenso(movimento);
             face.valor = Q_Cheque->FieldByName(QStringLiteral("Valor")).AsFloat();
@@ -164,6 +180,7 @@ bool TF_Impressao_Cheque_Pelvora::Imprime_Cheque() {
         return false;
     }
     base.Commit();
+    faces_impressas = daFaixa;
     return true;
 }
 
@@ -174,7 +191,7 @@ void TF_Impressao_Cheque_Pelvora::B_VersoClick(ui::TObject *) {
     if (!TB_Work_Cheque->IsEmpty()) Impressao_Verso();
 }
 
-void TF_Impressao_Cheque_Pelvora::Impressao_Verso() {
+void TF_Impressao_Cheque_Pelvora::Impressao_Verso(const QSet<qint64> *Somente) {
     posicionaBanco();
     FiltraWorkCheque();
     TB_Work_Cheque->First();
@@ -195,9 +212,11 @@ void TF_Impressao_Cheque_Pelvora::Impressao_Verso() {
     bool novaPagina = false;
     for (; !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
         if (recusaCheque(*TB_Work_Cheque)) continue;
+        const qint64 movimento =
+            TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger();
+        if (Somente && !Somente->contains(movimento)) continue;
         Q_Impressao_Verso->Close();
-        Q_Impressao_Verso->ParamByName(QStringLiteral("sequencial"))
-            .SetAsInteger(TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger());
+        Q_Impressao_Verso->ParamByName(QStringLiteral("sequencial")).SetAsInteger(movimento);
         Q_Impressao_Verso->Open();
         if (Q_Impressao_Verso->IsEmpty()) continue;
         std::vector<TituloVerso> titulos;
@@ -216,17 +235,19 @@ void TF_Impressao_Cheque_Pelvora::Impressao_Verso() {
 
 // ---- the copies ----
 
-void TF_Impressao_Cheque_Pelvora::B_CopiaClick(ui::TObject *) {
+void TF_Impressao_Cheque_Pelvora::B_CopiaClick(ui::TObject *) { pedeCopias(nullptr); }
+
+void TF_Impressao_Cheque_Pelvora::pedeCopias(const QSet<qint64> *Somente) {
     auto *dialogo = ui::CreateForm<TF_Impressao_Cheque_Pelvora_Numero>(this);
     struct Libera {
         ui::Form *form;
         ~Libera() { ui::Free(form); }
     } libera{dialogo};
     if (dialogo->ShowModal() != ui::mrOk) return;
-    ImprimeCopias(int(dialogo->ED_Copia->Value()));
+    ImprimeCopias(int(dialogo->ED_Copia->Value()), Somente);
 }
 
-void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero) {
+void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero, const QSet<qint64> *Somente) {
     int contador = Numero - 1;
     FiltraWorkCheque();
     const QString caminho = textprint::RawFilePath(QStringLiteral("Cheque.txt"));
@@ -234,9 +255,11 @@ void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero) {
         rtl::TextFileWriter arquivo(caminho);
         for (TB_Work_Cheque->First(); !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
             if (recusaCheque(*TB_Work_Cheque)) continue;
+            const qint64 movimento =
+                TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger();
+            if (Somente && !Somente->contains(movimento)) continue;
             Q_Impressao->Close();
-            Q_Impressao->ParamByName(QStringLiteral("seq"))
-                .SetAsInteger(TB_Work_Cheque->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger());
+            Q_Impressao->ParamByName(QStringLiteral("seq")).SetAsInteger(movimento);
             Q_Impressao->ParamByName(QStringLiteral("codigo_banco")).SetAsInteger(qint64(ED_Banco->Value()));
             Q_Impressao->Open();
             if (Q_Impressao->IsEmpty()) continue;
@@ -268,11 +291,8 @@ void TF_Impressao_Cheque_Pelvora::ImprimeCopias(int Numero) {
 // ---- the issued-cheque list ----
 
 void TF_Impressao_Cheque_Pelvora::B_RelacaoClick(ui::TObject *) {
-    AbreCheques();
     QStringList chaves;
-    for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next())
-        if (!recusaCheque(*Q_Cheque))
-            chaves << Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsString();
+    for (qint64 movimento : ChequesDaFaixa().cheques) chaves << QString::number(movimento);
     clausula_in_movimento = chaves.join(QLatin1Char(','));
     ImprimeRelacao();
 }
@@ -303,21 +323,18 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
         return;
     }
     // A job the printer never got leaves the movements and the queue as they were.
+    faces_impressas.clear();
     if (pergunta(QStringLiteral("Deseja imprimir o(s) cheque(s) ?")) && !Imprime_Cheque()) return;
+    // The backs and copies of this run are those of the faces it printed.
+    const QSet<qint64> faces = faces_impressas;
 
     FiltraWorkCheque();
     numero_cheque = inicial;
     clausula_in_movimento.clear();
-    AbreCheques();
+    // The movements left out get no number and stay queued.
+    const FaixaCheques faixa = ChequesDaFaixa();
     QStringList chaves;
-    std::vector<ChequeRecusado> recusados;
-    for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
-        const qint64 movimento = Q_Cheque->FieldByName(QStringLiteral("Sequencial_Movimento_Bancario")).AsInteger();
-        // The faces left it out: no number, and it stays queued.
-        if (const auto motivo = recusaCheque(*Q_Cheque)) {
-            recusados.push_back({movimento, Q_Cheque->FieldByName(QStringLiteral("VALOR")).AsFloat(), *motivo});
-            continue;
-        }
+    for (qint64 movimento : faixa.cheques) {
         if (TB_Work_Cheque->Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movimento)) {
             TB_Work_Cheque->Edit();
             TB_Work_Cheque->FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QString::number(numero_cheque));
@@ -327,17 +344,18 @@ void TF_Impressao_Cheque_Pelvora::B_ChequeClick(ui::TObject *) {
         chaves << QString::number(movimento);
     }
     clausula_in_movimento = chaves.join(QLatin1Char(','));
-    if (!recusados.empty()) ui::MessageDlg(AvisoChequesRecusados(recusados), ui::TMsgDlgType::mtInformation, ui::mbOK);
+    if (!faixa.recusados.empty())
+        ui::MessageDlg(AvisoChequesRecusados(faixa.recusados), ui::TMsgDlgType::mtInformation, ui::mbOK);
 
     // The printed cheques leave the queue even when a later print fails; its error comes after.
     std::exception_ptr falha;
     try {
         FiltraWorkCheque();
-        if (pergunta(QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")) && !TB_Work_Cheque->IsEmpty())
-            Impressao_Verso();
+        if (pergunta(QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")) && !faces.isEmpty())
+            Impressao_Verso(&faces);
         FiltraWorkCheque();
-        if (pergunta(QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?")) && !TB_Work_Cheque->IsEmpty())
-            B_CopiaClick(B_Copia);
+        if (pergunta(QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?")) && !faces.isEmpty())
+            pedeCopias(&faces);
         if (pergunta(QStringLiteral("Deseja imprimir a relação de cheques emitidos ?"))) ImprimeRelacao();
     } catch (...) {
         falha = std::current_exception();

@@ -409,17 +409,21 @@ TEST_F(ChequeTest, AMovementThatIsNoChequeIsLeftOutStaysQueuedAndIsNamed) {
     }
 }
 
-// With every cheque of the range left out no job is opened, nothing is numbered, and the run says why.
+// With every queued cheque of the account left out no job is opened, nothing is numbered, and the run
+// names them all: a range of one passes over the five looking for a cheque to fill it.
 TEST_F(ChequeTest, ARangeOfChequesAllLeftOutOpensNoJob) {
     abre();
     escolhe(1);
-    exec(QStringLiteral("UPDATE work_cheque SET VALOR = 0 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7005"));
+    exec(QStringLiteral("UPDATE work_cheque SET VALOR = 0 WHERE SEQUENCIAL_CONTA_CORRENTE = 3"));
     ASSERT_TRUE(user([&] { form().B_ConsultaClick(nullptr); }));
     faixa(1001, 1001);
     dialogs->AnswerMessage(ui::mrYes, kFaces);
-    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n"
-                                                    "Movimento 7005 (0,00): o valor do cheque não pode ser ZERO"
-                                                    " nem negativo"));
+    const QString zero = QStringLiteral(" (0,00): o valor do cheque não pode ser ZERO nem negativo");
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n") +
+                                         QStringLiteral("Movimento 7005") + zero + QStringLiteral("\nMovimento 7002") +
+                                         zero + QStringLiteral("\nMovimento 7001") + zero +
+                                         QStringLiteral("\nMovimento 7004") + zero +
+                                         QStringLiteral("\nMovimento 7003") + zero);
     dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
     ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -427,6 +431,126 @@ TEST_F(ChequeTest, ARangeOfChequesAllLeftOutOpensNoJob) {
     EXPECT_EQ(fila(), filaInicial());
     EXPECT_EQ(movimentos(), movimentosIniciais());
     EXPECT_TRUE(form().clausula_in_movimento.isEmpty());
+}
+
+// A movement left out takes no place in the range: the range is filled from the cheques that print, in
+// the queue's order (Adiantamento 7005, João 7002, Metalúrgica 7001, Prefeitura 7004, Transportes 7003),
+// and the ones left out are named and stay queued. The fault took the range's count of queued movements
+// first and left the refused ones out after: two refused first left one cheque of a range of three, three
+// refused first none.
+TEST_F(ChequeTest, TheRangeIsFilledFromThePrintableChequesInTheQueuesOrder) {
+    const QString inicio = QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n");
+    const QString zero = QStringLiteral(" (0,00): o valor do cheque não pode ser ZERO nem negativo");
+    const QString negativo = QStringLiteral(" (-750,00): o valor do cheque não pode ser ZERO nem negativo");
+    struct Caso {
+        const char *nome;
+        const char *recusa; // the work-table rows given a value of 0,00 besides 7002's -750,00
+        int final;
+        QString aviso;
+        QStringList fila;
+        QString clausula;
+    };
+    const Caso casos[] = {
+        {"two left out first, a range of three",
+         "7005",
+         1003,
+         inicio + QStringLiteral("Movimento 7005") + zero + QStringLiteral("\nMovimento 7002") + negativo,
+         {QStringLiteral("7001:1001:0"), QStringLiteral("7002:-:1"), QStringLiteral("7003:1003:0"),
+          QStringLiteral("7004:1002:0"), QStringLiteral("7005:-:1"), QStringLiteral("7006:-:1")},
+         QStringLiteral("7001,7004,7003")},
+        {"the first three left out, a range of two",
+         "7005, 7001",
+         1002,
+         inicio + QStringLiteral("Movimento 7005") + zero + QStringLiteral("\nMovimento 7002") + negativo +
+             QStringLiteral("\nMovimento 7001") + zero,
+         {QStringLiteral("7001:-:1"), QStringLiteral("7002:-:1"), QStringLiteral("7003:1002:0"),
+          QStringLiteral("7004:1001:0"), QStringLiteral("7005:-:1"), QStringLiteral("7006:-:1")},
+         QStringLiteral("7004,7003")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (F_Impressao_Cheque_Pelvora) ui::Free(F_Impressao_Cheque_Pelvora);
+        F_Impressao_Cheque_Pelvora = nullptr;
+        exec(QStringLiteral("UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '-'"
+                            " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 7001 AND 7005"));
+        abre();
+        escolhe(1);
+        exec(QStringLiteral("UPDATE work_cheque SET VALOR = -750 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7002"));
+        exec(QStringLiteral("UPDATE work_cheque SET VALOR = 0 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (%1)")
+                 .arg(QLatin1String(c.recusa)));
+        ASSERT_TRUE(user([&] { form().B_ConsultaClick(nullptr); }));
+        faixa(1001, c.final);
+        dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true).AnswerMessage(ui::mrOk, c.aviso);
+        dialogs->AnswerMessage(ui::mrNo, kVersos).AnswerMessage(ui::mrNo, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+        ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fila(), c.fila);
+        EXPECT_EQ(form().clausula_in_movimento, c.clausula);
+        QStringList esperados;
+        for (const QString &linha : c.fila) {
+            const QStringList partes = linha.split(u':');
+            if (partes[0] != QLatin1String("7006")) esperados << partes[0] + u':' + partes[1];
+        }
+        EXPECT_EQ(movimentos().mid(2), esperados) << "the numbers the faces wrote to the movements";
+    }
+}
+
+// The run prints a back and a copy only for a cheque whose face it printed: of the range 1001-1002 with
+// 7005 and 7002 left out, Metalúrgica 7001 (two titles) and Prefeitura 7004 (a commitment) are printed;
+// Transportes 7003 waits queued and printable, and gets neither (the fault printed its back, its copy
+// first of all, and the copies of the two left out had they had titles).
+TEST_F(ChequeTest, BacksAndCopiesOnlyOfTheFacesTheRunPrinted) {
+    abre();
+    escolhe(1);
+    exec(QStringLiteral("UPDATE work_cheque SET VALOR = 0 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (7005, 7002)"));
+    ASSERT_TRUE(user([&] { form().B_ConsultaClick(nullptr); }));
+    faixa(1001, 1002);
+    const QString zero = QStringLiteral(" (0,00): o valor do cheque não pode ser ZERO nem negativo");
+    dialogs->AnswerMessage(ui::mrYes, kFaces).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrOk, QStringLiteral("ATENÇÃO: Cheque(s) não impresso(s), continuam na fila !\n") +
+                                         QStringLiteral("Movimento 7005") + zero + QStringLiteral("\nMovimento 7002") +
+                                         zero);
+    dialogs->AnswerMessage(ui::mrYes, kVersos).AnswerPrint(true);
+    dialogs->AnswerMessage(ui::mrYes, kCopias).AnswerMessage(ui::mrNo, kRelacao);
+    modal.Then([](ui::Form &f) {
+        static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f).ED_Copia->SetValue(10);
+        static_cast<TF_Impressao_Cheque_Pelvora_Numero &>(f).B_OK->Click();
+    });
+    ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(documento(kChequeDuasNotas), QStringLiteral("1001"));
+    EXPECT_EQ(documento(kChequeEmpenho), QStringLiteral("1002"));
+    EXPECT_EQ(documento(kChequeTraco), QStringLiteral("-"));
+    ASSERT_EQ(impressos(),
+              (QStringList{QStringLiteral("0001.prn"), QStringLiteral("0002.prn"), QStringLiteral("0003-Cheque.txt")}));
+    // The faces: 7001 and 7004 side by side on one page.
+    const kf::testsupport::ReadJob faces = kf::testsupport::readJob(impresso(QStringLiteral("0001.prn")));
+    EXPECT_EQ(faces.pages, 1);
+    EXPECT_EQ(faces.find("(1.234,78)").column, 60);
+    EXPECT_EQ(faces.find("(75,00)").column, 145);
+    // The backs: 7001's alone (7004 pays no title); no "NF-C-5003" of 7003.
+    const auto &versos = form().RDprint.pages();
+    ASSERT_EQ(versos.size(), 1u);
+    ASSERT_EQ(versos[0].texts.size(), 7u) << "one back: its caption, its list and the five lines after";
+    EXPECT_EQ(versos[0].texts[0],
+              (textprint::PlacedText{5, 5, QStringLiteral("Este cheque destina-se ao pagamento de: "), {}}));
+    EXPECT_EQ(versos[0].texts[1], (textprint::PlacedText{5, 46, QStringLiteral("DUP-00088101, DUP-00"), {}}));
+    EXPECT_EQ(versos[0].texts[2], (textprint::PlacedText{6, 5, QStringLiteral("088102"), {}}));
+    // The copies: 10 of cheque 1001 (two titles), 11 of cheque 1002 (the commitment); 34 lines each.
+    QStringList linhas;
+    {
+        rtl::TextFileReader r(chequeTxt());
+        while (!r.Eof()) linhas << r.ReadLn();
+    }
+    ASSERT_EQ(linhas.size(), 34 + 34);
+    EXPECT_EQ(linhas[0].mid(46), QStringLiteral("Copia: 10/1"));
+    EXPECT_EQ(linhas[5].mid(8, 10), QStringLiteral("      1001"));
+    EXPECT_EQ(linhas[5].mid(48), QStringLiteral("1.234,78"));
+    EXPECT_EQ(linhas[34].mid(46), QStringLiteral("Copia: 11/1"));
+    EXPECT_EQ(linhas[34 + 5].mid(8, 10), QStringLiteral("      1002"));
+    EXPECT_EQ(fila(),
+              (QStringList{QStringLiteral("7001:1001:0"), QStringLiteral("7002:-:1"), QStringLiteral("7003:-:1"),
+                           QStringLiteral("7004:1002:0"), QStringLiteral("7005:-:1"), QStringLiteral("7006:-:1")}));
 }
 
 // ---- golden files of the demo run: faces, backs and copy ----
@@ -492,22 +616,24 @@ TEST(ChequeGolden, FacesAndBacksAtTheirPlaces) {
     EXPECT_EQ(faces.find("ETENTA E OITO", 2).line, 6);
     EXPECT_EQ(faces.find("ETENTA E OITO", 2).column, 2);
     const kf::testsupport::ReadJob versos = kf::testsupport::readJob(fixture("versos.prn"));
-    EXPECT_EQ(versos.pages, 2);
+    EXPECT_EQ(versos.pages, 1) << "the backs of the three faces printed: two of them pay titles";
     EXPECT_EQ(versos.linesPerInch, 8) << "the backs keep the faces' spacing";
     EXPECT_EQ(versos.find("Este cheque destina-se").column, 5);
     EXPECT_EQ(versos.find("Este cheque destina-se").line, 5);
-    // Page 1: the title with the bank number "-" at 5/46; the cheque without titles moves nothing,
-    // so the 30-title cheque is the second on the page: caption at 90, list at 131, pieces at 90.
-    EXPECT_EQ(versos.find("NF-C-5003").column, 46);
+    // The queued 7003 and 7004, whose faces this run did not print, get no back ("NF-C-5003" is 7003's);
+    // 1001 (Adiantamento) pays no title and moves nothing, so the 30-title cheque 1002 is the first on
+    // the page, its list at 5/46, and 1003 the second: caption at 90, list at 131.
+    EXPECT_EQ(versos.find("NF-C-5003").page, 0);
+    EXPECT_EQ(versos.find("DUP-00089011, DUP-00").column, 46);
     ASSERT_EQ(versos.on(1, 5).size(), 4);
     EXPECT_EQ(versos.on(1, 5)[2].column, 90);
     EXPECT_EQ(versos.on(1, 5)[3].column, 131);
-    EXPECT_EQ(versos.on(1, 5)[3].text, QByteArray("DUP-00089011, DUP-00"));
-    ASSERT_EQ(versos.on(1, 10).size(), 1);
-    EXPECT_EQ(versos.on(1, 10)[0].column, 90);
-    EXPECT_EQ(versos.on(1, 10)[0].text.size(), 60);
-    EXPECT_EQ(versos.find("DUP-00088101", 2).line, 5);
-    EXPECT_EQ(versos.find("DUP-00088101", 2).column, 46);
+    EXPECT_EQ(versos.on(1, 5)[3].text, QByteArray("DUP-00088101, DUP-00"));
+    ASSERT_EQ(versos.on(1, 10).size(), 2);
+    EXPECT_EQ(versos.on(1, 10)[0].column, 5);
+    EXPECT_EQ(versos.on(1, 10)[0].text.size(), 60) << "cut at 320 characters";
+    EXPECT_EQ(versos.on(1, 10)[1].column, 90);
+    EXPECT_TRUE(versos.on(1, 10)[1].text.isEmpty()) << "1003's list ends on its second line";
 }
 
 TEST(ChequeGolden, CopyLinesAtTheirPlaces) {
@@ -516,18 +642,17 @@ TEST(ChequeGolden, CopyLinesAtTheirPlaces) {
         rtl::TextFileReader r(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/Cheque.txt"));
         while (!r.Eof()) linhas << r.ReadLn();
     }
-    // Copies 10 (the "-" bank number title), 11 (the commitment), 12 (30 titles, three pages), 13.
-    ASSERT_EQ(linhas.size(), 34 + 34 + (34 + 35 + 34) + 34);
+    // Copies of the faces this run printed only: 10 (1002, 30 titles, three pages) and 11 (1003); 1001
+    // pays no title and has no commitment, so it gets none and the counter does not move.
+    ASSERT_EQ(linhas.size(), (34 + 35 + 34) + 34);
     EXPECT_EQ(linhas[0].mid(46), QStringLiteral("Copia: 10/1"));
-    EXPECT_EQ(linhas[34].mid(46), QStringLiteral("Copia: 11/1"));
-    EXPECT_EQ(linhas[34 + 12].mid(3, 5), QStringLiteral("    -"));
-    EXPECT_EQ(linhas[34 + 12].mid(9, 10), QStringLiteral(" -        "));
-    EXPECT_EQ(linhas[68].mid(46), QStringLiteral("Copia: 12/1"));
-    EXPECT_EQ(linhas[68 + 34], QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: 12/2"));
-    EXPECT_EQ(linhas[68 + 69], QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: 12/3"));
-    EXPECT_EQ(linhas[171].mid(46), QStringLiteral("Copia: 13/1"));
-    EXPECT_EQ(linhas[171 + 5].mid(8, 10), QStringLiteral("      1003"));
-    EXPECT_EQ(linhas[171 + 5].mid(48), QStringLiteral("1.234,78"));
+    EXPECT_EQ(linhas[5].mid(8, 10), QStringLiteral("      1002"));
+    EXPECT_EQ(linhas[5].mid(48), QStringLiteral("750,00"));
+    EXPECT_EQ(linhas[34], QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: 10/2"));
+    EXPECT_EQ(linhas[69], QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: 10/3"));
+    EXPECT_EQ(linhas[103].mid(46), QStringLiteral("Copia: 11/1"));
+    EXPECT_EQ(linhas[103 + 5].mid(8, 10), QStringLiteral("      1003"));
+    EXPECT_EQ(linhas[103 + 5].mid(48), QStringLiteral("1.234,78"));
 }
 
 } // namespace
