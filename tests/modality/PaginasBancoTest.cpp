@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -343,7 +345,9 @@ TEST_F(PaginasBancoTest, TheKeyTypeSetsTheKeysMaximumLength) {
 }
 
 // Guards a fault: a paste of a million characters froze the editor for half a minute and more, and line
-// breaks let an e-mail key reach 115 characters where its type allows 77.
+// breaks let an e-mail key reach 115 characters where its type allows 77. The memo's document is
+// watched at every change, before it lays the change out: a text laid out whole and cut after fails,
+// though it ends at the key's length.
 TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak) {
     const QString milhao(1000000, QLatin1Char('k'));
     QString quebrado;
@@ -357,13 +361,23 @@ TEST_F(PaginasBancoTest, APasteIntoAKeyTakesAtMostTheKeysLengthAndNoLineBreak) {
         grupo->SetEditValue(QStringLiteral("02")); // "E-mail": 77 characters
         ASSERT_EQ(memo->MaxLength(), 77);
         memo->SetText(QString());
+        qsizetype maior = 0;
+        QTextDocument *documento = memo->plainText()->document();
+        const QMetaObject::Connection vigia =
+            QObject::connect(documento, &QTextDocument::contentsChange, memo->widget(), [&](int, int, int) {
+                maior = std::max<qsizetype>(maior, documento->characterCount() - 1);
+            });
         QGuiApplication::clipboard()->setText(milhao);
         memo->plainText()->paste();
+        EXPECT_LE(maior, 77) << "the text laid out at a step of the paste";
         EXPECT_EQ(memo->Text().size(), 77);
         memo->SetText(QString());
+        maior = 0;
         QGuiApplication::clipboard()->setText(quebrado);
         memo->plainText()->paste();
+        EXPECT_LE(maior, 77) << "the text laid out at a step of the paste";
         EXPECT_EQ(memo->Text(), QStringLiteral("ab").repeated(38) + QStringLiteral("a"));
+        QObject::disconnect(vigia);
     }
 }
 

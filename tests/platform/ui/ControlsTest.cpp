@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 
 namespace kf::ui::testing {
@@ -190,10 +192,19 @@ TEST_F(ControlsTest, MemoLimitsTypedTextToMaxLength) {
 }
 
 // Guards a fault: a paste of a million characters into a key memo froze the editor for over half a
-// minute, the text laid out whole and cut to the maximum length only after.
+// minute, the text laid out whole and cut to the maximum length only after. What the edit holds is
+// watched at every change (the memo's document before it lays the change out, the edit's text), so
+// the text cut after it was laid out fails, not only a text that ends too long.
 TEST_F(ControlsTest, APasteTakesAtMostTheRoomTheMaximumLengthLeavesAtOnce) {
     auto *edit = make<TEdit>(form, form, "edtChave");
     auto *memo = make<TMemo>(form, form, "memoChave");
+    qsizetype maior = 0;
+    QTextDocument *documento = memo->plainText()->document();
+    const QMetaObject::Connection vigias[] = {
+        QObject::connect(documento, &QTextDocument::contentsChange, form->widget(),
+                         [&](int, int, int) { maior = std::max<qsizetype>(maior, documento->characterCount() - 1); }),
+        QObject::connect(edit->lineEdit(), &QLineEdit::textChanged, form->widget(),
+                         [&](const QString &texto) { maior = std::max(maior, texto.size()); })};
     struct Caso {
         const char *nome;
         TCustomEdit *controle;
@@ -213,11 +224,14 @@ TEST_F(ControlsTest, APasteTakesAtMostTheRoomTheMaximumLengthLeavesAtOnce) {
             memo->plainText()->moveCursor(QTextCursor::End);
         else
             edit->lineEdit()->end(false);
+        maior = 0;
         c.cola();
+        EXPECT_LE(maior, 77) << "the text laid out at a step of the paste";
         EXPECT_EQ(c.controle->Text().size(), 77);
         EXPECT_EQ(c.controle->Text(), QStringLiteral("ab") + QString(75, QLatin1Char('x')));
         // Full: a second paste takes nothing; a selection gives its room.
         c.cola();
+        EXPECT_LE(maior, 77) << "the text laid out at a step of the second paste";
         EXPECT_EQ(c.controle->Text().size(), 77);
         c.controle->SelectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
@@ -230,6 +244,7 @@ TEST_F(ControlsTest, APasteTakesAtMostTheRoomTheMaximumLengthLeavesAtOnce) {
     QGuiApplication::clipboard()->setText(QString(500, QLatin1Char('y')));
     memo->plainText()->paste();
     EXPECT_EQ(memo->Text().size(), 500);
+    for (const QMetaObject::Connection &v : vigias) QObject::disconnect(v);
 }
 
 TEST_F(ControlsTest, AMemoThatWantsNoReturnsTakesNoLineBreak) {
