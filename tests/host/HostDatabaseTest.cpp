@@ -58,6 +58,53 @@ protected:
     QSqlDatabase db;
 };
 
+// Every sequence of the host hands out keys above those of its table's demo rows, so a user working the
+// demo long enough never meets a UNIQUE error (seven sequences started at 1000, below demo keys of up to
+// 4903: 10,000 instalments stopped after 1,900 on a cost row's key). A sequence this table does not name
+// fails too, so a new one is walked as well.
+TEST_F(HostDatabase, EverySequenceStartsAboveTheKeysOfItsTable) {
+    struct Case {
+        const char *sequence, *table, *key;
+    };
+    const Case cases[] = {
+        {"KOVRA_FIN.SQ_TITULO_PAGAR", "KOVRA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR"},
+        {"KOVRA_FIN.SQ_TITULO_PAGAR_MODALIDADE", "KOVRA_FIN.TITULO_PAGAR_MODALIDADE", "ID_TITULO_PAGAR_MODALIDADE"},
+        {"KOVRA_FIN.SQ_PAGAMENTO_ELETRONICO", "KOVRA_FIN.PAGAMENTO_ELETRONICO", "SEQUENCIAL_PAGAMENTO"},
+        {"KOVRA_FIN.SQ_ITEM_PAGAMENTO_ELETRONICO", "KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO", "SEQUENCIAL_ITEM_PAGAMENTO"},
+        {"KOVRA_FIN.SQ_ITEM_PAGAMENTO_TRANSF", "KOVRA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA", "ID_ITEM_PAGAMENTO_TRANSF"},
+        {"KOVRA_MAT.SQ_FORNECEDOR", "KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR"},
+        {"KOVRA_FIN.SQ_TITULO_PAGAR_APROVACAO", "KOVRA_FIN.TITULO_PAGAR_APROVACAO", "ID_TITULO_PAGAR_APROVACAO"},
+        {"KOVRA_FIN.SQ_HISTORICO_OCORRENCIA", "KOVRA_FIN.HISTORICO_OCORRENCIA", "ID_HISTORICO_OCORRENCIA"},
+        {"KOVRA_FIN.SQ_CUSTO_TITULO_PAGAR", "KOVRA_FIN.CUSTO_TITULO_PAGAR", "ID_CUSTO_TITULO_PAGAR"},
+        {"KOVRA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO", "KOVRA_FIN.BANCO_PRODUTO_FINANCEIRO", "ID_BANCO_PRODUTO_FINANCEIRO"},
+        {"KOVRA_FIN.SQ_TIPO_CODBAR", "KOVRA_FIN.TIPO_CODBAR", "ID_TIPO_CODBAR"},
+        {"KOVRA_FIN.SQ_CONFIG_BOLETO", "KOVRA_FIN.CONFIG_BOLETO", "SEQUENCIAL_CONFIG_BOLETO"},
+        {"KOVRA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO", "KOVRA_FIN.HISTORICO_CONCILIACAO_EXTRATO",
+         "ID_HISTOR_CONCILIACAO_EXTRATO"},
+        {"KOVRA_FIN.SQ_TITULO_PAGAR_ANEXOS", "KOVRA_FIN.TITULO_PAGAR_ANEXOS", "ID_TITULO_PAGAR_ANEXOS"},
+    };
+    QStringList sequences;
+    QSqlQuery all(db);
+    ASSERT_TRUE(all.exec(QStringLiteral("SELECT SEQUENCE_OWNER || '.' || SEQUENCE_NAME FROM KF_SEQUENCE")))
+        << all.lastError().text().toStdString();
+    while (all.next()) sequences << all.value(0).toString();
+    ASSERT_FALSE(sequences.isEmpty());
+    for (const QString &sequence : sequences) {
+        SCOPED_TRACE(sequence.toStdString());
+        const Case *c = nullptr;
+        for (const Case &k : cases)
+            if (sequence == QLatin1String(k.sequence)) c = &k;
+        ASSERT_NE(c, nullptr) << "a sequence without its table here";
+        QSqlQuery highest =
+            run(db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(c->key), QLatin1String(c->table)));
+        ASSERT_TRUE(highest.next());
+        QSqlQuery next = run(db, QStringLiteral("SELECT %1.NEXTVAL FROM DUAL").arg(sequence));
+        ASSERT_TRUE(next.next());
+        EXPECT_GT(next.value(0).toLongLong(), highest.value(0).toLongLong()) << c->table;
+    }
+    EXPECT_EQ(sequences.size(), int(std::size(cases))) << "every sequence the table names exists";
+}
+
 TEST_F(HostDatabase, CleanBradescoBatchThroughTheHostQueries) {
     const auto payment = rows(kf::host::kSqlQ_Pagamento, {{"sequencial_pagamento", double(demo::kPagamentoBradesco)}});
     ASSERT_EQ(payment.size(), 1);

@@ -493,6 +493,27 @@ TEST_F(ParcelasTest, AnInstalmentsKeyIsAboveEveryDemoTitlesKey) {
     EXPECT_GE(chaveDoNumero("NF10-2/3").toInt(), 100000);
 }
 
+// 10,000 instalments of the invoice title, each with its two copied cost rows: the cost rows' keys
+// start above the demo's own (the sequence began at 1000, below cost row 4903, and the run stopped after
+// 1,900 instalments on a UNIQUE error).
+TEST_F(ParcelasTest, TenThousandInstalmentsAreCreatedWithTheirSplit) {
+    (*dialogs)->AnswerMessage(mrYes, QStringLiteral("Confirma a criação das parcelas?"));
+    (*dialogs)->AnswerMessage(mrOk, sucesso);
+    gera(demo::kTituloParcelas, QStringLiteral("10000"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    const QString geradas = QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR"
+                                           " WHERE NUMERO_TITULO LIKE 'NF10-%' AND SEQUENCIAL_TITULO_PAGAR <> 4801");
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(geradas)).toInt(), 10000);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KOVRA_FIN.CUSTO_TITULO_PAGAR"
+                                   " WHERE SEQUENCIAL_TITULO_PAGAR IN (%1)")
+                        .arg(geradas))
+                  .toInt(),
+              20000);
+    const QVariant ultima = chaveDoNumero("NF10-10001/3");
+    ASSERT_TRUE(ultima.isValid());
+    EXPECT_EQ(rateio(ultima).size(), 2);
+}
+
 TEST_F(ParcelasTest, TheDialogsControlsFollowModeAndOrigin) {
     foundation::CriaPesquisaGlobal2(lista);
     struct Libera {
