@@ -170,24 +170,47 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::DataSet *DataSet
                        ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
-    QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw rtl::EInOutError(arquivo.errorString() + QStringLiteral(": ") + caminho);
-    m_bytesAnexo = std::move(bytes);
+    m_bytesAnexo = LeArquivoAnexo(arquivo, caminho);
+}
+
+QByteArray LeArquivoAnexo(QFile &Arquivo, const QString &Caminho) {
+    auto falha = [&] { return rtl::EInOutError(Arquivo.errorString() + QStringLiteral(": ") + Caminho); };
+    const qint64 tamanho = Arquivo.isSequential() ? 0 : Arquivo.size() - Arquivo.pos();
+    if (tamanho <= 0) {
+        // A file whose size is not known beforehand grows as it is read.
+        QByteArray bytes = Arquivo.readAll();
+        if (Arquivo.error() != QFileDevice::NoError) throw falha();
+        return bytes;
+    }
+    // One buffer of the file's size, read into in place: the save binds this buffer, and nothing
+    // holds the file a second time on the way.
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    qint64 lido = 0;
+    while (lido < tamanho) {
+        const qint64 n = Arquivo.read(bytes.data() + lido, tamanho - lido);
+        if (n < 0) throw falha();
+        if (n == 0) break;
+        lido += n;
+    }
+    if (lido < tamanho) bytes.truncate(lido); // it shrank while it was read
+    return bytes;
+}
+
+void GravaArquivoAnexo(const QVariant &Id, const QByteArray &Bytes) {
+    db::Query b;
+    b.SetDatabaseName(QStringLiteral("Data_Base"));
+    b.SQL.Assign({QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_ANEXOS"), QStringLiteral("   SET ARQUIVO = :ARQUIVO"),
+                  QStringLiteral("WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS")});
+    b.ParamByName(QStringLiteral("ARQUIVO")).SetAsBlob(Bytes);
+    b.ParamByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).SetValue(Id);
+    b.ExecSQL();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(db::DataSet *DataSet) {
     // Inside the dialog's save, once the posted row is applied: its bytes are written, and both commit
     // together (a failure rolls back both and leaves the row to be saved again).
     if (!m_bytesAnexo) return;
-    db::Query b;
-    b.SetDatabaseName(QStringLiteral("Data_Base"));
-    b.SQL.Assign({QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_ANEXOS"), QStringLiteral("   SET ARQUIVO = :ARQUIVO"),
-                  QStringLiteral("WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS")});
-    b.ParamByName(QStringLiteral("ARQUIVO")).SetAsBlob(*m_bytesAnexo);
-    b.ParamByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS"))
-        .SetValue(DataSet->FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value());
-    b.ExecSQL();
+    GravaArquivoAnexo(DataSet->FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value(), *m_bytesAnexo);
     m_bytesAnexo.reset();
     if (F_Anexos) F_Anexos->arquivoAnexado.clear();
 }

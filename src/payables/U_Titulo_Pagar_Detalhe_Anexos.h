@@ -11,8 +11,12 @@
 // foundation
 #include "foundation/C_DetailGrid5.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+
+class QFile;
 
 namespace kf::db {
 class Database;
@@ -25,6 +29,11 @@ namespace kf::payables {
 inline constexpr qint64 kRestoDaLinhaAnexo = 4096;
 // The largest file an attachment stores on the database: one value's limit less the rest of its row.
 qint64 MaiorArquivoAnexo(db::Database &Base);
+// The chosen file, opened by the caller, read once and whole into the one buffer its save binds.
+// Raises EInOutError (with Caminho) when it cannot be read.
+QByteArray LeArquivoAnexo(QFile &Arquivo, const QString &Caminho);
+// The bytes of the attachment row Id written on Data_Base, that buffer bound as it is.
+void GravaArquivoAnexo(const QVariant &Id, const QByteArray &Bytes);
 
 class TF_Titulo_Pagar_Detalhe_Anexos : public foundation::TF_DetailGrid5 {
 public:
