@@ -53,9 +53,10 @@ void bruto(QSqlDatabase &banco, const QString &arquivo) {
         lido += n;
     }
     sqlite3 *h = db::oracle::SqliteHandle(banco);
-    const QByteArray sql = db::oracle::MapSchemaNames(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_ANEXOS"
-                                                                     " SET ARQUIVO = ?1 WHERE ID_TITULO_PAGAR_ANEXOS = ?2"))
-                               .toUtf8();
+    const QByteArray sql =
+        db::oracle::MapSchemaNames(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_ANEXOS"
+                                                  " SET ARQUIVO = ?1 WHERE ID_TITULO_PAGAR_ANEXOS = ?2"))
+            .toUtf8();
     sqlite3_stmt *s = nullptr;
     if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
         std::printf("  raw prepare failed: %s\n", sqlite3_errmsg(h));
@@ -147,7 +148,7 @@ int main(int argc, char **argv) {
         const double pico = mb(r[0].toLongLong() * 1024);
         std::printf("  %-42s peak %.1f MB above its start, %.2f times the file's %.0f MB; %.3f s; %lld bytes stored\n",
                     QLatin1String(modo) == QLatin1String("bruto") ? "plain read and bind in place (baseline):"
-                                                                 : "the attachment save (read, bound write):",
+                                                                  : "the attachment save (read, bound write):",
                     pico, pico / mb(kTamanho), mb(kTamanho), r[1].toDouble(), r[2].toLongLong());
     }
     return 0;

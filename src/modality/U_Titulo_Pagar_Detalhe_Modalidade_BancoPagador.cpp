@@ -59,7 +59,7 @@ void texto(db::Query &q, const char *parametro, const db::Field &f) {
 // The PIX modalities of the key banks write the row's key; a row without a key (a QR code) and a
 // Banrisul transfer by bank data ("05", which needs no key: a key left from the supplier's defaults
 // is not the payee's) write the account instead.
-bool EscreveChavePix(const db::DataSet &linha) {
+bool escreveChavePix(const db::DataSet &linha) {
     const double banco = linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsFloat();
     const QString modalidade = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
     bool bancoChave = false;
@@ -70,7 +70,7 @@ bool EscreveChavePix(const db::DataSet &linha) {
 }
 
 // A row without the payee's bank, agency or account would blank the supplier's account.
-bool ContaFavorecidoCompleta(const db::DataSet &linha) {
+bool contaFavorecidoCompleta(const db::DataSet &linha) {
     for (const char *coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "conta_corrente_fornecedor"})
         if (linha.FieldByName(QLatin1String(coluna)).AsString().trimmed().isEmpty()) return false;
     return true;
@@ -168,9 +168,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
             QString::fromUtf8(".:: Informação ::."), ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
         return;
     db::DataSet &linha = *MainTable;
-    const bool pelaChave = EscreveChavePix(linha);
+    const bool pelaChave = escreveChavePix(linha);
     // Refused before the guard: its own message is the only one the user sees.
-    if (!pelaChave && !ContaFavorecidoCompleta(linha)) {
+    if (!pelaChave && !contaFavorecidoCompleta(linha)) {
         ui::MessageBox(QString::fromUtf8("Atenção! A modalidade não possui banco, agência e conta-corrente do "
                                          "favorecido para atualizar o cadastro do fornecedor. "
                                          "Por favor verifique."),
