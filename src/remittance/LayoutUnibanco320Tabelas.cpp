@@ -28,7 +28,9 @@ using rtl::UpperCase;
 
 QString ddmmyy(rtl::TDateTime data) { return rtl::FormatDateTime(u"ddmmyy"_s, data); }
 QString maiusculasSemAcento(const QString &texto) { return RemoverAcentos(UpperCase(texto)); }
-QString vezes100(double valor, const QString &mascara) { return rtl::FormatFloat(mascara, valor * 100); }
+QString vezes100(double valor, const QString &mascara) {
+    return rtl::FormatFloat(mascara, double(rtl::RoundCents(valor)));
+}
 
 QString agenciaPagador(const C &c) { return c.parametro.text(u"codigo_agencia"_s).left(4); }
 QString contaPagador(const C &c) { return c.parametro.text(u"numero_conta"_s).left(6); }

@@ -105,8 +105,13 @@ QString Centavos(double valor) {
     return texto;
 }
 
-QString Valor13(double valor) { return ZerosEsquerda(rtl::FormatFloat(u"0000000000000"_s, valor * 100), 13); }
+// The cents rounded once, on the value's own digits, not on the product by 100.
+QString Valor13(double valor) {
+    return ZerosEsquerda(rtl::FormatFloat(u"0000000000000"_s, double(rtl::RoundCents(valor))), 13);
+}
 
-QString Valor15(double valor) { return ZerosEsquerda(rtl::FormatFloat(u"000000000000000"_s, valor * 100), 15); }
+QString Valor15(double valor) {
+    return ZerosEsquerda(rtl::FormatFloat(u"000000000000000"_s, double(rtl::RoundCents(valor))), 15);
+}
 
 } // namespace kf::remittance::classico

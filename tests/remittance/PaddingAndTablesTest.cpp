@@ -221,8 +221,9 @@ TEST(RecordPlan, WritesNumbersAsTheirDigits) {
         {"zeros", 0, 0, "3000000000000000000000     9"},
         {"a counter and an amount", 7, 1234.56, "3000070000000001234561234569"},
         {"a counter's fraction dropped", 12.9, 0.5, "30001200000000000005050    9"},
-        {"half a cent to the even cent, down", 1, 0.125, "30000100000000000001212    9"},
-        {"half a cent to the even cent, up", 1, 0.375, "30000100000000000003838    9"},
+        {"half a cent away from zero, 0.125", 1, 0.125, "30000100000000000001313    9"},
+        {"half a cent away from zero, 0.375", 1, 0.375, "30000100000000000003838    9"},
+        {"1.005 on its decimal digits, not its binary product", 1, 1.005, "300001000000000000101101   9"},
         {"a counter longer than its field", 1234567, 1, "31234567000000000000100100   9"},
         {"a negative amount", 1, -2.5, "300001-000000000000000250-0000000000000002509"},
     };
@@ -311,8 +312,8 @@ TEST(RecordPlan, BuildsTheRecordsBytesInTheCodePage) {
          "3  00000A\xE7\xE3o                \x80?9"},
         {"a long value lengthens the line, an empty computed one shortens it", "1234567", "ABCDEFGH", "x", "abcdefgh",
          "", "3  1234567ABCDEFGHx   ABCDEABCDE9"},
-        {"a character beyond the basic plane is one ?, its pair counted as two", "", "A😀", "", "😀b", "",
-         "3  00000A?       ?B  ?B  9"},
+        {"a character beyond the basic plane is one ? in one column", "", "A😀", "", "😀b", "",
+         "3  00000A?        ?B   ?B   9"},
     };
     const PlanoRegistro plano(r);
     const MapItemRow vazio;

@@ -123,7 +123,7 @@ private:
 qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
     char *fim = texto + sizeof texto;
     if (forma == FormaNumero::Inteiro) return std::to_chars(texto, fim, qint64(valor)).ptr - texto;
-    const qint64 centavos = rtl::Round(valor * 100);
+    const qint64 centavos = rtl::RoundCents(valor);
     if (centavos >= 0) return std::to_chars(texto, fim, centavos).ptr - texto;
     // The minus sign, then the digits zero-filled to 18.
     char digitos[24];
@@ -137,12 +137,38 @@ qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
 
 } // namespace
 
+QString CaracteresDoCampo(Regra regra, const QString &valor) {
+    const bool texto = regra != Regra::Zeros;
+    const auto controle = [texto](char16_t u) { return texto && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); };
+    const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
+    const qsizetype n = valor.size();
+    qsizetype i = 0;
+    while (i < n && !QChar::isSurrogate(origem[i]) && !controle(origem[i])) ++i;
+    if (i == n) return valor;
+    QString ajustado;
+    ajustado.reserve(n);
+    ajustado.append(QStringView(origem, i));
+    for (; i < n; ++i) {
+        const char16_t u = origem[i];
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(origem[i + 1])) {
+            ajustado += u'?';
+            ++i;
+        } else if (QChar::isSurrogate(u)) {
+            ajustado += u'?';
+        } else {
+            ajustado += controle(u) ? u' ' : QChar(u);
+        }
+    }
+    return ajustado;
+}
+
 QString TextoNumero(FormaNumero forma, double valor) {
     char texto[24];
     return QString::fromLatin1(texto, caracteresNumero(forma, valor, texto));
 }
 
-void AcrescentaTexto(QString &linha, const Formato &f, const QString &valor) {
+void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido) {
+    const QString valor = CaracteresDoCampo(f.regra, valorLido);
     const int n = f.tamanho;
     switch (f.regra) {
     case Regra::Literal: linha += QLatin1StringView(f.literal.data(), qsizetype(f.literal.size())); return;
@@ -156,7 +182,8 @@ void AcrescentaTexto(QString &linha, const Formato &f, const QString &valor) {
     }
 }
 
-bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valor) {
+bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valorLido) {
+    const QString valor = CaracteresDoCampo(f.regra, valorLido);
     LinhaAnsi linha(bytes);
     const int n = f.tamanho;
     switch (f.regra) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -25,8 +26,9 @@ enum class Regra : std::uint8_t {
     Calculado,        // the source gives the finished text
 };
 
-// A numeric value's form: Inteiro its whole part (a counter), Centavos the value times 100, rounded
-// half to even; a negative amount is a minus sign and 18 digits, longer than any amount field.
+// A numeric value's form: Inteiro its whole part (a counter), Centavos its whole cents, half away
+// from zero on its decimal digits (rtl::RoundCents: 1.005 gives 101); a negative amount is a minus
+// sign and 18 digits, longer than any amount field.
 enum class FormaNumero : std::uint8_t { Inteiro, Centavos };
 
 // The character that takes an accented one's place (one for one), as the family's text routines
@@ -47,6 +49,11 @@ constexpr bool Constante(Regra regra) { return regra == Regra::Literal || regra 
 // A number's characters in its form.
 QString TextoNumero(FormaNumero forma, double valor);
 
+// A value as the rules fit it, one character a column: a character outside the basic plane (a
+// surrogate pair, or a lone surrogate) is one "?", as the code page writes it; in a text rule (any
+// but Zeros) a control character (a line break, a tab) is a space, so that it cannot split the record.
+QString CaracteresDoCampo(Regra regra, const QString &valor);
+
 // The field's text for valor, appended to linha. Raises std::logic_error for an upper-casing rule
 // without a SemAcento.
 void AcrescentaTexto(QString &linha, const Formato &formato, const QString &valor);
@@ -57,7 +64,7 @@ bool acrescentaBytes(QByteArray &linha, const Formato &formato, const QString &v
 
 // The same as the bytes of the file's code page ("?" for a character it lacks), appended to linha;
 // false at a surrogate, which only the whole line's encoding pairs as the text file does (linha is
-// then left with part of the field). Inline for the common case, a padded or computed value of
+// then left with part of the field); the value is fitted first (CaracteresDoCampo), so none is left. Inline for the common case, a padded or computed value of
 // plain ASCII, which most fields of every record are.
 inline bool AcrescentaBytes(QByteArray &linha, const Formato &formato, const QString &valor) {
     const Regra regra = formato.regra;
@@ -65,9 +72,14 @@ inline bool AcrescentaBytes(QByteArray &linha, const Formato &formato, const QSt
         return detalhe::acrescentaBytes(linha, formato, valor);
     const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
     const qsizetype n = valor.size();
-    char16_t todos = 0;
-    for (qsizetype i = 0; i < n; ++i) todos |= origem[i];
-    if (todos >= 0x80) return detalhe::acrescentaBytes(linha, formato, valor);
+    char16_t maior = 0, menor = 0xFFFF;
+    for (qsizetype i = 0; i < n; ++i) {
+        maior = std::max(maior, origem[i]);
+        menor = std::min(menor, origem[i]);
+    }
+    // Beyond ASCII, DEL, or a control character in a text rule: the general path.
+    if (maior >= 0x7F || (menor < 0x20 && regra != Regra::Zeros))
+        return detalhe::acrescentaBytes(linha, formato, valor);
     const qsizetype falta = regra == Regra::Calculado || formato.tamanho <= n ? 0 : formato.tamanho - n;
     const qsizetype inicio = linha.size();
     linha.resize(inicio + n + falta);

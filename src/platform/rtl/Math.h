@@ -15,5 +15,9 @@ double Frac(double value);
 double RoundTo(double value, int digit);
 // Rounds to 10^digit, half away from zero.
 double SimpleRoundTo(double value, int digit = -2);
+// Whole cents of an amount, half away from zero, of the value as a user or the database wrote it:
+// its decimal digits to 15 significant, as FormatFloat reads them, so that 1.005 (held as
+// 1.00499999...) gives 101 and 0.125 gives 13. Not finite: 0.
+qint64 RoundCents(double value);
 
 } // namespace kf::rtl

@@ -74,6 +74,56 @@ TEST(RecordWriting, TheRecordsLengthPolicyDecidesWhatALongValueDoes) {
     }
 }
 
+QString cidade(const Valores &v) { return v.value(u"cidade"_s); }
+
+constexpr Campo<Teste> kCamposTexto[] = {
+    {"Tipo", 1, 1, Tipo::Constante, Regra::Literal, "", "1"},
+    {"Nome", 2, 6, Tipo::Alfa, Regra::CortarMaiusculas, "nome", {}, nome},
+    {"Cidade", 8, 6, Tipo::Alfa, Regra::Direita, "cidade", {}, cidade},
+    {"Conta", 14, 5, Tipo::Numerico, Regra::Zeros, "conta", {}, conta},
+    {"Valor", 19, 8, Tipo::Numerico, Regra::Zeros, "valor in cents", {}, nullptr, valor, FormaNumero::Centavos},
+};
+static_assert(CobreRegistro(kCamposTexto, 26));
+const Registro<Teste> kTexto{"texto", 26, kCamposTexto};
+
+// A value is fitted one column a character: a character outside the basic plane is one "?", a
+// control character in a text field a space; an amount's cents are rounded half away from zero on
+// its decimal digits. The text and the bytes agree.
+TEST(RecordWriting, EachCharacterTakesOneColumnAndAmountsRoundHalfAwayFromZero) {
+    struct Caso {
+        const char *nome;
+        Valores valores;
+        const char *esperado;
+    } casos[] = {
+        {"an emoji in a cut field", {{u"nome"_s, u"a\U0001F600bcdefg"_s}}, "1A?BCDE      0000000000000"},
+        {"an emoji in a padded field", {{u"cidade"_s, u"S\U0001F600o"_s}}, "1      S?o   0000000000000"},
+        {"two emojis fill the field exactly",
+         {{u"cidade"_s, u"\U0001F600\U0001F600abcd"_s}},
+         "1      ??abcd0000000000000"},
+        {"a lone surrogate", {{u"cidade"_s, QString(QChar(0xD800)) + u"x"_s}}, "1      ?x    0000000000000"},
+        {"a line break and a tab become spaces",
+         {{u"nome"_s, u"a\nb\tc"_s}, {u"cidade"_s, u"x\r\ny"_s}},
+         "1A B C x  y  0000000000000"},
+        {"DEL and a C1 control become spaces",
+         {{u"cidade"_s, u"a\x7f"
+                        "b\u0085"
+                        "c"_s}},
+         "1      a b c 0000000000000"},
+        {"1.005 gives 101 cents", {{u"valor"_s, u"1.005"_s}}, "1            0000000000101"},
+        {"0.125 gives 13 cents", {{u"valor"_s, u"0.125"_s}}, "1            0000000000013"},
+        {"10.005 gives 1001 cents", {{u"valor"_s, u"10.005"_s}}, "1            0000000001001"},
+        {"0.005 is one cent", {{u"valor"_s, u"0.005"_s}}, "1            0000000000001"},
+        {"0.004 is none", {{u"valor"_s, u"0.004"_s}}, "1            0000000000000"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(montaRegistro(kTexto, c.valores), QString::fromLatin1(c.esperado));
+        QByteArray linha;
+        PlanoRegistro<Teste>(kTexto).monta(c.valores, linha);
+        EXPECT_EQ(linha, QByteArray(c.esperado));
+    }
+}
+
 // One row serves both directions: the line written from the values is read back into the targets.
 TEST(RecordWriting, ARowWrittenIsReadBackByItsTarget) {
     const Valores escritos{{u"conta"_s, u"42"_s}, {u"nome"_s, u"Ana"_s}, {u"valor"_s, u"7.5"_s}};
