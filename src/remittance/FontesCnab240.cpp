@@ -10,6 +10,7 @@
 #include "foundation/RotinasBancoDados.h"
 #include "foundation/RotinasTexto.h"
 // this subsystem
+#include "remittance/CamposCnab240.h"
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
 namespace kf::remittance {
@@ -43,6 +44,29 @@ QString Data(const ItemRow &linha, const QString &coluna) {
     const int digitos[] = {d / 10, d % 10, mes / 10, mes % 10, ano / 1000, ano / 100 % 10, ano / 10 % 10, ano % 10};
     for (int i = 0; i < 8; ++i) p[i] = QChar(u'0' + digitos[i]);
     return texto;
+}
+
+QString InscricaoAlfanumerica(const QString &texto, int n) {
+    QString lidos;
+    bool letra = false;
+    for (const QChar c : texto) {
+        if (c >= u'0' && c <= u'9') {
+            lidos += c;
+        } else if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
+            lidos += QChar(c.unicode() & ~0x20);
+            letra = true;
+        }
+    }
+    const bool alfanumerico = letra && lidos.size() == 14 && lidos[12].isDigit() && lidos[13].isDigit();
+    return alfanumerico ? lidos.left(n) : campos::digitos(texto, n);
+}
+
+QString InscricaoFavorecido(const ContextoRegistro &c) {
+    return InscricaoAlfanumerica(c.item.text(u"cnpj_favorecido"_s), 14);
+}
+
+QString InscricaoFavorecido15(const ContextoRegistro &c) {
+    return InscricaoAlfanumerica(c.item.text(u"CNPJ_FAVORECIDO"_s), 15);
 }
 
 QString ChaveItem(const ItemRow &item) {

@@ -42,7 +42,8 @@ constexpr int kTitulosPorConsulta = 1000;
 class AmbienteBanco : public AmbienteRegras {
 public:
     AmbienteBanco(TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha, const QString &tela)
-        : m_senha(senha), m_arquivo(*envio.Q_Arquivo), m_parametro(*envio.Q_Parametro), m_tela(tela),
+        : m_senha(senha), m_arquivo(*envio.Q_Arquivo), m_parametro(*envio.Q_Parametro), m_pagamento(*envio.Q_Pagamento),
+          m_tela(tela),
           m_liquidado(consulta(
               {QStringLiteral("SELECT /*PRG #") + tela +
                    QStringLiteral("*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar "),
@@ -91,6 +92,7 @@ public:
         return m_senha.CheckCPF1->Valid();
     }
     const ItemRow &Parametro() override { return m_parametro; }
+    const ItemRow &Pagamento() override { return m_pagamento; }
 
 private:
     void preveLiquidados() {
@@ -129,6 +131,7 @@ private:
     TF_Enviar_Pagamento_Banco_Senha &m_senha;
     const db::Query &m_arquivo;
     LinhaConsulta m_parametro;
+    LinhaConsulta m_pagamento;
     QString m_tela;
     std::optional<QSet<double>> m_previstos; // the items' titles, once asked
     QSet<double> m_liquidados;               // those of them settled

@@ -96,8 +96,7 @@ constexpr Campo kCamposSegmentoBPix[] = {
     A("TipoChave", 15, 3, "TIPO_CHAVE", KF_FONTE(c.item.text(u"TIPO_CHAVE"_s))),
     N("TipoInscricao", 18, 1, "tipo_pessoa_favorecido: F 1, else 2",
       KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"1"_s : u"2"_s)),
-    N("Cnpj", 19, 14, "cnpj_favorecido, digits only, first 14",
-      KF_FONTE(digitos(c.item.text(u"cnpj_favorecido"_s), 14))),
+    N("Cnpj", 19, 14, "cnpj_favorecido: digits, or an alphanumeric CNPJ's 14 characters", InscricaoFavorecido),
     {"LogradouroOuQrCode", 33, 30, Tipo::Alfa, Regra::Calculado, "45: endereco_fornecedor (T2); 47: PIX_QRCODE", {},
      KF_FONTE(qrCode(c) ? EspacosDireita(c.item.text(u"PIX_QRCODE"_s), 30)
                      : textoCampo(kRua, c.item.text(u"endereco_fornecedor"_s)))},

@@ -314,7 +314,7 @@ constexpr Campo kInicioBTributo[] = {
     T2("Bairro", 83, 15, "BAIRRO_FORNECEDOR", KF_FONTE(c.item.text(u"BAIRRO_FORNECEDOR"_s))),
     T2("Cidade", 98, 20, "CIDADE_FORNECEDOR", KF_FONTE(c.item.text(u"CIDADE_FORNECEDOR"_s))),
     N("Cep", 118, 8, "Numero8(CEP_FORNECEDOR), first 8", cep),
-    A("Uf", 126, 2, "UF_FORNECEDOR, upper case", KF_FONTE(rtl::UpperCase(c.item.text(u"UF_FORNECEDOR"_s)))),
+    T1("Uf", 126, 2, "UF_FORNECEDOR, cut, upper case", KF_FONTE(c.item.text(u"UF_FORNECEDOR"_s))),
 };
 constexpr Campo kTributoOutros[] = {B("Brancos3", 128, 39)};
 constexpr Campo kTributoEstadual[] = {

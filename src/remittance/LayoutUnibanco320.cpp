@@ -48,6 +48,34 @@ QString DadosFavorecido(const ItemRow &item) {
     return {};
 }
 
+std::vector<ParteControle> PartesControle(const ItemRow &item) {
+    const auto col = [&](const QString &c) { return item.text(c); };
+    const QString modalidade = col(u"modalidade_pagamento"_s);
+    const ParteControle banco{u"Código Banco Favorecido"_s, col(u"codigo_banco_fornecedor"_s).left(4)};
+    const ParteControle agencia{u"Agência"_s, col(u"codigo_agencia_fornecedor"_s).left(4)};
+    std::vector<ParteControle> partes;
+    if (modalidade == QLatin1String("01")) {
+        partes = {banco, agencia};
+        if (DigitoContaDuplo(item)) {
+            partes.push_back({u"Conta Corrente"_s, col(u"conta_corrente"_s).left(9)});
+            partes.push_back({u"Dígito da Conta Corrente"_s, col(u"digito_conta_corrente"_s).left(1)});
+        } else {
+            partes.push_back({u"Conta Corrente"_s, col(u"conta_corrente"_s).left(10)});
+        }
+    } else if (modalidade == QLatin1String("02") || modalidade == QLatin1String("03")) {
+        partes = {banco, agencia, {u"Conta Corrente"_s, col(u"conta_corrente"_s).left(10)}};
+    } else if (modalidade == QLatin1String("04")) {
+        partes = {banco, agencia};
+    } else if (modalidade == QLatin1String("06")) {
+        partes = {{u"Número de Referência"_s, col(u"numero_referencia_tributo"_s).left(17)}};
+    } else if (modalidade == QLatin1String("31")) {
+        partes = {{u"Código Banco Favorecido"_s, col(u"codigo_banco_fornecedor"_s)}};
+    }
+    partes.push_back({u"Câmaras de Compensação"_s, col(u"codigo_compensacao"_s).left(1)});
+    for (ParteControle &parte : partes) parte.valor = rtl::Trim(parte.valor);
+    return partes;
+}
+
 QString CampoControle(const QString &retorno) {
     const qsizetype inicio = qMax<qsizetype>(retorno.size() - 19, 0);
     return ZerosEsquerda(retorno.mid(inicio, 18), 18);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace kf::remittance::unibanco {
 
@@ -58,6 +59,14 @@ bool DigitoContaDuplo(const ItemRow &item);
 
 // The favoured-party datum of the control field, by the detail's layout.
 QString DadosFavorecido(const ItemRow &item);
+
+// The item's texts the server reads as numbers for the control field, as the datum and the
+// operation cut them, each with the name the user knows the field by.
+struct ParteControle {
+    QString nome;
+    QString valor;
+};
+std::vector<ParteControle> PartesControle(const ItemRow &item);
 
 // The 18 characters of the control field out of the server's result of L characters: the 18
 // starting at L - 18 (the whole result when L is 18); an empty result gives 18 zeros.

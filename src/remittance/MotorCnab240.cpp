@@ -6,15 +6,20 @@
 // platform
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
 
+#include <algorithm>
 #include <deque>
+#include <exception>
 
 namespace kf::remittance {
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+double aoCentavo(double valor) { return double(rtl::RoundCents(valor)) / 100; }
 
 bool naLista(std::string_view lista, const QString &modalidade) {
     while (!lista.empty()) {
@@ -145,10 +150,12 @@ private:
         }
         m_c.registrosLote += 1;
         m_c.QtdeTitulosGerados += 1;
-        m_c.totalLote += m_leiaute.valorLote(contexto());
+        // The batch sums add each item's amount as its segment wrote it, to the cent, so that a
+        // trailer holds the sum of its details.
+        m_c.totalLote += aoCentavo(m_leiaute.valorLote(contexto()));
         if (m_leiaute.valorGravado) m_c.ValorGravado += m_leiaute.valorGravado(contexto());
-        if (m_leiaute.acrescimoLote) m_c.acrescimosLote += m_leiaute.acrescimoLote(contexto());
-        if (m_leiaute.descontoLote) m_c.descontosLote += m_leiaute.descontoLote(contexto());
+        if (m_leiaute.acrescimoLote) m_c.acrescimosLote += aoCentavo(m_leiaute.acrescimoLote(contexto()));
+        if (m_leiaute.descontoLote) m_c.descontosLote += aoCentavo(m_leiaute.descontoLote(contexto()));
     }
 
     void devolveContadores() {
@@ -184,17 +191,88 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
     return nullptr;
 }
 
-void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
+namespace {
+
+// The bar codes and the payee's CNPJ/CPF of the item's route, built for it as the writing will
+// build them: a bar code composed from a due date past the factor's range (or from none) is longer
+// than its field, and a payee without a CNPJ/CPF would be written as zeros, another number. A
+// source that raises stops the trial: the writing meets the same error where it always has.
+void recusaCampos(const LeiauteCnab240 &leiaute, const RotaSegmentos &rota, const ContextoRegistro &ctx,
+                  const std::function<void(const QString &)> &registra) {
+    try {
+        for (const Segmento &s : rota.segmentos) {
+            if (s.condicao && !s.condicao(ctx)) continue;
+            const Registro &registro = *s.registro;
+            for (const Campo &c : registro.campos) {
+                if (!c.fonte) continue;
+                if (leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido &&
+                    c.fonte(ctx).isEmpty()) {
+                    registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
+                    return;
+                }
+                if (c.nome != "CodigoBarras") continue;
+                const QString valor = c.fonte(ctx);
+                if (textoCampo(c, valor).size() <= c.tamanho) continue;
+                registra(u"O código de barras \""_s + valor + u"\" não cabe no campo "_s + QLatin1StringView(c.nome) +
+                         u" ("_s + QString::number(c.tamanho) + u" posições) do "_s +
+                         QString::fromUtf8(registro.nome.data(), qsizetype(registro.nome.size())) +
+                         u": verifique a data de vencimento!"_s);
+                return;
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &)> &registra) {
     const QString modalidade = item.text(u"modalidade_pagamento"_s);
     if (rtl::Trim(modalidade).isEmpty()) return;
-    if (!RotaDaModalidade(leiaute, modalidade)) {
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, modalidade);
+    if (!rota) {
         registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
         return;
     }
     if (modalidade == QLatin1String("18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
-                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0))
+                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
+        return;
+    }
+    if (RecusaValorNegativoCnab240(leiaute, item, ambiente, registra)) return;
+    // The item as its batch will write it: the batch row's modality and service are the item's.
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), rtl::Date());
+    } catch (const std::exception &) {
+        return;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
+    recusaCampos(leiaute, *rota, ctx, registra);
+}
+
+bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                                const std::function<void(const QString &)> &registra) {
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
+    if (!rota) return false;
+    // A value that is no number stops the test: the writing meets it where it always has.
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), rtl::Date());
+    } catch (const std::exception &) {
+        return false;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
+    const double pago = leiaute.valorAPagar ? leiaute.valorAPagar(ctx) : cnab240::ValorPago(ctx);
+    const double aPagar = std::min(pago, leiaute.valorLote(ctx));
+    if (rtl::RoundCents(aPagar) >= 0) return false;
+    registra(ValorAPagarNegativo(aPagar));
+    return true;
 }
 
 void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame) { MotorCnab240(leiaute, frame).grava(); }

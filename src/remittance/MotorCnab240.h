@@ -112,16 +112,30 @@ struct LeiauteCnab240 {
     double (*descontoLote)(const ContextoRegistro &) = nullptr;
     // ValorTotal: valor_total of the payment's first item row (F2's query), or 0.
     bool valorTotalDoPrimeiroItem = false;
+    // The pre-check refuses an item whose segment writes the payee's CNPJ/CPF empty: the layouts
+    // whose profile has no CNPJ and CPF rules.
+    bool exigeInscricaoFavorecido = false;
+    // The item's amount to pay, which the pre-check refuses below zero (as it refuses what the item
+    // adds to its batch); null: the amount less the additions plus the discounts (cnab240::ValorPago),
+    // for the layouts whose item amount is the gross one.
+    double (*valorAPagar)(const ContextoRegistro &) = nullptr;
 };
 
 // nullptr when the layout has no segments for the modality.
 const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade);
 
 // The layout's own refusals for one item, logged after the profile's rules: a modality the routing
-// table cannot write, and a DARF Simples item without accumulated gross revenue (its percentage
-// would divide by zero). An empty modality is left to R4.
-void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item,
+// table cannot write, a DARF Simples item without accumulated gross revenue (its percentage would
+// divide by zero), an amount to pay below zero, a bar code longer than its field (a due date past
+// the due-date factor's range), named with its field and record, and, where the layout asks, an
+// empty payee CNPJ/CPF that a segment writes. An empty modality is left to R4.
+void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &mensagem)> &registra);
+
+// The refusal of an item whose amount to pay (the amount paid, or what its batch adds when lower)
+// is below zero, for the payment's date; true when it refused the item.
+bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                                const std::function<void(const QString &mensagem)> &registra);
 
 // F6 of a CNAB 240 generator: the file written from the layout description through the frame's
 // GravaLinha, then the counters handed to the confirmation form and the frame.
@@ -139,6 +153,13 @@ namespace cnab240 {
 QString Centavos(double valor);
 // "DDMMYYYY"; a null date gives the empty text.
 QString Data(const ItemRow &linha, const QString &coluna);
+// The payee's CNPJ or CPF for a field of 14 or 15 characters: its digits, the first n; an
+// alphanumeric CNPJ (12 letters or digits, then 2 check digits, as valid from July 2026) keeps its
+// letters, upper-cased, its punctuation removed. The 14-character form is the one a payee cannot
+// go without: the pre-check refuses an item whose segment writes it empty.
+QString InscricaoFavorecido(const ContextoRegistro &contexto);
+QString InscricaoFavorecido15(const ContextoRegistro &contexto);
+QString InscricaoAlfanumerica(const QString &texto, int n);
 // tipo followed by sequencial_item_pagamento, trimmed (for example D1234).
 QString ChaveItem(const ItemRow &item);
 // The bar-code standard's due-date factor for a day number.

@@ -4,10 +4,12 @@
 #include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
 #include "remittance/U_GeraPagamentoEletronicoItau.h"
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
 #include "remittance/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/ValoresClassicos.h"
 
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,23 @@ constexpr std::string_view kLog7325 = "Select /*PRG #7325*/ * from kovra_fin.log
 constexpr std::string_view kLog7968 = "Select /*PRG #7968*/ * from kovra_fin.log_remessa_pagfor";
 constexpr std::string_view kLog7990 = "Select/*PRG #7990*/ * from kovra_fin.log_remessa_pagfor";
 constexpr std::string_view kGerado = " gerado !";
+
+// The refusals of the layouts that have no others: an amount to pay below zero.
+void recusasPagfor(const ItemRow &item, AmbienteRegras &ambiente,
+                   const std::function<void(const QString &)> &registra) {
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra);
+}
+void recusasSafra(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra);
+}
+void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
+                     const std::function<void(const QString &)> &registra) {
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+}
+// HSBC's routing table writes every modality as it comes; its amounts are the engine's.
+void recusasHSBC(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    RecusaValorNegativoCnab240(LeiauteHSBC(), item, ambiente, registra);
+}
 
 constexpr UsoRegra kRegrasBradesco[] = {
     {"R1", Titulos},
@@ -102,15 +121,16 @@ constexpr UsoRegra kRegrasCNAB240[] = {
 } // namespace
 
 const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR",  "7326", false,   Depois,   UmaVez,
-                                    EncerraSemMensagem, ".REM", kGerado, kLog7326, kRegrasBradesco};
-const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,      UmaVez, EncerraSemMensagem,
-                                 ".REM",  kGerado, kLog7326, kRegrasSafra};
+                                    EncerraSemMensagem, ".REM", kGerado, kLog7326, kRegrasBradesco,
+                                    recusasPagfor};
+const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,       UmaVez,      EncerraSemMensagem,
+                                 ".REM",  kGerado, kLog7326, kRegrasSafra, recusasSafra};
 const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863",   false,         Antes,        Repete, NaoTestada, ".REM",
                                   kGerado,           kLog7863, kRegrasBrasil, RecusasBrasil};
-const PerfilGerador kPerfilCitiBank{"Citibank", "7977", false,   Depois,   Repete,
-                                    SemArquivo, ".REM", kGerado, kLog7977, kRegrasCitiBank};
-const PerfilGerador kPerfilHSBC{"HSBC",     "7325", false,   Antes,    UmaVez,
-                                NaoTestada, ".REM", kGerado, kLog7325, kRegrasHSBC};
+const PerfilGerador kPerfilCitiBank{"Citibank", "7977",  false,    Depois,          Repete,         SemArquivo,
+                                    ".REM",     kGerado, kLog7977, kRegrasCitiBank, recusasCitiBank};
+const PerfilGerador kPerfilHSBC{"HSBC", "7325",  false,    Antes,       UmaVez,     NaoTestada,
+                                ".REM", kGerado, kLog7325, kRegrasHSBC, recusasHSBC};
 const PerfilGerador kPerfilItau{"Itaú", "7990",  false,    Antes,       Repete,     NaoTestada,
                                 ".REM", kGerado, kLog7990, kRegrasItau, RecusasItau};
 const PerfilGerador kPerfilReal{"Real", "7863",  true,     Antes,       Repete,     NaoTestada,
@@ -143,7 +163,7 @@ void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegr
         const std::string_view lista = uso.modalidades.empty() ? regra->modalidadesPadrao : uso.modalidades;
         if (regra->falha(item, lista, uso.variante, ambiente)) registra(regra->mensagem(item, ambiente));
     }
-    if (perfil.recusasLeiaute) perfil.recusasLeiaute(item, registra);
+    if (perfil.recusasLeiaute) perfil.recusasLeiaute(item, ambiente, registra);
 }
 
 } // namespace kf::remittance

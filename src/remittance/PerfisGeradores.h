@@ -43,9 +43,11 @@ struct PerfilGerador {
     std::string_view sufixoGerado; // after the path in the success message
     std::string_view consultaLog;  // the log gate's query
     std::span<const UsoRegra> regras;
-    // The layout's own refusals, checked after the rules on every item; null for the layouts
-    // without.
-    void (*recusasLeiaute)(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra) = nullptr;
+    // The layout's own refusals, checked after the rules on every item: what its records cannot
+    // write (a modality without segments, an amount to pay below zero, a value longer than its
+    // field); null for the layouts without.
+    void (*recusasLeiaute)(const ItemRow &item, AmbienteRegras &ambiente,
+                           const std::function<void(const QString &mensagem)> &registra) = nullptr;
 };
 
 extern const PerfilGerador kPerfilBradesco;

@@ -2,6 +2,7 @@
 
 // platform
 #include "platform/rtl/Convert.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 
 #include <QMutex>
@@ -239,6 +240,11 @@ bool ModalidadeNaLista(const ItemRow &item, std::string_view lista) {
             return true;
     }
     return false;
+}
+
+QString ValorAPagarNegativo(double valor) {
+    return QStringLiteral("Valor a pagar negativo (") + rtl::FormatFloat(QStringLiteral("#,##0.00"), valor) +
+           QStringLiteral(")! Verifique o valor do título, os acréscimos e os descontos.");
 }
 
 } // namespace kf::remittance

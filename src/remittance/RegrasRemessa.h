@@ -26,7 +26,12 @@ public:
     virtual bool CpfValido(const QString &cpf) = 0;
     // The paying account's parameters row (Q_Parametro).
     virtual const ItemRow &Parametro() = 0;
+    // The payment's row (Q_Pagamento), whose date the item's amounts are worked out for.
+    virtual const ItemRow &Pagamento() = 0;
 };
+
+// The refusal of an item whose amount to pay is below zero: no numeric field holds a sign.
+QString ValorAPagarNegativo(double valor);
 
 struct RegraRemessa {
     std::string_view id;

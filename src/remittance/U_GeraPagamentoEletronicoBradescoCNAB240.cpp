@@ -57,12 +57,14 @@ const LeiauteCnab240 &LeiauteBradescoCNAB240() {
         .valorGravado = nullptr,
         .formaTrailerLote = nullptr,
         .consultaLote = cnab240::ConsultaPorModalidade,
+        .exigeInscricaoFavorecido = true,
     };
     return leiaute;
 }
 
-void RecusasBradescoCNAB240(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    RecusasCnab240(LeiauteBradescoCNAB240(), item, registra);
+void RecusasBradescoCNAB240(const ItemRow &item, AmbienteRegras &ambiente,
+                            const std::function<void(const QString &)> &registra) {
+    RecusasCnab240(LeiauteBradescoCNAB240(), item, ambiente, registra);
 }
 
 void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco **F_Enviar,

@@ -15,7 +15,8 @@ const LeiauteCnab240 &LeiauteBradescoCNAB240();
 
 // The layout's own refusals, for the generator's profile: a modality outside its routing table (05
 // among them), a DARF Simples item without accumulated gross revenue.
-void RecusasBradescoCNAB240(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+void RecusasBradescoCNAB240(const ItemRow &item, AmbienteRegras &ambiente,
+                            const std::function<void(const QString &mensagem)> &registra);
 
 // F_Enviar is the address of the host's send-payment form variable. Ends as the generic CNAB 240
 // generator.

@@ -66,12 +66,14 @@ const LeiauteCnab240 &LeiauteBrasil() {
         .consultaLote = cnab240::ConsultaPorModalidade,
         // A payment without batches is the file header and trailer, never a trailer alone.
         .headerArquivoEm = HeaderArquivo::AntesDosLotes,
+        .exigeInscricaoFavorecido = true,
     };
     return leiaute;
 }
 
-void RecusasBrasil(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    RecusasCnab240(LeiauteBrasil(), item, registra);
+void RecusasBrasil(const ItemRow &item, AmbienteRegras &ambiente,
+                   const std::function<void(const QString &)> &registra) {
+    RecusasCnab240(LeiauteBrasil(), item, ambiente, registra);
 }
 
 QString SomenteAlfanumericos(const QString &Texto) {

@@ -16,7 +16,8 @@ const LeiauteCnab240 &LeiauteBrasil();
 
 // The layout's own refusals, for the generator's profile: a modality outside its routing table, a
 // DARF Simples item without accumulated gross revenue.
-void RecusasBrasil(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+void RecusasBrasil(const ItemRow &item, AmbienteRegras &ambiente,
+                   const std::function<void(const QString &mensagem)> &registra);
 
 // Keeps A to Z, a to z and 0 to 9, in order.
 QString SomenteAlfanumericos(const QString &Texto);

@@ -58,12 +58,14 @@ const LeiauteCnab240 &LeiauteCNAB240() {
         .valorGravado = nullptr,
         .formaTrailerLote = nullptr,
         .consultaLote = ConsultaPorModalidade,
+        .exigeInscricaoFavorecido = true,
     };
     return leiaute;
 }
 
-void RecusasCNAB240(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    RecusasCnab240(LeiauteCNAB240(), item, registra);
+void RecusasCNAB240(const ItemRow &item, AmbienteRegras &ambiente,
+                    const std::function<void(const QString &)> &registra) {
+    RecusasCnab240(LeiauteCNAB240(), item, ambiente, registra);
 }
 
 void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {

@@ -15,7 +15,8 @@ namespace kf::remittance {
 const LeiauteCnab240 &LeiauteCNAB240();
 
 // The layout's own refusals, for the generator's profile.
-void RecusasCNAB240(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+void RecusasCNAB240(const ItemRow &item, AmbienteRegras &ambiente,
+                    const std::function<void(const QString &mensagem)> &registra);
 
 // F_Enviar is the address of the host's send-payment form variable. Ends in one of three ways: the
 // file is written and checked (recorded only when the check passes); a refusal after a message

@@ -139,8 +139,8 @@ const LeiauteCnab240 &LeiauteItau() {
     return leiaute;
 }
 
-void RecusasItau(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    RecusasCnab240(LeiauteItau(), item, registra);
+void RecusasItau(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    RecusasCnab240(LeiauteItau(), item, ambiente, registra);
 }
 
 void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {

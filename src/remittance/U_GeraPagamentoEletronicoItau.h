@@ -14,7 +14,8 @@ namespace kf::remittance {
 const LeiauteCnab240 &LeiauteItau();
 
 // The layout's own refusals, for the generator's profile.
-void RecusasItau(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+void RecusasItau(const ItemRow &item, AmbienteRegras &ambiente,
+                 const std::function<void(const QString &mensagem)> &registra);
 
 // F_Enviar is the address of the host's send-payment form variable. Ends as the generic CNAB 240
 // generator does: the file written and checked (recorded only when the check passes), a refusal

@@ -70,12 +70,13 @@ const LeiauteCnab240 &LeiauteReal() {
         .consultaLote = cnab240::ConsultaPorFinalidade,
         .headerArquivoEm = HeaderArquivo::AntesDosLotes,
         .valorTotalDoPrimeiroItem = true,
+        .valorAPagar = cnab240::ValorDoItem,
     };
     return leiaute;
 }
 
-void RecusasReal(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    RecusasCnab240(LeiauteReal(), item, registra);
+void RecusasReal(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    RecusasCnab240(LeiauteReal(), item, ambiente, registra);
 }
 
 void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {

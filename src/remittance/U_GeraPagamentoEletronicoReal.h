@@ -15,7 +15,8 @@ const LeiauteCnab240 &LeiauteReal();
 
 // The layout's own refusals, for the generator's profile: modality 19, which Real routes to a
 // segment N it has no block for, and a DARF Simples item without accumulated gross revenue.
-void RecusasReal(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+void RecusasReal(const ItemRow &item, AmbienteRegras &ambiente,
+                 const std::function<void(const QString &mensagem)> &registra);
 
 // The gross amount less the classic additions plus the classic discounts of a title.
 ValoresItem ValoresReal(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::TDateTime hoje);

@@ -75,8 +75,9 @@ const LeiauteCnab240 &LeiauteSantander() {
     return leiaute;
 }
 
-void RecusasSantander(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    RecusasCnab240(LeiauteSantander(), item, registra);
+void RecusasSantander(const ItemRow &item, AmbienteRegras &ambiente,
+                      const std::function<void(const QString &)> &registra) {
+    RecusasCnab240(LeiauteSantander(), item, ambiente, registra);
 }
 
 void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {

@@ -7,6 +7,8 @@
 #include "remittance/LayoutUnibanco320.h"
 #include "remittance/ValoresClassicos.h"
 
+#include <algorithm>
+
 namespace kf::remittance {
 
 namespace {
@@ -27,11 +29,23 @@ QString controleNoServidor(const QString &dadosFavorecido, const QString &valor,
 
 } // namespace
 
-void RecusasUnibanco(const ItemRow &item, const std::function<void(const QString &)> &registra) {
-    if (item.text(QStringLiteral("modalidade_pagamento")) != QLatin1String("05")) return;
-    const QString receita = QStringLiteral("valor_receita_bruta_acumulada");
-    if (rtl::Trim(item.text(receita)).isEmpty() || item.number(receita) == 0)
-        registra(QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"));
+void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
+                     const std::function<void(const QString &)> &registra) {
+    const QString modalidade = item.text(QStringLiteral("modalidade_pagamento"));
+    if (modalidade == QLatin1String("05")) {
+        const QString receita = QStringLiteral("valor_receita_bruta_acumulada");
+        if (rtl::Trim(item.text(receita)).isEmpty() || item.number(receita) == 0)
+            registra(QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"));
+    }
+    // The control field is worked out by the server from these parts as numbers: a part that is no
+    // number would stop the whole file with the database's error.
+    if (unibanco::DetalheDaModalidade(modalidade) && modalidade != QLatin1String("30"))
+        for (const unibanco::ParteControle &parte : unibanco::PartesControle(item))
+            if (!parte.valor.isEmpty() &&
+                !std::all_of(parte.valor.cbegin(), parte.valor.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                registra(QStringLiteral("O campo \"") + parte.nome + QStringLiteral("\" (") + parte.valor +
+                         QStringLiteral(") deve conter somente números!"));
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
 }
 
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {

@@ -17,6 +17,7 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
 
 // The layout's refusal: a tax item of "05" without its accumulated gross revenue, which its
 // percentage divides by.
-void RecusasUnibanco(const ItemRow &item, const std::function<void(const QString &mensagem)> &registra);
+void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
+                     const std::function<void(const QString &mensagem)> &registra);
 
 } // namespace kf::remittance

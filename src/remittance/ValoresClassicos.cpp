@@ -6,6 +6,8 @@
 // this subsystem
 #include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
 
+#include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace kf::remittance::classico {
@@ -96,6 +98,19 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
 
 double ValorPagamento(double valorBruto, const Valores &valores) {
     return valorBruto - valores.Acrescimos + valores.Descontos;
+}
+
+void RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValores zera,
+                         const std::function<void(const QString &)> &registra) {
+    double aPagar = 0;
+    try {
+        const double bruto = item.number(u"VALOR_BRUTO"_s);
+        const Valores valores = CalculaValores(item, ambiente.Pagamento().date(u"data_pagamento"_s), rtl::Date(), zera);
+        aPagar = std::min(bruto, ValorPagamento(bruto, valores));
+    } catch (const std::exception &) {
+        return;
+    }
+    if (rtl::RoundCents(aPagar) < 0) registra(ValorAPagarNegativo(aPagar));
 }
 
 QString Centavos(double valor) {

@@ -7,10 +7,12 @@
 #include "platform/rtl/DateTime.h"
 // this subsystem
 #include "remittance/ItemRow.h"
+#include "remittance/RegrasRemessa.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace kf::remittance::classico {
 
@@ -39,10 +41,18 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
 // The value paid: the gross amount less the additions plus the reductions.
 double ValorPagamento(double valorBruto, const Valores &valores);
 
-// The amount in cents without separator: formatted with "0.00", the first comma removed.
+// The pre-check's refusal of an item whose gross amount or value paid (for the payment's date) is
+// below zero, which no amount field can hold. A value that is no number is left to the writing,
+// which meets it where it always has.
+void RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValores zera,
+                         const std::function<void(const QString &mensagem)> &registra);
+
+// The amount in cents without separator: formatted with "0.00", the first comma removed. Its
+// rounding is rtl::RoundCents's, the one of every amount field: half away from zero on the value's
+// decimal digits.
 QString Centavos(double valor);
-// The value times 100 formatted with a mask of 13 or 15 zeros (whole cents, rounded), then
-// zero-filled to the width. Never cut: a negative amount is one character longer.
+// The whole cents (rtl::RoundCents) formatted with a mask of 13 or 15 zeros, then zero-filled to
+// the width. Never cut: a negative amount is one character longer.
 QString Valor13(double valor);
 QString Valor15(double valor);
 

@@ -371,12 +371,12 @@ TEST_F(GeraBrasil, PreCheckAndTheLayoutsRefusals) {
          {R17}},
         {"a boleto of 30 with another service than 98",
          [](GeraBrasil &t) {
-             t.boleto({{"modalidade_pagamento", "30"}});
+             t.boleto({{"modalidade_pagamento", "30"}, {"data_vencimento_sem_formato", kVencimento}});
          },
          {R18}},
         {"a boleto of 31 with 98 and an empty free field",
          [](GeraBrasil &t) {
-             t.boleto({{"finalidade_doc", "98"}, {"campo_livre", ""}});
+             t.boleto({{"finalidade_doc", "98"}, {"campo_livre", ""}, {"data_vencimento_sem_formato", kVencimento}});
          },
          {R19}},
         {"a transfer is checked by R4 alone",

@@ -1,5 +1,6 @@
 #include "remittance/PerfisGeradores.h"
 
+#include <QDate>
 #include <QSet>
 #include "QtPrinters.h"
 
@@ -41,11 +42,13 @@ public:
     bool CnpjValido(const QString &c) override { return c != QLatin1String("11.111.111/1111-11"); }
     bool CpfValido(const QString &c) override { return c != QLatin1String("11.111.111/1111-11"); }
     const ItemRow &Parametro() override { return parametro; }
+    const ItemRow &Pagamento() override { return pagamento; }
     QSet<qint64> liquidados;
     bool validar = true;
     QString tipoPessoa = QStringLiteral("J");
     MapItemRow parametro{
         {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "050"}, {"DENSIDADE_GRAVACAO_PAGFOR", "01600"}, {"codigo_banco", "237"}};
+    MapItemRow pagamento;
 };
 
 MapItemRow titulo() {
@@ -61,7 +64,10 @@ MapItemRow titulo() {
                       {"digito_conta_corrente", "0"},
                       {"tipo_documento", "01"},
                       {"numero_titulo", "12-34/5"},
-                      {"finalidade_doc", "01"}};
+                      {"finalidade_doc", "01"},
+                      {"cnpj_favorecido", "12.345.678/0001-95"},
+                      {"data_vencimento_original", QDate(2026, 3, 20)},
+                      {"data_vencimento_sem_formato", QDate(2026, 3, 20)}};
 }
 
 QStringList aplica(const PerfilGerador &perfil, const MapItemRow &item, FakeAmbiente &amb) {

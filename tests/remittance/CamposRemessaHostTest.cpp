@@ -1,0 +1,395 @@
+// The eleven generators sent the demo payments with stored values as a real database may hold them
+// (a third decimal, a sign, characters outside the code page, line breaks, letters where digits go,
+// values longer than their fields): every amount is rounded to the cent one way, and every value
+// fits its field or the item is refused by the pre-check, naming it.
+
+#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/U_GeraPagamentoEletronicoSafra.h"
+#include "remittance/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
+
+#include "LinhasArquivo.h"
+#include "RemessaHostFixture.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+namespace kf::remittance::testing {
+namespace {
+
+using Gerador = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
+
+struct Leiaute {
+    const char *name;
+    int pagamento;
+    Gerador gerador;
+};
+
+const Leiaute kLeiautes[] = {
+    {"Bradesco PAGFOR", demo::kPagamentoBradesco, GeraPagamentoEletronicoBradesco},
+    {"Safra", demo::kPagamentoSafra, GeraPagamentoEletronicoSafra},
+    {"Citibank", demo::kPagamentoCitibank, GeraPagamentoEletronicoCitiBank},
+    {"Unibanco", demo::kPagamentoUnibanco, GeraPagamentoEletronicoUnibanco},
+    {"HSBC", demo::kPagamentoHsbc, GeraPagamentoEletronicoHSBC},
+    {"Itau", demo::kPagamentoItau, GeraPagamentoEletronicoItau},
+    {"Real", demo::kPagamentoReal, GeraPagamentoEletronicoReal},
+    {"Santander", demo::kPagamentoSantander, GeraPagamentoEletronicoSantander},
+    {"Banco do Brasil", demo::kPagamentoBrasil, GeraPagamentoEletronicoBrasil},
+    {"Bradesco CNAB 240", demo::kPagamentoBradescoCnab240, GeraPagamentoEletronicoBradescoCNAB240},
+    {"CNAB 240", demo::kPagamentoCnab240, GeraPagamentoEletronicoCNAB240},
+};
+
+// What one send left: its messages, the file it recorded (empty when none) and the log rows.
+struct Envio {
+    QStringList mensagens;
+    QByteArray arquivo;
+    QStringList log;
+    bool gerado() const { return !arquivo.isEmpty(); }
+};
+
+class CamposRemessa : public RemessaHostFixture {
+protected:
+    // Sends the payment, then puts back what a recorded send changes (the file, the payment's name
+    // and status, every account's sequence), so that the next send writes the same headers.
+    Envio enviaDeNovo(const Leiaute &l) {
+        QList<QPair<QVariant, QVariant>> sequencias;
+        QSqlQuery q = db::oracle::Run(host, QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, "
+                                                           "SEQUENCIAL_PAGA_ELETRONICO FROM "
+                                                           "KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"));
+        while (q.next()) sequencias.append({q.value(0), q.value(1)});
+        const QString situacao = pagamento("SITUACAO", l.pagamento);
+        mensagens.textos.clear();
+        try {
+            envia(l.pagamento, l.gerador);
+        } catch (const rtl::EAbort &) {
+            // A refused send ends in the silent abort; its messages and log are the outcome.
+        }
+        Envio e;
+        e.mensagens = mensagens.textos;
+        QSqlQuery log = db::oracle::Run(host, QStringLiteral("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"));
+        while (log.next()) e.log << log.value(0).toString();
+        if (e.mensagens.size() == 1 && e.mensagens[0].startsWith(QLatin1String("Arquivo ")) &&
+            e.mensagens[0].contains(QLatin1String(" gerado"))) {
+            const QString &m = e.mensagens[0];
+            const QString caminho = m.mid(8, m.lastIndexOf(QLatin1String(" gerado")) - 8);
+            QFile f(caminho);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+            e.arquivo = f.readAll();
+            f.close();
+            QFile::remove(caminho);
+        }
+        for (const auto &[conta, sequencia] : sequencias)
+            executa(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
+                                   "%1 WHERE SEQUENCIAL_CONTA_CORRENTE = %2")
+                        .arg(sequencia.isNull() ? QStringLiteral("NULL") : sequencia.toString(), conta.toString()));
+        executa(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, SITUACAO = '%1' "
+                               "WHERE SEQUENCIAL_PAGAMENTO = %2")
+                    .arg(situacao)
+                    .arg(l.pagamento));
+        return e;
+    }
+    void executa(const QString &sql) { db::oracle::Run(host, sql); }
+    // The payment's title items, in key order.
+    QList<int> titulos(int pagamento) {
+        QList<int> t;
+        QSqlQuery q = db::oracle::Run(host, QStringLiteral("SELECT DISTINCT SEQUENCIAL_TITULO_PAGAR FROM "
+                                                           "KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+                                                           "SEQUENCIAL_PAGAMENTO = %1 ORDER BY 1")
+                                                .arg(pagamento));
+        while (q.next()) t << q.value(0).toInt();
+        return t;
+    }
+    int titulo(int pagamento) { return titulos(pagamento).value(0); }
+    int tituloDeValor(int pagamento, const char *quantia) {
+        return valor(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR T, "
+                                    "KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_TITULO_PAGAR = "
+                                    "T.SEQUENCIAL_TITULO_PAGAR AND I.SEQUENCIAL_PAGAMENTO = %1 AND T.VALOR = %2")
+                         .arg(pagamento)
+                         .arg(QLatin1String(quantia)))
+            .toInt();
+    }
+    int fornecedor(int titulo) {
+        return valor(QStringLiteral("SELECT CODIGO_FORNECEDOR FROM KOVRA_FIN.TITULO_PAGAR WHERE "
+                                    "SEQUENCIAL_TITULO_PAGAR = %1")
+                         .arg(titulo))
+            .toInt();
+    }
+    void tituloRecebe(int titulo, const QString &atribuicoes) {
+        executa(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR SET %1 WHERE SEQUENCIAL_TITULO_PAGAR = %2")
+                    .arg(atribuicoes)
+                    .arg(titulo));
+    }
+    void fornecedorRecebe(int titulo, const QString &atribuicoes) {
+        executa(QStringLiteral("UPDATE KOVRA_MAT.FORNECEDOR SET %1 WHERE CODIGO_FORNECEDOR = %2")
+                    .arg(atribuicoes)
+                    .arg(fornecedor(titulo)));
+    }
+    QString valorTitulo(int titulo) {
+        return valor(QStringLiteral("SELECT VALOR FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1")
+                         .arg(titulo))
+            .toString();
+    }
+};
+
+// The lines of a file, and their lengths.
+QList<qsizetype> larguras(const QByteArray &bytes) {
+    QList<qsizetype> l;
+    for (const QByteArray &linha : linhasCrLf(bytes)) l << linha.size();
+    return l;
+}
+
+// Amounts with a third decimal, as a database column without a scale holds them: each layout's file
+// is the one it writes for the amount rounded by hand, half away from zero (the cents below are
+// worked from the value's digits: 1200.005 is 1200.01, 1200.125 is 1200.13).
+TEST_F(CamposRemessa, AThirdDecimalIsRoundedHalfAwayFromZeroInEveryLayout) {
+    struct Valor {
+        const char *name;
+        const char *guardado; // appended to the whole part of the title's value
+        const char *aoCentavo;
+    } valores[] = {
+        {"a half below its binary value (.005)", ".005", ".01"},
+        {"an exact binary half (.125)", ".125", ".13"},
+        {"a half of a larger fraction (.565)", ".565", ".57"},
+        {"below the half (.004)", ".004", ".00"},
+    };
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        const QString inteiro = QString::number(valorTitulo(t).toDouble(), 'f', 0);
+        for (const Valor &v : valores) {
+            SCOPED_TRACE(v.name);
+            tituloRecebe(t, "VALOR = " + inteiro + v.aoCentavo);
+            const Envio esperado = enviaDeNovo(l);
+            ASSERT_TRUE(esperado.gerado()) << esperado.mensagens.join('\n').toStdString() << "\n"
+                                           << esperado.log.join('\n').toStdString();
+            tituloRecebe(t, "VALOR = " + inteiro + v.guardado);
+            const Envio lido = enviaDeNovo(l);
+            ASSERT_TRUE(lido.gerado()) << lido.mensagens.join('\n').toStdString() << "\n"
+                                       << lido.log.join('\n').toStdString();
+            EXPECT_EQ(lido.arquivo, esperado.arquivo);
+        }
+    }
+}
+
+// The generic layout's fields read at their positions: the credit of 1200.00 in segment A 120-134 and
+// the batch total at 24-41; the boleto of 450.00, whose bar code is composed from the amount, in
+// segment J 18-61 with its check digit worked again by hand (modulo 11 over the 43 other digits).
+TEST_F(CamposRemessa, Cnab240AmountsAndBarCodeAtTheirPositions) {
+    struct Case {
+        const char *name;
+        const char *credito;
+        const char *segmentoA;
+        const char *totalLote;
+    } cases[] = {
+        {"0.005 is a payment of one cent, not zero", "0.005", "000000000000001", "000000000000000001"},
+        {"1234567.125", "1234567.125", "000000123456713", "000000000123456713"},
+        {"25000000.625", "25000000.625", "000002500000063", "000000002500000063"},
+        {"1234.565", "1234.565", "000000000123457", "000000000000123457"},
+        {"1.005", "1.005", "000000000000101", "000000000000000101"},
+    };
+    const Leiaute &generico = kLeiautes[10];
+    const int credito = tituloDeValor(demo::kPagamentoCnab240, "1200");
+    ASSERT_NE(credito, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tituloRecebe(credito, QStringLiteral("VALOR = ") + c.credito);
+        const Envio e = enviaDeNovo(generico);
+        ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+        const QList<QByteArray> l = linhasCrLf(e.arquivo);
+        ASSERT_EQ(l.size(), 14);
+        EXPECT_EQ(faixa(l[2], 120, 134), c.segmentoA);
+        EXPECT_EQ(faixa(l[4], 24, 41), c.totalLote);
+    }
+
+    // 341 9 D 1391 0000000101 1090000012345678901234567: the weights 2 to 9 from the right over the
+    // 43 other digits give a sum of 591, 591 mod 11 = 8, so the digit is 11 - 8 = 3 (over 450.00 the
+    // sum is 641 and the digit 8, as the demo file has it).
+    const int boleto = tituloDeValor(demo::kPagamentoCnab240, "450");
+    ASSERT_NE(boleto, 0);
+    tituloRecebe(boleto, QStringLiteral("VALOR = 1.005"));
+    const Envio e = enviaDeNovo(generico);
+    ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+    const QList<QByteArray> l = linhasCrLf(e.arquivo);
+    ASSERT_EQ(l.size(), 14);
+    EXPECT_EQ(faixa(l[10], 18, 61), "34193139100000001011090000012345678901234567");
+    EXPECT_EQ(faixa(l[10], 100, 114), "000000000000101");
+}
+
+// An item whose additions exceed its value has an amount to pay below zero, which no numeric field
+// holds: the pre-check refuses it in every layout, with a log row for the item, and nothing is written.
+TEST_F(CamposRemessa, ANegativeAmountToPayIsRefusedInEveryLayout) {
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        tituloRecebe(t, QStringLiteral("VALOR = 100, DESPESAS = 300, MULTA = 0, MORA_DIARIA = 0, DESCONTO = 0, "
+                                       "ABATIMENTO = 0, DESCONTO_DIARIO = 0"));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        ASSERT_EQ(e.log.size(), 1) << e.log.join('\n').toStdString();
+        EXPECT_EQ(e.log[0], "Valor a pagar negativo (-200,00)! Verifique o valor do título, os acréscimos e os "
+                            "descontos.");
+        EXPECT_EQ(valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")).toInt(), t);
+        tituloRecebe(t, QStringLiteral("DESPESAS = 0, VALOR = 100"));
+    }
+}
+
+// A name with an emoji, an address with a line break, a district with a tab: each character is one
+// column ("?" for the emoji, a space for a control character), so every line keeps its width and the
+// file is recorded.
+TEST_F(CamposRemessa, TextOutsideTheCodePageAndControlCharactersKeepEveryLineWidth) {
+    struct Case {
+        const char *name;
+        const char *atribuicao;
+    } cases[] = {
+        {"an emoji in the name", "RAZAO_SOCIAL = 'Café \U0001F600 Ltda'"},
+        {"a line break in the address", "ENDERECO = 'Rua A, 10' || CHAR(10) || 'Bloco B'"},
+        {"a carriage return in the address", "ENDERECO = 'Rua A, 10' || CHAR(13) || CHAR(10) || 'Bloco B'"},
+        {"a tab in the district", "BAIRRO = 'Centro' || CHAR(9) || 'Sul'"},
+    };
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const Envio antes = enviaDeNovo(l);
+        ASSERT_TRUE(antes.gerado());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            for (const int t : titulos(l.pagamento)) fornecedorRecebe(t, QString::fromUtf8(c.atribuicao));
+            const Envio e = enviaDeNovo(l);
+            ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+            EXPECT_EQ(larguras(e.arquivo), larguras(antes.arquivo));
+        }
+    }
+}
+
+// The fields themselves, in the generic layout's segment B (33-62 address, 83-97 district) and
+// segment A (44-73 name, whose rule upper-cases before it takes the accents off, so "é" is "e").
+TEST_F(CamposRemessa, Cnab240TextFieldsTakeOneColumnACharacter) {
+    const int credito = tituloDeValor(demo::kPagamentoCnab240, "1200");
+    ASSERT_NE(credito, 0);
+    fornecedorRecebe(credito, QString::fromUtf8("RAZAO_SOCIAL = 'Café \U0001F600 Ltda', ENDERECO = 'Rua A, 10' || "
+                                                "CHAR(10) || 'Bloco B', BAIRRO = 'Centro' || CHAR(9) || 'Sul'"));
+    const Envio e = enviaDeNovo(kLeiautes[10]);
+    ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+    const QList<QByteArray> l = linhasCrLf(e.arquivo);
+    ASSERT_EQ(l.size(), 14);
+    EXPECT_EQ(faixa(l[2], 44, 73), "CAFe ? LTDA                   ");
+    EXPECT_EQ(faixa(l[3], 33, 62), "RUA A, 10 BLOCO B             ");
+    EXPECT_EQ(faixa(l[3], 83, 97), "CENTRO SUL     ");
+}
+
+// Unibanco's control field is worked out by the server from the agency and the account as numbers:
+// one that is no number is refused by the pre-check, naming the field, instead of the database's error.
+TEST_F(CamposRemessa, UnibancoRefusesAnAgencyOrAccountThatIsNoNumber) {
+    struct Case {
+        const char *name;
+        const char *coluna;
+        const char *valor;
+        const char *mensagem;
+    } cases[] = {
+        {"a letter in the agency", "CODIGO_AGENCIA_FORNECEDOR", "12X4",
+         "O campo \"Agência\" (12X4) deve conter somente números!"},
+        {"a letter in the account", "CONTA_CORRENTE_FORNECEDOR", "98A65",
+         "O campo \"Conta Corrente\" (98A65) deve conter somente números!"},
+        {"punctuation in the account", "CONTA_CORRENTE_FORNECEDOR", "98.765-4",
+         "O campo \"Conta Corrente\" (98.765-4) deve conter somente números!"},
+    };
+    const Leiaute &unibanco = kLeiautes[3];
+    const int t = valor(QStringLiteral("SELECT I.SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO I, "
+                                       "KOVRA_FIN.TITULO_PAGAR_MODALIDADE M WHERE I.ID_TITULO_PAGAR_MODALIDADE = "
+                                       "M.ID_TITULO_PAGAR_MODALIDADE AND I.SEQUENCIAL_PAGAMENTO = %1 AND "
+                                       "M.MODALIDADE_PAGAMENTO = '01'")
+                            .arg(unibanco.pagamento))
+                      .toInt();
+    ASSERT_NE(t, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString antes = valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE WHERE "
+                                                   "SEQUENCIAL_TITULO_PAGAR = %2 AND MODALIDADE_PAGAMENTO = '01'")
+                                        .arg(QLatin1String(c.coluna))
+                                        .arg(t))
+                                  .toString();
+        const auto coluna = [&](const QString &v) {
+            executa(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET %1 = '%2' WHERE "
+                                   "SEQUENCIAL_TITULO_PAGAR = %3 AND MODALIDADE_PAGAMENTO = '01'")
+                        .arg(QLatin1String(c.coluna), v)
+                        .arg(t));
+        };
+        coluna(QLatin1String(c.valor));
+        const Envio e = enviaDeNovo(unibanco);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log, QStringList{QString::fromUtf8(c.mensagem)});
+        coluna(antes);
+    }
+}
+
+// A state of three letters is cut to segment B's two columns (126-127) in the layouts that write
+// the payee's state there.
+TEST_F(CamposRemessa, AStateLongerThanItsFieldIsCut) {
+    for (const Leiaute &l : {kLeiautes[4], kLeiautes[5], kLeiautes[7], kLeiautes[8], kLeiautes[6]}) {
+        SCOPED_TRACE(l.name);
+        const Envio antes = enviaDeNovo(l);
+        ASSERT_TRUE(antes.gerado());
+        for (const int t : titulos(l.pagamento)) fornecedorRecebe(t, QStringLiteral("UF = 'SPX'"));
+        const Envio e = enviaDeNovo(l);
+        ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+        EXPECT_EQ(e.arquivo, antes.arquivo) << "every demo payee is in SP";
+        for (const int t : titulos(l.pagamento)) fornecedorRecebe(t, QStringLiteral("UF = 'SP'"));
+    }
+}
+
+// A due date past the due-date factor's range (31/12/9999 gives factor 2913755, seven digits) cannot
+// be written in a bar code composed from it: the pre-check refuses the item, naming the field.
+TEST_F(CamposRemessa, ADueDateBeyondTheFactorRangeIsRefused) {
+    const int boleto = tituloDeValor(demo::kPagamentoCnab240, "450");
+    ASSERT_NE(boleto, 0);
+    tituloRecebe(boleto, QStringLiteral("DATA_VENCIMENTO_ORIGINAL = TO_DATE('31/12/9999')"));
+    const Envio e = enviaDeNovo(kLeiautes[10]);
+    EXPECT_FALSE(e.gerado());
+    ASSERT_EQ(e.log.size(), 1);
+    EXPECT_TRUE(e.log[0].startsWith(QStringLiteral("O código de barras \"3419"))) << e.log[0].toStdString();
+    EXPECT_TRUE(e.log[0].endsWith(
+        QStringLiteral("\" não cabe no campo CodigoBarras (44 posições) do CNAB 240 segmento J: verifique a data "
+                       "de vencimento!")))
+        << e.log[0].toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")).toInt(),
+              boleto);
+}
+
+// An alphanumeric CNPJ keeps its letters in segment B 19-32; an empty one is refused where segment B
+// needs it.
+TEST_F(CamposRemessa, AnAlphanumericCnpjIsKeptAndAnEmptyOneRefused) {
+    for (const Leiaute &l : {kLeiautes[10], kLeiautes[8], kLeiautes[9]}) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        fornecedorRecebe(t, QStringLiteral("CGC = '12.ABC.345/01DE-35'"));
+        const Envio e = enviaDeNovo(l);
+        ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+        // The payee's segment B among the batch's others; never the digits alone, another company's.
+        bool visto = false;
+        for (const QByteArray &linha : linhasCrLf(e.arquivo)) {
+            if (linha.mid(13, 1) == "B" && faixa(linha, 19, 32) == "12ABC34501DE35") visto = true;
+            EXPECT_FALSE(linha.contains("00000123450135"));
+        }
+        EXPECT_TRUE(visto);
+
+        fornecedorRecebe(t, QStringLiteral("CGC = NULL"));
+        const Envio vazio = enviaDeNovo(l);
+        EXPECT_FALSE(vazio.gerado());
+        EXPECT_TRUE(vazio.log.contains(QStringLiteral("É necessário informar o CNPJ/CPF do favorecido!")))
+            << vazio.log.join('\n').toStdString();
+    }
+}
+
+} // namespace
+} // namespace kf::remittance::testing
