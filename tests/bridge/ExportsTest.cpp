@@ -72,6 +72,21 @@ TEST(Exports, TheTextPrinterHostsCreateIsExported) {
     EXPECT_EQ(dlclose(lib), 0);
 }
 
+// Hosts build the return form's edit, label and button through the library's own constructors and
+// destructors, which reach the bases that stay inside.
+TEST(Exports, TheReturnFormsControlsAreBuiltByTheLibrary) {
+    void *lib = dlopen(kLibrary.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    for (const char *name :
+         {"_ZN2kf2ui5TEditC1EPNS0_9ComponentE", "_ZN2kf2ui5TEditD1Ev", "_ZN2kf2ui6TLabelC1EPNS0_9ComponentE",
+          "_ZN2kf2ui6TLabelD1Ev", "_ZN2kf2ui7TButtonC1EPNS0_9ComponentE", "_ZN2kf2ui7TButtonD1Ev"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(dlsym(lib, name), nullptr);
+    }
+    EXPECT_EQ(dlsym(lib, "_ZN2kf2ui10WinControlD2Ev"), nullptr);
+    EXPECT_EQ(dlclose(lib), 0);
+}
+
 TEST(Exports, DynamicSymbolsHoldNoInternals) {
     QProcess nm;
     nm.start(QStringLiteral("nm"),

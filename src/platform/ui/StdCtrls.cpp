@@ -172,6 +172,8 @@ TButton::TButton(Component *owner) : TButtonControl(owner, new QPushButton) {
                      [this] { dispatch([this] { Click(); }); });
 }
 
+TButton::~TButton() = default;
+
 void TButton::applyCaption() {
     auto *button = widgetAs<QPushButton>(this);
     QLabel *text = rightToLeftCaption(button);
@@ -382,6 +384,9 @@ TCustomEdit::TCustomEdit(Component *owner) : TCustomEdit(owner, new QLineEdit) {
 }
 
 TCustomEdit::TCustomEdit(Component *owner, QWidget *widget) : WinControl(owner, widget) {}
+
+TEdit::TEdit(Component *owner) : TCustomEdit(owner) {}
+TEdit::~TEdit() = default;
 
 QLineEdit *TCustomEdit::lineEdit() const { return qobject_cast<QLineEdit *>(widget()); }
 

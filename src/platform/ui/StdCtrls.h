@@ -62,9 +62,13 @@ public:
     const char *ClassName() const override { return "TButtonControl"; }
 };
 
+// A host builds the return form's button, edit and label (TLabel too) through their constructors and
+// destructors, out of line in the library, so that its code reaches none of the bases the library keeps
+// inside.
 class TButton : public TButtonControl {
 public:
     explicit TButton(Component *owner);
+    ~TButton() override;
     const char *ClassName() const override { return "TButton"; }
     TModalResult ModalResult() const { return m_modalResult; }
     void SetModalResult(TModalResult result) { m_modalResult = result; }
@@ -222,7 +226,8 @@ private:
 
 class TEdit : public TCustomEdit {
 public:
-    using TCustomEdit::TCustomEdit;
+    explicit TEdit(Component *owner);
+    ~TEdit() override;
     const char *ClassName() const override { return "TEdit"; }
 };
 
