@@ -1,21 +1,23 @@
 // A host of its own on SQLite, built against the installed package alone (docs/HOSTS.md): it prepares
 // its database as a host must (the dialect, the session package, its tables, the session rows),
-// hands the connection to the library and sends its Citibank payment, headless, printing what the
-// library shows. A return read needs the return form's edit, label and button, whose classes a host
-// cannot yet build from the installed library alone (docs/HOSTS.md).
+// hands the connection to the library, sends its Citibank payment and reads the bank's CNAB 240
+// return of it, headless, printing what the library shows and the return screen's rows.
 //
-//   sqlite-host DATABASE FOLDER     FOLDER receives the remittance file
+//   sqlite-host DATABASE FOLDER     FOLDER receives the remittance file and the return file
 
 #include "kovrafin/kovrafin.h"
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <initializer_list>
 #include <memory>
 #include <sqlite3.h>
 
@@ -47,7 +49,8 @@ const Routine kRoutines[] = {
 
 // The host's tables, in the server's dialect: the session, the payment with its account's
 // parameters and its items as the Citibank layout reads them, the titles and suppliers the send
-// checks, and its log.
+// checks, and its log; the payment's items as the return reader finds them, and the one row behind
+// the return screen's result query.
 const char *const kSchema[] = {
     "CREATE TABLE KOVRA.KOVRA_SESSION (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE NUMBER)",
     "CREATE TABLE KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF NUMBER(1) DEFAULT 0)",
@@ -80,6 +83,18 @@ const char *const kSchema[] = {
     "CREATE TABLE KOVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR NUMBER(10) PRIMARY KEY, TIPO_PESSOA VARCHAR2(1))",
     "CREATE TABLE KOVRA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR NUMBER(10), CODIGO_FORNECEDOR NUMBER(10),"
     " OBSERVACAO VARCHAR2(400))",
+    "CREATE TABLE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO NUMBER(10) PRIMARY KEY,"
+    " SEQUENCIAL_PAGAMENTO NUMBER(10), SEQUENCIAL_TITULO_PAGAR NUMBER(10), ID_TITULO_PAGAR_MODALIDADE NUMBER(10),"
+    " RETORNO VARCHAR2(1))",
+    "CREATE INDEX KOVRA_FIN.IX_ITEM_MODALIDADE ON KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_TITULO_PAGAR_MODALIDADE)",
+    "CREATE TABLE KOVRA_FIN.MODELO_RETORNO_PAGAMENTO (ID NUMBER, SITUACAO VARCHAR2(26), CGC VARCHAR2(26),"
+    " FORNECEDOR VARCHAR2(26), BANCO NUMBER, AGENCIA VARCHAR2(26), DIGITO_AGENCIA VARCHAR2(26), CONTA_CORRENTE NUMBER,"
+    " DIGITO_CONTA_CORRENTE VARCHAR2(26), CAMPO_TOTAL VARCHAR2(51), NUMERO_PAGAMENTO VARCHAR2(26),"
+    " VALOR_DOCUMENTO NUMBER, VALOR_PAGAMENTO NUMBER, TIPO_DOCUMENTO NUMBER, FORMA_PAGAMENTO NUMBER,"
+    " DATA_VENCIMENTO DATE, DATA_PAGAMENTO DATE, IR1 VARCHAR2(26), IR2 VARCHAR2(26), IR3 VARCHAR2(26),"
+    " IR4 VARCHAR2(26), IR5 VARCHAR2(26), NUMERO_TITULO VARCHAR2(26), TIPO VARCHAR2(1), CODIGO_BANCO NUMBER,"
+    " ID_TITULO_PAGAR_MODALIDADE NUMBER, PROCESSAR NUMBER, AGENDAMENTO NUMBER)",
+    "INSERT INTO KOVRA_FIN.MODELO_RETORNO_PAGAMENTO (ID) VALUES (0)",
 };
 
 // The host's rows: company 1 pays supplier 10 on the 15th of March 2026 (day 46096) from its Citibank
@@ -95,6 +110,7 @@ const char *const kRows[] = {
     " '0001', '123456', NULL, '01', 46097, NULL, 1000, 0, 0, 0, 0, 0, 50, 0, NULL, NULL, 0, 1000, 1)",
     "INSERT INTO KOVRA_FIN.TITULO_PAGAR VALUES (241, 10, NULL)",
     "INSERT INTO KOVRA_MAT.FORNECEDOR VALUES (10, 'J')",
+    "INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (241, 24, 241, 2410, NULL)",
 };
 
 // The send-payment form's queries, as the host writes them.
@@ -111,6 +127,55 @@ const char *const kSqlRemessa = "SELECT NVL(MAX(TO_NUMBER(SUBSTR(NOME_ARQUIVO, -
                                 "  FROM KOVRA_FIN.PAGAMENTO_ELETRONICO\n"
                                 " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data) AND NOME_ARQUIVO IS NOT NULL";
 const char *const kSqlLote = "SELECT 1 NUMERO_LOTE FROM DUAL WHERE :sequencial_pagamento IS NULL";
+
+// The return screen's queries: the result table, and an item by its modality.
+const char *const kSqlRetorno =
+    "SELECT ID, SITUACAO, CGC, FORNECEDOR, BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE,"
+    " CAMPO_TOTAL, NUMERO_PAGAMENTO, VALOR_DOCUMENTO, VALOR_PAGAMENTO, TIPO_DOCUMENTO, FORMA_PAGAMENTO,"
+    " DATA_VENCIMENTO, DATA_PAGAMENTO, IR1, IR2, IR3, IR4, IR5, NUMERO_TITULO, TIPO, CODIGO_BANCO,"
+    " ID_TITULO_PAGAR_MODALIDADE, PROCESSAR, AGENDAMENTO FROM KOVRA_FIN.MODELO_RETORNO_PAGAMENTO";
+const char *const kSqlLocalizaPagamento = "SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO"
+                                          " WHERE ID_TITULO_PAGAR_MODALIDADE = :id_titulo_pagar_modalidade";
+
+// The bank's CNAB 240 return of payment 24: its item 241 credited to the supplier's account on the
+// 15th of March 2026, occurrence 00. Each record is its fields at their first column (from 1) over
+// 240 blanks.
+struct Campo {
+    int coluna;
+    const char *texto;
+};
+using Registro = std::initializer_list<Campo>;
+const Registro kRetorno[] = {
+    // file header: bank, batch 0000, type 0, company's CNPJ, name, bank's name, 2 a return, its date
+    {{1, "74500000"}, {18, "211444777000161"}, {73, "KOVRA EXEMPLO LTDA"}, {103, "CITIBANK"}, {143, "215032026"}},
+    // batch header: type 1, a credit (C), service 20, account credit 01, layout 045
+    {{1, "74500011C2001045"}, {18, "211444777000161"}, {73, "KOVRA EXEMPLO LTDA"}},
+    // segment A: record 1, the supplier's bank, agency and account, name, our number for the item,
+    // due date, currency, amount, the date and amount paid, occurrence 00
+    {{1, "7450001300001A000000745000010000000123456"},
+     {44, "METALURGICA ACOFORTE LTDA"},
+     {74, "0000000000000000024115032026BRL000000000000000000000000100000"},
+     {155, "15032026000000000100000"},
+     {231, "00"}},
+    // batch trailer: 3 records; file trailer: 1 batch, 5 records
+    {{1, "74500015"}, {18, "000003"}},
+    {{1, "74599999"}, {18, "000001000005"}},
+};
+
+QString writeReturn(const QString &folder) {
+    const QString path = folder + QStringLiteral("/RETORNO.RET");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error((path + QStringLiteral(": ") + file.errorString()).toStdString());
+    for (const Registro &registro : kRetorno) {
+        QByteArray linha(240, ' ');
+        for (const Campo &c : registro) linha.replace(c.coluna - 1, qsizetype(qstrlen(c.texto)), c.texto);
+        file.write(linha + "\r\n");
+    }
+    if (!file.flush()) throw std::runtime_error((path + QStringLiteral(": ") + file.errorString()).toStdString());
+    return path;
+}
+
 void runSql(QSqlDatabase &db, const QString &oracleSql, const QVariantMap &params = {}) {
     for (const kf::db::oracle::Statement &s : kf::db::oracle::ToSqlite(oracleSql)) {
         QSqlQuery q(db);
@@ -211,6 +276,38 @@ void send(const QString &folder) {
     out << "Arquivo: " << folder << '/' << name << ".REM" << Qt::endl;
 }
 
+// Reads the bank's return as the host's return screen does: the file named in the edit, the reader
+// of its layout, then the screen as the reader left it, a line per result row.
+void readReturn(const QString &folder) {
+    const QString path = writeReturn(folder);
+    auto retorno = query("Q_Retorno", kSqlRetorno), localiza = query("Q_LocalizaPagamento", kSqlLocalizaPagamento);
+    retorno->SetCachedUpdates(true);
+    kf::ui::TEdit edit(nullptr);
+    kf::ui::TLabel label(nullptr);
+    kf::ui::TButton button(nullptr);
+    edit.SetText(path);
+    kovrafin::TF_Processar_Retorno tela;
+    tela.Edit2 = &edit;
+    tela.Label8 = &label;
+    tela.BotaoProcessar = &button;
+    tela.Q_Retorno = retorno.get();
+    tela.Q_LocalizaPagamento = localiza.get();
+    kovrafin::TF_Processar_Retorno *variable = &tela;
+    out << "Retorno: " << path << Qt::endl;
+    ex_processar_retorno_cnab240(&variable);
+    out << "Label8: " << label.Caption() << Qt::endl;
+    out << "BotaoProcessar: " << (button.Enabled() ? "habilitado" : "desabilitado") << Qt::endl;
+    if (!retorno->Active()) return;
+    for (retorno->First(); !retorno->Eof(); retorno->Next()) {
+        QStringList campos;
+        for (int i = 0; i < retorno->FieldCount(); ++i) {
+            const kf::db::Field &f = retorno->Fields(i);
+            if (!f.IsNull()) campos << f.FieldName() + u'=' + f.AsString();
+        }
+        out << "Linha: " << campos.join(QStringLiteral("; ")) << Qt::endl;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -235,6 +332,7 @@ int main(int argc, char **argv) {
         DBSync(nullptr, &db, nullptr);
         out << "DBSync: " << db.databaseName() << Qt::endl;
         send(folder);
+        readReturn(folder);
     } catch (const kf::rtl::EAbort &) {
         err << "sqlite-host: refused" << Qt::endl;
         status = 3;
