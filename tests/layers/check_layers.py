@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Holds every '#include "folder/..."' line of src/, include/, host/ and tests/ (and, given a links
-file, every library's links) against the layers table: an arrow that points up or sideways fails,
-naming the file, the line and the arrow.
+"""Holds every include of src/, include/, host/ and tests/ (and, given a links file, every library's
+links) against the layers table: an arrow that points up or sideways fails, naming the file, the line
+and the arrow. Every include form counts: '#include "folder/..."', '#include <folder/...>' and one
+relative to the file ('#include "../folder/..."'), which is resolved against the file's folder.
 
     check_layers.py ROOT [--table FILE] [--links FILE]
 
@@ -13,7 +14,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCES = ('.h', '.hpp', '.cpp', '.cc')
 SCANNED = ('src', 'include', 'host', 'tests')
 TEST_SUPPORT = ('tests/support', 'host', 'kovrafin')
@@ -84,6 +85,18 @@ def layer_of_include(name, table):
     return None
 
 
+def resolve_relative(rel_file, name):
+    """What a relative include ("./x.h", "../folder/x.h") of the file rel_file reaches: the layer and the
+    header's name as the include path spells it ("remittance/HostForms.h"), or (None, name) for a file of
+    no layer or outside the root."""
+    target = os.path.normpath(os.path.join(os.path.dirname(rel_file), name)).replace(os.sep, '/')
+    if target.startswith('../'):
+        return None, name
+    parts = target.split('/')
+    spelled = '/'.join(parts[1:]) if parts[0] in ('src', 'include', 'tests') else target
+    return layer_of_path(target), spelled
+
+
 def include_faults(root, table):
     faults = []
     for top in SCANNED:
@@ -107,10 +120,15 @@ def include_faults(root, table):
                         m = INCLUDE.match(line)
                         if not m:
                             continue
-                        target = layer_of_include(m.group(1), table)
-                        if target is None or target in (layer, own) or target in allowed or m.group(1) in allowed:
+                        name = m.group(1) or m.group(2)
+                        if name.startswith(('./', '../')):
+                            target, spelled = resolve_relative(rel, name)
+                        else:
+                            target, spelled = layer_of_include(name, table), name
+                        if target is None or target in (layer, own) or target in allowed or spelled in allowed:
                             continue
-                        faults.append(f'{rel}:{number}: {layer} -> {target} ("{m.group(1)}")')
+                        shown = f'"{name}"' if m.group(1) else f'<{name}>'
+                        faults.append(f'{rel}:{number}: {layer} -> {target} ({shown})')
     return faults
 
 

@@ -53,6 +53,19 @@ CASES = [
       'tests/novo/NovoTest.cpp': '#include "platform/rtl/Format.h"\n'},
      None, ['src/novo/Novo.cpp: folder of no layer "novo"; add its line to the table',
             'tests/novo/NovoTest.cpp: folder of no layer "tests/novo"; add its line to the table']),
+    ('an include in angle brackets',
+     {'src/platform/db/Query.cpp': '#include <QString>\n#include <foundation/Rotinas.h>\n'},
+     None, ['src/platform/db/Query.cpp:2: platform/db -> foundation (<foundation/Rotinas.h>)']),
+    ('a relative include reaching a sideways subsystem',
+     {'src/returns/Leitor.cpp': '#include "./Leitor.h"\n#include "../remittance/Motor.h"\n'},
+     None, ['src/returns/Leitor.cpp:2: returns -> remittance ("../remittance/Motor.h")']),
+    ('a relative include from a test reaching a subsystem its line does not add',
+     {'tests/foundation/RotinasTest.cpp': '#include "../../src/foundation/Rotinas.h"\n'
+                                           '#include "../../src/returns/Leitor.h"\n'},
+     None, ['tests/foundation/RotinasTest.cpp:2: tests/foundation -> returns ("../../src/returns/Leitor.h")']),
+    ('a relative include of the public header from a subsystem',
+     {'src/returns/sub/Leitor.h': '#include "../../../include/kovrafin/kovrafin.h"\n'},
+     None, ['src/returns/sub/Leitor.h:1: returns -> kovrafin ("../../../include/kovrafin/kovrafin.h")']),
     ('a library linking one above it',
      {}, 'kf_db src/platform/db kf_rtl Qt6::Sql kf_ui\nkf_ui src/platform/ui kf_db kf_rtl\nkf_rtl src/platform/rtl\n',
      ['kf_db links kf_ui: platform/db -> platform/ui']),
@@ -60,11 +73,13 @@ CASES = [
      {'src/platform/ui/Form.cpp': '#include "platform/ui/Form.h"\n#include "platform/db/Query.h"\n#include "Local.h"\n',
       'src/remittance/Motor.cpp': '#include "foundation/Rotinas.h"\n#include "platform/ui/Form.h"\n'
                                   '#include "generated/Tabela.h"\n#include <QString>\n',
-      'include/kovrafin/kovrafin.h': '#include "platform/db/Query.h"\n#include "remittance/HostForms.h"\n',
+      'include/kovrafin/kovrafin.h': '#include "platform/db/Query.h"\n#include "remittance/HostForms.h"\n'
+                                     '#include "../../src/remittance/HostForms.h"\n#include <platform/rtl/Format.h>\n',
       'host/main.cpp': '#include "kovrafin/kovrafin.h"\n#include "forms/Tela.h"\n#include "platform/ui/Form.h"\n',
       'tests/modality/LeitorTest.cpp': '#include "modality/Leitor.h"\n#include "returns/Leitor.h"\n'
                                        '#include "foundation/Rotinas.h"\n#include "support/UiTesting.h"\n',
-      'tests/platform/db/QueryTest.cpp': '#include "platform/db/Query.h"\n#include "platform/rtl/Format.h"\n'},
+      'tests/platform/db/QueryTest.cpp': '#include "platform/db/Query.h"\n#include "platform/rtl/Format.h"\n'
+                                         '#include "../../../src/platform/db/Field.h"\n#include "./Local.h"\n'},
      'kf_remittance src/remittance kf_foundation kf_ui Qt6::Core\nkf_foundation src/foundation kf_ui\n'
      'kf_ui src/platform/ui\nkf_hostforms host kf_ui\n',
      []),
