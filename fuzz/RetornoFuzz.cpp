@@ -1,4 +1,5 @@
-// libFuzzer target: return files through one reader (the build names it with KF_FUZZ_LEITOR). The
+// libFuzzer target: return files through one reader of the catalogue, named by the environment's
+// KF_FUZZ_LEITOR ("itau", ...); run with --leitores it prints the catalogue's names, a line each. The
 // first byte picks a header template of the reader, or none, whether every line is padded or cut to
 // the layout's width, and whether a trailer closes the file; the rest are the lines that follow the
 // header, cut as the file's reader cuts them (CR LF, LF or CR ends a line), so that a return file
@@ -9,33 +10,23 @@
 #include "platform/db/MemoryDataset.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
-#include "returns/U_ProcessarRetornoBradesco.h"
-#include "returns/U_ProcessarRetornoBradescoCNAB240.h"
-#include "returns/U_ProcessarRetornoCNAB240.h"
-#include "returns/U_ProcessarRetornoHSBC.h"
-#include "returns/U_ProcessarRetornoItau.h"
-#include "returns/U_ProcessarRetornoREAL.h"
-#include "returns/U_ProcessarRetornoSafra.h"
-#include "returns/U_ProcessarRetornoSantander.h"
-#include "returns/U_ProcessarRetornoUnibanco.h"
+#include "returns/CatalogoRetorno.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 using namespace kf::returns;
 
-const DescricaoRetorno &kLeitor = KF_FUZZ_LEITOR;
-const QByteArray kNome(kLeitor.nome);
+const DescricaoRetorno *kLeitor = nullptr;
+QByteArray kNome; // the description's, which picks the templates (Banco do Brasil's is the generic one's)
 
-int largura() {
-    if (kNome == "bradesco" || kNome == "unibanco") return 500;
-    if (kNome == "safra") return 400;
-    return 240;
-}
+int largura() { return kLeitor->largura; }
 
 QByteArray linha(std::initializer_list<std::pair<int, const char *>> campos) {
     QByteArray l(largura(), ' ');
@@ -111,6 +102,22 @@ public:
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strcmp((*argv)[i], "--leitores") != 0) continue;
+        for (const EntradaRetorno &e : TodosLeitores()) std::printf("%s\n", e.nome);
+        std::exit(0);
+    }
+    const char *nome = std::getenv("KF_FUZZ_LEITOR");
+    kLeitor = nome ? LeitorChamado(nome) : nullptr;
+    if (!kLeitor) {
+        std::fprintf(stderr, "KF_FUZZ_LEITOR must name a reader of the catalogue (--leitores lists them)\n");
+        std::exit(2);
+    }
+    kNome = kLeitor->nome;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1) return 0;
     static const QList<QList<QByteArray>> cabecalhos = modelos();
@@ -134,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Itens itens;
     Tela tela;
     try {
-        LeRetorno(kLeitor, tabela, arquivo, itens, tela);
+        LeRetorno(*kLeitor, tabela, arquivo, itens, tela);
         for (tabela.First(); !tabela.Eof(); tabela.Next())
             (void)tabela.FieldByName(QStringLiteral("CAMPO_TOTAL")).AsString();
     } catch (const kf::rtl::EConvertError &) {

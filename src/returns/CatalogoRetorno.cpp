@@ -16,12 +16,29 @@
 
 namespace kf::returns {
 
-std::span<const DescricaoRetorno *const> TodasDescricoes() {
-    static const DescricaoRetorno *const descricoes[] = {
-        &kRetornoCNAB240, &kRetornoBradescoCNAB240, &kRetornoREAL,
-        &kRetornoItau,    &kRetornoSantander,       &kRetornoBradesco,
-        &kRetornoHSBC,    &kRetornoUnibanco,        &kRetornoSafra,
+std::span<const EntradaRetorno> TodosLeitores() {
+    static const EntradaRetorno leitores[] = {
+        {"cnab240", &kRetornoCNAB240},   {"brasil", &kRetornoCNAB240}, {"bradescocnab240", &kRetornoBradescoCNAB240},
+        {"real", &kRetornoREAL},         {"itau", &kRetornoItau},      {"santander", &kRetornoSantander},
+        {"bradesco", &kRetornoBradesco}, {"hsbc", &kRetornoHSBC},      {"unibanco", &kRetornoUnibanco},
+        {"safra", &kRetornoSafra},
     };
+    return leitores;
+}
+
+const DescricaoRetorno *LeitorChamado(std::string_view nome) {
+    for (const EntradaRetorno &e : TodosLeitores())
+        if (nome == e.nome) return e.descricao;
+    return nullptr;
+}
+
+std::span<const DescricaoRetorno *const> TodasDescricoes() {
+    static const std::vector<const DescricaoRetorno *> descricoes = [] {
+        std::vector<const DescricaoRetorno *> v;
+        for (const EntradaRetorno &e : TodosLeitores())
+            if (std::find(v.begin(), v.end(), e.descricao) == v.end()) v.push_back(e.descricao);
+        return v;
+    }();
     return descricoes;
 }
 

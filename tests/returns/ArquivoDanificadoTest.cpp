@@ -7,6 +7,7 @@
 #include "RetornoBancos.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "returns/CatalogoRetorno.h"
 #include "returns/ConfereRetorno.h"
 #include "returns/ProcessarRetorno.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
@@ -16,6 +17,7 @@
 #include "returns/U_ProcessarRetornoSantander.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <map>
@@ -108,6 +110,15 @@ QString Controle(const QString &caminho, int linha, int posicao) {
 
 // Guards a fault: a NUL byte inside a line was read by every reader without a word, the payee's name
 // cut at it, and the Unibanco and Safra readers passed over the payments of the lines after it.
+// The damaged-file cases reach every reader of the catalogue: one added there is refused here too.
+TEST(ArquivoDanificado, TheCasesCoverEveryReaderOfTheCatalogue) {
+    const QList<Leitor> leitores = Leitores();
+    for (const DescricaoRetorno *d : TodasDescricoes()) {
+        SCOPED_TRACE(d->nome);
+        EXPECT_TRUE(std::any_of(leitores.begin(), leitores.end(), [&](const Leitor &l) { return l.descricao == d; }));
+    }
+}
+
 TEST(ArquivoDanificado, EveryReaderRefusesALineWithAControlByte) {
     // Where the first detail line of each reader's file holds its payee's name.
     const std::map<std::string, int> nome{{"cnab240 and brasil", 62},

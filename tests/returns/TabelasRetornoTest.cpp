@@ -237,3 +237,25 @@ TEST(TabelasRetorno, RefusesTablesADescriptionCannotRead) {
 
 } // namespace
 } // namespace kf::returns
+
+// The catalogue is the one list of readers: each of its readers is exported and declared for hosts
+// under its name, and no reader is exported that the catalogue does not list.
+TEST(TabelasRetorno, TheCatalogueListsEveryExportedReader) {
+    const auto le = [](const char *arquivo) {
+        QFile f(QStringLiteral(KF_SOURCE_DIR "/") + QLatin1String(arquivo));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        return QString::fromUtf8(f.readAll());
+    };
+    const QRegularExpression entrada(QStringLiteral("\\bex_processar_retorno_(\\w+)\\("));
+    for (const char *arquivo : {"src/bridge/Exports.cpp", "include/kovrafin/kovrafin.h"}) {
+        SCOPED_TRACE(arquivo);
+        QStringList exportados;
+        for (const QRegularExpressionMatch &m : entrada.globalMatch(le(arquivo))) exportados << m.captured(1);
+        QStringList catalogo;
+        for (const EntradaRetorno &e : TodosLeitores()) catalogo << QLatin1String(e.nome);
+        EXPECT_EQ(exportados, catalogo);
+    }
+    EXPECT_EQ(LeitorChamado("brasil"), &kRetornoCNAB240);
+    EXPECT_EQ(LeitorChamado("itau"), &kRetornoItau);
+    EXPECT_EQ(LeitorChamado("caixa"), nullptr);
+}
