@@ -10,6 +10,7 @@
 #include "boleto/vxCobrancaPlugin.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
+#include "support/Golden.h"
 
 using namespace kf::boleto;
 using kf::rtl::EncodeDate;
@@ -154,16 +155,8 @@ QString messageOf(const std::function<void()> &f) {
     return "(no error)";
 }
 
-QByteArray golden(const QString &nome, const QByteArray &atual) {
-    const QString path = QStringLiteral(KF_SOURCE_DIR "/tests/boleto/fixtures/") + nome;
-    QFile f(path);
-    if (qEnvironmentVariableIsSet("KF_UPDATE_GOLDEN")) {
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(atual);
-        return atual;
-    }
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
+::testing::AssertionResult golden(const QString &nome, const QByteArray &atual) {
+    return kf::testsupport::MatchesGolden(atual, QStringLiteral(KF_SOURCE_DIR "/tests/boleto/fixtures/") + nome);
 }
 
 } // namespace
@@ -187,7 +180,7 @@ TEST_F(ArquivosTest, RemittanceGoldenFiles) {
         preencher(cob, c.banco);
         cob.LayoutArquivo = c.layout;
         const QByteArray bytes = gerar(cob, c.arquivo);
-        EXPECT_EQ(bytes, golden(c.arquivo, bytes));
+        EXPECT_TRUE(golden(c.arquivo, bytes));
         ASSERT_TRUE(bytes.endsWith("\r\n"));
         QList<QByteArray> lines = bytes.split('\n');
         ASSERT_TRUE(lines.takeLast().isEmpty());

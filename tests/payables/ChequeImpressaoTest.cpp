@@ -8,6 +8,7 @@
 #include "payables/U_Impressao_Cheque_Modifica_Pelvora.h"
 #include "payables/U_Impressao_Cheque_Pelvora_Numero.h"
 #include "platform/rtl/TextFile.h"
+#include "support/Golden.h"
 
 #include <QFile>
 
@@ -574,21 +575,11 @@ TEST_F(ChequeTest, TheDemoRunsFilesByteForByte) {
     ASSERT_TRUE(user([&] { form().B_ChequeClick(nullptr); }));
     ASSERT_EQ(impressos(),
               (QStringList{QStringLiteral("0001.prn"), QStringLiteral("0002.prn"), QStringLiteral("0003-Cheque.txt")}));
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        for (const char *n : {"faces.prn", "versos.prn"}) {
-            QFile f(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/") + QLatin1String(n));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(impresso(QLatin1String(n) == QLatin1String("faces.prn") ? QStringLiteral("0001.prn")
-                                                                            : QStringLiteral("0002.prn")));
-        }
-        QFile f(QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/Cheque.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kf::testsupport::readAll(chequeTxt()));
-    }
-    EXPECT_EQ(impresso(QStringLiteral("0001.prn")), fixture("faces.prn"));
-    EXPECT_EQ(impresso(QStringLiteral("0002.prn")), fixture("versos.prn"));
-    EXPECT_EQ(kf::testsupport::readAll(chequeTxt()), fixture("Cheque.txt"));
-    EXPECT_EQ(impresso(QStringLiteral("0003-Cheque.txt")), fixture("Cheque.txt"));
+    const QString cheques = QStringLiteral(KF_SOURCE_DIR "/tests/fixtures/cheques/");
+    kf::testsupport::compareWithGolden(impresso(QStringLiteral("0001.prn")), cheques + "faces.prn");
+    kf::testsupport::compareWithGolden(impresso(QStringLiteral("0002.prn")), cheques + "versos.prn");
+    kf::testsupport::compareWithGolden(kf::testsupport::readAll(chequeTxt()), cheques + "Cheque.txt");
+    kf::testsupport::compareWithGolden(impresso(QStringLiteral("0003-Cheque.txt")), cheques + "Cheque.txt");
 }
 
 // The golden files read back at the places the layouts give.

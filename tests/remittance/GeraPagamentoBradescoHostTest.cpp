@@ -3,6 +3,7 @@
 #include "RemessaHostFixture.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,7 @@ TEST_F(GeraBradescoHost, CleanDemoBatchGivesTheGoldenFileAndIsRecorded) {
     const QString caminho = diretorio + "PG150300.REM";
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
     const QByteArray bytes = leArquivo(caminho);
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile out(kGolden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    EXPECT_EQ(bytes, leArquivo(kGolden));
+    kf::testsupport::compareWithGolden(bytes, kGolden);
 
     const QList<QByteArray> linhas = bytes.split('\n');
     ASSERT_EQ(linhas.size(), 6); // header, two titles, the transfer, trailer, and nothing after the last CR LF

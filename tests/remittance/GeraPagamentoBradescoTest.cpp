@@ -59,14 +59,7 @@ TEST_F(GeraBradesco, GoldenFileRecordedWithStatusNameAndPayingAccountSequence) {
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
     EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Informacao});
     const QByteArray bytes = leArquivo(caminho);
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile out(QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM"));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QFile golden(QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bytes, golden.readAll());
+    comparaGolden(bytes, "PAGFOR_DOIS_TITULOS_TRANSFERENCIA.REM");
     const QList<QByteArray> linhas = bytes.split('\n');
     ASSERT_EQ(linhas.size(), 6); // five lines and the empty rest after the last CR LF
     for (int i = 0; i < 5; ++i) {

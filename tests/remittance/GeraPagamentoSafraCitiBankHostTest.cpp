@@ -25,13 +25,7 @@ protected:
         EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
         EXPECT_TRUE(previas.empty());
         const QByteArray bytes = leArquivo(caminho);
-        const QString arquivoGolden = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(golden);
-        if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-            QFile out(arquivoGolden);
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(bytes);
-        }
-        EXPECT_EQ(bytes, leArquivo(arquivoGolden));
+        comparaGolden(bytes, golden);
         EXPECT_EQ(pagamento("SITUACAO", pagamentoDemo), "E");
         EXPECT_EQ(pagamento("NOME_ARQUIVO", pagamentoDemo), "PG150300");
         EXPECT_EQ(sequencia(contaDemo), 1);

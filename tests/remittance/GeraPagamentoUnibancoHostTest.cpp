@@ -19,15 +19,7 @@ TEST_F(GeraUnibancoHost, DemoBatchGivesTheGoldenFileAndIsRecorded) {
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray bytes = arquivo.readAll();
-    const QString golden = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/UNIBANCO_HOST_DEMO.REM");
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile out(golden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QFile esperado(golden);
-    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bytes, esperado.readAll());
+    comparaGolden(bytes, "UNIBANCO_HOST_DEMO.REM");
 
     const QList<QByteArray> l = linhasCrLf(bytes);
     ASSERT_EQ(l.size(), 11) << "header, nine details, trailer";

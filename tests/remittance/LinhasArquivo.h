@@ -1,6 +1,8 @@
 #pragma once
 // A written remittance file as its lines, each checked for its CR LF ending and given without it.
 
+#include "support/Golden.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -25,17 +27,10 @@ inline QByteArray faixa(const QByteArray &linha, int inicio, int fim) {
     return linha.mid(inicio - 1, fim - inicio + 1);
 }
 
-// The golden file of tests/remittance/golden compared byte for byte; KF_WRITE_GOLDEN writes it anew.
+// The golden file of tests/remittance/golden compared byte for byte (support/Golden.h).
 inline void comparaGolden(const QByteArray &bytes, const char *nome) {
-    const QString caminho = QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(nome);
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile out(caminho);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    QFile golden(caminho);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome;
-    EXPECT_EQ(bytes, golden.readAll()) << nome;
+    kf::testsupport::compareWithGolden(bytes,
+                                       QStringLiteral(KF_SOURCE_DIR "/tests/remittance/golden/") + QLatin1String(nome));
 }
 
 } // namespace kf::remittance::testing

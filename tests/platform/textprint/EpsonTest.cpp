@@ -2,6 +2,7 @@
 // and the printable form of texts.
 #include "platform/textprint/RDprint.h"
 #include "platform/textprint/RawPrinter.h"
+#include "support/Golden.h"
 #include "support/TextPrinterTesting.h"
 #include "support/UiTesting.h"
 
@@ -26,12 +27,7 @@ QByteArray printToFolder(const std::function<void(TRDprint &)> &compose) {
 }
 
 void compareWithGolden(const QByteArray &bytes, const QString &name) {
-    if (qEnvironmentVariableIsSet("KF_WRITE_GOLDEN")) {
-        QFile f(kFixtures + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    EXPECT_EQ(bytes, readAll(kFixtures + name)) << name.toStdString();
+    kf::testsupport::compareWithGolden(bytes, kFixtures + name);
 }
 
 // The pages of a rendered job (after the 9 or 10 bytes of its set-up), each as its lines.
