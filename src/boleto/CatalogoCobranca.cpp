@@ -3,6 +3,7 @@
 // this subsystem
 #include "boleto/vxCob104Tabelas.h"
 #include "boleto/vxCob341Tabelas.h"
+#include "boleto/vxCobrancaReconhecimento.h"
 
 namespace kf::boleto {
 
@@ -29,6 +30,8 @@ void AdicionaTabelas(layout::Catalogo &catalogo) {
         &banco::caixa::kDetalheRemessa400,
         &banco::caixa::kHeaderRetorno400,
         &banco::caixa::kDetalheRetorno400,
+        &banco::reconhecimento::kHeaderArquivo240,
+        &banco::reconhecimento::kHeader400,
     };
     for (const banco::RegistroCobranca *registro : registros) catalogo.adiciona("cobranca", *registro);
 }

@@ -13,6 +13,7 @@
 
 // this subsystem
 #include "boleto/vxCobrancaPlugin.h"
+#include "boleto/vxCobrancaReconhecimento.h"
 
 namespace kf::boleto {
 
@@ -65,18 +66,19 @@ bool TvxCobranca::LerRetornoLinhas(const QStringList &Linhas) {
     if (Linhas.size() < 3) return false;
     const QString &primeira = Linhas.at(0);
     QString codigo;
+    namespace r = banco::reconhecimento;
     if (primeira.size() == 240) {
         LayoutArquivo = laCNAB240;
-        if (primeira.mid(142, 1) != QLatin1String("2"))
+        if (r::Le(r::kHeaderArquivo240, primeira, banco::AlvoCobranca::CodigoArquivo) != QLatin1String("2"))
             throw Exception(NomeArquivo +
                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-        codigo = primeira.left(3);
+        codigo = r::Le(r::kHeaderArquivo240, primeira, banco::AlvoCobranca::Banco);
     } else if (primeira.size() == 400) {
         LayoutArquivo = laCNAB400;
-        if (primeira.left(19) != QLatin1String("02RETORNO01COBRANCA"))
+        if (r::Le(r::kHeader400, primeira, banco::AlvoCobranca::Identificacao) != QLatin1String("02RETORNO01COBRANCA"))
             throw Exception(NomeArquivo +
                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-        codigo = primeira.mid(76, 3);
+        codigo = r::Le(r::kHeader400, primeira, banco::AlvoCobranca::Banco);
     } else {
         LayoutArquivo = laOutro;
         throw Exception(NomeArquivo +

@@ -8,6 +8,7 @@
 // this subsystem
 #include "returns/CamposRetorno.h"
 #include "returns/ConfereRetorno.h"
+#include "returns/RetornoCnab240Tabelas.h"
 
 #include <QStringList>
 
@@ -115,11 +116,12 @@ bool tem(const QByteArray &linha, const Marca &marca) {
     return marca.existe() && Igual(Bytes(linha, marca.em), marca.valor);
 }
 
-// A CNAB 240 file's header (record type "0") carries at 143 the code of the file: "1" a remittance,
-// "2" a return. A remittance read as a return shows the payments just sent as rejected.
+// A CNAB 240 file's header (record type "0") carries the code of the file: "1" a remittance, "2" a
+// return. A remittance read as a return shows the payments just sent as rejected.
+constexpr const CampoRetorno &kRemessaRetorno = layout::CampoChamado(cnab240::kCamposHeaderArquivo, "RemessaRetorno");
 bool ehRemessaCnab240(const DescricaoRetorno &d, const QByteArray &primeira) {
     return d.largura == 240 && !d.seleciona && byteEm(primeira, d.tipoRegistro.primeira) == '0' &&
-           byteEm(primeira, 143) == '1';
+           layout::Corta(QByteArrayView(primeira), kRemessaRetorno) == "1";
 }
 
 bool zeros(FormatoData formato, QByteArrayView campo) {

@@ -146,6 +146,20 @@ template <typename Campos> constexpr Falha ConfereCampos(const Campos &campos, i
     return proximo - 1 == tamanho ? Falha::Nenhuma : Falha::Largura;
 }
 
+namespace detalhe {
+// Not constexpr: reached while a field is looked up by its name at compile time, it stops the
+// compilation (a table without that field); at run time it is a layout fault (std::logic_error).
+[[noreturn]] void CampoInexistente(std::string_view nome);
+} // namespace detalhe
+
+// The row of a constant table named nome, for code that reads one field of a record outside the
+// family's walk; a name the table does not hold does not compile where it is asked for at compile time.
+template <typename Campos> constexpr const auto &CampoChamado(const Campos &campos, std::string_view nome) {
+    for (const auto &c : campos)
+        if (c.nome == nome) return c;
+    detalhe::CampoInexistente(nome);
+}
+
 // For static_assert beside a constexpr table.
 template <typename Campos> constexpr bool CobreRegistro(const Campos &campos, int tamanho) {
     return ConfereCampos(campos, tamanho) == Falha::Nenhuma;
