@@ -1,6 +1,8 @@
 // kovra-host's command line as a newcomer meets it: the help on standard output with a line per
 // command, and every wrong line refused before anything is written, naming what was wrong.
 
+#include "returns/CatalogoRetorno.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -147,6 +149,22 @@ TEST(KovraHostCommandLine, ADatabaseFailureNamesThePathAndTheCause) {
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.trimmed().startsWith(c.refusal)) << run.err.toStdString();
     }
+}
+
+// The readers retorno lists are the library's list of readers, in its order: a reader entered there
+// is reached here.
+TEST(KovraHostCommandLine, TheReadersItListsAreTheLibrarysList) {
+    QTemporaryDir dir;
+    const HostRun run =
+        kovraHost(dir.path(), {QStringLiteral("retorno"), QStringLiteral("caixa"), QStringLiteral("x.ret")});
+    EXPECT_EQ(run.status, 1);
+    const QString marca = QStringLiteral("BANCO is one of ");
+    const qsizetype em = run.err.indexOf(marca);
+    ASSERT_GE(em, 0) << run.err.toStdString();
+    const QStringList listados = run.err.mid(em + marca.size()).trimmed().split(QStringLiteral(", "));
+    QStringList catalogo;
+    for (const kf::returns::EntradaRetorno &e : kf::returns::TodosLeitores()) catalogo << QLatin1String(e.nome);
+    EXPECT_EQ(listados, catalogo);
 }
 
 } // namespace
