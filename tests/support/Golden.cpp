@@ -38,17 +38,17 @@ QByteArray lineAt(const QByteArray &bytes, qsizetype at) {
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
-        return ::testing::AssertionFailure()
-               << "no golden file " << path.toStdString()
-               << " (KF_WRITE_GOLDEN=1 writes a golden file that does not exist)";
+        return ::testing::AssertionFailure() << "no golden file " << path.toStdString()
+                                             << " (KF_WRITE_GOLDEN=1 writes a golden file that does not exist)";
     const QByteArray golden = in.readAll();
     if (golden == bytes) return ::testing::AssertionSuccess();
     qsizetype at = 0;
     while (at < golden.size() && at < bytes.size() && golden[at] == bytes[at]) ++at;
-    return ::testing::AssertionFailure()
-           << path.toStdString() << " differs at " << FirstDifference(golden, bytes).toStdString() << " ("
-           << bytes.size() << " bytes written, " << golden.size() << " in the golden file)\n  golden: "
-           << lineAt(golden, at).toStdString() << "\n  output: " << lineAt(bytes, at).toStdString();
+    return ::testing::AssertionFailure() << path.toStdString() << " differs at "
+                                         << FirstDifference(golden, bytes).toStdString() << " (" << bytes.size()
+                                         << " bytes written, " << golden.size()
+                                         << " in the golden file)\n  golden: " << lineAt(golden, at).toStdString()
+                                         << "\n  output: " << lineAt(bytes, at).toStdString();
 }
 
 } // namespace kf::testsupport

@@ -14,9 +14,7 @@ namespace kf::testsupport {
 ::testing::AssertionResult MatchesGolden(const QByteArray &bytes, const QString &path);
 
 // The same as an expectation of the running test.
-inline void compareWithGolden(const QByteArray &bytes, const QString &path) {
-    EXPECT_TRUE(MatchesGolden(bytes, path));
-}
+inline void compareWithGolden(const QByteArray &bytes, const QString &path) { EXPECT_TRUE(MatchesGolden(bytes, path)); }
 
 // Where two texts first differ, 1-based: "line 3, column 17". Lines end at LF; equal texts give "".
 QString FirstDifference(const QByteArray &a, const QByteArray &b);
