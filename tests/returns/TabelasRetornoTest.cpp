@@ -13,6 +13,8 @@
 #include "returns/U_ProcessarRetornoSantander.h"
 #include "returns/U_ProcessarRetornoUnibanco.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,9 +237,6 @@ TEST(TabelasRetorno, RefusesTablesADescriptionCannotRead) {
     }
 }
 
-} // namespace
-} // namespace kf::returns
-
 // The catalogue is the one list of readers: each of its readers is exported and declared for hosts
 // under its name, and no reader is exported that the catalogue does not list.
 TEST(TabelasRetorno, TheCatalogueListsEveryExportedReader) {
@@ -259,3 +258,6 @@ TEST(TabelasRetorno, TheCatalogueListsEveryExportedReader) {
     EXPECT_EQ(LeitorChamado("itau"), &kRetornoItau);
     EXPECT_EQ(LeitorChamado("caixa"), nullptr);
 }
+
+} // namespace
+} // namespace kf::returns
