@@ -57,7 +57,7 @@ TEST(Golden, ADifferenceFailsNamingTheFileAndThePlace) {
     EXPECT_TRUE(MatchesGolden("0HEADER\r\n1DETAIL 01\r\n", path));
     const ::testing::AssertionResult r = MatchesGolden("0HEADER\r\n1DETAIL 02\r\n", path);
     ASSERT_FALSE(r);
-    EXPECT_NE(std::string(r.message()).find("A.REM differs at line 2, column 9"), std::string::npos) << r.message();
+    EXPECT_NE(std::string(r.message()).find("A.REM differs at line 2, column 10"), std::string::npos) << r.message();
     EXPECT_FALSE(MatchesGolden("x", dir.filePath("missing.REM")));
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.REM"))) << "nothing is written without KF_WRITE_GOLDEN";
 }
