@@ -123,69 +123,30 @@ private:
     bool m_loading = false;
 };
 
-#define KF_CX_EDIT(Name, Kind)                                                                                         \
+// Each editor and its data-aware form: the same editor, bound with SetDataSource and SetDataField.
+#define KF_CX_EDIT(Name, DBName, Kind)                                                                                 \
     class Name : public TcxCustomEdit {                                                                                \
     public:                                                                                                            \
         explicit Name(Component *owner) : TcxCustomEdit(owner, TcxEditKind::Kind) {}                                   \
         const char *ClassName() const override { return #Name; }                                                       \
+    };                                                                                                                 \
+    class DBName : public Name {                                                                                       \
+    public:                                                                                                            \
+        using Name::Name;                                                                                              \
+        const char *ClassName() const override { return #DBName; }                                                     \
     };
 
-KF_CX_EDIT(TcxTextEdit, Text)
-KF_CX_EDIT(TcxDateEdit, Date)
-KF_CX_EDIT(TcxSpinEdit, Spin)
-KF_CX_EDIT(TcxCalcEdit, Calc)
-KF_CX_EDIT(TcxCurrencyEdit, Calc)
-KF_CX_EDIT(TcxMemo, Memo)
-KF_CX_EDIT(TcxCheckBox, CheckBox)
-KF_CX_EDIT(TcxRadioGroup, RadioGroup)
-KF_CX_EDIT(TcxComboBox, ComboBox)
+KF_CX_EDIT(TcxTextEdit, TcxDBTextEdit, Text)
+KF_CX_EDIT(TcxDateEdit, TcxDBDateEdit, Date)
+KF_CX_EDIT(TcxSpinEdit, TcxDBSpinEdit, Spin)
+KF_CX_EDIT(TcxCalcEdit, TcxDBCalcEdit, Calc)
+KF_CX_EDIT(TcxCurrencyEdit, TcxDBCurrencyEdit, Calc)
+KF_CX_EDIT(TcxMemo, TcxDBMemo, Memo)
+KF_CX_EDIT(TcxCheckBox, TcxDBCheckBox, CheckBox)
+KF_CX_EDIT(TcxRadioGroup, TcxDBRadioGroup, RadioGroup)
+KF_CX_EDIT(TcxComboBox, TcxDBComboBox, ComboBox)
 
-// Data-aware forms: the same editors, bound with SetDataSource and SetDataField.
-class TcxDBTextEdit : public TcxTextEdit {
-public:
-    using TcxTextEdit::TcxTextEdit;
-    const char *ClassName() const override { return "TcxDBTextEdit"; }
-};
-class TcxDBDateEdit : public TcxDateEdit {
-public:
-    using TcxDateEdit::TcxDateEdit;
-    const char *ClassName() const override { return "TcxDBDateEdit"; }
-};
-class TcxDBSpinEdit : public TcxSpinEdit {
-public:
-    using TcxSpinEdit::TcxSpinEdit;
-    const char *ClassName() const override { return "TcxDBSpinEdit"; }
-};
-class TcxDBCalcEdit : public TcxCalcEdit {
-public:
-    using TcxCalcEdit::TcxCalcEdit;
-    const char *ClassName() const override { return "TcxDBCalcEdit"; }
-};
-class TcxDBCurrencyEdit : public TcxCurrencyEdit {
-public:
-    using TcxCurrencyEdit::TcxCurrencyEdit;
-    const char *ClassName() const override { return "TcxDBCurrencyEdit"; }
-};
-class TcxDBMemo : public TcxMemo {
-public:
-    using TcxMemo::TcxMemo;
-    const char *ClassName() const override { return "TcxDBMemo"; }
-};
-class TcxDBCheckBox : public TcxCheckBox {
-public:
-    using TcxCheckBox::TcxCheckBox;
-    const char *ClassName() const override { return "TcxDBCheckBox"; }
-};
-class TcxDBRadioGroup : public TcxRadioGroup {
-public:
-    using TcxRadioGroup::TcxRadioGroup;
-    const char *ClassName() const override { return "TcxDBRadioGroup"; }
-};
-class TcxDBComboBox : public TcxComboBox {
-public:
-    using TcxComboBox::TcxComboBox;
-    const char *ClassName() const override { return "TcxDBComboBox"; }
-};
+#undef KF_CX_EDIT
 
 // The lookup library's data-aware date edit.
 class TDBDateEdit : public TDateEdit, public DataAwareControl {
