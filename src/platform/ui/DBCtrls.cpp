@@ -9,6 +9,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScopedFlag.h"
 
 namespace kf::ui {
 
@@ -78,11 +79,7 @@ bool FieldDataLink::CanModify() const {
 bool FieldDataLink::Edit() {
     if (!CanModify() || !m_source->Enabled()) return false;
     if (!Editing()) {
-        m_updating = true;
-        struct Reset {
-            bool &flag;
-            ~Reset() { flag = false; }
-        } reset{m_updating};
+        const ScopedFlag updating(m_updating);
         m_source->Edit();
     }
     return Editing();
@@ -90,50 +87,37 @@ bool FieldDataLink::Edit() {
 
 void FieldDataLink::UpdateRecord() {
     if (!m_modified || !onUpdateData || !Field()) return;
-    m_updating = true;
-    struct Reset {
-        bool &flag;
-        ~Reset() { flag = false; }
-    } reset{m_updating};
+    const ScopedFlag updating(m_updating);
     onUpdateData();
     m_modified = false;
 }
 
+// DataAwareControl
+
+void DataAwareControl::refuseKey(QChar &key) {
+    app().Beep();
+    key = QChar();
+}
+
 // TDBEdit
 
-TDBEdit::TDBEdit(Component *owner) : TCustomMaskEdit(owner), DataAwareControl(widget()) {
-    m_link.onDataChange = [this] { showField(); };
-    m_link.onUpdateData = [this] {
-        if (kf::db::Field *f = m_link.Field()) f->SetAsString(Text());
-    };
-}
+TDBEdit::TDBEdit(Component *owner) : DataAwareEdit(owner) {}
 
-void TDBEdit::showField() {
-    kf::db::Field *f = m_link.Field();
-    m_showing = true;
+void TDBEdit::readField(const kf::db::Field *f) {
     SetText(f ? (Focused() ? f->AsString() : f->DisplayText()) : QString());
-    m_showing = false;
-    m_link.Reset();
 }
 
-void TDBEdit::Change() {
-    if (!m_showing) m_link.Modified_();
-    TCustomMaskEdit::Change();
-}
+void TDBEdit::writeField(kf::db::Field &f) { f.SetAsString(Text()); }
 
 void TDBEdit::KeyPress(QChar &key) {
     TCustomMaskEdit::KeyPress(key);
-    if (key.isNull()) return;
     if (key == QChar(0x1B)) {
         showField();
         SelectAll();
         key = QChar();
         return;
     }
-    if ((key.unicode() >= 0x20 || key == QChar('\b')) && !m_link.Edit()) {
-        app().Beep();
-        key = QChar();
-    }
+    refuseUnlessEditing(key);
 }
 
 void TDBEdit::KeyDown(Word &key, TShiftState shift) {
@@ -147,13 +131,7 @@ void TDBEdit::DoEnter() {
 }
 
 void TDBEdit::DoExit() {
-    try {
-        m_link.UpdateRecord();
-    } catch (...) {
-        SelectAll();
-        throw;
-    }
-    TCustomMaskEdit::DoExit();
+    DataAwareEdit::DoExit();
     if (!m_link.Modified() && m_link.Field()) {
         // Shown with the display format again once the focus has gone.
         kf::db::Field *f = m_link.Field();
@@ -165,33 +143,11 @@ void TDBEdit::DoExit() {
 
 // TDBMemo
 
-TDBMemo::TDBMemo(Component *owner) : TCustomMemo(owner), DataAwareControl(widget()) {
-    m_link.onDataChange = [this] { showField(); };
-    m_link.onUpdateData = [this] {
-        if (kf::db::Field *f = m_link.Field()) f->SetAsString(Text());
-    };
-}
+TDBMemo::TDBMemo(Component *owner) : DataAwareEdit(owner) {}
 
-void TDBMemo::showField() {
-    kf::db::Field *f = m_link.Field();
-    m_showing = true;
-    SetText(f ? f->AsString() : QString());
-    m_showing = false;
-    m_link.Reset();
-}
+void TDBMemo::readField(const kf::db::Field *f) { SetText(f ? f->AsString() : QString()); }
 
-void TDBMemo::Change() {
-    if (!m_showing) m_link.Modified_();
-    TCustomMemo::Change();
-}
-
-void TDBMemo::KeyPress(QChar &key) {
-    TCustomMemo::KeyPress(key);
-    if (!key.isNull() && (key.unicode() >= 0x20 || key == QChar('\b') || key == QChar('\r')) && !m_link.Edit()) {
-        app().Beep();
-        key = QChar();
-    }
-}
+void TDBMemo::writeField(kf::db::Field &f) { f.SetAsString(Text()); }
 
 void TDBMemo::DoExit() {
     m_link.UpdateRecord();

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <type_traits>
 
 namespace kf::db {
 class DataSource;
@@ -69,6 +70,8 @@ public:
 protected:
     // context: the control's widget, which the link's connections live with.
     explicit DataAwareControl(QObject *context) : m_link(context) {}
+    // A key the control does not take while its field cannot change: a beep, and the key is dropped.
+    static void refuseKey(QChar &key);
     ~DataAwareControl() = default;
     DataAwareControl(const DataAwareControl &) = delete;
     DataAwareControl &operator=(const DataAwareControl &) = delete;
@@ -76,8 +79,64 @@ protected:
     FieldDataLink m_link;
 };
 
+// The edit cycle of a data-aware edit or memo over Base (TCustomEdit or a kind of it): the control
+// shows its field whenever the record changes, a change the user makes marks the link modified, a
+// typed key is refused while the dataset cannot edit, and leaving writes the text back (a text the
+// field refuses keeps the focus, selected). A control says only how it reads and writes its field.
+template <class Base> class DataAwareEdit : public Base, public DataAwareControl {
+public:
+    void DoExit() override {
+        try {
+            m_link.UpdateRecord();
+        } catch (...) {
+            this->SelectAll();
+            throw;
+        }
+        Base::DoExit();
+    }
+    void KeyPress(QChar &key) override {
+        Base::KeyPress(key);
+        refuseUnlessEditing(key);
+    }
+
+protected:
+    explicit DataAwareEdit(Component *owner) : Base(owner), DataAwareControl(this->widget()) {
+        m_link.onDataChange = [this] { showField(); };
+        m_link.onUpdateData = [this] {
+            if (kf::db::Field *f = m_link.Field()) writeField(*f);
+        };
+    }
+
+    // Shows the field (nullptr without one) as the control's text.
+    virtual void readField(const kf::db::Field *field) = 0;
+    // Writes the control's text into its field.
+    virtual void writeField(kf::db::Field &field) = 0;
+
+    void Change() override {
+        if (!m_showing) m_link.Modified_();
+        Base::Change();
+    }
+    // Shows the field again: nothing typed is pending any more.
+    void showField() {
+        const kf::db::Field *f = m_link.Field();
+        m_showing = true;
+        readField(f);
+        m_showing = false;
+        m_link.Reset();
+    }
+    // A key that types into the text (a memo's Enter too) beeps and is dropped when the dataset
+    // cannot be put in edit state.
+    void refuseUnlessEditing(QChar &key) {
+        const bool types =
+            key.unicode() >= 0x20 || key == QChar('\b') || (std::is_base_of_v<TCustomMemo, Base> && key == QChar('\r'));
+        if (!key.isNull() && types && !m_link.Edit()) refuseKey(key);
+    }
+
+    bool m_showing = false; // the control is showing its field, not taking the user's change
+};
+
 // Edit bound to a field. Leaving it writes the text; a text the field refuses keeps the focus.
-class TDBEdit : public TCustomMaskEdit, public DataAwareControl {
+class TDBEdit : public DataAwareEdit<TCustomMaskEdit> {
 public:
     explicit TDBEdit(Component *owner);
     const char *ClassName() const override { return "TDBEdit"; }
@@ -87,26 +146,20 @@ public:
     void KeyDown(Word &key, TShiftState shift) override;
 
 protected:
-    void Change() override;
-
-private:
-    void showField();
-    bool m_showing = false;
+    void readField(const kf::db::Field *field) override;
+    void writeField(kf::db::Field &field) override;
 };
 
-class TDBMemo : public TCustomMemo, public DataAwareControl {
+class TDBMemo : public DataAwareEdit<TCustomMemo> {
 public:
     explicit TDBMemo(Component *owner);
     const char *ClassName() const override { return "TDBMemo"; }
+    // Leaving writes the text; unlike an edit, a memo leaves a text the field refuses unselected.
     void DoExit() override;
-    void KeyPress(QChar &key) override;
 
 protected:
-    void Change() override;
-
-private:
-    void showField();
-    bool m_showing = false;
+    void readField(const kf::db::Field *field) override;
+    void writeField(kf::db::Field &field) override;
 };
 
 // Read-only text of a field. Not auto-sized: the text keeps the box the form gives it.

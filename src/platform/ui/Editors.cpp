@@ -23,6 +23,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScopedFlag.h"
 
 namespace kf::ui {
 
@@ -255,20 +256,9 @@ void TcxCustomEdit::userChanged(const QVariant &value) {
             showValue();
             return;
         }
-        const bool ok = dispatch([&] {
-            m_loading = true;
-            struct Reset {
-                bool &flag;
-                ~Reset() { flag = false; }
-            } reset{m_loading};
-            if (!value.isValid() || value.isNull() ||
-                (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
-                f->Clear();
-            else if (m_kind == TcxEditKind::Date)
-                f->SetAsDateTime(value.toDouble());
-            else
-                f->SetAsVariant(value);
-        });
+        // An emptied text clears the field too.
+        const bool emptied = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+        const bool ok = dispatch([&] { writeField(*f, emptied ? QVariant() : value); });
         if (!ok) {
             showValue();
             return;
@@ -283,20 +273,18 @@ void TcxCustomEdit::userChanged(const QVariant &value) {
 void TcxCustomEdit::SetEditValue(const QVariant &value) {
     m_value = value;
     showValue();
-    if (m_link.DataSource() && m_link.Field() && m_link.Edit()) {
-        m_loading = true;
-        struct Reset {
-            bool &flag;
-            ~Reset() { flag = false; }
-        } reset{m_loading};
-        if (!value.isValid() || value.isNull())
-            m_link.Field()->Clear();
-        else if (m_kind == TcxEditKind::Date)
-            m_link.Field()->SetAsDateTime(value.toDouble());
-        else
-            m_link.Field()->SetAsVariant(value);
-    }
+    if (m_link.DataSource() && m_link.Field() && m_link.Edit()) writeField(*m_link.Field(), value);
     changed(false);
+}
+
+void TcxCustomEdit::writeField(kf::db::Field &f, const QVariant &value) {
+    const ScopedFlag loading(m_loading);
+    if (!value.isValid() || value.isNull())
+        f.Clear();
+    else if (m_kind == TcxEditKind::Date)
+        f.SetAsDateTime(value.toDouble());
+    else
+        f.SetAsVariant(value);
 }
 
 QString TcxCustomEdit::Text() const {
@@ -425,72 +413,23 @@ void TcxCustomEdit::applyColor() {
 
 // TDBDateEdit
 
-TDBDateEdit::TDBDateEdit(Component *owner) : TDateEdit(owner), DataAwareControl(widget()) {
-    m_link.onDataChange = [this] { showField(); };
-    m_link.onUpdateData = [this] {
-        kf::db::Field *f = m_link.Field();
-        if (!f) return;
-        const QString text = Text();
-        if (!hasDigit(text))
-            f->Clear();
-        else
-            f->SetAsDateTime(rtl::StrToDate(text.trimmed()));
-    };
-}
+TDBDateEdit::TDBDateEdit(Component *owner) : DataAwareEdit(owner) {}
 
-void TDBDateEdit::showField() {
-    kf::db::Field *f = m_link.Field();
-    m_showing = true;
-    SetDate(f && !f->IsNull() ? f->AsDateTime() : 0);
-    m_showing = false;
-    m_link.Reset();
-}
+void TDBDateEdit::readField(const kf::db::Field *f) { SetDate(f && !f->IsNull() ? f->AsDateTime() : 0); }
 
-void TDBDateEdit::Change() {
-    if (!m_showing) m_link.Modified_();
-    TDateEdit::Change();
-}
-
-void TDBDateEdit::KeyPress(QChar &key) {
-    TDateEdit::KeyPress(key);
-    if (!key.isNull() && (key.unicode() >= 0x20 || key == QChar('\b')) && !m_link.Edit()) {
-        app().Beep();
-        key = QChar();
-    }
-}
-
-void TDBDateEdit::DoExit() {
-    try {
-        m_link.UpdateRecord();
-    } catch (...) {
-        SelectAll();
-        throw;
-    }
-    TDateEdit::DoExit();
+void TDBDateEdit::writeField(kf::db::Field &f) {
+    const QString text = Text();
+    if (!hasDigit(text))
+        f.Clear();
+    else
+        f.SetAsDateTime(rtl::StrToDate(text.trimmed()));
 }
 
 // TDBTimeEdit
 
-TDBTimeEdit::TDBTimeEdit(Component *owner) : TCustomMaskEdit(owner), DataAwareControl(widget()) {
-    SetEditMask(QStringLiteral("!99:99;1; "));
-    m_link.onDataChange = [this] { showField(); };
-    m_link.onUpdateData = [this] {
-        kf::db::Field *f = m_link.Field();
-        if (!f) return;
-        const QString text = Text();
-        if (!hasDigit(text)) {
-            f->Clear();
-            return;
-        }
-        const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
-        if (!time.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(text.trimmed()));
-        f->SetAsDateTime(time.msecsSinceStartOfDay() / 86400000.0);
-    };
-}
+TDBTimeEdit::TDBTimeEdit(Component *owner) : DataAwareEdit(owner) { SetEditMask(QStringLiteral("!99:99;1; ")); }
 
-void TDBTimeEdit::showField() {
-    kf::db::Field *f = m_link.Field();
-    m_showing = true;
+void TDBTimeEdit::readField(const kf::db::Field *f) {
     if (!f || f->IsNull()) {
         SetText(QString());
     } else {
@@ -498,31 +437,17 @@ void TDBTimeEdit::showField() {
         const qint64 ms = qRound64((dia - std::floor(dia)) * 86400000.0) % 86400000;
         SetText(QTime::fromMSecsSinceStartOfDay(int(ms)).toString(QStringLiteral("HH:mm")));
     }
-    m_showing = false;
-    m_link.Reset();
 }
 
-void TDBTimeEdit::Change() {
-    if (!m_showing) m_link.Modified_();
-    TCustomMaskEdit::Change();
-}
-
-void TDBTimeEdit::KeyPress(QChar &key) {
-    TCustomMaskEdit::KeyPress(key);
-    if (!key.isNull() && (key.unicode() >= 0x20 || key == QChar('\b')) && !m_link.Edit()) {
-        app().Beep();
-        key = QChar();
+void TDBTimeEdit::writeField(kf::db::Field &f) {
+    const QString text = Text();
+    if (!hasDigit(text)) {
+        f.Clear();
+        return;
     }
-}
-
-void TDBTimeEdit::DoExit() {
-    try {
-        m_link.UpdateRecord();
-    } catch (...) {
-        SelectAll();
-        throw;
-    }
-    TCustomMaskEdit::DoExit();
+    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
+    if (!time.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(text.trimmed()));
+    f.SetAsDateTime(time.msecsSinceStartOfDay() / 86400000.0);
 }
 
 } // namespace kf::ui

@@ -110,6 +110,8 @@ private:
     void showValue();
     void userChanged(const QVariant &value);
     void changed(bool fromUser);
+    // Writes a value into the bound field: no value clears it, a date edit stores a date.
+    void writeField(kf::db::Field &field, const QVariant &value);
     QVariant valueOfText(const QString &text) const;
     QString textOfValue(const QVariant &value, bool focused) const;
 
@@ -149,36 +151,26 @@ KF_CX_EDIT(TcxComboBox, TcxDBComboBox, ComboBox)
 #undef KF_CX_EDIT
 
 // The lookup library's data-aware date edit.
-class TDBDateEdit : public TDateEdit, public DataAwareControl {
+class TDBDateEdit : public DataAwareEdit<TDateEdit> {
 public:
     explicit TDBDateEdit(Component *owner);
     const char *ClassName() const override { return "TDBDateEdit"; }
-    void DoExit() override;
-    void KeyPress(QChar &key) override;
 
 protected:
-    void Change() override;
-
-private:
-    void showField();
-    bool m_showing = false;
+    void readField(const kf::db::Field *field) override;
+    void writeField(kf::db::Field &field) override;
 };
 
 // A data-aware time of day ("hh:mm"): an empty edit clears the field, a typed time is stored as the
 // fraction of a day.
-class TDBTimeEdit : public TCustomMaskEdit, public DataAwareControl {
+class TDBTimeEdit : public DataAwareEdit<TCustomMaskEdit> {
 public:
     explicit TDBTimeEdit(Component *owner);
     const char *ClassName() const override { return "TDBTimeEdit"; }
-    void DoExit() override;
-    void KeyPress(QChar &key) override;
 
 protected:
-    void Change() override;
-
-private:
-    void showField();
-    bool m_showing = false;
+    void readField(const kf::db::Field *field) override;
+    void writeField(kf::db::Field &field) override;
 };
 
 } // namespace kf::ui
