@@ -27,20 +27,106 @@ const Traducao kTraducoes[] = {
 
 } // namespace
 
-TF_DetailGrid2::TF_DetailGrid2(ui::Component *owner) : ui::Form(owner) {
+namespace detalhe {
+
+// EditorBase
+
+void EditorBase::lerPermissoes() {
+    const PermissoesSessao p = LerPermissoesSessao();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+}
+
+void EditorBase::restauraEstados() {
+    RestaurarEstados(*this, SavedObjects, SavedObjectsCount);
+    SaveObjectsNow = false;
+}
+
+void EditorBase::mostraModal() {
+    ShowModal();
+    if (EmEdicao(MainTable)) MainTable->Cancel();
+}
+
+void EditorBase::AlteraRegistro(db::Query *&MTable) {
+    MainTable = MTable;
+    lerPermissoes();
+    if (!OnShow) OnShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    mostraModal();
+}
+
+void EditorBase::Altera() { MainTable->Edit(); }
+void EditorBase::Cancela() { MainTable->CancelUpdates(); }
+
+void EditorBase::B_SairClick(ui::TObject *) { Close(); }
+void EditorBase::Novo1Click(ui::TObject *) { B_Novo->Click(); }
+void EditorBase::Grava1Click(ui::TObject *) { B_Grava->Click(); }
+void EditorBase::Sair1Click(ui::TObject *) { B_Sair->Click(); }
+
+void EditorBase::FormActivate(ui::TObject *) {
+    if (!SaveObjectsNow) return;
+    SalvarEstadosSomenteLeitura(*this, SavedObjects, SavedObjectsCount, QStringLiteral("B_Sair"),
+                                QStringLiteral("Sair1"));
+    SaveObjectsNow = false;
+}
+
+void EditorBase::FormKeyPress(ui::TObject *, QChar &Key) { EnterDoEditor(*this, Key); }
+
+void LigarEventos(EditorBase &f) {
+    f.OnActivate = [&f](ui::TObject *s) { f.FormActivate(s); };
+    f.OnClose = [&f](ui::TObject *s, ui::TCloseAction &a) { f.FormClose(s, a); };
+    f.OnCreate = [&f](ui::TObject *s) { f.FormCreate(s); };
+    f.OnKeyPress = [&f](ui::TObject *s, QChar &k) { f.FormKeyPress(s, k); };
+    f.OnShow = [&f](ui::TObject *s) { f.FormShow(s); };
+    f.B_Novo->OnClick = [&f](ui::TObject *s) { f.B_NovoClick(s); };
+    f.B_Grava->OnClick = [&f](ui::TObject *s) { f.B_GravaClick(s); };
+    f.B_Sair->OnClick = [&f](ui::TObject *s) { f.B_SairClick(s); };
+    f.Novo1->OnClick = [&f](ui::TObject *s) { f.Novo1Click(s); };
+    f.Grava1->OnClick = [&f](ui::TObject *s) { f.Grava1Click(s); };
+    f.Sair1->OnClick = [&f](ui::TObject *s) { f.Sair1Click(s); };
+}
+
+void MontarMoldura(EditorBase &f, const QString &nome) {
+    f.SetName(nome);
+    f.SetPosition(ui::TPosition::poScreenCenter);
+    f.SetKeyPreview(true);
+    const BarraFerramentas b = MontarBarraFerramentas(&f, 26);
+    f.Panel_ToolBar = b.Panel_ToolBar;
+    f.Panel_TopToolBar = b.Panel_TopToolBar;
+    f.ToolBar1 = b.ToolBar1;
+    f.Bevel_Panel = b.Bevel_Panel;
+}
+
+void MontarMenus(EditorBase &f, ui::TShortCut atalhoModifica) {
+    f.PopupMenu1 = new ui::TPopupMenu(&f); // the form frees it
+    f.PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    f.Novo1 = f.PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), ui::ShortCut(ui::VK_INSERT, 0));
+    f.Grava1 = f.PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), ui::ShortCut('S', ui::ssCtrl));
+    f.N1 = f.PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
+    f.Sair1 = f.PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
+    f.SetPopupMenu(f.PopupMenu1);
+    f.PopupMenu2 = new ui::TPopupMenu(&f);
+    f.PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    f.Adiciona1 =
+        f.PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), ui::ShortCut(ui::VK_INSERT, 0));
+    f.Modifica1 = f.PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), atalhoModifica);
+    f.Exclui1 = f.PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                      ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
+}
+
+} // namespace detalhe
+
+// TF_DetailGrid2
+
+TF_DetailGrid2::TF_DetailGrid2(ui::Component *owner) : detalhe::EditorBase(owner) {
     createControls();
     detalhe::LigarEventos(*this);
 }
 
 void TF_DetailGrid2::createControls() {
-    SetName(QStringLiteral("F_DetailGrid2"));
-    SetPosition(ui::TPosition::poScreenCenter);
-    SetKeyPreview(true);
-    const BarraFerramentas b = MontarBarraFerramentas(this, 26);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
+    detalhe::MontarMoldura(*this, QStringLiteral("F_DetailGrid2"));
     B_Novo = detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                                   QStringLiteral("Grava e insere um novo registro"), 76);
     B_Grava = detalhe::BotaoEditor(this, ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
@@ -55,35 +141,12 @@ void TF_DetailGrid2::createControls() {
     siLang_F_DetailGrid2->Apply();
 }
 
-void TF_DetailGrid2::lerPermissoes() {
-    const PermissoesSessao p = LerPermissoesSessao();
-    NO_Insert = p.NO_Insert;
-    NO_Update = p.NO_Update;
-    NO_Delete = p.NO_Delete;
-}
-
-void TF_DetailGrid2::cancelaInacabado() {
-    if (detalhe::EmEdicao(MainTable)) MainTable->Cancel();
-}
-
 void TF_DetailGrid2::NovoRegistro(db::Query *&MTable) {
     lerPermissoes();
-    detalhe::RestaurarEstados(*this, SavedObjects, SavedObjectsCount);
+    restauraEstados();
     MainTable = MTable;
-    SaveObjectsNow = false;
     Novo();
-    ShowModal();
-    cancelaInacabado();
-}
-
-void TF_DetailGrid2::AlteraRegistro(db::Query *&MTable) {
-    MainTable = MTable;
-    lerPermissoes();
-    if (!OnShow) OnShow = SavedObjects[0].OnShow;
-    SaveObjectsNow = NO_Update;
-    Altera();
-    ShowModal();
-    cancelaInacabado();
+    mostraModal();
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Query *&MTable) {
@@ -106,8 +169,6 @@ void TF_DetailGrid2::ConsultaRegistro(db::Query *&MTable) {
 }
 
 void TF_DetailGrid2::Novo() { MainTable->Insert(); }
-void TF_DetailGrid2::Altera() { MainTable->Edit(); }
-void TF_DetailGrid2::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
@@ -143,18 +204,6 @@ void TF_DetailGrid2::B_GravaClick(ui::TObject *) {
     Close();
 }
 
-void TF_DetailGrid2::B_SairClick(ui::TObject *) { Close(); }
-void TF_DetailGrid2::Novo1Click(ui::TObject *) { B_Novo->Click(); }
-void TF_DetailGrid2::Grava1Click(ui::TObject *) { B_Grava->Click(); }
-void TF_DetailGrid2::Sair1Click(ui::TObject *) { B_Sair->Click(); }
-
-void TF_DetailGrid2::FormActivate(ui::TObject *) {
-    if (!SaveObjectsNow) return;
-    detalhe::SalvarEstadosSomenteLeitura(*this, SavedObjects, SavedObjectsCount, QStringLiteral("B_Sair"),
-                                         QStringLiteral("Sair1"));
-    SaveObjectsNow = false;
-}
-
 void TF_DetailGrid2::FormClose(ui::TObject *, ui::TCloseAction &Action) {
     if (!MainTable || NO_Update || !detalhe::TemAlteracoes(MainTable)) return;
     switch (ui::MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
@@ -170,8 +219,6 @@ void TF_DetailGrid2::FormCreate(ui::TObject *) {
     OnCancel = [] {};
     SavedObjectsCount = 0;
 }
-
-void TF_DetailGrid2::FormKeyPress(ui::TObject *, QChar &Key) { detalhe::EnterDoEditor(*this, Key); }
 
 void TF_DetailGrid2::FormShow(ui::TObject *) {
     try {

@@ -70,44 +70,12 @@ ui::TSpeedButton *BotaoEditor(ui::Form *form, ui::TToolBar *bar, const QString &
                               const QString &hint, int width);
 ui::TsiLangDispatcher *DispatcherPrincipal();
 
-// The two editor bases are one design: the same handlers on the same events, and the same two
-// pop-up menus (the form's and the grids'), where only the change item's shortcut differs.
-template <class F> void LigarEventos(F &f) {
-    f.OnActivate = [&f](ui::TObject *s) { f.FormActivate(s); };
-    f.OnClose = [&f](ui::TObject *s, ui::TCloseAction &a) { f.FormClose(s, a); };
-    f.OnCreate = [&f](ui::TObject *s) { f.FormCreate(s); };
-    f.OnKeyPress = [&f](ui::TObject *s, QChar &k) { f.FormKeyPress(s, k); };
-    f.OnShow = [&f](ui::TObject *s) { f.FormShow(s); };
-    f.B_Novo->OnClick = [&f](ui::TObject *s) { f.B_NovoClick(s); };
-    f.B_Grava->OnClick = [&f](ui::TObject *s) { f.B_GravaClick(s); };
-    f.B_Sair->OnClick = [&f](ui::TObject *s) { f.B_SairClick(s); };
-    f.Novo1->OnClick = [&f](ui::TObject *s) { f.Novo1Click(s); };
-    f.Grava1->OnClick = [&f](ui::TObject *s) { f.Grava1Click(s); };
-    f.Sair1->OnClick = [&f](ui::TObject *s) { f.Sair1Click(s); };
-}
-template <class F> void MontarMenus(F &f, ui::TShortCut atalhoModifica) {
-    f.PopupMenu1 = new ui::TPopupMenu(&f); // the form frees it
-    f.PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    f.Novo1 = f.PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"), ui::ShortCut(ui::VK_INSERT, 0));
-    f.Grava1 = f.PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"), ui::ShortCut('S', ui::ssCtrl));
-    f.N1 = f.PopupMenu1->AddItem(QStringLiteral("N1"), QStringLiteral("-"));
-    f.Sair1 = f.PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"), ui::ShortCut(ui::VK_ESCAPE, 0));
-    f.SetPopupMenu(f.PopupMenu1);
-    f.PopupMenu2 = new ui::TPopupMenu(&f);
-    f.PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    f.Adiciona1 =
-        f.PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), ui::ShortCut(ui::VK_INSERT, 0));
-    f.Modifica1 = f.PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), atalhoModifica);
-    f.Exclui1 = f.PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                      ui::ShortCut(ui::VK_DELETE, ui::ssCtrl));
-}
-} // namespace detalhe
-
-class TF_DetailGrid2 : public ui::Form {
+// What both record-editor bases hold and do alike: the tool bar and the two pop-up menus, the
+// caller's query and the session's permissions, the change opening, the menu items' clicks, the
+// read-only activation and the Enter key. Each base builds its controls and states what it does its
+// own way; its handlers replace these by name.
+class EditorBase : public ui::Form {
 public:
-    explicit TF_DetailGrid2(ui::Component *owner);
-    const char *ClassName() const override { return "TF_DetailGrid2"; }
-
     ui::TPanel *Panel_ToolBar;
     ui::TPanel *Panel_TopToolBar;
     ui::TToolBar *ToolBar1;
@@ -119,7 +87,6 @@ public:
     ui::TMenuItem *Novo1, *Grava1, *N1, *Sair1;
     ui::TPopupMenu *PopupMenu2;
     ui::TMenuItem *Adiciona1, *Modifica1, *Exclui1;
-    ui::TsiLang *siLang_F_DetailGrid2;
 
     db::Query *MainTable = nullptr;
     ui::Control *FirstTabField = nullptr;
@@ -131,37 +98,69 @@ public:
     std::function<void()> OnCancel;
 
     // The caller keeps the query; the form only works on it.
-    void NovoRegistro(db::Query *&MTable);
     void AlteraRegistro(db::Query *&MTable);
-    void ExcluiRegistro(db::Query *&MTable);
-    void ConsultaRegistro(db::Query *&MTable);
 
-    virtual void Novo();
     void Altera();
-    virtual void Grava();
     void Cancela();
-    void ExecutaOnExit();
 
-    virtual void B_NovoClick(ui::TObject *Sender);
-    virtual void B_GravaClick(ui::TObject *Sender);
+    virtual void B_NovoClick(ui::TObject *Sender) = 0;
+    virtual void B_GravaClick(ui::TObject *Sender) = 0;
     virtual void B_SairClick(ui::TObject *Sender);
     virtual void Novo1Click(ui::TObject *Sender);
     virtual void Grava1Click(ui::TObject *Sender);
     virtual void Sair1Click(ui::TObject *Sender);
     virtual void FormActivate(ui::TObject *Sender);
-    virtual void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);
-    virtual void FormCreate(ui::TObject *Sender);
+    virtual void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) = 0;
+    virtual void FormCreate(ui::TObject *Sender) = 0;
     virtual void FormKeyPress(ui::TObject *Sender, QChar &Key);
-    virtual void FormShow(ui::TObject *Sender);
+    virtual void FormShow(ui::TObject *Sender) = 0;
 
-private:
-    void createControls();
+protected:
+    explicit EditorBase(ui::Component *owner) : ui::Form(owner) {}
+
     void lerPermissoes();
-    void cancelaInacabado();
+    // What a new-record opening gives back of an earlier read-only one.
+    void restauraEstados();
+    // Shows the form modally, then cancels an insert or edit left unfinished.
+    void mostraModal();
 
     TSavedObjects SavedObjects = TSavedObjects(1);
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
+};
+
+// The form's frame: its name, centred on the screen, the keys seen by the form first, and the tool
+// bar along its top, which the form fills with its buttons.
+void MontarMoldura(EditorBase &f, const QString &nome);
+// Binds the form's handlers to its events and its buttons' and menu items' clicks.
+void LigarEventos(EditorBase &f);
+// The two pop-up menus, the form's and the grids', where only the change item's shortcut differs.
+void MontarMenus(EditorBase &f, ui::TShortCut atalhoModifica);
+} // namespace detalhe
+
+class TF_DetailGrid2 : public detalhe::EditorBase {
+public:
+    explicit TF_DetailGrid2(ui::Component *owner);
+    const char *ClassName() const override { return "TF_DetailGrid2"; }
+
+    ui::TsiLang *siLang_F_DetailGrid2;
+
+    void NovoRegistro(db::Query *&MTable);
+    void ExcluiRegistro(db::Query *&MTable);
+    void ConsultaRegistro(db::Query *&MTable);
+
+    virtual void Novo();
+    virtual void Grava();
+    void ExecutaOnExit();
+
+    void B_NovoClick(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
+
+private:
+    void createControls();
 };
 
 } // namespace kf::foundation

@@ -9,7 +9,6 @@
 #include "platform/ui/Grids.h"
 
 // this subsystem
-#include "foundation/C_Global_Form.h"
 #include "foundation/C_PesquisaGlobal.h"
 
 namespace kf::foundation {
@@ -47,20 +46,13 @@ ui::TToolButton *separador(ui::Form *form, ui::TToolBar *bar, const char *name, 
 
 } // namespace
 
-TF_DetailGrid5::TF_DetailGrid5(ui::Component *owner) : ui::Form(owner) {
+TF_DetailGrid5::TF_DetailGrid5(ui::Component *owner) : detalhe::EditorBase(owner) {
     createControls();
     detalhe::LigarEventos(*this);
 }
 
 void TF_DetailGrid5::createControls() {
-    SetName(QStringLiteral("F_DetailGrid5"));
-    SetPosition(ui::TPosition::poScreenCenter);
-    SetKeyPreview(true);
-    const BarraFerramentas b = MontarBarraFerramentas(this, 26);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
+    detalhe::MontarMoldura(*this, QStringLiteral("F_DetailGrid5"));
     Template_Separator1 = separador(this, ToolBar1, "Template_Separator1", ui::TToolButtonStyle::tbsSeparator);
     Template_Separator1->SetWidth(5);
     auto botao = [this](const char *name, const char *caption, const char *hint) {
@@ -83,35 +75,12 @@ void TF_DetailGrid5::createControls() {
     siLang_F_DetailGrid5->Apply();
 }
 
-void TF_DetailGrid5::lerPermissoes() {
-    const PermissoesSessao p = LerPermissoesSessao();
-    NO_Insert = p.NO_Insert;
-    NO_Update = p.NO_Update;
-    NO_Delete = p.NO_Delete;
-}
-
-void TF_DetailGrid5::cancelaInacabado() {
-    if (detalhe::EmEdicao(MainTable)) MainTable->Cancel();
-}
-
 void TF_DetailGrid5::NovoRegistro(db::Query *&MTable) {
     MainTable = MTable;
     lerPermissoes();
-    detalhe::RestaurarEstados(*this, SavedObjects, SavedObjectsCount);
-    SaveObjectsNow = false;
+    restauraEstados();
     Novo();
-    ShowModal();
-    cancelaInacabado();
-}
-
-void TF_DetailGrid5::AlteraRegistro(db::Query *&MTable) {
-    MainTable = MTable;
-    lerPermissoes();
-    if (!OnShow) OnShow = SavedObjects[0].OnShow;
-    SaveObjectsNow = NO_Update;
-    Altera();
-    ShowModal();
-    cancelaInacabado();
+    mostraModal();
 }
 
 void TF_DetailGrid5::ConsultaRegistro(db::Query *&MTable) {
@@ -139,8 +108,6 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query *&MTable, bool Pergunta, int Retor
 }
 
 void TF_DetailGrid5::Novo() { MainTable->Insert(); }
-void TF_DetailGrid5::Altera() { MainTable->Edit(); }
-void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid5::Grava() {
     detalhe::GravarEmTransacao(*MainTable, OnCommit, [this] { Altera(); });
@@ -200,18 +167,6 @@ void TF_DetailGrid5::B_GravaClick(ui::TObject *) {
     Close();
 }
 
-void TF_DetailGrid5::B_SairClick(ui::TObject *) { Close(); }
-void TF_DetailGrid5::Novo1Click(ui::TObject *) { B_Novo->Click(); }
-void TF_DetailGrid5::Grava1Click(ui::TObject *) { B_Grava->Click(); }
-void TF_DetailGrid5::Sair1Click(ui::TObject *) { B_Sair->Click(); }
-
-void TF_DetailGrid5::FormActivate(ui::TObject *) {
-    if (!SaveObjectsNow) return;
-    detalhe::SalvarEstadosSomenteLeitura(*this, SavedObjects, SavedObjectsCount, QStringLiteral("B_Sair"),
-                                         QStringLiteral("Sair1"));
-    SaveObjectsNow = false;
-}
-
 void TF_DetailGrid5::FormClose(ui::TObject *, ui::TCloseAction &Action) {
     if (!MainTable || NO_Update) return;
     if (detalhe::EmEdicao(MainTable)) ExecutaOnExit();
@@ -229,8 +184,6 @@ void TF_DetailGrid5::FormCreate(ui::TObject *) {
     OnCancel = [] {};
     FirstTabField = ActiveControl();
 }
-
-void TF_DetailGrid5::FormKeyPress(ui::TObject *, QChar &Key) { detalhe::EnterDoEditor(*this, Key); }
 
 void TF_DetailGrid5::FormShow(ui::TObject *) {
     if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
