@@ -11,14 +11,11 @@
 
 namespace kf::foundation {
 
+namespace detalhe {
+
 namespace {
 
-// The captions the translator carries for the other languages; the rest stays Portuguese.
-struct Traducao {
-    const char *componente;
-    ui::Texts textos;
-};
-const Traducao kTraducoes[] = {
+const Traducao kTraducoesMenus[] = {
     {"Novo1", {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")}},
     {"Sair1", {QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")}},
     {"Adiciona1", {QStringLiteral("&Adiciona"), QString::fromUtf8("&Añade"), QStringLiteral("&Adds")}},
@@ -26,8 +23,6 @@ const Traducao kTraducoes[] = {
 };
 
 } // namespace
-
-namespace detalhe {
 
 // EditorBase
 
@@ -73,6 +68,10 @@ void EditorBase::FormActivate(ui::TObject *) {
 }
 
 void EditorBase::FormKeyPress(ui::TObject *, QChar &Key) { EnterDoEditor(*this, Key); }
+
+void TraduzirMenus(ui::TsiLang &siLang) {
+    for (const Traducao &t : kTraducoesMenus) siLang.AddCaption(QLatin1String(t.componente), t.textos);
+}
 
 void LigarEventos(EditorBase &f) {
     f.OnActivate = [&f](ui::TObject *s) { f.FormActivate(s); };
@@ -137,7 +136,7 @@ void TF_DetailGrid2::createControls() {
 
     siLang_F_DetailGrid2 = new ui::TsiLang(this, detalhe::DispatcherPrincipal());
     siLang_F_DetailGrid2->SetName(QStringLiteral("siLang_F_DetailGrid2"));
-    for (const Traducao &t : kTraducoes) siLang_F_DetailGrid2->AddCaption(QLatin1String(t.componente), t.textos);
+    detalhe::TraduzirMenus(*siLang_F_DetailGrid2);
     siLang_F_DetailGrid2->Apply();
 }
 

@@ -132,6 +132,13 @@ protected:
 // The form's frame: its name, centred on the screen, the keys seen by the form first, and the tool
 // bar along its top, which the form fills with its buttons.
 void MontarMoldura(EditorBase &f, const QString &nome);
+// A caption or text the translator carries for the other languages; the rest stays Portuguese.
+struct Traducao {
+    const char *componente;
+    ui::Texts textos;
+};
+// Gives the translator the menu items' captions.
+void TraduzirMenus(ui::TsiLang &siLang);
 // Binds the form's handlers to its events and its buttons' and menu items' clicks.
 void LigarEventos(EditorBase &f);
 // The two pop-up menus, the form's and the grids', where only the change item's shortcut differs.

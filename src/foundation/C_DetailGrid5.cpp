@@ -15,17 +15,11 @@ namespace kf::foundation {
 
 namespace {
 
-struct Traducao {
-    const char *componente;
-    ui::Texts textos;
-};
+using detalhe::Traducao;
+
 const Traducao kTraducoes[] = {
     {"B_Novo", {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")}},
     {"B_Sair", {QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")}},
-    {"Novo1", {QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")}},
-    {"Sair1", {QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")}},
-    {"Adiciona1", {QStringLiteral("&Adiciona"), QString::fromUtf8("&Añade"), QStringLiteral("&Adds")}},
-    {"Exclui1", {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")}},
 };
 const Traducao kPerguntas[] = {
     {"IDS_0",
@@ -71,6 +65,7 @@ void TF_DetailGrid5::createControls() {
     siLang_F_DetailGrid5 = new ui::TsiLang(this, detalhe::DispatcherPrincipal());
     siLang_F_DetailGrid5->SetName(QStringLiteral("siLang_F_DetailGrid5"));
     for (const Traducao &t : kTraducoes) siLang_F_DetailGrid5->AddCaption(QLatin1String(t.componente), t.textos);
+    detalhe::TraduzirMenus(*siLang_F_DetailGrid5);
     for (const Traducao &t : kPerguntas) siLang_F_DetailGrid5->AddString(QLatin1String(t.componente), t.textos);
     siLang_F_DetailGrid5->Apply();
 }
