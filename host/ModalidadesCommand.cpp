@@ -65,6 +65,18 @@ QWidget *modalityPage(QWidget *editor) {
     missing("tab with that caption");
 }
 
+// The title editor of the list's chosen title, opened with "&Altera" as the user does; steps answer
+// its modal result.
+void inTitleEditor(void *library, QWidget *list, const std::function<int(QWidget *)> &steps) {
+    withModalForm(library, steps, [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+}
+
+// The modality editor of a new row, opened with the modality tab's "Ad&iciona".
+void inNewModality(void *library, QWidget *editor, const std::function<int(QWidget *)> &steps) {
+    withModalForm(library, steps,
+                  [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+}
+
 // The bank pages and tabs the modality editor shows: the current tab of every visible tab control,
 // outer ones first.
 void printPages(QWidget *modalidade, const QString &step) {
@@ -104,79 +116,70 @@ void searchTitle(QWidget *list, const QString &numero) {
 
 void editorSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            printTab(editor, QStringLiteral("Abertura M-40"));
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        printTab(editor, QStringLiteral("Abertura M-40"));
 
+        inNewModality(library, editor, [&](QWidget *modalidade) {
+            out << "== Adiciona: " << modalidade->windowTitle() << Qt::endl;
+            QLineEdit *banco = editBeside(modalidade, QStringLiteral("Banco"));
+            out << "Banco: " << banco->text() << Qt::endl;
+            // A bank with a layout but no electronic payment, then one without a layout: each
+            // refused, every bank page hidden, the focus kept.
+            for (const char *recusado : {"97", "77"}) {
+                typeInto(banco, QLatin1String(recusado));
+                printPages(modalidade, QStringLiteral("Banco %1").arg(QLatin1String(recusado)));
+                out << "Foco no banco: " << (QApplication::focusWidget() == banco ? "sim" : "não") << Qt::endl;
+            }
+            // F3 offers the paying banks.
             withModalForm(
-                library,
-                [&](QWidget *modalidade) {
-                    out << "== Adiciona: " << modalidade->windowTitle() << Qt::endl;
-                    QLineEdit *banco = editBeside(modalidade, QStringLiteral("Banco"));
-                    out << "Banco: " << banco->text() << Qt::endl;
-                    // A bank with a layout but no electronic payment, then one without a layout: each
-                    // refused, every bank page hidden, the focus kept.
-                    for (const char *recusado : {"97", "77"}) {
-                        typeInto(banco, QLatin1String(recusado));
-                        printPages(modalidade, QStringLiteral("Banco %1").arg(QLatin1String(recusado)));
-                        out << "Foco no banco: " << (QApplication::focusWidget() == banco ? "sim" : "não") << Qt::endl;
-                    }
-                    // F3 offers the paying banks.
-                    withModalForm(
-                        library, [&](QWidget *pesquisa) { return printSearch(pesquisa, QStringLiteral("F3 Banco")); },
-                        [&] { pressKey(banco, Qt::Key_F3); });
-                    // 237 on CNAB 240 for this run: the Bradesco CNAB 240 page.
-                    typeInto(banco, QStringLiteral("237"));
-                    printPages(modalidade, QStringLiteral("Banco 237"));
-                    typeInto(banco, QStringLiteral("341"));
-                    printPages(modalidade, QStringLiteral("Banco 341"));
-                    QLineEdit *valor = editBeside(modalidade, QStringLiteral("Valor"));
-                    out << "Valor: " << valor->text() << Qt::endl;
-                    typeInto(valor, QStringLiteral("50,00"));
-                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-                    return 1;
-                },
-                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
-            printTab(editor, QStringLiteral("Gravado"));
-
-            QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
-            grid->setCurrentIndex(grid->model()->index(0, 0));
-            withModalForm(
-                library,
-                [&](QWidget *modalidade) {
-                    out << "== Modifica: " << modalidade->windowTitle() << Qt::endl;
-                    QLineEdit *valor = editBeside(modalidade, QStringLiteral("Valor"));
-                    typeInto(valor, QStringLiteral("150,00"));
-                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-                    // Refused: the editor stays open on the value typed; it is typed back and left.
-                    out << "Valor: " << valor->text() << Qt::endl;
-                    typeInto(valor, QStringLiteral("50,00"));
-                    click(withText<QToolButton>(modalidade, QStringLiteral("&Sair")));
-                    return 2;
-                },
-                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
-            printTab(editor, QStringLiteral("Recusado"));
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+                library, [&](QWidget *pesquisa) { return printSearch(pesquisa, QStringLiteral("F3 Banco")); },
+                [&] { pressKey(banco, Qt::Key_F3); });
+            // 237 on CNAB 240 for this run: the Bradesco CNAB 240 page.
+            typeInto(banco, QStringLiteral("237"));
+            printPages(modalidade, QStringLiteral("Banco 237"));
+            typeInto(banco, QStringLiteral("341"));
+            printPages(modalidade, QStringLiteral("Banco 341"));
+            QLineEdit *valor = editBeside(modalidade, QStringLiteral("Valor"));
+            out << "Valor: " << valor->text() << Qt::endl;
+            typeInto(valor, QStringLiteral("50,00"));
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
             return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+        });
+        printTab(editor, QStringLiteral("Gravado"));
+
+        QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        withModalForm(
+            library,
+            [&](QWidget *modalidade) {
+                out << "== Modifica: " << modalidade->windowTitle() << Qt::endl;
+                QLineEdit *valor = editBeside(modalidade, QStringLiteral("Valor"));
+                typeInto(valor, QStringLiteral("150,00"));
+                click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                // Refused: the editor stays open on the value typed; it is typed back and left.
+                out << "Valor: " << valor->text() << Qt::endl;
+                typeInto(valor, QStringLiteral("50,00"));
+                click(withText<QToolButton>(modalidade, QStringLiteral("&Sair")));
+                return 2;
+            },
+            [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
+        printTab(editor, QStringLiteral("Recusado"));
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // A new row of the title's modality tab: paying bank 341, the payee account the editor proposes,
 // then step (the account typed, the write-back) and "&Grava" with that value.
 void newRow341(void *library, QWidget *editor, const QString &valor, const std::function<void(QWidget *)> &step) {
-    withModalForm(
-        library,
-        [&](QWidget *modalidade) {
-            typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("341"));
-            step(modalidade);
-            typeInto(editBeside(modalidade, QStringLiteral("Valor")), valor);
-            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+    inNewModality(library, editor, [&](QWidget *modalidade) {
+        typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("341"));
+        step(modalidade);
+        typeInto(editBeside(modalidade, QStringLiteral("Valor")), valor);
+        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // The payee's account on the bank page shown, as the user reads it under its labels.
@@ -191,50 +194,43 @@ void printPayee(QWidget *modalidade, const QString &step) {
 // back with "&Atualizar Fornecedor" answered Yes; the next new row proposes the account written.
 void writeBackSteps(void *library, QWidget *list) {
     searchTitle(list, QStringLiteral("M-45"));
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
-                printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
-                typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
-                withModalForm(
-                    library,
-                    [&](QWidget *pergunta) {
-                        closeModalForm(pergunta);
-                        return 6; // Yes
-                    },
-                    [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
-            });
-            newRow341(library, editor, QStringLiteral("25,00"),
-                      [&](QWidget *modalidade) { printPayee(modalidade, QStringLiteral("Nova linha M-45")); });
-            printTab(editor, QStringLiteral("Gravado M-45"));
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        newRow341(library, editor, QStringLiteral("25,00"), [&](QWidget *modalidade) {
+            printPayee(modalidade, QStringLiteral("Fornecedor M-45"));
+            typeInto(editBeside(modalidade, QStringLiteral("Conta Corrente")), QStringLiteral("55555"));
+            withModalForm(
+                library,
+                [&](QWidget *pergunta) {
+                    closeModalForm(pergunta);
+                    return 6; // Yes
+                },
+                [&] { click(withText<QToolButton>(modalidade, QStringLiteral("&Atualizar Fornecedor"))); });
+        });
+        newRow341(library, editor, QStringLiteral("25,00"),
+                  [&](QWidget *modalidade) { printPayee(modalidade, QStringLiteral("Nova linha M-45")); });
+        printTab(editor, QStringLiteral("Gravado M-45"));
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // M-44, a company's title paid to a person: the new row's payee is the favoured party, with its own
 // person type, and the payee edits are read-only.
 void favouredPartySteps(void *library, QWidget *list) {
     searchTitle(list, QStringLiteral("M-44"));
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            newRow341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
-                printPayee(modalidade, QStringLiteral("Favorecido M-44"));
-                QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
-                QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
-                                    << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não")
-                                    << Qt::endl;
-            });
-            printTab(editor, QStringLiteral("Gravado M-44"));
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        newRow341(library, editor, QStringLiteral("90,00"), [&](QWidget *modalidade) {
+            printPayee(modalidade, QStringLiteral("Favorecido M-44"));
+            QLineEdit *conta = editBeside(modalidade, QStringLiteral("Conta Corrente"));
+            QTextStream(stdout) << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa"))
+                                << ", Conta Corrente só leitura: " << (conta->isReadOnly() ? "sim" : "não") << Qt::endl;
+        });
+        printTab(editor, QStringLiteral("Gravado M-44"));
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // M-46's boleto, 123,45 at 341 with carteira 009 and nosso número 00012345, as the boleto engine
@@ -279,19 +275,16 @@ void printBoletoGrid(QWidget *window, const QString &step) {
 void modifyFirstRow(void *library, QWidget *list, const QString &numero, const std::function<int(QWidget *)> &step,
                     const std::function<void(QWidget *)> &after) {
     searchTitle(list, numero);
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
-            grid->setCurrentIndex(grid->model()->index(0, 0));
-            withModalForm(library, step,
-                          [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
-            after(editor);
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        withModalForm(library, step,
+                      [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
+        after(editor);
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // M-46's boleto at 341: its slip tab; the bar code typed and Enter splits it by type 3 into the grid;
@@ -438,58 +431,55 @@ void readerSteps(void *library, QWidget *list, QSqlDatabase &db) {
     PseudoTerminalReader leitor;
     const RunStationName estacao;
     searchTitle(list, QStringLiteral("M-46"));
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        QTableView *grid = gridWith(editor, QStringLiteral("Banco Fornecedor"));
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        {
+            const StationReaderPort porta(db, leitor.device());
+            withModalForm(
+                library,
+                [&](QWidget *modalidade) {
+                    printPages(modalidade, QStringLiteral("Leitor M-46"));
+                    out << readerState(modalidade) << Qt::endl;
+                    QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
+                    leitor.send(kCodigoLido);
+                    waitForText(codigo);
+                    out << "edtCodBarItau: " << codigo->text() << Qt::endl;
+                    // The user clicks into the edit and presses Enter there.
+                    codigo->setFocus(Qt::MouseFocusReason);
+                    QCoreApplication::processEvents();
+                    pressKey(codigo, Qt::Key_Return);
+                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                    return 1;
+                },
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
+        }
+        // The columns of 341's bar-code layout, as stored.
+        QSqlQuery q = db::oracle::Run(
+            db, QStringLiteral("SELECT CODIGO_BANCO_FORNECEDOR, DIGITO_CODIGO_BARRA, CARTEIRA, NOSSO_NUMERO"
+                               " FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE"
+                               " WHERE ID_TITULO_PAGAR_MODALIDADE = 3461"));
+        if (!q.next()) missing("stored row of M-46");
+        out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString()
+            << ", carteira " << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
+        {
+            const StationReaderPort porta(db, QLatin1String(kSemLeitor));
             grid->setCurrentIndex(grid->model()->index(0, 0));
-            {
-                const StationReaderPort porta(db, leitor.device());
-                withModalForm(
-                    library,
-                    [&](QWidget *modalidade) {
-                        printPages(modalidade, QStringLiteral("Leitor M-46"));
-                        out << readerState(modalidade) << Qt::endl;
-                        QLineEdit *codigo = editBeside(modalidade, QStringLiteral("Código de Barra"));
-                        leitor.send(kCodigoLido);
-                        waitForText(codigo);
-                        out << "edtCodBarItau: " << codigo->text() << Qt::endl;
-                        // The user clicks into the edit and presses Enter there.
-                        codigo->setFocus(Qt::MouseFocusReason);
-                        QCoreApplication::processEvents();
-                        pressKey(codigo, Qt::Key_Return);
-                        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-                        return 1;
-                    },
-                    [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
-            }
-            // The columns of 341's bar-code layout, as stored.
-            QSqlQuery q = db::oracle::Run(
-                db, QStringLiteral("SELECT CODIGO_BANCO_FORNECEDOR, DIGITO_CODIGO_BARRA, CARTEIRA, NOSSO_NUMERO"
-                                   " FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE"
-                                   " WHERE ID_TITULO_PAGAR_MODALIDADE = 3461"));
-            if (!q.next()) missing("stored row of M-46");
-            out << "== Gravado M-46: banco " << q.value(0).toString() << ", dígito " << q.value(1).toString()
-                << ", carteira " << q.value(2).toString() << ", nosso número " << q.value(3).toString() << Qt::endl;
-            {
-                const StationReaderPort porta(db, QLatin1String(kSemLeitor));
-                grid->setCurrentIndex(grid->model()->index(0, 0));
-                withModalForm(
-                    library,
-                    [&](QWidget *modalidade) {
-                        printPages(modalidade, QStringLiteral("Sem leitor M-46"));
-                        out << readerState(modalidade) << Qt::endl;
-                        out << "Valor: " << editBeside(modalidade, QStringLiteral("Valor"))->text() << Qt::endl;
-                        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-                        return 1;
-                    },
-                    [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
-            }
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+            withModalForm(
+                library,
+                [&](QWidget *modalidade) {
+                    printPages(modalidade, QStringLiteral("Sem leitor M-46"));
+                    out << readerState(modalidade) << Qt::endl;
+                    out << "Valor: " << editBeside(modalidade, QStringLiteral("Valor"))->text() << Qt::endl;
+                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                    return 1;
+                },
+                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("&Modifica"))); });
+        }
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // The edit emptied as the user empties it: all of it selected, Delete, then Tab.
@@ -542,90 +532,77 @@ void pagforHsbcSteps(void *library, QWidget *list, QSqlDatabase &db) {
                 "UPDATE KOVRA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = :valor WHERE ID_CONTA_CORRENTE_ENTIDADE = :id"),
             {{QStringLiteral("id"), 104}}, 0, QStringLiteral("account 104's ATIVA"));
         searchTitle(list, QStringLiteral("M-41"));
-        withModalForm(
-            library,
-            [&](QWidget *editor) {
-                clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-                withModalForm(
-                    library,
-                    [&](QWidget *modalidade) {
-                        typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
-                        pickForma(modalidade, QStringLiteral("Arrecadação de Tributos Federais"));
-                        printPages(modalidade, QStringLiteral("HSBC Arrecadação de Tributos Federais"));
-                        QWidget *conta = tabPage(modalidade, QStringLiteral("Arrecadação de Tributos Federeais"));
-                        const QString inss = QStringLiteral("Código Pagamento INSS");
-                        for (const char *codigo : {"2100", "9999"}) {
-                            typeInto(editBeside(conta, inss), QLatin1String(codigo));
-                            out << "INSS " << codigo << ": " << labelAfter(conta, inss) << Qt::endl;
-                        }
-                        pickForma(modalidade, QStringLiteral("Crédito Administrativo"));
-                        printPages(modalidade, QStringLiteral("HSBC Crédito Administrativo"));
-                        QWidget *administrativo = tabPage(modalidade, QStringLiteral("Crédito Administrativo"));
-                        out << "Banco fornecedor: " << editBeside(administrativo, QStringLiteral("Banco"))->text()
-                            << ", Conta Corrente só leitura: "
-                            << (editBeside(administrativo, QStringLiteral("Conta Corrente"))->isReadOnly() ? "sim"
-                                                                                                           : "não")
-                            << Qt::endl;
-                        typeInto(editBeside(modalidade, QStringLiteral("Valor")), QStringLiteral("20,00"));
-                        // Leaving a favoured name makes the payee a person, and the save leaves the edit the
-                        // form last focused: the row pays the supplier itself, a company, under no other name.
-                        clearEdit(editBeside(modalidade, QStringLiteral("Favorecido")));
-                        checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
-                        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-                        return 1;
-                    },
-                    [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
-                printTab(editor, QStringLiteral("Gravado M-41 HSBC"));
-                click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        inTitleEditor(library, list, [&](QWidget *editor) {
+            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+            inNewModality(library, editor, [&](QWidget *modalidade) {
+                typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
+                pickForma(modalidade, QStringLiteral("Arrecadação de Tributos Federais"));
+                printPages(modalidade, QStringLiteral("HSBC Arrecadação de Tributos Federais"));
+                QWidget *conta = tabPage(modalidade, QStringLiteral("Arrecadação de Tributos Federeais"));
+                const QString inss = QStringLiteral("Código Pagamento INSS");
+                for (const char *codigo : {"2100", "9999"}) {
+                    typeInto(editBeside(conta, inss), QLatin1String(codigo));
+                    out << "INSS " << codigo << ": " << labelAfter(conta, inss) << Qt::endl;
+                }
+                pickForma(modalidade, QStringLiteral("Crédito Administrativo"));
+                printPages(modalidade, QStringLiteral("HSBC Crédito Administrativo"));
+                QWidget *administrativo = tabPage(modalidade, QStringLiteral("Crédito Administrativo"));
+                out << "Banco fornecedor: " << editBeside(administrativo, QStringLiteral("Banco"))->text()
+                    << ", Conta Corrente só leitura: "
+                    << (editBeside(administrativo, QStringLiteral("Conta Corrente"))->isReadOnly() ? "sim" : "não")
+                    << Qt::endl;
+                typeInto(editBeside(modalidade, QStringLiteral("Valor")), QStringLiteral("20,00"));
+                // Leaving a favoured name makes the payee a person, and the save leaves the edit the
+                // form last focused: the row pays the supplier itself, a company, under no other name.
+                clearEdit(editBeside(modalidade, QStringLiteral("Favorecido")));
+                checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
+                click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
                 return 1;
-            },
-            [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+            });
+            printTab(editor, QStringLiteral("Gravado M-41 HSBC"));
+            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+            return 1;
+        });
     }
     // The PagFor boleto on M-41.
     searchTitle(list, QStringLiteral("M-41"));
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        inNewModality(library, editor, [&](QWidget *modalidade) {
+            typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("237"));
+            printPages(modalidade, QStringLiteral("Banco 237"));
+            pickForma(modalidade, QStringLiteral("Título de Terceiro (Boleto Bancário)"));
+            printPages(modalidade, QStringLiteral("Título de Terceiro (Boleto Bancário)"));
+            QWidget *folha = tabPage(modalidade, QStringLiteral("Título de Terceiro"));
+            QLineEdit *banco = editBeside(folha, QStringLiteral("Banco"));
             withModalForm(
                 library,
-                [&](QWidget *modalidade) {
-                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("237"));
-                    printPages(modalidade, QStringLiteral("Banco 237"));
-                    pickForma(modalidade, QStringLiteral("Título de Terceiro (Boleto Bancário)"));
-                    printPages(modalidade, QStringLiteral("Título de Terceiro (Boleto Bancário)"));
-                    QWidget *folha = tabPage(modalidade, QStringLiteral("Título de Terceiro"));
-                    QLineEdit *banco = editBeside(folha, QStringLiteral("Banco"));
-                    withModalForm(
-                        library,
-                        [&](QWidget *pesquisa) {
-                            printSearch(pesquisa, QStringLiteral("F3 Banco do boleto"));
-                            auto *grid = pesquisa->findChild<QTableView *>();
-                            QAbstractItemModel *m = grid->model();
-                            for (int r = 0; r < m->rowCount(); ++r)
-                                for (int c = 0; c < m->columnCount(); ++c)
-                                    if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Código") &&
-                                        m->data(m->index(r, c)).toString() == QStringLiteral("341"))
-                                        grid->setCurrentIndex(m->index(r, c));
-                            click(withText<QToolButton>(pesquisa, QStringLiteral("&OK")));
-                            return 1;
-                        },
-                        [&] { pressKey(banco, Qt::Key_F3); });
-                    out << "== Boleto 341: Banco " << banco->text() << ", Tipo "
-                        << editBeside(folha, QStringLiteral("Tipo Código Barras"))->text() << Qt::endl;
-                    out << labelsOf(folha).join(QLatin1String(" | ")) << Qt::endl;
-                    QLineEdit *codigo = editBeside(folha, QStringLiteral("Código de Barras"));
-                    typeInto(codigo, QStringLiteral("34191100700000300001091234567811234567890000"));
-                    pressKey(codigo, Qt::Key_Return);
-                    click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+                [&](QWidget *pesquisa) {
+                    printSearch(pesquisa, QStringLiteral("F3 Banco do boleto"));
+                    auto *grid = pesquisa->findChild<QTableView *>();
+                    QAbstractItemModel *m = grid->model();
+                    for (int r = 0; r < m->rowCount(); ++r)
+                        for (int c = 0; c < m->columnCount(); ++c)
+                            if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Código") &&
+                                m->data(m->index(r, c)).toString() == QStringLiteral("341"))
+                                grid->setCurrentIndex(m->index(r, c));
+                    click(withText<QToolButton>(pesquisa, QStringLiteral("&OK")));
                     return 1;
                 },
-                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
-            printTab(editor, QStringLiteral("Gravado M-41"));
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+                [&] { pressKey(banco, Qt::Key_F3); });
+            out << "== Boleto 341: Banco " << banco->text() << ", Tipo "
+                << editBeside(folha, QStringLiteral("Tipo Código Barras"))->text() << Qt::endl;
+            out << labelsOf(folha).join(QLatin1String(" | ")) << Qt::endl;
+            QLineEdit *codigo = editBeside(folha, QStringLiteral("Código de Barras"));
+            typeInto(codigo, QStringLiteral("34191100700000300001091234567811234567890000"));
+            pressKey(codigo, Qt::Key_Return);
+            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
             return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+        });
+        printTab(editor, QStringLiteral("Gravado M-41"));
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // A user's pick of that item in the shown list that holds it: the list takes the focus, as the
@@ -642,16 +619,13 @@ QComboBox *pickItem(QWidget *window, const QString &item) {
 // that value.
 void newRow(void *library, QWidget *editor, const QString &banco, const QString &valor,
             const std::function<void(QWidget *)> &step) {
-    withModalForm(
-        library,
-        [&](QWidget *modalidade) {
-            typeInto(editBeside(modalidade, QStringLiteral("Banco")), banco);
-            step(modalidade);
-            typeInto(editBeside(modalidade, QStringLiteral("Valor")), valor);
-            click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+    inNewModality(library, editor, [&](QWidget *modalidade) {
+        typeInto(editBeside(modalidade, QStringLiteral("Banco")), banco);
+        step(modalidade);
+        typeInto(editBeside(modalidade, QStringLiteral("Valor")), valor);
+        click(withText<QToolButton>(modalidade, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // The forma-de-lançamento lists on new rows of M-40, whose supplier (at bank 237) has an e-mail PIX key
@@ -662,42 +636,38 @@ void newRow(void *library, QWidget *editor, const QString &banco, const QString 
 void formasLancamentoSteps(void *library, QWidget *list) {
     QTextStream out(stdout);
     searchTitle(list, QStringLiteral("M-40"));
-    withModalForm(
-        library,
-        [&](QWidget *editor) {
-            clickTab(editor, QStringLiteral("Modalidade Pagamento"));
-            newRow(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
-                QComboBox *forma = pickItem(modalidade, QStringLiteral("Transferências via PIX"));
-                printPages(modalidade, QStringLiteral("Banrisul PIX"));
-                out << "Forma de Lançamento: " << forma->currentText()
-                    << ", painel PIX: " << (groupShown(modalidade, QStringLiteral("Tipo Conta")) ? "sim" : "não")
-                    << Qt::endl;
-                out << "Câmara de Compensação: " << checkedIn(modalidade, QStringLiteral("Câmara de Compensação"))
-                    << ", Tipo PIX: " << checkedIn(modalidade, QStringLiteral("Tipo PIX"))
-                    << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText()
-                    << Qt::endl;
-            });
-            newRow(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
-                pickItem(modalidade, QStringLiteral("PIX TRANSFERÊNCIA"));
-                printPages(modalidade, QStringLiteral("Itaú PIX"));
-                // A new Itaú row pays a person; the supplier is a company.
-                out << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa")) << Qt::endl;
-                checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
-            });
-            newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
-                pickItem(modalidade, QStringLiteral("Crédito em Conta Corrente"));
-                printPages(modalidade, QStringLiteral("Santander conta"));
-            });
-            newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
-                QComboBox *forma = pickItem(modalidade, QStringLiteral("Tributo - DARF Normal"));
-                printPages(modalidade, QStringLiteral("Santander DARF"));
-                out << "Forma de Lançamento: " << forma->currentText() << Qt::endl;
-            });
-            printTab(editor, QStringLiteral("Gravado formas M-40"));
-            click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
-            return 1;
-        },
-        [&] { click(withText<QToolButton>(list, QStringLiteral("&Altera"))); });
+    inTitleEditor(library, list, [&](QWidget *editor) {
+        clickTab(editor, QStringLiteral("Modalidade Pagamento"));
+        newRow(library, editor, QStringLiteral("41"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            QComboBox *forma = pickItem(modalidade, QStringLiteral("Transferências via PIX"));
+            printPages(modalidade, QStringLiteral("Banrisul PIX"));
+            out << "Forma de Lançamento: " << forma->currentText()
+                << ", painel PIX: " << (groupShown(modalidade, QStringLiteral("Tipo Conta")) ? "sim" : "não")
+                << Qt::endl;
+            out << "Câmara de Compensação: " << checkedIn(modalidade, QStringLiteral("Câmara de Compensação"))
+                << ", Tipo PIX: " << checkedIn(modalidade, QStringLiteral("Tipo PIX"))
+                << ", Chave PIX: " << memoBeside(modalidade, QStringLiteral("Chave PIX"))->toPlainText() << Qt::endl;
+        });
+        newRow(library, editor, QStringLiteral("341"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            pickItem(modalidade, QStringLiteral("PIX TRANSFERÊNCIA"));
+            printPages(modalidade, QStringLiteral("Itaú PIX"));
+            // A new Itaú row pays a person; the supplier is a company.
+            out << "Tipo Pessoa: " << checkedIn(modalidade, QStringLiteral("Tipo Pessoa")) << Qt::endl;
+            checkIn(modalidade, QStringLiteral("Tipo Pessoa"), QStringLiteral("Jurídica"));
+        });
+        newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            pickItem(modalidade, QStringLiteral("Crédito em Conta Corrente"));
+            printPages(modalidade, QStringLiteral("Santander conta"));
+        });
+        newRow(library, editor, QStringLiteral("33"), QStringLiteral("10,00"), [&](QWidget *modalidade) {
+            QComboBox *forma = pickItem(modalidade, QStringLiteral("Tributo - DARF Normal"));
+            printPages(modalidade, QStringLiteral("Santander DARF"));
+            out << "Forma de Lançamento: " << forma->currentText() << Qt::endl;
+        });
+        printTab(editor, QStringLiteral("Gravado formas M-40"));
+        click(withText<QToolButton>(editor, QStringLiteral("&Grava")));
+        return 1;
+    });
 }
 
 // A user's typing in a memo: the text replaced key by key, then a click into next.
@@ -778,25 +748,22 @@ void sicoobSteps(void *library, QWidget *list) {
         },
         [&](QWidget *editor) {
             printTab(editor, QStringLiteral("Recusado M-61"));
-            withModalForm(
-                library,
-                [&](QWidget *modalidade) {
-                    typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
-                    pickForma(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
-                    QWidget *boleto =
-                        showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
-                    withModalForm(
-                        library,
-                        [&](QWidget *bancos) {
-                            out << "== Cadastrar Bancos HSBC: " << bancos->windowTitle() << Qt::endl;
-                            return 2;
-                        },
-                        [&] { click(visibleButton(boleto, QStringLiteral("Cadastrar Bancos"))); });
-                    out << "== Volta do cadastro: " << modalidade->windowTitle() << Qt::endl;
-                    leaveUnsaved(library, modalidade);
-                    return 2;
-                },
-                [&] { click(withText<QToolButton>(modalityPage(editor), QStringLiteral("Ad&iciona"))); });
+            inNewModality(library, editor, [&](QWidget *modalidade) {
+                typeInto(editBeside(modalidade, QStringLiteral("Banco")), QStringLiteral("399"));
+                pickForma(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
+                QWidget *boleto =
+                    showTab(modalidade, QString::fromUtf8("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
+                withModalForm(
+                    library,
+                    [&](QWidget *bancos) {
+                        out << "== Cadastrar Bancos HSBC: " << bancos->windowTitle() << Qt::endl;
+                        return 2;
+                    },
+                    [&] { click(visibleButton(boleto, QStringLiteral("Cadastrar Bancos"))); });
+                out << "== Volta do cadastro: " << modalidade->windowTitle() << Qt::endl;
+                leaveUnsaved(library, modalidade);
+                return 2;
+            });
             printTab(editor, QStringLiteral("Sem nova linha M-61"));
         });
 }
