@@ -16,7 +16,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
 #include "remittance/LayoutPagfor500.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/ValidaArquivoRemessa.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -27,7 +27,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
 #include "remittance/LayoutCnab240.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/ValidaArquivoRemessa.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "foundation/RotinasTexto.h"
 // this subsystem
 #include "remittance/CamposCnab240.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 namespace kf::remittance {
 

@@ -10,7 +10,8 @@
 // foundation
 #include "foundation/RotinasBancoDados.h"
 // this subsystem
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
+#include "remittance/ValidaArquivoRemessa.h"
 #include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
 
 #include <QFile>

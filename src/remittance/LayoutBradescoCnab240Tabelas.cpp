@@ -10,7 +10,7 @@
 #include "remittance/CamposCnab240.h"
 #include "remittance/LayoutBrasil.h"
 #include "remittance/LayoutCnab240.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 namespace kf::remittance::bradesco240 {
 

@@ -11,7 +11,7 @@
 // this subsystem
 #include "remittance/CamposCnab240.h"
 #include "remittance/LayoutCnab240.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 #include "remittance/U_GeraPagamentoEletronicoBrasil.h"
 
 #include <stdexcept>

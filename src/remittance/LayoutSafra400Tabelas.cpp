@@ -10,7 +10,7 @@
 // foundation
 #include "foundation/RotinasTexto.h"
 // this subsystem
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 namespace kf::remittance::safra {
 

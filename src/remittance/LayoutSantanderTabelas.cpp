@@ -9,7 +9,7 @@
 // this subsystem
 #include "remittance/CamposCnab240.h"
 #include "remittance/LayoutCnab240.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 namespace kf::remittance::santander {
 

@@ -3,7 +3,7 @@
 // platform
 #include "platform/rtl/Text.h"
 // this subsystem
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 #include <stdexcept>
 #include <string>

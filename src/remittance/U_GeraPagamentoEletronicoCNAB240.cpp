@@ -2,7 +2,7 @@
 
 // this subsystem
 #include "remittance/LayoutCnab240.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 // platform
 #include "platform/rtl/Text.h"

@@ -4,7 +4,7 @@
 #include "platform/rtl/Text.h"
 // this subsystem
 #include "remittance/LayoutItau.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 #include "remittance/ValoresClassicos.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "remittance/LayoutCnab240.h"
 #include "remittance/LayoutItau.h"
 #include "remittance/LayoutSantander.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 namespace kf::remittance {
 

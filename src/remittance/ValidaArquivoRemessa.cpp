@@ -1,7 +1,7 @@
 // The written-file check: the file a generator has just closed, re-read and held against its bank's
 // layout and against the counts and the total kept while writing.
 
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/ValidaArquivoRemessa.h"
 
 // platform
 #include "platform/rtl/Convert.h"

@@ -4,7 +4,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Math.h"
 // this subsystem
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 #include <algorithm>
 #include <exception>

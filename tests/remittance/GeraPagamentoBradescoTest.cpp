@@ -1,5 +1,5 @@
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 #include "RemessaBancoFixture.h"
 #include "platform/db/StatementLog.h"

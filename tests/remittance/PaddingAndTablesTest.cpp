@@ -5,7 +5,7 @@
 #include "remittance/U_GeraPagamentoEletronicoSantander.h"
 #include "remittance/MotorCnab240.h"
 #include "remittance/RegistrosRemessa.h"
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 #include "QtPrinters.h"
 #include "platform/rtl/TextFile.h"

@@ -1,4 +1,4 @@
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/ValidaArquivoRemessa.h"
 
 #include "FakeMensagens.h"
 #include "platform/rtl/Exceptions.h"

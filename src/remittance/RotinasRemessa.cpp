@@ -1,4 +1,4 @@
-#include "remittance/U_Enviar_Pagamento_Banco_Senha.h"
+#include "remittance/RotinasRemessa.h"
 
 // platform
 #include "platform/db/Query.h"

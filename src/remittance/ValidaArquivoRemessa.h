@@ -1,24 +1,12 @@
 #pragma once
-// Routines every remittance generator shares: the inconsistency log, the padding of fixed-width
-// fields and the check of the file a generator has just written.
+// The check of the file a generator has just written, against what it kept while writing.
 
 // this subsystem
-#include "remittance/HostForms.h"
 #include "remittance/Mensagens.h"
 
 #include <QString>
 
 namespace kf::remittance {
-
-// Inserts one log row and commits it at once, with whatever else the shared session holds open.
-// The form is not used. A database error reaches the caller.
-void GravaLogRemessa(TF_Enviar_Pagamento_Banco_Senha *Form, const QString &Mensagem, double SequencialTituloPagar,
-                     double CodigoFornecedor);
-
-// Texto preceded by zeros up to Tamanho characters; a longer text comes back whole (never cut).
-QString ZerosEsquerda(const QString &Texto, int Tamanho);
-// Texto followed by spaces up to Tamanho characters; a longer text comes back whole (never cut).
-QString EspacosDireita(const QString &Texto, int Tamanho);
 
 // What the written-file check compares the file against: the paying bank of the run, its layout
 // name, and the counts and amounts the generator kept while writing (the confirmation form's work
