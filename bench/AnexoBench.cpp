@@ -6,7 +6,7 @@
 // nothing.
 
 #include "host/HostDatabase.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "platform/db/Database.h"
 #include "platform/db/oracle/OracleDialect.h"
 

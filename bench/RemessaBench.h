@@ -4,7 +4,7 @@
 // through the remittance text file) and as plain QFile writing of the same bytes.
 
 #include "platform/rtl/TextFile.h"
-#include "remittance/FrameRemessa.h"
+#include "remittance/engine/FrameRemessa.h"
 
 #include <QFile>
 #include <QStringEncoder>

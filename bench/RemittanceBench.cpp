@@ -5,7 +5,7 @@
 //
 //   bench_remittance [ITEMS]   the batch's items (default 10,000)
 
-#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradesco.h"
 
 #include "RemessaBench.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"
@@ -15,8 +15,8 @@
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
-#include "remittance/LayoutPagfor500.h"
-#include "remittance/ValidaArquivoRemessa.h"
+#include "remittance/tables/LayoutPagfor500.h"
+#include "remittance/checks/ValidaArquivoRemessa.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,13 +8,13 @@
 // Prints figures; fails nothing. A name given on the command line (e.g. "Itaú") runs that generator alone;
 // "records" after it runs only the records built, written and checked, then built again nine times.
 
-#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
-#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
-#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
-#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
-#include "remittance/U_GeraPagamentoEletronicoItau.h"
-#include "remittance/U_GeraPagamentoEletronicoReal.h"
-#include "remittance/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
 
 #include "RemessaBench.h"
 #include "SqliteBruto.h"
@@ -26,8 +26,8 @@
 #include "platform/db/oracle/OracleDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/TextFile.h"
-#include "remittance/LayoutCnab240.h"
-#include "remittance/ValidaArquivoRemessa.h"
+#include "remittance/tables/LayoutCnab240.h"
+#include "remittance/checks/ValidaArquivoRemessa.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,7 +7,7 @@
 // the next. Prints figures; fails nothing.
 
 #include "host/HostDatabase.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/OracleDialect.h"

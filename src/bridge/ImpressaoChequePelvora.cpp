@@ -5,7 +5,7 @@
 // platform
 #include "platform/ui/Application.h"
 // payables
-#include "payables/U_Impressao_Cheque_Pelvora.h"
+#include "payables/cheques/U_Impressao_Cheque_Pelvora.h"
 
 namespace kf::bridge {
 

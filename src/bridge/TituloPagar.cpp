@@ -5,7 +5,7 @@
 // platform
 #include "platform/ui/Application.h"
 // payables
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 
 namespace kf::bridge {
 

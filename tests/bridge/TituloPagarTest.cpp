@@ -2,7 +2,7 @@
 // modal it goes through the show routine's server-clock check and frees the list.
 #include "bridge/BridgeFixture.h"
 #include "bridge/TituloPagar.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/Query.h"
 
 #include <QPointer>

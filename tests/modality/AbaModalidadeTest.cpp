@@ -4,7 +4,7 @@
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ListaFixture.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include "foundation/RotinasBancoDados.h"
 #include "platform/db/StatementLog.h"

@@ -1,7 +1,7 @@
 // The save rules of a modality row, the open step and a new row's value, on a row in memory.
 
 #include "modality/LinhaModalidade.h"
-#include "payables/U_Titulo_Pagar_Detalhe_AbaModalidade.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_AbaModalidade.h"
 #include "support/UiTesting.h"
 
 #include "platform/rtl/Exceptions.h"

@@ -6,7 +6,7 @@
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ListaFixture.h"
-#include "payables/U_Banco.h"
+#include "payables/banks/U_Banco.h"
 
 #include "LinhaModalidade.h"
 

@@ -4,8 +4,8 @@
 #include "payables/BancoEditorFixture.h"
 
 #include "foundation/C_PesquisaGlobal5.h"
-#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
-#include "payables/U_Detalhe_Banco_Cheque.h"
+#include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/banks/U_Detalhe_Banco_Cheque.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
 

@@ -4,9 +4,9 @@
 
 #include "payables/BancoFixture.h"
 
-#include "payables/U_Banco.h"
-#include "payables/U_Banco_Detalhe.h"
-#include "payables/U_TipoCodBar.h"
+#include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_Detalhe.h"
+#include "payables/banks/U_TipoCodBar.h"
 
 #include <memory>
 

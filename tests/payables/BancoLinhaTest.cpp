@@ -3,8 +3,8 @@
 
 #include "payables/BancoFixture.h"
 
-#include "payables/U_Banco.h"
-#include "payables/U_Banco_Detalhe.h"
+#include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_Detalhe.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 
 #include "payables/BancoEditorFixture.h"
 
-#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
-#include "payables/U_Config_Boleto.h"
-#include "payables/U_Detalhe_Banco_Cheque.h"
+#include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/banks/U_Config_Boleto.h"
+#include "payables/banks/U_Detalhe_Banco_Cheque.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 

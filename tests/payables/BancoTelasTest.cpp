@@ -4,10 +4,10 @@
 #include "payables/BancoEditorFixture.h"
 
 #include "foundation/C_PesquisaGlobal.h"
-#include "payables/U_Copia_Config_Boleto.h"
-#include "payables/U_Config_Boleto.h"
-#include "payables/U_Detalhe_Banco_Cheque.h"
-#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/banks/U_Copia_Config_Boleto.h"
+#include "payables/banks/U_Config_Boleto.h"
+#include "payables/banks/U_Detalhe_Banco_Cheque.h"
+#include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "platform/ui/Dialogs.h"
 #include "support/FormSnapshot.h"
 

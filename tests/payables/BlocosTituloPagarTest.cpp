@@ -3,7 +3,7 @@
 
 #include "payables/ListaFixture.h"
 
-#include "payables/U_Titulo_Pagar_Blocos.h"
+#include "payables/titles/U_Titulo_Pagar_Blocos.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -4,7 +4,7 @@
 
 #include "payables/BancoFixture.h"
 
-#include "payables/U_Impressao_Cheque_Pelvora.h"
+#include "payables/cheques/U_Impressao_Cheque_Pelvora.h"
 #include "platform/textprint/RawPrinter.h"
 #include "support/TextPrinterTesting.h"
 

@@ -5,8 +5,8 @@
 
 #include "foundation/U_Preview.h"
 #include "host/schema/Cheques.h"
-#include "payables/U_Impressao_Cheque_Modifica_Pelvora.h"
-#include "payables/U_Impressao_Cheque_Pelvora_Numero.h"
+#include "payables/cheques/U_Impressao_Cheque_Modifica_Pelvora.h"
+#include "payables/cheques/U_Impressao_Cheque_Pelvora_Numero.h"
 #include "platform/rtl/TextFile.h"
 #include "support/Golden.h"
 

@@ -1,6 +1,6 @@
 // The texts of the customer cheque print without a printer: the words lines, the face items, the
 // back's list and the copy's lines.
-#include "payables/U_Impressao_Cheque_Pelvora_Regras.h"
+#include "payables/cheques/U_Impressao_Cheque_Pelvora_Regras.h"
 
 #include <gtest/gtest.h>
 

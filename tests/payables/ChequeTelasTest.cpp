@@ -4,10 +4,10 @@
 #include "payables/ChequeFixture.h"
 
 #include "host/schema/Cheques.h"
-#include "payables/U_Impressao_Cheque_Adiciona_Pelvora.h"
-#include "payables/U_Recibo_Cheque.h"
-#include "payables/U_Rel_Cheque_Emitido.h"
-#include "payables/U_Relatorio_Recibo.h"
+#include "payables/cheques/U_Impressao_Cheque_Adiciona_Pelvora.h"
+#include "payables/cheques/U_Recibo_Cheque.h"
+#include "payables/cheques/U_Rel_Cheque_Emitido.h"
+#include "payables/cheques/U_Relatorio_Recibo.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -7,7 +7,7 @@
 
 #include "host/schema/PayablesEditor.h"
 #include "host/schema/PayablesOrigins.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Graphics.h"
 

@@ -3,7 +3,7 @@
 
 #include "host/HostDatabase.h"
 #include "host/schema/Payables.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "support/UiTesting.h"
 
 #include "platform/db/Database.h"

@@ -2,8 +2,8 @@
 
 #include "payables/ListaFixture.h"
 
-#include "payables/U_Titulo_Pagar_DataPagamento.h"
-#include "payables/U_Titulo_Pagar_Pesquisa.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
+#include "payables/titles/U_Titulo_Pagar_Pesquisa.h"
 #include "platform/rtl/Format.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "payables/ListaFixture.h"
 
-#include "payables/U_Titulo_Pagar_Pesquisa.h"
+#include "payables/titles/U_Titulo_Pagar_Pesquisa.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace kf::payables::testing {

@@ -6,7 +6,7 @@
 
 #include "foundation/U_Preview.h"
 #include "host/schema/Receipts.h"
-#include "payables/U_Titulo_Pagar_DataPagamento.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/db/DataSource.h"
 #include "platform/report/Output.h"
 #include "platform/rtl/DateTime.h"

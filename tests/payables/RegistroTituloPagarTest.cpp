@@ -3,9 +3,9 @@
 
 #include "payables/ListaFixture.h"
 
-#include "payables/U_Titulo_Pagar_Colunas.h"
-#include "payables/U_Titulo_Pagar_Gravacao.h"
-#include "payables/U_Titulo_Pagar_Regras.h"
+#include "payables/titles/U_Titulo_Pagar_Colunas.h"
+#include "payables/titles/U_Titulo_Pagar_Gravacao.h"
+#include "payables/titles/U_Titulo_Pagar_Regras.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 

@@ -2,7 +2,7 @@
 
 #include "payables/ListaFixture.h"
 
-#include "payables/U_Titulo_Pagar_Relatorio.h"
+#include "payables/titles/U_Titulo_Pagar_Relatorio.h"
 #include "support/FormSnapshot.h"
 
 #include <QImage>

@@ -6,7 +6,7 @@
 
 #include "host/schema/PayablesCost.h"
 #include "host/schema/PayablesEditor.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Application.h"
 

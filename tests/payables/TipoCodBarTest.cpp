@@ -4,8 +4,8 @@
 #include "payables/BancoEditorFixture.h"
 
 #include "foundation/C_PesquisaGlobal5.h"
-#include "payables/U_Config_Boleto.h"
-#include "payables/U_Copia_Config_Boleto.h"
+#include "payables/banks/U_Config_Boleto.h"
+#include "payables/banks/U_Copia_Config_Boleto.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace kf;

@@ -5,10 +5,10 @@
 #include "payables/SubregistroFixture.h"
 
 #include "host/schema/PayablesInvoices.h"
-#include "payables/CopiaAnexo.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/titles/CopiaAnexo.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/ui/Menus.h"
 
 #include <QDir>

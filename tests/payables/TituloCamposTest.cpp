@@ -2,8 +2,8 @@
 // searches as one table (F3, a chosen row, a cancel), on the demo database.
 
 #include "payables/BancoFixture.h"
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include "foundation/C_PesquisaGlobal.h"
 #include "foundation/C_PesquisaGlobal5.h"

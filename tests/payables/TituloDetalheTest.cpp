@@ -2,8 +2,8 @@
 // the save refusals, the close's minimum due period, the cheque-request notice and the list's actions.
 
 #include "payables/BancoFixture.h"
-#include "payables/Controles.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/banks/Controles.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include "host/schema/PayablesEditor.h"
 #include "foundation/RotinasBancoDados.h"

@@ -6,9 +6,9 @@
 
 #include "host/schema/PayablesHistory.h"
 #include "host/schema/PayablesInvoices.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Historico.h"
-#include "payables/U_Titulo_Pagar_Ocorrencia.h"
-#include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Historico.h"
+#include "payables/titles/U_Titulo_Pagar_Ocorrencia.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/rtl/Format.h"
 
 namespace kf::payables::testing {

@@ -6,7 +6,7 @@
 
 #include "foundation/U_Preview.h"
 #include "host/schema/PayablesHistory.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Historico.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Historico.h"
 #include "platform/report/Page.h"
 
 namespace kf::payables::testing {

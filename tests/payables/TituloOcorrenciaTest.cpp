@@ -3,7 +3,7 @@
 
 #include "payables/SubregistroFixture.h"
 
-#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 

@@ -3,8 +3,8 @@
 // check, and the unlink from the purchase invoices, committed at once or not at all.
 
 #include "payables/BancoFixture.h"
-#include "payables/Controles.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/banks/Controles.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include "foundation/C_PesquisaGlobal5.h"
 #include "foundation/RotinasBancoDados.h"

@@ -5,7 +5,7 @@
 #include "payables/SubregistroFixture.h"
 
 #include "host/schema/PayablesInvoices.h"
-#include "payables/U_GerarParcelasContasPagar.h"
+#include "payables/instalments/U_GerarParcelasContasPagar.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/DateTime.h"
 #include "support/UiTesting.h"

@@ -4,7 +4,7 @@
 
 #include "payables/SubregistroFixture.h"
 
-#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"
 

@@ -1,7 +1,7 @@
 // The net value of a payable title, its rounding, today's quote, the gross amount paid outside the
 // modalities and the charge and discount exits, on the host database.
 
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include "foundation/HostDbFixture.h"
 #include "host/schema/PayablesEditor.h"

@@ -2,10 +2,10 @@
 // The CNAB 240 fixture with the paying account and the payment of Banco do Brasil (bank 1), Real
 // (356), HSBC (399) or Bradesco CNAB 240 (237), their generators, and the pre-check's log as a list.
 
-#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
-#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
-#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
-#include "remittance/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
 
 #include "Cnab240Fixture.h"
 

@@ -2,7 +2,7 @@
 // A bank's record tables checked field by field: the field that starts at a layout position, its
 // width, its rule and its literal, as the layout gives them.
 
-#include "remittance/RegistrosRemessa.h"
+#include "remittance/tables/RegistrosRemessa.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,17 @@
 // values longer than their fields): every amount is rounded to the cent one way, and every value
 // fits its field or the item is refused by the pre-check, naming it.
 
-#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
-#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
-#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
-#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
-#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
-#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
-#include "remittance/U_GeraPagamentoEletronicoItau.h"
-#include "remittance/U_GeraPagamentoEletronicoReal.h"
-#include "remittance/U_GeraPagamentoEletronicoSafra.h"
-#include "remittance/U_GeraPagamentoEletronicoSantander.h"
-#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSafra.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoUnibanco.h"
 
 #include "LinhasArquivo.h"
 #include "RemessaHostFixture.h"

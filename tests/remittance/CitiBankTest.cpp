@@ -1,4 +1,4 @@
-#include "remittance/LayoutCitiBank.h"
+#include "remittance/tables/LayoutCitiBank.h"
 
 #include "platform/rtl/DateTime.h"
 

@@ -2,7 +2,7 @@
 // The remittance fixture with a paying account of bank 104 in the CNAB 240 layout, its batch query
 // and an item text under the alias V, and the generic CNAB 240 generator to run.
 
-#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "EstruturaCnab240.h"
 #include "LinhasArquivo.h"

@@ -3,7 +3,7 @@
 // root's included. The file itself is created in its folder as the run asks, so what the run leaves
 // there shows.
 
-#include "remittance/ArquivoRemessa.h"
+#include "remittance/engine/ArquivoRemessa.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -3,8 +3,8 @@
 // 15th of March 2026: the kill test's child runs it until it stops at a step, and the test itself runs
 // the next send.
 
-#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
-#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "FakeMensagens.h"
 #include "forms/U_Enviar_Pagamento_Banco.h"

@@ -3,7 +3,7 @@
 // their file, then let go together, they race to the name every time; as two kovra-host runs started
 // together, as the user meets it.
 
-#include "remittance/FrameRemessa.h"
+#include "remittance/engine/FrameRemessa.h"
 
 #include "host/HostDatabase.h"
 #include "host/schema/DemoData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Records every message a remittance run shows.
 
-#include "remittance/Mensagens.h"
+#include "remittance/engine/Mensagens.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "BrasilRealFixture.h"
 #include "CamposEsperados.h"
 
-#include "remittance/LayoutBradescoCnab240.h"
+#include "remittance/tables/LayoutBradescoCnab240.h"
 
 #include "platform/rtl/Exceptions.h"
 

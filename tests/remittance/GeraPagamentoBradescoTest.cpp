@@ -1,5 +1,5 @@
-#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
-#include "remittance/RotinasRemessa.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/engine/RotinasRemessa.h"
 
 #include "RemessaBancoFixture.h"
 #include "platform/db/StatementLog.h"

@@ -1,8 +1,8 @@
 // The Banco do Brasil and Real demo batches sent through the host's own forms and queries on the
 // host database.
 
-#include "remittance/U_GeraPagamentoEletronicoBrasil.h"
-#include "remittance/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
 
 #include "EstruturaCnab240.h"
 #include "LinhasArquivo.h"

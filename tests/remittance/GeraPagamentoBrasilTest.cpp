@@ -4,7 +4,7 @@
 
 #include "BrasilRealFixture.h"
 
-#include "remittance/LayoutBrasil.h"
+#include "remittance/tables/LayoutBrasil.h"
 
 #include "platform/rtl/Exceptions.h"
 

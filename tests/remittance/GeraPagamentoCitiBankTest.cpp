@@ -1,4 +1,4 @@
-#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCitiBank.h"
 
 #include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"

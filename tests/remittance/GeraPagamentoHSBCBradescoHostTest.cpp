@@ -1,8 +1,8 @@
 // The HSBC and Bradesco CNAB 240 demo batches sent through the host's own forms and queries on the
 // host database.
 
-#include "remittance/U_GeraPagamentoEletronicoBradescoCNAB240.h"
-#include "remittance/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoHSBC.h"
 
 #include "EstruturaCnab240.h"
 #include "LinhasArquivo.h"

@@ -5,7 +5,7 @@
 #include "BrasilRealFixture.h"
 #include "CamposEsperados.h"
 
-#include "remittance/LayoutHSBC.h"
+#include "remittance/tables/LayoutHSBC.h"
 
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"

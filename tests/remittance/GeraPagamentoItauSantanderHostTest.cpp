@@ -1,8 +1,8 @@
 // The Itaú and Santander demo batches sent through the host's own forms and queries on the host
 // database.
 
-#include "remittance/U_GeraPagamentoEletronicoItau.h"
-#include "remittance/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
 
 #include "RemessaHostFixture.h"
 

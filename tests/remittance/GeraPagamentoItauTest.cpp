@@ -2,7 +2,7 @@
 // positions, the payee's account field, the amounts, the trailer forms, the edge cases and the
 // pre-check.
 
-#include "remittance/LayoutItau.h"
+#include "remittance/tables/LayoutItau.h"
 
 #include "ItauSantanderFixture.h"
 

@@ -5,8 +5,8 @@
 #include "BrasilRealFixture.h"
 #include "CamposEsperados.h"
 
-#include "remittance/LayoutBrasil.h"
-#include "remittance/LayoutReal.h"
+#include "remittance/tables/LayoutBrasil.h"
+#include "remittance/tables/LayoutReal.h"
 
 #include "platform/db/StatementLog.h"
 #include "platform/rtl/Exceptions.h"

@@ -1,8 +1,8 @@
 // The demo Safra and Citibank batches sent through the host's own forms and queries on the host
 // database.
 
-#include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
-#include "remittance/U_GeraPagamentoEletronicoSafra.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCitiBank.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSafra.h"
 
 #include "LinhasArquivo.h"
 #include "RemessaHostFixture.h"

@@ -1,4 +1,4 @@
-#include "remittance/U_GeraPagamentoEletronicoSafra.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSafra.h"
 
 #include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"

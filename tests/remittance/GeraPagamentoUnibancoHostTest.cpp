@@ -1,6 +1,6 @@
 // The demo Unibanco batch sent through the host's own forms and queries on the host database.
 
-#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoUnibanco.h"
 
 #include "LinhasArquivo.h"
 #include "RemessaHostFixture.h"

@@ -1,4 +1,4 @@
-#include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoUnibanco.h"
 
 #include "LinhasArquivo.h"
 #include "RemessaBancoFixture.h"

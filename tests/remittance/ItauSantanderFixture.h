@@ -2,8 +2,8 @@
 // The CNAB 240 fixture with the paying account and the payment at Itaú (341) or Santander (33),
 // items paid on the payment date, and the two generators to run.
 
-#include "remittance/U_GeraPagamentoEletronicoItau.h"
-#include "remittance/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
 
 #include "Cnab240Fixture.h"
 

@@ -1,4 +1,4 @@
-#include "remittance/LayoutPagfor500.h"
+#include "remittance/tables/LayoutPagfor500.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"

@@ -1,4 +1,4 @@
-#include "remittance/PerfisGeradores.h"
+#include "remittance/checks/PerfisGeradores.h"
 
 #include <QDate>
 #include <QSet>

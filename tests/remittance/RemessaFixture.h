@@ -2,7 +2,7 @@
 // A host database with what a remittance run reads and writes, the host's two forms over it, a
 // remittance directory, a pinned clock and fakes that record messages, dialogs and the report.
 
-#include "remittance/FrameRemessa.h"
+#include "remittance/engine/FrameRemessa.h"
 #include "remittance/HostForms.h"
 
 #include "FakeMensagens.h"

@@ -3,8 +3,8 @@
 // the stand-in host builds them, a remittance directory and a pinned clock. Messages are recorded
 // and report previews kept with their pages.
 
-#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
-#include "remittance/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBradesco.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "FakeMensagens.h"
 #include "QtPrinters.h"

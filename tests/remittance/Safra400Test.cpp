@@ -1,4 +1,4 @@
-#include "remittance/LayoutSafra400.h"
+#include "remittance/tables/LayoutSafra400.h"
 
 #include "platform/rtl/DateTime.h"
 

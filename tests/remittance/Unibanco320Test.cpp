@@ -1,4 +1,4 @@
-#include "remittance/LayoutUnibanco320.h"
+#include "remittance/tables/LayoutUnibanco320.h"
 
 #include "platform/rtl/DateTime.h"
 

@@ -1,4 +1,4 @@
-#include "remittance/ValidaArquivoRemessa.h"
+#include "remittance/checks/ValidaArquivoRemessa.h"
 
 #include "FakeMensagens.h"
 #include "platform/rtl/Exceptions.h"

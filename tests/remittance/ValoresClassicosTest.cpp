@@ -1,4 +1,4 @@
-#include "remittance/ValoresClassicos.h"
+#include "remittance/tables/ValoresClassicos.h"
 
 #include "platform/rtl/DateTime.h"
 

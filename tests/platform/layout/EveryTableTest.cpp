@@ -2,7 +2,7 @@
 
 #include "boleto/CatalogoCobranca.h"
 #include "platform/layout/Catalogo.h"
-#include "remittance/RegistrosRemessa.h"
+#include "remittance/tables/RegistrosRemessa.h"
 #include "returns/CatalogoRetorno.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,273 @@
+#include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
+
+// platform
+#include "platform/db/oracle/OracleDialect.h"
+
+#include <initializer_list>
+
+namespace kf::payables {
+
+namespace {
+
+// Every query reads the selection from IN-list key 0. The branches under keys 12 and 99 (lists of
+// payment transactions) take part only when LISTA_VALOR_LIQUIDADO is not 'N'.
+
+// One row per payee, company and settled flag; for layouts C and D (a date given) only the titles
+// with a title payment on that day.
+const char *const kRecibo[] = {
+    "SELECT /*PRG #4044*/ R.CODIGO_FORNECEDOR, R.TIPO_PESSOA, R.RAZAO_SOCIAL, R.ENDERECO, R.UF, R.CIDADE, R.FONE,",
+    "       R.BANCO, R.AGENCIA, R.CONTA, R.EMPRESA, R.CIDADE_EMPRESA, R.BAIXA_LIQUIDADA, R.ATUAL_EMISSAO,",
+    "       SUM(R.VALOR_LIQUIDO) VALOR_LIQUIDO,",
+    "       DECODE(R.TIPO_PESSOA, 'J', KOVRA.FORMATA_CNPJ(R.CGC), KOVRA.FORMATA_CPF(R.CGC)) CGC,",
+    "       SUM(R.MULTA + R.MORA_DIARIA + R.VALOR_JUROS) ACRESCIMOS,",
+    "       SUM(R.DESCONTO + R.ABATIMENTO + R.DESCONTO_DIARIO) DESCONTOS,",
+    "       KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(R.CODIGO_FORNECEDOR, :data) NUMERO_TITULO,",
+    "       KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(R.CODIGO_FORNECEDOR, :data) EMISSAO,",
+    "       KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(R.CODIGO_FORNECEDOR, :data) VENCIMENTO,",
+    "       KOVRA_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(R.CODIGO_FORNECEDOR, :data) OBSERVACAO,",
+    "       SUM(R.VALOR) VALOR_TOTAL,",
+    "       SUM(SUM(R.VALOR)) OVER (PARTITION BY R.CODIGO_FORNECEDOR) VALOR_TITULO",
+    "  FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR, T.VALOR,",
+    "               CASE WHEN TRUNC(SYSDATE) > T.DATA_VENCIMENTO_ORIGINAL THEN NVL(T.MULTA, 0) ELSE 0 END MULTA,",
+    "               CASE WHEN TRUNC(SYSDATE) > T.DATA_VENCIMENTO_ORIGINAL",
+    "                    THEN (TRUNC(SYSDATE) - T.DATA_VENCIMENTO_ORIGINAL) * NVL(T.MORA_DIARIA, 0) ELSE 0 END MORA_DIARIA,",
+    "               NVL(T.VALOR_JUROS, 0) VALOR_JUROS, NVL(T.ABATIMENTO, 0) ABATIMENTO,",
+    "               CASE WHEN TRUNC(SYSDATE) < T.DATA_VENCIMENTO_ORIGINAL",
+    "                    THEN NVL(T.DESCONTO_DIARIO, 0) * (T.DATA_VENCIMENTO_ORIGINAL - TRUNC(SYSDATE)) ELSE 0 END DESCONTO_DIARIO,",
+    "               CASE WHEN T.VALOR = KOVRA_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) THEN 0",
+    "                    ELSE (NVL(T.DATA_BAIXA, SYSDATE) - T.DATA_VENCIMENTO) * NVL(T.DESCONTO, 0) END DESCONTO,",
+    "               KOVRA_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,",
+    "               NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, C.TIPO_PESSOA) TIPO_PESSOA,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) RAZAO_SOCIAL,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.ENDERECO || ' ' || F.NUMERO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.UF, C.UF) UF,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.CIDADE, C.CIDADE) CIDADE,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, C.CGC) CGC,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.FONE, C.FONE) FONE,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_BANCO, NULL) BANCO,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA, NULL) AGENCIA,",
+    "               DECODE(T.CODIGO_CLIENTE, NULL, F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE, NULL) CONTA,",
+    "               E.RAZAO_SOCIAL EMPRESA, E.CIDADE CIDADE_EMPRESA,",
+    "               DECODE(T.DATA_BAIXA, NULL, 0, 1) BAIXA_LIQUIDADA,",
+    "               TO_CHAR(NVL(:data, SYSDATE), 'DD \"de\" FMMonth \"de\" YYYY') ATUAL_EMISSAO",
+    "          FROM KOVRA_FIN.TITULO_PAGAR T",
+    "          JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
+    "          LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
+    "          LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND T.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS)",
+    "           AND (:data IS NULL OR EXISTS (SELECT 1 FROM KOVRA_FIN.PAGAMENTO_TITULO P",
+    "                 WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+    "                   AND TRUNC(P.DATA_PAGAMENTO) = TRUNC(:data)",
+    "                   AND (:LISTA_VALOR_LIQUIDADO = 'N'",
+    "                        OR P.ID_PAGAMENTO_TITULO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 12))))) R",
+    " GROUP BY R.CODIGO_FORNECEDOR, R.TIPO_PESSOA, R.RAZAO_SOCIAL, R.ENDERECO, R.UF, R.CIDADE, R.FONE, R.BANCO,",
+    "          R.AGENCIA, R.CONTA, R.CGC, R.EMPRESA, R.CIDADE_EMPRESA, R.BAIXA_LIQUIDADA, R.ATUAL_EMISSAO",
+    " ORDER BY R.CODIGO_FORNECEDOR, R.BAIXA_LIQUIDADA",
+};
+
+const char *const kEmpresaReport[] = {
+    "SELECT /*PRG #4044*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ' ' || E.NUMERO \"Filial\",",
+    "       E.CIDADE || '-' || E.CEP \"Endereço\", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.FONE FAX, E.CGC,",
+    "       DECODE(E.TIPO_PESSOA, 'J', KOVRA.FORMATA_CNPJ(E.CGC), KOVRA.FORMATA_CPF(E.CGC)) CGC_FORMATADO,",
+    "       E.INSCRICAO_ESTADUAL,",
+    "       KOVRA.FORMATA_RG_INSCRICAO(E.INSCRICAO_ESTADUAL, E.TIPO_PESSOA, E.UF) INSCRICAO_ESTADUAL_FORMATADO",
+    "  FROM KOVRA_FIS.EMPRESA E",
+    " WHERE E.CODIGO_EMPRESA = :codigo_empresa",
+};
+
+const char *const kFirma[] = {
+    "SELECT /*PRG #4044*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF, E.ENDERECO || ' ' || E.NUMERO \"Filial\",",
+    "       E.CIDADE || '-' || E.CEP \"Endereço\", E.CIDADE, E.CIDADE || ' - ' || E.UF CIDADE_UF, E.FONE FAX, E.CGC,",
+    "       E.INSCRICAO_ESTADUAL",
+    "  FROM KOVRA_FIS.EMPRESA E",
+    " WHERE E.CODIGO_EMPRESA = :codigo_empresa",
+};
+
+// The payment movements of the payee's selected titles: title payments, invoice payments, both
+// movements of a reversal and the numeric occurrence complements that update the title.
+const char *const kMovimentos[] = {
+    "  FROM (SELECT P.DATA_PAGAMENTO DATA, B.DESCRICAO, '(' || M.CODIGO_ESPECIE_MOVIMENTO || ') ' || M.DOCUMENTO DOCUMENTO,",
+    "               P.VALOR_LIQUIDO VALOR",
+    "          FROM KOVRA_FIN.PAGAMENTO_TITULO P",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR",
+    "          LEFT JOIN KOVRA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO",
+    "          LEFT JOIN KOVRA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "           AND (:lista_valor_liquidado = 'N'",
+    "                OR P.ID_PAGAMENTO_TITULO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 12))",
+    "        UNION ALL",
+    "        SELECT F.DATA_PAGAMENTO, B.DESCRICAO, '(' || S.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, F.VALOR_LIQUIDO",
+    "          FROM KOVRA_FIN.PAGAMENTO_FATURA F",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR",
+    "          LEFT JOIN KOVRA_FIN.ESPECIE_TITULO S ON S.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO",
+    "          LEFT JOIN KOVRA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "           AND (:lista_valor_liquidado = 'N'",
+    "                OR F.ID_PAGAMENTO_FATURA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 99))",
+    "        UNION ALL",
+    "        SELECT M.DATA, B.DESCRICAO, '(' || M.CODIGO_ESPECIE_MOVIMENTO || ') ' || M.DOCUMENTO, M.VALOR",
+    "          FROM KOVRA_FIN.ESTORNO_PAGAMENTO E",
+    "          JOIN KOVRA_FIN.ESTORNO_PAGAMENTO_TITULO X ON X.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR",
+    "          JOIN KOVRA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = E.ID_MOVIMENTO_ESTORNADO",
+    "          LEFT JOIN KOVRA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = X.CODIGO_TIPO_BAIXA",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "        UNION ALL",
+    "        SELECT M.DATA, B.DESCRICAO, '(' || M.CODIGO_ESPECIE_MOVIMENTO || ') ' || M.DOCUMENTO, M.VALOR",
+    "          FROM KOVRA_FIN.ESTORNO_PAGAMENTO E",
+    "          JOIN KOVRA_FIN.ESTORNO_PAGAMENTO_TITULO X ON X.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR",
+    "          JOIN KOVRA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = E.ID_MOVIMENTO_GERADO",
+    "          LEFT JOIN KOVRA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = X.CODIGO_TIPO_BAIXA",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "        UNION ALL",
+    "        SELECT H.DATA, O.DESCRICAO, '(OCOR.)', TO_NUMBER(H.COMPLEMENTO)",
+    "          FROM KOVRA_FIN.HISTORICO_OCORRENCIA H",
+    "          JOIN KOVRA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "           AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N' AND O.ATUALIZA_TITULO = 1",
+    "           AND O.CAMPO_MODIFICACAO = 'A') V",
+};
+
+// Title and invoice payments of the payee's selected titles on the receipt date, with a settlement
+// type of the payables (PAGAR 1, TIPO 'B', 'C' or 'D').
+const char *const kHistoricoPagamento[] = {
+    "SELECT /*PRG #4044*/ H.DATA_PAGAMENTO, H.DATA_BAIXA, SUM(H.VALOR_LIQUIDO) OVER () TOTAL_VALOR_LIQUIDO,",
+    "       H.QTD_BAIXAS, H.SEQUENCIAL_TITULO_PAGAR, 'Título No. ' || H.NUMERO_TITULO || ': ' NUMERO_TITULO, H.OBSERVACAO,",
+    "       DECODE(H.CODIGO_TIPO_BAIXA, 29, H.DESCRICAO || ' do Banco ' || H.CODIGO_BANCO || ' - ' || H.NOME_BANCO,",
+    "              H.DESCRICAO || ' Nº ' || H.DOCUMENTO || ' do Banco ' || H.CODIGO_BANCO || ' - ' || H.NOME_BANCO)",
+    "       || CASE WHEN H.FATURA = 1 OR H.PAGAMENTOS_DIA > 1",
+    "               THEN ' no valor de ' || H.CIFRA || TO_CHAR(H.VALOR, 'FM99G999G990D00') END DESCRICAO",
+    "  FROM (SELECT TRUNC(P.DATA_PAGAMENTO) DATA_PAGAMENTO, TRUNC(T.DATA_BAIXA) DATA_BAIXA, P.VALOR_LIQUIDO, P.VALOR_BRUTO VALOR,",
+    "               T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, P.OBSERVACAO, B.CODIGO_TIPO_BAIXA, B.DESCRICAO,",
+    "               M.DOCUMENTO, C.CODIGO_BANCO, K.NOME NOME_BANCO, I.CIFRA, 0 FATURA,",
+    "               (SELECT COUNT(*) FROM KOVRA_FIN.PAGAMENTO_TITULO P2",
+    "                 WHERE P2.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+    "                   AND TRUNC(P2.DATA_PAGAMENTO) = TRUNC(:Data)) PAGAMENTOS_DIA,",
+    "               (SELECT COUNT(*) FROM KOVRA_FIN.PAGAMENTO_TITULO P3",
+    "                  JOIN KOVRA_FIN.TIPO_BAIXA B3 ON B3.CODIGO_TIPO_BAIXA = P3.CODIGO_TIPO_BAIXA",
+    "                 WHERE P3.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+    "                   AND B3.PAGAR = 1 AND B3.TIPO IN ('B', 'C', 'D'))",
+    "               + (SELECT COUNT(*) FROM KOVRA_FIN.PAGAMENTO_FATURA F3",
+    "                   JOIN KOVRA_FIN.TIPO_BAIXA B3 ON B3.CODIGO_TIPO_BAIXA = F3.CODIGO_TIPO_BAIXA",
+    "                  WHERE F3.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+    "                    AND B3.PAGAR = 1 AND B3.TIPO IN ('B', 'C', 'D')) QTD_BAIXAS",
+    "          FROM KOVRA_FIN.PAGAMENTO_TITULO P",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR",
+    "          JOIN KOVRA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA",
+    "          LEFT JOIN KOVRA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO",
+    "          LEFT JOIN KOVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE",
+    "          LEFT JOIN KOVRA_FIN.BANCO K ON K.CODIGO_BANCO = C.CODIGO_BANCO",
+    "          LEFT JOIN KOVRA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "           AND TRUNC(P.DATA_PAGAMENTO) = TRUNC(:Data)",
+    "           AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D')",
+    "        UNION ALL",
+    "        SELECT TRUNC(F.DATA_PAGAMENTO), TRUNC(T.DATA_BAIXA), F.VALOR_LIQUIDO, F.VALOR, T.SEQUENCIAL_TITULO_PAGAR,",
+    "               T.NUMERO_TITULO, F.OBSERVACAO, B.CODIGO_TIPO_BAIXA, B.DESCRICAO, T.NUMERO_TITULO, 0, NULL, I.CIFRA, 1, 0,",
+    "               (SELECT COUNT(*) FROM KOVRA_FIN.PAGAMENTO_TITULO P3",
+    "                  JOIN KOVRA_FIN.TIPO_BAIXA B3 ON B3.CODIGO_TIPO_BAIXA = P3.CODIGO_TIPO_BAIXA",
+    "                 WHERE P3.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+    "                   AND B3.PAGAR = 1 AND B3.TIPO IN ('B', 'C', 'D'))",
+    "               + (SELECT COUNT(*) FROM KOVRA_FIN.PAGAMENTO_FATURA F3",
+    "                   JOIN KOVRA_FIN.TIPO_BAIXA B3 ON B3.CODIGO_TIPO_BAIXA = F3.CODIGO_TIPO_BAIXA",
+    "                  WHERE F3.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
+    "                    AND B3.PAGAR = 1 AND B3.TIPO IN ('B', 'C', 'D'))",
+    "          FROM KOVRA_FIN.PAGAMENTO_FATURA F",
+    "          JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR",
+    "          JOIN KOVRA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA",
+    "          LEFT JOIN KOVRA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE",
+    "         WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor",
+    "           AND TRUNC(F.DATA_PAGAMENTO) = TRUNC(:Data)",
+    "           AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D')) H",
+    " ORDER BY H.SEQUENCIAL_TITULO_PAGAR, H.FATURA, H.DATA_PAGAMENTO",
+};
+
+// One row per selected title, from the title view.
+const char *const kReciboLayoutA[] = {
+    "SELECT /*PRG #4044*/ A.*, A.MULTA + A.MORA_DIARIA + A.VALOR_JUROS ACRESCIMOS,",
+    "       A.DESCONTO + A.ABATIMENTO + A.DESCONTO_DIARIO DESCONTOS",
+    "  FROM (SELECT V.SEQUENCIAL_TITULO_PAGAR, V.VALOR, V.NUMERO_TITULO,",
+    "               CASE WHEN TRUNC(SYSDATE) > V.DATA_VENCIMENTO_ORIGINAL",
+    "                    THEN (TRUNC(SYSDATE) - V.DATA_VENCIMENTO_ORIGINAL) * NVL(V.MORA_DIARIA, 0) ELSE 0 END MORA_DIARIA,",
+    "               NVL(V.VALOR_JUROS, 0) VALOR_JUROS,",
+    "               CASE WHEN V.VALOR = V.VALOR_LIQUIDO THEN 0",
+    "                    ELSE (NVL(V.DATA_BAIXA, SYSDATE) - V.DATA_VENCIMENTO) * NVL(V.MULTA, 0) END MULTA,",
+    "               CASE WHEN V.VALOR = V.VALOR_LIQUIDO THEN 0",
+    "                    ELSE (NVL(V.DATA_BAIXA, SYSDATE) - V.DATA_VENCIMENTO) * NVL(V.DESCONTO, 0) END DESCONTO,",
+    "               NVL(V.ABATIMENTO, 0) ABATIMENTO,",
+    "               CASE WHEN TRUNC(SYSDATE) < V.DATA_VENCIMENTO_ORIGINAL",
+    "                    THEN NVL(V.DESCONTO_DIARIO, 0) * (V.DATA_VENCIMENTO_ORIGINAL - TRUNC(SYSDATE)) ELSE 0 END DESCONTO_DIARIO,",
+    "               V.VALOR_LIQUIDO,",
+    "               NVL(V.CODIGO_CLIENTE, V.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, C.TIPO_PESSOA) TIPO_PESSOA,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) RAZAO_SOCIAL,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.ENDERECO || ' ' || F.NUMERO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.CIDADE, C.CIDADE) CIDADE,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.UF, C.UF) UF,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.FONE, C.FONE) FONE,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.CODIGO_BANCO, NULL) BANCO,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA, NULL) AGENCIA,",
+    "               DECODE(V.CODIGO_CLIENTE, NULL, F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE, NULL) CONTA,",
+    "               DECODE(DECODE(V.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, C.TIPO_PESSOA), 'J',",
+    "                      KOVRA.FORMATA_CNPJ(DECODE(V.CODIGO_CLIENTE, NULL, F.CGC, C.CGC)),",
+    "                      KOVRA.FORMATA_CPF(DECODE(V.CODIGO_CLIENTE, NULL, F.CGC, C.CGC))) CGC,",
+    "               UPPER(E.CIDADE) || ', ' || TO_CHAR(V.DATA_VENCIMENTO, 'DD \"de\" FMMonth \"de\" YYYY') DATA_VENCIMENTO_DESC,",
+    "               'Recebemos de ' || UPPER(E.RAZAO_SOCIAL) RECEBEMOS_DE",
+    "          FROM KOVRA_FIN.V_TITULO_PAGAR V",
+    "          JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = V.CODIGO_EMPRESA",
+    "          LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = V.CODIGO_FORNECEDOR",
+    "          LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = V.CODIGO_CLIENTE",
+    "         WHERE V.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "           AND V.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS)) A",
+    " ORDER BY A.SEQUENCIAL_TITULO_PAGAR",
+};
+
+db::Query *consulta(ui::Component *dono, const char *nome, std::initializer_list<std::span<const char *const>> partes) {
+    auto *q = new db::Query(dono); // the dialog frees it
+    q->SetName(QLatin1String(nome));
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    QStringList linhas;
+    for (std::span<const char *const> parte : partes)
+        for (const char *linha : parte) linhas << QString::fromUtf8(linha);
+    q->SQL.SetText(linhas.join(QLatin1Char('\n')));
+    return q;
+}
+
+const char *const kPagamento[] = {"SELECT /*PRG #4044*/ NVL(SUM(V.VALOR), 0) VALOR_PAGO"};
+const char *const kFormaPagamento[] = {
+    "SELECT /*PRG #4044*/ 'Tipo: ' || RPAD(NVL(V.DESCRICAO, ' '), 30) TIPO_PAGAMENTO,",
+    "       'Documento: ' || RPAD(NVL(V.DOCUMENTO, ' '), 35) DOCUMENTO_PAGAMENTO,",
+    "       'Data: ' || TO_CHAR(V.DATA, 'dd/mm/rrrr') DATA_PAGAMENTO,",
+    "       'Valor : ' || TO_CHAR(V.VALOR, 'FM99G999G990D00') VALOR_PAGAMENTO",
+};
+const char *const kOrdemData[] = {" ORDER BY V.DATA"};
+
+} // namespace
+
+void TF_Titulo_Pagar_DataPagamento::criaConsultas() {
+    // The host's routines of two-part names these queries call; the dialect takes such a name for a
+    // routine only once it is told so, here in the library as in the host.
+    for (const char *rotina :
+         {"KOVRA.FORMATA_CNPJ", "KOVRA.FORMATA_CPF", "KOVRA.FORMATA_RG_INSCRICAO", "KOVRA_FIN.VALOR_LIQUIDO_PAGAR"})
+        db::oracle::RegisterRoutine(QLatin1String(rotina));
+    Q_Recibo = consulta(this, "Q_Recibo", {kRecibo});
+    Q_Empresa_Report = consulta(this, "Q_Empresa_Report", {kEmpresaReport});
+    Q_Firma = consulta(this, "Q_Firma", {kFirma});
+    Q_Pagamento = consulta(this, "Q_Pagamento", {kPagamento, kMovimentos});
+    Q_HistoricoPagamento = consulta(this, "Q_HistoricoPagamento", {kHistoricoPagamento});
+    Q_FormaPagamento = consulta(this, "Q_FormaPagamento", {kFormaPagamento, kMovimentos, kOrdemData});
+    Q_Recibo_layoutA = consulta(this, "Q_Recibo_layoutA", {kReciboLayoutA});
+}
+
+} // namespace kf::payables

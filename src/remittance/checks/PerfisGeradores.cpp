@@ -1,0 +1,169 @@
+#include "remittance/checks/PerfisGeradores.h"
+
+// this subsystem
+#include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoHSBC.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoItau.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
+#include "remittance/generators/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/tables/ValoresClassicos.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kf::remittance {
+
+namespace {
+
+using enum Escopo;
+using enum TesteDiretorio;
+using enum ArquivoExistente;
+using enum ConsultaVazia;
+
+constexpr std::string_view kLog7326 = "Select /*PRG #7326*/ * from kovra_fin.log_remessa_pagfor";
+constexpr std::string_view kLog7863 = "Select /*PRG #7863*/ * from kovra_fin.log_remessa_pagfor";
+constexpr std::string_view kLog7977 = "Select /*PRG #7977*/ * from kovra_fin.log_remessa_pagfor";
+constexpr std::string_view kLog7325 = "Select /*PRG #7325*/ * from kovra_fin.log_remessa_pagfor";
+constexpr std::string_view kLog7968 = "Select /*PRG #7968*/ * from kovra_fin.log_remessa_pagfor";
+constexpr std::string_view kLog7990 = "Select/*PRG #7990*/ * from kovra_fin.log_remessa_pagfor";
+constexpr std::string_view kGerado = " gerado !";
+
+// The refusals of the layouts that have no others: an amount to pay below zero.
+void recusasPagfor(const ItemRow &item, AmbienteRegras &ambiente,
+                   const std::function<void(const QString &)> &registra) {
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra);
+}
+void recusasSafra(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra);
+}
+void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
+                     const std::function<void(const QString &)> &registra) {
+    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+}
+// HSBC's routing table writes every modality as it comes; its amounts are the engine's.
+void recusasHSBC(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    RecusaValorNegativoCnab240(LeiauteHSBC(), item, ambiente, registra);
+}
+
+constexpr UsoRegra kRegrasBradesco[] = {
+    {"R1", Titulos},
+    {"R2", Titulos},
+    {"R3", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "03 07 08 31"},
+    {"R7", Todos, "31@237 01 05"},
+    {"R8", Todos},
+    {"R9", Todos, "03 07 08"},
+    {"R10", Todos},
+    {"R12", Todos},
+    {"R13", Titulos},
+    {"R14", Todos},
+    {"R15", Todos},
+};
+constexpr UsoRegra kRegrasSafra[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R4", Titulos}};
+constexpr UsoRegra kRegrasBrasil[] = {
+    {"R1", Titulos}, {"R4", Todos}, {"R16", Titulos}, {"R17", Titulos}, {"R18", Titulos}, {"R19", Titulos},
+};
+// The title rules first, R4 for every item last.
+constexpr UsoRegra kRegrasCitiBank[] = {
+    {"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R20", Titulos}, {"R4", Todos}};
+constexpr UsoRegra kRegrasHSBC[] = {
+    {"R1", Titulos},
+    {"R2", Titulos},
+    {"R3", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "01 02 03 05 07 30 31 34"},
+    {"R7", Todos, {}, 'H'},
+    {"R8", Todos, {}, 'H'},
+    {"R11", Todos},
+    {"R12", Todos, {}, 'H'},
+};
+// The title rules first, R4 for every item last: a title without modality and service logs R5,
+// R21, R4.
+constexpr UsoRegra kRegrasItau[] = {{"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos}, {"R5", Titulos},
+                                    {"R21", Titulos}, {"R22", Titulos}, {"R4", Todos}};
+constexpr UsoRegra kRegrasReal[] = {{"R1", Titulos}, {"R2", Titulos}, {"R3", Titulos}, {"R5", Todos}};
+// The title rules first, R4 for every item last.
+constexpr UsoRegra kRegrasUnibanco[] = {
+    {"R1", Titulos},  {"R2", Titulos},  {"R3", Titulos},  {"R23", Titulos}, {"R24", Titulos},
+    {"R25", Titulos}, {"R26", Titulos}, {"R27", Titulos}, {"R28", Titulos}, {"R29", Titulos},
+    {"R30", Titulos}, {"R31", Titulos}, {"R32", Titulos}, {"R33", Titulos}, {"R4", Todos},
+};
+constexpr UsoRegra kRegrasBradescoCNAB240[] = {
+    {"R1", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "03 31 41 43 44"},
+    {"R7", Todos, "31@237 01 05"},
+    {"R8", Todos},
+    {"R9", Todos, "03 41 43 44"},
+    {"R10", Todos},
+    {"R12", Todos},
+    {"R13", Titulos},
+    {"R14", Todos},
+    {"R15", Todos},
+};
+constexpr UsoRegra kRegrasCNAB240[] = {
+    {"R1", Titulos},
+    {"R4", Todos},
+    {"R6", Todos, "01 03 05 30 31 41 43"},
+    {"R7", Todos, "01 03 05 41 43"},
+    {"R8", Todos},
+    {"R10", Todos},
+    {"R13", Titulos},
+    {"R14", Todos},
+    {"R15", Todos},
+    {"R34", Todos},
+};
+
+} // namespace
+
+const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR",  "7326", false,   Depois,   UmaVez,
+                                    EncerraSemMensagem, ".REM", kGerado, kLog7326, kRegrasBradesco,
+                                    recusasPagfor};
+const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,       UmaVez,      EncerraSemMensagem,
+                                 ".REM",  kGerado, kLog7326, kRegrasSafra, recusasSafra};
+const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863",   false,         Antes,        Repete, NaoTestada, ".REM",
+                                  kGerado,           kLog7863, kRegrasBrasil, RecusasBrasil};
+const PerfilGerador kPerfilCitiBank{"Citibank", "7977",  false,    Depois,          Repete,         SemArquivo,
+                                    ".REM",     kGerado, kLog7977, kRegrasCitiBank, recusasCitiBank};
+const PerfilGerador kPerfilHSBC{"HSBC", "7325",  false,    Antes,       UmaVez,     NaoTestada,
+                                ".REM", kGerado, kLog7325, kRegrasHSBC, recusasHSBC};
+const PerfilGerador kPerfilItau{"Itaú", "7990",  false,    Antes,       Repete,     NaoTestada,
+                                ".REM", kGerado, kLog7990, kRegrasItau, RecusasItau};
+const PerfilGerador kPerfilReal{"Real", "7863",  true,     Antes,       Repete,     NaoTestada,
+                                ".REM", kGerado, kLog7863, kRegrasReal, RecusasReal};
+const PerfilGerador kPerfilUnibanco{"Unibanco", "7968",  true,     Depois,          Repete,         SemArquivo,
+                                    ".REM",     kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
+const PerfilGerador kPerfilSantander{"Santander", "7990",     false,    Antes,       Repete,          NaoTestada,
+                                     ".TXT",      " gerado!", kLog7990, kRegrasItau, RecusasSantander};
+const PerfilGerador kPerfilBradescoCNAB240{
+    "Bradesco CNAB 240",   "7863", false, Antes, Repete, NaoTestada, ".REM", kGerado, kLog7863, kRegrasBradescoCNAB240,
+    RecusasBradescoCNAB240};
+const PerfilGerador kPerfilCNAB240{"CNAB 240", "7863",  false,    Antes,          Repete,        NaoTestada,
+                                   ".REM",     kGerado, kLog7863, kRegrasCNAB240, RecusasCNAB240};
+
+std::span<const PerfilGerador *const> PerfisGeradores() {
+    static const PerfilGerador *const perfis[] = {
+        &kPerfilBradesco, &kPerfilSafra,    &kPerfilBrasil,    &kPerfilCitiBank,        &kPerfilHSBC,    &kPerfilItau,
+        &kPerfilReal,     &kPerfilUnibanco, &kPerfilSantander, &kPerfilBradescoCNAB240, &kPerfilCNAB240,
+    };
+    return perfis;
+}
+
+void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegras &ambiente,
+                  const std::function<void(const QString &)> &registra) {
+    const bool titulo = item.text(QStringLiteral("tipo")) == QLatin1String("D");
+    for (const UsoRegra &uso : perfil.regras) {
+        if (uso.escopo == Escopo::Titulos && !titulo) continue;
+        const RegraRemessa *regra = BuscaRegra(uso.regra);
+        if (!regra) throw std::logic_error("unknown remittance rule " + std::string(uso.regra));
+        const std::string_view lista = uso.modalidades.empty() ? regra->modalidadesPadrao : uso.modalidades;
+        if (regra->falha(item, lista, uso.variante, ambiente)) registra(regra->mensagem(item, ambiente));
+    }
+    if (perfil.recusasLeiaute) perfil.recusasLeiaute(item, ambiente, registra);
+}
+
+} // namespace kf::remittance

@@ -1,0 +1,51 @@
+#pragma once
+// The pre-check rules of the remittance generators: each rule has its id, the message it logs and
+// its check. A check takes the modality list that the generator gives it (tokens "31" or, for a
+// modality that only counts with one payee's bank, "31@237"), and a variant letter where one
+// generator tests other fields under the same rule ('H': HSBC).
+
+// this subsystem
+#include "remittance/engine/ItemRow.h"
+
+#include <QString>
+
+#include <span>
+#include <string_view>
+
+namespace kf::remittance {
+
+// What rules ask beyond the item itself: the database, the configuration and the check components.
+class AmbienteRegras {
+public:
+    virtual ~AmbienteRegras() = default;
+    virtual bool TituloLiquidado(double sequencialTituloPagar) = 0;
+    // Configuration column "validar_cnpj_cpf" equals 1.
+    virtual bool ValidarCnpjCpf() = 0;
+    virtual QString TipoPessoaFornecedor(double codigoFornecedor) = 0;
+    virtual bool CnpjValido(const QString &cnpj) = 0;
+    virtual bool CpfValido(const QString &cpf) = 0;
+    // The paying account's parameters row (Q_Parametro).
+    virtual const ItemRow &Parametro() = 0;
+    // The payment's row (Q_Pagamento), whose date the item's amounts are worked out for.
+    virtual const ItemRow &Pagamento() = 0;
+};
+
+// The refusal of an item whose amount to pay is below zero: no numeric field holds a sign.
+QString ValorAPagarNegativo(double valor);
+
+struct RegraRemessa {
+    std::string_view id;
+    std::string_view modalidadesPadrao; // used when the generator gives no list of its own
+    QString (*mensagem)(const ItemRow &item, AmbienteRegras &ambiente);
+    bool (*falha)(const ItemRow &item, std::string_view modalidades, char variante, AmbienteRegras &ambiente);
+};
+
+// R1 to R34, in number order.
+std::span<const RegraRemessa> RegrasRemessa();
+// nullptr for an unknown id.
+const RegraRemessa *BuscaRegra(std::string_view id);
+
+// True when the item's modality matches a token of the list.
+bool ModalidadeNaLista(const ItemRow &item, std::string_view modalidades);
+
+} // namespace kf::remittance

@@ -1,0 +1,580 @@
+#include "remittance/engine/FrameRemessa.h"
+
+// platform
+#include "platform/db/Database.h"
+#include "platform/report/Output.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
+#include "platform/rtl/TextFile.h"
+// foundation
+#include "foundation/RotinasBancoDados.h"
+// this subsystem
+#include "remittance/engine/RotinasRemessa.h"
+#include "remittance/checks/ValidaArquivoRemessa.h"
+#include "remittance/engine/U_Relatorio_Log_Remessa_Pagfor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace kf::remittance {
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+std::unique_ptr<db::Query> consulta(std::initializer_list<QString> linhas) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(kDataBase);
+    for (const QString &l : linhas) q->SQL.Add(l);
+    return q;
+}
+
+// Titles asked at once by the settled-title rule (the most an Oracle IN list takes): a full list
+// binds as one statement text.
+constexpr int kTitulosPorConsulta = 1000;
+
+// The rules' questions answered from the database and the host's check components.
+class AmbienteBanco : public AmbienteRegras {
+public:
+    AmbienteBanco(TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha, const QString &tela)
+        : m_senha(senha), m_arquivo(*envio.Q_Arquivo), m_parametro(*envio.Q_Parametro), m_pagamento(*envio.Q_Pagamento),
+          m_tela(tela),
+          m_liquidado(consulta(
+              {QStringLiteral("SELECT /*PRG #") + tela +
+                   QStringLiteral("*/ sequencial_titulo_pagar, codigo_fornecedor from kovra_fin.Titulo_Pagar "),
+               QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
+               QStringLiteral("    and data_baixa is not null")})) {}
+
+    bool TituloLiquidado(double sequencial) override {
+        // The items' titles are asked a list at a time on the first question; a title outside
+        // the items is asked alone.
+        if (!m_previstos) preveLiquidados();
+        if (m_previstos->contains(sequencial)) return m_liquidados.contains(sequencial);
+        m_liquidado->Close();
+        m_liquidado->ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencial);
+        m_liquidado->Open();
+        return !m_liquidado->IsEmpty();
+    }
+    bool ValidarCnpjCpf() override {
+        // The configuration does not change during a run: read once.
+        if (!m_validar) {
+            const QVariant v = foundation::ValorConfiguracao(QStringLiteral("validar_cnpj_cpf"));
+            m_validar = !v.isNull() && v.toString().trimmed() == QLatin1String("1");
+        }
+        return *m_validar;
+    }
+    QString TipoPessoaFornecedor(double codigo) override {
+        // A supplier's kind does not change during a run, and a batch pays few suppliers many times.
+        const auto conhecido = m_tipoPessoa.constFind(codigo);
+        if (conhecido != m_tipoPessoa.cend()) return *conhecido;
+        if (!m_fornecedor)
+            m_fornecedor = consulta({QStringLiteral("SELECT tipo_pessoa FROM kovra_mat.fornecedor"),
+                                     QStringLiteral(" WHERE codigo_fornecedor = :codigo")});
+        m_fornecedor->Close();
+        m_fornecedor->ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
+        m_fornecedor->Open();
+        const QString tipo =
+            m_fornecedor->IsEmpty() ? QString() : m_fornecedor->FieldByName(QStringLiteral("tipo_pessoa")).AsString();
+        m_tipoPessoa.insert(codigo, tipo);
+        return tipo;
+    }
+    bool CnpjValido(const QString &cnpj) override {
+        m_senha.CheckCGC1->SetCGC(cnpj);
+        return m_senha.CheckCGC1->Valid();
+    }
+    bool CpfValido(const QString &cpf) override {
+        m_senha.CheckCPF1->SetCPF(cpf);
+        return m_senha.CheckCPF1->Valid();
+    }
+    const ItemRow &Parametro() override { return m_parametro; }
+    const ItemRow &Pagamento() override { return m_pagamento; }
+
+private:
+    void preveLiquidados() {
+        m_previstos.emplace();
+        const db::Field *campo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
+        const db::FieldType tipo = campo ? campo->DataType() : db::FieldType::Unknown;
+        if (tipo != db::FieldType::Integer && tipo != db::FieldType::Float && tipo != db::FieldType::BCD) return;
+        QList<double> titulos;
+        for (int linha = 0; linha < m_arquivo.RecordCount(); ++linha) {
+            const QVariant &v = m_arquivo.valueAt(linha, campo->Index());
+            const double titulo = v.isNull() ? 0 : v.toDouble();
+            if (!m_previstos->contains(titulo)) {
+                m_previstos->insert(titulo);
+                titulos.append(titulo);
+            }
+        }
+        if (titulos.isEmpty()) return;
+        QString lista;
+        for (int i = 0; i < kTitulosPorConsulta; ++i)
+            lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
+        auto q = consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
+                               QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
+                           QStringLiteral("  where data_baixa is not null"),
+                           QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+        for (qsizetype de = 0; de < titulos.size(); de += kTitulosPorConsulta) {
+            q->Close();
+            // A short last list repeats its last title, so that every list is the same text.
+            for (int i = 0; i < kTitulosPorConsulta; ++i)
+                q->Params().Items(i).SetAsFloat(titulos[std::min(de + i, titulos.size() - 1)]);
+            q->Open();
+            const db::Field &liquidado = q->Fields(0);
+            for (q->First(); !q->Eof(); q->Next()) m_liquidados.insert(liquidado.AsFloat());
+        }
+    }
+
+    TF_Enviar_Pagamento_Banco_Senha &m_senha;
+    const db::Query &m_arquivo;
+    LinhaConsulta m_parametro;
+    LinhaConsulta m_pagamento;
+    QString m_tela;
+    std::optional<QSet<double>> m_previstos; // the items' titles, once asked
+    QSet<double> m_liquidados;               // those of them settled
+    std::unique_ptr<db::Query> m_liquidado;
+    std::unique_ptr<db::Query> m_fornecedor;
+    QHash<double, QString> m_tipoPessoa;
+    std::optional<bool> m_validar;
+};
+
+} // namespace
+
+LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
+    // Two places per text, the one found last first.
+    const std::size_t lugar =
+        std::size_t((quint64(quintptr(column.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsLugar)) * 2;
+    const quint64 versao = m_query.FieldsVersion();
+    // A literal has no data block of its own: its characters are the program's.
+    const bool literal = !column.data_ptr().isMutable();
+    for (std::size_t i = lugar; i < lugar + 2; ++i) {
+        Atalho &a = m_atalhos[i];
+        if (a.chave == column.constData() && a.versao == versao && a.coluna.size() == column.size() &&
+            (literal ||
+             std::memcmp(a.coluna.constData(), column.constData(), std::size_t(column.size()) * sizeof(QChar)) == 0))
+            return a;
+    }
+    const db::Field *f = campoPorNome(column);
+    m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
+    m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}};
+    return m_atalhos[lugar];
+}
+
+const db::Field *LinhaConsulta::campoPorNome(const QString &column) const {
+    const auto it = m_indices.constFind(column);
+    if (it != m_indices.cend() && it->index < m_query.FieldCount()) {
+        const db::Field &f = m_query.Fields(it->index);
+        if (f.FieldName() == it->name) return &f;
+    }
+    const db::Field *f = m_query.FindField(column);
+    if (f) m_indices.insert(column, {f->Index(), f->FieldName()});
+    return f;
+}
+
+QVariant LinhaConsulta::value(const QString &column) const {
+    const db::Field *f = campo(column);
+    if (!f || m_query.IsEmpty() || f->IsNull()) return {};
+    return f->AsVariant();
+}
+
+bool LinhaConsulta::isNull(const QString &column) const {
+    const db::Field *f = campo(column);
+    return !f || m_query.IsEmpty() || f->IsNull();
+}
+
+QString LinhaConsulta::text(const QString &column) const {
+    Atalho &a = atalho(column);
+    const db::Field *f = a.campo;
+    if (!f || m_query.IsEmpty()) return {};
+    // A date reads as the row's date-time text, as through value.
+    const db::FieldType tipo = f->DataType();
+    if (tipo == db::FieldType::Date || tipo == db::FieldType::DateTime) return ItemRow::text(column);
+    // A whole number's text is its digits (below 10^15 for a floating one, as the field writes it):
+    // the same number as last time gives the text made then.
+    // Null reads as 0, so only a 0 asks whether it was null.
+    qint64 numero = 0;
+    if (tipo == db::FieldType::Integer) {
+        numero = f->AsInteger();
+        if (numero == 0 && f->IsNull()) return {};
+    } else if (tipo == db::FieldType::Float || tipo == db::FieldType::BCD) {
+        const double valor = f->AsFloat();
+        if (valor == 0 && f->IsNull()) return {};
+        if (!(std::fabs(valor) < 1e15) || std::trunc(valor) != valor) return f->AsString();
+        numero = qint64(valor);
+    } else {
+        return f->AsString();
+    }
+    if (a.textoNumero.isNull() || a.numero != numero) {
+        a.numero = numero;
+        a.textoNumero = QString::number(numero);
+    }
+    return a.textoNumero;
+}
+
+double LinhaConsulta::number(const QString &column) const {
+    const db::Field *f = campo(column);
+    return !f || m_query.IsEmpty() ? 0 : f->AsFloat();
+}
+
+rtl::TDateTime LinhaConsulta::date(const QString &column) const {
+    const db::Field *f = campo(column);
+    return !f || m_query.IsEmpty() ? 0 : f->AsDateTime();
+}
+
+FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
+                           TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos)
+    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos), m_parametro(*envio.Q_Parametro),
+      m_pagamento(*envio.Q_Pagamento), m_item(*envio.Q_Arquivo) {
+    if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
+}
+
+// A file still held here that was not recorded was left by a failure while it was being written (a
+// write error, a conversion error in a record): its temporary file goes with it, and no file was ever
+// under the name the bank would read.
+FrameRemessa::~FrameRemessa() = default;
+
+QString FrameRemessa::tag(const QString &sql) const {
+    return QString(sql).replace(QStringLiteral("#TELA"),
+                                QStringLiteral("#") +
+                                    QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+}
+
+bool FrameRemessa::Prepara() {
+    F1Entrada();
+    F2ConsultaItens();
+    F3PreCheck();
+    F4PortaoLog();
+    return F5NomeArquivo();
+}
+
+void FrameRemessa::F1Entrada() {
+    ErroRemessa = 0;
+    QtdeTitulosGerados = 0;
+    if (m_perfil.limpaLogNaEntrada) consulta({QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR")})->ExecSQL();
+}
+
+void FrameRemessa::F2ConsultaItens() {
+    db::Query &arquivo = *m_envio.Q_Arquivo;
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    arquivo.Close();
+    arquivo.SQL.Clear();
+    arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
+    arquivo.ParamByName(QStringLiteral("sequencial_pagamento"))
+        .SetAsFloat(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat());
+    arquivo.ParamByName(QStringLiteral("data_pagamento"))
+        .SetAsDateTime(pagamento.FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
+    arquivo.Open();
+}
+
+void FrameRemessa::F3PreCheck() {
+    db::Query &arquivo = *m_envio.Q_Arquivo;
+    AmbienteBanco ambiente(m_envio, m_senha,
+                           QString::fromLatin1(m_perfil.tela.data(), qsizetype(m_perfil.tela.size())));
+    const LinhaConsulta item(arquivo);
+    arquivo.First();
+    while (!arquivo.Eof()) {
+        const double titulo = item.number(QStringLiteral("sequencial_titulo_pagar"));
+        const double fornecedor = item.number(QStringLiteral("codigo_fornecedor"));
+        AplicaRegras(m_perfil, item, ambiente,
+                     [&](const QString &mensagem) { GravaLogRemessa(&m_senha, mensagem, titulo, fornecedor); });
+        arquivo.Next();
+    }
+}
+
+void FrameRemessa::F4PortaoLog() {
+    auto log = consulta({QString::fromUtf8(m_perfil.consultaLog.data(), qsizetype(m_perfil.consultaLog.size()))});
+    log->Open();
+    if (log->IsEmpty()) return;
+    log->Close();
+    try {
+        const db::Query &pagamento = *m_envio.Q_Pagamento;
+        const auto relatorio = std::make_unique<TF_Relatorio_Log_Remessa_Pagfor>();
+        relatorio->QRLabel2->Caption =
+            QStringLiteral("Empresa: ") + pagamento.FieldByName(QStringLiteral("razao_social_empresa")).AsString();
+        relatorio->QRLabel3->Caption =
+            QStringLiteral("Data Pagamento: ") +
+            rtl::DateToStr(pagamento.FieldByName(QStringLiteral("Data_Pagamento")).AsDateTime());
+        relatorio->QRLabel11->Caption = QStringLiteral("Número Pagamento: ") +
+                                        pagamento.FieldByName(QStringLiteral("Sequencial_Pagamento")).AsString();
+        relatorio->Q_Relatorio->Close();
+        relatorio->Q_Relatorio->Open();
+        relatorio->Preview();
+    } catch (const report::EPdfFileError &e) {
+        // The report the user was to read is not there: said, or the run would end as if it were.
+        mensagens().Mostra(TipoMensagem::Erro, QStringLiteral("Não foi possível gravar o relatório de "
+                                                              "inconsistências ") +
+                                                   e.Path() + QStringLiteral(": ") + MotivoFalha(e.ErrorCode()) +
+                                                   QLatin1Char('.'));
+    } catch (const std::exception &) {
+        // A report that cannot be shown refuses the run all the same, without a word of its own.
+    }
+    mensagens().Mostra(TipoMensagem::Informacao, QStringLiteral("Envio do arquivo cancelado !"));
+    rtl::Abort();
+}
+
+bool FrameRemessa::F5NomeArquivo() {
+    const db::Query &arquivo = *m_envio.Q_Arquivo;
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    const db::Query &parametro = *m_envio.Q_Parametro;
+    const QString semDiretorio = QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!");
+    const auto diretorio = [&]() {
+        return parametro.IsEmpty() ? QString()
+                                   : parametro.FieldByName(QStringLiteral("diretorio_arquivo_remessa")).AsString();
+    };
+
+    if (m_perfil.consultaVazia == ConsultaVazia::EncerraSemMensagem && arquivo.IsEmpty()) return false;
+    if (m_perfil.diretorio == TesteDiretorio::Antes && rtl::Trim(diretorio()).isEmpty()) {
+        mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
+        rtl::Abort();
+    }
+
+    const rtl::TDateTime hoje = rtl::Date();
+    m_prefixoDia = QStringLiteral("PG") + rtl::FormatDateTime(QStringLiteral("dd"), hoje) +
+                   rtl::FormatDateTime(QStringLiteral("mm"), hoje);
+    m_nome = nomeDoDia();
+
+    m_diretorio = diretorio();
+    if (m_perfil.diretorio == TesteDiretorio::Depois && m_diretorio.isEmpty()) {
+        mensagens().Mostra(TipoMensagem::Erro, semDiretorio);
+        rtl::Abort();
+    }
+    m_caminho = caminhoDe(m_nome);
+    m_escolhido = false;
+    m_substitui = false;
+
+    // What runs killed in this folder left: completed when the database recorded it, else removed.
+    const QString pasta = QFileInfo(m_caminho).path();
+    auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
+                                QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    RecuperaSobras(pasta, [&](qint64 sequencial, const QString &nome) {
+        registrado->Close();
+        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
+        registrado->Open();
+        return !registrado->IsEmpty() &&
+               registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+               registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
+    });
+
+    // The path is used as built or as chosen, never changed in case: on a case-sensitive file
+    // system another case is another file. The name is tested again, atomically, when the file goes
+    // under it (F7).
+    while (QFileInfo::exists(m_caminho)) {
+        pedeOutroNome();
+        if (m_perfil.existente == ArquivoExistente::UmaVez) {
+            // The file the user picked is written over, as chosen.
+            m_substitui = QFileInfo::exists(m_caminho);
+            break;
+        }
+    }
+    if (m_perfil.consultaVazia == ConsultaVazia::SemArquivo && arquivo.IsEmpty()) return false;
+
+    try {
+        m_arquivo = std::make_unique<ArquivoRemessa>(
+            m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()),
+            m_servicos.abreArquivo);
+    } catch (const EArquivoRemessa &e) {
+        falhaArquivo(e);
+    }
+    m_gravando = false;
+    etapa(EtapaArquivo::Criado);
+    return true;
+}
+
+QString FrameRemessa::nomeDoDia() const {
+    db::Query &remessa = *m_envio.Q_Remessa;
+    remessa.Close();
+    remessa.ParamByName(QStringLiteral("data"))
+        .SetAsDateTime(m_envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
+    remessa.Open();
+    return m_prefixoDia + ZerosEsquerda(remessa.FieldByName(QStringLiteral("remessa")).AsString(), 2);
+}
+
+QString FrameRemessa::caminhoDe(const QString &nome) const {
+    return JuntaCaminho(m_diretorio,
+                        nome + QString::fromLatin1(m_perfil.extensao.data(), qsizetype(m_perfil.extensao.size())));
+}
+
+void FrameRemessa::pedeOutroNome() {
+    mensagens().Mostra(TipoMensagem::Aviso,
+                       QStringLiteral("O arquivo ") + m_caminho +
+                           QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    m_senha.OpenDialog1->FileName = m_caminho;
+    if (!m_senha.OpenDialog1->Execute()) rtl::Abort();
+    m_caminho = m_senha.OpenDialog1->FileName;
+    m_nome = QFileInfo(m_caminho).completeBaseName();
+    m_escolhido = true;
+}
+
+void FrameRemessa::falhaArquivo(const EArquivoRemessa &erro) {
+    mensagens().Mostra(TipoMensagem::Erro, erro.Message() + QStringLiteral(" O pagamento não foi registrado."));
+    rtl::Abort();
+}
+
+void FrameRemessa::GravaLinha(const QString &linha) { GravaBytes(rtl::EncodeAnsi(linha)); }
+
+void FrameRemessa::GravaBytes(QByteArrayView linha) {
+    if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
+    m_pendente += linha;
+    m_pendente += "\r\n";
+    // The first line goes at once, the others in blocks.
+    if (!m_gravando || m_pendente.size() >= 128 * 1024) {
+        try {
+            m_arquivo->Escreve(m_pendente);
+        } catch (const EArquivoRemessa &e) {
+            falhaArquivo(e);
+        }
+        m_pendente.resize(0); // keeps its room for the next block
+        if (!m_gravando) {
+            m_gravando = true;
+            etapa(EtapaArquivo::Gravando);
+        }
+    }
+}
+
+void FrameRemessa::F7Fechamento() {
+    if (!m_arquivo) throw rtl::EInOutError(QStringLiteral("File not open: \"%1\"").arg(m_caminho));
+    try {
+        m_arquivo->Escreve(m_pendente);
+        m_pendente.clear();
+        m_arquivo->Descarrega();
+    } catch (const EArquivoRemessa &e) {
+        falhaArquivo(e);
+    }
+    etapa(EtapaArquivo::Escrito);
+
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    ContextoValidacao ctx;
+    ctx.codigoBanco = int(pagamento.FieldByName(QStringLiteral("codigo_banco")).AsInteger());
+    ctx.leiaute = pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
+    ctx.ValorGravado = m_senha.ValorGravado;
+    ctx.ValorTotal = m_senha.ValorTotal;
+    ctx.QtdeRegistros = m_senha.QtdeRegistros;
+    ctx.QtdeRegistrosControle = m_senha.QtdeRegistrosControle;
+    ctx.QtdeTitulosGerados = QtdeTitulosGerados;
+    if (ValidaArquivoRemessa(m_arquivo->temporario(), ctx, mensagens()) != 0) ErroRemessa = 1;
+    if (ErroRemessa != 0) {
+        // The refused file stays on the disk, unrecorded, to be looked at, off the bank's name.
+        QString recusado;
+        try {
+            recusado = m_arquivo->PoeComoRecusado();
+        } catch (const EArquivoRemessa &e) {
+            falhaArquivo(e);
+        }
+        m_arquivo.reset();
+        mensagens().Mostra(TipoMensagem::Aviso, QStringLiteral("Arquivo ") + recusado +
+                                                    QStringLiteral(" recusado: não foi registrado e não deve ser "
+                                                                   "enviado ao banco!"));
+        return;
+    }
+    etapa(EtapaArquivo::Conferido);
+    try {
+        registra();
+    } catch (const EArquivoRemessa &e) {
+        falhaArquivo(e);
+    }
+    m_arquivo->Mantem();
+    etapa(EtapaArquivo::Confirmado);
+    if (m_substitui)
+        m_arquivo->SubstituiNoNome();
+    else
+        m_arquivo->ConcluiNoNome();
+    m_arquivo.reset();
+    etapa(EtapaArquivo::NoNome);
+
+    mensagens().Mostra(TipoMensagem::Informacao,
+                       QStringLiteral("Arquivo ") + m_caminho +
+                           QString::fromUtf8(m_perfil.sufixoGerado.data(), qsizetype(m_perfil.sufixoGerado.size())));
+}
+
+namespace {
+
+void desfaz(db::Database *base, bool propria) {
+    if (!propria) return;
+    try {
+        base->Rollback();
+    } catch (const std::exception &) {
+        // The first error is the one to tell.
+    }
+}
+
+} // namespace
+
+void FrameRemessa::registra() {
+    db::Database *base = db::Database::Find(kDataBase);
+    const bool propria = base && !base->InTransaction();
+    for (;;) {
+        if (propria) base->StartTransaction();
+        try {
+            if (gravaRegistro()) {
+                if (propria) base->Commit();
+                return;
+            }
+        } catch (...) {
+            m_arquivo->DesligaDoNome();
+            desfaz(base, propria);
+            throw;
+        }
+        // Another run put a file under the name since it was tested: nothing of this run stays.
+        desfaz(base, propria);
+        if (!propria) {
+            // The caller's transaction holds this run's statements: the run is refused, for the caller to
+            // undo them.
+            mensagens().Mostra(TipoMensagem::Aviso,
+                               QStringLiteral("O arquivo ") + m_caminho +
+                                   QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+            rtl::Abort();
+        }
+        pedeOutroNome();
+        m_substitui = m_perfil.existente == ArquivoExistente::UmaVez && QFileInfo::exists(m_caminho);
+        m_arquivo->MudaCaminho(m_caminho);
+    }
+}
+
+bool FrameRemessa::gravaRegistro() {
+    const db::Query &pagamento = *m_envio.Q_Pagamento;
+    const double pagamentoChave = pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat();
+    // Only the paying account's remittance sequence moves on. The first statement writes, so that the
+    // run holds the account (and a database of one writer, the whole file) until it commits.
+    auto sequencia =
+        consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ")),
+                  QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "),
+                  QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL")});
+    sequencia->ParamByName(QStringLiteral("SEQUENCIAL"))
+        .SetAsFloat(pagamento.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat());
+    sequencia->ExecSQL();
+
+    // The day's number again, as recorded now: a run that recorded a file of the same payment date
+    // since this one built its name moved it on.
+    if (!m_escolhido) {
+        m_nome = nomeDoDia();
+        m_caminho = caminhoDe(m_nome);
+        m_arquivo->MudaCaminho(m_caminho);
+    }
+
+    auto nome = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PAGAMENTO_ELETRONICO ")),
+                          QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "),
+                          QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ")});
+    nome->ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(m_nome);
+    nome->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamentoChave);
+    nome->ExecSQL();
+
+    auto situacao = consulta({tag(QStringLiteral("UPDATE /*PRG #TELA*/ KOVRA_FIN.PAGAMENTO_ELETRONICO ")),
+                              QStringLiteral("   SET SITUACAO = 'E' "),
+                              QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    situacao->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(pagamentoChave);
+    situacao->ExecSQL();
+    etapa(EtapaArquivo::Registrado);
+
+    // Under its name only when no file has it; a file the user chose to write over is replaced once
+    // the record is committed.
+    if (m_substitui) return true;
+    if (!m_arquivo->LigaNoNome()) return false;
+    etapa(EtapaArquivo::Ligado);
+    return true;
+}
+
+} // namespace kf::remittance

@@ -1,0 +1,155 @@
+#pragma once
+// The frame every remittance generator runs: entry, item query, pre-check, log gate, file name,
+// writing (the generator's own records) and closing. One run context holds what the generators and
+// the written-file check share during a run; the host's confirmation form keeps its work fields.
+
+// this subsystem
+#include "remittance/engine/ArquivoRemessa.h"
+#include "remittance/HostForms.h"
+#include "remittance/engine/ItemRow.h"
+#include "remittance/engine/Mensagens.h"
+#include "remittance/checks/PerfisGeradores.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kf::remittance {
+
+// The steps of the file of a run, in their order: created, its first line written, whole on the disk,
+// passed by the written-file check, recorded in the database before the commit, linked under its name
+// before the commit, committed, under its name alone.
+enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Ligado, Confirmado, NoNome };
+
+// The services a run shows its messages through. The inconsistency report goes to the report
+// layer's preview, which the library installs at start-up.
+struct ServicosRemessa {
+    Mensagens *mensagens = nullptr;
+    // How the file is opened; unset, as a new file in its folder.
+    AbreArquivo abreArquivo;
+    // Told each step the file reaches; unset, nothing is told.
+    std::function<void(EtapaArquivo)> etapa;
+};
+// The installed services: the library's message dialogs until the host side installs others.
+ServicosRemessa &servicosRemessa();
+
+// A row of a host query at its current position. Remembers where each column was found, since a
+// layout reads the same columns on every row.
+class LinhaConsulta : public ItemRow {
+public:
+    explicit LinhaConsulta(const db::Query &query) : m_query(query), m_atalhos(kLugares * 2) {}
+    QVariant value(const QString &column) const override;
+    // Straight from the field: a date never makes the round trip through a local date-time.
+    bool isNull(const QString &column) const override;
+    QString text(const QString &column) const override;
+    double number(const QString &column) const override;
+    rtl::TDateTime date(const QString &column) const override;
+
+private:
+    struct Atalho;
+    const db::Field *campo(const QString &column) const { return atalho(column).campo; }
+    Atalho &atalho(const QString &column) const;
+    const db::Field *campoPorNome(const QString &column) const;
+    struct Lugar {
+        int index;
+        QString name;
+    };
+    // The same column text asked again while the query keeps its fields: found by where its
+    // characters are, so that a layout's literal column names are not hashed on every read. A text
+    // with its own data block is compared all the same, since another string may come to live where
+    // a freed one was; a literal's characters stay where they are for the whole run.
+    struct Atalho {
+        const QChar *chave = nullptr;
+        QString coluna; // its own copy
+        quint64 versao = 0;
+        const db::Field *campo = nullptr; // null: the query has no such column
+        // The text of the whole number last read here as text: the batch's, the payment's and the
+        // account's rows give the same numbers on every record, and a whole number has one text.
+        qint64 numero = 0;
+        QString textoNumero; // null: none read yet
+    };
+    // Two places per text in each of 256 places: a layout reads some fifty columns of a row, and a
+    // column whose place two others hold is looked up by name on every read.
+    static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar;
+    const db::Query &m_query;
+    mutable QHash<QString, Lugar> m_indices;
+    mutable std::vector<Atalho> m_atalhos;
+};
+
+class FrameRemessa {
+public:
+    FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio, TF_Enviar_Pagamento_Banco_Senha &senha,
+                 const ServicosRemessa &servicos);
+    ~FrameRemessa();
+
+    // F1 to F5 in order; false when the run ends silently before a file is created.
+    bool Prepara();
+    void F1Entrada();
+    void F2ConsultaItens();
+    void F3PreCheck();
+    // Refuses the run when the log holds rows: previews the inconsistency report, shows the
+    // message and aborts silently.
+    void F4PortaoLog();
+    // False when the run ends silently (an empty item query, for the generators that say so).
+    // Creates the empty file under its temporary name, after completing or removing what killed runs
+    // left in the folder; a cancelled dialog or a missing directory aborts silently.
+    bool F5NomeArquivo();
+    // F6: the generator writes its records through these.
+    void GravaLinha(const QString &linha);
+    // A line already in the file's code page, without its line end.
+    void GravaBytes(QByteArrayView linha);
+    // Closes the file, checks it and records it when the check passes; only then does the file go
+    // under its name. A file that cannot be written, created or put under its name is told as the
+    // library tells a refusal, naming the file and the reason, and aborts the run, nothing recorded.
+    void F7Fechamento();
+
+    TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
+    // The current rows of Q_Parametro, Q_Pagamento and Q_Arquivo, as the records read them.
+    const LinhaConsulta &parametro() const { return m_parametro; }
+    const LinhaConsulta &pagamento() const { return m_pagamento; }
+    const LinhaConsulta &item() const { return m_item; }
+    TF_Enviar_Pagamento_Banco_Senha &senha() { return m_senha; }
+    Mensagens &mensagens() { return *m_servicos.mensagens; }
+    const QString &caminho() const { return m_caminho; }
+    const QString &nomeArquivo() const { return m_nome; }
+
+    int ErroRemessa = 0;
+    double QtdeTitulosGerados = 0;
+
+private:
+    QString tag(const QString &sql) const;
+    const PerfilGerador &m_perfil;
+    TF_Enviar_Pagamento_Banco &m_envio;
+    TF_Enviar_Pagamento_Banco_Senha &m_senha;
+    ServicosRemessa m_servicos;
+    LinhaConsulta m_parametro, m_pagamento, m_item;
+    QString m_caminho;
+    QString m_nome;
+    QString m_diretorio;
+    QString m_prefixoDia;     // "PG" and the day and month of the day the name was built
+    bool m_escolhido = false; // the name was chosen in the dialog, not built
+    bool m_substitui = false; // the user chose to write over the file that has the name
+    void etapa(EtapaArquivo e) const {
+        if (m_servicos.etapa) m_servicos.etapa(e);
+    }
+    // Records the payment's file and links it under its name in one transaction of "Data_Base"
+    // (unless the caller holds one).
+    void registra();
+    // False when a file has the name: nothing of the run may be committed.
+    bool gravaRegistro();
+    // The name of today's file of the payment date, from its day sequence as the database has it now.
+    QString nomeDoDia() const;
+    QString caminhoDe(const QString &nome) const;
+    // The existing-file warning and dialog for m_caminho; a cancelled dialog aborts the run.
+    void pedeOutroNome();
+    [[noreturn]] void falhaArquivo(const EArquivoRemessa &erro);
+    std::unique_ptr<ArquivoRemessa> m_arquivo;
+    QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
+    bool m_gravando = false; // the first line is in the file
+};
+
+} // namespace kf::remittance

@@ -1,0 +1,294 @@
+// The CNAB 240 engine: batches, items and their segments, and the counters, as the layout
+// description says.
+
+#include "remittance/engine/MotorCnab240.h"
+
+// platform
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Math.h"
+#include "platform/rtl/Text.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+
+namespace kf::remittance {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+double aoCentavo(double valor) { return double(rtl::RoundCents(valor)) / 100; }
+
+bool naLista(std::string_view lista, const QString &modalidade) {
+    while (!lista.empty()) {
+        const std::size_t fim = lista.find(' ');
+        const std::string_view token = lista.substr(0, fim);
+        lista = fim == std::string_view::npos ? std::string_view{} : lista.substr(fim + 1);
+        if (!token.empty() && modalidade == QLatin1StringView(token.data(), qsizetype(token.size()))) return true;
+    }
+    return false;
+}
+
+class MotorCnab240 {
+public:
+    MotorCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame)
+        : m_leiaute(leiaute), m_frame(frame), m_envio(frame.envio()), m_item(frame.item()), m_lote(*m_envio.Q_Lote),
+          m_pagamento(frame.pagamento()), m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
+
+    void grava() {
+        if (m_leiaute.valorTotalDoPrimeiroItem) {
+            m_envio.Q_Arquivo->First();
+            m_c.ValorTotal = m_item.number(u"valor_total"_s);
+        }
+        db::Query &lote = *m_envio.Q_Lote;
+        lote.Close();
+        lote.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
+        lote.Open();
+        if (m_leiaute.headerArquivoEm == HeaderArquivo::AntesDosLotes) controle(*m_leiaute.headerArquivo);
+        bool primeiro = true;
+        lote.First();
+        while (!lote.Eof()) {
+            if (primeiro && m_leiaute.headerArquivoEm == HeaderArquivo::NoPrimeiroLote)
+                controle(*m_leiaute.headerArquivo);
+            primeiro = false;
+            gravaLote();
+            lote.Next();
+        }
+        controle(*m_leiaute.trailerArquivo);
+        devolveContadores();
+    }
+
+private:
+    ContextoRegistro contexto(const RotaSegmentos *rota) const {
+        return {m_item, m_lote, m_pagamento, m_parametro, m_c, m_valores, rota, m_agora};
+    }
+    ContextoRegistro contexto() const { return contexto(m_rota); }
+    // Each record's plan is resolved the first time the run writes it.
+    const PlanoRegistro &plano(const Registro &registro) {
+        for (const PlanoRegistro &p : m_planos)
+            if (&p.registro() == &registro) return p;
+        return m_planos.emplace_back(registro);
+    }
+    void grava(const Registro &registro, const ContextoRegistro &ctx) {
+        m_linha.resize(0);
+        plano(registro).monta(ctx, m_linha);
+        m_frame.GravaBytes(m_linha);
+    }
+    void grava(const Registro &registro) { grava(registro, contexto()); }
+    // A header or trailer: counted in both form counters before it is built, so that the file
+    // trailer counts itself.
+    void controle(const Registro &registro) {
+        m_c.QtdeRegistros += 1;
+        m_c.QtdeRegistrosControle += 1;
+        grava(registro);
+    }
+    void headerLote() {
+        m_c.registrosLote += 1;
+        controle(*m_leiaute.headerLote);
+    }
+
+    void gravaLote() {
+        const QString modalidade = m_lote.text(u"modalidade_pagamento"_s);
+        const RotaSegmentos *rota = RotaDaModalidade(m_leiaute, modalidade);
+        // The pre-check refuses every item such a batch could hold.
+        if (!rota)
+            throw rtl::Exception(u"Modalidade de pagamento "_s + modalidade +
+                                 u" não é aceita no leiaute deste banco!"_s);
+        m_rota = rota;
+        m_c.sequenciaItem = 0;
+        if (m_leiaute.headerLoteEm == HeaderLote::NoInicioDoLote) headerLote();
+
+        db::Query &arquivo = *m_envio.Q_Arquivo;
+        arquivo.Close();
+        arquivo.SQL.Clear();
+        arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
+        for (const QString &linha : m_leiaute.consultaLote(m_lote)) arquivo.SQL.Add(linha);
+        arquivo.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
+        arquivo.ParamByName(u"data_pagamento"_s).SetAsDateTime(m_pagamento.date(u"data_pagamento"_s));
+        for (const QString &nome : {u"modalidade_pagamento"_s, u"finalidade_doc"_s})
+            if (db::Param *p = arquivo.Params().FindParam(nome)) p->SetAsString(m_lote.text(nome));
+        arquivo.Open();
+        arquivo.First();
+        while (!arquivo.Eof()) {
+            gravaItem(*rota);
+            arquivo.Next();
+        }
+        // A batch is never a trailer alone.
+        if (m_leiaute.headerLoteEm == HeaderLote::NoPrimeiroItem && m_c.sequenciaItem == 0) headerLote();
+
+        // The trailer sees the route of the last item written, which an empty batch leaves as the
+        // previous batch's.
+        const ContextoRegistro ctx = contexto(m_rotaItem);
+        const Registro *trailer = m_leiaute.formaTrailerLote ? m_leiaute.formaTrailerLote(ctx) : m_leiaute.trailerLote;
+        m_c.QtdeRegistros += 1;
+        m_c.QtdeRegistrosControle += 1;
+        grava(*trailer, ctx);
+        m_c.registrosLote = 1;
+        m_c.totalLote = 0;
+        m_c.acrescimosLote = 0;
+        m_c.descontosLote = 0;
+    }
+
+    void gravaItem(const RotaSegmentos &rota) {
+        m_rotaItem = &rota;
+        m_valores = m_leiaute.valores(m_item, m_pagamento.date(u"data_pagamento"_s), m_hoje);
+        m_c.sequenciaItem += 1;
+        if (m_leiaute.headerLoteEm == HeaderLote::NoPrimeiroItem && m_c.sequenciaItem == 1) headerLote();
+        bool primeiro = true;
+        for (const Segmento &s : rota.segmentos) {
+            if (s.condicao && !s.condicao(contexto())) continue;
+            if (!primeiro) {
+                if (m_leiaute.numeracao == Numeracao::PorSegmento) m_c.sequenciaItem += 1;
+                m_c.registrosLote += 1;
+                m_c.QtdeTitulosGerados += 1;
+            }
+            primeiro = false;
+            m_c.QtdeRegistros += 1;
+            grava(*s.registro);
+        }
+        m_c.registrosLote += 1;
+        m_c.QtdeTitulosGerados += 1;
+        // The batch sums add each item's amount as its segment wrote it, to the cent, so that a
+        // trailer holds the sum of its details.
+        m_c.totalLote += aoCentavo(m_leiaute.valorLote(contexto()));
+        if (m_leiaute.valorGravado) m_c.ValorGravado += m_leiaute.valorGravado(contexto());
+        if (m_leiaute.acrescimoLote) m_c.acrescimosLote += aoCentavo(m_leiaute.acrescimoLote(contexto()));
+        if (m_leiaute.descontoLote) m_c.descontosLote += aoCentavo(m_leiaute.descontoLote(contexto()));
+    }
+
+    void devolveContadores() {
+        TF_Enviar_Pagamento_Banco_Senha &senha = m_frame.senha();
+        senha.QtdeRegistros = m_c.QtdeRegistros;
+        senha.QtdeRegistrosControle = m_c.QtdeRegistrosControle;
+        senha.ValorTotal = m_c.ValorTotal;
+        senha.ValorGravado = m_c.ValorGravado;
+        m_frame.QtdeTitulosGerados = m_c.QtdeTitulosGerados;
+    }
+
+    const LeiauteCnab240 &m_leiaute;
+    FrameRemessa &m_frame;
+    TF_Enviar_Pagamento_Banco &m_envio;
+    const LinhaConsulta &m_item;
+    const LinhaConsulta m_lote;
+    const LinhaConsulta &m_pagamento, &m_parametro;
+    const rtl::TDateTime m_agora, m_hoje;
+    ContadoresCnab240 m_c;
+    ValoresItem m_valores;
+    const RotaSegmentos *m_rota = nullptr;     // the batch's
+    const RotaSegmentos *m_rotaItem = nullptr; // the last item's, kept across batches
+    std::deque<PlanoRegistro> m_planos;        // where they are stays put as more come
+    QByteArray m_linha;                        // the record being built, its room kept
+};
+
+} // namespace
+
+const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QString &modalidade) {
+    for (const RotaSegmentos &rota : leiaute.rotas)
+        if (rota.modalidades == "*" || naLista(rota.modalidades, modalidade))
+            return rota.segmentos.empty() ? nullptr : &rota;
+    return nullptr;
+}
+
+namespace {
+
+// The bar codes and the payee's CNPJ/CPF of the item's route, built for it as the writing will
+// build them: a bar code composed from a due date past the factor's range (or from none) is longer
+// than its field, and a payee without a CNPJ/CPF would be written as zeros, another number. A
+// source that raises stops the trial: the writing meets the same error where it always has.
+void recusaCampos(const LeiauteCnab240 &leiaute, const RotaSegmentos &rota, const ContextoRegistro &ctx,
+                  const std::function<void(const QString &)> &registra) {
+    try {
+        for (const Segmento &s : rota.segmentos) {
+            if (s.condicao && !s.condicao(ctx)) continue;
+            const Registro &registro = *s.registro;
+            for (const Campo &c : registro.campos) {
+                if (!c.fonte) continue;
+                if (leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido &&
+                    c.fonte(ctx).isEmpty()) {
+                    registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
+                    return;
+                }
+                if (c.nome != "CodigoBarras") continue;
+                const QString valor = c.fonte(ctx);
+                if (textoCampo(c, valor).size() <= c.tamanho) continue;
+                registra(u"O código de barras \""_s + valor + u"\" não cabe no campo "_s + QLatin1StringView(c.nome) +
+                         u" ("_s + QString::number(c.tamanho) + u" posições) do "_s +
+                         QString::fromUtf8(registro.nome.data(), qsizetype(registro.nome.size())) +
+                         u": verifique a data de vencimento!"_s);
+                return;
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                    const std::function<void(const QString &)> &registra) {
+    const QString modalidade = item.text(u"modalidade_pagamento"_s);
+    if (rtl::Trim(modalidade).isEmpty()) return;
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, modalidade);
+    if (!rota) {
+        registra(u"Modalidade de pagamento "_s + modalidade + u" não é aceita no leiaute deste banco!"_s);
+        return;
+    }
+    if (modalidade == QLatin1String("18") && (rtl::Trim(item.text(u"valor_receita_bruta_acumulada"_s)).isEmpty() ||
+                                              item.number(u"valor_receita_bruta_acumulada"_s) == 0)) {
+        registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
+        return;
+    }
+    if (RecusaValorNegativoCnab240(leiaute, item, ambiente, registra)) return;
+    // The item as its batch will write it: the batch row's modality and service are the item's.
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), rtl::Date());
+    } catch (const std::exception &) {
+        return;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
+    recusaCampos(leiaute, *rota, ctx, registra);
+}
+
+bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                                const std::function<void(const QString &)> &registra) {
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
+    if (!rota) return false;
+    // A value that is no number stops the test: the writing meets it where it always has.
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), rtl::Date());
+    } catch (const std::exception &) {
+        return false;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
+    const double pago = leiaute.valorAPagar ? leiaute.valorAPagar(ctx) : cnab240::ValorPago(ctx);
+    const double aPagar = std::min(pago, leiaute.valorLote(ctx));
+    if (rtl::RoundCents(aPagar) >= 0) return false;
+    registra(ValorAPagarNegativo(aPagar));
+    return true;
+}
+
+void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame) { MotorCnab240(leiaute, frame).grava(); }
+
+void GeraCnab240(const PerfilGerador &perfil, const LeiauteCnab240 &leiaute, TF_Enviar_Pagamento_Banco **F_Enviar,
+                 TF_Enviar_Pagamento_Banco_Senha *F_Senha, const ServicosRemessa &servicos) {
+    TF_Enviar_Pagamento_Banco &envio = **F_Enviar;
+    TF_Enviar_Pagamento_Banco_Senha &senha = *F_Senha;
+    FrameRemessa frame(perfil, envio, senha, servicos);
+    senha.ValorTotal = 0;
+    if (!frame.Prepara()) return;
+    senha.QtdeRegistros = 0;
+    senha.QtdeRegistrosControle = 0;
+    senha.ValorGravado = 0;
+    GravaArquivoCnab240(leiaute, frame);
+    frame.F7Fechamento();
+}
+
+} // namespace kf::remittance

@@ -1,0 +1,108 @@
+#pragma once
+// The field kinds of the CNAB 240 record tables and the sources every bank variant reads, for the
+// files that hold the reference tables and the banks' overrides. Kinds: N zero-filled, A
+// space-filled, K constant, B blank; T1 and T2 are the two text rules; C is text the source pads
+// itself (a field whose form depends on the item).
+
+// platform
+#include "platform/rtl/Text.h"
+// foundation
+#include "foundation/RotinasTexto.h"
+// this subsystem
+#include "remittance/engine/MotorCnab240.h"
+#include "remittance/tables/RegistrosRemessa.h"
+
+#include <algorithm>
+
+namespace kf::remittance::cnab240::campos {
+
+using namespace Qt::Literals::StringLiterals;
+using C = ContextoRegistro;
+
+constexpr Campo N(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, f};
+}
+// Zero-filled numbers written from the value itself: NI a counter's whole part, NC an amount in cents.
+constexpr Campo NI(std::string_view nome, int inicio, int tamanho, std::string_view origem, FonteNumero f) {
+    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, nullptr, f, FormaNumero::Inteiro};
+}
+constexpr Campo NC(std::string_view nome, int inicio, int tamanho, std::string_view origem, FonteNumero f) {
+    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, nullptr, f, FormaNumero::Centavos};
+}
+constexpr Campo A(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Direita, origem, {}, f};
+}
+// Trimmed, then space-filled.
+constexpr Campo AT(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::ApararDireita, origem, {}, f};
+}
+constexpr Campo T1(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::CortarMaiusculas, origem, {}, f};
+}
+constexpr Campo T2(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::LimparMaiusculas, origem, {}, f};
+}
+constexpr Campo K(std::string_view nome, int inicio, std::string_view literal) {
+    return {nome, inicio, int(literal.size()), Tipo::Constante, Regra::Literal, {}, literal};
+}
+constexpr Campo B(std::string_view nome, int inicio, int tamanho) {
+    return {nome, inicio, tamanho, Tipo::Constante, Regra::Brancos, {}};
+}
+constexpr Campo Cc(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
+    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Calculado, origem, {}, f};
+}
+
+// SomenteNumeros(texto).left(n) in one pass: a text of digits alone, no longer than n, is itself.
+inline QString digitos(const QString &texto, int n) {
+    if (n <= 0) return foundation::SomenteNumeros(texto).left(n);
+    qsizetype total = 0;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9') ++total;
+    if (total == 0) return {};
+    if (total == texto.size() && total <= n) return texto;
+    QString lidos(std::min<qsizetype>(total, n), Qt::Uninitialized);
+    QChar *destino = lidos.data();
+    qsizetype i = 0;
+    for (const QChar c : texto) {
+        if (i == lidos.size()) break;
+        if (c >= u'0' && c <= u'9') destino[i++] = c;
+    }
+    return lidos;
+}
+// Numero8(texto).left(8), in one string: the digits without their leading zeros, the first 8 of
+// them, zero-filled on the left to 8.
+inline QString cep8(const QString &texto) {
+    char16_t lidos[8];
+    qsizetype n = 0;
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9' || (n == 0 && c == u'0')) continue;
+        if (n < 8) lidos[n] = c.unicode();
+        ++n;
+    }
+    const qsizetype usados = std::min<qsizetype>(n, 8);
+    QString cep(8, u'0');
+    for (qsizetype i = 0; i < usados; ++i) cep[8 - usados + i] = QChar(lidos[i]);
+    return cep;
+}
+// Counters are whole numbers.
+inline QString contador(double valor) { return QString::number(qint64(valor)); }
+inline QString numeroLote(const C &c) { return c.lote.text(u"numero_lote"_s); }
+inline double sequencia(const C &c) { return c.contadores.sequenciaItem; }
+inline QString dataPagamento(const C &c) { return Data(c.pagamento, u"data_pagamento"_s); }
+inline QString modalidadeLote(const C &c) { return c.lote.text(u"modalidade_pagamento"_s); }
+// The item's own reference, without the tipo prefix.
+inline QString sequencialItem(const C &c) { return c.item.text(u"sequencial_item_pagamento"_s); }
+
+// Item and tribute sources the Banco do Brasil family shares.
+inline QString ValorItem(const C &c) { return Centavos(c.valores.valor); } // the item amount
+inline QString Acrescimos(const C &c) { return Centavos(c.valores.acrescimos); }
+inline QString Descontos(const C &c) { return Centavos(c.valores.descontos); }
+inline QString Vencimento(const C &c) { return Data(c.item, u"data_vencimento_sem_formato"_s); }
+inline QString Receita(const C &c) { return c.item.text(u"codigo_receita_tributo"_s).left(6); }
+inline QString TipoContribuinte(const C &c) { return c.item.text(u"tipo_contribuinte"_s).left(2); }
+inline QString IdContribuinte(const C &c) { return digitos(c.item.text(u"id_contribuinte"_s), 14); }
+inline QString Tributo(const C &c) { return c.lote.text(u"modalidade_pagamento"_s).left(2); }
+inline QString Multa(const C &c) { return Centavos(c.item.number(u"MULTA"_s)); }
+inline QString Mora(const C &c) { return Centavos(c.item.number(u"VALOR_MORA"_s)); }
+
+} // namespace kf::remittance::cnab240::campos
