@@ -3,6 +3,7 @@
 // their file, then let go together, they race to the name every time; as two kovra-host runs started
 // together, as the user meets it.
 
+#include "BaseDemoArquivo.h"
 #include "remittance/engine/FrameRemessa.h"
 
 #include "host/HostDatabase.h"
@@ -92,60 +93,13 @@ QString Texto(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-class EnvioSimultaneo : public ::testing::Test {
+class EnvioSimultaneo : public BaseDemoArquivo {
 protected:
-    // A new demo database file, made once and copied, with its remittance folder beside it.
-    void novaBase() {
-        static QTemporaryDir modelos;
-        static const QString modelo = [] {
-            const QString arquivo = modelos.filePath(QStringLiteral("modelo.db"));
-            kf::host::HostDatabaseOptions o;
-            o.connectionName = QStringLiteral("simultaneo_modelo");
-            o.path = arquivo;
-            {
-                QSqlDatabase db = kf::host::CreateHostDatabase(o);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(o.connectionName);
-            return arquivo;
-        }();
-        dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir->isValid());
-        base = dir->filePath(QStringLiteral("kovra.db"));
-        pasta = dir->filePath(QStringLiteral("remessa"));
-        ASSERT_TRUE(QDir().mkpath(pasta));
-        ASSERT_TRUE(QFile::copy(modelo, base));
-        EXPECT_EQ(
-            valor("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + pasta + "/'"),
-            "");
-    }
-    // One value of the database file, on a connection of its own.
-    QString valor(const QString &sql) {
-        const QString nome = QStringLiteral("simultaneo_%1").arg(++serial);
-        QString out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-            db.setDatabaseName(base);
-            if (db.open()) {
-                QSqlQuery q(db);
-                if (!q.exec(db::oracle::MapSchemaNames(sql)))
-                    out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
-                else if (q.next())
-                    out = q.value(0).toString();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nome);
-        return out;
-    }
     QString pagamento(const char *coluna, int sequencial) {
         return valor(QStringLiteral("SELECT %1 FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %2")
                          .arg(QLatin1String(coluna))
                          .arg(sequencial));
     }
-    std::unique_ptr<QTemporaryDir> dir;
-    QString base, pasta;
-    inline static int serial = 0;
 };
 
 struct Envio {

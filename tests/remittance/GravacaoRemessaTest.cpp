@@ -3,6 +3,7 @@
 // unrecorded payment and no file under its name, and the next run works; a full device says why and
 // leaves no file; a folder setting without "/" still writes into the folder.
 
+#include "BaseDemoArquivo.h"
 #include "DispositivoCheio.h"
 #include "EnvioDemo.h"
 #include "RemessaHostFixture.h"
@@ -67,64 +68,17 @@ int EnviaEMata(const QString &base, EtapaArquivo etapa) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1003;
 }
 
-class GravacaoInterrompida : public ::testing::Test {
+class GravacaoInterrompida : public BaseDemoArquivo {
 protected:
     void SetUp() override {
         testsupport::ensureApplication();
         ui::Application::EnsureQtApplication();
-    }
-    // A new demo database file (a copy of one made once) with its remittance folder beside it.
-    void novaBase() {
-        static QTemporaryDir modelos;
-        static const QString modelo = [] {
-            const QString arquivo = modelos.filePath(QStringLiteral("modelo.db"));
-            kf::host::HostDatabaseOptions o;
-            o.connectionName = QStringLiteral("kill_modelo");
-            o.path = arquivo;
-            {
-                QSqlDatabase db = kf::host::CreateHostDatabase(o);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(o.connectionName);
-            return arquivo;
-        }();
-        dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir->isValid());
-        base = dir->filePath(QStringLiteral("kovra.db"));
-        pasta = dir->filePath(QStringLiteral("remessa"));
-        ASSERT_TRUE(QDir().mkpath(pasta));
-        ASSERT_TRUE(QFile::copy(modelo, base));
-        EXPECT_EQ(
-            valor("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + pasta + "/'"),
-            "");
-    }
-    // One value of the database file, on a connection of its own.
-    QString valor(const QString &sql) {
-        const QString nome = QStringLiteral("kill_read_%1").arg(++serial);
-        QString out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-            db.setDatabaseName(base);
-            if (db.open()) {
-                QSqlQuery q(db);
-                if (!q.exec(db::oracle::MapSchemaNames(sql)))
-                    out = QStringLiteral("(erro: ") + q.lastError().text() + QLatin1Char(')');
-                else if (q.next())
-                    out = q.value(0).toString();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nome);
-        return out;
     }
     QString nomeArquivo() {
         return valor(
             QStringLiteral("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %1")
                 .arg(demo::kPagamentoBradesco));
     }
-    std::unique_ptr<QTemporaryDir> dir;
-    QString base, pasta;
-    inline static int serial = 0;
 };
 
 // Guards a fault: a send killed while its file grew left the partial file under the bank's name,
