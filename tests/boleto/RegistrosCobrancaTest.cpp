@@ -65,7 +65,7 @@ TEST(RegistrosCobranca, TheWalkPadsAsTheEngineDoes) {
 }
 
 TEST(RegistrosCobranca, AReaderThatDoesNotFillATargetIsALayoutFault) {
-    constexpr CampoCobranca campos[] = {
+    static constexpr CampoCobranca campos[] = {
         Le("TipoRegistro", 1, 1, AlvoCobranca::TipoRegistro),
         Le("NossoNumero", 2, 3, AlvoCobranca::NossoNumero),
     };

@@ -148,8 +148,10 @@ const RegistroRetorno kRegistroBom{"bom", 10, kBom};
 const RegistroRetorno kRegistroItemDuasVezes{"item duas vezes", 10, kItemDuasVezes};
 const RegistroRetorno kRegistroCodigoEmOutraColuna{"codigo em outra coluna", 10, kCodigoEmOutraColuna};
 const RegistroRetorno kRegistroRecusaNoDetalhe{"recusa no detalhe", 10, kRecusaNoDetalhe};
-const RegistroRetorno kRegistroLacuna{"lacuna", 10, kLacuna};
-const RegistroRetorno kRegistroLargo{"largo", 12, kLargo};
+// Two faulty tables, which the compiler refuses as records: made as a record derived while the program
+// runs is, for the description's own refusal.
+const RegistroRetorno kRegistroLacuna{RegistroRetorno::EmExecucao{}, "lacuna", 10, kLacuna};
+const RegistroRetorno kRegistroLargo{RegistroRetorno::EmExecucao{}, "largo", 12, kLargo};
 const RegistroRetorno kRegistroJ52{"j52", 10, kJ52};
 const RegistroRetorno kRegistroCabecalho{"cabecalho", 10, kCabecalhoSemMarca};
 

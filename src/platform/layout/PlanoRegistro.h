@@ -17,6 +17,9 @@ namespace kf::layout {
 
 // Raises std::logic_error naming the record and its row that has neither source nor constant rule.
 [[noreturn]] void FalhaSemFonte(std::string_view registro, std::string_view campo);
+// Raises std::logic_error naming the field's position and width and the text of another width, for a
+// record whose length is Exigido.
+[[noreturn]] void FalhaLargura(int inicio, int tamanho, const QString &texto);
 
 // The text of one field for a value, as the row's rule gives it.
 template <typename Familia> void acrescentaCampo(QString &linha, const Campo<Familia> &campo, const QString &valor) {
@@ -29,12 +32,14 @@ template <typename Familia> QString textoCampo(const Campo<Familia> &campo, cons
 }
 
 // A record built by walking its table: each row's source read from the context, padded by its rule,
-// cut to its width when the record's length is exact.
+// cut to its width when the record's length is exact, refused when it is Exigido and a field's text is
+// of another width.
 template <typename Familia>
 QString montaRegistro(const Registro<Familia> &registro, const ContextoDe<Familia> &contexto) {
     QString linha;
     linha.reserve(registro.tamanho + 8);
     const bool exato = registro.comprimento == Comprimento::Exato;
+    const bool exigido = registro.comprimento == Comprimento::Exigido;
     for (const Campo<Familia> &c : registro.campos) {
         const qsizetype antes = linha.size();
         if (c.numero)
@@ -46,6 +51,7 @@ QString montaRegistro(const Registro<Familia> &registro, const ContextoDe<Famili
         else
             FalhaSemFonte(registro.nome, c.nome);
         if (exato) linha.truncate(antes + c.tamanho);
+        if (exigido && linha.size() - antes != c.tamanho) FalhaLargura(c.inicio, c.tamanho, linha.sliced(antes));
     }
     return linha;
 }
@@ -101,6 +107,11 @@ public:
                 }
             }
             if (m_exato) linha.truncate(antes + c.tamanho);
+            if (m_exigido && linha.size() - antes != c.tamanho) {
+                // Raised by the text walk, which names the field's text.
+                montaRegistro(m_registro, contexto);
+                FalhaLargura(c.inicio, c.tamanho, {});
+            }
         }
     }
 
@@ -112,6 +123,7 @@ private:
     };
     const Registro<Familia> &m_registro;
     const bool m_exato = m_registro.comprimento == Comprimento::Exato;
+    const bool m_exigido = m_registro.comprimento == Comprimento::Exigido;
     QByteArray m_fixos;
     std::vector<Passo> m_passos;
 };

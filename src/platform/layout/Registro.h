@@ -4,7 +4,7 @@
 // the banks' manuals count them, its kind, its text rule (TextoCampo.h), and where its value comes
 // from when the record is written or where it goes when the record is read.
 //
-// How a family declares its tables:
+// How a family declares its tables, each row made by the layer's makers (Linhas.h):
 //   struct Familia {
 //       using Contexto = ...;  // what a source reads when a record is written (optional)
 //       using Alvo = ...;      // what a field fills when a record is read (optional)
@@ -12,13 +12,13 @@
 //       static QChar semAcento(QChar c); // only for the upper-casing rules
 //   };
 //   using Campo = layout::Campo<Familia>;
+//   KF_LINHAS(Familia)
 //   constexpr Campo kCampos[] = {
-//       {"TipoRegistro", 1, 1, Tipo::Constante, Regra::Literal, "", "0"},
-//       {"Conta", 2, 6, Tipo::Numerico, Regra::Zeros, "numero_conta", {}, fonteConta},
-//       {"Valor", 8, 13, Tipo::Numerico, Regra::Zeros, "amount in cents", {}, nullptr, valor, FormaNumero::Centavos},
+//       K("TipoRegistro", 1, "0"),
+//       N("Conta", 2, 6, "numero_conta", fonteConta),
+//       NC("Valor", 8, 13, "amount in cents", valor),
 //   };
-//   static_assert(layout::CobreRegistro(kCampos, 20));
-//   const layout::Registro<Familia> kHeader{"Banco header", 20, kCampos};
+//   constexpr layout::Registro<Familia> kHeader{"Banco header", 20, kCampos}; // checked as it is made
 // - A source (fonte) gives the value's text before its rule pads it; a numeric source (numero) gives
 //   a number written as its digits in the row's FormaNumero. A row is written by its source or by
 //   its constant rule (Literal, Brancos); a row with neither stops the writing (std::logic_error).
@@ -56,6 +56,7 @@ struct SemAlvo {
 enum class Comprimento : std::uint8_t {
     Exato,     // each field's text cut to its width
     Conferido, // a longer value lengthens the line, for the written-file check to report
+    Exigido,   // a field's text of another width is a layout fault (std::logic_error), raised at once
 };
 
 namespace detalhe {
@@ -77,11 +78,18 @@ template <typename F> constexpr SemAcento semAcento() {
     else
         return nullptr;
 }
+template <typename F> constexpr Ajuste ajuste() {
+    if constexpr (requires { Ajuste{F::ajusta}; })
+        return F::ajusta;
+    else
+        return nullptr;
+}
 } // namespace detalhe
 
 template <typename Familia> using ContextoDe = typename detalhe::Contexto<Familia>::Tipo;
 template <typename Familia> using AlvoDe = typename detalhe::Alvo<Familia>::Tipo;
 template <typename Familia> inline constexpr SemAcento SemAcentoDe = detalhe::semAcento<Familia>();
+template <typename Familia> inline constexpr Ajuste AjusteDe = detalhe::ajuste<Familia>();
 
 template <typename Familia> struct Campo {
     using Contexto = ContextoDe<Familia>;
@@ -102,27 +110,6 @@ template <typename Familia> struct Campo {
     FormaNumero forma = FormaNumero::Inteiro;
     [[no_unique_address]] Alvo alvo = {};
 };
-
-template <typename Familia> struct Registro {
-    std::string_view nome;
-    int tamanho;
-    std::span<const Campo<Familia>> campos;
-    Comprimento comprimento = Familia::comprimento;
-};
-
-// What a rule needs of a row.
-template <typename Familia> constexpr Formato FormatoDe(const Campo<Familia> &campo) {
-    return {campo.tamanho, campo.regra, campo.literal, SemAcentoDe<Familia>};
-}
-
-// One table out of several that follow each other, for records that share runs of fields at the
-// same positions.
-template <typename Familia, std::size_t... N> constexpr auto JuntaCampos(const Campo<Familia> (&...partes)[N]) {
-    std::array<Campo<Familia>, (N + ...)> campos{};
-    std::size_t i = 0;
-    ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
-    return campos;
-}
 
 // The first fault of a table against its record's width, in column order.
 enum class Falha : std::uint8_t {
@@ -147,6 +134,68 @@ template <typename Campos> constexpr Falha ConfereCampos(const Campos &campos, i
 }
 
 namespace detalhe {
+// Not constexpr: reached while a record is made from its table, each stops the compilation, its name
+// saying what is wrong with the table.
+void TabelaComCampoSemLargura();
+void TabelaComLacuna();
+void TabelaComSobreposicao();
+void TabelaComLiteralDeOutraLargura();
+void TabelaQueNaoTerminaNoFimDoRegistro();
+void TabelaComLinhaQueAFamiliaRecusa();
+
+consteval void ExigeCobertura(Falha falha) {
+    switch (falha) {
+    case Falha::Nenhuma: return;
+    case Falha::SemLargura: TabelaComCampoSemLargura(); return;
+    case Falha::Lacuna: TabelaComLacuna(); return;
+    case Falha::Sobreposicao: TabelaComSobreposicao(); return;
+    case Falha::Literal: TabelaComLiteralDeOutraLargura(); return;
+    case Falha::Largura: TabelaQueNaoTerminaNoFimDoRegistro(); return;
+    }
+}
+} // namespace detalhe
+
+// A record: its name, its width and its table. A record made from a table is checked as the compiler
+// makes it: a table with a field of no width, a gap, an overlap, a literal of another width, or whose
+// last field does not end on the record's last column does not compile, nor one with a row its family
+// refuses (a family may say which rows its tables take: static constexpr bool confere(campos)). Only a
+// record whose rows exist once the program runs (RegistroDerivado.h) is made EmExecucao: the walk of
+// every catalogued table checks it.
+template <typename Familia> struct Registro {
+    std::string_view nome;
+    int tamanho;
+    std::span<const Campo<Familia>> campos;
+    Comprimento comprimento;
+
+    consteval Registro(std::string_view nome_, int tamanho_, std::span<const Campo<Familia>> campos_,
+                       Comprimento comprimento_ = Familia::comprimento)
+        : nome(nome_), tamanho(tamanho_), campos(campos_), comprimento(comprimento_) {
+        detalhe::ExigeCobertura(ConfereCampos(campos, tamanho));
+        if constexpr (requires { Familia::confere(campos); })
+            if (!Familia::confere(campos)) detalhe::TabelaComLinhaQueAFamiliaRecusa();
+    }
+
+    struct EmExecucao {};
+    constexpr Registro(EmExecucao, std::string_view nome_, int tamanho_, std::span<const Campo<Familia>> campos_,
+                       Comprimento comprimento_ = Familia::comprimento)
+        : nome(nome_), tamanho(tamanho_), campos(campos_), comprimento(comprimento_) {}
+};
+
+// What a rule needs of a row.
+template <typename Familia> constexpr Formato FormatoDe(const Campo<Familia> &campo) {
+    return {campo.tamanho, campo.regra, campo.literal, SemAcentoDe<Familia>, AjusteDe<Familia>};
+}
+
+// One table out of several that follow each other, for records that share runs of fields at the
+// same positions.
+template <typename Familia, std::size_t... N> constexpr auto JuntaCampos(const Campo<Familia> (&...partes)[N]) {
+    std::array<Campo<Familia>, (N + ...)> campos{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(partes), std::end(partes), campos.begin() + i), i += N), ...);
+    return campos;
+}
+
+namespace detalhe {
 // Not constexpr: reached while a field is looked up by its name at compile time, it stops the
 // compilation (a table without that field); at run time it is a layout fault (std::logic_error).
 [[noreturn]] void CampoInexistente(std::string_view nome);
@@ -160,7 +209,7 @@ template <typename Campos> constexpr const auto &CampoChamado(const Campos &camp
     detalhe::CampoInexistente(nome);
 }
 
-// For static_assert beside a constexpr table.
+// Whether a table covers its record, for a table that is no record's yet (a part of one).
 template <typename Campos> constexpr bool CobreRegistro(const Campos &campos, int tamanho) {
     return ConfereCampos(campos, tamanho) == Falha::Nenhuma;
 }

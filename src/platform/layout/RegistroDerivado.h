@@ -18,7 +18,7 @@ namespace kf::layout {
 template <typename Familia> class RegistroDerivado {
 public:
     RegistroDerivado(std::string_view nome, const Registro<Familia> &base, std::span<const Campo<Familia>> sobreposicao)
-        : m_registro{nome, base.tamanho, {}, base.comprimento} {
+        : m_registro{typename Registro<Familia>::EmExecucao{}, nome, base.tamanho, {}, base.comprimento} {
         const FalhaSobreposicao falha = ConfereSobreposicao<Familia>(base.campos, sobreposicao);
         if (falha != FalhaSobreposicao::Nenhuma)
             throw std::logic_error(std::string(nome) + ": " + MotivoSobreposicao(falha));

@@ -22,6 +22,15 @@ SemAcento semAcentoDe(const Formato &f) {
     return f.semAcento;
 }
 
+bool ajustado(Regra regra) { return regra == Regra::AjustarZeros || regra == Regra::AjustarDireita; }
+
+// A fitting rule's text: its family's routine does the whole fitting, each character included.
+QString textoAjustado(const Formato &f, const QString &valor) {
+    if (!f.ajuste) throw std::logic_error("a fitting field rule needs its family's fitting routine");
+    return f.regra == Regra::AjustarZeros ? f.ajuste(valor, f.tamanho, false, QLatin1Char('0'))
+                                          : f.ajuste(valor, f.tamanho, true, QLatin1Char(' '));
+}
+
 // The i-th character of an upper-casing rule: its accent taken off before or after upper-casing.
 QChar maiusculaSemAcento(QChar c, SemAcento semAcento, bool removeAntes) {
     return removeAntes ? maiuscula(semAcento(c)) : semAcento(maiuscula(c));
@@ -138,6 +147,7 @@ qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
 } // namespace
 
 QString CaracteresDoCampo(Regra regra, const QString &valor) {
+    if (ajustado(regra)) return valor;
     const bool texto = regra != Regra::Zeros;
     const auto controle = [texto](char16_t u) { return texto && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); };
     const char16_t *origem = reinterpret_cast<const char16_t *>(valor.constData());
@@ -168,6 +178,10 @@ QString TextoNumero(FormaNumero forma, double valor) {
 }
 
 void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido) {
+    if (ajustado(f.regra)) {
+        linha += textoAjustado(f, valorLido);
+        return;
+    }
     const QString valor = CaracteresDoCampo(f.regra, valorLido);
     const int n = f.tamanho;
     switch (f.regra) {
@@ -179,12 +193,15 @@ void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido)
     case Regra::CortarMaiusculas: acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), false); return;
     case Regra::LimparMaiusculas: acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), true); return;
     case Regra::Calculado: linha += valor; return;
+    case Regra::AjustarZeros:
+    case Regra::AjustarDireita: break; // fitted above
     }
 }
 
 bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valorLido) {
-    const QString valor = CaracteresDoCampo(f.regra, valorLido);
     LinhaAnsi linha(bytes);
+    if (ajustado(f.regra)) return linha.texto(textoAjustado(f, valorLido));
+    const QString valor = CaracteresDoCampo(f.regra, valorLido);
     const int n = f.tamanho;
     switch (f.regra) {
     case Regra::Literal: linha.literal(f.literal); return true;
@@ -212,6 +229,8 @@ bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString
         return true;
     }
     case Regra::Calculado: return linha.texto(valor);
+    case Regra::AjustarZeros:
+    case Regra::AjustarDireita: break; // fitted above
     }
     return true;
 }

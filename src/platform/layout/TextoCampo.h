@@ -1,7 +1,8 @@
 #pragma once
 // The text rules of a record's fields: how a value becomes a field's text, as characters for the
-// text line or straight as the bytes of the file's code page (Windows-1252). A rule pads and never
-// cuts: a longer value lengthens the text, and the record's line-length policy decides the rest.
+// text line or straight as the bytes of the file's code page (Windows-1252). A rule means the same in
+// every family. The padding rules never cut: a longer value lengthens the text, and the record's
+// line-length policy decides the rest; the upper-casing and fitting rules cut to the width.
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +24,11 @@ enum class Regra : std::uint8_t {
     ApararDireita,    // the value trimmed, then space-filled on the right
     CortarMaiusculas, // the value cut to the width, upper-cased, its accents taken off, space-filled
     LimparMaiusculas, // the value's accents taken off, cut, upper-cased, space-filled
-    Calculado,        // the source gives the finished text
+    Calculado,        // the source gives the finished text, as it is
+    // The value fitted by its family's own routine (Ajuste): trimmed, each character upper-cased and
+    // plain-lettered as the family has it, cut to the width.
+    AjustarZeros,   // right-aligned, zero-filled on the left: a longer value keeps its right end
+    AjustarDireita, // left-aligned, space-filled on the right: a longer value keeps its left end
 };
 
 // A numeric value's form: Inteiro its whole part (a counter), Centavos its whole cents, half away
@@ -35,12 +40,17 @@ enum class FormaNumero : std::uint8_t { Inteiro, Centavos };
 // have it; the two upper-casing rules need one.
 using SemAcento = QChar (*)(QChar);
 
+// A family's own fitting of a value to a width, aligned to the left or the right and filled with
+// preenche, for the two fitting rules.
+using Ajuste = QString (*)(const QString &valor, int tamanho, bool alinhaEsquerda, QChar preenche);
+
 // What a rule needs of its field.
 struct Formato {
     int tamanho;
     Regra regra;
     std::string_view literal;
     SemAcento semAcento;
+    Ajuste ajuste = nullptr;
 };
 
 // Whether a rule writes the same text whatever the value.
@@ -52,10 +62,11 @@ QString TextoNumero(FormaNumero forma, double valor);
 // A value as the rules fit it, one character a column: a character outside the basic plane (a
 // surrogate pair, or a lone surrogate) is one "?", as the code page writes it; in a text rule (any
 // but Zeros) a control character (a line break, a tab) is a space, so that it cannot split the record.
+// The fitting rules leave every character to their family's routine.
 QString CaracteresDoCampo(Regra regra, const QString &valor);
 
 // The field's text for valor, appended to linha. Raises std::logic_error for an upper-casing rule
-// without a SemAcento.
+// without a SemAcento, or a fitting rule without an Ajuste.
 void AcrescentaTexto(QString &linha, const Formato &formato, const QString &valor);
 
 namespace detalhe {

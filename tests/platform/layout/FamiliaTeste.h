@@ -28,4 +28,18 @@ struct SoEscrita {
     static constexpr Comprimento comprimento = Comprimento::Exato;
 };
 
+// A family that fits its values with a routine of its own, as the collection files do, and holds
+// every field to its width: the routine trims, upper-cases (Latin letters only), cuts and fills.
+struct Ajustada {
+    using Contexto = Valores;
+    static constexpr Comprimento comprimento = Comprimento::Exigido;
+    static QString ajusta(const QString &valor, int tamanho, bool alinhaEsquerda, QChar preenche) {
+        QString texto = valor.trimmed();
+        for (QChar &c : texto)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+        if (texto.size() > tamanho) texto = alinhaEsquerda ? texto.left(tamanho) : texto.right(tamanho);
+        return alinhaEsquerda ? texto.leftJustified(tamanho, preenche) : texto.rightJustified(tamanho, preenche);
+    }
+};
+
 } // namespace kf::layout::testing

@@ -1,10 +1,12 @@
 #include "platform/layout/PlanoRegistro.h"
+#include "platform/layout/Linhas.h"
 
 #include "FamiliaTeste.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace kf::layout {
 namespace {
@@ -156,6 +158,80 @@ TEST(RecordWriting, RefusesARowItCannotWrite) {
     const Registro<testing::SoEscrita> semAcento{"sem acento", 3, maiusculas};
     EXPECT_THROW(montaRegistro(semAcento, nada), std::logic_error);
     EXPECT_THROW(PlanoRegistro<testing::SoEscrita>(semAcento).monta(nada, linha), std::logic_error);
+}
+
+namespace ajustada {
+
+using testing::Ajustada;
+KF_LINHAS(Ajustada)
+
+QString numero(const Valores &v) { return v.value(u"numero"_s); }
+QString codigo(const Valores &v) { return v.value(u"codigo"_s); }
+
+constexpr Campo<Ajustada> kCampos[] = {
+    NF("Numero", 1, 5, "numero", numero),
+    AF("Nome", 6, 6, "nome", nome),
+    CN("Codigo", 12, 3, "codigo", codigo),
+};
+constexpr Registro<Ajustada> kRegistro{"ajustada", 14, kCampos};
+
+} // namespace ajustada
+
+// The two fitting rules hand the value whole to the family's routine, right-aligned with zeros or
+// left-aligned with blanks; the text and the bytes agree.
+TEST(RecordWriting, TheFittingRulesFitWithTheFamilysRoutine) {
+    struct Caso {
+        const char *nome;
+        Valores valores;
+        const char *esperado;
+    } casos[] = {
+        {"short values", {{u"numero"_s, u" 42 "_s}, {u"nome"_s, u"ana"_s}, {u"codigo"_s, u"007"_s}}, "00042ANA   007"},
+        {"longer values cut: the zeros keep the right end, the text the left",
+         {{u"numero"_s, u"1234567"_s}, {u"nome"_s, u"abcdefgh"_s}, {u"codigo"_s, u"123"_s}},
+         "34567ABCDEF123"},
+        {"nothing at all", {{u"codigo"_s, u"000"_s}}, "00000      000"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(montaRegistro(ajustada::kRegistro, c.valores), QString::fromLatin1(c.esperado));
+        QByteArray linha;
+        PlanoRegistro<testing::Ajustada>(ajustada::kRegistro).monta(c.valores, linha);
+        EXPECT_EQ(linha, QByteArray(c.esperado));
+    }
+}
+
+// In a record whose length is Exigido, a text of another width (a Calculado one: the fitting rules
+// always fit) is a layout fault, named by the field's position and width, never a shifted line.
+TEST(RecordWriting, AnExigidoRecordRefusesATextOfAnotherWidth) {
+    for (const char *codigo : {"12", "1234"}) {
+        SCOPED_TRACE(codigo);
+        const Valores valores{{u"numero"_s, u"1"_s}, {u"nome"_s, u"a"_s}, {u"codigo"_s, QString::fromLatin1(codigo)}};
+        const std::string esperado = "campo na posição 12 (largura 3) fora do layout: \"" + std::string(codigo) + "\"";
+        try {
+            montaRegistro(ajustada::kRegistro, valores);
+            ADD_FAILURE() << "no layout fault";
+        } catch (const std::logic_error &e) {
+            EXPECT_EQ(e.what(), esperado);
+        }
+        QByteArray linha;
+        try {
+            PlanoRegistro<testing::Ajustada>(ajustada::kRegistro).monta(valores, linha);
+            ADD_FAILURE() << "no layout fault";
+        } catch (const std::logic_error &e) {
+            EXPECT_EQ(e.what(), esperado);
+        }
+    }
+}
+
+// A fitting rule in a family without a fitting routine stops the writing.
+TEST(RecordWriting, AFittingRuleNeedsItsFamilysRoutine) {
+    static constexpr Campo<testing::SoEscrita> ajustados[] = {
+        {"Nome", 1, 3, Tipo::Alfa, Regra::AjustarDireita, "nome", {}, nome}};
+    const Registro<testing::SoEscrita> semAjuste{"sem ajuste", 3, ajustados};
+    const Valores nada;
+    QByteArray linha;
+    EXPECT_THROW(montaRegistro(semAjuste, nada), std::logic_error);
+    EXPECT_THROW(PlanoRegistro<testing::SoEscrita>(semAjuste).monta(nada, linha), std::logic_error);
 }
 
 } // namespace
