@@ -14,49 +14,12 @@ namespace kf::boleto::banco {
 
 namespace {
 
-using layout::Regra;
-
 [[noreturn]] void falhaLayout(const std::string &motivo) { throw std::logic_error(motivo); }
-
-// A Calculado value must be of its field's width, as every other rule makes it.
-void exigeLargura(const CampoCobranca &c, const QString &valor) {
-    if (valor.size() != c.tamanho)
-        falhaLayout(QStringLiteral("campo na posição %1 (largura %2) fora do layout: \"%3\"")
-                        .arg(c.inicio)
-                        .arg(c.tamanho)
-                        .arg(valor)
-                        .toStdString());
-}
-
-void acrescenta(QString &linha, const RegistroCobranca &registro, const CampoCobranca &c,
-                const ContextoCobranca &contexto) {
-    switch (c.regra) {
-    case Regra::Literal: linha += QLatin1StringView(c.literal.data(), qsizetype(c.literal.size())); return;
-    case Regra::Brancos: linha += QString(c.tamanho, QLatin1Char(' ')); return;
-    default: break;
-    }
-    if (!c.fonte) falhaLayout(std::string(registro.nome) + ": field " + std::string(c.nome) + " has no source");
-    const QString valor = c.fonte(contexto);
-    switch (c.regra) {
-    case Regra::Zeros: linha += Z(valor, c.tamanho); return;
-    case Regra::Direita: linha += L(valor, c.tamanho); return;
-    case Regra::Calculado:
-        exigeLargura(c, valor);
-        linha += valor;
-        return;
-    default:
-        falhaLayout(std::string(registro.nome) + ": field " + std::string(c.nome) +
-                    " has a rule the collection files do not write");
-    }
-}
 
 } // namespace
 
 QString MontaRegistro(const RegistroCobranca &registro, const ContextoCobranca &contexto) {
-    QString linha;
-    linha.reserve(registro.tamanho);
-    for (const CampoCobranca &c : registro.campos) acrescenta(linha, registro, c, contexto);
-    return linha;
+    return layout::montaRegistro(registro, contexto);
 }
 
 namespace detalhe {

@@ -5,15 +5,19 @@
 // what it fills when a return line is read (AlvoCobranca). A field the reader passes over is a row
 // without a target, so every table covers its record. Internal to the engine.
 //
-// The rules are the engine's own padding (Formatar, vxCobranca.h), not the layer's:
-// - Zeros: the value right-aligned and zero-filled to the width (Z), Direita: left-aligned and blank-
-//   filled (L); both trim, upper-case, take the accents off and cut to the width;
-// - Calculado: the source's text as it is, which must be of the field's width;
+// The rules are the layer's, written by the layer's walk (layout::montaRegistro):
+// - AjustarZeros (NF rows): the value fitted by the engine's Formatar, right-aligned and zero-filled
+//   (Z); AjustarDireita (AF rows): left-aligned and blank-filled (L); both trim, upper-case, take the
+//   accents off and cut to the width;
+// - Calculado (CN and CA rows): the source's text as it is, which must be of the field's width: the
+//   family's length is Exigido, so a text of another width is a layout fault raised at once;
 // - Literal and Brancos: constant text and blanks, for the constant runs of a record (zeros included).
 // The structure of a file (the titles' loop, counters and sequence numbers, checks and their
 // messages) is the writer's and reader's code, which hands the record its context.
 
 // platform
+#include "platform/layout/Linhas.h"
+#include "platform/layout/PlanoRegistro.h"
 #include "platform/layout/Registro.h"
 // this subsystem
 #include "boleto/vxCobranca.h"
@@ -90,70 +94,42 @@ enum class AlvoCobranca : std::uint8_t {
     NomeSacado,
 };
 
-// A written record has its width exactly: a value of a Calculado field of another width is a layout
-// fault, raised at once.
+// A written record has its width exactly: a text of another width (a Calculado value) is a layout
+// fault, raised at once. The fitting rules fit with the engine's Formatar.
 struct FamiliaCobranca {
     using Contexto = ContextoCobranca;
     using Alvo = AlvoCobranca;
-    static constexpr layout::Comprimento comprimento = layout::Comprimento::Exato;
+    static constexpr layout::Comprimento comprimento = layout::Comprimento::Exigido;
+    static constexpr layout::Ajuste ajusta = &Formatar;
+
+    // Whether a table's rows are those of a read table (Direita: Le, Passa) or of a written one (the
+    // fitting rules and Calculado, without a target), with constant runs in either. A source's address
+    // is no constant the compiler compares: that every written row has one is the catalogue's test.
+    template <typename Campos> static constexpr bool confere(const Campos &campos) {
+        bool lido = false, escrito = false;
+        for (const auto &c : campos) {
+            if (c.numero != nullptr) return false;
+            switch (c.regra) {
+            case layout::Regra::Direita: lido = true; break;
+            case layout::Regra::AjustarZeros:
+            case layout::Regra::AjustarDireita:
+            case layout::Regra::Calculado: escrito = true; [[fallthrough]];
+            case layout::Regra::Literal:
+            case layout::Regra::Brancos:
+                if (c.alvo != AlvoCobranca::Nenhum) return false;
+                break;
+            default: return false;
+            }
+        }
+        return !(lido && escrito);
+    }
 };
 
 using CampoCobranca = layout::Campo<FamiliaCobranca>;
 using RegistroCobranca = layout::Registro<FamiliaCobranca>;
 
-// A run of zeros the layout writes whatever the title, as a literal row.
-inline constexpr std::string_view kZeros = "0000000000000000000000000000000000000000000000000000000000000000";
-constexpr CampoCobranca Zerados(std::string_view nome, int inicio, int tamanho) {
-    return {nome,
-            inicio,
-            tamanho,
-            layout::Tipo::Constante,
-            layout::Regra::Literal,
-            "",
-            kZeros.substr(0, std::size_t(tamanho))};
-}
-
-// A return field the reader cuts out of the line into its target, and one it passes over.
-constexpr CampoCobranca Le(std::string_view nome, int inicio, int tamanho, AlvoCobranca alvo) {
-    return {nome,
-            inicio,
-            tamanho,
-            layout::Tipo::Alfa,
-            layout::Regra::Direita,
-            {},
-            {},
-            nullptr,
-            nullptr,
-            layout::FormaNumero::Inteiro,
-            alvo};
-}
-constexpr CampoCobranca Passa(std::string_view nome, int inicio, int tamanho) {
-    return {nome, inicio, tamanho, layout::Tipo::Alfa, layout::Regra::Direita, {}};
-}
-
-// Whether every row of a written table has a rule the walk writes, and no numeric source and no target.
-// For static_assert beside the table, with layout::CobreRegistro; that each row that is not constant
-// has its source is the catalogue's test (a source's address is no constant the compiler compares).
-template <typename Campos> constexpr bool EscritaConferida(const Campos &campos) {
-    for (const CampoCobranca &c : campos) {
-        if (c.numero != nullptr || c.alvo != AlvoCobranca::Nenhum) return false;
-        switch (c.regra) {
-        case layout::Regra::Literal:
-        case layout::Regra::Brancos:
-        case layout::Regra::Zeros:
-        case layout::Regra::Direita:
-        case layout::Regra::Calculado: break;
-        default: return false;
-        }
-    }
-    return true;
-}
-// Whether a read table's rows are the reader's own: Le or Passa, without a source.
-template <typename Campos> constexpr bool LeituraConferida(const Campos &campos) {
-    for (const CampoCobranca &c : campos)
-        if (c.fonte != nullptr || c.numero != nullptr || c.regra != layout::Regra::Direita) return false;
-    return true;
-}
+// The layer's row makers for the collection tables (platform/layout/Linhas.h).
+KF_LINHAS(FamiliaCobranca)
 
 // The record built by walking its table over the context, each source read in column order.
 QString MontaRegistro(const RegistroCobranca &registro, const ContextoCobranca &contexto);

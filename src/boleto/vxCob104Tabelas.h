@@ -52,8 +52,6 @@ inline constexpr CampoCobranca kCamposHeaderArquivoRetorno240[] = {
     Passa("ReservadoEmpresa", 192, 20),
     Passa("Brancos4", 212, 29),
 };
-static_assert(layout::CobreRegistro(kCamposHeaderArquivoRetorno240, 240) &&
-              LeituraConferida(kCamposHeaderArquivoRetorno240));
 inline constexpr RegistroCobranca kHeaderArquivoRetorno240{"Caixa CNAB 240 header de arquivo de retorno", 240,
                                                            kCamposHeaderArquivoRetorno240};
 
@@ -67,8 +65,6 @@ inline constexpr auto kCamposHeaderArquivoRetorno240Convenio16 =
                                                          Le("DigitoConta", 71, 1, DigitoConta),
                                                          Passa("DigitoAgenciaConta", 72, 1),
                                                      });
-static_assert(layout::CobreRegistro(kCamposHeaderArquivoRetorno240Convenio16.campos(), 240) &&
-              LeituraConferida(kCamposHeaderArquivoRetorno240Convenio16.campos()));
 inline constexpr RegistroCobranca kHeaderArquivoRetorno240Convenio16{
     "Caixa CNAB 240 header de arquivo de retorno, convênio de 16 dígitos", 240,
     kCamposHeaderArquivoRetorno240Convenio16.campos()};
@@ -99,7 +95,6 @@ inline constexpr CampoCobranca kCamposHeaderLoteRetorno240[] = {
     Passa("DataCredito", 200, 8),
     Passa("Brancos3", 208, 33),
 };
-static_assert(layout::CobreRegistro(kCamposHeaderLoteRetorno240, 240) && LeituraConferida(kCamposHeaderLoteRetorno240));
 inline constexpr RegistroCobranca kHeaderLoteRetorno240{"Caixa CNAB 240 header de lote de retorno", 240,
                                                         kCamposHeaderLoteRetorno240};
 
@@ -135,7 +130,6 @@ inline constexpr CampoCobranca kCamposSegmentoT[] = {
     Le("MotivoOcorrencia", 214, 10, MotivoRejeicao),
     Passa("Brancos4", 224, 17),
 };
-static_assert(layout::CobreRegistro(kCamposSegmentoT, 240) && LeituraConferida(kCamposSegmentoT));
 inline constexpr RegistroCobranca kSegmentoT{"Caixa CNAB 240 segmento T", 240, kCamposSegmentoT};
 
 // The older form's T: the account, and a 10-digit nosso número with its check digit.
@@ -148,8 +142,6 @@ inline constexpr auto kCamposSegmentoTConvenio16 =
                                            Le("NossoNumero", 47, 10, NossoNumero),
                                            Passa("DigitoNossoNumero", 57, 1),
                                        });
-static_assert(layout::CobreRegistro(kCamposSegmentoTConvenio16.campos(), 240) &&
-              LeituraConferida(kCamposSegmentoTConvenio16.campos()));
 inline constexpr RegistroCobranca kSegmentoTConvenio16{"Caixa CNAB 240 segmento T, convênio de 16 dígitos", 240,
                                                        kCamposSegmentoTConvenio16.campos()};
 
@@ -179,7 +171,6 @@ inline constexpr CampoCobranca kCamposSegmentoU[] = {
     Passa("NossoNumeroCorrespondente", 214, 20),
     Passa("Brancos2", 234, 7),
 };
-static_assert(layout::CobreRegistro(kCamposSegmentoU, 240) && LeituraConferida(kCamposSegmentoU));
 inline constexpr RegistroCobranca kSegmentoU{"Caixa CNAB 240 segmento U", 240, kCamposSegmentoU};
 
 // The header: type, operation, "RETORNO", service and the service's literal "COBRANCA" are checked as
@@ -198,7 +189,6 @@ inline constexpr CampoCobranca kCamposHeaderRetorno400[] = {
     Le("NumeroSequencialRetorno", 390, 5, NumeroArquivo),
     Passa("NumeroSequencial", 395, 6),
 };
-static_assert(layout::CobreRegistro(kCamposHeaderRetorno400, 400) && LeituraConferida(kCamposHeaderRetorno400));
 inline constexpr RegistroCobranca kHeaderRetorno400{"Caixa CNAB 400 header de retorno", 400, kCamposHeaderRetorno400};
 
 // The detail: the occurrence at 109-110, the rejection's reason at 80-82 (blank when there is none).
@@ -239,7 +229,6 @@ inline constexpr CampoCobranca kCamposDetalheRetorno400[] = {
     Passa("UsoBanco7", 355, 40),
     Passa("NumeroSequencial", 395, 6),
 };
-static_assert(layout::CobreRegistro(kCamposDetalheRetorno400, 400) && LeituraConferida(kCamposDetalheRetorno400));
 inline constexpr RegistroCobranca kDetalheRetorno400{"Caixa CNAB 400 detalhe de retorno", 400,
                                                      kCamposDetalheRetorno400};
 

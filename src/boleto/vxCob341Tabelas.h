@@ -36,7 +36,6 @@ inline constexpr CampoCobranca kCamposHeaderRetorno[] = {
     Passa("Brancos2", 120, 275),
     Passa("NumeroSequencial", 395, 6),
 };
-static_assert(layout::CobreRegistro(kCamposHeaderRetorno, 400) && LeituraConferida(kCamposHeaderRetorno));
 inline constexpr RegistroCobranca kHeaderRetorno{"Itaú CNAB 400 header de retorno", 400, kCamposHeaderRetorno};
 
 inline constexpr CampoCobranca kCamposDetalheRetorno[] = {
@@ -88,7 +87,6 @@ inline constexpr CampoCobranca kCamposDetalheRetorno[] = {
     Passa("CodigoLiquidacao", 393, 2),
     Passa("NumeroSequencial", 395, 6),
 };
-static_assert(layout::CobreRegistro(kCamposDetalheRetorno, 400) && LeituraConferida(kCamposDetalheRetorno));
 inline constexpr RegistroCobranca kDetalheRetorno{"Itaú CNAB 400 detalhe de retorno", 400, kCamposDetalheRetorno};
 
 } // namespace kf::boleto::banco::itau

@@ -18,7 +18,6 @@ inline constexpr CampoCobranca kCamposHeaderArquivo240[] = {
     Le("CodigoRemessaRetorno", 143, 1, CodigoArquivo),
     Passa("DataGeracaoAteBrancos", 144, 97),
 };
-static_assert(layout::CobreRegistro(kCamposHeaderArquivo240, 240) && LeituraConferida(kCamposHeaderArquivo240));
 inline constexpr RegistroCobranca kHeaderArquivo240{"Cobrança CNAB 240 header de retorno (reconhecimento)", 240,
                                                     kCamposHeaderArquivo240};
 
@@ -30,7 +29,6 @@ inline constexpr CampoCobranca kCamposHeader400[] = {
     Le("CodigoBanco", 77, 3, Banco),
     Passa("NomeBancoAteSequencial", 80, 321),
 };
-static_assert(layout::CobreRegistro(kCamposHeader400, 400) && LeituraConferida(kCamposHeader400));
 inline constexpr RegistroCobranca kHeader400{"Cobrança CNAB 400 header de retorno (reconhecimento)", 400,
                                              kCamposHeader400};
 

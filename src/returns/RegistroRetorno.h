@@ -7,6 +7,7 @@
 // (ResolveRetorno.h).
 
 // platform
+#include "platform/layout/Linhas.h"
 #include "platform/layout/Registro.h"
 #include "platform/layout/Sobreposicao.h"
 
@@ -116,23 +117,8 @@ private:
     bool m_existe = false;
 };
 
-// A field the reader cuts out of the line into its slots.
-constexpr CampoRetorno Le(std::string_view nome, int inicio, int tamanho, Alvos alvos) {
-    return {nome,
-            inicio,
-            tamanho,
-            layout::Tipo::Alfa,
-            layout::Regra::Direita,
-            {},
-            {},
-            nullptr,
-            nullptr,
-            layout::FormaNumero::Inteiro,
-            alvos};
-}
-// A field the reader passes over.
-constexpr CampoRetorno Passa(std::string_view nome, int inicio, int tamanho) {
-    return {nome, inicio, tamanho, layout::Tipo::Alfa, layout::Regra::Direita, {}};
-}
+// The layer's row makers for the return tables: Le(nome, inicio, tamanho, alvos) for a field the reader
+// cuts out of the line into its slots, Passa(nome, inicio, tamanho) for one it passes over.
+KF_LINHAS(FamiliaRetorno)
 
 } // namespace kf::returns

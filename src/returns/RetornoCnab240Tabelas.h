@@ -184,19 +184,12 @@ inline constexpr auto kCamposSegmentoO = layout::JuntaCampos(kInicioDetalhe, kMo
 inline constexpr auto kCamposSegmentoN = layout::JuntaCampos(kInicioComBanco, kMovimento, kMeioN, kOcorrencias);
 inline constexpr auto kCamposSegmentoJ52 = layout::JuntaCampos(kInicioDetalhe, kMeioJ52);
 
+inline constexpr RegistroRetorno kHeaderArquivo{"CNAB 240 header de arquivo", 240, kCamposHeaderArquivo};
 inline constexpr RegistroRetorno kHeaderLote{"CNAB 240 header de lote", 240, kCamposHeaderLote};
 inline constexpr RegistroRetorno kSegmentoA{"CNAB 240 segmento A", 240, kCamposSegmentoA};
 inline constexpr RegistroRetorno kSegmentoJ{"CNAB 240 segmento J", 240, kCamposSegmentoJ};
 inline constexpr RegistroRetorno kSegmentoJ52{"CNAB 240 segmento J-52", 240, kCamposSegmentoJ52};
 inline constexpr RegistroRetorno kSegmentoO{"CNAB 240 segmento O", 240, kCamposSegmentoO};
 inline constexpr RegistroRetorno kSegmentoN{"CNAB 240 segmento N", 240, kCamposSegmentoN};
-
-static_assert(layout::CobreRegistro(kCamposHeaderArquivo, 240));
-static_assert(layout::CobreRegistro(kCamposHeaderLote, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoA, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoJ, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoO, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoN, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoJ52, 240));
 
 } // namespace kf::returns::cnab240

@@ -5,10 +5,12 @@
 
 #include <QFile>
 
+#include "boleto/CatalogoCobranca.h"
 #include "boleto/CodigosCobranca.h"
 #include "boleto/RegistrosCobranca.h"
 #include "boleto/vxCob104Codigos.h"
 #include "boleto/vxCob341Codigos.h"
+#include "platform/layout/Catalogo.h"
 
 #include <stdexcept>
 
@@ -21,13 +23,13 @@ using enum kf::layout::Tipo;
 using enum kf::layout::Regra;
 
 constexpr CampoCobranca kCamposTeste[] = {
-    {"Literal", 1, 2, Constante, Literal, "", "AB"},
-    {"Brancos", 3, 2, Alfa, Brancos, ""},
-    {"Zeros", 5, 5, Numerico, Zeros, "comando", {}, KF_FONTE(c.comando)},
-    {"Direita", 10, 6, Alfa, Direita, "digito", {}, KF_FONTE(c.digito)},
-    {"Calculado", 16, 3, Numerico, Calculado, "numero", {}, KF_FONTE(QString::number(c.numero))},
+    K("Literal", 1, "AB"),
+    B("Brancos", 3, 2),
+    NF("AjustarZeros", 5, 5, "comando", KF_FONTE(c.comando)),
+    AF("AjustarDireita", 10, 6, "digito", KF_FONTE(c.digito)),
+    CN("Calculado", 16, 3, "numero", KF_FONTE(QString::number(c.numero))),
 };
-static_assert(kf::layout::CobreRegistro(kCamposTeste, 18) && EscritaConferida(kCamposTeste));
+static_assert(kf::layout::CobreRegistro(kCamposTeste, 18));
 constexpr RegistroCobranca kTeste{"teste", 18, kCamposTeste};
 
 } // namespace
@@ -62,6 +64,25 @@ TEST(RegistrosCobranca, TheWalkPadsAsTheEngineDoes) {
         }
         EXPECT_EQ(MontaRegistro(kTeste, contexto), QString::fromUtf8(c.esperado));
     }
+}
+
+// Every value a collection file writes is fitted to its field by the engine's routine or given finished
+// by its source (whose width the walk holds): a row with a plain padding rule would let a value run
+// past its field, or keep its lower case and accents. The compiler refuses such a row where it sees
+// the table; only a plain space-filled row, which reads like a reader's own, needs the catalogue.
+TEST(RegistrosCobranca, EveryWrittenFieldIsFittedOrGivenFinished) {
+    kf::layout::Catalogo catalogo;
+    AdicionaTabelas(catalogo);
+    ASSERT_FALSE(catalogo.registros().empty());
+    int escritos = 0;
+    for (const kf::layout::VistaRegistro &r : catalogo.registros())
+        for (const kf::layout::VistaCampo &c : r.campos) {
+            if (!c.fonte) continue;
+            ++escritos;
+            EXPECT_TRUE(c.regra == AjustarZeros || c.regra == AjustarDireita || c.regra == Calculado)
+                << r.nome << ": " << c.nome;
+        }
+    EXPECT_GT(escritos, 0);
 }
 
 TEST(RegistrosCobranca, AReaderThatDoesNotFillATargetIsALayoutFault) {

@@ -1,10 +1,11 @@
 #pragma once
-// The field kinds of the CNAB 240 record tables and the sources every bank variant reads, for the
-// files that hold the reference tables and the banks' overrides. Kinds: N zero-filled, A
-// space-filled, K constant, B blank; T1 and T2 are the two text rules; C is text the source pads
-// itself (a field whose form depends on the item).
+// The row makers of the CNAB 240 record tables and the sources every bank variant reads, for the
+// files that hold the reference tables and the banks' overrides. The makers are the layer's
+// (platform/layout/Linhas.h): N zero-filled, A space-filled, K constant, B blank; T1 and T2 the two
+// text rules; CA text the source pads itself (a field whose form depends on the item).
 
 // platform
+#include "platform/layout/Linhas.h"
 #include "platform/rtl/Text.h"
 // foundation
 #include "foundation/RotinasTexto.h"
@@ -19,38 +20,8 @@ namespace kf::remittance::cnab240::campos {
 using namespace Qt::Literals::StringLiterals;
 using C = ContextoRegistro;
 
-constexpr Campo N(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, f};
-}
-// Zero-filled numbers written from the value itself: NI a counter's whole part, NC an amount in cents.
-constexpr Campo NI(std::string_view nome, int inicio, int tamanho, std::string_view origem, FonteNumero f) {
-    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, nullptr, f, FormaNumero::Inteiro};
-}
-constexpr Campo NC(std::string_view nome, int inicio, int tamanho, std::string_view origem, FonteNumero f) {
-    return {nome, inicio, tamanho, Tipo::Numerico, Regra::Zeros, origem, {}, nullptr, f, FormaNumero::Centavos};
-}
-constexpr Campo A(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Direita, origem, {}, f};
-}
-// Trimmed, then space-filled.
-constexpr Campo AT(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::ApararDireita, origem, {}, f};
-}
-constexpr Campo T1(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::CortarMaiusculas, origem, {}, f};
-}
-constexpr Campo T2(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::LimparMaiusculas, origem, {}, f};
-}
-constexpr Campo K(std::string_view nome, int inicio, std::string_view literal) {
-    return {nome, inicio, int(literal.size()), Tipo::Constante, Regra::Literal, {}, literal};
-}
-constexpr Campo B(std::string_view nome, int inicio, int tamanho) {
-    return {nome, inicio, tamanho, Tipo::Constante, Regra::Brancos, {}};
-}
-constexpr Campo Cc(std::string_view nome, int inicio, int tamanho, std::string_view origem, Fonte f) {
-    return {nome, inicio, tamanho, Tipo::Alfa, Regra::Calculado, origem, {}, f};
-}
+// The layer's row makers (platform/layout/Linhas.h).
+KF_LINHAS(FamiliaCnab240)
 
 // SomenteNumeros(texto).left(n) in one pass: a text of digits alone, no longer than n, is itself.
 inline QString digitos(const QString &texto, int n) {

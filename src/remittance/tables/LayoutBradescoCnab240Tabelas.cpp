@@ -61,21 +61,19 @@ constexpr Campo kHeaderLote[] = {
     K("IndicativoFormaPagamento", 223, "01"),
 };
 
-// clang-format off
 constexpr Campo kSegmentoA[] = {
     kBanco,
     N("CamaraCompensacao", 18, 3, "the clearing-house table", CamaraCompensacao),
-    {"FinalidadeDoc", 218, 2, Tipo::Numerico, Regra::Calculado, "03: finalidade_doc of the item, else spaces", {},
-     KF_FONTE(modalidadeLote(c) == QLatin1String("03") ? ZerosEsquerda(finalidadeItem(c), 2) : u"  "_s)},
-    {"FinalidadeTed", 220, 5, Tipo::Numerico, Regra::Calculado, "41, 43, 44: finalidade_doc of the item, else spaces",
-     {}, KF_FONTE(naLista("41 43 44", modalidadeLote(c)) ? ZerosEsquerda(finalidadeItem(c), 5) : u"     "_s)},
+    CN("FinalidadeDoc", 218, 2, "03: finalidade_doc of the item, else spaces",
+       KF_FONTE(modalidadeLote(c) == QLatin1String("03") ? ZerosEsquerda(finalidadeItem(c), 2) : u"  "_s)),
+    CN("FinalidadeTed", 220, 5, "41, 43, 44: finalidade_doc of the item, else spaces",
+       KF_FONTE(naLista("41 43 44", modalidadeLote(c)) ? ZerosEsquerda(finalidadeItem(c), 5) : u"     "_s)),
     A("TipoConta", 225, 2, "03, 41, 43, 44: PP for account kinds 02 and 12, else CC", KF_FONTE([&] {
           if (!naLista("03 41 43 44", modalidadeLote(c))) return QString();
           const QString tipo = c.item.text(u"tipo_conta_titulo_pagar"_s);
           return tipo == QLatin1String("02") || tipo == QLatin1String("12") ? u"PP"_s : u"CC"_s;
       }())),
 };
-// clang-format on
 constexpr Campo kSegmentoB[] = {kBanco, B("Brancos2", 227, 14)};
 constexpr Campo kSoBanco[] = {kBanco};
 
@@ -86,7 +84,6 @@ constexpr Campo kSegmentoAPix[] = {
     B("Finalidades", 218, 9),
 };
 
-// clang-format off
 constexpr Campo kCamposSegmentoBPix[] = {
     kBanco,
     N("Lote", 4, 4, "numero_lote of Q_Lote", numeroLote),
@@ -97,14 +94,13 @@ constexpr Campo kCamposSegmentoBPix[] = {
     N("TipoInscricao", 18, 1, "tipo_pessoa_favorecido: F 1, else 2",
       KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"1"_s : u"2"_s)),
     N("Cnpj", 19, 14, "cnpj_favorecido: digits, or an alphanumeric CNPJ's 14 characters", InscricaoFavorecido),
-    {"LogradouroOuQrCode", 33, 30, Tipo::Alfa, Regra::Calculado, "45: endereco_fornecedor (T2); 47: PIX_QRCODE", {},
-     KF_FONTE(qrCode(c) ? EspacosDireita(c.item.text(u"PIX_QRCODE"_s), 30)
-                     : textoCampo(kRua, c.item.text(u"endereco_fornecedor"_s)))},
+    CA("LogradouroOuQrCode", 33, 30, "45: endereco_fornecedor (T2); 47: PIX_QRCODE",
+       KF_FONTE(qrCode(c) ? EspacosDireita(c.item.text(u"PIX_QRCODE"_s), 30)
+                          : textoCampo(kRua, c.item.text(u"endereco_fornecedor"_s)))),
     A("InformacaoPix", 63, 65, "INFORMACAO_PIX", KF_FONTE(c.item.text(u"INFORMACAO_PIX"_s))),
     A("ChavePix", 128, 99, "CHAVE_PIX", KF_FONTE(c.item.text(u"CHAVE_PIX"_s))),
     B("Brancos", 227, 14),
 };
-// clang-format on
 
 constexpr Campo kSegmentoJPix[] = {K("CodigoBarras", 18, "00000000000000000000000000000000000000000000")};
 

@@ -29,6 +29,8 @@ struct Familia : FamiliaRemessa {
 };
 using Campo = layout::Campo<Familia>;
 using Registro = layout::Registro<Familia>;
+// The layer's row makers (platform/layout/Linhas.h).
+KF_LINHAS(Familia)
 
 extern const Registro kPay;
 extern const Registro kTrl;

@@ -331,17 +331,6 @@ constexpr Campo kCamposTrailerArquivo[] = {
 };
 
 // Each reference table covers its 240 columns, field after field.
-static_assert(layout::CobreRegistro(kCamposHeaderArquivo, 240));
-static_assert(layout::CobreRegistro(kCamposHeaderLote, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoA, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoB, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoJ, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoJ52, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoNDarf, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoO, 240));
-static_assert(layout::CobreRegistro(kCamposSegmentoW, 240));
-static_assert(layout::CobreRegistro(kCamposTrailerLote, 240));
-static_assert(layout::CobreRegistro(kCamposTrailerArquivo, 240));
 
 #undef INSCRICAO_EMPRESA
 #undef CONTA_EMPRESA

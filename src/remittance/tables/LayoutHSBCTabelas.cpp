@@ -128,14 +128,13 @@ constexpr Campo kCamposSegmentoD[] = {
     B("Brancos2", 109, 132),
 };
 
-// clang-format off
 constexpr Campo kSegmentoJ[] = {
     kBanco,
     N("BancoFavorecido", 18, 3, "codigo_banco_fornecedor", KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
     K("MoedaBarras", 21, "9"),
     // Nothing when the item has no check digit: the record comes out one character short.
-    {"DigitoBarras", 22, 1, Tipo::Alfa, Regra::Calculado, "DIGITO_CODIGO_BARRA, first character", {},
-     KF_FONTE(c.item.text(u"DIGITO_CODIGO_BARRA"_s).left(1))},
+    CA("DigitoBarras", 22, 1, "DIGITO_CODIGO_BARRA, first character",
+       KF_FONTE(c.item.text(u"DIGITO_CODIGO_BARRA"_s).left(1))),
     N("FatorVencimento", 23, 4, "fator_vencimento", KF_FONTE(c.item.text(u"fator_vencimento"_s))),
     N("ValorBarras", 27, 10, "valor_documento, HSBC form", KF_FONTE(centavos(c.item.number(u"valor_documento"_s)))),
     A("CampoLivre", 37, 25, "campo_livre stripped, upper case, not cut",
@@ -160,7 +159,6 @@ constexpr Campo kSegmentoJ[] = {
     K("Indicador", 225, "N"),
     B("Brancos6", 226, 15),
 };
-// clang-format on
 
 constexpr Campo kTrailerLote[] = {
     kBanco,

@@ -89,7 +89,7 @@ constexpr Campo kHeaderLote[] = {
 constexpr Campo kSegmentoA[] = {
     DETALHE_ITAU,
     K("CamaraCompensacao", 18, "000"),
-    Cc("ContaFavorecido", 24, 20, "the bank's account field", KF_FONTE(ContaFavorecido(c.item, modalidadeLote(c)))),
+    CA("ContaFavorecido", 24, 20, "the bank's account field", KF_FONTE(ContaFavorecido(c.item, modalidadeLote(c)))),
     A("SeuNumero", 74, 20, "sequencial_item_pagamento, trimmed", sequencialAparado),
     N("DataPagamento", 94, 8, "data_pagamento_sem_formato", KF_FONTE(Data(c.item, u"data_pagamento_sem_formato"_s))),
     K("Moeda", 102, "009"),
@@ -113,13 +113,13 @@ constexpr Campo kSegmentoB[] = {
     A("TipoChave", 15, 3, "tipo_chave for 45",
       KF_FONTE(modalidade(c, "45") ? c.item.text(u"tipo_chave"_s) : QString())),
     N("Cep", 118, 8, "Numero8(CEP_FORNECEDOR), first 8", cep),
-    Cc("ChaveOuEmail", 128, 100, "CHAVE_PIX for 45, else EMAIL_FORNECEDOR under T2", chaveOuEmail),
+    CA("ChaveOuEmail", 128, 100, "CHAVE_PIX for 45, else EMAIL_FORNECEDOR under T2", chaveOuEmail),
     B("Brancos", 228, 13),
 };
 
 constexpr Campo kSegmentoJ[] = {
     DETALHE_ITAU,
-    Cc("CodigoBarras", 18, 44, "built from the item, not filled", codigoBarras),
+    CA("CodigoBarras", 18, 44, "built from the item, not filled", codigoBarras),
     N("Vencimento", 92, 8, "data_vencimento_sem_formato", vencimento),
     N("ValorTitulo", 100, 15, "item value in cents", valorPago),
     N("Desconto", 115, 15, "deductions in cents", descontos),

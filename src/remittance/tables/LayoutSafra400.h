@@ -42,6 +42,8 @@ struct Familia : FamiliaRemessa {
 };
 using Campo = layout::Campo<Familia>;
 using Registro = layout::Registro<Familia>;
+// The layer's row makers (platform/layout/Linhas.h).
+KF_LINHAS(Familia)
 
 extern const Registro kHeader;
 extern const Registro kDetalheCredito; // positions 143-394 of a "CC", "DOC" or "TED" item

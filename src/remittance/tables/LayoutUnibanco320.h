@@ -43,6 +43,8 @@ struct Familia : FamiliaRemessa {
 };
 using Campo = layout::Campo<Familia>;
 using Registro = layout::Registro<Familia>;
+// The layer's row makers (platform/layout/Linhas.h).
+KF_LINHAS(Familia)
 
 extern const Registro kHeader;
 extern const Registro kDetalhe01, kDetalhe02, kDetalhe03, kDetalhe04, kDetalhe05, kDetalhe06, kDetalhe07, kDetalhe30,

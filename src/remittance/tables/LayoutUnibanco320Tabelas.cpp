@@ -73,368 +73,287 @@ QString tipoContribuinte(const C &c) {
 }
 
 constexpr Campo kPagador[] = {
-    {"TipoRegistro", 1, 1, Constante, Literal, "", "2"},
-    {"AgenciaPagador", 2, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
-    {"ContaPagador", 6, 6, Numerico, Zeros, "first 6 of Q_Parametro.numero_conta", {}, contaPagador},
-    {"DigitoPagador", 12, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
+    K("TipoRegistro", 1, "2"),
+    N("AgenciaPagador", 2, 4, "first 4 of Q_Parametro.codigo_agencia", agenciaPagador),
+    N("ContaPagador", 6, 6, "first 6 of Q_Parametro.numero_conta", contaPagador),
+    N("DigitoPagador", 12, 1, "first 1 of Q_Parametro.digito_conta", digitoPagador),
 };
 
-// clang-format off
 constexpr Campo kOperacao[] = {
-    {"Constante4", 51, 1, Constante, Literal, "", "4"},
-    {"Constante0", 52, 1, Constante, Literal, "", "0"},
-    {"CodigoCompensacao", 53, 1, Numerico, Zeros, "first 1 of codigo_compensacao", {},
-     KF_FONTE(c.item.text(u"codigo_compensacao"_s).left(1))},
+    K("Constante4", 51, "4"),
+    K("Constante0", 52, "0"),
+    N("CodigoCompensacao", 53, 1, "first 1 of codigo_compensacao",
+      KF_FONTE(c.item.text(u"codigo_compensacao"_s).left(1))),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kFinalidade[] = {
-    {"Finalidade", 54, 1, Numerico, Zeros, "first 1 of finalidade_doc", {},
-     KF_FONTE(c.item.text(u"finalidade_doc"_s).left(1))}};
-constexpr Campo kSemFinalidade[] = {{"Finalidade", 54, 1, Constante, Literal, "", "0"}};
-constexpr Campo kValor[] = {{"ValorPagamento", 55, 13, Numerico, Calculado, "amount13 of V", {}, valor}};
+    N("Finalidade", 54, 1, "first 1 of finalidade_doc", KF_FONTE(c.item.text(u"finalidade_doc"_s).left(1)))};
+constexpr Campo kSemFinalidade[] = {K("Finalidade", 54, "0")};
+constexpr Campo kValor[] = {CN("ValorPagamento", 55, 13, "amount13 of V", valor)};
 
 constexpr Campo kFavorecido68[] = {
-    {"NumeroItem", 68, 15, Numerico, Zeros, "trimmed sequencial_item_pagamento", {}, numeroItem},
-    {"DataGeracao", 83, 6, Numerico, Calculado, "today as DDMMYY", {}, dataGeracao},
-    {"DataPagamento", 89, 6, Numerico, Calculado, "Q_Pagamento.data_pagamento as DDMMYY", {}, dataPagamento},
-    {"NomeFavorecido", 95, 30, Alfa, CortarMaiusculas, "razao_social_favorecido", {},
-     KF_FONTE(c.item.text(u"razao_social_favorecido"_s))},
+    N("NumeroItem", 68, 15, "trimmed sequencial_item_pagamento", numeroItem),
+    CN("DataGeracao", 83, 6, "today as DDMMYY", dataGeracao),
+    CN("DataPagamento", 89, 6, "Q_Pagamento.data_pagamento as DDMMYY", dataPagamento),
+    T1("NomeFavorecido", 95, 30, "razao_social_favorecido", KF_FONTE(c.item.text(u"razao_social_favorecido"_s))),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kEndereco[] = {
-    {"EnderecoFavorecido", 125, 30, Alfa, CortarMaiusculas, "endereco_fornecedor", {},
-     KF_FONTE(c.item.text(u"endereco_fornecedor"_s))},
-    {"CidadeFavorecido", 155, 15, Alfa, CortarMaiusculas, "cidade_fornecedor", {},
-     KF_FONTE(c.item.text(u"cidade_fornecedor"_s))},
-    {"UfFavorecido", 170, 2, Alfa, CortarMaiusculas, "uf_fornecedor", {}, KF_FONTE(c.item.text(u"uf_fornecedor"_s))},
-    {"CepFavorecido", 172, 5, Numerico, Zeros, "first 5 of Numero8(cep_fornecedor)", {}, cep5},
+    T1("EnderecoFavorecido", 125, 30, "endereco_fornecedor", KF_FONTE(c.item.text(u"endereco_fornecedor"_s))),
+    T1("CidadeFavorecido", 155, 15, "cidade_fornecedor", KF_FONTE(c.item.text(u"cidade_fornecedor"_s))),
+    T1("UfFavorecido", 170, 2, "uf_fornecedor", KF_FONTE(c.item.text(u"uf_fornecedor"_s))),
+    N("CepFavorecido", 172, 5, "first 5 of Numero8(cep_fornecedor)", cep5),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kInscricao281[] = {
-    {"TipoPessoa", 281, 2, Numerico, Calculado, "01 for tipo_pessoa_favorecido F, else 02", {},
-     KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"01"_s : u"02"_s)},
-    {"InscricaoFavorecido", 283, 14, Numerico, Zeros, "first 14 of the digits of cnpj_favorecido", {},
-     KF_FONTE(SomenteNumeros(c.item.text(u"cnpj_favorecido"_s)).left(14))},
+    CN("TipoPessoa", 281, 2, "01 for tipo_pessoa_favorecido F, else 02",
+       KF_FONTE(c.item.text(u"tipo_pessoa_favorecido"_s) == QLatin1String("F") ? u"01"_s : u"02"_s)),
+    N("InscricaoFavorecido", 283, 14, "first 14 of the digits of cnpj_favorecido",
+      KF_FONTE(SomenteNumeros(c.item.text(u"cnpj_favorecido"_s)).left(14))),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kContribuinte83[] = {
-    {"DataGeracao", 83, 6, Numerico, Calculado, "today as DDMMYY", {}, dataGeracao},
-    {"DataPagamento", 89, 6, Numerico, Calculado, "Q_Pagamento.data_pagamento as DDMMYY", {}, dataPagamento},
-    {"NomeContribuinte", 95, 30, Alfa, CortarMaiusculas, "nome_contribuinte", {},
-     KF_FONTE(c.item.text(u"nome_contribuinte"_s))},
-    {"CodigoReceita", 125, 4, Alfa, Direita, "first 4 of codigo_receita_tributo", {},
-     KF_FONTE(c.item.text(u"codigo_receita_tributo"_s).left(4))},
+    CN("DataGeracao", 83, 6, "today as DDMMYY", dataGeracao),
+    CN("DataPagamento", 89, 6, "Q_Pagamento.data_pagamento as DDMMYY", dataPagamento),
+    T1("NomeContribuinte", 95, 30, "nome_contribuinte", KF_FONTE(c.item.text(u"nome_contribuinte"_s))),
+    A("CodigoReceita", 125, 4, "first 4 of codigo_receita_tributo",
+      KF_FONTE(c.item.text(u"codigo_receita_tributo"_s).left(4))),
 };
-// clang-format on
 
 constexpr Campo kTributo129[] = {
-    {"Exercicio", 129, 8, Numerico, Zeros, "first 8 of exercicio", {}, KF_FONTE(c.item.text(u"exercicio"_s).left(8))},
-    {"ValorPrincipal", 137, 13, Numerico, Calculado, "amount13 of V", {}, valor},
-    {"ValorMulta", 150, 13, Numerico, Calculado, "amount13 of MULTA", {}, KF_FONTE(classico::Valor13(c.multa))},
-    {"ValorMora", 163, 13, Numerico, Calculado, "amount13 of VALOR_MORA", {}, KF_FONTE(classico::Valor13(c.mora))},
-    {"Brancos2", 176, 59, Alfa, Brancos, ""},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"TipoTributo", 237, 1, Constante, Literal, "", "1"},
+    N("Exercicio", 129, 8, "first 8 of exercicio", KF_FONTE(c.item.text(u"exercicio"_s).left(8))),
+    CN("ValorPrincipal", 137, 13, "amount13 of V", valor),
+    CN("ValorMulta", 150, 13, "amount13 of MULTA", KF_FONTE(classico::Valor13(c.multa))),
+    CN("ValorMora", 163, 13, "amount13 of VALOR_MORA", KF_FONTE(classico::Valor13(c.mora))),
+    B("Brancos2", 176, 59),
+    K("Constante14", 235, "14"),
+    K("TipoTributo", 237, "1"),
 };
 
-// clang-format off
 constexpr Campo kTributo248[] = {
-    {"NumeroItem11", 248, 11, Numerico, Zeros, "first 11 of sequencial_item_pagamento", {},
-     KF_FONTE(c.item.text(u"sequencial_item_pagamento"_s).left(11))},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
-    {"Brancos4", 261, 2, Alfa, Brancos, ""},
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)},
-    {"Brancos5", 281, 34, Alfa, Brancos, ""},
+    N("NumeroItem11", 248, 11, "first 11 of sequencial_item_pagamento",
+      KF_FONTE(c.item.text(u"sequencial_item_pagamento"_s).left(11))),
+    K("Constante01", 259, "01"),
+    B("Brancos4", 261, 2),
+    CN("CampoControle", 263, 18, "control field", KF_FONTE(c.campoControle)),
+    B("Brancos5", 281, 34),
 };
-// clang-format on
 
-constexpr Campo kSequencia[] = {{"NumeroSequencial", 315, 6, Numerico, Zeros, "line sequence", {}, sequencia}};
+constexpr Campo kSequencia[] = {N("NumeroSequencial", 315, 6, "line sequence", sequencia)};
 
-// clang-format off
 constexpr Campo kTitulo220[] = {
-    {"NumeroTitulo", 220, 15, Alfa, Calculado, "numero_titulo, up, plain, first 15, S15", {},
-     KF_FONTE(EspacosDireita(maiusculasSemAcento(c.item.text(u"numero_titulo"_s)).left(15), 15))},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"Brancos3", 237, 11, Alfa, Brancos, ""},
-    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
+    CA("NumeroTitulo", 220, 15, "numero_titulo, up, plain, first 15, S15",
+       KF_FONTE(EspacosDireita(maiusculasSemAcento(c.item.text(u"numero_titulo"_s)).left(15), 15))),
+    K("Constante14", 235, "14"),
+    B("Brancos3", 237, 11),
+    K("Zeros2", 248, "00000000000"),
+    K("Constante01", 259, "01"),
 };
-// clang-format on
 constexpr Campo kZero261[] = {
-    {"Constante0b", 261, 1, Constante, Literal, "", "0"},
-    {"Brancos4", 262, 1, Alfa, Brancos, ""},
+    K("Constante0b", 261, "0"),
+    B("Brancos4", 262, 1),
 };
-constexpr Campo kBrancos261[] = {{"Brancos4", 261, 2, Alfa, Brancos, ""}};
-// clang-format off
-constexpr Campo kControle263[] = {
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)}};
+constexpr Campo kBrancos261[] = {B("Brancos4", 261, 2)};
+constexpr Campo kControle263[] = {CN("CampoControle", 263, 18, "control field", KF_FONTE(c.campoControle))};
 
 constexpr Campo kCampos01[] = {
-    {"Brancos1", 13, 17, Alfa, Brancos, ""},
-    {"CepSufixo", 30, 3, Alfa, Direita, "characters 6-8 of Numero8(cep_fornecedor)", {},
-     KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))},
-    {"BancoFavorecido", 33, 4, Numerico, Zeros, "first 4 of codigo_banco_fornecedor", {}, banco4},
-    {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor", {}, agencia4},
-    {"ContaFavorecido", 41, 10, Numerico, Calculado,
-     "conta_corrente, with the first character of a two-character digito_conta_corrente", {},
-     KF_FONTE(ContaFavorecido01(c.item))},
+    B("Brancos1", 13, 17),
+    A("CepSufixo", 30, 3, "characters 6-8 of Numero8(cep_fornecedor)",
+      KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))),
+    N("BancoFavorecido", 33, 4, "first 4 of codigo_banco_fornecedor", banco4),
+    N("AgenciaFavorecido", 37, 4, "first 4 of codigo_agencia_fornecedor", agencia4),
+    CN("ContaFavorecido", 41, 10, "conta_corrente, with the first character of a two-character digito_conta_corrente",
+       KF_FONTE(ContaFavorecido01(c.item))),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kCampos01b[] = {
-    {"Brancos2", 177, 20, Alfa, Brancos, ""},
-    {"NomeAgencia", 197, 20, Alfa, Calculado, "AGENCIA + nome_banco_fornecedor, up, plain, first 20, S20", {},
-     nomeAgencia},
-    {"Zeros1", 217, 3, Constante, Literal, "", "000"},
+    B("Brancos2", 177, 20),
+    CA("NomeAgencia", 197, 20, "AGENCIA + nome_banco_fornecedor, up, plain, first 20, S20", nomeAgencia),
+    K("Zeros1", 217, "000"),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kCampos01c[] = {
-    {"Brancos5", 297, 10, Alfa, Brancos, ""},
-    {"Cep", 307, 5, Numerico, Zeros, "first 5 of Numero8(cep_fornecedor)", {}, cep5},
-    {"Brancos6", 312, 1, Alfa, Brancos, ""},
-    {"DigitoAgenciaFavorecido", 313, 1, Alfa, Calculado, "digito_agencia_fornecedor, up, plain, first 1, S1", {},
-     KF_FONTE(EspacosDireita(maiusculasSemAcento(c.item.text(u"digito_agencia_fornecedor"_s)).left(1), 1))},
-    {"DigitoContaFavorecido", 314, 1, Alfa, Calculado, "the last character of digito_conta_corrente, up, plain", {},
-     digitoConta01},
+    B("Brancos5", 297, 10),
+    N("Cep", 307, 5, "first 5 of Numero8(cep_fornecedor)", cep5),
+    B("Brancos6", 312, 1),
+    CA("DigitoAgenciaFavorecido", 313, 1, "digito_agencia_fornecedor, up, plain, first 1, S1",
+       KF_FONTE(EspacosDireita(maiusculasSemAcento(c.item.text(u"digito_agencia_fornecedor"_s)).left(1), 1))),
+    CA("DigitoContaFavorecido", 314, 1, "the last character of digito_conta_corrente, up, plain", digitoConta01),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kContaFavorecido02[] = {
-    {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"BancoFavorecido", 33, 4, Numerico, Zeros, "first 4 of codigo_banco_fornecedor", {}, banco4},
-    {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor", {}, agencia4},
-    {"ContaFavorecido", 41, 10, Numerico, Zeros, "first 10 of conta_corrente", {},
-     KF_FONTE(c.item.text(u"conta_corrente"_s).left(10))},
+    B("Brancos1", 13, 20),
+    N("BancoFavorecido", 33, 4, "first 4 of codigo_banco_fornecedor", banco4),
+    N("AgenciaFavorecido", 37, 4, "first 4 of codigo_agencia_fornecedor", agencia4),
+    N("ContaFavorecido", 41, 10, "first 10 of conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s).left(10))),
 };
-// clang-format on
-constexpr Campo kCampos02[] = {{"Brancos2", 125, 95, Alfa, Brancos, ""}};
-// clang-format off
+constexpr Campo kCampos02[] = {B("Brancos2", 125, 95)};
 constexpr Campo kCampos02b[] = {
-    {"Brancos5", 297, 10, Alfa, Brancos, ""},
-    {"CodigoFinalidade", 307, 5, Numerico, Calculado, "by finalidade_doc: 1 00610, 2 00636, 3 00617, 4 00606", {},
-     codigoFinalidade},
-    {"Brancos6", 312, 2, Alfa, Brancos, ""},
-    {"DigitoContaFavorecido", 314, 1, Alfa, Calculado, "digito_conta_corrente, up, plain, first 1, S1", {},
-     KF_FONTE(EspacosDireita(digitoConta(c).left(1), 1))},
+    B("Brancos5", 297, 10),
+    CN("CodigoFinalidade", 307, 5, "by finalidade_doc: 1 00610, 2 00636, 3 00617, 4 00606", codigoFinalidade),
+    B("Brancos6", 312, 2),
+    CA("DigitoContaFavorecido", 314, 1, "digito_conta_corrente, up, plain, first 1, S1",
+       KF_FONTE(EspacosDireita(digitoConta(c).left(1), 1))),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kCampos03[] = {
-    {"Brancos2", 125, 95, Alfa, Brancos, ""},
-    {"NumeroOrdem", 220, 15, Numerico, Calculado, "numero_titulo_banco, plain, digits, first 15, up, Z15", {},
-     numeroOrdem},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"CodigoOrdem", 237, 5, Numerico, Calculado, "77445 for a payee at bank 409, else 77500", {}, codigoOrdem},
-    {"DataVencimentoOriginal", 242, 6, Numerico, Calculado, "data_vencimento_original as DDMMYY", {},
-     KF_FONTE(ddmmyy(c.vencimentoOriginal))},
-    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
-    {"Brancos4", 261, 2, Alfa, Brancos, ""},
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)},
-    {"NumeroItem20", 281, 20, Numerico, Zeros, "first 20 of sequencial_item_pagamento", {},
-     KF_FONTE(c.item.text(u"sequencial_item_pagamento"_s).left(20))},
-    {"Brancos5", 301, 13, Alfa, Brancos, ""},
-    {"DigitoContaFavorecido", 314, 1, Alfa, Calculado, "digito_conta_corrente, up, plain, first 1, S1", {},
-     KF_FONTE(EspacosDireita(digitoConta(c).left(1), 1))},
+    B("Brancos2", 125, 95),
+    CN("NumeroOrdem", 220, 15, "numero_titulo_banco, plain, digits, first 15, up, Z15", numeroOrdem),
+    K("Constante14", 235, "14"),
+    CN("CodigoOrdem", 237, 5, "77445 for a payee at bank 409, else 77500", codigoOrdem),
+    CN("DataVencimentoOriginal", 242, 6, "data_vencimento_original as DDMMYY", KF_FONTE(ddmmyy(c.vencimentoOriginal))),
+    K("Zeros2", 248, "00000000000"),
+    K("Constante01", 259, "01"),
+    B("Brancos4", 261, 2),
+    CN("CampoControle", 263, 18, "control field", KF_FONTE(c.campoControle)),
+    N("NumeroItem20", 281, 20, "first 20 of sequencial_item_pagamento",
+      KF_FONTE(c.item.text(u"sequencial_item_pagamento"_s).left(20))),
+    B("Brancos5", 301, 13),
+    CA("DigitoContaFavorecido", 314, 1, "digito_conta_corrente, up, plain, first 1, S1",
+       KF_FONTE(EspacosDireita(digitoConta(c).left(1), 1))),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kCampos04[] = {
-    {"Brancos1", 13, 17, Alfa, Brancos, ""},
-    {"CepSufixo", 30, 3, Alfa, Direita, "characters 6-8 of Numero8(cep_fornecedor)", {},
-     KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))},
-    {"BancoFavorecido", 33, 4, Numerico, Zeros, "first 4 of codigo_banco_fornecedor", {}, banco4},
-    {"AgenciaFavorecido", 37, 4, Numerico, Zeros, "first 4 of codigo_agencia_fornecedor", {}, agencia4},
-    {"Zeros1", 41, 10, Constante, Literal, "", "0000000000"},
+    B("Brancos1", 13, 17),
+    A("CepSufixo", 30, 3, "characters 6-8 of Numero8(cep_fornecedor)",
+      KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))),
+    N("BancoFavorecido", 33, 4, "first 4 of codigo_banco_fornecedor", banco4),
+    N("AgenciaFavorecido", 37, 4, "first 4 of codigo_agencia_fornecedor", agencia4),
+    K("Zeros1", 41, "0000000000"),
 };
-// clang-format on
-constexpr Campo kCampos04b[] = {{"Brancos2", 177, 43, Alfa, Brancos, ""}};
-constexpr Campo kCampos04c[] = {{"Brancos5", 297, 18, Alfa, Brancos, ""}};
+constexpr Campo kCampos04b[] = {B("Brancos2", 177, 43)};
+constexpr Campo kCampos04c[] = {B("Brancos5", 297, 18)};
 
-// clang-format off
 constexpr Campo kCampos05[] = {
-    {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"ReceitaBruta", 33, 13, Numerico, Calculado, "amount13 of valor_receita_bruta_acumulada", {},
-     KF_FONTE(classico::Valor13(c.receita))},
-    {"Percentual", 46, 5, Numerico, Calculado, "V / valor_receita_bruta_acumulada x 10000, rounded half to even", {},
-     KF_FONTE(rtl::FormatFloat(u"00000"_s, double(rtl::Round(c.pago / c.receita * 10000))))},
+    B("Brancos1", 13, 20),
+    CN("ReceitaBruta", 33, 13, "amount13 of valor_receita_bruta_acumulada", KF_FONTE(classico::Valor13(c.receita))),
+    CN("Percentual", 46, 5, "V / valor_receita_bruta_acumulada x 10000, rounded half to even",
+       KF_FONTE(rtl::FormatFloat(u"00000"_s, double(rtl::Round(c.pago / c.receita * 10000))))),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kContribuinte05[] = {
-    {"TipoContribuinte", 68, 1, Constante, Literal, "", "2"},
-    {"IdContribuinte", 69, 14, Numerico, Zeros, "first 14 of the digits of id_contribuinte", {},
-     KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))},
+    K("TipoContribuinte", 68, "2"),
+    N("IdContribuinte", 69, 14, "first 14 of the digits of id_contribuinte",
+      KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))),
 };
-// clang-format on
-constexpr Campo kFim05[] = {{"Brancos3", 238, 10, Alfa, Brancos, ""}};
+constexpr Campo kFim05[] = {B("Brancos3", 238, 10)};
 
-// clang-format off
 constexpr Campo kCampos06[] = {
-    {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"ReferenciaTributo", 33, 17, Numerico, Zeros, "first 17 of numero_referencia_tributo", {},
-     KF_FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))},
-    {"Brancos1b", 50, 1, Alfa, Brancos, ""},
+    B("Brancos1", 13, 20),
+    N("ReferenciaTributo", 33, 17, "first 17 of numero_referencia_tributo",
+      KF_FONTE(c.item.text(u"numero_referencia_tributo"_s).left(17))),
+    B("Brancos1b", 50, 1),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kContribuinte06[] = {
-    {"TipoContribuinte", 68, 1, Numerico, Calculado, "tipo_contribuinte 1 gives 2, 2 gives 1, else 0", {},
-     tipoContribuinte},
-    {"IdContribuinte", 69, 14, Numerico, Zeros, "first 14 of the digits of id_contribuinte", {},
-     KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))},
+    CN("TipoContribuinte", 68, 1, "tipo_contribuinte 1 gives 2, 2 gives 1, else 0", tipoContribuinte),
+    N("IdContribuinte", 69, 14, "first 14 of the digits of id_contribuinte",
+      KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kFim06[] = {
-    {"Brancos3", 238, 2, Alfa, Brancos, ""},
-    {"DataVencimento", 240, 8, Numerico, Zeros, "data_vencimento_sem_formato as YYYYMMDD", {},
-     KF_FONTE(rtl::FormatDateTime(u"yyyymmdd"_s, c.vencimento))},
+    B("Brancos3", 238, 2),
+    N("DataVencimento", 240, 8, "data_vencimento_sem_formato as YYYYMMDD",
+      KF_FONTE(rtl::FormatDateTime(u"yyyymmdd"_s, c.vencimento))),
 };
-// clang-format on
 
-constexpr Campo kCampos07[] = {{"Brancos1", 13, 38, Alfa, Brancos, ""}};
-// clang-format off
+constexpr Campo kCampos07[] = {B("Brancos1", 13, 38)};
 constexpr Campo kContribuinte07[] = {
-    {"TipoDocumento", 68, 1, Numerico, Zeros, "first 1 of tipo_documento", {},
-     KF_FONTE(c.item.text(u"tipo_documento"_s).left(1))},
-    {"IdContribuinte", 69, 14, Numerico, Zeros, "first 14 of the digits of id_contribuinte", {},
-     KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))},
+    N("TipoDocumento", 68, 1, "first 1 of tipo_documento", KF_FONTE(c.item.text(u"tipo_documento"_s).left(1))),
+    N("IdContribuinte", 69, 14, "first 14 of the digits of id_contribuinte",
+      KF_FONTE(SomenteNumeros(c.item.text(u"id_contribuinte"_s)).left(14))),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kTributo07[] = {
-    {"Exercicio", 129, 6, Numerico, Zeros, "first 6 of exercicio", {}, KF_FONTE(c.item.text(u"exercicio"_s).left(6))},
-    {"ValorBruto", 135, 13, Numerico, Calculado, "amount13 of G", {}, KF_FONTE(classico::Valor13(c.bruto))},
-    {"ValorDeducoes", 148, 13, Numerico, Calculado, "amount13 of E", {},
-     KF_FONTE(classico::Valor13(c.valores.Descontos))},
-    {"ValorAcrescimos", 161, 13, Numerico, Calculado, "amount13 of F", {},
-     KF_FONTE(classico::Valor13(c.valores.Acrescimos))},
-    {"Brancos2", 174, 61, Alfa, Brancos, ""},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"TipoTributo", 237, 1, Constante, Literal, "", "2"},
-    {"Brancos3", 238, 10, Alfa, Brancos, ""},
+    N("Exercicio", 129, 6, "first 6 of exercicio", KF_FONTE(c.item.text(u"exercicio"_s).left(6))),
+    CN("ValorBruto", 135, 13, "amount13 of G", KF_FONTE(classico::Valor13(c.bruto))),
+    CN("ValorDeducoes", 148, 13, "amount13 of E", KF_FONTE(classico::Valor13(c.valores.Descontos))),
+    CN("ValorAcrescimos", 161, 13, "amount13 of F", KF_FONTE(classico::Valor13(c.valores.Acrescimos))),
+    B("Brancos2", 174, 61),
+    K("Constante14", 235, "14"),
+    K("TipoTributo", 237, "2"),
+    B("Brancos3", 238, 10),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kCampos30[] = {
-    {"TipoRegistro", 1, 1, Constante, Literal, "", "1"},
-    {"AgenciaPagador", 2, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
-    {"ContaPagador", 6, 6, Numerico, Zeros, "first 6 of Q_Parametro.numero_conta", {}, contaPagador},
-    {"DigitoPagador", 12, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
-    {"AgenciaPagador2", 13, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
-    {"ContaPagador2", 17, 6, Numerico, Zeros, "first 6 of Q_Parametro.numero_conta", {}, contaPagador},
-    {"DigitoPagador2", 23, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
-    {"AgenciaPagador3", 24, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
-    {"ContaPagador3", 28, 6, Numerico, Zeros, "first 6 of Q_Parametro.numero_conta", {}, contaPagador},
-    {"DigitoPagador3", 34, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
-    {"Constante01", 35, 2, Constante, Literal, "", "01"},
-    {"Brancos1", 37, 7, Alfa, Brancos, ""},
-    {"NumeroItem25", 44, 25, Numerico, Zeros, "trimmed sequencial_item_pagamento", {}, numeroItem},
-    {"Constante14", 69, 2, Constante, Literal, "", "14"},
-    {"Constante01b", 71, 2, Constante, Literal, "", "01"},
-    {"NossoNumero", 73, 11, Numerico, Zeros, "first 11 of nosso_numero", {},
-     KF_FONTE(c.item.text(u"nosso_numero"_s).left(11))},
-    {"DataPagamento", 84, 6, Numerico, Calculado, "Q_Pagamento.data_pagamento as DDMMYY", {}, dataPagamento},
-    {"ValorDocumento", 90, 13, Numerico, Calculado, "valor_documento x 100 as 0000000000000, first 13", {},
-     KF_FONTE(ZerosEsquerda(vezes100(c.valorDocumento, u"0000000000000"_s).left(13), 13))},
-    {"ValorMora", 103, 13, Numerico, Calculado, "amount13 of VALOR_MORA", {}, KF_FONTE(classico::Valor13(c.mora))},
-    {"Zeros1", 116, 13, Constante, Literal, "", "0000000000000"},
-    {"ValorDeducoes", 129, 13, Numerico, Calculado, "amount13 of E", {},
-     KF_FONTE(classico::Valor13(c.valores.Descontos))},
-    {"ValorPagamento", 142, 13, Numerico, Calculado, "amount13 of V", {}, valor},
-    {"ValorAcrescimos", 155, 13, Numerico, Calculado, "amount13 of F", {},
-     KF_FONTE(classico::Valor13(c.valores.Acrescimos))},
-    {"Brancos2", 168, 147, Alfa, Brancos, ""},
+    K("TipoRegistro", 1, "1"),
+    N("AgenciaPagador", 2, 4, "first 4 of Q_Parametro.codigo_agencia", agenciaPagador),
+    N("ContaPagador", 6, 6, "first 6 of Q_Parametro.numero_conta", contaPagador),
+    N("DigitoPagador", 12, 1, "first 1 of Q_Parametro.digito_conta", digitoPagador),
+    N("AgenciaPagador2", 13, 4, "first 4 of Q_Parametro.codigo_agencia", agenciaPagador),
+    N("ContaPagador2", 17, 6, "first 6 of Q_Parametro.numero_conta", contaPagador),
+    N("DigitoPagador2", 23, 1, "first 1 of Q_Parametro.digito_conta", digitoPagador),
+    N("AgenciaPagador3", 24, 4, "first 4 of Q_Parametro.codigo_agencia", agenciaPagador),
+    N("ContaPagador3", 28, 6, "first 6 of Q_Parametro.numero_conta", contaPagador),
+    N("DigitoPagador3", 34, 1, "first 1 of Q_Parametro.digito_conta", digitoPagador),
+    K("Constante01", 35, "01"),
+    B("Brancos1", 37, 7),
+    N("NumeroItem25", 44, 25, "trimmed sequencial_item_pagamento", numeroItem),
+    K("Constante14", 69, "14"),
+    K("Constante01b", 71, "01"),
+    N("NossoNumero", 73, 11, "first 11 of nosso_numero", KF_FONTE(c.item.text(u"nosso_numero"_s).left(11))),
+    CN("DataPagamento", 84, 6, "Q_Pagamento.data_pagamento as DDMMYY", dataPagamento),
+    CN("ValorDocumento", 90, 13, "valor_documento x 100 as 0000000000000, first 13",
+       KF_FONTE(ZerosEsquerda(vezes100(c.valorDocumento, u"0000000000000"_s).left(13), 13))),
+    CN("ValorMora", 103, 13, "amount13 of VALOR_MORA", KF_FONTE(classico::Valor13(c.mora))),
+    K("Zeros1", 116, "0000000000000"),
+    CN("ValorDeducoes", 129, 13, "amount13 of E", KF_FONTE(classico::Valor13(c.valores.Descontos))),
+    CN("ValorPagamento", 142, 13, "amount13 of V", valor),
+    CN("ValorAcrescimos", 155, 13, "amount13 of F", KF_FONTE(classico::Valor13(c.valores.Acrescimos))),
+    B("Brancos2", 168, 147),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kCampos31[] = {
-    {"Brancos1", 13, 20, Alfa, Brancos, ""},
-    {"BancoFavorecido", 33, 4, Numerico, Zeros, "codigo_banco_fornecedor, not cut", {},
-     KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))},
-    {"Brancos2", 37, 14, Alfa, Brancos, ""},
+    B("Brancos1", 13, 20),
+    N("BancoFavorecido", 33, 4, "codigo_banco_fornecedor, not cut",
+      KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
+    B("Brancos2", 37, 14),
 };
-// clang-format on
-// clang-format off
 constexpr Campo kCampos31b[] = {
-    {"BancoBarras", 125, 3, Numerico, Zeros, "codigo_banco_fornecedor, not cut", {},
-     KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))},
-    {"MoedaBarras", 128, 1, Constante, Literal, "", "9"},
-    {"DigitoBarras", 129, 1, Numerico, Zeros, "first 1 of digito_codigo_barra", {},
-     KF_FONTE(c.item.text(u"digito_codigo_barra"_s).left(1))},
-    {"FatorVencimento", 130, 4, Numerico, Zeros, "fator_vencimento, not cut", {},
-     KF_FONTE(c.item.text(u"fator_vencimento"_s))},
-    {"ValorBarras", 134, 10, Numerico, Calculado, "valor_documento x 100 as 0000000000", {},
-     KF_FONTE(ZerosEsquerda(vezes100(c.valorDocumento, u"0000000000"_s), 10))},
-    {"CampoLivre", 144, 25, Alfa, Calculado, "campo_livre, plain, up, S25, not cut", {},
-     KF_FONTE(EspacosDireita(UpperCase(RemoverAcentos(c.item.text(u"campo_livre"_s))), 25))},
-    {"Brancos3", 169, 28, Alfa, Brancos, ""},
-    {"NossoNumero", 197, 20, Alfa, Direita, "first 20 of nosso_numero", {},
-     KF_FONTE(c.item.text(u"nosso_numero"_s).left(20))},
-    {"Brancos4", 217, 3, Alfa, Brancos, ""},
-    {"NumeroTitulo", 220, 15, Alfa, LimparMaiusculas, "numero_titulo, first 15, plain, up, S15", {},
-     KF_FONTE(c.item.text(u"numero_titulo"_s))},
-    {"Constante14", 235, 2, Constante, Literal, "", "14"},
-    {"Brancos5", 237, 5, Alfa, Brancos, ""},
-    {"DataVencimento", 242, 6, Numerico, Calculado, "data_vencimento_sem_formato as DDMMYY", {},
-     KF_FONTE(ddmmyy(c.vencimento))},
-    {"Zeros2", 248, 11, Constante, Literal, "", "00000000000"},
-    {"Constante01", 259, 2, Constante, Literal, "", "01"},
-    {"Brancos6", 261, 2, Alfa, Brancos, ""},
-    {"CampoControle", 263, 18, Numerico, Calculado, "control field", {}, KF_FONTE(c.campoControle)},
-    {"AgenciaFavorecido", 281, 5, Numerico, Zeros, "first 5 of codigo_agencia_fornecedor", {},
-     KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s).left(5))},
-    {"ContaFavorecido", 286, 15, Numerico, Zeros, "first 15 of conta_corrente", {},
-     KF_FONTE(c.item.text(u"conta_corrente"_s).left(15))},
-    {"Brancos7", 301, 14, Alfa, Brancos, ""},
+    N("BancoBarras", 125, 3, "codigo_banco_fornecedor, not cut", KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
+    K("MoedaBarras", 128, "9"),
+    N("DigitoBarras", 129, 1, "first 1 of digito_codigo_barra",
+      KF_FONTE(c.item.text(u"digito_codigo_barra"_s).left(1))),
+    N("FatorVencimento", 130, 4, "fator_vencimento, not cut", KF_FONTE(c.item.text(u"fator_vencimento"_s))),
+    CN("ValorBarras", 134, 10, "valor_documento x 100 as 0000000000",
+       KF_FONTE(ZerosEsquerda(vezes100(c.valorDocumento, u"0000000000"_s), 10))),
+    CA("CampoLivre", 144, 25, "campo_livre, plain, up, S25, not cut",
+       KF_FONTE(EspacosDireita(UpperCase(RemoverAcentos(c.item.text(u"campo_livre"_s))), 25))),
+    B("Brancos3", 169, 28),
+    A("NossoNumero", 197, 20, "first 20 of nosso_numero", KF_FONTE(c.item.text(u"nosso_numero"_s).left(20))),
+    B("Brancos4", 217, 3),
+    T2("NumeroTitulo", 220, 15, "numero_titulo, first 15, plain, up, S15", KF_FONTE(c.item.text(u"numero_titulo"_s))),
+    K("Constante14", 235, "14"),
+    B("Brancos5", 237, 5),
+    CN("DataVencimento", 242, 6, "data_vencimento_sem_formato as DDMMYY", KF_FONTE(ddmmyy(c.vencimento))),
+    K("Zeros2", 248, "00000000000"),
+    K("Constante01", 259, "01"),
+    B("Brancos6", 261, 2),
+    CN("CampoControle", 263, 18, "control field", KF_FONTE(c.campoControle)),
+    N("AgenciaFavorecido", 281, 5, "first 5 of codigo_agencia_fornecedor",
+      KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s).left(5))),
+    N("ContaFavorecido", 286, 15, "first 15 of conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s).left(15))),
+    B("Brancos7", 301, 14),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kCamposHeader[] = {
-    {"TipoRegistro", 1, 1, Constante, Literal, "", "0"},
-    {"CodigoRemessa", 2, 1, Constante, Literal, "", "1"},
-    {"LiteralRemessa", 3, 7, Constante, Literal, "", "REMESSA"},
-    {"CodigoServico", 10, 2, Constante, Literal, "", "08"},
-    {"LiteralServico", 12, 14, Constante, Literal, "", "CONTAS A PAGAR"},
-    {"AgenciaPagador", 26, 4, Numerico, Zeros, "first 4 of Q_Parametro.codigo_agencia", {}, agenciaPagador},
-    {"ContaPagador", 30, 6, Numerico, Zeros, "first 6 of Q_Parametro.numero_conta", {}, contaPagador},
-    {"DigitoPagador", 36, 1, Numerico, Zeros, "first 1 of Q_Parametro.digito_conta", {}, digitoPagador},
-    {"NomeEmpresa", 37, 30, Alfa, CortarMaiusculas, "Q_Parametro.razao_social_empresa", {},
-     KF_FONTE(c.parametro.text(u"razao_social_empresa"_s))},
-    {"Banco", 67, 18, Constante, Literal, "", "409UNIBANCO       "},
-    {"DataGeracao", 85, 6, Numerico, Calculado, "today as DDMMYY", {}, dataGeracao},
-    {"Brancos1", 91, 224, Alfa, Brancos, ""},
-    {"NumeroSequencial", 315, 6, Constante, Literal, "", "000001"},
+    K("TipoRegistro", 1, "0"),
+    K("CodigoRemessa", 2, "1"),
+    K("LiteralRemessa", 3, "REMESSA"),
+    K("CodigoServico", 10, "08"),
+    K("LiteralServico", 12, "CONTAS A PAGAR"),
+    N("AgenciaPagador", 26, 4, "first 4 of Q_Parametro.codigo_agencia", agenciaPagador),
+    N("ContaPagador", 30, 6, "first 6 of Q_Parametro.numero_conta", contaPagador),
+    N("DigitoPagador", 36, 1, "first 1 of Q_Parametro.digito_conta", digitoPagador),
+    T1("NomeEmpresa", 37, 30, "Q_Parametro.razao_social_empresa",
+       KF_FONTE(c.parametro.text(u"razao_social_empresa"_s))),
+    K("Banco", 67, "409UNIBANCO       "),
+    CN("DataGeracao", 85, 6, "today as DDMMYY", dataGeracao),
+    B("Brancos1", 91, 224),
+    K("NumeroSequencial", 315, "000001"),
 };
-// clang-format on
 
-// clang-format off
 constexpr Campo kCamposTrailer[] = {
-    {"TipoRegistro", 1, 1, Constante, Literal, "", "9"},
-    {"QuantidadePagamentos", 2, 6, Numerico, Zeros, "first 6 of qtd_pagamentos of the last row", {},
-     KF_FONTE(c.qtdPagamentos.left(6))},
-    {"ValorTotal", 8, 13, Numerico, Calculado, "amount13 of ValorGravado", {},
-     KF_FONTE(classico::Valor13(c.valorGravado))},
-    {"Sequencia", 21, 6, Numerico, Zeros, "line sequence", {}, sequencia},
-    {"Brancos1", 27, 288, Alfa, Brancos, ""},
-    {"NumeroSequencial", 315, 6, Numerico, Zeros, "line sequence", {}, sequencia},
+    K("TipoRegistro", 1, "9"),
+    N("QuantidadePagamentos", 2, 6, "first 6 of qtd_pagamentos of the last row", KF_FONTE(c.qtdPagamentos.left(6))),
+    CN("ValorTotal", 8, 13, "amount13 of ValorGravado", KF_FONTE(classico::Valor13(c.valorGravado))),
+    N("Sequencia", 21, 6, "line sequence", sequencia),
+    B("Brancos1", 27, 288),
+    N("NumeroSequencial", 315, 6, "line sequence", sequencia),
 };
-// clang-format on
 
 constexpr auto k01 = JuntaCampos(kPagador, kCampos01, kOperacao, kFinalidade, kValor, kFavorecido68, kEndereco,
                                  kCampos01b, kTitulo220, kZero261, kControle263, kInscricao281, kCampos01c, kSequencia);
@@ -454,18 +373,6 @@ constexpr auto k07 = JuntaCampos(kPagador, kCampos07, kOperacao, kFinalidade, kV
 constexpr auto k30 = JuntaCampos(kCampos30, kSequencia);
 constexpr auto k31 =
     JuntaCampos(kPagador, kCampos31, kOperacao, kFinalidade, kValor, kFavorecido68, kCampos31b, kSequencia);
-
-static_assert(layout::CobreRegistro(kCamposHeader, 320));
-static_assert(layout::CobreRegistro(k01, 320));
-static_assert(layout::CobreRegistro(k02, 320));
-static_assert(layout::CobreRegistro(k03, 320));
-static_assert(layout::CobreRegistro(k04, 320));
-static_assert(layout::CobreRegistro(k05, 320));
-static_assert(layout::CobreRegistro(k06, 320));
-static_assert(layout::CobreRegistro(k07, 320));
-static_assert(layout::CobreRegistro(k30, 320));
-static_assert(layout::CobreRegistro(k31, 320));
-static_assert(layout::CobreRegistro(kCamposTrailer, 320));
 
 } // namespace
 

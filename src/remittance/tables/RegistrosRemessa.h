@@ -10,6 +10,7 @@
 
 // platform
 #include "platform/layout/Catalogo.h"
+#include "platform/layout/Linhas.h"
 #include "platform/layout/PlanoRegistro.h"
 #include "platform/layout/Registro.h"
 #include "platform/layout/RegistroDerivado.h"

@@ -7,7 +7,10 @@ set(cases
     "3:TabelaComSobreposicao"
     "4:TabelaQueNaoTerminaNoFimDoRegistro"
     "5:TabelaComLiteralDeOutraLargura"
-    "6:TabelaComCampoSemLargura")
+    "6:TabelaComCampoSemLargura"
+    "7:"
+    "8:TabelaComLinhaQueAFamiliaRecusa"
+    "9:TabelaComLinhaQueAFamiliaRecusa")
 set(failures 0)
 foreach(entry IN LISTS cases)
     string(REPLACE ":" ";" parts "${entry}")

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <string>
 
 namespace kf::layout {
@@ -65,6 +69,32 @@ TEST(RecordTables, WalkedTablesHaveASourceForEveryValue) {
             EXPECT_FALSE(c.fonte && c.numero) << c.nome;
         }
     }
+}
+
+// Every table of the tree states its rows with the layer's makers (Linhas.h), one spelling: a row
+// written out as the row type's members, or a maker of a family's own, is reported with its place.
+TEST(RecordTables, EveryTableStatesItsRowsWithTheLayersMakers) {
+    const QRegularExpression membros(
+        QStringLiteral(R"(\{"\w+", \d+, \d+, (layout::)?(Tipo::)?(Numerico|Alfa|Constante)\b)"));
+    const QRegularExpression maker(QStringLiteral(R"(constexpr \w+ (Le|Passa|K|B|N|A|Zerados)\()"));
+    int arquivos = 0;
+    QDirIterator it(QStringLiteral(KF_SOURCE_DIR "/src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        if (caminho.contains(QLatin1String("/src/platform/layout/"))) continue;
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        ++arquivos;
+        int numero = 0;
+        for (const QByteArray &linha : f.readAll().split('\n')) {
+            ++numero;
+            const QString texto = QString::fromUtf8(linha);
+            EXPECT_FALSE(membros.match(texto).hasMatch() || maker.match(texto).hasMatch())
+                << caminho.toStdString() << ":" << numero << ": " << texto.toStdString();
+        }
+    }
+    EXPECT_GT(arquivos, 100);
 }
 
 } // namespace

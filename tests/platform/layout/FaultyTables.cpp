@@ -2,6 +2,7 @@
 // table must not compile, the compiler naming why; the sound cases must compile, so that a command
 // line that compiles nothing cannot pass for a refusal.
 
+#include "boleto/RegistrosCobranca.h"
 #include "platform/layout/Linhas.h"
 #include "platform/layout/Registro.h"
 
@@ -28,6 +29,26 @@ constexpr Campo<Familia> kCampos[] = {{"A", 1, 3, Tipo::Constante, Regra::Litera
 constexpr Campo<Familia> kCampos[] = {B("A", 1, 0), B("B", 1, 10)};
 #endif
 
+#if KF_CASE <= 6
 [[maybe_unused]] constexpr Registro<Familia> kRegistro{"caso", 10, kCampos};
+#endif
 
 } // namespace layer
+
+namespace cobranca {
+
+using namespace kf::boleto::banco;
+
+#if KF_CASE > 6
+#if KF_CASE == 7 // sound: a written collection record, fitted
+constexpr CampoCobranca kCampos[] = {K("A", 1, "12"), AF("B", 3, 8, "seu numero", KF_FONTE(c.titulo.SeuNumero))};
+#elif KF_CASE == 8 // a plain zero-filled row in a written collection record, which would not fit its value
+constexpr CampoCobranca kCampos[] = {K("A", 1, "12"), N("B", 3, 8, "seu numero", KF_FONTE(c.titulo.SeuNumero))};
+#elif KF_CASE == 9 // a collection table both read and written
+constexpr CampoCobranca kCampos[] = {Le("A", 1, 2, AlvoCobranca::Banco),
+                                     CN("B", 3, 8, "seu numero", KF_FONTE(c.titulo.SeuNumero))};
+#endif
+[[maybe_unused]] constexpr RegistroCobranca kRegistro{"caso", 10, kCampos};
+#endif
+
+} // namespace cobranca
