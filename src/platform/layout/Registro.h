@@ -237,6 +237,6 @@ template <typename Familia> QStringView Corta(QStringView linha, const Campo<Fam
 } // namespace kf::layout
 
 // A source written in place in a table row, its expression reading the family's context as c:
-// {"Conta", 2, 6, Tipo::Numerico, Regra::Zeros, "numero_conta", {}, KF_FONTE(c.conta)}.
+// N("Conta", 2, 6, "numero_conta", KF_FONTE(c.conta)).
 #define KF_FONTE(...) []([[maybe_unused]] const auto &c) -> QString { return __VA_ARGS__; }
 #define KF_NUMERO(...) []([[maybe_unused]] const auto &c) -> double { return __VA_ARGS__; }
