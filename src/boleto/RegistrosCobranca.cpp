@@ -1,11 +1,11 @@
 #include "boleto/RegistrosCobranca.h"
 
 // platform
+#include "platform/layout/PlanoRegistro.h"
 #include "platform/rtl/Text.h"
 
 // this subsystem
 #include "boleto/vxCobArquivo.h"
-#include "boleto/vxCobComum.h"
 
 #include <stdexcept>
 #include <string>

@@ -17,7 +17,6 @@
 
 // platform
 #include "platform/layout/Linhas.h"
-#include "platform/layout/PlanoRegistro.h"
 #include "platform/layout/Registro.h"
 // this subsystem
 #include "boleto/vxCobranca.h"

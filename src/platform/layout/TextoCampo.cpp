@@ -178,10 +178,6 @@ QString TextoNumero(FormaNumero forma, double valor) {
 }
 
 void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido) {
-    if (ajustado(f.regra)) {
-        linha += textoAjustado(f, valorLido);
-        return;
-    }
     const QString valor = CaracteresDoCampo(f.regra, valorLido);
     const int n = f.tamanho;
     switch (f.regra) {
@@ -194,14 +190,13 @@ void AcrescentaTexto(QString &linha, const Formato &f, const QString &valorLido)
     case Regra::LimparMaiusculas: acrescentaMaiusculas(linha, valor, n, semAcentoDe(f), true); return;
     case Regra::Calculado: linha += valor; return;
     case Regra::AjustarZeros:
-    case Regra::AjustarDireita: break; // fitted above
+    case Regra::AjustarDireita: linha += textoAjustado(f, valor); return;
     }
 }
 
 bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString &valorLido) {
-    LinhaAnsi linha(bytes);
-    if (ajustado(f.regra)) return linha.texto(textoAjustado(f, valorLido));
     const QString valor = CaracteresDoCampo(f.regra, valorLido);
+    LinhaAnsi linha(bytes);
     const int n = f.tamanho;
     switch (f.regra) {
     case Regra::Literal: linha.literal(f.literal); return true;
@@ -230,7 +225,7 @@ bool detalhe::acrescentaBytes(QByteArray &bytes, const Formato &f, const QString
     }
     case Regra::Calculado: return linha.texto(valor);
     case Regra::AjustarZeros:
-    case Regra::AjustarDireita: break; // fitted above
+    case Regra::AjustarDireita: return linha.texto(textoAjustado(f, valor));
     }
     return true;
 }
