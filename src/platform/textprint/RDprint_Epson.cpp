@@ -2,6 +2,7 @@
 #include "platform/textprint/RDprint.h"
 
 #include <QChar>
+#include <QList>
 #include <algorithm>
 #include <cmath>
 
