@@ -26,6 +26,7 @@ void AdicionaTabelas(layout::Catalogo &catalogo) {
         &banco::caixa::kSegmentoT,
         &banco::caixa::kSegmentoTConvenio16,
         &banco::caixa::kSegmentoU,
+        &banco::caixa::kSegmentoW,
         &banco::caixa::kHeaderRemessa400,
         &banco::caixa::kDetalheRemessa400,
         &banco::caixa::kHeaderRetorno400,

@@ -40,6 +40,7 @@ bool PoeNoTitulo(TvxTitulo &t, AlvoCobranca alvo, const QString &v, int linha) {
     case NossoNumero: t.NossoNumero = v; return true;
     case Carteira: t.Carteira = v; return true;
     case DataVencimento: t.DataVencimento = LerData(v, linha); return true;
+    case DataOcorrencia: t.DataOcorrencia = LerData(v, linha); return true;
     case ValorDocumento: t.ValorDocumento = LerValor(v, linha); return true;
     case ValorDespesaCobranca: t.ValorDespesaCobranca = LerValor(v, linha); return true;
     case ValorIOF: t.ValorIOF = LerValor(v, linha); return true;
@@ -48,6 +49,8 @@ bool PoeNoTitulo(TvxTitulo &t, AlvoCobranca alvo, const QString &v, int linha) {
     case ValorMoraJuros: t.ValorMoraJuros = LerValor(v, linha); return true;
     case ValorOutrasDespesas: t.ValorOutrasDespesas = LerValor(kf::rtl::Trim(v), linha); return true;
     case ValorOutrosCreditos: t.ValorOutrosCreditos = LerValor(kf::rtl::Trim(v), linha); return true;
+    // A registration's confirmation carries no amount paid, as zeros or as blanks.
+    case ValorCobrado: t.ValorCobrado = kf::rtl::Trim(v).isEmpty() ? Currency() : LerValor(v, linha); return true;
     case DataCredito: t.DataCredito = LerData(v, linha); return true;
     case InscricaoSacado: t.Sacado.NumeroCPFCGC = v; return true;
     default: return false;

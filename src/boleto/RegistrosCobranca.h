@@ -60,6 +60,8 @@ enum class AlvoCobranca : std::uint8_t {
     Operacao,      // "T01" of a CNAB 240 return batch
     Segmento,      // "T" or "U"
     Forma,         // what tells a record's older form from the current one
+    PreCritica,    // the mark of a CNAB 240 return that answers a remittance refused whole
+    MotivoRecusa,  // the bank's words for that refusal
     // The file's and its beneficiary's.
     DataArquivo,
     NumeroArquivo,
@@ -79,6 +81,7 @@ enum class AlvoCobranca : std::uint8_t {
     Carteira,
     Especie,
     DataVencimento,
+    DataOcorrencia,
     ValorDocumento,
     ValorDespesaCobranca,
     ValorIOF,
@@ -87,6 +90,7 @@ enum class AlvoCobranca : std::uint8_t {
     ValorMoraJuros,
     ValorOutrasDespesas,
     ValorOutrosCreditos,
+    ValorCobrado, // what the payer paid; none (zeros or blanks) leaves it at 0
     DataCredito,
     TipoInscricaoSacado,
     InscricaoSacado,
@@ -164,8 +168,8 @@ template <typename Poe> void LeCampos(const RegistroCobranca &registro, const QS
 inline QString Centavos(Currency v) { return QString::number(v.cents()); }
 
 // What every reader reads the same way into its working title: the numbers and the portfolio as they
-// are, amounts and dates converted (the other expenses and other credits trimmed first). False for a
-// target of another kind; a conversion's failure names the line.
+// are, amounts and dates converted (the other expenses and other credits trimmed first; a blank amount
+// paid is none). False for a target of another kind; a conversion's failure names the line.
 bool PoeNoTitulo(TvxTitulo &titulo, AlvoCobranca alvo, const QString &texto, int linha);
 
 } // namespace kf::boleto::banco

@@ -24,6 +24,7 @@ namespace {
 
 const QString kCodigo = QStringLiteral("104");
 const QString kNome = QStringLiteral("Caixa Econ. Federal");
+const QString kRecusado = QStringLiteral("Arquivo recusado pelo banco");
 
 void exigirBanco104(const TvxTitulo &t) {
     if (Z(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != kCodigo)
@@ -46,6 +47,21 @@ int inteiroOuZero(const QString &v, int linha) {
     const QString t = Trim(v);
     return t.isEmpty() ? 0 : LerInteiro(t, linha);
 }
+
+// The bank's reasons for refusing a remittance whole, one per W record of its pre-critique return.
+QString recusaPreCritica(const QStringList &retorno) {
+    static constexpr const CampoCobranca &kW = CampoDe(caixa::kSegmentoW, AlvoCobranca::Segmento);
+    QStringList motivos;
+    for (qsizetype i = 1; i < retorno.size(); ++i) {
+        if (Corta(retorno.at(i), kW) != QLatin1String("W")) continue;
+        LeCampos(caixa::kSegmentoW, retorno.at(i), [&](AlvoCobranca alvo, const QString &v) {
+            if (alvo == AlvoCobranca::MotivoRecusa && !Trim(v).isEmpty()) motivos << Trim(v);
+            return alvo == AlvoCobranca::Segmento || alvo == AlvoCobranca::MotivoRecusa;
+        });
+    }
+    return motivos.isEmpty() ? kRecusado : kRecusado + QStringLiteral(": ") + motivos.join(QStringLiteral("; "));
+}
+
 // The occurrence of a CNAB 400 detail; blank is no occurrence the table knows.
 TTipoOcorrencia ocorrencia400(const QString &v, int linha) {
     if (Trim(v).isEmpty()) return caixa::kOcorrencia400.semLinha;
@@ -124,6 +140,7 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
     static constexpr const CampoCobranca &kArquivo = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::CodigoArquivo);
     static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::Banco);
     static constexpr const CampoCobranca &kRegistro = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::TipoRegistro);
+    static constexpr const CampoCobranca &kPreCritica = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::PreCritica);
     static constexpr const CampoCobranca &kForma = CampoDe(kHeaderArquivoRetorno240Convenio16, AlvoCobranca::Forma);
     static constexpr const CampoCobranca &kOperacao = CampoDe(kHeaderLoteRetorno240, AlvoCobranca::Operacao);
     static constexpr const CampoCobranca &kT = CampoDe(kSegmentoT, AlvoCobranca::Segmento);
@@ -144,6 +161,12 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
     if (Corta(h, kRegistro) != QLatin1String("0"))
         throw Exception(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
+    // The pre-critique return answers a remittance the bank refused whole: no title, only the bank's
+    // reasons, which the batch keeps instead of reading as an empty success.
+    if (Corta(h, kPreCritica).startsWith(QLatin1String("RET PRE CRI"))) {
+        ACobranca.RecusaArquivo = recusaPreCritica(Retorno);
+        return false;
+    }
     // The older form has blanks after its 16-digit convênio, where the current layout has zeros.
     const bool convenio16 = Trim(Corta(h, kForma).toString()).isEmpty();
     const RegistroCobranca &header = convenio16 ? kHeaderArquivoRetorno240Convenio16 : kHeaderArquivoRetorno240;
@@ -155,6 +178,7 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         case AlvoCobranca::CodigoArquivo:
         case AlvoCobranca::Banco:
         case AlvoCobranca::TipoRegistro:
+        case AlvoCobranca::PreCritica:
         case AlvoCobranca::Forma: return true; // checked above
         case AlvoCobranca::TipoInscricaoCedente:
             cedente.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);

@@ -49,7 +49,7 @@ inline constexpr CampoCobranca kCamposHeaderArquivoRetorno240[] = {
     Passa("VersaoLayout", 164, 3),
     Passa("Densidade", 167, 5),
     Passa("ReservadoBanco", 172, 20),
-    Passa("ReservadoEmpresa", 192, 20),
+    Le("ReservadoEmpresa", 192, 20, PreCritica),
     Passa("Brancos4", 212, 29),
 };
 inline constexpr RegistroCobranca kHeaderArquivoRetorno240{"Caixa CNAB 240 header de arquivo de retorno", 240,
@@ -157,11 +157,11 @@ inline constexpr CampoCobranca kCamposSegmentoU[] = {
     Le("ValorDesconto", 33, 15, ValorDesconto),
     Le("ValorAbatimento", 48, 15, ValorAbatimento),
     Le("ValorIOF", 63, 15, ValorIOF),
-    Passa("ValorPago", 78, 15),
+    Le("ValorPago", 78, 15, ValorCobrado),
     Passa("ValorLiquido", 93, 15),
     Le("OutrasDespesas", 108, 15, ValorOutrasDespesas),
     Le("OutrosCreditos", 123, 15, ValorOutrosCreditos),
-    Passa("DataOcorrencia", 138, 8),
+    Le("DataOcorrencia", 138, 8, DataOcorrencia),
     Le("DataCredito", 146, 8, DataCredito),
     Passa("CodigoOcorrenciaSacado", 154, 4),
     Passa("DataOcorrenciaSacado", 158, 8),
@@ -172,6 +172,14 @@ inline constexpr CampoCobranca kCamposSegmentoU[] = {
     Passa("Brancos2", 234, 7),
 };
 inline constexpr RegistroCobranca kSegmentoU{"Caixa CNAB 240 segmento U", 240, kCamposSegmentoU};
+
+// The detail of the bank's pre-critique return, which refuses the remittance whole: one per reason.
+inline constexpr CampoCobranca kCamposSegmentoW[] = {
+    Passa("CodigoBanco", 1, 3),           Passa("LoteServico", 4, 4),      Passa("TipoRegistro", 8, 1),
+    Passa("NumeroRegistro", 9, 5),        Le("Segmento", 14, 1, Segmento), Passa("UsoCaixa1", 15, 20),
+    Le("Mensagem", 35, 30, MotivoRecusa), Passa("UsoCaixa2", 65, 176),
+};
+inline constexpr RegistroCobranca kSegmentoW{"Caixa CNAB 240 segmento W de pré-crítica", 240, kCamposSegmentoW};
 
 // The header: type, operation, "RETORNO", service and the service's literal "COBRANCA" are checked as
 // one text, the first 19 columns.
@@ -206,10 +214,10 @@ inline constexpr CampoCobranca kCamposDetalheRetorno400[] = {
     Passa("UsoBanco3", 83, 24),
     Le("Carteira", 107, 2, Carteira),
     Le("CodigoOcorrencia", 109, 2, Ocorrencia),
-    Passa("DataOcorrencia", 111, 6),
+    Le("DataOcorrencia", 111, 6, DataOcorrencia),
     Passa("NumeroDocumento", 117, 10),
     Passa("UsoBanco4", 127, 20),
-    Passa("Vencimento", 147, 6),
+    Le("Vencimento", 147, 6, DataVencimento),
     Le("ValorTitulo", 153, 13, ValorDocumento),
     Passa("BancoCobrador", 166, 3),
     Passa("AgenciaCobradora", 169, 5),
@@ -219,7 +227,7 @@ inline constexpr CampoCobranca kCamposDetalheRetorno400[] = {
     Le("ValorIOF", 215, 13, ValorIOF),
     Le("ValorAbatimento", 228, 13, ValorAbatimento),
     Le("ValorDesconto", 241, 13, ValorDesconto),
-    Passa("ValorRecebido", 254, 13),
+    Le("ValorRecebido", 254, 13, ValorCobrado),
     Le("ValorJuros", 267, 13, ValorMoraJuros),
     Le("ValorMulta", 280, 13, ValorOutrosCreditos),
     Passa("CodigoMoeda", 293, 1),

@@ -17,6 +17,7 @@ QString EnderecoSacado(const TvxEndereco &e) { return e.Rua + " " + e.Numero + "
 
 void IniciarRetorno(TvxCobranca &cobranca, const QStringList &retorno) {
     cobranca.Titulos.Clear();
+    cobranca.RecusaArquivo.clear();
     if (retorno.isEmpty())
         throw kf::rtl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
 }

@@ -11,7 +11,8 @@ QString DataDDMMAA(TDateTime d);
 QString DataDDMMAAAA(TDateTime d);
 // The payer's street, number and complement, one blank between each.
 QString EnderecoSacado(const TvxEndereco &e);
-// A reader's first step: the batch loses its titles, and an empty return is refused.
+// A reader's first step: the batch loses its titles and an earlier refusal, and an empty return is
+// refused.
 void IniciarRetorno(TvxCobranca &cobranca, const QStringList &retorno);
 
 // Return-file conversions. Every failure is raised naming the 1-based line.

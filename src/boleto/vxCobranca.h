@@ -395,6 +395,10 @@ public:
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TvxTituloList Titulos;
+    // The bank's refusal of the whole remittance, from the return the last LerRetorno read ("Arquivo
+    // recusado pelo banco: " and the bank's words); empty when that return refused nothing. LerRetorno
+    // returns False for such a return.
+    QString RecusaArquivo;
 };
 
 } // namespace kf::boleto

@@ -63,6 +63,7 @@ bool TvxCobranca::LerRetorno() {
 
 bool TvxCobranca::LerRetornoLinhas(const QStringList &Linhas) {
     Titulos.Clear();
+    RecusaArquivo.clear();
     if (Linhas.size() < 3) return false;
     const QString &primeira = Linhas.at(0);
     QString codigo;

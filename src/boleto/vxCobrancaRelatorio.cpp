@@ -125,6 +125,7 @@ QStringList TvxCobranca::GerarRelatorio() const {
     r << QStringLiteral("Layout do arquivo: ") + QLatin1String(layouts[LayoutArquivo]);
     static const char *const movimentos[] = {"Remessa", "Retorno", "Remessa - Teste", "Retorno - Teste", "Outro"};
     r << QStringLiteral("Tipo de movimento: ") + QLatin1String(movimentos[TipoMovimento]);
+    if (!RecusaArquivo.isEmpty()) r << RecusaArquivo;
     r << QString() << igual;
     for (int i = 0; i < Titulos.Count(); ++i) {
         const TvxTitulo &t = Titulos.GetItem(i);
@@ -164,6 +165,7 @@ QStringList TvxCobranca::GerarRelatorio() const {
         }
         if (t.ValorOutrosCreditos > zero) r << QStringLiteral("Outros acréscimos: ") + valor(t.ValorOutrosCreditos);
         if (t.ValorIOF > zero) r << QStringLiteral("Valor IOF        : ") + valor(t.ValorIOF);
+        if (t.ValorCobrado > zero) r << QStringLiteral("Valor cobrado    : ") + valor(t.ValorCobrado);
         if (t.DataCredito != 0)
             r << QStringLiteral("Valor do crédito : ") +
                      valor(t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento - t.ValorDesconto +

@@ -511,10 +511,6 @@ public:
             tela.SetTipo(confirmado ? 0 : 1);
             tela.SetBotao(confirmado || rejeitado);
             break;
-        case Fim::SoConfirmado:
-            tela.SetTipo(confirmado ? 0 : 1);
-            tela.SetBotao(confirmado);
-            break;
         case Fim::TipoOuRejeitado: tela.SetBotao(tela.Tipo() != 1 || rejeitado); break;
         case Fim::TipoNaoUm: tela.SetBotao(tela.Tipo() != 1); break;
         }
@@ -734,11 +730,13 @@ private:
         const bool tipo1 = d.situacaoPorTipo && tela.Tipo() == 1 && !codigos.tem(d.escapaTipo1);
         const RegraSituacao &r = tipo1 ? d.situacaoTipo1 : d.situacao;
         QByteArrayView pagamento;
+        bool semData = false;
         switch (s.fontePagamento) {
         case FontePagamento::Nenhum: return;
         case FontePagamento::Campo:
             pagamento = Bytes(linha, s.pagamento);
-            if (zeros(s.formatoPagamento, pagamento) || (r.brancoSemData && pagamento.isEmpty())) return;
+            semData = zeros(s.formatoPagamento, pagamento) || (r.brancoSemData && pagamento.isEmpty());
+            if (semData && !r.rejeitaSemData) return;
             break;
         case FontePagamento::Sempre: break;
         }
@@ -753,6 +751,8 @@ private:
         } else {
             ok = decide(r.ok[0]) || decide(r.ok[1]);
         }
+        if (!ok && decide(r.pendente)) return;
+        if (ok && semData) return;
         if (ok) {
             registro.texto(SITUACAO, kOk);
             if (r.agendamento) registro.inteiro(AGENDAMENTO, Igual(codigos.ir[0], r.agendamento) ? 1 : 0);

@@ -133,6 +133,12 @@ struct RegraSituacao {
     bool porProcessado = false;
     // DATA_PAGAMENTO of an "OK" row is the due-date field's date, not the payment date's.
     bool dataDoVencimento = false;
+    // A code the bank gives a payment it holds undecided (awaiting the company's authorisation): a line
+    // with it and without an "OK" code gets no status, neither paid nor refused.
+    const char *pendente = nullptr;
+    // A line without an "OK" code is "REJEITADO" even when it gives no payment date: a refused
+    // transfer carries none.
+    bool rejeitaSemData = false;
 };
 
 // The occurrence codes of a line whose first code is listed: IR1 to IR5 start as "00"; a first code
@@ -156,7 +162,6 @@ enum class Legenda : std::uint8_t {
 enum class Fim : std::uint8_t {
     Habilita,              // button enabled
     ConfirmadoOuRejeitado, // a confirmed payment: 0 and enabled; else 1, enabled when a line was rejected
-    SoConfirmado,          // a confirmed payment: 0 and enabled; else 1 and disabled
     TipoOuRejeitado,       // enabled when TipoRetorno is not 1 or a line was rejected
     TipoNaoUm,             // enabled unless TipoRetorno is 1
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Itaú CNAB 240 return: the generic reader with Itaú's tables, after passing over the first line.
 // Every looked-up line sets the kind of file from its five codes (a "00": payments, else
-// scheduling); any code "00" or "BD" is "OK"; the end depends on whether a payment was confirmed.
+// scheduling); any code "00" or "BD" is "OK" (given a payment date), any other line "REJEITADO"
+// whatever its date holds; the end depends on whether a payment was confirmed.
 
 // this subsystem
 #include "returns/U_ProcessarRetornoCNAB240.h"
@@ -118,7 +119,12 @@ inline constexpr DescricaoRetorno kRetornoItau = Resolvida([] {
     d.consultas[kConsultaTitulo].sql[0] =
         "Select /*PRG# 7327*/ rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from "
         "kovra_fin.item_pagamento_eletronico ";
-    d.situacao = {.codigos = Codigos::Qualquer, .ok = {"00", "BD"}, .agendamento = nullptr, .brancoSemData = false};
+    // A refused line (a PIX transfer not made) carries no payment date, and is refused all the same.
+    d.situacao = {.codigos = Codigos::Qualquer,
+                  .ok = {"00", "BD"},
+                  .agendamento = nullptr,
+                  .brancoSemData = false,
+                  .rejeitaSemData = true};
     d.fim = Fim::ConfirmadoOuRejeitado;
     return d;
 }());

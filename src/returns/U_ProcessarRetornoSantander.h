@@ -1,7 +1,9 @@
 #pragma once
 // Santander CNAB 240 return: the generic reader with segment I and Santander's positions. A file
 // whose header carries "1" at 143 is a remittance and is refused; any code "00" is "OK" and confirms
-// the file as payments.
+// the file as payments. The bank's critique and movement files mark a payment it accepted and
+// scheduled "BD", "OK" on its scheduled date as Itaú's, and one it holds for the company's
+// authorisation "B1", no status; a file of rejections alone can be processed, as Itaú's.
 
 // this subsystem
 #include "returns/U_ProcessarRetornoCNAB240.h"
@@ -81,8 +83,12 @@ inline constexpr DescricaoRetorno kRetornoSantander = Resolvida([] {
                                         " from kovra_fin.item_pagamento_eletronico                          ",
                                         "where sequencial_item_pagamento = :sequencial                      ",
                                         "   and (retorno <> 'O' or retorno is null)                         "};
-    d.situacao = {.codigos = Codigos::Qualquer, .ok = {"00", nullptr}, .agendamento = nullptr, .brancoSemData = false};
-    d.fim = Fim::SoConfirmado;
+    d.situacao = {.codigos = Codigos::Qualquer,
+                  .ok = {"00", "BD"},
+                  .agendamento = nullptr,
+                  .brancoSemData = false,
+                  .pendente = "B1"};
+    d.fim = Fim::ConfirmadoOuRejeitado;
     return d;
 }());
 

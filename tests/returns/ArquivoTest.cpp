@@ -160,16 +160,25 @@ TEST(Situacoes, Itau) {
                                        {"XXYYZZWWBD", Data::Dia, "OK", "", "11/04/2026"},
                                        {"XXYYZZWWVV", Data::Dia, "REJEITADO", "", ""},
                                        {"00", Data::Zeros, "", "", ""},
+                                       {"BD", Data::Zeros, "", "", ""},
                                        {"XX", Data::Brancos, "REJEITADO", "", ""},
+                                       // Guards the fault where a refused line without a date got no status.
+                                       {"RJNR", Data::Zeros, "REJEITADO", "", ""},
                                    });
 }
 
 TEST(Situacoes, Santander) {
     ConfereSituacoes(kRetornoSantander, {
                                             {"XXYYZZ00", Data::Dia, "OK", "", "11/04/2026"},
-                                            {"BD", Data::Dia, "REJEITADO", "", ""},
+                                            // Guards the fault where a scheduled payment read as refused.
+                                            {"BD", Data::Dia, "OK", "", "11/04/2026"},
+                                            {"XXBD", Data::Dia, "OK", "", "11/04/2026"},
+                                            // Held for authorisation: neither paid nor refused.
+                                            {"B1", Data::Dia, "", "", ""},
+                                            {"B1BD", Data::Dia, "OK", "", "11/04/2026"},
                                             {"XX", Data::Dia, "REJEITADO", "", ""},
                                             {"00", Data::Zeros, "", "", ""},
+                                            {"XX", Data::Zeros, "", "", ""},
                                             {"XX", Data::Brancos, "REJEITADO", "", ""},
                                         });
 }
@@ -194,7 +203,9 @@ TEST(Fins, LabelKindAndButtonPerReader) {
         {"Itaú: one 00, last line BD", &kRetornoItau, {"00", "BD"}, "Confirmação de Agendamento", 0, true},
         {"Itaú: last line 00", &kRetornoItau, {"BD", "00"}, "Confirmação de Pagamentos", 0, true},
         {"Itaú: no line", &kRetornoItau, {}, "(anterior)", 1, false},
-        {"Santander: no 00", &kRetornoSantander, {"BD", "XX"}, "(anterior)", 1, false},
+        {"Santander: no 00, one rejected", &kRetornoSantander, {"BD", "XX"}, "(anterior)", 1, true},
+        {"Santander: every line BD", &kRetornoSantander, {"BD", "BD"}, "(anterior)", 1, false},
+        {"Santander: every line held", &kRetornoSantander, {"B1", "B1"}, "(anterior)", 1, false},
         {"Santander: one 00", &kRetornoSantander, {"XX", "00", "XX"}, "Confirmação de Pagamentos", 0, true},
     };
     for (const Fim &c : casos) {
