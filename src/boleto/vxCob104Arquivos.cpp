@@ -32,13 +32,19 @@ void exigirBanco104(const TvxTitulo &t) {
                             {t.NossoNumero, kCodigo, kNome}));
 }
 
-// The files carry the nosso número the bar code carries, 17 digits; a longer one would be cut to another
-// title's number, so it is refused.
-constexpr int kDigitosNossoNumero = 17;
-void exigirNossoNumero(const TvxTitulo &t) {
-    if (Trim(t.NossoNumero).size() > kDigitosNossoNumero)
-        throw Exception(Fmt(QStringLiteral("O nosso número %s tem mais de %d dígitos"),
-                            {Trim(t.NossoNumero), QString::number(kDigitosNossoNumero)}));
+// The beneficiary code fills its field whole, 6 digits or, for a newer account, 7; a longer one would
+// be cut to another beneficiary's code, so it is refused.
+void exigirCodigoCedente(const TvxTitulo &t) {
+    const TvxCedente &ce = t.Cedente;
+    const int digitos = ce.Cedente7posicoes ? 7 : 6;
+    if (Trim(ce.CodigoCedente).size() > digitos)
+        throw Exception(Fmt(QStringLiteral("O código do beneficiário %s do título (Nosso Número: %s) tem mais de %d "
+                                           "dígitos"),
+                            {Trim(ce.CodigoCedente), t.NossoNumero, QString::number(digitos)}));
+}
+// The records of the title's beneficiary code: its 6-digit form or its 7-digit one.
+const RegistroCobranca &comCedente(const TvxTitulo &t, const RegistroCobranca &seis, const RegistroCobranca &sete) {
+    return t.Cedente.Cedente7posicoes ? sete : seis;
 }
 
 // A CNAB 400 return's number that may be blank, which reads 0: only an amount or a date refuses a file
@@ -83,18 +89,24 @@ bool TvxBanco104::GerarRemessaCNAB240(TvxCobranca &ACobranca, QStringList &Remes
     if (ACobranca.Titulos.Count() == 0) throw Exception(QStringLiteral("Não há títulos para gerar remessa"));
     const TvxTitulo &primeiro = ACobranca.Titulos.GetItem(0);
     exigirBanco104(primeiro);
-    Remessa << MontaRegistro(caixa::kHeaderArquivoRemessa240, {ACobranca, primeiro});
-    Remessa << MontaRegistro(caixa::kHeaderLoteRemessa240, {ACobranca, primeiro});
+    exigirCodigoCedente(primeiro);
+    Remessa << MontaRegistro(
+        comCedente(primeiro, caixa::kHeaderArquivoRemessa240, caixa::kHeaderArquivoRemessa240Cedente7),
+        {ACobranca, primeiro});
+    Remessa << MontaRegistro(comCedente(primeiro, caixa::kHeaderLoteRemessa240, caixa::kHeaderLoteRemessa240Cedente7),
+                             {ACobranca, primeiro});
     const int n = ACobranca.Titulos.Count();
     for (int i = 0; i < n; ++i) {
         const TvxTitulo &t = ACobranca.Titulos.GetItem(i);
         exigirBanco104(t);
-        exigirNossoNumero(t);
+        ExigirNossoNumero104(t);
+        exigirCodigoCedente(t);
         const std::optional<QString> mov = CodigoDe(caixa::kMovimento, t.TipoOcorrencia);
         if (!mov)
             throw Exception(Fmt(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s"),
                                 {t.NossoNumero, t.SeuNumero}));
-        Remessa << MontaRegistro(caixa::kSegmentoP, {ACobranca, t, 2 * i + 1, *mov});
+        Remessa << MontaRegistro(comCedente(t, caixa::kSegmentoP, caixa::kSegmentoPCedente7),
+                                 {ACobranca, t, 2 * i + 1, *mov});
         Remessa << MontaRegistro(caixa::kSegmentoQ, {ACobranca, t, 2 * i + 2, *mov});
     }
     Remessa << MontaRegistro(caixa::kTrailerLoteRemessa240, {ACobranca, primeiro, 2 + 2 * n});
@@ -106,13 +118,18 @@ bool TvxBanco104::GerarRemessaCNAB400(TvxCobranca &ACobranca, QStringList &Remes
     Remessa.clear();
     if (ACobranca.Titulos.Count() == 0)
         throw Exception(QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
-    Remessa << MontaRegistro(caixa::kHeaderRemessa400, {ACobranca, ACobranca.Titulos.GetItem(0)});
+    const TvxTitulo &primeiro = ACobranca.Titulos.GetItem(0);
+    exigirCodigoCedente(primeiro);
+    Remessa << MontaRegistro(comCedente(primeiro, caixa::kHeaderRemessa400, caixa::kHeaderRemessa400Cedente7),
+                             {ACobranca, primeiro});
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
         const TvxTitulo &t = ACobranca.Titulos.GetItem(i);
         if (Z(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != kCodigo)
             throw Exception(Fmt(QStringLiteral("Titulo não pertence ao banco %s - %s"), {kCodigo, kNome}));
-        exigirNossoNumero(t);
-        Remessa << MontaRegistro(caixa::kDetalheRemessa400, {ACobranca, t, i + 2});
+        ExigirNossoNumero104(t);
+        exigirCodigoCedente(t);
+        Remessa << MontaRegistro(comCedente(t, caixa::kDetalheRemessa400, caixa::kDetalheRemessa400Cedente7),
+                                 {ACobranca, t, i + 2});
     }
     Remessa << MontaRegistro(itau::kTrailerRemessa,
                              {ACobranca, ACobranca.Titulos.GetItem(0), ACobranca.Titulos.Count() + 2});

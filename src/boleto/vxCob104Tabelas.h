@@ -23,6 +23,12 @@ extern const RegistroCobranca kTrailerLoteRemessa240;
 extern const RegistroCobranca kTrailerArquivoRemessa240;
 extern const RegistroCobranca kHeaderRemessa400;
 extern const RegistroCobranca kDetalheRemessa400;
+// The records that hold a 7-digit beneficiary code (Cedente7posicoes).
+extern const RegistroCobranca kHeaderArquivoRemessa240Cedente7;
+extern const RegistroCobranca kHeaderLoteRemessa240Cedente7;
+extern const RegistroCobranca kSegmentoPCedente7;
+extern const RegistroCobranca kHeaderRemessa400Cedente7;
+extern const RegistroCobranca kDetalheRemessa400Cedente7;
 
 using enum AlvoCobranca;
 

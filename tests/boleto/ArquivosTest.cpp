@@ -101,7 +101,9 @@ protected:
             t.Cedente.Nome = "Cedente Ltda";
             t.Cedente.TipoInscricao = tiPessoaJuridica;
             t.Cedente.NumeroCPFCGC = "12345678000195";
-            // Caixa's nosso número is 17 digits, modality "14" first, as its bar code carries it.
+            // Caixa's beneficiary code is 6 digits (a 7-digit one is written in its own form, with
+            // Cedente7posicoes); its nosso número is 17 digits, modality "14" first, as its bar code carries it.
+            if (banco == "104") t.Cedente.CodigoCedente = "654321";
             t.NossoNumero = banco == "104" ? QString("140000000000%1").arg(12345 + i) : QString::number(12345 + i);
             t.SeuNumero = QString("SEU%1").arg(i + 1);
             t.NumeroDocumento = QString("DOC%1").arg(i + 1);
