@@ -22,6 +22,7 @@ void AdicionaTabelas(layout::Catalogo &catalogo) {
         &banco::caixa::kTrailerArquivoRemessa240,
         &banco::caixa::kHeaderArquivoRetorno240,
         &banco::caixa::kHeaderArquivoRetorno240Convenio16,
+        &banco::caixa::kHeaderArquivoRetorno240Cedente7,
         &banco::caixa::kHeaderLoteRetorno240,
         &banco::caixa::kSegmentoT,
         &banco::caixa::kSegmentoTConvenio16,
@@ -36,6 +37,7 @@ void AdicionaTabelas(layout::Catalogo &catalogo) {
         &banco::caixa::kDetalheRemessa400Cedente7,
         &banco::caixa::kHeaderRetorno400,
         &banco::caixa::kDetalheRetorno400,
+        &banco::caixa::kDetalheRetorno400Cedente7,
         &banco::reconhecimento::kHeaderArquivo240,
         &banco::reconhecimento::kHeader400,
     };

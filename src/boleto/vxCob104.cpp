@@ -20,7 +20,8 @@ void ExigirNossoNumero104(const TvxTitulo &t) {
     constexpr int kDigitos = 17;
     const QString n = Trim(t.NossoNumero);
     if (n.size() > kDigitos)
-        throw Exception(Fmt(QStringLiteral("O nosso número %s tem mais de %d dígitos"), {n, QString::number(kDigitos)}));
+        throw Exception(
+            Fmt(QStringLiteral("O nosso número %s tem mais de %d dígitos"), {n, QString::number(kDigitos)}));
     for (const QChar c : n)
         if (c < u'0' || c > u'9')
             throw Exception(Fmt(QStringLiteral("O nosso número %s deve conter somente dígitos"), {n}));

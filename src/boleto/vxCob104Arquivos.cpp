@@ -152,13 +152,16 @@ bool TvxBanco104::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno)
 }
 
 bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderArquivoRetorno240Convenio16, caixa::kHeaderLoteRetorno240,
-        caixa::kSegmentoT, caixa::kSegmentoTConvenio16, caixa::kSegmentoU;
+    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderArquivoRetorno240Cedente7,
+        caixa::kHeaderArquivoRetorno240Convenio16, caixa::kHeaderLoteRetorno240, caixa::kSegmentoT,
+        caixa::kSegmentoTConvenio16, caixa::kSegmentoU;
     static constexpr const CampoCobranca &kArquivo = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::CodigoArquivo);
     static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::Banco);
     static constexpr const CampoCobranca &kRegistro = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::TipoRegistro);
     static constexpr const CampoCobranca &kPreCritica = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::PreCritica);
     static constexpr const CampoCobranca &kForma = CampoDe(kHeaderArquivoRetorno240Convenio16, AlvoCobranca::Forma);
+    static constexpr const CampoCobranca &kCedente7 =
+        CampoDe(kHeaderArquivoRetorno240Cedente7, AlvoCobranca::CodigoCedente);
     static constexpr const CampoCobranca &kOperacao = CampoDe(kHeaderLoteRetorno240, AlvoCobranca::Operacao);
     static constexpr const CampoCobranca &kT = CampoDe(kSegmentoT, AlvoCobranca::Segmento);
     static constexpr const CampoCobranca &kU = CampoDe(kSegmentoU, AlvoCobranca::Segmento);
@@ -186,7 +189,11 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
     }
     // The older form has blanks after its 16-digit convênio, where the current layout has zeros.
     const bool convenio16 = Trim(Corta(h, kForma).toString()).isEmpty();
-    const RegistroCobranca &header = convenio16 ? kHeaderArquivoRetorno240Convenio16 : kHeaderArquivoRetorno240;
+    // A 7-digit beneficiary code ends where the 6-digit form has its first zero.
+    const bool cedente7 = !convenio16 && Corta(h, kCedente7).right(1) != QLatin1String("0");
+    const RegistroCobranca &header = convenio16 ? kHeaderArquivoRetorno240Convenio16
+                                     : cedente7 ? kHeaderArquivoRetorno240Cedente7
+                                                : kHeaderArquivoRetorno240;
     const RegistroCobranca &segmentoT = convenio16 ? kSegmentoTConvenio16 : kSegmentoT;
     TvxCedente cedente; // the header's beneficiary, given to every title
     LeCampos(header, h, [&](AlvoCobranca alvo, const QString &v) {
@@ -201,7 +208,10 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
             cedente.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
             return true;
         case AlvoCobranca::InscricaoCedente: cedente.NumeroCPFCGC = v; return true;
-        case AlvoCobranca::CodigoCedente: cedente.CodigoCedente = v; return true;
+        case AlvoCobranca::CodigoCedente:
+            cedente.CodigoCedente = v;
+            cedente.Cedente7posicoes = cedente7;
+            return true;
         case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
         case AlvoCobranca::DigitoAgencia: c.DigitoAgencia = v; return true;
         case AlvoCobranca::Conta: c.NumeroConta = v; return true;
@@ -234,6 +244,7 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         ce.TipoInscricao = cedente.TipoInscricao;
         ce.NumeroCPFCGC = cedente.NumeroCPFCGC;
         ce.CodigoCedente = cedente.CodigoCedente;
+        ce.Cedente7posicoes = cedente.Cedente7posicoes;
         ce.Nome = cedente.Nome;
         ce.ContaBancaria.Banco.setCodigo(kCodigo);
         ce.ContaBancaria.CodigoAgencia = cedente.ContaBancaria.CodigoAgencia;
@@ -272,10 +283,11 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
 }
 
 bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    using caixa::kDetalheRetorno400, caixa::kHeaderRetorno400;
+    using caixa::kDetalheRetorno400, caixa::kDetalheRetorno400Cedente7, caixa::kHeaderRetorno400;
     static constexpr const CampoCobranca &kIdentificacao = CampoDe(kHeaderRetorno400, AlvoCobranca::Identificacao);
     static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderRetorno400, AlvoCobranca::Banco);
     static constexpr const CampoCobranca &kTipoRegistro = CampoDe(kDetalheRetorno400, AlvoCobranca::TipoRegistro);
+    static constexpr const CampoCobranca &kForma7 = CampoDe(kDetalheRetorno400Cedente7, AlvoCobranca::Forma);
     IniciarRetorno(ACobranca, Retorno);
     const QString &h = Retorno.at(0);
     if (h.size() != 400) {
@@ -311,21 +323,26 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
         TvxContaBancaria &c = ce.ContaBancaria;
         ce.Nome = nome;
         c.Banco.setCodigo(kCodigo);
-        LeCampos(kDetalheRetorno400, l, [&](AlvoCobranca alvo, const QString &v) {
-            switch (alvo) {
-            case AlvoCobranca::TipoRegistro: return true; // selected the line
-            case AlvoCobranca::TipoInscricaoCedente:
-                ce.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
-                return true;
-            case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
-            case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
-            case AlvoCobranca::CodigoCedente: ce.CodigoCedente = v; return true;
-            case AlvoCobranca::Ocorrencia: titulo.TipoOcorrencia = ocorrencia400(v, n); return true;
-            case AlvoCobranca::MotivoRejeicao: titulo.MotivoRejeicaoComando = Trim(v); return true;
-            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
-            default: return PoeNoTitulo(titulo, alvo, v, n);
-            }
-        });
+        // A 7-digit beneficiary code leaves the agency's place blank.
+        ce.Cedente7posicoes = Trim(Corta(l, kForma7).toString()).isEmpty();
+        if (ce.Cedente7posicoes) c.CodigoAgencia.clear();
+        LeCampos(ce.Cedente7posicoes ? kDetalheRetorno400Cedente7 : kDetalheRetorno400, l,
+                 [&](AlvoCobranca alvo, const QString &v) {
+                     switch (alvo) {
+                     case AlvoCobranca::TipoRegistro:
+                     case AlvoCobranca::Forma: return true; // selected the line, told the form
+                     case AlvoCobranca::TipoInscricaoCedente:
+                         ce.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
+                         return true;
+                     case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
+                     case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+                     case AlvoCobranca::CodigoCedente: ce.CodigoCedente = v; return true;
+                     case AlvoCobranca::Ocorrencia: titulo.TipoOcorrencia = ocorrencia400(v, n); return true;
+                     case AlvoCobranca::MotivoRejeicao: titulo.MotivoRejeicaoComando = Trim(v); return true;
+                     case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
+                     default: return PoeNoTitulo(titulo, alvo, v, n);
+                     }
+                 });
         ACobranca.Titulos.Add(titulo);
     }
     return true;

@@ -1,7 +1,7 @@
 // Bank 104's remittance records in the bank's current (SIGCB) layout: CNAB 240 (file header, batch
 // header, segments P and Q per title, batch trailer, file trailer) and CNAB 400 (header and a detail per
-// title). The beneficiary is its 6-digit code and the nosso número its 17 digits, modality first: the
-// numbers the bar code carries.
+// title). The beneficiary is its 6-digit code, or the 7 digits of a newer account in the records' own
+// form for them, and the nosso número its 17 digits, modality first: the numbers the bar code carries.
 
 #include "boleto/vxCob104Tabelas.h"
 
@@ -283,7 +283,7 @@ constexpr CampoCobranca kCamposDetalhe400[] = {
     NF("JurosMora", 161, 13, "ValorMoraJuros a day in cents", KF_FONTE(Centavos(c.titulo.ValorMoraJuros))),
     CN("DataDesconto", 174, 6, "DataDesconto as ddmmyy with a discount, else zeros",
        KF_FONTE(desconto(c.titulo) && c.titulo.DataDesconto != 0 ? DataDDMMAA(c.titulo.DataDesconto)
-                                                                   : QStringLiteral("000000"))),
+                                                                 : QStringLiteral("000000"))),
     NF("ValorDesconto", 180, 13, "ValorDesconto in cents", KF_FONTE(Centavos(c.titulo.ValorDesconto))),
     NF("ValorIOF", 193, 13, "ValorIOF in cents", KF_FONTE(Centavos(c.titulo.ValorIOF))),
     NF("ValorAbatimento", 206, 13, "ValorAbatimento in cents", KF_FONTE(Centavos(c.titulo.ValorAbatimento))),
@@ -312,39 +312,38 @@ constexpr CampoCobranca kCamposDetalhe400[] = {
 // A beneficiary code of 7 digits (Cedente7posicoes), the form the bank gives its newer accounts: each
 // code field one column longer, the zeros or blanks after it one shorter; the CNAB 400 detail leaves the
 // agency out (18-20 blank) to hold it.
-constexpr auto kCamposHeaderArquivo7 =
-    layout::Sobrepoe(kCamposHeaderArquivo, {
-                                               NF("CodigoBeneficiario", 59, 7, "Cedente.CodigoCedente, 7 digits",
-                                                  KF_FONTE(cedenteDe(c).CodigoCedente)),
-                                               Zerados("UsoCaixa2", 66, 6),
-                                           });
-constexpr auto kCamposHeaderLote7 =
-    layout::Sobrepoe(kCamposHeaderLote, {
-                                            NF("CodigoBeneficiario", 34, 7, "Cedente.CodigoCedente, 7 digits",
-                                               KF_FONTE(cedenteDe(c).CodigoCedente)),
-                                            Zerados("UsoCaixa1", 41, 13),
-                                            NF("CodigoConvenio", 60, 7, "Cedente.CodigoCedente, 7 digits",
-                                               KF_FONTE(cedenteDe(c).CodigoCedente)),
-                                            Zerados("ModeloPersonalizado", 67, 6),
-                                        });
-constexpr auto kCamposSegmentoP7 =
-    layout::Sobrepoe(kCamposSegmentoP, {
-                                           NF("CodigoBeneficiario", 24, 7, "Cedente.CodigoCedente, 7 digits",
-                                              KF_FONTE(cedenteDe(c).CodigoCedente)),
-                                           Zerados("UsoCaixa1", 31, 7),
-                                       });
-constexpr auto kCamposHeader4007 =
-    layout::Sobrepoe(kCamposHeader400, {
-                                           NF("CodigoBeneficiario", 31, 7, "Cedente.CodigoCedente, 7 digits",
-                                              KF_FONTE(cedenteDe(c).CodigoCedente)),
-                                           B("Brancos1", 38, 9),
-                                       });
-constexpr auto kCamposDetalhe4007 =
-    layout::Sobrepoe(kCamposDetalhe400, {
-                                            B("Brancos1", 18, 3),
-                                            NF("CodigoBeneficiario", 21, 7, "Cedente.CodigoCedente, 7 digits",
-                                               KF_FONTE(cedenteDe(c).CodigoCedente)),
-                                        });
+constexpr auto kCamposHeaderArquivo7 = layout::Sobrepoe(
+    kCamposHeaderArquivo,
+    {
+        NF("CodigoBeneficiario", 59, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("UsoCaixa2", 66, 6),
+    });
+constexpr auto kCamposHeaderLote7 = layout::Sobrepoe(
+    kCamposHeaderLote,
+    {
+        NF("CodigoBeneficiario", 34, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("UsoCaixa1", 41, 13),
+        NF("CodigoConvenio", 60, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("ModeloPersonalizado", 67, 6),
+    });
+constexpr auto kCamposSegmentoP7 = layout::Sobrepoe(
+    kCamposSegmentoP,
+    {
+        NF("CodigoBeneficiario", 24, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("UsoCaixa1", 31, 7),
+    });
+constexpr auto kCamposHeader4007 = layout::Sobrepoe(
+    kCamposHeader400,
+    {
+        NF("CodigoBeneficiario", 31, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        B("Brancos1", 38, 9),
+    });
+constexpr auto kCamposDetalhe4007 = layout::Sobrepoe(
+    kCamposDetalhe400,
+    {
+        B("Brancos1", 18, 3),
+        NF("CodigoBeneficiario", 21, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+    });
 
 } // namespace
 
@@ -366,8 +365,8 @@ const RegistroCobranca kHeaderLoteRemessa240Cedente7{
     "Caixa CNAB 240 header de lote de remessa, código do beneficiário de 7 dígitos", 240, kCamposHeaderLote7.campos()};
 const RegistroCobranca kSegmentoPCedente7{"Caixa CNAB 240 segmento P, código do beneficiário de 7 dígitos", 240,
                                           kCamposSegmentoP7.campos()};
-const RegistroCobranca kHeaderRemessa400Cedente7{"Caixa CNAB 400 header de remessa, código do beneficiário de 7 dígitos",
-                                                 400, kCamposHeader4007.campos()};
+const RegistroCobranca kHeaderRemessa400Cedente7{
+    "Caixa CNAB 400 header de remessa, código do beneficiário de 7 dígitos", 400, kCamposHeader4007.campos()};
 const RegistroCobranca kDetalheRemessa400Cedente7{
     "Caixa CNAB 400 detalhe de remessa, código do beneficiário de 7 dígitos", 400, kCamposDetalhe4007.campos()};
 
