@@ -3,6 +3,7 @@
 #include "boleto/vxCob104.h"
 
 // platform
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Text.h"
 
 // this subsystem
@@ -12,12 +13,29 @@ namespace kf::boleto {
 
 using namespace banco;
 using kf::rtl::Copy;
+using kf::rtl::Exception;
+using kf::rtl::Trim;
+
+void ExigirNossoNumero104(const TvxTitulo &t) {
+    constexpr int kDigitos = 17;
+    const QString n = Trim(t.NossoNumero);
+    if (n.size() > kDigitos)
+        throw Exception(
+            Fmt(QStringLiteral("O nosso número %s tem mais de %d dígitos"), {n, QString::number(kDigitos)}));
+    for (const QChar c : n)
+        if (c < u'0' || c > u'9')
+            throw Exception(Fmt(QStringLiteral("O nosso número %s deve conter somente dígitos"), {n}));
+}
 
 QString TvxBanco104::GetNomeBanco() { return QStringLiteral("Caixa Econ. Federal"); }
 
-QString TvxBanco104::CalcularDigitoNossoNumero(TvxTitulo &t) { return Modulo11(Z(t.NossoNumero, 17), 9, false); }
+QString TvxBanco104::CalcularDigitoNossoNumero(TvxTitulo &t) {
+    ExigirNossoNumero104(t);
+    return Modulo11(Z(t.NossoNumero, 17), 9, false);
+}
 
 QString TvxBanco104::GetCampoLivreCodigoBarra(TvxTitulo &t) {
+    ExigirNossoNumero104(t);
     const TvxCedente &ce = t.Cedente;
     const QString n = Z(t.NossoNumero, 17);
     const QString cedente =
@@ -57,6 +75,7 @@ QString especie104(TEspecieDocumento e) {
 } // namespace
 
 void TvxBanco104::FormatarBoleto(TvxTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
+    ExigirNossoNumero104(t);
     const TvxContaBancaria &c = t.Cedente.ContaBancaria;
     const TvxCedente &ce = t.Cedente;
     ag = Z(c.CodigoAgencia, 4) + "/" + Z(ce.CodigoCedente, ce.Cedente7posicoes ? 7 : 6) + "-" + ce.DigitoCodigoCedente;

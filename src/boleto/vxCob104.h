@@ -5,6 +5,11 @@
 
 namespace kf::boleto {
 
+// The nosso número as the bank's fields hold it, 17 digits: a longer one, or one with anything but
+// digits, would reach the bank and the slip as another title's number; the bar code, the slip and both
+// files refuse it, naming it.
+void ExigirNossoNumero104(const TvxTitulo &t);
+
 class TvxBanco104 : public TvxBancoPlugin {
 public:
     QString GetNomeBanco() override;

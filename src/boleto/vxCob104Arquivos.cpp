@@ -32,13 +32,19 @@ void exigirBanco104(const TvxTitulo &t) {
                             {t.NossoNumero, kCodigo, kNome}));
 }
 
-// The files carry the nosso número the bar code carries, 17 digits; a longer one would be cut to another
-// title's number, so it is refused.
-constexpr int kDigitosNossoNumero = 17;
-void exigirNossoNumero(const TvxTitulo &t) {
-    if (Trim(t.NossoNumero).size() > kDigitosNossoNumero)
-        throw Exception(Fmt(QStringLiteral("O nosso número %s tem mais de %d dígitos"),
-                            {Trim(t.NossoNumero), QString::number(kDigitosNossoNumero)}));
+// The beneficiary code fills its field whole, 6 digits or, for a newer account, 7; a longer one would
+// be cut to another beneficiary's code, so it is refused.
+void exigirCodigoCedente(const TvxTitulo &t) {
+    const TvxCedente &ce = t.Cedente;
+    const int digitos = ce.Cedente7posicoes ? 7 : 6;
+    if (Trim(ce.CodigoCedente).size() > digitos)
+        throw Exception(Fmt(QStringLiteral("O código do beneficiário %s do título (Nosso Número: %s) tem mais de %d "
+                                           "dígitos"),
+                            {Trim(ce.CodigoCedente), t.NossoNumero, QString::number(digitos)}));
+}
+// The records of the title's beneficiary code: its 6-digit form or its 7-digit one.
+const RegistroCobranca &comCedente(const TvxTitulo &t, const RegistroCobranca &seis, const RegistroCobranca &sete) {
+    return t.Cedente.Cedente7posicoes ? sete : seis;
 }
 
 // A CNAB 400 return's number that may be blank, which reads 0: only an amount or a date refuses a file
@@ -83,18 +89,24 @@ bool TvxBanco104::GerarRemessaCNAB240(TvxCobranca &ACobranca, QStringList &Remes
     if (ACobranca.Titulos.Count() == 0) throw Exception(QStringLiteral("Não há títulos para gerar remessa"));
     const TvxTitulo &primeiro = ACobranca.Titulos.GetItem(0);
     exigirBanco104(primeiro);
-    Remessa << MontaRegistro(caixa::kHeaderArquivoRemessa240, {ACobranca, primeiro});
-    Remessa << MontaRegistro(caixa::kHeaderLoteRemessa240, {ACobranca, primeiro});
+    exigirCodigoCedente(primeiro);
+    Remessa << MontaRegistro(
+        comCedente(primeiro, caixa::kHeaderArquivoRemessa240, caixa::kHeaderArquivoRemessa240Cedente7),
+        {ACobranca, primeiro});
+    Remessa << MontaRegistro(comCedente(primeiro, caixa::kHeaderLoteRemessa240, caixa::kHeaderLoteRemessa240Cedente7),
+                             {ACobranca, primeiro});
     const int n = ACobranca.Titulos.Count();
     for (int i = 0; i < n; ++i) {
         const TvxTitulo &t = ACobranca.Titulos.GetItem(i);
         exigirBanco104(t);
-        exigirNossoNumero(t);
+        ExigirNossoNumero104(t);
+        exigirCodigoCedente(t);
         const std::optional<QString> mov = CodigoDe(caixa::kMovimento, t.TipoOcorrencia);
         if (!mov)
             throw Exception(Fmt(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s"),
                                 {t.NossoNumero, t.SeuNumero}));
-        Remessa << MontaRegistro(caixa::kSegmentoP, {ACobranca, t, 2 * i + 1, *mov});
+        Remessa << MontaRegistro(comCedente(t, caixa::kSegmentoP, caixa::kSegmentoPCedente7),
+                                 {ACobranca, t, 2 * i + 1, *mov});
         Remessa << MontaRegistro(caixa::kSegmentoQ, {ACobranca, t, 2 * i + 2, *mov});
     }
     Remessa << MontaRegistro(caixa::kTrailerLoteRemessa240, {ACobranca, primeiro, 2 + 2 * n});
@@ -106,13 +118,18 @@ bool TvxBanco104::GerarRemessaCNAB400(TvxCobranca &ACobranca, QStringList &Remes
     Remessa.clear();
     if (ACobranca.Titulos.Count() == 0)
         throw Exception(QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
-    Remessa << MontaRegistro(caixa::kHeaderRemessa400, {ACobranca, ACobranca.Titulos.GetItem(0)});
+    const TvxTitulo &primeiro = ACobranca.Titulos.GetItem(0);
+    exigirCodigoCedente(primeiro);
+    Remessa << MontaRegistro(comCedente(primeiro, caixa::kHeaderRemessa400, caixa::kHeaderRemessa400Cedente7),
+                             {ACobranca, primeiro});
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
         const TvxTitulo &t = ACobranca.Titulos.GetItem(i);
         if (Z(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != kCodigo)
             throw Exception(Fmt(QStringLiteral("Titulo não pertence ao banco %s - %s"), {kCodigo, kNome}));
-        exigirNossoNumero(t);
-        Remessa << MontaRegistro(caixa::kDetalheRemessa400, {ACobranca, t, i + 2});
+        ExigirNossoNumero104(t);
+        exigirCodigoCedente(t);
+        Remessa << MontaRegistro(comCedente(t, caixa::kDetalheRemessa400, caixa::kDetalheRemessa400Cedente7),
+                                 {ACobranca, t, i + 2});
     }
     Remessa << MontaRegistro(itau::kTrailerRemessa,
                              {ACobranca, ACobranca.Titulos.GetItem(0), ACobranca.Titulos.Count() + 2});
@@ -135,13 +152,16 @@ bool TvxBanco104::LerRetorno(TvxCobranca &ACobranca, const QStringList &Retorno)
 }
 
 bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderArquivoRetorno240Convenio16, caixa::kHeaderLoteRetorno240,
-        caixa::kSegmentoT, caixa::kSegmentoTConvenio16, caixa::kSegmentoU;
+    using caixa::kHeaderArquivoRetorno240, caixa::kHeaderArquivoRetorno240Cedente7,
+        caixa::kHeaderArquivoRetorno240Convenio16, caixa::kHeaderLoteRetorno240, caixa::kSegmentoT,
+        caixa::kSegmentoTConvenio16, caixa::kSegmentoU;
     static constexpr const CampoCobranca &kArquivo = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::CodigoArquivo);
     static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::Banco);
     static constexpr const CampoCobranca &kRegistro = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::TipoRegistro);
     static constexpr const CampoCobranca &kPreCritica = CampoDe(kHeaderArquivoRetorno240, AlvoCobranca::PreCritica);
     static constexpr const CampoCobranca &kForma = CampoDe(kHeaderArquivoRetorno240Convenio16, AlvoCobranca::Forma);
+    static constexpr const CampoCobranca &kCedente7 =
+        CampoDe(kHeaderArquivoRetorno240Cedente7, AlvoCobranca::CodigoCedente);
     static constexpr const CampoCobranca &kOperacao = CampoDe(kHeaderLoteRetorno240, AlvoCobranca::Operacao);
     static constexpr const CampoCobranca &kT = CampoDe(kSegmentoT, AlvoCobranca::Segmento);
     static constexpr const CampoCobranca &kU = CampoDe(kSegmentoU, AlvoCobranca::Segmento);
@@ -169,7 +189,11 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
     }
     // The older form has blanks after its 16-digit convênio, where the current layout has zeros.
     const bool convenio16 = Trim(Corta(h, kForma).toString()).isEmpty();
-    const RegistroCobranca &header = convenio16 ? kHeaderArquivoRetorno240Convenio16 : kHeaderArquivoRetorno240;
+    // A 7-digit beneficiary code ends where the 6-digit form has its first zero.
+    const bool cedente7 = !convenio16 && Corta(h, kCedente7).right(1) != QLatin1String("0");
+    const RegistroCobranca &header = convenio16 ? kHeaderArquivoRetorno240Convenio16
+                                     : cedente7 ? kHeaderArquivoRetorno240Cedente7
+                                                : kHeaderArquivoRetorno240;
     const RegistroCobranca &segmentoT = convenio16 ? kSegmentoTConvenio16 : kSegmentoT;
     TvxCedente cedente; // the header's beneficiary, given to every title
     LeCampos(header, h, [&](AlvoCobranca alvo, const QString &v) {
@@ -184,7 +208,10 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
             cedente.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
             return true;
         case AlvoCobranca::InscricaoCedente: cedente.NumeroCPFCGC = v; return true;
-        case AlvoCobranca::CodigoCedente: cedente.CodigoCedente = v; return true;
+        case AlvoCobranca::CodigoCedente:
+            cedente.CodigoCedente = v;
+            cedente.Cedente7posicoes = cedente7;
+            return true;
         case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
         case AlvoCobranca::DigitoAgencia: c.DigitoAgencia = v; return true;
         case AlvoCobranca::Conta: c.NumeroConta = v; return true;
@@ -217,6 +244,7 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
         ce.TipoInscricao = cedente.TipoInscricao;
         ce.NumeroCPFCGC = cedente.NumeroCPFCGC;
         ce.CodigoCedente = cedente.CodigoCedente;
+        ce.Cedente7posicoes = cedente.Cedente7posicoes;
         ce.Nome = cedente.Nome;
         ce.ContaBancaria.Banco.setCodigo(kCodigo);
         ce.ContaBancaria.CodigoAgencia = cedente.ContaBancaria.CodigoAgencia;
@@ -255,10 +283,11 @@ bool TvxBanco104::LerRetornoCNAB240(TvxCobranca &ACobranca, const QStringList &R
 }
 
 bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &Retorno) {
-    using caixa::kDetalheRetorno400, caixa::kHeaderRetorno400;
+    using caixa::kDetalheRetorno400, caixa::kDetalheRetorno400Cedente7, caixa::kHeaderRetorno400;
     static constexpr const CampoCobranca &kIdentificacao = CampoDe(kHeaderRetorno400, AlvoCobranca::Identificacao);
     static constexpr const CampoCobranca &kBanco = CampoDe(kHeaderRetorno400, AlvoCobranca::Banco);
     static constexpr const CampoCobranca &kTipoRegistro = CampoDe(kDetalheRetorno400, AlvoCobranca::TipoRegistro);
+    static constexpr const CampoCobranca &kForma7 = CampoDe(kDetalheRetorno400Cedente7, AlvoCobranca::Forma);
     IniciarRetorno(ACobranca, Retorno);
     const QString &h = Retorno.at(0);
     if (h.size() != 400) {
@@ -294,21 +323,26 @@ bool TvxBanco104::LerRetornoCNAB400(TvxCobranca &ACobranca, const QStringList &R
         TvxContaBancaria &c = ce.ContaBancaria;
         ce.Nome = nome;
         c.Banco.setCodigo(kCodigo);
-        LeCampos(kDetalheRetorno400, l, [&](AlvoCobranca alvo, const QString &v) {
-            switch (alvo) {
-            case AlvoCobranca::TipoRegistro: return true; // selected the line
-            case AlvoCobranca::TipoInscricaoCedente:
-                ce.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
-                return true;
-            case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
-            case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
-            case AlvoCobranca::CodigoCedente: ce.CodigoCedente = v; return true;
-            case AlvoCobranca::Ocorrencia: titulo.TipoOcorrencia = ocorrencia400(v, n); return true;
-            case AlvoCobranca::MotivoRejeicao: titulo.MotivoRejeicaoComando = Trim(v); return true;
-            case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
-            default: return PoeNoTitulo(titulo, alvo, v, n);
-            }
-        });
+        // A 7-digit beneficiary code leaves the agency's place blank.
+        ce.Cedente7posicoes = Trim(Corta(l, kForma7).toString()).isEmpty();
+        if (ce.Cedente7posicoes) c.CodigoAgencia.clear();
+        LeCampos(ce.Cedente7posicoes ? kDetalheRetorno400Cedente7 : kDetalheRetorno400, l,
+                 [&](AlvoCobranca alvo, const QString &v) {
+                     switch (alvo) {
+                     case AlvoCobranca::TipoRegistro:
+                     case AlvoCobranca::Forma: return true; // selected the line, told the form
+                     case AlvoCobranca::TipoInscricaoCedente:
+                         ce.TipoInscricao = ValorDe(caixa::kTipoInscricaoCedente, v);
+                         return true;
+                     case AlvoCobranca::InscricaoCedente: ce.NumeroCPFCGC = v; return true;
+                     case AlvoCobranca::Agencia: c.CodigoAgencia = v; return true;
+                     case AlvoCobranca::CodigoCedente: ce.CodigoCedente = v; return true;
+                     case AlvoCobranca::Ocorrencia: titulo.TipoOcorrencia = ocorrencia400(v, n); return true;
+                     case AlvoCobranca::MotivoRejeicao: titulo.MotivoRejeicaoComando = Trim(v); return true;
+                     case AlvoCobranca::NomeSacado: titulo.Sacado.Nome = v; return true;
+                     default: return PoeNoTitulo(titulo, alvo, v, n);
+                     }
+                 });
         ACobranca.Titulos.Add(titulo);
     }
     return true;

@@ -1,11 +1,12 @@
 // Bank 104's remittance records in the bank's current (SIGCB) layout: CNAB 240 (file header, batch
 // header, segments P and Q per title, batch trailer, file trailer) and CNAB 400 (header and a detail per
-// title). The beneficiary is its 6-digit code and the nosso número its 17 digits, modality first: the
-// numbers the bar code carries.
+// title). The beneficiary is its 6-digit code, or the 7 digits of a newer account in the records' own
+// form for them, and the nosso número its 17 digits, modality first: the numbers the bar code carries.
 
 #include "boleto/vxCob104Tabelas.h"
 
 // platform
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Math.h"
 
@@ -112,6 +113,23 @@ QString codigoBaixa(const TvxTitulo &t) {
     return diasBaixa(t) > 0 || !protesta(t) ? QStringLiteral("1") : QStringLiteral("2");
 }
 
+// The CNAB 400 detail's one instruction: protest when the title is protested, else return it when it
+// is written off on a date, else none. The days of both are written beside it.
+QString instrucao400(const TvxTitulo &t) {
+    if (protesta(t)) return QStringLiteral("01");
+    if (diasBaixa(t) > 0) return QStringLiteral("02");
+    return QStringLiteral("00");
+}
+// Two digits of days; more would be cut to another number of days, so they are refused.
+QString prazo400(const TvxTitulo &t, qint64 dias, const QString &qual) {
+    const QString texto = prazo(dias);
+    if (texto.size() > 2)
+        throw kf::rtl::Exception(Fmt(QStringLiteral("O prazo de %s de %s dias do título (Nosso Número: %s) não "
+                                                    "cabe nas 2 posições do arquivo CNAB 400"),
+                                     {qual, texto, t.NossoNumero}));
+    return texto.rightJustified(2, u'0');
+}
+
 constexpr CampoCobranca kCamposSegmentoP[] = {
     K("CodigoBanco", 1, "104"),
     K("LoteServico", 4, "0001"),
@@ -180,8 +198,7 @@ constexpr CampoCobranca kCamposSegmentoQ[] = {
     AF("Nome", 34, 40, "Sacado.Nome", KF_FONTE(c.titulo.Sacado.Nome)),
     AF("Endereco", 74, 40, "Rua Numero Complemento", KF_FONTE(EnderecoSacado(enderecoDe(c)))),
     AF("Bairro", 114, 15, "Bairro", KF_FONTE(enderecoDe(c).Bairro)),
-    CN("Cep", 129, 8, "CEP left-aligned, zero-filled",
-       KF_FONTE(Formatar(enderecoDe(c).CEP, 8, true, QLatin1Char('0')))),
+    CN("Cep", 129, 8, "the CEP's digits, zero-filled on the right", KF_FONTE(CepSacado(c.titulo))),
     AF("Cidade", 137, 15, "Cidade", KF_FONTE(enderecoDe(c).Cidade)),
     CA("UF", 152, 2, "Estado right-aligned, blank-filled",
        KF_FONTE(Formatar(enderecoDe(c).Estado, 2, false, QLatin1Char(' ')))),
@@ -260,29 +277,73 @@ constexpr CampoCobranca kCamposDetalhe400[] = {
     K("Especie", 148, "09"),
     K("Aceite", 150, "N"),
     CN("DataEmissao", 151, 6, "DataDocumento as ddmmyy", KF_FONTE(DataDDMMAA(c.titulo.DataDocumento))),
-    Zerados("Instrucoes", 157, 4),
-    Zerados("JurosMora", 161, 13),
-    Zerados("DataDesconto", 174, 6),
-    Zerados("ValorDesconto", 180, 13),
-    Zerados("ValorIOF", 193, 13),
-    Zerados("ValorAbatimento", 206, 13),
+    CN("PrimeiraInstrucao", 157, 2, "01 to protest, 02 to return (write off), else 00",
+       KF_FONTE(instrucao400(c.titulo))),
+    K("SegundaInstrucao", 159, "00"),
+    NF("JurosMora", 161, 13, "ValorMoraJuros a day in cents", KF_FONTE(Centavos(c.titulo.ValorMoraJuros))),
+    CN("DataDesconto", 174, 6, "DataDesconto as ddmmyy with a discount, else zeros",
+       KF_FONTE(desconto(c.titulo) && c.titulo.DataDesconto != 0 ? DataDDMMAA(c.titulo.DataDesconto)
+                                                                 : QStringLiteral("000000"))),
+    NF("ValorDesconto", 180, 13, "ValorDesconto in cents", KF_FONTE(Centavos(c.titulo.ValorDesconto))),
+    NF("ValorIOF", 193, 13, "ValorIOF in cents", KF_FONTE(Centavos(c.titulo.ValorIOF))),
+    NF("ValorAbatimento", 206, 13, "ValorAbatimento in cents", KF_FONTE(Centavos(c.titulo.ValorAbatimento))),
     CN("CodigoInscricaoSacado", 219, 2, "Sacado.TipoInscricao",
        KF_FONTE(*CodigoDe(kTipoInscricao400, c.titulo.Sacado.TipoInscricao))),
     NF("NumeroInscricaoSacado", 221, 14, "Sacado.NumeroCPFCGC", KF_FONTE(c.titulo.Sacado.NumeroCPFCGC)),
     AF("NomeSacado", 235, 40, "Sacado.Nome", KF_FONTE(c.titulo.Sacado.Nome)),
     AF("Endereco", 275, 40, "Rua Numero Complemento", KF_FONTE(EnderecoSacado(enderecoDe(c)))),
     AF("Bairro", 315, 12, "Bairro", KF_FONTE(enderecoDe(c).Bairro)),
-    CN("Cep", 327, 8, "CEP left-aligned, zero-filled",
-       KF_FONTE(Formatar(enderecoDe(c).CEP, 8, true, QLatin1Char('0')))),
+    CN("Cep", 327, 8, "the CEP's digits, zero-filled on the right", KF_FONTE(CepSacado(c.titulo))),
     AF("Cidade", 335, 15, "Cidade", KF_FONTE(enderecoDe(c).Cidade)),
     CA("UF", 350, 2, "Estado right-aligned, blank-filled",
        KF_FONTE(Formatar(enderecoDe(c).Estado, 2, false, QLatin1Char(' ')))),
-    Zerados("Multa", 352, 16),
+    // The title holds no fine: its date and amount are zeros.
+    Zerados("DataMulta", 352, 6),
+    Zerados("ValorMulta", 358, 10),
     B("SacadorAvalista", 368, 22),
-    Zerados("Prazo", 390, 4),
+    CN("PrazoDevolucao", 390, 2, "days from the due date to DataBaixa",
+       KF_FONTE(prazo400(c.titulo, diasBaixa(c.titulo), QStringLiteral("baixa")))),
+    CN("PrazoProtesto", 392, 2, "days from the due date to DataProtesto",
+       KF_FONTE(prazo400(c.titulo, diasProtesto(c.titulo), QStringLiteral("protesto")))),
     K("CodigoMoeda", 394, "1"),
     NF("NumeroSequencial", 395, 6, "the title's index plus 2", KF_FONTE(QString::number(c.numero))),
 };
+
+// A beneficiary code of 7 digits (Cedente7posicoes), the form the bank gives its newer accounts: each
+// code field one column longer, the zeros or blanks after it one shorter; the CNAB 400 detail leaves the
+// agency out (18-20 blank) to hold it.
+constexpr auto kCamposHeaderArquivo7 = layout::Sobrepoe(
+    kCamposHeaderArquivo,
+    {
+        NF("CodigoBeneficiario", 59, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("UsoCaixa2", 66, 6),
+    });
+constexpr auto kCamposHeaderLote7 = layout::Sobrepoe(
+    kCamposHeaderLote,
+    {
+        NF("CodigoBeneficiario", 34, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("UsoCaixa1", 41, 13),
+        NF("CodigoConvenio", 60, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("ModeloPersonalizado", 67, 6),
+    });
+constexpr auto kCamposSegmentoP7 = layout::Sobrepoe(
+    kCamposSegmentoP,
+    {
+        NF("CodigoBeneficiario", 24, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        Zerados("UsoCaixa1", 31, 7),
+    });
+constexpr auto kCamposHeader4007 = layout::Sobrepoe(
+    kCamposHeader400,
+    {
+        NF("CodigoBeneficiario", 31, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+        B("Brancos1", 38, 9),
+    });
+constexpr auto kCamposDetalhe4007 = layout::Sobrepoe(
+    kCamposDetalhe400,
+    {
+        B("Brancos1", 18, 3),
+        NF("CodigoBeneficiario", 21, 7, "Cedente.CodigoCedente, 7 digits", KF_FONTE(cedenteDe(c).CodigoCedente)),
+    });
 
 } // namespace
 
@@ -296,5 +357,17 @@ const RegistroCobranca kTrailerArquivoRemessa240{"Caixa CNAB 240 trailer de arqu
                                                  kCamposTrailerArquivo};
 const RegistroCobranca kHeaderRemessa400{"Caixa CNAB 400 header de remessa", 400, kCamposHeader400};
 const RegistroCobranca kDetalheRemessa400{"Caixa CNAB 400 detalhe de remessa", 400, kCamposDetalhe400};
+
+const RegistroCobranca kHeaderArquivoRemessa240Cedente7{
+    "Caixa CNAB 240 header de arquivo de remessa, código do beneficiário de 7 dígitos", 240,
+    kCamposHeaderArquivo7.campos()};
+const RegistroCobranca kHeaderLoteRemessa240Cedente7{
+    "Caixa CNAB 240 header de lote de remessa, código do beneficiário de 7 dígitos", 240, kCamposHeaderLote7.campos()};
+const RegistroCobranca kSegmentoPCedente7{"Caixa CNAB 240 segmento P, código do beneficiário de 7 dígitos", 240,
+                                          kCamposSegmentoP7.campos()};
+const RegistroCobranca kHeaderRemessa400Cedente7{
+    "Caixa CNAB 400 header de remessa, código do beneficiário de 7 dígitos", 400, kCamposHeader4007.campos()};
+const RegistroCobranca kDetalheRemessa400Cedente7{
+    "Caixa CNAB 400 detalhe de remessa, código do beneficiário de 7 dígitos", 400, kCamposDetalhe4007.campos()};
 
 } // namespace kf::boleto::banco::caixa

@@ -23,6 +23,12 @@ extern const RegistroCobranca kTrailerLoteRemessa240;
 extern const RegistroCobranca kTrailerArquivoRemessa240;
 extern const RegistroCobranca kHeaderRemessa400;
 extern const RegistroCobranca kDetalheRemessa400;
+// The records that hold a 7-digit beneficiary code (Cedente7posicoes).
+extern const RegistroCobranca kHeaderArquivoRemessa240Cedente7;
+extern const RegistroCobranca kHeaderLoteRemessa240Cedente7;
+extern const RegistroCobranca kSegmentoPCedente7;
+extern const RegistroCobranca kHeaderRemessa400Cedente7;
+extern const RegistroCobranca kDetalheRemessa400Cedente7;
 
 using enum AlvoCobranca;
 
@@ -68,6 +74,17 @@ inline constexpr auto kCamposHeaderArquivoRetorno240Convenio16 =
 inline constexpr RegistroCobranca kHeaderArquivoRetorno240Convenio16{
     "Caixa CNAB 240 header de arquivo de retorno, convênio de 16 dígitos", 240,
     kCamposHeaderArquivoRetorno240Convenio16.campos()};
+
+// A 7-digit beneficiary code (a newer account) takes the first of the zeros after the 6-digit one; a
+// seventh character that is not zero tells the form.
+inline constexpr auto kCamposHeaderArquivoRetorno240Cedente7 =
+    layout::Sobrepoe(kCamposHeaderArquivoRetorno240, {
+                                                         Le("CodigoBeneficiario", 59, 7, CodigoCedente),
+                                                         Passa("UsoCaixa2", 66, 6),
+                                                     });
+inline constexpr RegistroCobranca kHeaderArquivoRetorno240Cedente7{
+    "Caixa CNAB 240 header de arquivo de retorno, código do beneficiário de 7 dígitos", 240,
+    kCamposHeaderArquivoRetorno240Cedente7.campos()};
 
 // The batch header: the operation "T" and the service "01" are checked as one text.
 inline constexpr CampoCobranca kCamposHeaderLoteRetorno240[] = {
@@ -239,5 +256,16 @@ inline constexpr CampoCobranca kCamposDetalheRetorno400[] = {
 };
 inline constexpr RegistroCobranca kDetalheRetorno400{"Caixa CNAB 400 detalhe de retorno", 400,
                                                      kCamposDetalheRetorno400};
+
+// A 7-digit beneficiary code (a newer account) at 21-27, the agency's place left blank (18-20), which
+// tells the form.
+inline constexpr auto kCamposDetalheRetorno400Cedente7 =
+    layout::Sobrepoe(kCamposDetalheRetorno400, {
+                                                   Le("Brancos", 18, 3, Forma),
+                                                   Le("CodigoBeneficiario", 21, 7, CodigoCedente),
+                                               });
+inline constexpr RegistroCobranca kDetalheRetorno400Cedente7{
+    "Caixa CNAB 400 detalhe de retorno, código do beneficiário de 7 dígitos", 400,
+    kCamposDetalheRetorno400Cedente7.campos()};
 
 } // namespace kf::boleto::banco::caixa

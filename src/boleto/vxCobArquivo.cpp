@@ -15,6 +15,22 @@ QString DataDDMMAAAA(TDateTime d) { return kf::rtl::FormatDateTime(QStringLitera
 
 QString EnderecoSacado(const TvxEndereco &e) { return e.Rua + " " + e.Numero + " " + e.Complemento; }
 
+QString CepSacado(const TvxTitulo &t) {
+    const QString &cep = t.Sacado.Endereco.CEP;
+    QString digitos;
+    bool valido = true;
+    for (const QChar c : cep) {
+        if (c >= u'0' && c <= u'9')
+            digitos += c;
+        else if (!c.isPunct() && !c.isSpace())
+            valido = false;
+    }
+    if (!valido || digitos.size() > 8)
+        throw kf::rtl::Exception(Fmt(QStringLiteral("O CEP \"%s\" do sacado do título (Nosso Número: %s) é inválido"),
+                                     {cep, t.NossoNumero}));
+    return digitos.leftJustified(8, u'0');
+}
+
 void IniciarRetorno(TvxCobranca &cobranca, const QStringList &retorno) {
     cobranca.Titulos.Clear();
     cobranca.RecusaArquivo.clear();

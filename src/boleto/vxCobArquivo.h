@@ -11,6 +11,10 @@ QString DataDDMMAA(TDateTime d);
 QString DataDDMMAAAA(TDateTime d);
 // The payer's street, number and complement, one blank between each.
 QString EnderecoSacado(const TvxEndereco &e);
+// The payer's CEP as the numeric field takes it: its digits, punctuation and blanks dropped, zero-filled on
+// the right when fewer were stored. A CEP that holds anything else, or more than 8 digits, would reach
+// the bank as another address: it is refused, naming the title.
+QString CepSacado(const TvxTitulo &t);
 // A reader's first step: the batch loses its titles and an earlier refusal, and an empty return is
 // refused.
 void IniciarRetorno(TvxCobranca &cobranca, const QStringList &retorno);

@@ -89,7 +89,9 @@ void checarNossoNumero(const TvxTitulo &t) {
                                   QStringLiteral(")!"));
     };
     if (t.NossoNumero.isEmpty()) throw falha();
-    if (kf::rtl::StrToFloat(t.NossoNumero) == 0) throw falha();
+    // A number that is no number is as invalid as zero, and said so in the same words.
+    double numero = 0;
+    if (!kf::rtl::TryStrToFloat(t.NossoNumero, numero) || numero == 0) throw falha();
 }
 
 void valoresDeTrabalho(TvxTitulo &t, const Perfil &p, Valores &v) {

@@ -101,7 +101,9 @@ protected:
             t.Cedente.Nome = "Cedente Ltda";
             t.Cedente.TipoInscricao = tiPessoaJuridica;
             t.Cedente.NumeroCPFCGC = "12345678000195";
-            // Caixa's nosso número is 17 digits, modality "14" first, as its bar code carries it.
+            // Caixa's beneficiary code is 6 digits (a 7-digit one is written in its own form, with
+            // Cedente7posicoes); its nosso número is 17 digits, modality "14" first, as its bar code carries it.
+            if (banco == "104") t.Cedente.CodigoCedente = "654321";
             t.NossoNumero = banco == "104" ? QString("140000000000%1").arg(12345 + i) : QString::number(12345 + i);
             t.SeuNumero = QString("SEU%1").arg(i + 1);
             t.NumeroDocumento = QString("DOC%1").arg(i + 1);
@@ -811,11 +813,272 @@ TEST_F(ArquivosTest, GoldenFilesHoldTheLayoutsFieldsAtTheirPositions) {
         {"104/400 detail payer name", "remessa104_400.rem", 2, 235, 40, "MARIA SILVA                             "},
         {"104/400 detail tail", "remessa104_400.rem", 2, 390, 11, "00001000002"},
         {"104/400 trailer", "remessa104_400.rem", 4, 395, 6, "000004"},
+        {"104/400 detail without charges: instructions, interest, discount, IOF, abatement", "remessa104_400.rem", 2,
+         157, 62, "00000000000000000000000000000000000000000000000000000000000000"},
+        {"104/400 detail without charges: fine, days", "remessa104_400.rem", 2, 352, 16, "0000000000000000"},
+        {"104/400 detail protest instruction 01, second 00", "remessa104_400.rem", 3, 157, 4, "0100"},
+        {"104/400 detail interest 1,23 a day", "remessa104_400.rem", 3, 161, 13, "0000000000123"},
+        {"104/400 detail discount until 25/02/25, 10,00", "remessa104_400.rem", 3, 174, 19, "2502250000000001000"},
+        {"104/400 detail no IOF, no abatement", "remessa104_400.rem", 3, 193, 26, "00000000000000000000000000"},
+        {"104/400 detail payer's CEP", "remessa104_400.rem", 3, 327, 8, "01234000"},
+        {"104/400 detail no fine", "remessa104_400.rem", 3, 352, 16, "0000000000000000"},
+        {"104/400 detail 60 days to return, 10 to protest, currency", "remessa104_400.rem", 3, 390, 5, "60101"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QList<QByteArray> linhas = linhasDe(c.arquivo);
         ASSERT_GT(linhas.size(), c.linha);
         EXPECT_EQ(linhas[c.linha - 1].mid(c.pos - 1, c.len), QByteArray(c.esperado));
+    }
+}
+
+namespace {
+
+// The lines of a remittance written through the batch as a caller writes it, without their CR.
+QStringList linhasDe(const QByteArray &bytes) {
+    QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+} // namespace
+
+// Guards the fault where Caixa's CNAB 400 detail wrote zeros at 157-218, 352-367 and 390-393 whatever the
+// title held: the bank registered no interest, discount, IOF, abatement, protest or return.
+TEST_F(ArquivosTest, Caixa400DetailRegistersTheTitlesCharges) {
+    struct Case {
+        const char *name;
+        TDateTime protesto, baixa;
+        const char *instrucoes, *prazos; // 157-160 and 390-393
+    };
+    // The title falls due on 01/03/2025.
+    const Case cases[] = {
+        {"protested 5 days after the due date", EncodeDate(2025, 3, 6), 0, "0100", "0005"},
+        {"protested and written off 60 days after", EncodeDate(2025, 3, 6), EncodeDate(2025, 4, 30), "0100", "6005"},
+        {"written off 60 days after, returned", 0, EncodeDate(2025, 4, 30), "0200", "6000"},
+        {"neither", 0, 0, "0000", "0000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        preencher(cob, "104");
+        cob.LayoutArquivo = laCNAB400;
+        TvxTitulo &t = cob.Titulos.GetItem(0);
+        t.ValorMoraJuros = Currency::fromRaw(5000); // 0,50 a day
+        t.DataMoraJuros = EncodeDate(2025, 3, 2);
+        t.ValorDesconto = Currency::fromRaw(123400); // 12,34 until 20/02/2025
+        t.DataDesconto = EncodeDate(2025, 2, 20);
+        t.ValorIOF = Currency::fromRaw(11100);
+        t.ValorAbatimento = Currency::fromRaw(22200);
+        t.DataProtesto = c.protesto;
+        t.DataBaixa = c.baixa;
+        const QStringList linhas = linhasDe(gerar(cob, QString("encargos-%1.rem").arg(c.name)));
+        ASSERT_EQ(linhas.size(), 4);
+        const QString d = linhas[1];
+        ASSERT_EQ(d.size(), 400);
+        EXPECT_EQ(d.mid(156, 4), c.instrucoes) << "first instruction, second 00";
+        EXPECT_EQ(d.mid(160, 13), "0000000000050") << "interest a day";
+        EXPECT_EQ(d.mid(173, 6), "200225") << "discount date";
+        EXPECT_EQ(d.mid(179, 13), "0000000001234") << "discount";
+        EXPECT_EQ(d.mid(192, 13), "0000000000111") << "IOF";
+        EXPECT_EQ(d.mid(205, 13), "0000000000222") << "abatement";
+        EXPECT_EQ(d.mid(351, 16), zeros(16)) << "no fine";
+        EXPECT_EQ(d.mid(389, 4), c.prazos) << "days to return, days to protest";
+        EXPECT_EQ(d.mid(393, 7), "1000002") << "currency, sequence";
+    }
+    // A discount without its date, and a title with no charge, write zeros; days that two digits cannot
+    // hold are refused.
+    TvxCobranca cob;
+    preencher(cob, "104");
+    cob.LayoutArquivo = laCNAB400;
+    cob.Titulos.GetItem(1).DataDesconto = 0;
+    const QStringList linhas = linhasDe(gerar(cob, "sem-data.rem"));
+    EXPECT_EQ(linhas[1].mid(156, 62), zeros(62)) << "no charge";
+    EXPECT_EQ(linhas[2].mid(173, 19), "0000000000000001000") << "a discount without its date";
+    cob.Titulos.GetItem(1).DataProtesto = EncodeDate(2025, 6, 9); // 100 days after the due date
+    cob.NomeArquivo = caminho("cem-dias.rem");
+    EXPECT_EQ(messageOf([&] { cob.GerarRemessa(); }),
+              QString::fromUtf8("O prazo de protesto de 100 dias do título (Nosso Número: 14000000000012346) não "
+                                "cabe nas 2 posições do arquivo CNAB 400"));
+    EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
+}
+
+// Guards the fault where a CEP stored with a dash lost its last digit in the collection files
+// ("01310-100" written 01310-10): every file writes the CEP's 8 digits, and refuses one with a letter.
+TEST_F(ArquivosTest, CollectionFilesWriteTheCepAsItsDigits) {
+    struct Arquivo {
+        const char *name, *banco;
+        TLayoutArquivo layout;
+        int linha, pos; // the first title's CEP, 1-based
+        const char *nossoNumero;
+    };
+    const Arquivo arquivos[] = {
+        {"Caixa CNAB 240 segment Q", "104", laCNAB240, 4, 129, "14000000000012345"},
+        {"Caixa CNAB 400 detail", "104", laCNAB400, 2, 327, "14000000000012345"},
+        {"Itau CNAB 400 detail", "341", laCNAB400, 2, 327, "12345"},
+    };
+    struct Cep {
+        const char *cep, *escrito; // nullptr: refused
+    };
+    const Cep ceps[] = {
+        {"01310-100", "01310100"},   {"01310100", "01310100"}, {"1310-100", "13101000"},
+        {" 01.310 100", "01310100"}, {"01310-1OO", nullptr},   {"013101000", nullptr},
+    };
+    for (const Arquivo &a : arquivos) {
+        for (const Cep &c : ceps) {
+            SCOPED_TRACE(QString("%1, CEP \"%2\"").arg(a.name, c.cep).toStdString());
+            TvxCobranca cob;
+            preencher(cob, a.banco);
+            cob.LayoutArquivo = a.layout;
+            cob.Titulos.GetItem(0).Sacado.Endereco.CEP = c.cep;
+            const QString nome = QString("cep-%1-%2.rem").arg(a.banco).arg(int(&c - ceps));
+            if (!c.escrito) {
+                cob.NomeArquivo = caminho(nome);
+                EXPECT_EQ(messageOf([&] { cob.GerarRemessa(); }),
+                          QString::fromUtf8("O CEP \"%1\" do sacado do título (Nosso Número: %2) é inválido")
+                              .arg(c.cep, a.nossoNumero));
+                EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
+                continue;
+            }
+            const QStringList linhas = linhasDe(gerar(cob, nome));
+            ASSERT_GT(linhas.size(), a.linha);
+            EXPECT_EQ(linhas[a.linha - 1].mid(a.pos - 1, 8), c.escrito);
+            EXPECT_EQ(linhas[a.linha - 1].mid(a.pos + 7, 9), "SAO PAULO") << "the city follows whole";
+        }
+    }
+}
+
+// Guards the fault where a 7-digit beneficiary code (a newer account, Cedente7posicoes) was cut to its last
+// 6 digits in every record of both remittances while the bar code carried all 7: written whole where the
+// bank's layout puts it, read back whole from both returns, and a code longer than its field refused.
+TEST_F(ArquivosTest, CaixaSevenDigitBeneficiaryCodeWrittenWholeAndReadBack) {
+    auto setecodigo = [](TvxCobranca &cob, const char *codigo, bool sete) {
+        for (int i = 0; i < cob.Titulos.Count(); ++i) {
+            TvxCedente &ce = cob.Titulos.GetItem(i).Cedente;
+            ce.Cedente7posicoes = sete;
+            ce.CodigoCedente = codigo;
+            ce.ContaBancaria.CodigoAgencia = "3337";
+        }
+    };
+    TvxCobranca c400;
+    preencher(c400, "104");
+    setecodigo(c400, "1103388", true);
+    c400.LayoutArquivo = laCNAB400;
+    const QStringList l400 = linhasDe(gerar(c400, "sete-400.rem"));
+    ASSERT_EQ(l400.size(), 4);
+    EXPECT_EQ(l400[0].mid(26, 20), "33371103388         ") << "header: agency, code at 31-37, blanks";
+    EXPECT_EQ(l400[0].mid(46, 12), "CEDENTE LTDA");
+    EXPECT_EQ(l400[1].mid(17, 14), "   11033882200") << "detail: 18-20 blank, code at 21-27, issue, 00";
+    EXPECT_EQ(l400[2].mid(17, 10), "   1103388");
+    EXPECT_EQ(l400[1].mid(31, 4), "SEU1");
+
+    TvxCobranca c240;
+    preencher(c240, "104");
+    setecodigo(c240, "1103388", true);
+    c240.LayoutArquivo = laCNAB240;
+    const QStringList l240 = linhasDe(gerar(c240, "sete-240.rem"));
+    ASSERT_EQ(l240.size(), 8);
+    EXPECT_EQ(l240[0].mid(52, 20), "03337511033880000000") << "file header: agency, digit, code at 59-65, zeros";
+    EXPECT_EQ(l240[0].mid(72, 12), "CEDENTE LTDA");
+    EXPECT_EQ(l240[1].mid(33, 25), "1103388000000000000003337") << "batch header: code at 34-40, 13 zeros, agency";
+    EXPECT_EQ(l240[1].mid(58, 15), "511033880000000") << "agency digit, code at 60-66, zeros";
+    EXPECT_EQ(l240[2].mid(17, 23), "03337511033880000000000") << "P: agency, digit, code at 24-30, zeros";
+    EXPECT_EQ(l240[2].mid(40, 17), "14000000000012345");
+    EXPECT_EQ(l240[4].mid(23, 7), "1103388");
+
+    // The bank's own returns of such an account: CNAB 400 header 27-37, detail 18-27; CNAB 240 header 59-65.
+    TvxCobranca lido400;
+    ASSERT_TRUE(GetClass("TvxBanco104")
+                    ->Create()
+                    ->LerRetorno(lido400, {header400("104").at(27, "33371103388"), detalhe400().at(18, "   1103388"),
+                                           detalhe400().at(18, "1234654321"), Linha(400)}));
+    ASSERT_EQ(lido400.Titulos.Count(), 2);
+    EXPECT_EQ(lido400.Titulos.GetItem(0).Cedente.CodigoCedente, "1103388");
+    EXPECT_TRUE(lido400.Titulos.GetItem(0).Cedente.Cedente7posicoes);
+    EXPECT_EQ(lido400.Titulos.GetItem(0).Cedente.ContaBancaria.CodigoAgencia, "");
+    EXPECT_EQ(lido400.Titulos.GetItem(1).Cedente.CodigoCedente, "654321") << "a 6-digit code beside it";
+    EXPECT_FALSE(lido400.Titulos.GetItem(1).Cedente.Cedente7posicoes);
+    EXPECT_EQ(lido400.Titulos.GetItem(1).Cedente.ContaBancaria.CodigoAgencia, "1234");
+
+    QStringList r240 = retorno240({segmentoT("06", "0000000001")});
+    r240[0].replace(32, 20, zeros(20)); // the current layout's header
+    r240[0].replace(58, 13, "1103388000000");
+    TvxCobranca lido240;
+    ASSERT_TRUE(GetClass("TvxBanco104")->Create()->LerRetorno(lido240, r240));
+    ASSERT_EQ(lido240.Titulos.Count(), 1);
+    EXPECT_EQ(lido240.Titulos.GetItem(0).Cedente.CodigoCedente, "1103388");
+    EXPECT_TRUE(lido240.Titulos.GetItem(0).Cedente.Cedente7posicoes);
+    r240[0].replace(58, 13, "6543210000000");
+    ASSERT_TRUE(GetClass("TvxBanco104")->Create()->LerRetorno(lido240, r240));
+    EXPECT_EQ(lido240.Titulos.GetItem(0).Cedente.CodigoCedente, "654321") << "the 6-digit form";
+    EXPECT_FALSE(lido240.Titulos.GetItem(0).Cedente.Cedente7posicoes);
+
+    // A code longer than its field is refused, naming it; no file is written.
+    struct Case {
+        const char *name, *codigo;
+        bool sete;
+        TLayoutArquivo layout;
+        const char *mensagem;
+    };
+    const Case cases[] = {
+        {"8 digits in the 7-digit form, CNAB 400", "11033889", true, laCNAB400,
+         "O código do beneficiário 11033889 do título (Nosso Número: 14000000000012345) tem mais de 7 dígitos"},
+        {"8 digits in the 7-digit form, CNAB 240", "11033889", true, laCNAB240,
+         "O código do beneficiário 11033889 do título (Nosso Número: 14000000000012345) tem mais de 7 dígitos"},
+        {"7 digits in the 6-digit form, CNAB 400", "1103388", false, laCNAB400,
+         "O código do beneficiário 1103388 do título (Nosso Número: 14000000000012345) tem mais de 6 dígitos"},
+        {"7 digits in the 6-digit form, CNAB 240", "1103388", false, laCNAB240,
+         "O código do beneficiário 1103388 do título (Nosso Número: 14000000000012345) tem mais de 6 dígitos"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxCobranca cob;
+        preencher(cob, "104");
+        setecodigo(cob, c.codigo, c.sete);
+        cob.LayoutArquivo = c.layout;
+        cob.NomeArquivo = caminho(QString("codigo-%1.rem").arg(c.name));
+        EXPECT_EQ(messageOf([&] { cob.GerarRemessa(); }), QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
+    }
+}
+
+// Guards the faults where an 18-digit nosso número, refused by the files, went into the bar code as its
+// last 17 digits (another title's number), and where one with letters was written into both files' numeric
+// fields while its bar code raised "'C' is not a valid integer value": refused alike, naming it.
+TEST_F(ArquivosTest, CaixaNossoNumeroThatDoesNotFitIsRefusedInTheBarCodeAndBothFiles) {
+    struct Case {
+        const char *name, *nossoNumero, *mensagem; // nullptr: written
+    };
+    const Case cases[] = {
+        {"17 digits", "14000000000012345", nullptr},
+        {"18 digits", "141234567890123456", "O nosso número 141234567890123456 tem mais de 17 dígitos"},
+        {"a letter", "14ABC000000000123", "O nosso número 14ABC000000000123 deve conter somente dígitos"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvxTitulo t;
+        PreencherTituloPadrao(t, "104");
+        t.NossoNumero = c.nossoNumero;
+        if (c.mensagem) {
+            EXPECT_EQ(messageOf([&] { t.CodigoBarra(); }), QString::fromUtf8(c.mensagem)) << "bar code";
+            EXPECT_EQ(messageOf([&] { t.CalcularDigitoNossoNumero(); }), QString::fromUtf8(c.mensagem)) << "digit";
+        } else {
+            EXPECT_EQ(t.CodigoBarra()->Codigo.mid(19, 24), "654321800010004000012345")
+                << "all 17 digits: 3-5, 1, 6-8, 2, 9-17";
+        }
+        for (TLayoutArquivo layout : {laCNAB240, laCNAB400}) {
+            TvxCobranca cob;
+            preencher(cob, "104");
+            cob.LayoutArquivo = layout;
+            cob.Titulos.GetItem(1).NossoNumero = c.nossoNumero;
+            cob.NomeArquivo = caminho(QString("nosso-%1-%2.rem").arg(c.name).arg(int(layout)));
+            if (c.mensagem) {
+                EXPECT_EQ(messageOf([&] { cob.GerarRemessa(); }), QString::fromUtf8(c.mensagem));
+                EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
+            } else {
+                const QStringList linhas = linhasDe(gerar(cob, QString("nosso-%1.rem").arg(int(layout))));
+                EXPECT_EQ(layout == laCNAB240 ? linhas[4].mid(40, 17) : linhas[2].mid(56, 17), c.nossoNumero);
+            }
+        }
     }
 }

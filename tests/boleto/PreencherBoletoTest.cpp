@@ -531,7 +531,12 @@ TEST_F(PreencherBoletoTest, Failures) {
         {"zero nosso número", "341", [](TvxTitulo &t) { t.NossoNumero = "0000"; },
          "Nosso Número em branco ou Inválido (0000)!"},
         {"not a number", "341", [](TvxTitulo &t) { t.NossoNumero = "12A"; },
-         "'12A' is not a valid floating point value"},
+         "Nosso Número em branco ou Inválido (12A)!"},
+        // The slip carries the number its bar code and the bank's files carry, or none.
+        {"Caixa nosso número of 18 digits", "104", [](TvxTitulo &t) { t.NossoNumero = "141234567890123456"; },
+         "O nosso número 141234567890123456 tem mais de 17 dígitos"},
+        {"Caixa nosso número with letters", "104", [](TvxTitulo &t) { t.NossoNumero = "14ABC000000000123"; },
+         "Nosso Número em branco ou Inválido (14ABC000000000123)!"},
         {"bank 229 at the report title", "229", [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 0; },
          "O banco 229 não está disponível"},
         {"bank 229 with the check digit", "229", [](TvxTitulo &t) { t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1; },

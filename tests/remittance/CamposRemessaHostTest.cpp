@@ -333,6 +333,66 @@ TEST_F(CamposRemessa, UnibancoRefusesAnAgencyOrAccountThatIsNoNumber) {
     }
 }
 
+// Guards the faults where HSBC took the payee's CEP as stored, at 1-5 and 7-9 ("01310100" gave 01310 and
+// "00 " at segment B 118-125), and where a CEP with a letter was written with its letters dropped
+// ("01310-1OO" as 00013101): HSBC writes the CEP's 8 digits as the other layouts do, and every layout that
+// writes a CEP refuses an item whose CEP holds a letter or more than 8 digits, naming it in the log.
+TEST_F(CamposRemessa, ThePayeesCepIsItsDigitsOrTheItemIsRefused) {
+    const auto segmentoB = [](const QByteArray &arquivo) {
+        for (const QByteArray &l : linhasCrLf(arquivo))
+            if (faixa(l, 8, 8) == "3" && faixa(l, 14, 14) == "B") return l;
+        return QByteArray();
+    };
+    const Leiaute &hsbc = kLeiautes[4], &generico = kLeiautes[10];
+    struct Case {
+        const char *cep, *escrito;
+    };
+    const Case cases[] = {
+        {"01310-100", "01310100"}, {"01310100", "01310100"}, {"1310-100", "01310100"}, {" 01.310 100", "01310100"}};
+    for (const Leiaute &l : {hsbc, generico}) {
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        const QString antes =
+            valor(
+                QStringLiteral("SELECT CEP FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = %1").arg(fornecedor(t)))
+                .toString();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, CEP \"%2\"").arg(QLatin1String(l.name), QLatin1String(c.cep)).toStdString());
+            for (const int i : titulos(l.pagamento)) fornecedorRecebe(i, QStringLiteral("CEP = '%1'").arg(c.cep));
+            const Envio e = enviaDeNovo(l);
+            ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+            const QByteArray b = segmentoB(e.arquivo);
+            ASSERT_FALSE(b.isEmpty());
+            EXPECT_EQ(faixa(b, 118, 125), c.escrito) << "CEP and its complement";
+        }
+        for (const int i : titulos(l.pagamento)) fornecedorRecebe(i, QStringLiteral("CEP = '%1'").arg(antes));
+    }
+
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const QList<int> ts = titulos(l.pagamento);
+        ASSERT_FALSE(ts.isEmpty());
+        const QString antes = valor(QStringLiteral("SELECT CEP FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = %1")
+                                        .arg(fornecedor(ts[0])))
+                                  .toString();
+        for (const char *cep : {"01310-1OO", "1310100000"}) {
+            for (const int i : ts) fornecedorRecebe(i, QStringLiteral("CEP = '%1'").arg(QLatin1String(cep)));
+            const Envio e = enviaDeNovo(l);
+            if (QLatin1String(l.name) == QLatin1String("Safra")) {
+                EXPECT_TRUE(e.gerado()) << "Safra writes no CEP";
+                continue;
+            }
+            EXPECT_FALSE(e.gerado());
+            EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+            ASSERT_FALSE(e.log.isEmpty());
+            for (const QString &m : e.log)
+                EXPECT_EQ(m, QStringLiteral("O CEP \"%1\" do favorecido é inválido!").arg(QLatin1String(cep)));
+        }
+        for (const int i : ts) fornecedorRecebe(i, QStringLiteral("CEP = '%1'").arg(antes));
+    }
+}
+
 // A state of three letters is cut to segment B's two columns (126-127) in the layouts that write
 // the payee's state there.
 TEST_F(CamposRemessa, AStateLongerThanItsFieldIsCut) {

@@ -1,6 +1,7 @@
 #include "remittance/checks/PerfisGeradores.h"
 
 // this subsystem
+#include "remittance/checks/CepFavorecido.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoBrasil.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoCNAB240.h"
@@ -123,8 +124,8 @@ constexpr UsoRegra kRegrasCNAB240[] = {
 const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR",  "7326", false,   Depois,   UmaVez,
                                     EncerraSemMensagem, ".REM", kGerado, kLog7326, kRegrasBradesco,
                                     recusasPagfor};
-const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,       UmaVez,      EncerraSemMensagem,
-                                 ".REM",  kGerado, kLog7326, kRegrasSafra, recusasSafra};
+const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,       UmaVez,       EncerraSemMensagem,
+                                 ".REM",  kGerado, kLog7326, kRegrasSafra, recusasSafra, false};
 const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863",   false,         Antes,        Repete, NaoTestada, ".REM",
                                   kGerado,           kLog7863, kRegrasBrasil, RecusasBrasil};
 const PerfilGerador kPerfilCitiBank{"Citibank", "7977",  false,    Depois,          Repete,         SemArquivo,
@@ -164,6 +165,7 @@ void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegr
         if (regra->falha(item, lista, uso.variante, ambiente)) registra(regra->mensagem(item, ambiente));
     }
     if (perfil.recusasLeiaute) perfil.recusasLeiaute(item, ambiente, registra);
+    if (perfil.escreveCepFavorecido) RecusaCepFavorecido(item, registra);
 }
 
 } // namespace kf::remittance

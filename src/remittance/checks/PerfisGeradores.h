@@ -48,6 +48,8 @@ struct PerfilGerador {
     // field); null for the layouts without.
     void (*recusasLeiaute)(const ItemRow &item, AmbienteRegras &ambiente,
                            const std::function<void(const QString &mensagem)> &registra) = nullptr;
+    // The layout writes the payee's CEP, whose digits the pre-check therefore asks for.
+    bool escreveCepFavorecido = true;
 };
 
 extern const PerfilGerador kPerfilBradesco;
@@ -64,8 +66,8 @@ extern const PerfilGerador kPerfilCNAB240;
 
 std::span<const PerfilGerador *const> PerfisGeradores();
 
-// Applies the profile's rules to one item in the profile's order, then the layout's refusals;
-// registra gets each failed rule's message. Nothing stops at a failed rule.
+// Applies the profile's rules to one item in the profile's order, then the layout's refusals and the
+// payee's CEP; registra gets each failed rule's message. Nothing stops at a failed rule.
 void AplicaRegras(const PerfilGerador &perfil, const ItemRow &item, AmbienteRegras &ambiente,
                   const std::function<void(const QString &mensagem)> &registra);
 

@@ -38,7 +38,6 @@ QString identificacao(const C &c) { return c.parametro.text(u"identificacao_empr
 QString agencia(const C &c) { return c.parametro.text(u"codigo_agencia"_s); }
 QString conta(const C &c) { return c.parametro.text(u"numero_conta_HSBC"_s); }
 QString valorA(const C &c) { return centavos(ValorSegmentoA(c)); }
-QString cep(const C &c) { return c.item.text(u"CEP_FORNECEDOR"_s); }
 
 constexpr Campo kBanco = K("Banco", 1, "399");
 // The company at 018-072, as both headers write it but for the account digit.
@@ -106,9 +105,7 @@ constexpr Campo kSegmentoA[] = {
 constexpr Campo kSegmentoB[] = {
     kBanco,
     N("Cnpj", 19, 14, "cnpj_favorecido as 15 digits, 2-15", cnpjFavorecido),
-    A("Cep", 118, 5, "CEP_FORNECEDOR as stored, 1-5, upper case", KF_FONTE(rtl::UpperCase(cep(c).mid(0, 5)))),
-    A("ComplementoCep", 123, 3, "CEP_FORNECEDOR as stored, 7-9, upper case",
-      KF_FONTE(rtl::UpperCase(cep(c).mid(6, 3)))),
+    // The CEP is the reference's: its 5 + 3 digits, whatever punctuation the stored text holds.
     B("Brancos2", 128, 113),
 };
 
