@@ -89,17 +89,16 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
         const char *nome;
         EtapaArquivo etapa;
         bool registrado; // the database recorded the killed run's file
-        bool ligado;     // unrecorded, the file is linked under its name beside its temporary one
     };
     const Caso casos[] = {
-        {"file created", EtapaArquivo::Criado, false, false},
-        {"file growing", EtapaArquivo::Gravando, false, false},
-        {"file whole", EtapaArquivo::Escrito, false, false},
-        {"file checked", EtapaArquivo::Conferido, false, false},
-        {"recorded, not committed", EtapaArquivo::Registrado, false, false},
-        {"linked under its name, not committed", EtapaArquivo::Ligado, false, true},
-        {"committed, its temporary name not yet gone", EtapaArquivo::Confirmado, true, false},
-        {"under its name, not told", EtapaArquivo::NoNome, true, false},
+        {"file created", EtapaArquivo::Criado, false},
+        {"file growing", EtapaArquivo::Gravando, false},
+        {"file whole", EtapaArquivo::Escrito, false},
+        {"file checked", EtapaArquivo::Conferido, false},
+        {"recorded, not committed", EtapaArquivo::Registrado, false},
+        {"its name found free, not committed", EtapaArquivo::Livre, false},
+        {"committed, not yet under its name", EtapaArquivo::Confirmado, true},
+        {"under its name, not told", EtapaArquivo::NoNome, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -111,12 +110,9 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
             EXPECT_EQ(valor("SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"), "E");
             // Under its name, or whole under the temporary one for the next run to complete.
             ConfereArquivoInteiro(Le(QFileInfo::exists(primeiro) ? primeiro : primeiro + ".pagamento-1.tmp"));
-        } else if (c.ligado) {
-            // The same file under both names: the next run in the folder removes both.
-            EXPECT_EQ(nomeArquivo(), "");
-            EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150300.REM.pagamento-1.tmp"}));
-            EXPECT_EQ(Le(primeiro), Le(primeiro + ".pagamento-1.tmp"));
         } else {
+            // Nothing under the bank's name that the database does not record: the file is under its
+            // temporary name alone, if at all.
             EXPECT_EQ(nomeArquivo(), "");
             EXPECT_FALSE(QFileInfo::exists(primeiro)) << Arquivos(pasta).join(' ').toStdString();
         }
@@ -143,6 +139,51 @@ TEST_F(GravacaoInterrompida, AKillAtEachStepLeavesARecordedCheckedFileOrNoneAndT
                       "1");
         }
     }
+}
+
+// A send of the generic CNAB 240 batch (payment 3, dated 14 March as the Bradesco one) stopped once its
+// file is created, its name tested free; 0 when it did not stop there.
+pid_t EnviaParadoCnab240(const QString &base) {
+    const QByteArray programa = KF_REMESSA_INTERROMPIDA, arquivo = QFile::encodeName(base),
+                     passo = QByteArray::number(int(EtapaArquivo::Criado)),
+                     numero = QByteArray::number(demo::kPagamentoCnab240);
+    char *argv[] = {const_cast<char *>(programa.constData()), const_cast<char *>(arquivo.constData()),
+                    const_cast<char *>(passo.constData()), const_cast<char *>(numero.constData()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programa.constData(), nullptr, nullptr, argv, environ) != 0) return 0;
+    int st = 0;
+    if (waitpid(pid, &st, WUNTRACED) != pid) return 0;
+    return WIFSTOPPED(st) ? pid : 0;
+}
+
+// Guards a fault: a send killed after its checked file was linked under the bank's name and before its
+// record committed left a whole, unrecorded file there; a live send then refused ("já existe"), and
+// the folder offered the bank a payment the database called unsent.
+TEST_F(GravacaoInterrompida, ASendKilledJustBeforeItsCommitLeavesTheNameFreeForALiveSend) {
+    novaBase();
+    const pid_t vivo = EnviaParadoCnab240(base);
+    ASSERT_GT(vivo, 0) << "the live send stops with its name tested free";
+    ASSERT_EQ(EnviaEMata(base, EtapaArquivo::Livre), -SIGKILL);
+    EXPECT_EQ(nomeArquivo(), "");
+    EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM.pagamento-1.tmp", "PG150300.REM.pagamento-3.tmp"}))
+        << "nothing under the bank's name";
+
+    kill(vivo, SIGCONT);
+    int st = 0;
+    ASSERT_EQ(waitpid(vivo, &st, 0), vivo);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "the live send records its file";
+    EXPECT_EQ(valor("SELECT NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 3"),
+              "PG150300");
+    // Its CNAB 240 file: the header's bank code at 1-3 is the account's, 104.
+    EXPECT_EQ(Le(pasta + "/PG150300.REM").left(3), "104");
+
+    // The next send of the killed payment drops what the killed run left and takes the next number.
+    QStringList saida;
+    ASSERT_TRUE(EnviaDemoBradesco(base, {}, saida)) << saida.join('\n').toStdString();
+    EXPECT_EQ(nomeArquivo(), "PG150301");
+    EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150301.REM"}));
+    ConfereArquivoInteiro(Le(pasta + "/PG150301.REM"));
 }
 
 using GravacaoRemessa = RemessaHostFixture;

@@ -346,22 +346,11 @@ bool FrameRemessa::F5NomeArquivo() {
     m_escolhido = false;
     m_substitui = false;
 
-    // What runs killed in this folder left: completed when the database recorded it, else removed.
-    const QString pasta = QFileInfo(m_caminho).path();
-    auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
-                                QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
-    RecuperaSobras(pasta, [&](qint64 sequencial, const QString &nome) {
-        registrado->Close();
-        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
-        registrado->Open();
-        return !registrado->IsEmpty() &&
-               registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
-               registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
-    });
+    recupera();
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
-    // system another case is another file. The name is tested again, atomically, when the file goes
-    // under it (F7).
+    // system another case is another file. The name is tested again inside the transaction that
+    // records it (F7).
     while (QFileInfo::exists(m_caminho)) {
         pedeOutroNome();
         if (m_perfil.existente == ArquivoExistente::UmaVez) {
@@ -375,7 +364,7 @@ bool FrameRemessa::F5NomeArquivo() {
     try {
         m_arquivo = std::make_unique<ArquivoRemessa>(
             m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()),
-            m_servicos.abreArquivo);
+            m_servicos.abreArquivo, m_servicos.sincronizaPasta);
     } catch (const EArquivoRemessa &e) {
         falhaArquivo(e);
     }
@@ -471,18 +460,32 @@ void FrameRemessa::F7Fechamento() {
         return;
     }
     etapa(EtapaArquivo::Conferido);
+    // The folder is this run's until its file is under its name: no other run records the name
+    // meanwhile.
+    std::optional<TravaPasta> trava;
     try {
+        trava.emplace(QFileInfo(m_arquivo->temporario()).absolutePath());
         registra();
     } catch (const EArquivoRemessa &e) {
         falhaArquivo(e);
     }
     m_arquivo->Mantem();
     etapa(EtapaArquivo::Confirmado);
-    if (m_substitui)
-        m_arquivo->SubstituiNoNome();
-    else
-        m_arquivo->ConcluiNoNome();
+    try {
+        m_arquivo->PoeNoNome();
+    } catch (const EArquivoRemessa &e) {
+        // Recorded: the file waits under its temporary name, and the next run in the folder puts it
+        // under its name.
+        const QString temporario = m_arquivo->temporario();
+        m_arquivo.reset();
+        mensagens().Mostra(TipoMensagem::Erro, e.Message() + QStringLiteral(" O pagamento foi registrado no arquivo ") +
+                                                   m_caminho + QStringLiteral(", que está em ") + temporario +
+                                                   QStringLiteral(" e será posto no seu nome no próximo envio "
+                                                                  "nesta pasta."));
+        return;
+    }
     m_arquivo.reset();
+    trava.reset();
     etapa(EtapaArquivo::NoNome);
 
     mensagens().Mostra(TipoMensagem::Informacao,
@@ -503,23 +506,41 @@ void desfaz(db::Database *base, bool propria) {
 
 } // namespace
 
+void FrameRemessa::recupera() {
+    // What runs killed in this folder left: completed when the database recorded it, else removed.
+    auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
+                                QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    RecuperaSobras(QFileInfo(m_caminho).path(), [&](qint64 sequencial, const QString &nome) {
+        registrado->Close();
+        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
+        registrado->Open();
+        return !registrado->IsEmpty() &&
+               registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+               registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
+    });
+}
+
 void FrameRemessa::registra() {
     db::Database *base = db::Database::Find(kDataBase);
     const bool propria = base && !base->InTransaction();
     for (;;) {
+        // A file the user chose to write over goes aside before anything is recorded, and comes
+        // back when the record is not committed.
+        if (m_substitui) m_arquivo->AfastaAnterior();
         if (propria) base->StartTransaction();
+        bool livre = false;
         try {
-            if (gravaRegistro()) {
-                if (propria) base->Commit();
-                return;
-            }
+            livre = gravaRegistro();
+            if (livre && propria) base->Commit();
         } catch (...) {
-            m_arquivo->DesligaDoNome();
             desfaz(base, propria);
+            m_arquivo->RestauraAnterior();
             throw;
         }
-        // Another run put a file under the name since it was tested: nothing of this run stays.
+        if (livre) return;
+        // A file has the name: nothing of this run stays.
         desfaz(base, propria);
+        m_arquivo->RestauraAnterior();
         if (!propria) {
             // The caller's transaction holds this run's statements: the run is refused, for the caller to
             // undo them.
@@ -569,11 +590,11 @@ bool FrameRemessa::gravaRegistro() {
     situacao->ExecSQL();
     etapa(EtapaArquivo::Registrado);
 
-    // Under its name only when no file has it; a file the user chose to write over is replaced once
-    // the record is committed.
-    if (m_substitui) return true;
-    if (!m_arquivo->LigaNoNome()) return false;
-    etapa(EtapaArquivo::Ligado);
+    // The name goes to the file only after the commit: it must be free now, and the file whole in its
+    // folder on the disk, for the record to be committed.
+    if (!m_arquivo->NomeLivre()) return false;
+    m_arquivo->ConfirmaNaPasta();
+    etapa(EtapaArquivo::Livre);
     return true;
 }
 

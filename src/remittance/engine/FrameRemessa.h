@@ -21,9 +21,9 @@
 namespace kf::remittance {
 
 // The steps of the file of a run, in their order: created, its first line written, whole on the disk,
-// passed by the written-file check, recorded in the database before the commit, linked under its name
-// before the commit, committed, under its name alone.
-enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Ligado, Confirmado, NoNome };
+// passed by the written-file check, recorded in the database before the commit, its name found free
+// and its folder on the disk before the commit, committed, under its name alone.
+enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Livre, Confirmado, NoNome };
 
 // The services a run shows its messages through. The inconsistency report goes to the report
 // layer's preview, which the library installs at start-up.
@@ -31,6 +31,8 @@ struct ServicosRemessa {
     Mensagens *mensagens = nullptr;
     // How the file is opened; unset, as a new file in its folder.
     AbreArquivo abreArquivo;
+    // How the folder's entries reach the disk; unset, by the system's sync of the folder.
+    SincronizaPasta sincronizaPasta;
     // Told each step the file reaches; unset, nothing is told.
     std::function<void(EtapaArquivo)> etapa;
 };
@@ -136,11 +138,13 @@ private:
     void etapa(EtapaArquivo e) const {
         if (m_servicos.etapa) m_servicos.etapa(e);
     }
-    // Records the payment's file and links it under its name in one transaction of "Data_Base"
-    // (unless the caller holds one).
+    // Records the payment's file in one transaction of "Data_Base" (unless the caller holds one), its
+    // name tested free inside it.
     void registra();
     // False when a file has the name: nothing of the run may be committed.
     bool gravaRegistro();
+    // Completes or removes what runs killed in the folder left.
+    void recupera();
     // The name of today's file of the payment date, from its day sequence as the database has it now.
     QString nomeDoDia() const;
     QString caminhoDe(const QString &nome) const;
