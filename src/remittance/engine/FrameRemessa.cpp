@@ -350,8 +350,10 @@ bool FrameRemessa::F5NomeArquivo() {
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
     // system another case is another file. The name is tested again inside the transaction that
-    // records it (F7).
+    // records it (F7). A built name that another run took since its number was read takes the next
+    // number of the day, as it would one run after the other.
     while (QFileInfo::exists(m_caminho)) {
+        if (!m_escolhido && tomaProximoNumero()) continue;
         pedeOutroNome();
         if (m_perfil.existente == ArquivoExistente::UmaVez) {
             // The file the user picked is written over, as chosen.
@@ -380,6 +382,14 @@ QString FrameRemessa::nomeDoDia() const {
         .SetAsDateTime(m_envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
     remessa.Open();
     return m_prefixoDia + ZerosEsquerda(remessa.FieldByName(QStringLiteral("remessa")).AsString(), 2);
+}
+
+bool FrameRemessa::tomaProximoNumero() {
+    const QString nome = nomeDoDia();
+    if (nome == m_nome) return false;
+    m_nome = nome;
+    m_caminho = caminhoDe(m_nome);
+    return true;
 }
 
 QString FrameRemessa::caminhoDe(const QString &nome) const {

@@ -145,6 +145,9 @@ private:
     bool gravaRegistro();
     // Completes or removes what runs killed in the folder left.
     void recupera();
+    // The built name is taken: true when the day's number moved on since it was built, the name
+    // then the next one.
+    bool tomaProximoNumero();
     // The name of today's file of the payment date, from its day sequence as the database has it now.
     QString nomeDoDia() const;
     QString caminhoDe(const QString &nome) const;
