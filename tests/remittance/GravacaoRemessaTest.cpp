@@ -51,11 +51,13 @@ void ConfereArquivoInteiro(const QByteArray &bytes) {
 
 // A run of the child program on the database file, stopped and killed at a step; -SIGKILL when it
 // was killed there, else its exit status.
-int EnviaEMata(const QString &base, EtapaArquivo etapa) {
+// With sobrescreve, the user writes over the file that has the run's name.
+int EnviaEMata(const QString &base, EtapaArquivo etapa, bool sobrescreve = false) {
     const QByteArray programa = KF_REMESSA_INTERROMPIDA, arquivo = QFile::encodeName(base),
-                     passo = QByteArray::number(int(etapa));
+                     passo = QByteArray::number(int(etapa)), escolha = "sobrescreve";
     char *argv[] = {const_cast<char *>(programa.constData()), const_cast<char *>(arquivo.constData()),
-                    const_cast<char *>(passo.constData()), nullptr};
+                    const_cast<char *>(passo.constData()),
+                    sobrescreve ? const_cast<char *>(escolha.constData()) : nullptr, nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, programa.constData(), nullptr, nullptr, argv, environ) != 0) return -1000;
     int st = 0;
@@ -184,6 +186,57 @@ TEST_F(GravacaoInterrompida, ASendKilledJustBeforeItsCommitLeavesTheNameFreeForA
     EXPECT_EQ(nomeArquivo(), "PG150301");
     EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150301.REM"}));
     ConfereArquivoInteiro(Le(pasta + "/PG150301.REM"));
+}
+
+void Escreve(const QString &caminho, const QByteArray &bytes) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Guards a fault: a send that writes over the file the user chose committed its record and only then
+// renamed its file over the old one; killed in between, the payment was recorded PG150300/E while the
+// name held the other remittance and this one waited under its temporary name, and no later send
+// repaired it. Now the old file goes aside before the record, and a killed run's next send puts the
+// recorded file under its name, or the old file back when the record did not commit.
+TEST_F(GravacaoInterrompida, AWriteOverKilledAroundItsCommitEndsWithTheRecordedFileOrTheOldOneUnderTheName) {
+    struct Caso {
+        const char *nome;
+        EtapaArquivo etapa;
+        bool registrado;
+    };
+    const Caso casos[] = {
+        {"its name found free, not committed", EtapaArquivo::Livre, false},
+        {"committed, not yet under its name", EtapaArquivo::Confirmado, true},
+    };
+    const QByteArray outra = "outra remessa\r\n";
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaBase();
+        const QString nome = pasta + QStringLiteral("/PG150300.REM");
+        Escreve(nome, outra);
+        ASSERT_EQ(EnviaEMata(base, c.etapa, true), -SIGKILL);
+        EXPECT_EQ(nomeArquivo(), c.registrado ? "PG150300" : "");
+        // The old file aside, the new one under its temporary name: nothing under the name.
+        EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM.pagamento-1.anterior", "PG150300.REM.pagamento-1.tmp"}));
+        EXPECT_EQ(Le(nome + ".pagamento-1.anterior"), outra);
+
+        QStringList saida;
+        const bool registrado = EnviaDemoBradesco(base, {}, saida);
+        if (c.registrado) {
+            ASSERT_TRUE(registrado) << saida.join('\n').toStdString();
+            // The killed run's file under its name, whole; the old one gone, as the user chose.
+            EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150301.REM"}));
+            ConfereArquivoInteiro(Le(nome));
+            EXPECT_EQ(nomeArquivo(), "PG150301");
+        } else {
+            // The old file back under its name, which the next send (its dialog cancelled) leaves alone.
+            EXPECT_FALSE(registrado) << saida.join('\n').toStdString();
+            EXPECT_EQ(Arquivos(pasta), QStringList{"PG150300.REM"});
+            EXPECT_EQ(Le(nome), outra);
+            EXPECT_EQ(nomeArquivo(), "");
+        }
+    }
 }
 
 using GravacaoRemessa = RemessaHostFixture;
@@ -356,6 +409,69 @@ TEST_F(GravacaoRemessa, ARefusedFileWhoseRefusedNameIsAFolderIsKeptUnderAFreeNam
     EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM.2.RECUSADO", "PG150300.REM.pagamento-1.tmp"}));
     EXPECT_EQ(Le(diretorio + "PG150300.REM.pagamento-1.tmp").split('\n').size(), 6);
     EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+}
+
+// The user writes over the file that has the run's name: the dialog answered with the name it offers.
+class GravacaoSobrescrita : public RemessaHostFixture {
+protected:
+    void enviaSobrescrevendo() {
+        db::oracle::Run(host, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
+        hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, demo::kPagamentoBradesco);
+        hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
+        senha.dialogo().Escolhe = [this](QString &nome) {
+            ofertas << nome;
+            return true;
+        };
+        TF_Enviar_Pagamento_Banco *variavel = &envio;
+        GeraPagamentoEletronicoBradesco(&variavel, &senha, servicos);
+    }
+};
+
+// Guards a fault: a write-over whose file could not be put under its name after the commit said
+// "Não foi possível gravar o arquivo ...: erro de entrada e saída" for a payment that was recorded.
+TEST_F(GravacaoSobrescrita, AWriteOverReplacesTheChosenFileAndAFailureAfterItsCommitSaysThePaymentIsRecorded) {
+    const QString nome = diretorio + "PG150300.REM";
+    const QByteArray outra = "outra remessa\r\n";
+    Escreve(nome, outra);
+    enviaSobrescrevendo();
+    EXPECT_EQ(ofertas, QStringList{nome});
+    EXPECT_EQ(mensagens.textos, (QStringList{"O arquivo " + nome +
+                                                 " já existe no diretório! Por favor, digite outro "
+                                                 "nome!",
+                                             "Arquivo " + nome + " gerado !"}));
+    EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM"});
+    ConfereArquivoInteiro(Le(nome));
+    EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "PG150300");
+
+    // Again over the file just written, the folder's sync failing once the record is committed (its
+    // second sync: the first one is before the commit).
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, SITUACAO = "
+                                         "'A' WHERE SEQUENCIAL_PAGAMENTO = 1"));
+    Escreve(nome, outra);
+    int sincronias = 0;
+    servicos.sincronizaPasta = [&sincronias](const QString &pasta) {
+        return ++sincronias == 2 ? EIO : SincronizaPastaNoDisco(pasta);
+    };
+    mensagens.textos.clear();
+    mensagens.tipos.clear();
+    enviaSobrescrevendo();
+    const QString pasta = QFileInfo(nome).absolutePath();
+    EXPECT_EQ(mensagens.textos.value(1),
+              "Não foi possível gravar o arquivo " + nome + " na pasta " + pasta +
+                  ": erro de entrada e saída no dispositivo. O pagamento foi registrado, mas o arquivo ainda não está "
+                  "seguro sob o nome " +
+                  nome + "; o próximo envio nesta pasta o conclui.");
+    EXPECT_EQ(mensagens.tipos.value(1), TipoMensagem::Erro);
+    EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "PG150300");
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "E");
+
+    // The next send finishes it: the recorded file under its name alone, the old one gone.
+    servicos.sincronizaPasta = {};
+    mensagens.textos.clear();
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150301.REM gerado !"});
+    EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM", "PG150301.REM"}));
+    ConfereArquivoInteiro(Le(nome));
 }
 
 // A leftover of a killed run in the folder: removed when the database does not record it, put under

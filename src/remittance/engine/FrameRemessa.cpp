@@ -484,14 +484,14 @@ void FrameRemessa::F7Fechamento() {
     try {
         m_arquivo->PoeNoNome();
     } catch (const EArquivoRemessa &e) {
-        // Recorded: the file waits under its temporary name, and the next run in the folder puts it
-        // under its name.
-        const QString temporario = m_arquivo->temporario();
+        // Recorded: the next run in the folder puts the file under its name, or makes its name durable.
         m_arquivo.reset();
-        mensagens().Mostra(TipoMensagem::Erro, e.Message() + QStringLiteral(" O pagamento foi registrado no arquivo ") +
-                                                   m_caminho + QStringLiteral(", que está em ") + temporario +
-                                                   QStringLiteral(" e será posto no seu nome no próximo envio "
-                                                                  "nesta pasta."));
+        mensagens().Mostra(TipoMensagem::Erro, e.Message() +
+                                                   QStringLiteral(" O pagamento foi registrado, mas o "
+                                                                  "arquivo ainda não está seguro sob o "
+                                                                  "nome ") +
+                                                   m_caminho +
+                                                   QStringLiteral("; o próximo envio nesta pasta o conclui."));
         return;
     }
     m_arquivo.reset();
