@@ -4,6 +4,7 @@
 // leaves no file; a folder setting without "/" still writes into the folder.
 
 #include "BaseDemoArquivo.h"
+#include "BaseFalha.h"
 #include "DispositivoCheio.h"
 #include "EnvioDemo.h"
 #include "RemessaHostFixture.h"
@@ -472,6 +473,46 @@ TEST_F(GravacaoSobrescrita, AWriteOverReplacesTheChosenFileAndAFailureAfterItsCo
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150301.REM gerado !"});
     EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM", "PG150301.REM"}));
     ConfereArquivoInteiro(Le(nome));
+}
+
+// The host database in a file, on SQLite's file layer wrapped to fail a call the test arms.
+class GravacaoBaseFalha : public RemessaHostFixture {
+protected:
+    void SetUp() override {
+        BaseFalha::Instala();
+        options.path = dir.filePath(QStringLiteral("kovra.db"));
+        RemessaHostFixture::SetUp();
+    }
+    void TearDown() override {
+        BaseFalha::Arma(BaseFalha::Falha::Nenhuma);
+        RemessaHostFixture::TearDown();
+    }
+    // The failure armed once the file passed its check: at the closing step.
+    void armaNoFechamento(BaseFalha::Falha falha) {
+        servicos.etapa = [falha](EtapaArquivo e) {
+            if (e == EtapaArquivo::Conferido) BaseFalha::Arma(falha);
+        };
+    }
+    QStringList arquivos() {
+        QStringList a = Arquivos(diretorio);
+        a.removeIf([](const QString &n) { return n.startsWith(QLatin1String("kovra.db")); });
+        return a;
+    }
+};
+
+// Guards a fault: a COMMIT that SQLite reported failed after it took effect (the first lock call after
+// the rollback journal's deletion failing once) deleted the recorded payment's file: "disk I/O error",
+// the database holding payment 1 PG150300/E and the folder empty; the next send wrote PG150301.
+TEST_F(GravacaoBaseFalha, ACommitReportedFailedAfterItTookEffectKeepsTheRecordedFileUnderItsName) {
+    armaNoFechamento(BaseFalha::Falha::TravaAposDiario);
+    envia(demo::kPagamentoBradesco);
+    EXPECT_TRUE(BaseFalha::Ocorreu()) << "the commit met the failure";
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150300.REM gerado !"});
+    EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "PG150300");
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "E");
+    EXPECT_EQ(sequencia(demo::kContaBradesco), 1);
+    EXPECT_EQ(arquivos(), QStringList{"PG150300.REM"});
+    ConfereArquivoInteiro(Le(diretorio + "PG150300.REM"));
 }
 
 // A leftover of a killed run in the folder: removed when the database does not record it, put under

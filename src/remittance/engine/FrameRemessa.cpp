@@ -541,7 +541,7 @@ void FrameRemessa::registra() {
         bool livre = false;
         try {
             livre = gravaRegistro();
-            if (livre && propria) base->Commit();
+            if (livre && propria) confirma(*base);
         } catch (...) {
             desfaz(base, propria);
             m_arquivo->RestauraAnterior();
@@ -562,6 +562,34 @@ void FrameRemessa::registra() {
         pedeOutroNome();
         m_substitui = m_perfil.existente == ArquivoExistente::UmaVez && QFileInfo::exists(m_caminho);
         m_arquivo->MudaCaminho(m_caminho);
+    }
+}
+
+bool FrameRemessa::registrado() {
+    auto q = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
+                       QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    q->ParamByName(QStringLiteral("sequencial_pagamento"))
+        .SetAsFloat(m_envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat());
+    q->Open();
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+           q->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == m_nome;
+}
+
+void FrameRemessa::confirma(db::Database &base) {
+    try {
+        base.Commit();
+    } catch (const std::exception &) {
+        // A commit reported failed may have taken effect (its journal gone before a lock call failed):
+        // the database says whether the payment is recorded, and a recorded payment keeps its file.
+        desfaz(&base, true);
+        bool gravado = false;
+        try {
+            gravado = registrado();
+        } catch (const std::exception &) {
+            // Not known: the file stays for the next run in the folder, which asks again.
+            m_arquivo->Mantem();
+        }
+        if (!gravado) throw;
     }
 }
 

@@ -141,6 +141,10 @@ private:
     // Records the payment's file in one transaction of "Data_Base" (unless the caller holds one), its
     // name tested free inside it.
     void registra();
+    // Commits the record; a commit reported failed that took effect all the same is a commit.
+    void confirma(db::Database &base);
+    // The database records the payment under the run's name.
+    bool registrado();
     // False when a file has the name: nothing of the run may be committed.
     bool gravaRegistro();
     // Completes or removes what runs killed in the folder left.
