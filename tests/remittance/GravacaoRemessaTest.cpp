@@ -475,6 +475,75 @@ TEST_F(GravacaoSobrescrita, AWriteOverReplacesTheChosenFileAndAFailureAfterItsCo
     ConfereArquivoInteiro(Le(nome));
 }
 
+// Guards a fault: the folder's sync after the file was placed was not checked: with it failing the run
+// said "gerado !" and recorded the payment, and with the folder removed inside the recording it recorded
+// a payment whose file did not exist. Before the commit such a failure refuses the run; after it, the
+// run says that the payment is recorded and its name not yet safe, and the next send finishes it.
+TEST_F(GravacaoRemessa, AFolderThatDoesNotReachTheDiskFailsTheClosingAndSaysWhetherThePaymentIsRecorded) {
+    struct Caso {
+        const char *nome;
+        int falhaNaSincronia; // the folder's sync that fails (the first is before the commit), 0 none
+        bool removePasta;     // the folder removed inside the recording
+        bool registrado;
+    };
+    const Caso casos[] = {
+        {"its sync failing before the commit", 1, false, false},
+        {"removed inside the recording", 0, true, false},
+        {"its sync failing after the commit", 2, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pasta = diretorio + QStringLiteral("remessa");
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET "
+                                             "DIRETORIO_ARQUIVO_REMESSA = '%1/', SEQUENCIAL_PAGA_ELETRONICO = 0")
+                                  .arg(pasta));
+        db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = NULL, "
+                                             "SITUACAO = 'A' WHERE SEQUENCIAL_PAGAMENTO = 1"));
+        int sincronias = 0;
+        servicos.sincronizaPasta = [&](const QString &p) {
+            return ++sincronias == c.falhaNaSincronia ? EIO : SincronizaPastaNoDisco(p);
+        };
+        servicos.etapa = [&](EtapaArquivo e) {
+            if (c.removePasta && e == EtapaArquivo::Registrado) QDir(pasta).removeRecursively();
+        };
+        mensagens.textos.clear();
+        mensagens.tipos.clear();
+        const QString nome = pasta + QStringLiteral("/PG150300.REM");
+        if (c.registrado) {
+            envia(demo::kPagamentoBradesco);
+            EXPECT_EQ(mensagens.textos,
+                      QStringList{"Não foi possível gravar o arquivo " + nome + " na pasta " + pasta +
+                                  ": erro de entrada e saída no dispositivo. O pagamento foi registrado, mas o arquivo "
+                                  "ainda não está seguro sob o nome " +
+                                  nome + "; o próximo envio nesta pasta o conclui."});
+            EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "PG150300");
+            EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "E");
+            // The next send finishes it: the file under its name alone.
+            servicos.sincronizaPasta = {};
+            mensagens.textos.clear();
+            envia(demo::kPagamentoBradesco);
+            EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + pasta + "/PG150301.REM gerado !"});
+            EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150301.REM"}));
+            ConfereArquivoInteiro(Le(nome));
+        } else {
+            EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
+            EXPECT_EQ(mensagens.textos,
+                      QStringList{"Não foi possível gravar o arquivo " + nome + " na pasta " + pasta + ": " +
+                                  (c.removePasta ? "a pasta não existe" : "erro de entrada e saída no dispositivo") +
+                                  ". O pagamento não foi registrado."});
+            EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Erro});
+            EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "");
+            EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "A");
+            EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+            EXPECT_FALSE(QFileInfo::exists(nome)) << "nothing under the bank's name";
+        }
+        servicos = {};
+        servicos.mensagens = &mensagens;
+        QDir(pasta).removeRecursively();
+    }
+}
+
 // The host database in a file, on SQLite's file layer wrapped to fail a call the test arms.
 class GravacaoBaseFalha : public RemessaHostFixture {
 protected:

@@ -220,7 +220,7 @@ void ArquivoRemessa::ConfirmaNaPasta() {
                                   .arg(m_caminho, pasta, MotivoFalha(ENOENT)),
                               pasta, ENOENT);
     }
-    sincroniza(m_temporario);
+    sincroniza(m_caminho); // the folder of both names
 }
 
 void ArquivoRemessa::PoeNoNome() {
