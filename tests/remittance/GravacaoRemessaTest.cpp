@@ -398,18 +398,31 @@ TEST_F(GravacaoRemessa, ARefusedFileWhoseRefusedNameIsAFolderIsKeptUnderAFreeNam
     EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
     EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
 
-    // Every name taken (the second by the file refused above, the others by folders): the file stays
-    // under its temporary name and the error names the last name tried.
+    // Every name taken (the second by the file refused above, the others by folders): the file goes under
+    // its payment's own refused name, and the message says where. (It stayed under its temporary name,
+    // which the next send deleted without a word.)
     for (int n = 3; n <= 100; ++n)
         ASSERT_TRUE(QDir().mkpath(diretorio + QStringLiteral("PG150300.REM.%1.RECUSADO").arg(n)));
     mensagens.textos.clear();
-    EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
-    EXPECT_EQ(mensagens.textos, (QStringList{kLinha1, "Não foi possível gravar o arquivo " + diretorio +
-                                                          "PG150300.REM.100.RECUSADO: o nome já está em uso. O "
-                                                          "pagamento não foi registrado."}));
-    EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM.2.RECUSADO", "PG150300.REM.pagamento-1.tmp"}));
-    EXPECT_EQ(Le(diretorio + "PG150300.REM.pagamento-1.tmp").split('\n').size(), 6);
+    envia(demo::kPagamentoBradesco);
+    const QString proprio = diretorio + "PG150300.REM.pagamento-1.RECUSADO";
+    EXPECT_EQ(mensagens.textos, (QStringList{kLinha1, "Arquivo " + proprio +
+                                                          " recusado: não foi registrado e não deve ser enviado ao "
+                                                          "banco!"}));
+    EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM.2.RECUSADO", "PG150300.REM.pagamento-1.RECUSADO"}));
+    EXPECT_EQ(Le(proprio).split('\n').size(), 6);
     EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
+
+    // The next send, its cause mended, leaves both refused files alone.
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = "
+                                         "'CNAB 500' WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                              .arg(demo::kContaBradesco));
+    mensagens.textos.clear();
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150300.REM gerado !"});
+    EXPECT_EQ(Arquivos(diretorio),
+              (QStringList{"PG150300.REM", "PG150300.REM.2.RECUSADO", "PG150300.REM.pagamento-1.RECUSADO"}));
+    EXPECT_EQ(Le(proprio).split('\n').size(), 6);
 }
 
 // The user writes over the file that has the run's name: the dialog answered with the name it offers.

@@ -244,7 +244,8 @@ void ArquivoRemessa::PoeNoNome() {
 QString ArquivoRemessa::PoeComoRecusado() {
     QString recusado;
     int erro = 0;
-    for (int n = 1; n <= kNomesRecusado; ++n) {
+    bool tomados = true; // every name tried is taken by a thing a file cannot replace
+    for (int n = 1; n <= kNomesRecusado && tomados; ++n) {
         recusado = NomeRecusado(m_caminho, n);
         // The first name replaces a file refused before; a free name replaces nothing.
         erro = n == 1 ? (::rename(local(m_temporario).constData(), local(recusado).constData()) == 0 ? 0 : errno)
@@ -255,7 +256,18 @@ QString ArquivoRemessa::PoeComoRecusado() {
             return recusado;
         }
         // Taken by a folder or another thing a file cannot replace: the next name.
-        if (erro != EISDIR && erro != EEXIST && erro != ENOTEMPTY && erro != EBUSY) break;
+        tomados = erro == EISDIR || erro == EEXIST || erro == ENOTEMPTY || erro == EBUSY;
+    }
+    // Every such name taken: the payment's own refused name, beside its temporary one, which no run
+    // removes.
+    if (tomados) {
+        recusado = m_temporario.left(m_temporario.size() - 4) + QStringLiteral(".RECUSADO");
+        erro = renomeiaSemSubstituir(m_temporario, recusado);
+        if (erro == 0) {
+            m_noNome = true;
+            descarregaPasta(recusado);
+            return recusado;
+        }
     }
     m_mantem = true;
     falha(QStringLiteral("gravar"), recusado, erro);
