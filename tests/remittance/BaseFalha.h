@@ -16,7 +16,7 @@ public:
     enum class Falha {
         Nenhuma,
         TravaAposDiario, // the first lock call after the rollback journal is deleted: the commit took effect
-        Trava,           // the next lock call, as another user holding the database
+        Trava,           // every lock for writing, as another user holding the database, until disarmed
         Escrita,         // the next write to the database file, as a failing disk
         Cheio,           // the next write to the database file, as a full disk
     };
@@ -38,9 +38,10 @@ public:
     static void Arma(Falha falha) {
         s_falha = falha;
         s_diarioApagado = false;
+        s_ocorreu = false;
     }
     // The failure armed has happened.
-    static bool Ocorreu() { return s_falha == Falha::Nenhuma; }
+    static bool Ocorreu() { return s_ocorreu; }
 
 private:
     struct Arquivo {
@@ -52,7 +53,8 @@ private:
     static sqlite3_file *real(sqlite3_file *f) { return reinterpret_cast<Arquivo *>(f)->real; }
     static bool dispara(Falha falha) {
         if (s_falha != falha) return false;
-        s_falha = Falha::Nenhuma;
+        if (falha != Falha::Trava) s_falha = Falha::Nenhuma;
+        s_ocorreu = true;
         return true;
     }
 
@@ -87,7 +89,8 @@ private:
                 return real(x)->pMethods->xFileSize(real(x), n);
             };
             metodos.xLock = [](sqlite3_file *x, int n) {
-                if (reinterpret_cast<Arquivo *>(x)->principal && dispara(Falha::Trava)) return SQLITE_BUSY;
+                if (reinterpret_cast<Arquivo *>(x)->principal && n >= SQLITE_LOCK_RESERVED && dispara(Falha::Trava))
+                    return SQLITE_BUSY;
                 return real(x)->pMethods->xLock(real(x), n);
             };
             metodos.xUnlock = [](sqlite3_file *x, int n) {
@@ -138,6 +141,7 @@ private:
     inline static sqlite3_vfs s_vfs{};
     inline static Falha s_falha = Falha::Nenhuma;
     inline static bool s_diarioApagado = false;
+    inline static bool s_ocorreu = false;
 };
 
 } // namespace kf::remittance::testing

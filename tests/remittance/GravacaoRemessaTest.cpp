@@ -597,6 +597,37 @@ TEST_F(GravacaoBaseFalha, ACommitReportedFailedAfterItTookEffectKeepsTheRecorded
     ConfereArquivoInteiro(Le(diretorio + "PG150300.REM"));
 }
 
+// Guards a fault: the database's failures at the closing step reached the user as SQLite's bare English
+// ("database is locked", "disk I/O error", "database or disk is full"), naming no file and not saying
+// the payment's outcome.
+TEST_F(GravacaoBaseFalha, ADatabaseFailureAtTheClosingSaysWhatFailedTheDatabasesPathAndThatNothingWasRecorded) {
+    struct Caso {
+        BaseFalha::Falha falha;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {BaseFalha::Falha::Trava, "o banco de dados está bloqueado por outro usuário"},
+        {BaseFalha::Falha::Escrita, "erro de entrada e saída no dispositivo"},
+        {BaseFalha::Falha::Cheio, "não há espaço livre no dispositivo"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.motivo);
+        armaNoFechamento(c.falha);
+        mensagens.textos.clear();
+        mensagens.tipos.clear();
+        EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
+        EXPECT_TRUE(BaseFalha::Ocorreu());
+        BaseFalha::Arma(BaseFalha::Falha::Nenhuma);
+        EXPECT_EQ(mensagens.textos, QStringList{"Não foi possível registrar o pagamento no banco de dados " +
+                                                options.path + ": " + c.motivo + ". O pagamento não foi registrado."});
+        EXPECT_EQ(mensagens.tipos, QList<TipoMensagem>{TipoMensagem::Erro});
+        EXPECT_EQ(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco), "");
+        EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "A");
+        EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
+        EXPECT_EQ(arquivos(), QStringList{}) << "nothing under the bank's name, nothing left";
+    }
+}
+
 // A leftover of a killed run in the folder: removed when the database does not record it, put under
 // its name when it does; one that a live run holds is left alone.
 TEST_F(GravacaoRemessa, LeftoversOfKilledRunsAreCompletedOrRemovedByWhatTheDatabaseRecorded) {

@@ -413,6 +413,41 @@ void FrameRemessa::falhaArquivo(const EArquivoRemessa &erro) {
     rtl::Abort();
 }
 
+namespace {
+
+// The database's reasons a user meets at the closing step, in the library's words (SQLite's own texts).
+struct MotivoBase {
+    const char *texto;
+    const char *motivo;
+};
+const MotivoBase kMotivosBase[] = {
+    {"database is locked", "o banco de dados está bloqueado por outro usuário"},
+    {"disk I/O error", "erro de entrada e saída no dispositivo"},
+    {"database or disk is full", "não há espaço livre no dispositivo"},
+    {"attempt to write a readonly database", "o banco de dados é somente de leitura"},
+};
+
+QString motivoBase(const QString &texto) {
+    for (const MotivoBase &m : kMotivosBase)
+        if (texto.startsWith(QLatin1String(m.texto))) return QString::fromUtf8(m.motivo);
+    return texto;
+}
+
+} // namespace
+
+void FrameRemessa::falhaBase(const rtl::EDatabaseError &erro) {
+    db::Database *base = db::Database::Find(kDataBase);
+    const QString caminho = base ? base->Connection().databaseName() : kDataBase;
+    QString texto = QStringLiteral("Não foi possível registrar o pagamento no banco de dados %1: %2.")
+                        .arg(caminho, motivoBase(erro.Message()));
+    texto += m_incerto ? QStringLiteral(" Não se sabe se o pagamento foi registrado: o próximo envio nesta pasta põe "
+                                        "o arquivo %1 no seu nome se ele estiver registrado.")
+                             .arg(m_caminho)
+                       : QStringLiteral(" O pagamento não foi registrado.");
+    mensagens().Mostra(TipoMensagem::Erro, texto);
+    rtl::Abort();
+}
+
 void FrameRemessa::GravaLinha(const QString &linha) { GravaBytes(rtl::EncodeAnsi(linha)); }
 
 void FrameRemessa::GravaBytes(QByteArrayView linha) {
@@ -478,6 +513,8 @@ void FrameRemessa::F7Fechamento() {
         registra();
     } catch (const EArquivoRemessa &e) {
         falhaArquivo(e);
+    } catch (const rtl::EDatabaseError &e) {
+        falhaBase(e);
     }
     m_arquivo->Mantem();
     etapa(EtapaArquivo::Confirmado);
@@ -588,6 +625,7 @@ void FrameRemessa::confirma(db::Database &base) {
         } catch (const std::exception &) {
             // Not known: the file stays for the next run in the folder, which asks again.
             m_arquivo->Mantem();
+            m_incerto = true;
         }
         if (!gravado) throw;
     }

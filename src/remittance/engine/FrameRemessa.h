@@ -158,6 +158,10 @@ private:
     // The existing-file warning and dialog for m_caminho; a cancelled dialog aborts the run.
     void pedeOutroNome();
     [[noreturn]] void falhaArquivo(const EArquivoRemessa &erro);
+    // A database failure of the closing step, told in the library's words with the database's path and
+    // whether the payment was recorded; aborts the run.
+    [[noreturn]] void falhaBase(const rtl::EDatabaseError &erro);
+    bool m_incerto = false; // a commit failed and the database could not say whether it took effect
     std::unique_ptr<ArquivoRemessa> m_arquivo;
     QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
     bool m_gravando = false; // the first line is in the file
