@@ -628,6 +628,60 @@ TEST_F(GravacaoBaseFalha, ADatabaseFailureAtTheClosingSaysWhatFailedTheDatabases
     }
 }
 
+// Guards a fault: the database file replaced or deleted during the recording (a restore or a sync tool
+// at work) gave "gerado !" while the database at its path showed the payment unsent, and the whole file
+// under the bank's name made every later send refuse "já existe". Once per test: the connection's file
+// is gone from its path afterwards.
+class GravacaoBaseSubstituida : public GravacaoBaseFalha, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GravacaoBaseSubstituida, ADatabaseReplacedOrDeletedDuringTheRecordingKeepsTheFileOffTheBanksName) {
+    {
+        const bool substitui = GetParam();
+        SCOPED_TRACE(substitui ? "replaced by a copy" : "deleted");
+        const QString copia = options.path + QStringLiteral(".copia");
+        servicos.etapa = [&](EtapaArquivo e) {
+            if (e != EtapaArquivo::Registrado) return;
+            // Inside the transaction: the copy holds the database as it was before it.
+            if (substitui) {
+                ASSERT_TRUE(QFile::copy(options.path, copia));
+                ASSERT_EQ(::rename(QFile::encodeName(copia).constData(), QFile::encodeName(options.path).constData()),
+                          0);
+            } else {
+                ASSERT_TRUE(QFile::remove(options.path));
+            }
+        };
+        mensagens.textos.clear();
+        EXPECT_THROW(envia(demo::kPagamentoBradesco), rtl::EAbort);
+        const QString recusado = diretorio + "PG150300.REM.RECUSADO";
+        EXPECT_EQ(
+            mensagens.textos,
+            QStringList{"O banco de dados " + options.path +
+                        " foi substituído ou removido enquanto o pagamento era registrado: o registro não está no "
+                        "banco de dados desse caminho. O arquivo ficou em " +
+                        recusado + ", não foi registrado e não deve ser enviado ao banco!"});
+        EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "nothing under the bank's name";
+        ConfereArquivoInteiro(Le(recusado));
+        if (substitui) {
+            // The database at the path: the payment unsent, the account's sequence unmoved.
+            QString situacao, sequencial;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("no_caminho"));
+                db.setDatabaseName(options.path);
+                ASSERT_TRUE(db.open());
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.exec(db::oracle::MapSchemaNames(QStringLiteral(
+                    "SELECT SITUACAO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"))));
+                ASSERT_TRUE(q.next());
+                situacao = q.value(0).toString();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("no_caminho"));
+            EXPECT_EQ(situacao, "A");
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(SubstituidaOuRemovida, GravacaoBaseSubstituida, ::testing::Bool());
+
 // A leftover of a killed run in the folder: removed when the database does not record it, put under
 // its name when it does; one that a live run holds is left alone.
 TEST_F(GravacaoRemessa, LeftoversOfKilledRunsAreCompletedOrRemovedByWhatTheDatabaseRecorded) {

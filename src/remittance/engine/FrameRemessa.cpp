@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstring>
@@ -518,6 +521,24 @@ void FrameRemessa::F7Fechamento() {
     }
     m_arquivo->Mantem();
     etapa(EtapaArquivo::Confirmado);
+    if (baseSubstituida()) {
+        // The record went into a database no longer at its path (a restore or a sync tool at work): the
+        // database at the path holds the payment unsent, so the file keeps off the bank's name.
+        QString recusado;
+        try {
+            recusado = m_arquivo->PoeComoRecusado();
+        } catch (const EArquivoRemessa &e) {
+            recusado = e.Caminho();
+        }
+        m_arquivo.reset();
+        db::Database *base = db::Database::Find(kDataBase);
+        mensagens().Mostra(TipoMensagem::Erro,
+                           QStringLiteral("O banco de dados %1 foi substituído ou removido enquanto o pagamento era "
+                                          "registrado: o registro não está no banco de dados desse caminho. O "
+                                          "arquivo ficou em %2, não foi registrado e não deve ser enviado ao banco!")
+                               .arg(base ? base->Connection().databaseName() : kDataBase, recusado));
+        rtl::Abort();
+    }
     try {
         m_arquivo->PoeNoNome();
     } catch (const EArquivoRemessa &e) {
@@ -600,6 +621,18 @@ void FrameRemessa::registra() {
         m_substitui = m_perfil.existente == ArquivoExistente::UmaVez && QFileInfo::exists(m_caminho);
         m_arquivo->MudaCaminho(m_caminho);
     }
+}
+
+bool FrameRemessa::baseSubstituida() {
+    db::Database *base = db::Database::Find(kDataBase);
+    if (!base) return false;
+    const QSqlDatabase conexao = base->Connection();
+    const QVariant alca = conexao.driver() ? conexao.driver()->handle() : QVariant();
+    if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0) return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(alca.constData());
+    // The file written is the one at the path the connection opened: not renamed, replaced or deleted.
+    int mudou = 0;
+    return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &mudou) == SQLITE_OK && mudou != 0;
 }
 
 bool FrameRemessa::registrado() {

@@ -143,6 +143,8 @@ private:
     void registra();
     // Commits the record; a commit reported failed that took effect all the same is a commit.
     void confirma(db::Database &base);
+    // The database file the record went into is no longer the one at its path.
+    bool baseSubstituida();
     // The database records the payment under the run's name.
     bool registrado();
     // False when a file has the name: nothing of the run may be committed.
