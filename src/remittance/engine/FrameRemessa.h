@@ -105,8 +105,10 @@ public:
     // A line already in the file's code page, without its line end.
     void GravaBytes(QByteArrayView linha);
     // Closes the file, checks it and records it when the check passes; only then does the file go
-    // under its name. A file that cannot be written, created or put under its name is told as the
-    // library tells a refusal, naming the file and the reason, and aborts the run, nothing recorded.
+    // under its name. A file or a database failure before the commit is told as the library tells a
+    // refusal, naming the file (or the database) and the reason, and aborts the run, nothing recorded;
+    // one after the commit says that the payment is recorded and that the next send into the folder
+    // finishes its file.
     void F7Fechamento();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
