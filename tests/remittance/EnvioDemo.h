@@ -25,9 +25,11 @@ namespace kf::remittance::testing {
 
 using GeradorDemo = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *, const ServicosRemessa &);
 
-// True when the run recorded its file; its messages, or the error that ended it, go to saida.
+// True when the run recorded its file; its messages, or the error that ended it, go to saida. The
+// existing-file dialog is cancelled, or, with sobrescreve, answered with the name it offers: the user
+// writes over the file.
 inline bool EnviaDemo(const QString &arquivo, int pagamento, GeradorDemo gerador,
-                      const std::function<void(EtapaArquivo)> &etapa, QStringList &saida) {
+                      const std::function<void(EtapaArquivo)> &etapa, QStringList &saida, bool sobrescreve = false) {
     host::HostDatabaseOptions opcoes;
     opcoes.connectionName = QStringLiteral("envio_demo");
     opcoes.path = arquivo;
@@ -49,9 +51,9 @@ inline bool EnviaDemo(const QString &arquivo, int pagamento, GeradorDemo gerador
             db::oracle::Run(base, QStringLiteral("DELETE KOVRA_FIN.LOG_REMESSA_PAGFOR"));
             hostapp::TF_Enviar_Pagamento_Banco envio(QStringLiteral("Kovra_Host"), pagamento);
             hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
-            senha.dialogo().Escolhe = [&saida](QString &nome) {
-                saida << "[Abrir arquivo] " + nome + " (cancelado)";
-                return false;
+            senha.dialogo().Escolhe = [&saida, sobrescreve](QString &nome) {
+                saida << "[Abrir arquivo] " + nome + (sobrescreve ? " (escolhido)" : " (cancelado)");
+                return sobrescreve;
             };
             TF_Enviar_Pagamento_Banco *variavel = &envio;
             gerador(&variavel, &senha, servicos);
@@ -73,8 +75,9 @@ inline bool EnviaDemo(const QString &arquivo, int pagamento, GeradorDemo gerador
 
 // The clean demo Bradesco batch.
 inline bool EnviaDemoBradesco(const QString &arquivo, const std::function<void(EtapaArquivo)> &etapa,
-                              QStringList &saida) {
-    return EnviaDemo(arquivo, host::demo::kPagamentoBradesco, GeraPagamentoEletronicoBradesco, etapa, saida);
+                              QStringList &saida, bool sobrescreve = false) {
+    return EnviaDemo(arquivo, host::demo::kPagamentoBradesco, GeraPagamentoEletronicoBradesco, etapa, saida,
+                     sobrescreve);
 }
 
 } // namespace kf::remittance::testing

@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <span>
+#include <vector>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -210,6 +213,121 @@ TEST_F(EnvioSimultaneo, OfTwoKovraHostSendsStartedTogetherOneIsRecordedWithItsWh
         EXPECT_EQ(linhas.last().mid(7, 1), "9");
         EXPECT_EQ(linhas.last().mid(23, 6).toInt(), linhas.size());
         EXPECT_EQ(Itens(linhas), gerado.pagamento == kPagamentoA ? (QList<int>{6, 8, 7}) : QList<int>{111});
+    }
+}
+
+// The one-title batches of five accounts, all of 25 March, with the bank code their CNAB 240 header
+// carries at 1-3: Banco do Brasil, HSBC, Real, Bradesco CNAB 240 and the generic account (Caixa).
+struct Conta {
+    int pagamento;
+    const char *banco;
+};
+constexpr Conta kContas[] = {{demo::kPagamentoDaConta + demo::kContaBrasil, "001"},
+                             {demo::kPagamentoDaConta + demo::kContaHsbc, "399"},
+                             {demo::kPagamentoDaConta + demo::kContaReal, "356"},
+                             {demo::kPagamentoDaConta + demo::kContaBradescoCnab240, "237"},
+                             {demo::kPagamentoDaConta + demo::kContaCnab240, "104"}};
+
+// Guards a fault: sends on different accounts with one payment date were refused "já existe" although
+// the next number of the day was free (2 of 30 trials of two senders, 14 of 30 of five): a name taken
+// by another send takes the next free number, as one send after the other does.
+TEST_F(EnvioSimultaneo, KovraHostSendsOnDifferentAccountsWithOneDateAreAllRecordedUnderTheDaysNextNumbers) {
+    struct Rodada {
+        int envios, tentativas;
+    };
+    for (const Rodada rodada : {Rodada{2, 4}, Rodada{5, 3}}) {
+        for (int tentativa = 0; tentativa < rodada.tentativas; ++tentativa) {
+            SCOPED_TRACE(QStringLiteral("%1 sends, trial %2").arg(rodada.envios).arg(tentativa).toStdString());
+            novaBase();
+            const std::span<const Conta> contas(std::end(kContas) - rodada.envios, std::end(kContas));
+            std::vector<std::unique_ptr<QProcess>> processos;
+            for (const Conta &c : contas) {
+                processos.push_back(std::make_unique<QProcess>());
+                processos.back()->setProcessChannelMode(QProcess::MergedChannels);
+                processos.back()->start(QStringLiteral(KOVRA_HOST),
+                                        {QStringLiteral("--db"), base, QStringLiteral("--today"),
+                                         QStringLiteral("2026-12-17"), QStringLiteral("send"),
+                                         QString::number(c.pagamento)});
+            }
+            QString todas;
+            QList<int> status;
+            for (auto &p : processos) {
+                ASSERT_TRUE(p->waitForFinished(120000));
+                status << (p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1);
+                todas += QString::fromUtf8(p->readAll()) + QStringLiteral("\n----\n");
+            }
+            EXPECT_EQ(status, QList<int>(rodada.envios, 0)) << todas.toStdString();
+            EXPECT_FALSE(todas.contains(QStringLiteral("já existe"))) << todas.toStdString();
+
+            // One name each, the day's first numbers; each file whole and its own payment's, by the bank
+            // code of its header and a trailer counting every line (positions 24-29).
+            QStringList esperados, nomes;
+            for (int n = 0; n < rodada.envios; ++n)
+                esperados << QStringLiteral("PG1712%1.REM").arg(n, 2, 10, QChar('0'));
+            EXPECT_EQ(Arquivos(pasta), esperados) << todas.toStdString();
+            for (const Conta &c : contas) {
+                SCOPED_TRACE(c.pagamento);
+                const QString nome = pagamento("NOME_ARQUIVO", c.pagamento);
+                nomes << nome + QStringLiteral(".REM");
+                EXPECT_EQ(pagamento("SITUACAO", c.pagamento), "E");
+                const QList<QByteArray> linhas = Linhas(pasta + QStringLiteral("/") + nome + QStringLiteral(".REM"));
+                ASSERT_FALSE(linhas.isEmpty());
+                EXPECT_EQ(linhas.first().left(3), c.banco);
+                EXPECT_EQ(linhas.last().mid(7, 1), "9");
+                EXPECT_EQ(linhas.last().mid(23, 6).toInt(), linhas.size());
+            }
+            nomes.sort();
+            EXPECT_EQ(nomes, esperados);
+        }
+    }
+}
+
+// Guards a fault: the day's number taken again inside the recording's transaction had no test that
+// failed without it. Two sends with one payment date, held once both have read the day's number and
+// created their file, then let go together: the one that records second takes the next number inside
+// its transaction, every time. (The day's number counts the files of a date over every account, so
+// the two batches of the generic account, the one made of payment 3's date, stand for two accounts.)
+TEST_F(EnvioSimultaneo, OfTwoSendsWithOneDatePastTheNameTestAtOnceTheSecondTakesTheNextNumber) {
+    constexpr int kTentativas = 4;
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        novaBase();
+        {
+            // On the host's own connection, whose triggers use the database's Oracle functions.
+            host::HostDatabaseOptions opcoes;
+            opcoes.connectionName = QStringLiteral("mesma_data");
+            opcoes.path = base;
+            opcoes.demo = host::DemoData::No;
+            QSqlDatabase db = host::CreateHostDatabase(opcoes);
+            db::oracle::Run(db, QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = (SELECT "
+                                               "DATA_PAGAMENTO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO WHERE "
+                                               "SEQUENCIAL_PAGAMENTO = %1) WHERE SEQUENCIAL_PAGAMENTO = %2")
+                                    .arg(kPagamentoB)
+                                    .arg(kPagamentoA));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("mesma_data"));
+        const int pagamentos[] = {kPagamentoA, kPagamentoB};
+        const QString saidas[] = {dir->filePath(QStringLiteral("a.txt")), dir->filePath(QStringLiteral("b.txt"))};
+        pid_t filhos[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            filhos[i] = EnviaParado(base, pagamentos[i], saidas[i]);
+            ASSERT_GT(filhos[i], 0) << "the send stops once its file is created";
+        }
+        for (pid_t filho : filhos) kill(filho, SIGCONT);
+        const int status[] = {Termina(filhos[0]), Termina(filhos[1])};
+        const QString todas = Texto(saidas[0]) + QStringLiteral("\n----\n") + Texto(saidas[1]);
+        EXPECT_EQ(status[0], 0) << todas.toStdString();
+        EXPECT_EQ(status[1], 0) << todas.toStdString();
+        EXPECT_EQ(Arquivos(pasta), (QStringList{"PG150300.REM", "PG150301.REM"})) << todas.toStdString();
+        QStringList nomes{pagamento("NOME_ARQUIVO", kPagamentoA), pagamento("NOME_ARQUIVO", kPagamentoB)};
+        nomes.sort();
+        EXPECT_EQ(nomes, (QStringList{"PG150300", "PG150301"}));
+        for (int i = 0; i < 2; ++i) {
+            const QList<QByteArray> linhas =
+                Linhas(pasta + QStringLiteral("/") + pagamento("NOME_ARQUIVO", pagamentos[i]) + QStringLiteral(".REM"));
+            EXPECT_EQ(Itens(linhas), pagamentos[i] == kPagamentoA ? (QList<int>{6, 8, 7}) : QList<int>{111});
+        }
     }
 }
 

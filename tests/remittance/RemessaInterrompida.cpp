@@ -2,8 +2,9 @@
 // account) sent on the host database file given, the run stopping itself (SIGSTOP) when its file
 // reaches the step given, so that the test can kill it there with SIGKILL or let it go on (SIGCONT).
 //
-//   remessa_interrompida DATABASE STEP [PAYMENT]
+//   remessa_interrompida DATABASE STEP [PAYMENT | sobrescreve]
 //       STEP: the number of a step of the file, or -1 to run to the end
+//       sobrescreve: the Bradesco batch, the user writing over the file that has its name
 //
 // Exit status 0 when the run recorded its file, 1 otherwise; the messages go to standard output.
 
@@ -27,10 +28,12 @@ int main(int argc, char **argv) {
         if (int(e) == parada) std::raise(SIGSTOP);
     };
     const QString base = QString::fromLocal8Bit(argv[1]);
+    const bool sobrescreve = argc == 4 && QByteArray(argv[3]) == "sobrescreve";
     const bool registrado =
-        argc == 4 ? kf::remittance::testing::EnviaDemo(base, QByteArray(argv[3]).toInt(),
-                                                       kf::remittance::GeraPagamentoEletronicoCNAB240, etapa, saida)
-                  : kf::remittance::testing::EnviaDemoBradesco(base, etapa, saida);
+        argc == 4 && !sobrescreve
+            ? kf::remittance::testing::EnviaDemo(base, QByteArray(argv[3]).toInt(),
+                                                 kf::remittance::GeraPagamentoEletronicoCNAB240, etapa, saida)
+            : kf::remittance::testing::EnviaDemoBradesco(base, etapa, saida, sobrescreve);
     QTextStream out(stdout);
     for (const QString &linha : saida) out << linha << '\n';
     return registrado ? 0 : 1;

@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstring>
@@ -346,23 +349,14 @@ bool FrameRemessa::F5NomeArquivo() {
     m_escolhido = false;
     m_substitui = false;
 
-    // What runs killed in this folder left: completed when the database recorded it, else removed.
-    const QString pasta = QFileInfo(m_caminho).path();
-    auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
-                                QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
-    RecuperaSobras(pasta, [&](qint64 sequencial, const QString &nome) {
-        registrado->Close();
-        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
-        registrado->Open();
-        return !registrado->IsEmpty() &&
-               registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
-               registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
-    });
+    recupera();
 
     // The path is used as built or as chosen, never changed in case: on a case-sensitive file
-    // system another case is another file. The name is tested again, atomically, when the file goes
-    // under it (F7).
+    // system another case is another file. The name is tested again inside the transaction that
+    // records it (F7). A built name that another run took since its number was read takes the next
+    // number of the day, as it would one run after the other.
     while (QFileInfo::exists(m_caminho)) {
+        if (!m_escolhido && tomaProximoNumero()) continue;
         pedeOutroNome();
         if (m_perfil.existente == ArquivoExistente::UmaVez) {
             // The file the user picked is written over, as chosen.
@@ -375,7 +369,7 @@ bool FrameRemessa::F5NomeArquivo() {
     try {
         m_arquivo = std::make_unique<ArquivoRemessa>(
             m_caminho, qint64(pagamento.FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat()),
-            m_servicos.abreArquivo);
+            m_servicos.abreArquivo, m_servicos.sincronizaPasta);
     } catch (const EArquivoRemessa &e) {
         falhaArquivo(e);
     }
@@ -391,6 +385,14 @@ QString FrameRemessa::nomeDoDia() const {
         .SetAsDateTime(m_envio.Q_Pagamento->FieldByName(QStringLiteral("data_pagamento")).AsDateTime());
     remessa.Open();
     return m_prefixoDia + ZerosEsquerda(remessa.FieldByName(QStringLiteral("remessa")).AsString(), 2);
+}
+
+bool FrameRemessa::tomaProximoNumero() {
+    const QString nome = nomeDoDia();
+    if (nome == m_nome) return false;
+    m_nome = nome;
+    m_caminho = caminhoDe(m_nome);
+    return true;
 }
 
 QString FrameRemessa::caminhoDe(const QString &nome) const {
@@ -411,6 +413,41 @@ void FrameRemessa::pedeOutroNome() {
 
 void FrameRemessa::falhaArquivo(const EArquivoRemessa &erro) {
     mensagens().Mostra(TipoMensagem::Erro, erro.Message() + QStringLiteral(" O pagamento não foi registrado."));
+    rtl::Abort();
+}
+
+namespace {
+
+// The database's reasons a user meets at the closing step, in the library's words (SQLite's own texts).
+struct MotivoBase {
+    const char *texto;
+    const char *motivo;
+};
+const MotivoBase kMotivosBase[] = {
+    {"database is locked", "o banco de dados está bloqueado por outro usuário"},
+    {"disk I/O error", "erro de entrada e saída no dispositivo"},
+    {"database or disk is full", "não há espaço livre no dispositivo"},
+    {"attempt to write a readonly database", "o banco de dados é somente de leitura"},
+};
+
+QString motivoBase(const QString &texto) {
+    for (const MotivoBase &m : kMotivosBase)
+        if (texto.startsWith(QLatin1String(m.texto))) return QString::fromUtf8(m.motivo);
+    return texto;
+}
+
+} // namespace
+
+void FrameRemessa::falhaBase(const rtl::EDatabaseError &erro) {
+    db::Database *base = db::Database::Find(kDataBase);
+    const QString caminho = base ? base->Connection().databaseName() : kDataBase;
+    QString texto = QStringLiteral("Não foi possível registrar o pagamento no banco de dados %1: %2.")
+                        .arg(caminho, motivoBase(erro.Message()));
+    texto += m_incerto ? QStringLiteral(" Não se sabe se o pagamento foi registrado: o próximo envio nesta pasta põe "
+                                        "o arquivo %1 no seu nome se ele estiver registrado.")
+                             .arg(m_caminho)
+                       : QStringLiteral(" O pagamento não foi registrado.");
+    mensagens().Mostra(TipoMensagem::Erro, texto);
     rtl::Abort();
 }
 
@@ -471,18 +508,52 @@ void FrameRemessa::F7Fechamento() {
         return;
     }
     etapa(EtapaArquivo::Conferido);
+    // The folder is this run's until its file is under its name: no other run records the name
+    // meanwhile.
+    std::optional<TravaPasta> trava;
     try {
+        trava.emplace(QFileInfo(m_arquivo->temporario()).absolutePath());
         registra();
     } catch (const EArquivoRemessa &e) {
         falhaArquivo(e);
+    } catch (const rtl::EDatabaseError &e) {
+        falhaBase(e);
     }
     m_arquivo->Mantem();
     etapa(EtapaArquivo::Confirmado);
-    if (m_substitui)
-        m_arquivo->SubstituiNoNome();
-    else
-        m_arquivo->ConcluiNoNome();
+    if (baseSubstituida()) {
+        // The record went into a database no longer at its path (a restore or a sync tool at work): the
+        // database at the path holds the payment unsent, so the file keeps off the bank's name.
+        QString recusado;
+        try {
+            recusado = m_arquivo->PoeComoRecusado();
+        } catch (const EArquivoRemessa &e) {
+            recusado = e.Caminho();
+        }
+        m_arquivo.reset();
+        db::Database *base = db::Database::Find(kDataBase);
+        mensagens().Mostra(TipoMensagem::Erro,
+                           QStringLiteral("O banco de dados %1 foi substituído ou removido enquanto o pagamento era "
+                                          "registrado: o registro não está no banco de dados desse caminho. O "
+                                          "arquivo ficou em %2, não foi registrado e não deve ser enviado ao banco!")
+                               .arg(base ? base->Connection().databaseName() : kDataBase, recusado));
+        rtl::Abort();
+    }
+    try {
+        m_arquivo->PoeNoNome();
+    } catch (const EArquivoRemessa &e) {
+        // Recorded: the next run in the folder puts the file under its name, or makes its name durable.
+        m_arquivo.reset();
+        mensagens().Mostra(TipoMensagem::Erro, e.Message() +
+                                                   QStringLiteral(" O pagamento foi registrado, mas o "
+                                                                  "arquivo ainda não está seguro sob o "
+                                                                  "nome ") +
+                                                   m_caminho +
+                                                   QStringLiteral("; o próximo envio nesta pasta o conclui."));
+        return;
+    }
     m_arquivo.reset();
+    trava.reset();
     etapa(EtapaArquivo::NoNome);
 
     mensagens().Mostra(TipoMensagem::Informacao,
@@ -503,23 +574,41 @@ void desfaz(db::Database *base, bool propria) {
 
 } // namespace
 
+void FrameRemessa::recupera() {
+    // What runs killed in this folder left: completed when the database recorded it, else removed.
+    auto registrado = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
+                                QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    RecuperaSobras(QFileInfo(m_caminho).path(), [&](qint64 sequencial, const QString &nome) {
+        registrado->Close();
+        registrado->ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(double(sequencial));
+        registrado->Open();
+        return !registrado->IsEmpty() &&
+               registrado->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+               registrado->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == nome;
+    });
+}
+
 void FrameRemessa::registra() {
     db::Database *base = db::Database::Find(kDataBase);
     const bool propria = base && !base->InTransaction();
     for (;;) {
+        // A file the user chose to write over goes aside before anything is recorded, and comes
+        // back when the record is not committed.
+        if (m_substitui) m_arquivo->AfastaAnterior();
         if (propria) base->StartTransaction();
+        bool livre = false;
         try {
-            if (gravaRegistro()) {
-                if (propria) base->Commit();
-                return;
-            }
+            livre = gravaRegistro();
+            if (livre && propria) confirma(*base);
         } catch (...) {
-            m_arquivo->DesligaDoNome();
             desfaz(base, propria);
+            m_arquivo->RestauraAnterior();
             throw;
         }
-        // Another run put a file under the name since it was tested: nothing of this run stays.
+        if (livre) return;
+        // A file has the name: nothing of this run stays.
         desfaz(base, propria);
+        m_arquivo->RestauraAnterior();
         if (!propria) {
             // The caller's transaction holds this run's statements: the run is refused, for the caller to
             // undo them.
@@ -531,6 +620,47 @@ void FrameRemessa::registra() {
         pedeOutroNome();
         m_substitui = m_perfil.existente == ArquivoExistente::UmaVez && QFileInfo::exists(m_caminho);
         m_arquivo->MudaCaminho(m_caminho);
+    }
+}
+
+bool FrameRemessa::baseSubstituida() {
+    db::Database *base = db::Database::Find(kDataBase);
+    if (!base) return false;
+    const QSqlDatabase conexao = base->Connection();
+    const QVariant alca = conexao.driver() ? conexao.driver()->handle() : QVariant();
+    if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0) return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(alca.constData());
+    // The file written is the one at the path the connection opened: not renamed, replaced or deleted.
+    int mudou = 0;
+    return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &mudou) == SQLITE_OK && mudou != 0;
+}
+
+bool FrameRemessa::registrado() {
+    auto q = consulta({QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM KOVRA_FIN.PAGAMENTO_ELETRONICO"),
+                       QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    q->ParamByName(QStringLiteral("sequencial_pagamento"))
+        .SetAsFloat(m_envio.Q_Pagamento->FieldByName(QStringLiteral("sequencial_pagamento")).AsFloat());
+    q->Open();
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("E") &&
+           q->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString() == m_nome;
+}
+
+void FrameRemessa::confirma(db::Database &base) {
+    try {
+        base.Commit();
+    } catch (const std::exception &) {
+        // A commit reported failed may have taken effect (its journal gone before a lock call failed):
+        // the database says whether the payment is recorded, and a recorded payment keeps its file.
+        desfaz(&base, true);
+        bool gravado = false;
+        try {
+            gravado = registrado();
+        } catch (const std::exception &) {
+            // Not known: the file stays for the next run in the folder, which asks again.
+            m_arquivo->Mantem();
+            m_incerto = true;
+        }
+        if (!gravado) throw;
     }
 }
 
@@ -569,11 +699,11 @@ bool FrameRemessa::gravaRegistro() {
     situacao->ExecSQL();
     etapa(EtapaArquivo::Registrado);
 
-    // Under its name only when no file has it; a file the user chose to write over is replaced once
-    // the record is committed.
-    if (m_substitui) return true;
-    if (!m_arquivo->LigaNoNome()) return false;
-    etapa(EtapaArquivo::Ligado);
+    // The name goes to the file only after the commit: it must be free now, and the file whole in its
+    // folder on the disk, for the record to be committed.
+    if (!m_arquivo->NomeLivre()) return false;
+    m_arquivo->ConfirmaNaPasta();
+    etapa(EtapaArquivo::Livre);
     return true;
 }
 

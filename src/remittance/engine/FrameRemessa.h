@@ -21,9 +21,9 @@
 namespace kf::remittance {
 
 // The steps of the file of a run, in their order: created, its first line written, whole on the disk,
-// passed by the written-file check, recorded in the database before the commit, linked under its name
-// before the commit, committed, under its name alone.
-enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Ligado, Confirmado, NoNome };
+// passed by the written-file check, recorded in the database before the commit, its name found free
+// and its folder on the disk before the commit, committed, under its name alone.
+enum class EtapaArquivo : std::uint8_t { Criado, Gravando, Escrito, Conferido, Registrado, Livre, Confirmado, NoNome };
 
 // The services a run shows its messages through. The inconsistency report goes to the report
 // layer's preview, which the library installs at start-up.
@@ -31,6 +31,8 @@ struct ServicosRemessa {
     Mensagens *mensagens = nullptr;
     // How the file is opened; unset, as a new file in its folder.
     AbreArquivo abreArquivo;
+    // How the folder's entries reach the disk; unset, by the system's sync of the folder.
+    SincronizaPasta sincronizaPasta;
     // Told each step the file reaches; unset, nothing is told.
     std::function<void(EtapaArquivo)> etapa;
 };
@@ -103,8 +105,10 @@ public:
     // A line already in the file's code page, without its line end.
     void GravaBytes(QByteArrayView linha);
     // Closes the file, checks it and records it when the check passes; only then does the file go
-    // under its name. A file that cannot be written, created or put under its name is told as the
-    // library tells a refusal, naming the file and the reason, and aborts the run, nothing recorded.
+    // under its name. A file or a database failure before the commit is told as the library tells a
+    // refusal, naming the file (or the database) and the reason, and aborts the run, nothing recorded;
+    // one after the commit says that the payment is recorded and that the next send into the folder
+    // finishes its file.
     void F7Fechamento();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
@@ -136,17 +140,32 @@ private:
     void etapa(EtapaArquivo e) const {
         if (m_servicos.etapa) m_servicos.etapa(e);
     }
-    // Records the payment's file and links it under its name in one transaction of "Data_Base"
-    // (unless the caller holds one).
+    // Records the payment's file in one transaction of "Data_Base" (unless the caller holds one), its
+    // name tested free inside it.
     void registra();
+    // Commits the record; a commit reported failed that took effect all the same is a commit.
+    void confirma(db::Database &base);
+    // The database file the record went into is no longer the one at its path.
+    bool baseSubstituida();
+    // The database records the payment under the run's name.
+    bool registrado();
     // False when a file has the name: nothing of the run may be committed.
     bool gravaRegistro();
+    // Completes or removes what runs killed in the folder left.
+    void recupera();
+    // The built name is taken: true when the day's number moved on since it was built, the name
+    // then the next one.
+    bool tomaProximoNumero();
     // The name of today's file of the payment date, from its day sequence as the database has it now.
     QString nomeDoDia() const;
     QString caminhoDe(const QString &nome) const;
     // The existing-file warning and dialog for m_caminho; a cancelled dialog aborts the run.
     void pedeOutroNome();
     [[noreturn]] void falhaArquivo(const EArquivoRemessa &erro);
+    // A database failure of the closing step, told in the library's words with the database's path and
+    // whether the payment was recorded; aborts the run.
+    [[noreturn]] void falhaBase(const rtl::EDatabaseError &erro);
+    bool m_incerto = false; // a commit failed and the database could not say whether it took effect
     std::unique_ptr<ArquivoRemessa> m_arquivo;
     QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
     bool m_gravando = false; // the first line is in the file
