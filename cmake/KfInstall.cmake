@@ -1,9 +1,12 @@
-# cmake --install: libkovrafin.so.1, the public header with every header it reaches, and the CMake
-# package that gives a host kovrafin::kovrafin (find_package(kovrafin)), and kovrafin::sqlite for a
-# host on SQLite.
+# cmake --install: libkovrafin.so.1, the public header with every header it reaches (all under
+# include/kovrafin/), the CMake package that gives a host kovrafin::kovrafin (find_package(kovrafin)),
+# and kovrafin::sqlite for a host on SQLite, and the same two as pkg-config modules.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# The version the CMake package and the pkg-config files give (the library's SONAME is its major).
+set(KF_PACKAGE_VERSION 1.0.0)
 
 # The headers the public one includes, and those they include, as the compiler reaches them from
 # include/kovrafin/kovrafin.h; with them the dialect a SQLite host installs on its connection
@@ -34,12 +37,29 @@ set(KF_INSTALLED_HEADERS
     remittance/HostForms.h
     returns/HostForms.h)
 
-# kovrafin/kovrafin.h under include/, the headers it reaches under include/kovrafin/ as they are
-# named from src/: a host's include path holds both.
-install(FILES include/kovrafin/kovrafin.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin)
+# Installed under include/kovrafin/ as the tree has them under include/ and src/, each including the
+# others as <kovrafin/...> (cmake/KfInstallHeaders.cmake makes those copies): a host's path holds
+# PREFIX/include alone, and a header of the host's own named as one of ours ("platform/db/Field.h")
+# never takes its place. The tree itself keeps its includes from src/.
+set(KF_STAGED_INCLUDE ${PROJECT_BINARY_DIR}/kovrafin-include/kovrafin)
+set(staged ${KF_STAGED_INCLUDE}/kovrafin.h)
+set(sources ${PROJECT_SOURCE_DIR}/include/kovrafin/kovrafin.h)
+foreach(header ${KF_INSTALLED_HEADERS})
+    list(APPEND staged ${KF_STAGED_INCLUDE}/${header})
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/src/${header})
+endforeach()
+list(JOIN KF_INSTALLED_HEADERS "," headers)
+add_custom_command(OUTPUT ${staged}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUTPUT=${KF_STAGED_INCLUDE} -DHEADERS=${headers}
+        -P ${PROJECT_SOURCE_DIR}/cmake/KfInstallHeaders.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/KfInstallHeaders.cmake
+    COMMENT "The installed headers, including each other under kovrafin/"
+    VERBATIM)
+add_custom_target(kovrafin_headers ALL DEPENDS ${staged})
+install(FILES ${KF_STAGED_INCLUDE}/kovrafin.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin)
 foreach(header ${KF_INSTALLED_HEADERS})
     get_filename_component(folder ${header} DIRECTORY)
-    install(FILES src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin/${folder})
+    install(FILES ${KF_STAGED_INCLUDE}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin/${folder})
 endforeach()
 
 # A SQLite host installs the server's dialect on its connection before DBSync, with a copy of the
@@ -57,11 +77,20 @@ set_target_properties(kovrafin_sqlite PROPERTIES EXPORT_NAME sqlite)
 install(TARGETS kovrafin kovrafin_sqlite EXPORT kovrafinTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/kovrafin)
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT kovrafinTargets NAMESPACE kovrafin:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kovrafin)
 configure_package_config_file(cmake/kovrafinConfig.cmake.in ${PROJECT_BINARY_DIR}/kovrafinConfig.cmake
     INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kovrafin)
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/kovrafinConfigVersion.cmake VERSION 1.0.0
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/kovrafinConfigVersion.cmake VERSION ${KF_PACKAGE_VERSION}
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/kovrafinConfig.cmake ${PROJECT_BINARY_DIR}/kovrafinConfigVersion.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kovrafin)
+
+# The same for a host built without CMake: pkg-config's kovrafin (the library and its headers) and
+# kovrafin-sqlite (the dialect of a SQLite host, and kovrafin), beside the CMake package and found from
+# where they are installed (${pcfiledir}), so that a prefix given to cmake --install holds.
+file(RELATIVE_PATH KF_PC_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+foreach(module kovrafin kovrafin-sqlite)
+    configure_file(cmake/${module}.pc.in ${PROJECT_BINARY_DIR}/${module}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${module}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

@@ -1,6 +1,7 @@
 # Helpers shared by every folder: one static library per src/ folder, one test program per folder.
 
-# The Qt headers every unit pulls in; precompiled once per target to keep clean builds short.
+# The Qt headers every unit pulls in; precompiled once for the libraries and once, with GoogleTest, for
+# the test programs, to keep clean builds short.
 set(KF_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime> <vector>
     <memory> <functional> <string>)
 
@@ -10,7 +11,14 @@ function(kf_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-    target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS})
+    # One precompiled header for every library, made by the first (each of its own was 143 MB).
+    get_property(owner GLOBAL PROPERTY KF_LIBRARY_PCH)
+    if(owner)
+        target_precompile_headers(${name} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS})
+        set_property(GLOBAL PROPERTY KF_LIBRARY_PCH ${name})
+    endif()
     # The layers test holds each library's links against the layers table.
     set_property(GLOBAL APPEND PROPERTY KF_LIBRARIES ${name})
 endfunction()
@@ -30,7 +38,9 @@ function(kf_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kf_test_qtwarnings GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_precompile_headers(${name} PRIVATE ${KF_PCH_HEADERS} <gtest/gtest.h>)
+    # The precompiled header every test program shares, made once (tests/support): one of its own per
+    # program was over 100 MB each.
+    target_precompile_headers(${name} REUSE_FROM kf_test_qtwarnings)
     target_compile_definitions(${name} PRIVATE KF_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         KF_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set(environment "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KF_TEST_RUNTIME_DIR}")

@@ -5,10 +5,10 @@
 //
 //   sqlite-host DATABASE FOLDER     FOLDER receives the remittance file and the return file
 
-#include "kovrafin/kovrafin.h"
-#include "platform/db/oracle/OracleDialect.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/StdCtrls.h"
+#include <kovrafin/kovrafin.h>
+#include <kovrafin/platform/db/oracle/OracleDialect.h>
+#include <kovrafin/platform/ui/Dialogs.h>
+#include <kovrafin/platform/ui/StdCtrls.h>
 
 #include <QApplication>
 #include <QDir>

@@ -105,7 +105,7 @@ private:
     // A block of cells, from AllocateLarge.
     struct Block {
         struct Free {
-            void operator()(Cell *cells) const noexcept { std::free(cells); }
+            void operator()(Cell *block) const noexcept { std::free(block); }
         };
         std::unique_ptr<Cell[], Free> cells;
         std::size_t count = 0;
