@@ -87,18 +87,26 @@ public:
         m_tipoPessoa.insert(codigo, tipo);
         return tipo;
     }
+    // The host's check components; a host that hands none over gets the library's own, which check
+    // the same digits.
     bool CnpjValido(const QString &cnpj) override {
-        m_senha.CheckCGC1->SetCGC(cnpj);
-        return m_senha.CheckCGC1->Valid();
+        foundation::TCheckCGC &check = m_senha.CheckCGC1 ? *m_senha.CheckCGC1 : proprio(m_cgc);
+        check.SetCGC(cnpj);
+        return check.Valid();
     }
     bool CpfValido(const QString &cpf) override {
-        m_senha.CheckCPF1->SetCPF(cpf);
-        return m_senha.CheckCPF1->Valid();
+        foundation::TCheckCPF &check = m_senha.CheckCPF1 ? *m_senha.CheckCPF1 : proprio(m_cpf);
+        check.SetCPF(cpf);
+        return check.Valid();
     }
     const ItemRow &Parametro() override { return m_parametro; }
     const ItemRow &Pagamento() override { return m_pagamento; }
 
 private:
+    template <class T> static T &proprio(std::unique_ptr<T> &check) {
+        if (!check) check = std::make_unique<T>();
+        return *check;
+    }
     void preveLiquidados() {
         m_previstos.emplace();
         const db::Field *campo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
@@ -143,6 +151,8 @@ private:
     std::unique_ptr<db::Query> m_fornecedor;
     QHash<double, QString> m_tipoPessoa;
     std::optional<bool> m_validar;
+    std::unique_ptr<foundation::TCheckCGC> m_cgc;
+    std::unique_ptr<foundation::TCheckCPF> m_cpf;
 };
 
 } // namespace
