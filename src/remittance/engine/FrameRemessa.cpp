@@ -172,6 +172,7 @@ LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
             return a;
     }
     const db::Field *f = campoPorNome(column);
+    if (!f && m_ausente) m_ausente(column);
     m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
     m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}};
     return m_atalhos[lugar];
@@ -240,8 +241,10 @@ rtl::TDateTime LinhaConsulta::date(const QString &column) const {
 
 FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
                            TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos)
-    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos), m_parametro(*envio.Q_Parametro),
-      m_pagamento(*envio.Q_Pagamento), m_item(*envio.Q_Arquivo) {
+    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos),
+      m_parametro(*envio.Q_Parametro, [this](const QString &c) { recusaColuna(QStringLiteral("Q_Parametro"), c); }),
+      m_pagamento(*envio.Q_Pagamento, [this](const QString &c) { recusaColuna(QStringLiteral("Q_Pagamento"), c); }),
+      m_item(*envio.Q_Arquivo, [this](const QString &c) { recusaColuna(QStringLiteral("Q_Arquivo"), c); }) {
     if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
 }
 
@@ -419,6 +422,18 @@ void FrameRemessa::pedeOutroNome() {
     m_caminho = m_senha.OpenDialog1->FileName;
     m_nome = QFileInfo(m_caminho).completeBaseName();
     m_escolhido = true;
+}
+
+LinhaConsulta FrameRemessa::linha(const db::Query &query, const QString &nome) {
+    return LinhaConsulta(query, [this, nome](const QString &c) { recusaColuna(nome, c); });
+}
+
+void FrameRemessa::recusaColuna(const QString &consulta, const QString &coluna) {
+    mensagens().Mostra(TipoMensagem::Erro, QStringLiteral("A consulta ") + consulta +
+                                               QStringLiteral(" não tem a coluna ") + coluna.toUpper() +
+                                               QStringLiteral(", que o arquivo de remessa grava: o arquivo não foi "
+                                                              "gerado. O pagamento não foi registrado."));
+    rtl::Abort();
 }
 
 void FrameRemessa::falhaArquivo(const EArquivoRemessa &erro) {
