@@ -2,6 +2,7 @@
 #include "PrintCommands.h"
 #include "RecibosCommand.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace kf::hostapp {
@@ -33,6 +34,14 @@ const Option kOptions[] = {
 
 QString joinedList(const QStringList &names) { return names.join(QLatin1String(", ")); }
 
+// What keeps path from being read as a file of its kind; empty when nothing does.
+QString notAFile(const QString &path, const char *kind) {
+    const QFileInfo file(path);
+    if (!file.exists()) return QStringLiteral("%1: no such file").arg(path);
+    if (!file.isFile()) return QStringLiteral("%1 is a folder, not %2").arg(path, QLatin1String(kind));
+    return {};
+}
+
 QString noArguments(const QString &command, const QStringList &arguments) {
     if (arguments.isEmpty()) return {};
     return QStringLiteral("%1 takes no arguments, not %2").arg(command, arguments.join(QLatin1Char(' ')));
@@ -59,6 +68,9 @@ QString checkRetorno(const QString &, const QStringList &arguments) {
                 .arg(arguments[i], joinedList(ReturnReaders()));
     if (arguments.isEmpty() || arguments.size() % 2 != 0)
         return QStringLiteral("retorno takes BANCO ARQUIVO [BANCO ARQUIVO ...]: each reader with its file");
+    for (qsizetype i = 1; i < arguments.size(); i += 2)
+        if (const QString wrong = notAFile(arguments[i], "a return file"); !wrong.isEmpty())
+            return QStringLiteral("retorno: ") + wrong;
     return {};
 }
 
@@ -168,7 +180,8 @@ CommandLine ReadCommandLine(const QStringList &args) {
                                              [&](const Option &o) { return arg == QLatin1String(o.name); });
             if (option == std::end(kOptions))
                 return refused(QStringLiteral("unknown option %1 (kovra-host --help lists them)").arg(arg));
-            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--")))
+            // An empty value names nothing: an empty --db would be SQLite's temporary database.
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--")) || args[i + 1].isEmpty())
                 return refused(QStringLiteral("%1 takes a value, %2").arg(arg, QLatin1String(option->value)));
             const QString value = args[++i];
             if (arg == QLatin1String("--db"))
@@ -189,6 +202,9 @@ CommandLine ReadCommandLine(const QStringList &args) {
             options.arguments << arg;
         }
     }
+    if (!options.library.isEmpty())
+        if (const QString wrong = notAFile(options.library, "the library"); !wrong.isEmpty())
+            return refused(QStringLiteral("--lib: ") + wrong);
     const Command *command = commandNamed(options.command);
     if (!command)
         return refused(QStringLiteral("unknown command %1; COMMAND is one of %2")

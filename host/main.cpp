@@ -55,6 +55,7 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <algorithm>
+#include <csignal>
 #include <dlfcn.h>
 #include <exception>
 
@@ -243,10 +244,9 @@ int retorno(void *lib, QSqlDatabase &db, const Options &options) {
     return 0;
 }
 
-int run(const Options &options, bool headless) {
-    QTextStream err(stderr);
-    if (options.today.isValid()) pinClock(options.today); // before the demo data takes its dates from it
-    kf::host::RefuseEarlierLayout(options.database);      // before anything is written beside it
+// The host database, made with the demo data when it is new, with the session rows written and the
+// default company logged in.
+QSqlDatabase openDatabase(const Options &options) {
     const bool isNew = !QFileInfo::exists(options.database);
     kf::host::HostDatabaseOptions dbOptions;
     dbOptions.path = options.database;
@@ -263,7 +263,15 @@ int run(const Options &options, bool headless) {
                                       {QStringLiteral("DEFAULT COMPANY"), QString::number(kf::host::demo::kEmpresa)}});
     // Every run logs in to the default company, on a database made now or by an earlier run.
     kf::host::SetSessionCompany(db, kf::host::demo::kEmpresa);
+    return db;
+}
 
+int run(const Options &options, bool headless) {
+    QTextStream err(stderr);
+    if (options.today.isValid()) pinClock(options.today); // before the demo data takes its dates from it
+    kf::host::RefuseEarlierLayout(options.database);      // before anything is written beside it
+
+    // The library before the database: a file that is no library is refused before anything is made.
     const QString libraryPath = options.library.isEmpty() ? defaultLibrary() : options.library;
     void *lib = dlopen(libraryPath.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
@@ -274,7 +282,9 @@ int run(const Options &options, bool headless) {
     const QString reports = options.reports.isEmpty()
                                 ? QFileInfo(options.database).absoluteDir().filePath(QStringLiteral("relatorios"))
                                 : options.reports;
+    QSqlDatabase db;
     try {
+        db = openDatabase(options);
         if (headless) {
             auto *dialogs = new kf::hostapp::PdfPreviewDialogs(reports);
             dialogs->SetConfirmPrint(kf::hostapp::PrintsOnTextPrinter(options.command));
@@ -329,6 +339,9 @@ int run(const Options &options, bool headless) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // A file-size limit fails the write that passes it, which the library tells in its words, instead
+    // of killing the host mid-send.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // before the library loads, so it builds its forms at once
     const bool headless = headlessPlatform();

@@ -54,7 +54,7 @@ const Routine kRoutines[] = {
 const char *const kSchema[] = {
     "CREATE TABLE KOVRA.KOVRA_SESSION (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE NUMBER)",
     "CREATE TABLE KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF NUMBER(1) DEFAULT 0)",
-    "INSERT INTO KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF) VALUES (0)",
+    "INSERT INTO KOVRA.CONFIG_KOVRA (VALIDAR_CNPJ_CPF) VALUES (1)",
     "CREATE TABLE KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO NUMBER(10) PRIMARY KEY,"
     " CODIGO_EMPRESA NUMBER(5), SEQUENCIAL_CONTA_CORRENTE NUMBER(10), DATA_PAGAMENTO DATE, NUMERO_PAGAMENTO"
     " NUMBER(10), NOME_ARQUIVO VARCHAR2(60), SITUACAO VARCHAR2(1), REMESSA_PIX NUMBER(1), CODIGO_BANCO NUMBER(5),"
@@ -264,12 +264,18 @@ void send(const QString &folder) {
     envio.Q_Lote = lote.get();
     envio.SQLBaseArquivo = QString::fromUtf8(kSqlItens);
     NoFileChosen dialogo;
-    // The CNPJ and CPF checks run only when KOVRA.CONFIG_KOVRA.VALIDAR_CNPJ_CPF is 1; their classes'
-    // constructors are inline over a base the library does not export, so this host has none.
+    // The CNPJ and CPF checks of the suppliers, which the send runs since KOVRA.CONFIG_KOVRA.VALIDAR_CNPJ_CPF
+    // is 1.
+    kf::foundation::TCheckCGC cgc;
+    kf::foundation::TCheckCPF cpf;
     kovrafin::TF_Enviar_Pagamento_Banco_Senha senha;
     senha.OpenDialog1 = &dialogo;
+    senha.CheckCGC1 = &cgc;
+    senha.CheckCPF1 = &cpf;
     kovrafin::TF_Enviar_Pagamento_Banco *variable = &envio;
     ex_gera_pagamento_eletronico_citibank(&variable, &senha);
+    // The last number the send checked on the host's component, and its verdict.
+    out << "CheckCGC1: " << cgc.CGC() << (cgc.Valid() ? " válido" : " inválido") << Qt::endl;
     pagamento->Close();
     pagamento->Open();
     const QString name = pagamento->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();

@@ -2,6 +2,9 @@
 
 #include "boleto/vxBoleto5.h"
 
+// platform
+#include "platform/rtl/OwnedText.h"
+
 namespace kf::boleto {
 
 using namespace layout;
@@ -288,7 +291,7 @@ TBoleto::TBoleto(const layout::Modelo &modelo) : m_modelo(&modelo) {
     DataSet = nullptr;
     PrintIfEmpty = true;
     Copies = 1;
-    Font = QFont(QStringLiteral("Arial"));
+    Font = QFont(rtl::OwnedText(QLatin1StringView("Arial")));
     Font.setPointSizeF(10);
     // The preview opens on the whole page and offers saving it as PDF.
     PreviewZoom = Zoom::WholePage;

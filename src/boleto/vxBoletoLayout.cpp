@@ -4,6 +4,8 @@
 
 // this subsystem
 #include "boleto/vxBoletoLogos.h"
+// platform
+#include "platform/rtl/OwnedText.h"
 
 #include <algorithm>
 
@@ -16,7 +18,7 @@ namespace {
 QString texto(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QFont fonte(double pontos, bool negrito) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(rtl::OwnedText(QLatin1StringView("Arial")));
     f.setPointSizeF(pontos);
     f.setBold(negrito);
     return f;

@@ -195,9 +195,9 @@ void FinalizaBiblioteca() {
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     ui::app().DestroyComponents();
-    // The key router lives under the host's QApplication; its code leaves with the library.
-    for (QObject *child : qApp->children())
-        if (dynamic_cast<ui::InputRouter *>(child)) delete child;
+    // The key router lives under the host's QApplication; its code leaves with the library. Only the
+    // library's own goes: a host built on the same classes has a router of its own there.
+    ui::InputRouter::uninstall();
     // The application object itself, with the dialog service it holds; nothing of the library runs
     // after this.
     delete &ui::app();

@@ -4,6 +4,10 @@
 
 namespace kf::foundation {
 
+TCheckCGC::TCheckCGC(ui::Component *owner) : TCheckDocumento(owner) {}
+TCheckCGC::~TCheckCGC() = default;
+void TCheckCGC::SetCGC(const QString &numero) { setNumero(numero); }
+
 bool TCheckCGC::IsValid(const QString &Texto) const {
     std::vector<int> d;
     for (QChar c : Texto) {

@@ -7,11 +7,14 @@ namespace kf::foundation {
 
 class TCheckCGC : public TCheckDocumento {
 public:
-    explicit TCheckCGC(ui::Component *owner = nullptr) : TCheckDocumento(owner) {}
+    // Out of line, as the destructor and the number's setter: a host builds and drives its own from
+    // the library's exported members alone.
+    explicit TCheckCGC(ui::Component *owner = nullptr);
+    ~TCheckCGC() override;
     const char *ClassName() const override { return "TCheckCGC"; }
 
     const QString &CGC() const { return numero(); }
-    void SetCGC(const QString &numero) { setNumero(numero); }
+    void SetCGC(const QString &numero);
     bool IsValid(const QString &Texto) const override;
 };
 

@@ -4,6 +4,10 @@
 
 namespace kf::foundation {
 
+TCheckCPF::TCheckCPF(ui::Component *owner) : TCheckDocumento(owner) {}
+TCheckCPF::~TCheckCPF() = default;
+void TCheckCPF::SetCPF(const QString &numero) { setNumero(numero); }
+
 bool TCheckCPF::IsValid(const QString &Texto) const {
     std::vector<int> d;
     for (QChar c : Texto) {

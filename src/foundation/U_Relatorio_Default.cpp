@@ -2,6 +2,8 @@
 
 // this subsystem
 #include "foundation/RotinasBancoDados.h"
+// platform
+#include "platform/rtl/OwnedText.h"
 
 namespace kf::foundation {
 
@@ -10,7 +12,7 @@ using namespace kf::report;
 namespace reportframe {
 
 QFont reportFont(int pointSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(rtl::OwnedText(QLatin1StringView("Arial")));
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;

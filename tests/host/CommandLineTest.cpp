@@ -1,12 +1,21 @@
 // kovra-host's command line as a newcomer meets it: the help on standard output with a line per
 // command, and every wrong line refused before anything is written, naming what was wrong.
 
+#include "host/HostDatabase.h"
+#include "host/schema/DemoData.h"
 #include "returns/CatalogoRetorno.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -15,16 +24,19 @@ struct HostRun {
     QString out, err;
 };
 
-// kovra-host in folder, on the offscreen platform.
-HostRun kovraHost(const QString &folder, const QStringList &arguments) {
+// kovra-host in folder, on the offscreen platform; child runs in the child process before kovra-host.
+HostRun kovraHost(const QString &folder, const QStringList &arguments, const std::function<void()> &child = {}) {
     QProcess p;
+    if (child) p.setChildProcessModifier(child);
     p.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(KOVRA_HOST), arguments);
     if (!p.waitForFinished(120000)) return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    // A signal that ended it is no exit status.
+    const int status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    return {status, QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 QStringList everythingIn(const QString &folder) {
@@ -110,6 +122,18 @@ TEST(KovraHostCommandLine, AWrongLineIsRefusedBeforeAnythingIsWritten) {
          "not LAYOUT_A"},
         {"cheques with an argument", {"cheques", "1001"}, "kovra-host: cheques takes no arguments, not 1001"},
         {"help with an argument", {"help", "send"}, "kovra-host: help takes no arguments, not send"},
+        // Each of these would make the demo database and remessa/ before failing, or run on SQLite's
+        // temporary database.
+        {"--lib of no file", {"--lib", "missing.so", "sync"}, "kovra-host: --lib: missing.so: no such file"},
+        {"--lib of a folder", {"--lib", ".", "sync"}, "kovra-host: --lib: . is a folder, not the library"},
+        {"retorno of no file",
+         {"retorno", "bradesco", "missing.ret"},
+         "kovra-host: retorno: missing.ret: no such file"},
+        {"retorno of a folder", {"retorno", "bradesco", "."}, "kovra-host: retorno: . is a folder, not a return file"},
+        {"retorno whose second file is missing",
+         {"retorno", "bradesco", KF_SOURCE_DIR "/host/schema/retornos/retorno_bradesco.ret", "itau", "missing.ret"},
+         "kovra-host: retorno: missing.ret: no such file"},
+        {"--db of nothing", {"--db", "", "sync"}, "kovra-host: --db takes a value, FILE"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +173,66 @@ TEST(KovraHostCommandLine, ADatabaseFailureNamesThePathAndTheCause) {
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.trimmed().startsWith(c.refusal)) << run.err.toStdString();
     }
+}
+
+// Under a file-size limit the write that passes it fails and is told; the host is not killed by
+// SIGXFSZ, whatever its parent left that signal to.
+TEST(KovraHostCommandLine, AFileSizeLimitIsToldNotKilled) {
+    QTemporaryDir dir;
+    const HostRun run =
+        kovraHost(dir.path(), {QStringLiteral("--db"), QStringLiteral("demo.db"), QStringLiteral("sync")}, [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 64 * 1024; // less than the demo database
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    // The making of the demo database is the first write to pass the limit: SQLite's failure, told.
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("kovra-host: disk I/O error"))) << run.err.toStdString();
+}
+
+// The same on the library's own write: a payment whose remittance file passes the limit gets the
+// library's message and is refused; nothing is under the bank's name. The demo Bradesco payment is given
+// 600 items, a file of some 300 KB, while what the send writes to the database before the file lies
+// within its first 256 KB.
+TEST(KovraHostCommandLine, AFileSizeLimitOnTheRemittanceGetsTheLibrarysMessage) {
+    QTemporaryDir dir;
+    ASSERT_EQ(kovraHost(dir.path(), {QStringLiteral("--db"), QStringLiteral("demo.db"), QStringLiteral("sync")}).status,
+              0);
+    {
+        kf::host::HostDatabaseOptions options;
+        options.connectionName = QStringLiteral("grande");
+        options.path = dir.filePath(QStringLiteral("demo.db"));
+        options.demo = kf::host::DemoData::No;
+        QSqlDatabase db = kf::host::CreateHostDatabase(options);
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(
+            QStringLiteral(
+                "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 300)"
+                " INSERT INTO \"KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO\" SELECT I.SEQUENCIAL_ITEM_PAGAMENTO + 100000 * k.n,"
+                " I.SEQUENCIAL_PAGAMENTO, I.SEQUENCIAL_TITULO_PAGAR, I.ID_TITULO_PAGAR_MODALIDADE, I.RETORNO,"
+                " I.VALOR_TITULO, I.MODALIDADE_PAGAMENTO, I.FINALIDADE_DOC"
+                " FROM \"KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO\" I, k WHERE I.SEQUENCIAL_PAGAMENTO = %1")
+                .arg(kf::host::demo::kPagamentoBradesco)))
+            << q.lastError().text().toStdString();
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("grande"));
+    const HostRun run =
+        kovraHost(dir.path(), {QStringLiteral("--db"), QStringLiteral("demo.db"), QStringLiteral("send")}, [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 256 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    EXPECT_EQ(run.status, 3) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("o arquivo passou do tamanho que o sistema permite")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("O pagamento não foi registrado."))) << run.out.toStdString();
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("remessa"))).entryList({QStringLiteral("*.REM")}).isEmpty());
 }
 
 // The readers retorno lists are the library's list of readers, in its order: a reader entered there

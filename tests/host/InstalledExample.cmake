@@ -47,7 +47,9 @@ string(CONCAT row "Linha: ID=1; SITUACAO=OK; FORNECEDOR=METALURGICA ACOFORTE LTD
     "NUMERO_PAGAMENTO=00000000000000000241; VALOR_DOCUMENTO=1000; VALOR_PAGAMENTO=1000; TIPO_DOCUMENTO=0; "
     "FORMA_PAGAMENTO=1; DATA_VENCIMENTO=15/03/2026; DATA_PAGAMENTO=15/03/2026; IR1=00; NUMERO_TITULO=241; "
     "TIPO=D; CODIGO_BANCO=745; ID_TITULO_PAGAR_MODALIDADE=2410; AGENDAMENTO=0\n")
-foreach(expected "DBSync: ${WORK}/host.db\n" "\\[Mensagem\\] Arquivo [^\n]* gerado !\n" "Arquivo: ${WORK}/PG"
+# The send checks the supplier's CNPJ (its configuration asks for it) on the host's own component.
+foreach(expected "DBSync: ${WORK}/host.db\n" "\\[Mensagem\\] Arquivo [^\n]* gerado !\n"
+        "CheckCGC1: 11222333000181 válido\n" "Arquivo: ${WORK}/PG"
         "Retorno: ${WORK}/RETORNO.RET\n" "Label8: Confirmação de Pagamentos\n" "BotaoProcessar: habilitado\n"
         "\n${row}" "LibExit\n")
     if(NOT out MATCHES "${expected}")

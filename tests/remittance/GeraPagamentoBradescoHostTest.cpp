@@ -90,5 +90,23 @@ TEST_F(GeraBradescoHost, InconsistentBatchIsRefusedWithItsReport) {
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150300.REM gerado !"});
 }
 
+// A host that hands over no CNPJ and CPF checks, with the demo database's VALIDAR_CNPJ_CPF = 1: the
+// library checks with its own, so the invalid CNPJ is logged as with the host's and the clean batch is
+// sent.
+TEST_F(GeraBradescoHost, WithoutTheHostsChecksTheLibraryChecksWithItsOwn) {
+    verificacoesDoHost = false;
+    EXPECT_THROW(envia(demo::kPagamentoBradescoInconsistente), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
+              QStringLiteral("CNPJ 11222333000182 está inválido!"));
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradescoInconsistente), "A");
+
+    mensagens.textos.clear();
+    envia(demo::kPagamentoBradesco);
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + diretorio + "PG150300.REM gerado !"});
+    EXPECT_EQ(pagamento("SITUACAO", demo::kPagamentoBradesco), "E");
+}
+
 } // namespace
 } // namespace kf::remittance::testing

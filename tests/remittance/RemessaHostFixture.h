@@ -69,6 +69,10 @@ protected:
             ofertas << nome;
             return false;
         };
+        if (!verificacoesDoHost) {
+            senha.CheckCGC1 = nullptr;
+            senha.CheckCPF1 = nullptr;
+        }
         TF_Enviar_Pagamento_Banco *variavel = &envio;
         gerador(&variavel, &senha, servicos);
     }
@@ -107,6 +111,7 @@ protected:
     ServicosRemessa servicos;
     QStringList ofertas;
     std::vector<Previa> previas;
+    bool verificacoesDoHost = true; // false: the host hands over no CNPJ and CPF checks
 };
 
 } // namespace kf::remittance::testing

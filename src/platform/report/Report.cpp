@@ -5,6 +5,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Pipeline.h"
 #include "platform/report/TextLayout.h"
+#include "platform/rtl/OwnedText.h"
 
 #include <QPrinter>
 #include <cmath>
@@ -37,7 +38,7 @@ double PageSetup::bandWidth() const {
 
 Report::Report() {
     ensureReportFonts();
-    Font = QFont(QStringLiteral("Arial"));
+    Font = QFont(rtl::OwnedText(QLatin1StringView("Arial")));
     Font.setPointSizeF(10);
 }
 

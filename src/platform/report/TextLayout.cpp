@@ -1,5 +1,8 @@
 #include "platform/report/TextLayout.h"
 
+// platform
+#include "platform/rtl/OwnedText.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QStringList>
@@ -28,7 +31,10 @@ double deviceToUnits(double pixels, Unit unit) { return fromPoints(pixels * 72.0
 
 void ensureReportFonts() {
     static std::once_flag once;
-    std::call_once(once, [] { QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")); });
+    std::call_once(once, [] {
+        QFont::insertSubstitution(rtl::OwnedText(QLatin1StringView("Arial")),
+                                  rtl::OwnedText(QLatin1StringView("Liberation Sans")));
+    });
 }
 
 double textWidth(const QFont &font, const QString &text, Unit unit) {

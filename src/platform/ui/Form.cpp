@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 // platform
+#include "platform/rtl/OwnedText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Menus.h"
@@ -52,7 +53,8 @@ FormWidget *newFormWidget() {
 
 QFont Form::DefaultFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        {rtl::OwnedText(QLatin1StringView("Arial")), rtl::OwnedText(QLatin1StringView("Liberation Sans"))});
     font.setPixelSize(11);
     return font;
 }

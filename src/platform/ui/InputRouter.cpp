@@ -25,20 +25,25 @@ bool isPropagation(const QEvent *event, QWidget *receiver) {
     return receiver->isAncestorOf(g_lastReceiver);
 }
 
+// This copy's router: lives as long as the QApplication, its parent, or until uninstall().
+QPointer<InputRouter> g_router;
+
 } // namespace
 
 InputRouter::FocusGuard::FocusGuard() { ++g_focusGuard; }
 InputRouter::FocusGuard::~FocusGuard() { --g_focusGuard; }
 
 void InputRouter::install() {
-    static InputRouter *router = nullptr;
-    if (router || !qApp) return;
-    router = new InputRouter; // lives as long as the QApplication, its parent
+    if (g_router || !qApp) return;
+    InputRouter *router = new InputRouter;
+    g_router = router;
     router->setParent(qApp);
     qApp->installEventFilter(router);
     QObject::connect(qApp, &QApplication::focusChanged, router,
-                     [](QWidget *old, QWidget *now) { router->focusChanged(old, now); });
+                     [router](QWidget *old, QWidget *now) { router->focusChanged(old, now); });
 }
+
+void InputRouter::uninstall() { delete g_router.data(); }
 
 Word InputRouter::virtualKey(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return Word('A' + (key - Qt::Key_A));

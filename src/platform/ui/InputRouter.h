@@ -15,6 +15,10 @@ class InputRouter : public QObject {
 public:
     // Installs the router on the QApplication once.
     static void install();
+    // Removes the router install() made, if any. A copy of this layer that is unloaded while the
+    // QApplication lives on removes its own: each copy in the process (the host's, the library's)
+    // has one, and only the copy that made a router may free it.
+    static void uninstall();
 
     static Word virtualKey(int qtKey);
     static TShiftState shiftState(Qt::KeyboardModifiers modifiers);

@@ -87,18 +87,26 @@ public:
         m_tipoPessoa.insert(codigo, tipo);
         return tipo;
     }
+    // The host's check components; a host that hands none over gets the library's own, which check
+    // the same digits.
     bool CnpjValido(const QString &cnpj) override {
-        m_senha.CheckCGC1->SetCGC(cnpj);
-        return m_senha.CheckCGC1->Valid();
+        foundation::TCheckCGC &check = m_senha.CheckCGC1 ? *m_senha.CheckCGC1 : proprio(m_cgc);
+        check.SetCGC(cnpj);
+        return check.Valid();
     }
     bool CpfValido(const QString &cpf) override {
-        m_senha.CheckCPF1->SetCPF(cpf);
-        return m_senha.CheckCPF1->Valid();
+        foundation::TCheckCPF &check = m_senha.CheckCPF1 ? *m_senha.CheckCPF1 : proprio(m_cpf);
+        check.SetCPF(cpf);
+        return check.Valid();
     }
     const ItemRow &Parametro() override { return m_parametro; }
     const ItemRow &Pagamento() override { return m_pagamento; }
 
 private:
+    template <class T> static T &proprio(std::unique_ptr<T> &check) {
+        if (!check) check = std::make_unique<T>();
+        return *check;
+    }
     void preveLiquidados() {
         m_previstos.emplace();
         const db::Field *campo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
@@ -143,6 +151,8 @@ private:
     std::unique_ptr<db::Query> m_fornecedor;
     QHash<double, QString> m_tipoPessoa;
     std::optional<bool> m_validar;
+    std::unique_ptr<foundation::TCheckCGC> m_cgc;
+    std::unique_ptr<foundation::TCheckCPF> m_cpf;
 };
 
 } // namespace
@@ -162,6 +172,7 @@ LinhaConsulta::Atalho &LinhaConsulta::atalho(const QString &column) const {
             return a;
     }
     const db::Field *f = campoPorNome(column);
+    if (!f && m_ausente) m_ausente(column);
     m_atalhos[lugar + 1] = std::move(m_atalhos[lugar]);
     m_atalhos[lugar] = {column.constData(), QString(column.constData(), column.size()), versao, f, 0, {}};
     return m_atalhos[lugar];
@@ -230,8 +241,10 @@ rtl::TDateTime LinhaConsulta::date(const QString &column) const {
 
 FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banco &envio,
                            TF_Enviar_Pagamento_Banco_Senha &senha, const ServicosRemessa &servicos)
-    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos), m_parametro(*envio.Q_Parametro),
-      m_pagamento(*envio.Q_Pagamento), m_item(*envio.Q_Arquivo) {
+    : m_perfil(perfil), m_envio(envio), m_senha(senha), m_servicos(servicos),
+      m_parametro(*envio.Q_Parametro, [this](const QString &c) { recusaColuna(QStringLiteral("Q_Parametro"), c); }),
+      m_pagamento(*envio.Q_Pagamento, [this](const QString &c) { recusaColuna(QStringLiteral("Q_Pagamento"), c); }),
+      m_item(*envio.Q_Arquivo, [this](const QString &c) { recusaColuna(QStringLiteral("Q_Arquivo"), c); }) {
     if (!m_servicos.mensagens) throw rtl::Exception(QStringLiteral("No message service installed"));
 }
 
@@ -409,6 +422,18 @@ void FrameRemessa::pedeOutroNome() {
     m_caminho = m_senha.OpenDialog1->FileName;
     m_nome = QFileInfo(m_caminho).completeBaseName();
     m_escolhido = true;
+}
+
+LinhaConsulta FrameRemessa::linha(const db::Query &query, const QString &nome) {
+    return LinhaConsulta(query, [this, nome](const QString &c) { recusaColuna(nome, c); });
+}
+
+void FrameRemessa::recusaColuna(const QString &consulta, const QString &coluna) {
+    mensagens().Mostra(TipoMensagem::Erro, QStringLiteral("A consulta ") + consulta +
+                                               QStringLiteral(" não tem a coluna ") + coluna.toUpper() +
+                                               QStringLiteral(", que o arquivo de remessa grava: o arquivo não foi "
+                                                              "gerado. O pagamento não foi registrado."));
+    rtl::Abort();
 }
 
 void FrameRemessa::falhaArquivo(const EArquivoRemessa &erro) {

@@ -43,7 +43,11 @@ ServicosRemessa &servicosRemessa();
 // layout reads the same columns on every row.
 class LinhaConsulta : public ItemRow {
 public:
-    explicit LinhaConsulta(const db::Query &query) : m_query(query), m_atalhos(kLugares * 2) {}
+    // Told each read of a column the query does not hold (the column as it was asked); unset, such a
+    // read is null.
+    using ColunaAusente = std::function<void(const QString &column)>;
+    explicit LinhaConsulta(const db::Query &query, ColunaAusente ausente = {})
+        : m_query(query), m_ausente(std::move(ausente)), m_atalhos(kLugares * 2) {}
     QVariant value(const QString &column) const override;
     // Straight from the field: a date never makes the round trip through a local date-time.
     bool isNull(const QString &column) const override;
@@ -78,6 +82,7 @@ private:
     // column whose place two others hold is looked up by name on every read.
     static constexpr std::size_t kBitsLugar = 8, kLugares = std::size_t(1) << kBitsLugar;
     const db::Query &m_query;
+    ColunaAusente m_ausente;
     mutable QHash<QString, Lugar> m_indices;
     mutable std::vector<Atalho> m_atalhos;
 };
@@ -112,10 +117,14 @@ public:
     void F7Fechamento();
 
     TF_Enviar_Pagamento_Banco &envio() { return m_envio; }
-    // The current rows of Q_Parametro, Q_Pagamento and Q_Arquivo, as the records read them.
+    // The current rows of Q_Parametro, Q_Pagamento and Q_Arquivo, as the records read them. A record
+    // that reads a column its query does not hold would write blanks or zeros in its place: the run is
+    // refused there, naming the query and the column, and the file goes with it, nothing recorded.
     const LinhaConsulta &parametro() const { return m_parametro; }
     const LinhaConsulta &pagamento() const { return m_pagamento; }
     const LinhaConsulta &item() const { return m_item; }
+    // Another host query the records read (Q_Lote), refused in the same way; nome is the member's name.
+    LinhaConsulta linha(const db::Query &query, const QString &nome);
     TF_Enviar_Pagamento_Banco_Senha &senha() { return m_senha; }
     Mensagens &mensagens() { return *m_servicos.mensagens; }
     const QString &caminho() const { return m_caminho; }
@@ -166,6 +175,7 @@ private:
     // whether the payment was recorded; aborts the run.
     [[noreturn]] void falhaBase(const rtl::EDatabaseError &erro);
     bool m_incerto = false; // a commit failed and the database could not say whether it took effect
+    [[noreturn]] void recusaColuna(const QString &consulta, const QString &coluna);
     std::unique_ptr<ArquivoRemessa> m_arquivo;
     QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
     bool m_gravando = false; // the first line is in the file

@@ -34,8 +34,9 @@ bool naLista(std::string_view lista, const QString &modalidade) {
 class MotorCnab240 {
 public:
     MotorCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame)
-        : m_leiaute(leiaute), m_frame(frame), m_envio(frame.envio()), m_item(frame.item()), m_lote(*m_envio.Q_Lote),
-          m_pagamento(frame.pagamento()), m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
+        : m_leiaute(leiaute), m_frame(frame), m_envio(frame.envio()), m_item(frame.item()),
+          m_lote(frame.linha(*m_envio.Q_Lote, QStringLiteral("Q_Lote"))), m_pagamento(frame.pagamento()),
+          m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
 
     void grava() {
         if (m_leiaute.valorTotalDoPrimeiroItem) {

@@ -18,10 +18,10 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     FrameRemessa frame(kPerfilBradesco, envio, senha, servicos);
     if (!frame.Prepara()) return;
 
-    const LinhaConsulta parametro(*envio.Q_Parametro);
-    const LinhaConsulta pagamento(*envio.Q_Pagamento);
+    const LinhaConsulta &parametro = frame.parametro();
+    const LinhaConsulta &pagamento = frame.pagamento();
     db::Query &arquivo = *envio.Q_Arquivo;
-    const LinhaConsulta item(arquivo);
+    const LinhaConsulta &item = frame.item();
 
     frame.ErroRemessa = 0;
     frame.GravaLinha(pagfor::Header(parametro, pagamento, rtl::Now()));
