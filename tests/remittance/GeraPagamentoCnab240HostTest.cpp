@@ -181,17 +181,17 @@ TEST_F(RemessaHostFixture, Cnab240SendHoldsAWindowOfItemsNotTheWholeQuery) {
     const QString caminho = diretorio + "PG150300.REM";
     EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
     EXPECT_GT(depoisDoPreCheck, 0);
-    EXPECT_LE(depoisDoPreCheck, 1024) << "the item query's last window after the pre-check";
+    EXPECT_LE(depoisDoPreCheck, 1000) << "the item query's last window after the pre-check";
     EXPECT_GT(depoisDaEscrita, 0);
-    EXPECT_LE(depoisDaEscrita, 1024) << "the batch query's last window after the writing";
+    EXPECT_LE(depoisDaEscrita, 1000) << "the batch query's last window after the writing";
     EXPECT_FALSE(envio.Q_Arquivo->UniDirectional()) << "the host's query reads as it did before the run";
 
     const QList<QByteArray> l = linhasCrLf(leArquivo(caminho));
     ASSERT_EQ(l.size(), 2 * 3000 + 4);
     EXPECT_EQ(faixa(l[2], 9, 14), "00001A");
     EXPECT_EQ(faixa(l[2], 74, 93), "D5000001            ");
-    EXPECT_EQ(faixa(l[2 * 1024 + 2], 9, 14), "02049A") << "the first item of the second window";
-    EXPECT_EQ(faixa(l[2 * 1024 + 2], 74, 93), "D5001025            ");
+    EXPECT_EQ(faixa(l[2 * 1000 + 2], 9, 14), "02001A") << "the first item of the second window";
+    EXPECT_EQ(faixa(l[2 * 1000 + 2], 74, 93), "D5001001            ");
     EXPECT_EQ(faixa(l[6001], 9, 14), "06000B");
     EXPECT_EQ(faixa(l[6002], 18, 23), "006002") << "the batch trailer counts 3,000 items, header and trailer";
     EXPECT_EQ(faixa(l[6003], 24, 29), "006004");

@@ -57,8 +57,9 @@ Database &Query::requireDatabase() const {
 
 namespace {
 
-// Rows a forward reading holds at a time: a few hundred kilobytes of a wide item query.
-constexpr int kRowsPerWindow = 1024;
+// Rows a forward reading holds at a time: a few hundred kilobytes of a wide item query, and as many
+// keys as one Oracle IN list takes, for a reader that looks each window's keys up at once.
+constexpr int kRowsPerWindow = 1000;
 
 } // namespace
 

@@ -60,9 +60,13 @@ public:
         // list at a time when the current item's is not known yet; a title outside the items is
         // asked alone.
         if (!m_semPrevisao) {
-            const db::Field *campo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
-            const QVariant atual = campo ? campo->AsVariant() : QVariant();
-            if (!m_previstos.contains(atual.isNull() ? 0 : atual.toDouble())) preveLiquidados(campo);
+            // The field found again only when the query's fields change (a window does not).
+            if (m_versaoCampos != m_arquivo.FieldsVersion()) {
+                m_versaoCampos = m_arquivo.FieldsVersion();
+                m_campoTitulo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
+            }
+            const QVariant atual = m_campoTitulo ? m_campoTitulo->AsVariant() : QVariant();
+            if (!m_previstos.contains(atual.isNull() ? 0 : atual.toDouble())) preveLiquidados(m_campoTitulo);
         }
         if (m_previstos.contains(sequencial)) return m_liquidados.contains(sequencial);
         m_liquidado->Close();
@@ -130,13 +134,18 @@ private:
             }
         }
         if (titulos.isEmpty()) return;
-        QString lista;
-        for (int i = 0; i < kTitulosPorConsulta; ++i)
-            lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
-        auto q = consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
-                               QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
-                           QStringLiteral("  where data_baixa is not null"),
-                           QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+        // The list's text and its thousand parameters are made once a run, for every window.
+        if (!m_liquidadosEmLista) {
+            QString lista;
+            for (int i = 0; i < kTitulosPorConsulta; ++i)
+                lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
+            m_liquidadosEmLista =
+                consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
+                              QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
+                          QStringLiteral("  where data_baixa is not null"),
+                          QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+        }
+        db::Query *q = m_liquidadosEmLista.get();
         for (qsizetype de = 0; de < titulos.size(); de += kTitulosPorConsulta) {
             q->Close();
             // A short last list repeats its last title, so that every list is the same text.
@@ -156,7 +165,10 @@ private:
     QSet<double> m_previstos;   // the items' titles asked so far
     QSet<double> m_liquidados;  // those of them settled
     bool m_semPrevisao = false; // titles that are no numbers are asked one by one
+    quint64 m_versaoCampos = ~quint64(0);
+    const db::Field *m_campoTitulo = nullptr;
     std::unique_ptr<db::Query> m_liquidado;
+    std::unique_ptr<db::Query> m_liquidadosEmLista;
     std::unique_ptr<db::Query> m_fornecedor;
     QHash<double, QString> m_tipoPessoa;
     std::optional<bool> m_validar;

@@ -44,10 +44,9 @@ public:
           m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
 
     void grava() {
-        if (m_leiaute.valorTotalDoPrimeiroItem) {
-            m_envio.Q_Arquivo->First();
-            m_c.ValorTotal = m_item.number(u"valor_total"_s);
-        }
+        // valor_total is the payment's sum, the same on every item row: the row the pre-check left
+        // current gives the first row's without reading the item query again from its start.
+        if (m_leiaute.valorTotalDoPrimeiroItem) m_c.ValorTotal = m_item.number(u"valor_total"_s);
         db::Query &lote = *m_envio.Q_Lote;
         lote.Close();
         lote.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));

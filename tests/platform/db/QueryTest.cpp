@@ -308,7 +308,7 @@ TEST_F(QueryTest, RowFailingWhileReadRaisesTheDriversText) {
     EXPECT_FALSE(q->Active());
 }
 
-// Read forward, a result of 2,500 rows is held a window of 1,024 rows at a time: every row comes
+// Read forward, a result of 2,500 rows is held a window of 1,000 rows at a time: every row comes
 // once, in order, with its values (a repeated text, an expression column Null through the whole first
 // window); the last row stays current at the end; First runs the statement again.
 TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
@@ -318,7 +318,7 @@ TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
     auto q = query({"select id, s, case when id > 1500 then id * 2 end dobro from f order by id"});
     q->SetUniDirectional(true);
     q->Open();
-    EXPECT_EQ(q->RecordCount(), 1024) << "the first window, not the whole result";
+    EXPECT_EQ(q->RecordCount(), 1000) << "the first window, not the whole result";
     int esperado = 1;
     int maiorJanela = 0;
     for (q->First(); !q->Eof(); q->Next(), ++esperado) {
@@ -333,12 +333,12 @@ TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
         }
     }
     EXPECT_EQ(esperado, 2501);
-    EXPECT_EQ(maiorJanela, 1024);
-    EXPECT_EQ(q->RecordCount(), 2500 - 2 * 1024) << "the last window";
+    EXPECT_EQ(maiorJanela, 1000);
+    EXPECT_EQ(q->RecordCount(), 2500 - 2 * 1000) << "the last window";
     EXPECT_EQ(q->FieldByName("id").AsInteger(), 2500) << "the last row stays current at the end";
     q->First();
     EXPECT_EQ(q->FieldByName("id").AsInteger(), 1) << "read again from the start";
-    EXPECT_EQ(q->RecordCount(), 1024);
+    EXPECT_EQ(q->RecordCount(), 1000);
     EXPECT_FALSE(q->Eof());
 
     // A result that fits one window is read whole, as a query that reads everything reads it.
