@@ -7,6 +7,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/Format.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -232,7 +233,8 @@ private:
 // a column's later values are read in the type its first one gave, so the held rows need no second
 // pass; only a value whose kind gives no type is kept as read and converted at the handover. Read
 // a window at a time, the rows are held no longer than the first window: a column still without a
-// type then is text.
+// type then is text, and a number it shows later is held as the text a number column gives for it
+// (FloatToStr), so that it reads back as the same text and the same number.
 class LeitorStore {
 public:
     LeitorStore(Filas &filas, std::vector<RowSink::Column> cols, RowSink &sink)
@@ -266,11 +268,23 @@ public:
             if (m_begun) {
                 const RowStore::Slot slot = store.allocateRow(n);
                 for (int c = 0; c < n; ++c) slot.cells[c] = m_filas.celula(c, m_cols[std::size_t(c)].type, store);
+                for (const int c : m_textoPelaJanela) {
+                    if (m_filas.nula(c)) continue;
+                    const QVariant v = m_filas.value(c);
+                    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+                        slot.cells[c] = store.encodeText(rtl::FloatToStr(v.toDouble()), c);
+                }
                 m_sink.addStoredRow(slot);
                 continue;
             }
             retem(n);
-            if (m_semTipo == 0 || (janela > 0 && lidas >= janela)) entrega();
+            if (m_semTipo == 0) {
+                entrega();
+            } else if (janela > 0 && lidas >= janela) {
+                for (const int c : m_expressoes)
+                    if (m_cols[std::size_t(c)].type == FieldType::Unknown) m_textoPelaJanela.push_back(c);
+                entrega();
+            }
         }
         // A failed row is reported by the caller, with no result begun.
         if (!m_begun && !m_filas.error()) entrega();
@@ -330,6 +344,7 @@ private:
     std::vector<RowSink::Column> m_cols;
     RowSink &m_sink;
     std::vector<int> m_expressoes;
+    std::vector<int> m_textoPelaJanela; // expressions the first window left without a type
     int m_semTipo = 0;
     RowStore m_retidas;
     std::vector<RowStore::Slot> m_linhasRetidas;

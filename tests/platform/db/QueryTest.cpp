@@ -310,12 +310,12 @@ TEST_F(QueryTest, RowFailingWhileReadRaisesTheDriversText) {
 
 // Read forward, a result of 2,500 rows is held a window of 1,000 rows at a time: every row comes
 // once, in order, with its values (a repeated text, an expression column Null through the whole first
-// window); the last row stays current at the end; First runs the statement again.
+// window, then numbers); the last row stays current at the end; First runs the statement again.
 TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
     hostExec("create table f (id NUMBER(10), s VARCHAR2(20))");
     hostExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2500)"
              " insert into f select i, case when i % 3 = 0 then 'tres' else 'x' || i end from n");
-    auto q = query({"select id, s, case when id > 1500 then id * 2 end dobro from f order by id"});
+    auto q = query({"select id, s, case when id > 1500 then id * 1.5 end vez from f order by id"});
     q->SetUniDirectional(true);
     q->Open();
     EXPECT_EQ(q->RecordCount(), 1000) << "the first window, not the whole result";
@@ -326,10 +326,17 @@ TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
         const int id = int(q->FieldByName("id").AsInteger());
         ASSERT_EQ(id, esperado);
         EXPECT_EQ(q->FieldByName("s").AsString(), id % 3 == 0 ? QStringLiteral("tres") : "x" + QString::number(id));
-        if (id > 1500) {
-            EXPECT_EQ(q->FieldByName("dobro").AsString(), QString::number(id * 2)) << id;
-        } else {
-            EXPECT_TRUE(q->FieldByName("dobro").IsNull()) << id;
+        if (id <= 1500) {
+            EXPECT_TRUE(q->FieldByName("vez").IsNull()) << id;
+        }
+        // Null through the first window, the column is text; its numbers read as a number column's.
+        if (id == 1501) {
+            EXPECT_EQ(q->FieldByName("vez").AsString(), QStringLiteral("2251,5"));
+            EXPECT_EQ(q->FieldByName("vez").AsFloat(), 2251.5);
+        }
+        if (id == 2500) {
+            EXPECT_EQ(q->FieldByName("vez").AsString(), QStringLiteral("3750"));
+            EXPECT_EQ(q->FieldByName("vez").AsFloat(), 3750.0);
         }
     }
     EXPECT_EQ(esperado, 2501);
