@@ -44,9 +44,10 @@ void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
                      const std::function<void(const QString &)> &registra) {
     classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
 }
-// HSBC's routing table writes every modality as it comes; its amounts are the engine's.
+// HSBC's routing table writes every modality as it comes; its amounts and counts are the engine's.
 void recusasHSBC(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
     RecusaValorNegativoCnab240(LeiauteHSBC(), item, ambiente, registra);
+    ContaRegistrosCnab240(LeiauteHSBC(), item, ambiente, registra);
 }
 
 constexpr UsoRegra kRegrasBradesco[] = {
