@@ -93,10 +93,34 @@ QString ExameDoArquivo::recusa(const QString &nome) const {
     return QString();
 }
 
+namespace {
+
+// The run time's conversion errors end in English: "'X' is not a valid integer value". The screen says
+// them in its own words, the value as the conversion quoted it.
+QString emPortugues(const QString &mensagem) {
+    struct Final {
+        QLatin1String ingles;
+        const char *portugues;
+    };
+    static const Final kFinais[] = {
+        {QLatin1String(" is not a valid integer value"), " não é um número inteiro válido"},
+        {QLatin1String(" is not a valid floating point value"), " não é um número válido"},
+        {QLatin1String(" is not a valid date and time"), " não é uma data e hora válida"},
+        {QLatin1String(" is not a valid date"), " não é uma data válida"},
+        {QLatin1String(" is not a valid time"), " não é uma hora válida"},
+    };
+    for (const auto &[ingles, portugues] : kFinais)
+        if (mensagem.endsWith(ingles)) return mensagem.chopped(ingles.size()) + QString::fromUtf8(portugues);
+    if (mensagem == QLatin1String("Invalid argument to date encode")) return QStringLiteral("a data não existe");
+    return mensagem;
+}
+
+} // namespace
+
 rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo,
                                const rtl::EConvertError &e) {
     return rtl::EConvertError(
-        QStringLiteral("Arquivo %1, linha %2, campo %3: %4").arg(nome).arg(linha).arg(campo, e.Message()));
+        QStringLiteral("Arquivo %1, linha %2, campo %3: %4").arg(nome).arg(linha).arg(campo, emPortugues(e.Message())));
 }
 
 } // namespace kf::returns

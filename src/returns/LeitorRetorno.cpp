@@ -861,12 +861,19 @@ qsizetype ArquivoRetorno::Conta() {
     return exame.linhas();
 }
 
-void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
-               TelaRetorno &tela) {
-    if (d.legenda == Legenda::PorLinha || d.legenda == Legenda::SoConfirmacao) tela.SetTipo(1);
+namespace {
+
+// The result table as a new screen has it: the rows of the host's statement gone, its placeholder too.
+void esvazia(db::DataSet &retorno) {
     retorno.Close();
     retorno.Open();
     if (!retorno.IsEmpty()) retorno.Delete();
+}
+
+void le(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
+        TelaRetorno &tela) {
+    if (d.legenda == Legenda::PorLinha || d.legenda == Legenda::SoConfirmacao) tela.SetTipo(1);
+    esvazia(retorno);
     Leitura leitura(d, retorno, itens, tela, arquivo.Nome());
 
     // The first pass counts the lines and keeps what the checks below read of them.
@@ -917,6 +924,27 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     leitura.le(arquivo, proxima, n);
     retorno.First();
     leitura.termina();
+}
+
+} // namespace
+
+void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
+               TelaRetorno &tela) {
+    try {
+        le(d, retorno, arquivo, itens, tela);
+    } catch (...) {
+        // A reading that fails leaves the screen as a fresh one: the host applies the grid's rows when
+        // its button is pressed, so neither the part of this file read before the failure nor an
+        // earlier file's button may stay. What the failure says goes on to the host.
+        tela.SetBotao(false);
+        try {
+            if (retorno.IsEditOrInsert()) retorno.Cancel();
+            esvazia(retorno);
+        } catch (...) {
+            retorno.Close(); // a closed table has no rows either
+        }
+        throw;
+    }
 }
 
 } // namespace kf::returns

@@ -322,8 +322,8 @@ public:
 // Reads one return file into retorno (the host's Q_Retorno, in cached-updates mode). Failures leave as
 // exceptions: EInOutError (file), EConvertError (a field a column cannot take, named with the file and
 // the line), EDatabaseError (a lookup), and the silent abort after a refused remittance or a file the
-// layout cannot read (a line of another width, no line it knows), shown and with the button disabled.
-// Rows posted before a failure stay.
+// layout cannot read (a line of another width, no line it knows), shown. Whatever fails, the table is
+// left empty and the button disabled, as on a new screen.
 void LeRetorno(const DescricaoRetorno &descricao, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela);
 

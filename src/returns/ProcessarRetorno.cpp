@@ -4,9 +4,14 @@
 #include "returns/HostForms.h"
 // platform
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+
+#include <QFile>
+
+#include <cerrno>
 
 namespace kf::returns {
 
@@ -28,14 +33,49 @@ private:
     TF_Processar_Retorno &m_f;
 };
 
+// Why the file cannot be read, in the words the screen shows.
+QString motivo(const rtl::FileRefusal &recusa) {
+    switch (recusa.kind) {
+    case rtl::FileRefusal::Folder: return QStringLiteral("o caminho é uma pasta, não um arquivo");
+    case rtl::FileRefusal::Other: return QStringLiteral("o caminho não é um arquivo comum");
+    case rtl::FileRefusal::None: break;
+    }
+    switch (recusa.error) {
+    case ENOENT: return QStringLiteral("o arquivo não existe");
+    case ENOTDIR: return QStringLiteral("uma das pastas do caminho não existe");
+    case EACCES:
+    case EPERM: return QStringLiteral("sem permissão de leitura");
+    case ENAMETOOLONG: return QStringLiteral("o caminho é longo demais");
+    case ELOOP: return QStringLiteral("o caminho tem ligações simbólicas demais");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("há arquivos abertos demais");
+    default: return QStringLiteral("erro %1 do sistema").arg(recusa.error);
+    }
+}
+
 } // namespace
 
-QList<QByteArray> ArquivoTexto::Le() { return rtl::TextFileReader(m_caminho).rawLines(); }
+void ArquivoTexto::abre(QFile &arquivo) const {
+    if (const rtl::FileRefusal recusa = rtl::OpenRegularFile(arquivo, m_caminho))
+        throw rtl::EInOutError(
+            QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": %2.").arg(m_caminho, motivo(recusa)));
+}
+
+QList<QByteArray> ArquivoTexto::Le() {
+    QList<QByteArray> linhas;
+    Percorre([&linhas](const QByteArray &linha) {
+        linhas.append(QByteArray(linha.constData(), linha.size()));
+        return true;
+    });
+    return linhas;
+}
 
 // The lines as the text file reader cuts them: CR, LF or CR LF ends a line, also across two blocks,
 // and a last line without its end counts when it is not empty.
 void ArquivoTexto::Percorre(const std::function<bool(const QByteArray &linha)> &linha) {
-    rtl::ForEachLine(m_caminho, linha);
+    QFile arquivo;
+    abre(arquivo);
+    rtl::ForEachLine(arquivo, linha);
 }
 
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,

@@ -6,6 +6,8 @@
 // this subsystem
 #include "returns/LeitorRetorno.h"
 
+class QFile;
+
 namespace kf::db {
 class Query;
 }
@@ -27,6 +29,8 @@ public:
     QString Nome() const override { return m_caminho; }
 
 private:
+    // Opens the file for a pass; raises EInOutError saying why it cannot.
+    void abre(QFile &arquivo) const;
     QString m_caminho;
 };
 

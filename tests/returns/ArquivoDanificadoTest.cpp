@@ -235,7 +235,8 @@ TEST(ArquivoDanificado, AFinalEmptyLineAndALoneEndOfFileMarkAreNoLines) {
     }
 }
 
-// Guards a fault: "'' is not a valid floating point value", naming neither the file nor the line.
+// Guards a fault: "'' is not a valid floating point value", naming neither the file nor the line, and
+// in English.
 TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
     struct Caso {
         const char *nome;
@@ -245,15 +246,15 @@ TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
     };
     const Caso casos[] = {
         {"CNAB 240 amount", &kRetornoCNAB240, Arquivo({J(123), J(124).em(153, "0000000000ABCDE")}),
-         "Arquivo RET0316.TXT, linha 4, campo VALOR_DOCUMENTO: '0000000000ABCDE' is not a valid floating point value"},
+         "Arquivo RET0316.TXT, linha 4, campo VALOR_DOCUMENTO: '0000000000ABCDE' não é um número válido"},
         {"CNAB 240 bank code", &kRetornoCNAB240, Arquivo({J(124).em(1, "X41")}),
-         "Arquivo RET0316.TXT, linha 3, campo CODIGO_BANCO: 'X41' is not a valid integer value"},
+         "Arquivo RET0316.TXT, linha 3, campo CODIGO_BANCO: 'X41' não é um número inteiro válido"},
         {"Real: a blank payment date on a 00 line", &kRetornoREAL, Arquivo({J(123).em(145, "        ")}),
-         "Arquivo RET0316.TXT, linha 3, campo DATA_PAGAMENTO: '//' is not a valid date"},
+         "Arquivo RET0316.TXT, linha 3, campo DATA_PAGAMENTO: '//' não é uma data válida"},
         {"PAGFOR paid amount", &kRetornoBradesco, ArquivoPagfor({PagforD().em(205, "00000000000X5")}),
-         "Arquivo RET0316.TXT, linha 2, campo VALOR_PAGAMENTO: '00000000000X5,50' is not a valid floating point value"},
+         "Arquivo RET0316.TXT, linha 2, campo VALOR_PAGAMENTO: '00000000000X5,50' não é um número válido"},
         {"PAGFOR kind of file", &kRetornoBradesco, ArquivoPagfor({PagforD()}, "X"),
-         "Arquivo RET0316.TXT, linha 1, campo TipoArquivoRetorno: 'X' is not a valid integer value"},
+         "Arquivo RET0316.TXT, linha 1, campo TipoArquivoRetorno: 'X' não é um número inteiro válido"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -28,6 +28,7 @@
 #include "returns/U_ProcessarRetornoUnibanco.h"
 #include "support/UiTesting.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace kf::returns::testing {
@@ -184,11 +185,12 @@ TEST_F(ProcessarRetornoTest, APathThatCannotBeOpenedIsAFileErrorWithAnEmptyGrid)
 }
 
 TEST_F(ProcessarRetornoTest, TheFileIsClosedOnEveryPath) {
-    // A conversion error mid-file: the file can be removed and written again at once.
+    // A conversion error mid-file: the file can be removed and written again at once, and the row of
+    // the line before it is gone with the rest of the reading.
     const QList<QByteArray> linhas = Arquivo({J("00000000000000002801"), J("00000000000000002805").em(153, "XX")});
     EXPECT_THROW(le(&ProcessarRetornoCNAB240, linhas), rtl::EConvertError);
     EXPECT_TRUE(QFile::remove(form->Edit2->Text()));
-    EXPECT_EQ(titulos(), QStringList{"2801"});
+    EXPECT_EQ(titulos(), QStringList{});
 }
 
 TEST_F(ProcessarRetornoTest, SantanderShowsItsRefusalThroughTheDialogService) {
@@ -472,6 +474,67 @@ TEST_F(ProcessarRetornoTest, EveryRefusalAfterAGoodReadingLeavesTheScreenAsAFres
             }
             EXPECT_EQ(dialogs->Records()[0].icon, QStringLiteral("Warning"));
             EXPECT_TRUE(form->Q_Retorno->Active());
+            EXPECT_TRUE(form->Q_Retorno->IsEmpty()) << "no row of the earlier reading";
+            EXPECT_FALSE(form->BotaoProcessar->Enabled()) << "the button off";
+        }
+    }
+}
+
+// The ten readers with the demo return each reads whole.
+struct LeitorDemo {
+    const char *nome;
+    void (*leitor)(TF_Processar_Retorno **);
+    const char *retorno;
+};
+const LeitorDemo kLeitoresDemo[] = {
+    {"cnab240", &ProcessarRetornoCNAB240, "retorno_cnab240.ret"},
+    {"brasil", &ProcessarRetornoBrasil, "retorno_brasil.ret"},
+    {"bradescocnab240", &ProcessarRetornoBradescoCNAB240, "retorno_bradescocnab240.ret"},
+    {"real", &ProcessarRetornoREAL, "retorno_real.ret"},
+    {"itau", &ProcessarRetornoItau, "retorno_itau.ret"},
+    {"santander", &ProcessarRetornoSantander, "retorno_santander.ret"},
+    {"bradesco", &ProcessarRetornoBradesco, "retorno_bradesco.ret"},
+    {"hsbc", &ProcessarRetornoHSBC, "retorno_hsbc.ret"},
+    {"unibanco", &ProcessarRetornoUnibanco, "retorno_unibanco.ret"},
+    {"safra", &ProcessarRetornoSafra, "retorno_safra.ret"},
+};
+
+// Guards a fault: a path that cannot be read, given after a good return, left that file's button on
+// over an empty grid, and said so in Qt's English ("Cannot open file ... No such file or directory").
+TEST_F(ProcessarRetornoTest, APathThatCannotBeReadAfterAGoodReadingLeavesTheScreenAsAFreshOne) {
+    const QString pasta = dir.filePath(QStringLiteral("retornos"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    struct Caso {
+        const char *nome;
+        QString caminho;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"a path that does not exist", dir.filePath(QStringLiteral("RET0316.TXT")),
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": o arquivo não existe.")
+             .arg(dir.filePath(QStringLiteral("RET0316.TXT")))},
+        {"a folder", pasta,
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": o caminho é uma pasta, não um arquivo.")
+             .arg(pasta)},
+        {"no path", QString(),
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"\": o arquivo não existe.")},
+    };
+    for (const LeitorDemo &l : kLeitoresDemo) {
+        SCOPED_TRACE(l.nome);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            TF_Processar_Retorno *variavel = form.get();
+            form->Edit2->SetText(QStringLiteral(KF_SOURCE_DIR "/host/schema/retornos/") + QLatin1String(l.retorno));
+            l.leitor(&variavel);
+            ASSERT_FALSE(form->Q_Retorno->IsEmpty()) << "the good return gives rows";
+            ASSERT_TRUE(form->BotaoProcessar->Enabled()) << "and enables the button";
+            form->Edit2->SetText(c.caminho);
+            try {
+                l.leitor(&variavel);
+                ADD_FAILURE() << "no file error";
+            } catch (const rtl::EInOutError &e) {
+                EXPECT_EQ(e.Message(), c.mensagem);
+            }
             EXPECT_TRUE(form->Q_Retorno->IsEmpty()) << "no row of the earlier reading";
             EXPECT_FALSE(form->BotaoProcessar->Enabled()) << "the button off";
         }

@@ -5,8 +5,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kf::rtl {
 
@@ -112,16 +117,44 @@ const char *LineEnds::next(const char *p) {
     return std::min(m_cr, m_lf);
 }
 
+FileRefusal OpenRegularFile(QFile &file, const QString &path) {
+    FileRefusal refusal;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = native.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        refusal.error = native.isEmpty() ? ENOENT : errno;
+        return refusal;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        refusal.error = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        refusal.kind = S_ISDIR(st.st_mode) ? FileRefusal::Folder : FileRefusal::Other;
+    } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return refusal;
+    } else {
+        refusal.error = EBADF;
+    }
+    ::close(fd);
+    return refusal;
+}
+
 void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    CutLines(file, blockSize, sink);
+}
+
+void CutLines(QFile &file, qsizetype blockSize, LineSink &sink) {
     QByteArray bloco(blockSize, Qt::Uninitialized);
     bool aposCR = false;   // the last byte read ended a line with CR: an LF right after it is the same end
     bool pendente = false; // bytes of a line not ended yet
     for (;;) {
         const qint64 lidos = file.read(bloco.data(), bloco.size());
-        if (lidos <= 0) break;
+        if (lidos < 0)
+            throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(file.fileName(), file.errorString()));
+        if (lidos == 0) break;
         const char *p = bloco.constData();
         const char *const fim = p + lidos;
         if (aposCR && *p == '\n') ++p;
@@ -150,6 +183,13 @@ void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
 }
 
 void ForEachLine(const QString &path, const std::function<bool(const QByteArray &line)> &line) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    ForEachLine(file, line);
+}
+
+void ForEachLine(QFile &file, const std::function<bool(const QByteArray &line)> &line) {
     class Linha : public LineSink {
     public:
         explicit Linha(const std::function<bool(const QByteArray &)> &line) : m_line(line) { m_linha.reserve(1024); }
@@ -169,7 +209,7 @@ void ForEachLine(const QString &path, const std::function<bool(const QByteArray 
         QByteArray m_linha;
         bool m_para = false;
     } linha(line);
-    CutLines(path, kBlocoLeitura, linha);
+    CutLines(file, kBlocoLeitura, linha);
 }
 
 TextFileReader::TextFileReader(const QString &path) {
