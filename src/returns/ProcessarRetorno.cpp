@@ -37,6 +37,8 @@ private:
 QString motivo(const rtl::FileRefusal &recusa) {
     switch (recusa.kind) {
     case rtl::FileRefusal::Folder: return QStringLiteral("o caminho é uma pasta, não um arquivo");
+    case rtl::FileRefusal::Pipe: return QStringLiteral("o caminho é um pipe, não um arquivo");
+    case rtl::FileRefusal::Device: return QStringLiteral("o caminho é um dispositivo, não um arquivo");
     case rtl::FileRefusal::Other: return QStringLiteral("o caminho não é um arquivo comum");
     case rtl::FileRefusal::None: break;
     }

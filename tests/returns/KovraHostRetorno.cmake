@@ -152,3 +152,19 @@ damaged(hsbc retorno_hsbc.ret 240 8 1 XXX "CODIGO_BANCO: 'XXX' não é um númer
 damaged(bradesco retorno_bradesco.ret 500 5 205 X "VALOR_PAGAMENTO: 'X000000000100,00' não é um número válido")
 damaged(unibanco retorno_unibanco.ret 500 3 60 X "CONTA_CORRENTE: '00000543X1' não é um número válido")
 damaged(safra retorno_safra.ret 400 8 366 XXXXXX "DATA_PAGAMENTO: 'X5/03/2026' não é uma data válida")
+
+# A FIFO given as the return file is refused at once, naming it: each reader opens its file twice, and
+# the second open of a pipe waits for ever.
+set(fifo "${WORK}/RET0317.TXT")
+execute_process(COMMAND mkfifo "${fifo}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "mkfifo failed")
+endif()
+foreach(bank cnab240 bradesco safra)
+    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db retorno ${bank} ${fifo} TIMEOUT 60
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(STATUS "kovra-host retorno ${bank} ${fifo}:\n${out}${err}")
+    if(status EQUAL 0 OR NOT status MATCHES "^[0-9]+$" OR NOT "${out}${err}" MATCHES "${fifo}")
+        message(FATAL_ERROR "exit status ${status}: the FIFO was not refused by name")
+    endif()
+endforeach()

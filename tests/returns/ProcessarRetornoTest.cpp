@@ -29,7 +29,16 @@
 #include "support/UiTesting.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kf::returns::testing {
 namespace {
@@ -500,10 +509,30 @@ const LeitorDemo kLeitoresDemo[] = {
 };
 
 // Guards a fault: a path that cannot be read, given after a good return, left that file's button on
-// over an empty grid, and said so in Qt's English ("Cannot open file ... No such file or directory").
+// over an empty grid, and said so in Qt's English ("Cannot open file ... No such file or directory");
+// a FIFO or a pipe given as the file hung every reader on its second open.
 TEST_F(ProcessarRetornoTest, APathThatCannotBeReadAfterAGoodReadingLeavesTheScreenAsAFreshOne) {
+    testsupport::ScriptedDialogs dialogs; // a failure to open shows no dialog of its own
     const QString pasta = dir.filePath(QStringLiteral("retornos"));
     ASSERT_TRUE(QDir().mkpath(pasta));
+    // A FIFO nobody writes to: opening it to read would wait for a writer, and each reader opens its
+    // file twice. Should a reading wait on it, a writer comes after a while and goes at once, so that
+    // the test fails on what the reading says instead of hanging.
+    const QString fifo = dir.filePath(QStringLiteral("RET0317.TXT"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> fim{false};
+    std::thread escritor([&] {
+        for (int i = 0; !fim; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (i < 50) continue;
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    });
+    const auto termina = qScopeGuard([&] {
+        fim = true;
+        escritor.join();
+    });
     struct Caso {
         const char *nome;
         QString caminho;
@@ -518,6 +547,12 @@ TEST_F(ProcessarRetornoTest, APathThatCannotBeReadAfterAGoodReadingLeavesTheScre
              .arg(pasta)},
         {"no path", QString(),
          QStringLiteral("Não foi possível abrir o arquivo de retorno \"\": o arquivo não existe.")},
+        {"a FIFO", fifo,
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": o caminho é um pipe, não um arquivo.")
+             .arg(fifo)},
+        {"a device", QStringLiteral("/dev/null"),
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"/dev/null\": o caminho é um dispositivo, não um "
+                        "arquivo.")},
     };
     for (const LeitorDemo &l : kLeitoresDemo) {
         SCOPED_TRACE(l.nome);
@@ -534,9 +569,13 @@ TEST_F(ProcessarRetornoTest, APathThatCannotBeReadAfterAGoodReadingLeavesTheScre
                 ADD_FAILURE() << "no file error";
             } catch (const rtl::EInOutError &e) {
                 EXPECT_EQ(e.Message(), c.mensagem);
+            } catch (const rtl::Exception &e) {
+                ADD_FAILURE() << "not a file error: " << e.Message().toStdString();
             }
             EXPECT_TRUE(form->Q_Retorno->IsEmpty()) << "no row of the earlier reading";
             EXPECT_FALSE(form->BotaoProcessar->Enabled()) << "the button off";
+            EXPECT_TRUE(dialogs->Records().empty());
+            dialogs->ClearRecords();
         }
     }
 }

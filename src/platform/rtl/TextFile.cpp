@@ -120,7 +120,7 @@ const char *LineEnds::next(const char *p) {
 FileRefusal OpenRegularFile(QFile &file, const QString &path) {
     FileRefusal refusal;
     const QByteArray native = QFile::encodeName(path);
-    const int fd = native.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = native.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         refusal.error = native.isEmpty() ? ENOENT : errno;
         return refusal;
@@ -129,7 +129,12 @@ FileRefusal OpenRegularFile(QFile &file, const QString &path) {
     if (::fstat(fd, &st) != 0) {
         refusal.error = errno;
     } else if (!S_ISREG(st.st_mode)) {
-        refusal.kind = S_ISDIR(st.st_mode) ? FileRefusal::Folder : FileRefusal::Other;
+        refusal.kind = S_ISDIR(st.st_mode)                          ? FileRefusal::Folder
+                       : S_ISFIFO(st.st_mode)                       ? FileRefusal::Pipe
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? FileRefusal::Device
+                                                                    : FileRefusal::Other;
+    } else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        refusal.error = errno;
     } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         return refusal;
     } else {

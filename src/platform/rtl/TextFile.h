@@ -39,13 +39,15 @@ private:
 // Why OpenRegularFile left a path unopened: the system's error of the open, or the kind of what is at
 // the path when it is no regular file.
 struct FileRefusal {
-    enum Kind { None, Folder, Other };
+    enum Kind { None, Folder, Pipe, Device, Other };
     int error = 0; // errno of the failed open
     Kind kind = None;
     explicit operator bool() const { return error != 0 || kind != None; }
 };
 
-// Opens path read-only into file when it is a regular file; file stays closed otherwise.
+// Opens path read-only into file when it is a regular file; file stays closed otherwise. A FIFO, a pipe
+// or a device is opened without waiting for a writer and refused, never read: a second pass over
+// a pipe would wait for ever.
 FileRefusal OpenRegularFile(QFile &file, const QString &path);
 
 // The size of the blocks a reader reads its file in.
