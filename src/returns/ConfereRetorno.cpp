@@ -87,9 +87,11 @@ const QByteArray &ExameDoArquivo::ultima() const { return terminaEm1A() ? m_chei
 QString ExameDoArquivo::recusa(const QString &nome) const {
     const qsizetype n = linhas();
     if (m_larguraErrada >= 0 && m_larguraErrada < n)
-        return kLargura.arg(nome).arg(m_larguraErrada + 1).arg(m_tamanhoErrado).arg(m_d->largura);
+        return kLargura.arg(nome, QString::number(m_larguraErrada + 1), QString::number(m_tamanhoErrado),
+                            QString::number(m_d->largura));
     if (m_conhecida < 0 || m_conhecida >= n) return kDesconhecido.arg(nome);
-    if (m_controle >= 0 && m_controle < n) return kControle.arg(nome).arg(m_controle + 1).arg(m_posicaoControle);
+    if (m_controle >= 0 && m_controle < n)
+        return kControle.arg(nome, QString::number(m_controle + 1), QString::number(m_posicaoControle));
     return QString();
 }
 
@@ -119,8 +121,8 @@ QString emPortugues(const QString &mensagem) {
 
 rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo,
                                const rtl::EConvertError &e) {
-    return rtl::EConvertError(
-        QStringLiteral("Arquivo %1, linha %2, campo %3: %4").arg(nome).arg(linha).arg(campo, emPortugues(e.Message())));
+    return rtl::EConvertError(QStringLiteral("Arquivo %1, linha %2, campo %3: %4")
+                                  .arg(nome, QString::number(linha), campo, emPortugues(e.Message())));
 }
 
 } // namespace kf::returns

@@ -268,6 +268,57 @@ TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
     }
 }
 
+// Guards a fault: a file named "%1%2%3.ret" was refused as "O arquivo .../3239240.ret está danificado
+// ...: a linha 239 tem 240 caracteres e o leiaute do banco tem %4.", each number put into the name.
+TEST(ArquivoDanificado, AFileNamedWithPlaceholdersIsNamedAsItIs) {
+    const QList<QByteArray> bom = Arquivo({J(123), J(124)});
+    QList<QByteArray> curto = bom, controle = bom, campo = bom;
+    curto[2].chop(1);
+    controle[2][99] = '\x01';
+    campo[3] = J(124).em(1, "X41");
+    struct Caso {
+        const char *nome;
+        QList<QByteArray> linhas;
+        QString aviso, erro; // the warning shown, or the conversion error's message
+    };
+    for (const QString &nome : {QStringLiteral("%1%2%3.ret"), QStringLiteral("RET%2D0316%3A%9.ret")}) {
+        SCOPED_TRACE(nome.toStdString());
+        NoDisco l;
+        l.caminho = l.pasta.filePath(nome);
+        const Caso casos[] = {
+            {"a line one character short",
+             curto,
+             QStringLiteral("Atenção! O arquivo ") + l.caminho +
+                 QStringLiteral(" está danificado ou foi convertido: a linha 3 tem 239 caracteres e o leiaute do "
+                                "banco tem 240. Nenhum pagamento foi lido."),
+             {}},
+            {"a control byte",
+             controle,
+             QStringLiteral("Atenção! O arquivo ") + l.caminho +
+                 QStringLiteral(" está danificado ou foi convertido: a linha 3 tem um caractere de controle na "
+                                "posição 100. Nenhum pagamento foi lido."),
+             {}},
+            {"a bank code that is no number",
+             campo,
+             {},
+             QStringLiteral("Arquivo ") + l.caminho +
+                 QStringLiteral(", linha 4, campo CODIGO_BANCO: 'X41' não é um número inteiro válido")},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            l.tela.avisos.clear();
+            try {
+                l.le(kRetornoCNAB240, Bytes(c.linhas));
+                ADD_FAILURE() << "read";
+            } catch (const rtl::EAbort &) {
+                EXPECT_EQ(l.tela.avisos, QStringList{c.aviso});
+            } catch (const rtl::EConvertError &e) {
+                EXPECT_EQ(e.Message(), c.erro);
+            }
+        }
+    }
+}
+
 // The count pass of a file on the disk: the lines the reading takes, its end marks left out, whatever
 // ends its lines and wherever a block of the reading cuts them.
 TEST(ArquivoTexto, CountsTheLinesTheReadingTakes) {

@@ -109,7 +109,7 @@ retorno(bradesco "${CMAKE_MATCH_1}" 3 "" 0 desabilitado 0
     "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"
     "Retorno recusado.")
 
-# damaged(BANK FILE WIDTH LINE COLUMN TEXT MESSAGE): the demo return read whole on the screen, then a
+# damaged(BANK FILE WIDTH LINE COLUMN TEXT MESSAGE [NAME]): the demo return read whole on the screen, then a
 # copy with TEXT over LINE at COLUMN read after it on the same screen. The reading stops on the field
 # with MESSAGE, and the screen is left as a fresh one: no row of either file, the button off.
 function(damaged bank arquivo width line column text message)
@@ -122,6 +122,9 @@ function(damaged bank arquivo width line column text message)
     string(SUBSTRING "${content}" 0 ${at} head)
     string(SUBSTRING "${content}" ${after} -1 tail)
     set(bad "${WORK}/bad_${bank}.ret")
+    if(ARGC GREATER 7)
+        set(bad "${WORK}/${ARGV7}")
+    endif()
     file(WRITE "${bad}" "${head}${text}${tail}")
     execute_process(COMMAND ${HOST} --db ${WORK}/demo.db retorno ${bank} ${FILES}/${arquivo} ${bank} ${bad}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -152,6 +155,9 @@ damaged(hsbc retorno_hsbc.ret 240 8 1 XXX "CODIGO_BANCO: 'XXX' não é um númer
 damaged(bradesco retorno_bradesco.ret 500 5 205 X "VALOR_PAGAMENTO: 'X000000000100,00' não é um número válido")
 damaged(unibanco retorno_unibanco.ret 500 3 60 X "CONTA_CORRENTE: '00000543X1' não é um número válido")
 damaged(safra retorno_safra.ret 400 8 366 XXXXXX "DATA_PAGAMENTO: 'X5/03/2026' não é uma data válida")
+# A downloaded file's name holds "%2D" and "%3A": the message names that file, and its own numbers.
+damaged(cnab240 retorno_cnab240.ret 240 5 1 XXX "CODIGO_BANCO: 'XXX' não é um número inteiro válido"
+    "RET%2D0317%3A%1.ret")
 
 # A FIFO given as the return file is refused at once, naming it: each reader opens its file twice, and
 # the second open of a pipe waits for ever.
