@@ -48,18 +48,18 @@ void SemFinalVazio(QList<QByteArray> &linhas) {
     while (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
 }
 
-void ExameDoArquivo::linha(const QByteArray &linha) {
+void ExameDoArquivo::linha(const QByteArray &linha, qsizetype tamanho) {
     const qsizetype i = m_lidas++;
     if (i == 0) copia(m_primeira, linha);
-    if (!linha.isEmpty()) {
+    if (tamanho > 0) {
         std::swap(m_cheia, m_cheiaAnterior);
         copia(m_cheia, linha);
         m_indiceCheiaAnterior = std::exchange(m_indiceCheia, i);
     }
     if (!m_d) return;
-    if (m_larguraErrada < 0 && linha.size() != m_d->largura) {
+    if (m_larguraErrada < 0 && tamanho != m_d->largura) {
         m_larguraErrada = i;
-        m_tamanhoErrado = linha.size();
+        m_tamanhoErrado = tamanho;
     }
     if (m_conhecida < 0 && conhecida(*m_d, linha)) m_conhecida = i;
     if (m_controle < 0) {

@@ -852,6 +852,13 @@ void ArquivoRetorno::Percorre(const std::function<bool(const QByteArray &linha)>
         if (!linha(l)) return;
 }
 
+void ArquivoRetorno::PercorreGuardando(qsizetype guarda,
+                                       const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha) {
+    Percorre([&](const QByteArray &l) {
+        return guarda > 0 && l.size() > guarda ? linha(l.first(guarda), l.size()) : linha(l, l.size());
+    });
+}
+
 qsizetype ArquivoRetorno::Conta() {
     ExameDoArquivo exame;
     Percorre([&exame](const QByteArray &linha) {
@@ -877,15 +884,18 @@ void le(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo
     Leitura leitura(d, retorno, itens, tela, arquivo.Nome());
 
     // The first pass counts the lines and keeps what the checks below read of them.
+    // A line is kept no longer than the layout's width and one: a file without line ends (an archive
+    // picked by mistake) is one line of its whole size, refused by its length.
+    const qsizetype guarda = d.largura > 0 ? d.largura + 1 : 0;
     ExameDoArquivo exame(d);
-    arquivo.Percorre([&exame](const QByteArray &linha) {
-        exame.linha(linha);
+    arquivo.PercorreGuardando(guarda, [&exame](const QByteArray &linha, qsizetype tamanho) {
+        exame.linha(linha, tamanho);
         return true;
     });
     const qsizetype n = exame.linhas();
     tela.Repinta();
     if (d.releFormulario) {
-        arquivo.Percorre([](const QByteArray &) { return false; });
+        arquivo.PercorreGuardando(guarda, [](const QByteArray &, qsizetype) { return false; });
         tela.Repinta();
     }
     // A refused file leaves the screen as a fresh one: the table emptied above, the button off, so that

@@ -282,6 +282,10 @@ public:
     // A pass that hands the lines of Le to linha one at a time, in order, until linha returns false;
     // a line lives only during its call. Raises as Le. By default the lines of Le.
     virtual void Percorre(const std::function<bool(const QByteArray &linha)> &linha);
+    // The same pass keeping no more than guarda bytes of a line (all of them when guarda is 0): linha
+    // gets the bytes kept and the whole line's length. By default the lines of Percorre, cut.
+    virtual void PercorreGuardando(qsizetype guarda,
+                                   const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha);
     // A pass that only counts: the lines of Le without the end SemFinalVazio drops. Raises as Le.
     qsizetype Conta();
     // How the messages name the file.

@@ -80,6 +80,13 @@ void ArquivoTexto::Percorre(const std::function<bool(const QByteArray &linha)> &
     rtl::ForEachLine(arquivo, linha);
 }
 
+void ArquivoTexto::PercorreGuardando(qsizetype guarda,
+                                     const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha) {
+    QFile arquivo;
+    abre(arquivo);
+    rtl::ForEachLine(arquivo, guarda, linha);
+}
+
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,
                                                       const QVariant &valor) {
     db::Query q;

@@ -26,6 +26,8 @@ public:
     QList<QByteArray> Le() override;
     // Reads the file in blocks, holding one line at a time.
     void Percorre(const std::function<bool(const QByteArray &linha)> &linha) override;
+    void PercorreGuardando(qsizetype guarda,
+                           const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha) override;
     QString Nome() const override { return m_caminho; }
 
 private:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include <fcntl.h>
@@ -195,25 +196,39 @@ void ForEachLine(const QString &path, const std::function<bool(const QByteArray 
 }
 
 void ForEachLine(QFile &file, const std::function<bool(const QByteArray &line)> &line) {
+    ForEachLine(file, 0, [&line](const QByteArray &bytes, qsizetype) { return line(bytes); });
+}
+
+void ForEachLine(QFile &file, qsizetype keep,
+                 const std::function<bool(const QByteArray &line, qsizetype length)> &line) {
     class Linha : public LineSink {
     public:
-        explicit Linha(const std::function<bool(const QByteArray &)> &line) : m_line(line) { m_linha.reserve(1024); }
+        Linha(qsizetype guarda, const std::function<bool(const QByteArray &, qsizetype)> &line)
+            : m_guarda(guarda > 0 ? guarda : std::numeric_limits<qsizetype>::max()), m_line(line) {
+            m_linha.reserve(1024);
+        }
         void piece(const char *bytes, qsizetype size) override {
             const qsizetype antes = m_linha.size();
+            m_tamanho += size;
+            size = std::min(size, m_guarda - antes);
+            if (size <= 0) return;
             m_linha.resize(antes + size);
             std::memcpy(m_linha.data() + antes, bytes, std::size_t(size));
         }
         void end() override {
-            m_para = !m_line(m_linha);
+            m_para = !m_line(m_linha, m_tamanho);
             m_linha.resize(0); // keeps the buffer, unless the caller kept the line
+            m_tamanho = 0;
         }
         bool stop() const override { return m_para; }
 
     private:
-        const std::function<bool(const QByteArray &)> &m_line;
+        const qsizetype m_guarda;
+        const std::function<bool(const QByteArray &, qsizetype)> &m_line;
         QByteArray m_linha;
+        qsizetype m_tamanho = 0; // of the whole line, its bytes not kept too
         bool m_para = false;
-    } linha(line);
+    } linha(keep, line);
     CutLines(file, kBlocoLeitura, linha);
 }
 

@@ -89,6 +89,10 @@ void CutLines(QFile &file, qsizetype blockSize, LineSink &sink);
 // any length takes the memory of a block and of its longest line. Raises as CutLines.
 void ForEachLine(const QString &path, const std::function<bool(const QByteArray &line)> &line);
 void ForEachLine(QFile &file, const std::function<bool(const QByteArray &line)> &line);
+// The same, holding no more than keep bytes of a line (every byte when keep is 0): line gets the bytes
+// kept and the whole line's length, so that a file without line ends costs no more than a block.
+void ForEachLine(QFile &file, qsizetype keep,
+                 const std::function<bool(const QByteArray &line, qsizetype length)> &line);
 
 // Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
 class TextFileReader {
