@@ -255,11 +255,13 @@ QStringList linhasDe(const Consulta &c) {
 // converting it.
 class Registro {
 public:
+    // Whether rows go into the store is asked once for the reading: nothing the reading does changes
+    // who watches the table.
     Registro(db::DataSet &retorno, const Colunas &colunas)
-        : m_retorno(retorno), m_store(retorno.StoreForAppend()), m_colunas(colunas) {}
+        : m_retorno(retorno), m_store(retorno.StoreForAppend()), m_colunas(colunas),
+          m_direto(!retorno.CanAppendStored()) {}
 
     void comeca() {
-        m_direto = !m_retorno.CanAppendStored();
         if (m_direto) return m_retorno.Append();
         m_linha = m_store.allocateRow(m_retorno.FieldCount());
         std::fill_n(m_linha.cells, m_linha.count, db::RowStore::nullCell());
@@ -268,7 +270,7 @@ public:
         if (m_direto)
             m_retorno.Post();
         else
-            m_retorno.AppendStored(m_linha);
+            m_retorno.AppendStored(m_linha, true);
     }
 
     // SetAsString of the bytes decoded.
@@ -426,7 +428,7 @@ private:
     db::DataSet &m_retorno;
     db::RowStore &m_store;
     const Colunas &m_colunas;
-    bool m_direto = true;
+    const bool m_direto;
     db::RowStore::Slot m_linha;
     std::array<Ultimo, kColunasRetorno.size()> m_ultimos;
     std::array<ComoTexto, kColunasRetorno.size()> m_comoTexto;

@@ -87,25 +87,27 @@ void ArquivoTexto::PercorreGuardando(qsizetype guarda,
     rtl::ForEachLine(arquivo, guarda, linha);
 }
 
+ItensBaseDados::ItensBaseDados(db::Query &localizaPagamento) : m_localizaPagamento(localizaPagamento) {}
+
+ItensBaseDados::~ItensBaseDados() = default;
+
 std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, const QString &parametro,
                                                       const QVariant &valor) {
-    db::Query q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL.Assign(sql);
-    db::Param &p = q.ParamByName(parametro);
-    if (valor.metaType().id() == QMetaType::QString)
-        p.SetAsString(valor.toString());
-    else
-        p.SetAsFloat(valor.toDouble());
-    q.Open();
-    if (q.IsEmpty()) return std::nullopt;
+    if (!m_transacao) m_transacao = std::make_unique<db::ReadTransaction>(QStringLiteral("Data_Base"));
+    db::PreparedLookup *consulta = nullptr;
+    for (Preparada &p : m_preparadas)
+        if (p.parametro == parametro && p.sql == sql) consulta = p.consulta.get();
+    if (!consulta) {
+        m_preparadas.push_back(
+            {sql, parametro, std::make_unique<db::PreparedLookup>(QStringLiteral("Data_Base"), sql, parametro)});
+        consulta = m_preparadas.back().consulta.get();
+    }
+    if (!consulta->Run(valor.metaType().id() == QMetaType::QString ? valor : QVariant(valor.toDouble())))
+        return std::nullopt;
     ItemPagamento item;
-    if (const db::Field *f = q.FindField(QStringLiteral("sequencial_titulo_pagar")))
-        item.sequencialTituloPagar = f->AsInteger();
-    if (const db::Field *f = q.FindField(QStringLiteral("id_titulo_pagar_modalidade")))
-        item.idTituloPagarModalidade = f->AsInteger();
-    if (const db::Field *f = q.FindField(QStringLiteral("id_item_pagamento_transf")))
-        item.idItemPagamentoTransf = f->AsInteger();
+    item.sequencialTituloPagar = consulta->Integer(QStringLiteral("sequencial_titulo_pagar")).value_or(0);
+    item.idTituloPagarModalidade = consulta->Integer(QStringLiteral("id_titulo_pagar_modalidade")).value_or(0);
+    item.idItemPagamentoTransf = consulta->Integer(QStringLiteral("id_item_pagamento_transf")).value_or(0);
     return item;
 }
 
