@@ -32,6 +32,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -578,6 +580,39 @@ TEST_F(ProcessarRetornoTest, APathThatCannotBeReadAfterAGoodReadingLeavesTheScre
             dialogs->ClearRecords();
         }
     }
+}
+
+// The lookups of a reading share one read transaction, which the reading ends, whatever ends it; one
+// the host has open on its connection is the host's: the reading reads inside it and leaves it open.
+TEST_F(ProcessarRetornoTest, TheLookupsReadInOneTransactionThatTheReadingEnds) {
+    sqlite3 *h = db::oracle::SqliteHandle(host);
+    ASSERT_TRUE(h);
+    const QList<QByteArray> linhas = Arquivo({J("00000000000000002801"), J("00000000000000002805")});
+    // Each row is posted after its lookup: the read transaction is open then.
+    QList<bool> emTransacao;
+    form->Q_Retorno->AfterPost = [&](db::DataSet *) { emTransacao << !sqlite3_get_autocommit(h); };
+    le(&ProcessarRetornoCNAB240, linhas);
+    form->Q_Retorno->AfterPost = nullptr;
+    EXPECT_EQ(titulos(), (QStringList{"2801", "2805"}));
+    EXPECT_EQ(emTransacao, (QList<bool>{true, true}));
+    EXPECT_TRUE(sqlite3_get_autocommit(h)) << "no transaction left open";
+
+    // A reading that fails on its second line ends its transaction too.
+    EXPECT_THROW(
+        le(&ProcessarRetornoCNAB240, Arquivo({J("00000000000000002801"), J("00000000000000002805").em(153, "XX")})),
+        rtl::EConvertError);
+    EXPECT_TRUE(sqlite3_get_autocommit(h));
+
+    // The host's own transaction, with an item it has not committed yet.
+    ASSERT_TRUE(host.transaction());
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O'"
+                                         " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 2805"));
+    le(&ProcessarRetornoCNAB240, linhas);
+    EXPECT_EQ(titulos(), QStringList{"2801"}) << "read inside the host's transaction";
+    EXPECT_FALSE(sqlite3_get_autocommit(h)) << "the host's transaction is still open";
+    ASSERT_TRUE(host.rollback());
+    le(&ProcessarRetornoCNAB240, linhas);
+    EXPECT_EQ(titulos(), (QStringList{"2801", "2805"}));
 }
 
 TEST_F(ProcessarRetornoTest, ASecondReadingOnTheScreenStartsFromAnEmptyTable) {
