@@ -3,6 +3,7 @@
 // this subsystem
 #include "returns/HostForms.h"
 // platform
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -113,6 +114,21 @@ std::optional<ItemPagamento> ItensBaseDados::Localiza(const QStringList &sql, co
 
 std::optional<qint64> ItensBaseDados::LocalizaPagamento(qint64 idTituloPagarModalidade) {
     db::Query &q = m_localizaPagamento;
+    // The host's statement, prepared once as the library's own lookups are, while nothing of the host
+    // watches its query open, close or move; otherwise the host's query itself, opened for each line.
+    const QString parametro = QStringLiteral("id_titulo_pagar_modalidade");
+    if (!m_localizaTentada) {
+        m_localizaTentada = true;
+        if (!q.BeforeOpen && !q.AfterOpen && !q.BeforeClose && !q.AfterClose && !q.BeforeScroll && !q.AfterScroll &&
+            q.ParamCount() == 1 && q.Params().FindParam(parametro) && q.database() && q.database()->IsSqlite()) {
+            auto preparada = std::make_unique<db::PreparedLookup>(q.database(), q.SQL.Lines(), parametro);
+            if (preparada->Prepare()) m_localizaPreparada = std::move(preparada);
+        }
+    }
+    if (m_localizaPreparada) {
+        if (!m_localizaPreparada->Run(QVariant(idTituloPagarModalidade))) return std::nullopt;
+        return m_localizaPreparada->Integer(QStringLiteral("sequencial_item_pagamento")).value_or(0);
+    }
     q.Close();
     q.ParamByName(QStringLiteral("id_titulo_pagar_modalidade")).SetAsInteger(idTituloPagarModalidade);
     q.Open();

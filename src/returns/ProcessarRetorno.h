@@ -62,6 +62,8 @@ private:
         std::unique_ptr<db::PreparedLookup> consulta;
     };
     std::vector<Preparada> m_preparadas;
+    std::unique_ptr<db::PreparedLookup> m_localizaPreparada;
+    bool m_localizaTentada = false;
 };
 
 } // namespace kf::returns

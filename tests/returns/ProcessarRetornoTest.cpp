@@ -615,6 +615,30 @@ TEST_F(ProcessarRetornoTest, TheLookupsReadInOneTransactionThatTheReadingEnds) {
     EXPECT_EQ(titulos(), (QStringList{"2801", "2805"}));
 }
 
+// The host's Q_LocalizaPagamento is prepared once like the library's lookups while nothing of the host
+// watches it; a host that watches it opening gets its query opened for each tracked line, as before.
+TEST_F(ProcessarRetornoTest, TheHostsItemLookupIsItsOwnQueryWhileTheHostWatchesIt) {
+    const QString demo = QStringLiteral(KF_SOURCE_DIR "/host/schema/retornos/retorno_bradesco.ret");
+    const auto numeros = [this] {
+        QStringList out;
+        db::Query &retorno = *form->Q_Retorno;
+        for (retorno.First(); !retorno.Eof(); retorno.Next())
+            out << retorno.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString();
+        return out;
+    };
+    TF_Processar_Retorno *variavel = form.get();
+    form->Edit2->SetText(demo);
+    ProcessarRetornoBradesco(&variavel);
+    const QStringList preparada = numeros();
+    EXPECT_TRUE(preparada.contains(QStringLiteral("2906"))) << preparada.join(u' ').toStdString();
+    int aberturas = 0;
+    form->Q_LocalizaPagamento->AfterOpen = [&aberturas](db::DataSet *) { ++aberturas; };
+    ProcessarRetornoBradesco(&variavel);
+    form->Q_LocalizaPagamento->AfterOpen = nullptr;
+    EXPECT_EQ(aberturas, 1) << "the demo file's one tracked line";
+    EXPECT_EQ(numeros(), preparada);
+}
+
 TEST_F(ProcessarRetornoTest, ASecondReadingOnTheScreenStartsFromAnEmptyTable) {
     le(&ProcessarRetornoCNAB240, Arquivo({J("00000000000000002801"), J("00000000000000002802")}));
     ASSERT_EQ(titulos(), (QStringList{"2801", "2802"}));

@@ -45,20 +45,23 @@ PreparedLookup::PreparedLookup(const QString &databaseName, const QStringList &s
     for (const QString &l : sql) m_text += l + QLatin1Char('\n');
 }
 
+PreparedLookup::PreparedLookup(Database *database, const QStringList &sql, const QString &parameter)
+    : PreparedLookup(database ? database->DatabaseName() : QString(), sql, parameter) {
+    m_database = database;
+}
+
 PreparedLookup::~PreparedLookup() = default;
 
-bool PreparedLookup::Run(const QVariant &value) {
-    const bool texto = value.typeId() == QMetaType::QString;
-    if (StatementLog::instance().Enabled()) {
-        LoggedStatement entry;
-        entry.sql = m_text;
-        const QVariant logged = texto && value.toString().isEmpty() ? QVariant() : value;
-        entry.params.append({m_parameter, texto ? FieldType::String : FieldType::Float, logged});
-        StatementLog::instance().record(std::move(entry));
-    }
-    if (!m_prepared) {
-        m_prepared = true;
-        Database &db = database(m_databaseName);
+Database &PreparedLookup::database() const {
+    if (m_database) return *m_database;
+    return kf::db::database(m_databaseName);
+}
+
+bool PreparedLookup::Prepare() {
+    if (m_prepared) return bool(m_sqlite);
+    m_prepared = true;
+    {
+        Database &db = database();
         if (sqlite3 *h = sqliteOf(db)) {
             const QList<oracle::Statement> st = oracle::ToSqlite(m_text);
             if (st.size() == 1 && st.front().kind == oracle::Statement::Kind::Sql) {
@@ -78,6 +81,24 @@ bool PreparedLookup::Run(const QVariant &value) {
         }
         if (!m_sqlite) m_perValue = std::make_unique<PerValue>();
     }
+    return bool(m_sqlite);
+}
+
+bool PreparedLookup::Run(const QVariant &value) {
+    const bool texto = value.typeId() == QMetaType::QString;
+    const bool inteiro = value.typeId() == QMetaType::LongLong;
+    if (StatementLog::instance().Enabled()) {
+        LoggedStatement entry;
+        entry.sql = m_text;
+        const QVariant logged = texto && value.toString().isEmpty() ? QVariant() : value;
+        entry.params.append({m_parameter,
+                             texto     ? FieldType::String
+                             : inteiro ? FieldType::Integer
+                                       : FieldType::Float,
+                             logged});
+        StatementLog::instance().record(std::move(entry));
+    }
+    Prepare();
     if (m_sqlite) {
         Sqlite &s = *m_sqlite;
         sqlite3_reset(s.stmt);
@@ -87,6 +108,8 @@ bool PreparedLookup::Run(const QVariant &value) {
         else if (texto) {
             const QString t = value.toString();
             rc = sqlite3_bind_text16(s.stmt, 1, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        } else if (inteiro) {
+            rc = sqlite3_bind_int64(s.stmt, 1, value.toLongLong());
         } else {
             rc = sqlite3_bind_double(s.stmt, 1, value.toDouble());
         }
@@ -102,6 +125,8 @@ bool PreparedLookup::Run(const QVariant &value) {
     Param &p = q->ParamByName(m_parameter);
     if (texto)
         p.SetAsString(value.toString());
+    else if (inteiro)
+        p.SetAsInteger(value.toLongLong());
     else
         p.SetAsFloat(value.toDouble());
     q->Open();

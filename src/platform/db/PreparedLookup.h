@@ -4,6 +4,7 @@
 // inside one read transaction while the connection has none of its own; elsewhere a query per value.
 // Each run is logged as ExecuteSql logs a statement, and a failure raises EDBEngineError.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,11 +22,18 @@ class PreparedLookup {
 public:
     // sql: the statement's lines as the library writes them; parameter: its one parameter's name.
     PreparedLookup(const QString &databaseName, const QStringList &sql, const QString &parameter);
+    // The same on a database component of one's own hand (a host's query's, which the library's
+    // names do not reach).
+    PreparedLookup(Database *database, const QStringList &sql, const QString &parameter);
     ~PreparedLookup();
     PreparedLookup(const PreparedLookup &) = delete;
     PreparedLookup &operator=(const PreparedLookup &) = delete;
 
-    // Runs the statement with value (a text, or a number) bound; false when it gives no row.
+    // Prepares the statement, if it was not yet; whether it is the connection's own one (SQLite, and a
+    // text the handle takes whole). Raises EDBEngineError when the text does not prepare.
+    bool Prepare();
+    // Runs the statement with value (a text, a 64-bit integer, or another number, bound as a double)
+    // bound; false when it gives no row.
     bool Run(const QVariant &value);
     // A column of the first row of the last run, by name (compared without regard to case); nullopt
     // when the statement has no such column or the value is null.
@@ -34,7 +42,9 @@ public:
 private:
     struct Sqlite;
     struct PerValue;
+    Database &database() const;
     QString m_databaseName;
+    QPointer<Database> m_database;
     QStringList m_sql;
     QString m_parameter;
     QString m_text; // the lines as the log shows a query's text
