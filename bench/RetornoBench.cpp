@@ -2,7 +2,8 @@
 // ways in one run: end to end through ex_processar_retorno_cnab240 of the loaded library into the
 // host's Q_Retorno; the reader's own reading (both passes, the fields cut, the rows written) with the
 // lookups answered without a database; plain QFile reading of the lines; and a plain end-to-end
-// baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line; and what
+// baseline, QFile lines and the same lookup as a plain QSqlQuery prepared per detail line, and again
+// prepared once and bound per line inside one read transaction; and what
 // allocating as many rows of empty values costs alone (the page faults of fresh memory). The reader's
 // reading and the plain reading are run five times each, their least and median printed with their
 // processor time and page faults. Prints figures; fails nothing. Given "reader", it times the reader's
@@ -338,8 +339,39 @@ int main(int argc, char **argv) {
     }
     if (!soLeitura) imprime("plain baseline: QFile lines, one prepared QSqlQuery per line", base, kLinhas);
 
+    // 5. The same lookup prepared once, bound per line, inside one read transaction.
+    double umaVez = 0;
+    if (!soLeitura) {
+        const auto &consulta = kRetornoCNAB240.consultas[kConsultaTitulo].sql;
+        const QString sql =
+            db::oracle::ToSqlite(QString::fromUtf8(consulta[0]) + QLatin1Char('\n') + QString::fromUtf8(consulta[1]) +
+                                 QLatin1Char('\n') + QString::fromUtf8(consulta[2]))
+                .front()
+                .text;
+        const auto t0 = std::chrono::steady_clock::now();
+        banco.transaction();
+        QSqlQuery q(banco);
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        qint64 achados = 0;
+        while (!f.atEnd()) {
+            const QByteArray l = f.readLine();
+            if (l.size() < 202 || l[7] != '3') continue;
+            q.bindValue(0, l.mid(182, 20).toDouble());
+            q.exec();
+            achados += q.next();
+        }
+        q.finish();
+        banco.commit();
+        umaVez = seconds(t0);
+        if (achados != kDetalhes) std::printf("  found %lld items\n", static_cast<long long>(achados));
+        imprime("plain baseline: the lookup prepared once, one read transaction", umaVez, kLinhas);
+    }
+
     std::printf("ratios: the reader's reading / plain QFile %.2f (target: within 2); end to end / plain baseline "
-                "%.2f (target: within 2)\n",
-                leitura / plano, endToEnd / base);
+                "%.2f (target: within 2); end to end / prepared once %.2f (target: within 2)\n",
+                leitura / plano, endToEnd / base, umaVez > 0 ? endToEnd / umaVez : 0.0);
     return 0;
 }

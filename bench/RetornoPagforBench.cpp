@@ -1,13 +1,17 @@
 // A 100,000-line Bradesco PAGFOR return read end to end through ex_processar_retorno_bradesco of the
-// loaded library into the host's Q_Retorno, twice in one run, each in a process of its own: on the
-// demo database, where no line's tracking code is found, and on the demo database with 100,000 more
-// payment items, each line's tracking code naming one of them. Every detail is a modality-30 line,
-// looked up by its tracking code (codigo_rastreamento), then its item by the modality. Prints the
-// time per line of each and their ratio: the lookups go through indexes when the large database reads
-// about as fast per line as the small one. Fails nothing.
+// loaded library into the host's Q_Retorno, the same file in two processes of their own: on the demo
+// database grown to 1,000 payment items and on the demo database grown to 100,000, every line found
+// in both (the lines' tracking codes name the first 1,000 items in turn). Every detail is a
+// modality-30 line, looked up by its tracking code (codigo_rastreamento), then its item by the
+// modality through the host's Q_LocalizaPagamento. Beside each reading, in the same process, the
+// plain baseline: the file's lines read with QFile and the same two lookups as plain QSqlQuery
+// statements prepared once, bound per line, inside one read transaction. Prints the time per line of
+// each, the large database against the small one and each reading against its baseline. Fails
+// nothing.
 
 #include "forms/U_Processar_Retorno.h"
 #include "host/HostDatabase.h"
+#include "host/schema/HostSchema.h"
 #include "kovrafin/kovrafin.h"
 #include "platform/db/Database.h"
 #include "platform/db/oracle/OracleDialect.h"
@@ -29,6 +33,7 @@ namespace {
 
 constexpr int kLinhas = 100000;
 constexpr int kDetalhes = kLinhas - 2; // the header and the trailer
+constexpr int kCodigos = 1000;         // the file's lines name the first 1,000 items in turn
 constexpr qint64 kPrimeiroItem = 5000000;
 const QString kBaseHost = QStringLiteral("Kovra_Host");
 
@@ -50,7 +55,7 @@ void escreveArquivo(const QString &caminho) {
     for (int i = 0; i < kDetalhes; ++i)
         f.write(linha({{1, "12012345678000195CEDENTE RASTREADO"},
                        {96, "23702345600000000987654 D"},
-                       {121, rastreio(i)},
+                       {121, rastreio(i % kCodigos)},
                        {166, "20260325"},
                        {195, "0000010000000000000010000"},
                        {250, "01"},
@@ -62,8 +67,8 @@ void escreveArquivo(const QString &caminho) {
     f.write(linha({{1, "9"}, {2, QByteArray::number(kLinhas).rightJustified(6, '0')}}) + "\r\n");
 }
 
-// A title, a modality with the detail's tracking code and an item of a payment for each detail.
-void preencheItens(QSqlDatabase &db) {
+// A title, a modality with its tracking code and an item of a payment, itens times.
+void preencheItens(QSqlDatabase &db, int itens) {
     const auto texto = [](const char *sql) { return db::oracle::ToSqlite(QString::fromUtf8(sql)).front().text; };
     db.transaction();
     QSqlQuery titulo(db), modalidade(db), item(db);
@@ -76,7 +81,7 @@ void preencheItens(QSqlDatabase &db) {
     item.prepare(
         texto("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
               " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (:i, 900, :t, :m)"));
-    for (int i = 0; i < kDetalhes; ++i) {
+    for (int i = 0; i < itens; ++i) {
         const qint64 chave = kPrimeiroItem + i;
         titulo.bindValue(QStringLiteral(":t"), chave);
         titulo.bindValue(QStringLiteral(":n"), QStringLiteral("B-%1").arg(i));
@@ -97,17 +102,52 @@ void preencheItens(QSqlDatabase &db) {
 struct Leitura {
     double segundos = 0;
     int linhas = 0;
+    double base = 0; // the plain baseline
+    qint64 achados = 0;
 };
 
-// The file read through the loaded library on a host return screen over the database.
-Leitura le(const QString &arquivo, const QString &banco, bool itens) {
+// The plain baseline: the file's lines with QFile, each detail's two lookups (the modality by its
+// tracking code, the item by the modality) as plain statements prepared once, bound per line, in one
+// read transaction.
+void linhaDeBase(QSqlDatabase &db, const QString &arquivo, Leitura &r) {
+    const auto texto = [](const QString &sql) { return db::oracle::ToSqlite(sql).front().text; };
+    const auto t0 = std::chrono::steady_clock::now();
+    db.transaction();
+    QSqlQuery modalidade(db), item(db);
+    modalidade.setForwardOnly(true);
+    item.setForwardOnly(true);
+    modalidade.prepare(texto(QStringLiteral("Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from "
+                                            "kovra_fin.titulo_pagar_modalidade \n where codigo_rastreamento = "
+                                            ":codigo_rastreamento ")));
+    item.prepare(texto(QString::fromUtf8(host::kSqlQ_LocalizaPagamento)));
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    while (!f.atEnd()) {
+        const QByteArray l = f.readLine();
+        if (l.size() < 500 || l[0] != '1') continue;
+        modalidade.bindValue(0, QString::fromLatin1(l.mid(120, 15)));
+        modalidade.exec();
+        if (!modalidade.next()) continue;
+        item.bindValue(0, modalidade.value(1).toLongLong());
+        item.exec();
+        r.achados += item.next();
+    }
+    modalidade.finish();
+    item.finish();
+    db.commit();
+    r.base = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The file read through the loaded library on a host return screen over the database grown by
+// itens items, then the plain baseline on the same database.
+Leitura le(const QString &arquivo, const QString &banco, int itens) {
     Leitura r;
     host::HostDatabaseOptions options;
     options.connectionName = QStringLiteral("bench_") + QFileInfo(banco).baseName();
     options.path = banco;
     options.remittanceDirectory = QFileInfo(banco).absolutePath() + QStringLiteral("/");
     QSqlDatabase db = host::CreateHostDatabase(options);
-    if (itens) preencheItens(db);
+    preencheItens(db, itens);
     void *lib = dlopen(KOVRAFIN_BUILT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::printf("  %s\n", dlerror());
@@ -130,6 +170,7 @@ Leitura le(const QString &arquivo, const QString &banco, bool itens) {
     }
     reinterpret_cast<kovrafin::LibExitProc>(dlsym(lib, "LibExit"))();
     dlclose(lib);
+    linhaDeBase(db, arquivo, r);
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(options.connectionName);
     return r;
@@ -137,34 +178,39 @@ Leitura le(const QString &arquivo, const QString &banco, bool itens) {
 
 void imprime(const char *nome, const Leitura &l) {
     std::printf("  %-52s %8.3f s %8.2f us/line (%d rows)\n", nome, l.segundos, l.segundos * 1e6 / kLinhas, l.linhas);
+    std::printf("  %-52s %8.3f s %8.2f us/line (%lld found)\n", "  plain baseline: prepared once, one transaction",
+                l.base, l.base * 1e6 / kLinhas, static_cast<long long>(l.achados));
+    if (l.base > 0) std::printf("  end to end / prepared once %.2f (target: within 2)\n", l.segundos / l.base);
 }
 
 } // namespace
 
-// Each read runs in a process of its own ("demo" or "grande" as the argument), as a host loads the
+// Each read runs in a process of its own (the number of items as the argument), as a host loads the
 // library once: the parent writes the file, runs both and prints the ratio.
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 4) {
-        const bool grande = qstrcmp(argv[1], "grande") == 0;
-        const Leitura l = le(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), grande);
-        imprime(grande ? "on the demo database with 100,000 more items" : "on the demo database (no code found)", l);
+        const int itens = QByteArray(argv[1]).toInt();
+        const Leitura l = le(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), itens);
+        const QByteArray nome = "on the demo database grown to " + QByteArray::number(itens) + " items";
+        imprime(nome.constData(), l);
         std::printf("seconds %.6f\n", l.segundos);
         return 0;
     }
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("retorno_pagfor.ret"));
     escreveArquivo(arquivo);
-    std::printf("Bradesco PAGFOR return, %d lines, each detail looked up by its tracking code:\n", kLinhas);
+    std::printf("Bradesco PAGFOR return, %d lines, each detail looked up by its tracking code, every line found:\n",
+                kLinhas);
     std::fflush(stdout);
     double segundos[2] = {0, 0};
-    const char *const casos[] = {"demo", "grande"};
+    const int itens[] = {1000, 100000};
     for (int i = 0; i < 2; ++i) {
         QProcess filho;
         filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        filho.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(casos[i]), arquivo, dir.filePath(QString::fromLatin1(casos[i]) + ".db")});
+        const QString n = QString::number(itens[i]);
+        filho.start(QCoreApplication::applicationFilePath(), {n, arquivo, dir.filePath(n + QStringLiteral(".db"))});
         filho.waitForFinished(-1);
         const QString saida = QString::fromUtf8(filho.readAllStandardOutput());
         for (const QString &linha : saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -175,6 +221,6 @@ int main(int argc, char **argv) {
         }
     }
     if (segundos[0] > 0)
-        std::printf("ratio: large / demo %.2f per line (target: within 2)\n", segundos[1] / segundos[0]);
+        std::printf("ratio: 100,000 items / 1,000 items %.2f per line (target: within 2)\n", segundos[1] / segundos[0]);
     return 0;
 }

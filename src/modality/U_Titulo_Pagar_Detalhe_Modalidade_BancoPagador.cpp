@@ -191,6 +191,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject *) {
             texto(*q, "chave_pix", linha.FieldByName(QStringLiteral("chave_pix")));
             q->ExecSQL();
         }
+    } catch (const rtl::EAbort &) {
+        throw; // the key check refused after its own message: one refusal, one message
     } catch (const std::exception &) {
         ui::MessageBox(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"),
                        QString::fromUtf8(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);

@@ -48,18 +48,18 @@ void SemFinalVazio(QList<QByteArray> &linhas) {
     while (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
 }
 
-void ExameDoArquivo::linha(const QByteArray &linha) {
+void ExameDoArquivo::linha(const QByteArray &linha, qsizetype tamanho) {
     const qsizetype i = m_lidas++;
     if (i == 0) copia(m_primeira, linha);
-    if (!linha.isEmpty()) {
+    if (tamanho > 0) {
         std::swap(m_cheia, m_cheiaAnterior);
         copia(m_cheia, linha);
         m_indiceCheiaAnterior = std::exchange(m_indiceCheia, i);
     }
     if (!m_d) return;
-    if (m_larguraErrada < 0 && linha.size() != m_d->largura) {
+    if (m_larguraErrada < 0 && tamanho != m_d->largura) {
         m_larguraErrada = i;
-        m_tamanhoErrado = linha.size();
+        m_tamanhoErrado = tamanho;
     }
     if (m_conhecida < 0 && conhecida(*m_d, linha)) m_conhecida = i;
     if (m_controle < 0) {
@@ -87,16 +87,42 @@ const QByteArray &ExameDoArquivo::ultima() const { return terminaEm1A() ? m_chei
 QString ExameDoArquivo::recusa(const QString &nome) const {
     const qsizetype n = linhas();
     if (m_larguraErrada >= 0 && m_larguraErrada < n)
-        return kLargura.arg(nome).arg(m_larguraErrada + 1).arg(m_tamanhoErrado).arg(m_d->largura);
+        return kLargura.arg(nome, QString::number(m_larguraErrada + 1), QString::number(m_tamanhoErrado),
+                            QString::number(m_d->largura));
     if (m_conhecida < 0 || m_conhecida >= n) return kDesconhecido.arg(nome);
-    if (m_controle >= 0 && m_controle < n) return kControle.arg(nome).arg(m_controle + 1).arg(m_posicaoControle);
+    if (m_controle >= 0 && m_controle < n)
+        return kControle.arg(nome, QString::number(m_controle + 1), QString::number(m_posicaoControle));
     return QString();
 }
 
+namespace {
+
+// The run time's conversion errors end in English: "'X' is not a valid integer value". The screen says
+// them in its own words, the value as the conversion quoted it.
+QString emPortugues(const QString &mensagem) {
+    struct Final {
+        QLatin1String ingles;
+        const char *portugues;
+    };
+    static const Final kFinais[] = {
+        {QLatin1String(" is not a valid integer value"), " não é um número inteiro válido"},
+        {QLatin1String(" is not a valid floating point value"), " não é um número válido"},
+        {QLatin1String(" is not a valid date and time"), " não é uma data e hora válida"},
+        {QLatin1String(" is not a valid date"), " não é uma data válida"},
+        {QLatin1String(" is not a valid time"), " não é uma hora válida"},
+    };
+    for (const auto &[ingles, portugues] : kFinais)
+        if (mensagem.endsWith(ingles)) return mensagem.chopped(ingles.size()) + QString::fromUtf8(portugues);
+    if (mensagem == QLatin1String("Invalid argument to date encode")) return QStringLiteral("a data não existe");
+    return mensagem;
+}
+
+} // namespace
+
 rtl::EConvertError ErroDeCampo(const QString &nome, qsizetype linha, const QString &campo,
                                const rtl::EConvertError &e) {
-    return rtl::EConvertError(
-        QStringLiteral("Arquivo %1, linha %2, campo %3: %4").arg(nome).arg(linha).arg(campo, e.Message()));
+    return rtl::EConvertError(QStringLiteral("Arquivo %1, linha %2, campo %3: %4")
+                                  .arg(nome, QString::number(linha), campo, emPortugues(e.Message())));
 }
 
 } // namespace kf::returns

@@ -28,7 +28,9 @@ class ExameDoArquivo {
 public:
     ExameDoArquivo() = default; // counts only
     explicit ExameDoArquivo(const DescricaoRetorno &d) : m_d(&d) {}
-    void linha(const QByteArray &linha);
+    void linha(const QByteArray &linha) { this->linha(linha, linha.size()); }
+    // A line of which only its first bytes were kept; tamanho: the whole line's length.
+    void linha(const QByteArray &linha, qsizetype tamanho);
 
     qsizetype linhas() const;
     // The warning for the first line of another width, else for a file with no line the layout knows,

@@ -255,11 +255,13 @@ QStringList linhasDe(const Consulta &c) {
 // converting it.
 class Registro {
 public:
+    // Whether rows go into the store is asked once for the reading: nothing the reading does changes
+    // who watches the table.
     Registro(db::DataSet &retorno, const Colunas &colunas)
-        : m_retorno(retorno), m_store(retorno.StoreForAppend()), m_colunas(colunas) {}
+        : m_retorno(retorno), m_store(retorno.StoreForAppend()), m_colunas(colunas),
+          m_direto(!retorno.CanAppendStored()) {}
 
     void comeca() {
-        m_direto = !m_retorno.CanAppendStored();
         if (m_direto) return m_retorno.Append();
         m_linha = m_store.allocateRow(m_retorno.FieldCount());
         std::fill_n(m_linha.cells, m_linha.count, db::RowStore::nullCell());
@@ -268,7 +270,7 @@ public:
         if (m_direto)
             m_retorno.Post();
         else
-            m_retorno.AppendStored(m_linha);
+            m_retorno.AppendStored(m_linha, true);
     }
 
     // SetAsString of the bytes decoded.
@@ -426,7 +428,7 @@ private:
     db::DataSet &m_retorno;
     db::RowStore &m_store;
     const Colunas &m_colunas;
-    bool m_direto = true;
+    const bool m_direto;
     db::RowStore::Slot m_linha;
     std::array<Ultimo, kColunasRetorno.size()> m_ultimos;
     std::array<ComoTexto, kColunasRetorno.size()> m_comoTexto;
@@ -852,6 +854,13 @@ void ArquivoRetorno::Percorre(const std::function<bool(const QByteArray &linha)>
         if (!linha(l)) return;
 }
 
+void ArquivoRetorno::PercorreGuardando(qsizetype guarda,
+                                       const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha) {
+    Percorre([&](const QByteArray &l) {
+        return guarda > 0 && l.size() > guarda ? linha(l.first(guarda), l.size()) : linha(l, l.size());
+    });
+}
+
 qsizetype ArquivoRetorno::Conta() {
     ExameDoArquivo exame;
     Percorre([&exame](const QByteArray &linha) {
@@ -861,24 +870,34 @@ qsizetype ArquivoRetorno::Conta() {
     return exame.linhas();
 }
 
-void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
-               TelaRetorno &tela) {
-    if (d.legenda == Legenda::PorLinha || d.legenda == Legenda::SoConfirmacao) tela.SetTipo(1);
+namespace {
+
+// The result table as a new screen has it: the rows of the host's statement gone, its placeholder too.
+void esvazia(db::DataSet &retorno) {
     retorno.Close();
     retorno.Open();
     if (!retorno.IsEmpty()) retorno.Delete();
+}
+
+void le(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
+        TelaRetorno &tela) {
+    if (d.legenda == Legenda::PorLinha || d.legenda == Legenda::SoConfirmacao) tela.SetTipo(1);
+    esvazia(retorno);
     Leitura leitura(d, retorno, itens, tela, arquivo.Nome());
 
     // The first pass counts the lines and keeps what the checks below read of them.
+    // A line is kept no longer than the layout's width and one: a file without line ends (an archive
+    // picked by mistake) is one line of its whole size, refused by its length.
+    const qsizetype guarda = d.largura > 0 ? d.largura + 1 : 0;
     ExameDoArquivo exame(d);
-    arquivo.Percorre([&exame](const QByteArray &linha) {
-        exame.linha(linha);
+    arquivo.PercorreGuardando(guarda, [&exame](const QByteArray &linha, qsizetype tamanho) {
+        exame.linha(linha, tamanho);
         return true;
     });
     const qsizetype n = exame.linhas();
     tela.Repinta();
     if (d.releFormulario) {
-        arquivo.Percorre([](const QByteArray &) { return false; });
+        arquivo.PercorreGuardando(guarda, [](const QByteArray &, qsizetype) { return false; });
         tela.Repinta();
     }
     // A refused file leaves the screen as a fresh one: the table emptied above, the button off, so that
@@ -917,6 +936,27 @@ void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &
     leitura.le(arquivo, proxima, n);
     retorno.First();
     leitura.termina();
+}
+
+} // namespace
+
+void LeRetorno(const DescricaoRetorno &d, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
+               TelaRetorno &tela) {
+    try {
+        le(d, retorno, arquivo, itens, tela);
+    } catch (...) {
+        // A reading that fails leaves the screen as a fresh one: the host applies the grid's rows when
+        // its button is pressed, so neither the part of this file read before the failure nor an
+        // earlier file's button may stay. What the failure says goes on to the host.
+        tela.SetBotao(false);
+        try {
+            if (retorno.IsEditOrInsert()) retorno.Cancel();
+            esvazia(retorno);
+        } catch (...) {
+            retorno.Close(); // a closed table has no rows either
+        }
+        throw;
+    }
 }
 
 } // namespace kf::returns

@@ -282,6 +282,10 @@ public:
     // A pass that hands the lines of Le to linha one at a time, in order, until linha returns false;
     // a line lives only during its call. Raises as Le. By default the lines of Le.
     virtual void Percorre(const std::function<bool(const QByteArray &linha)> &linha);
+    // The same pass keeping no more than guarda bytes of a line (all of them when guarda is 0): linha
+    // gets the bytes kept and the whole line's length. By default the lines of Percorre, cut.
+    virtual void PercorreGuardando(qsizetype guarda,
+                                   const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha);
     // A pass that only counts: the lines of Le without the end SemFinalVazio drops. Raises as Le.
     qsizetype Conta();
     // How the messages name the file.
@@ -322,8 +326,8 @@ public:
 // Reads one return file into retorno (the host's Q_Retorno, in cached-updates mode). Failures leave as
 // exceptions: EInOutError (file), EConvertError (a field a column cannot take, named with the file and
 // the line), EDatabaseError (a lookup), and the silent abort after a refused remittance or a file the
-// layout cannot read (a line of another width, no line it knows), shown and with the button disabled.
-// Rows posted before a failure stay.
+// layout cannot read (a line of another width, no line it knows), shown. Whatever fails, the table is
+// left empty and the button disabled, as on a new screen.
 void LeRetorno(const DescricaoRetorno &descricao, db::DataSet &retorno, ArquivoRetorno &arquivo, ItensPagamento &itens,
                TelaRetorno &tela);
 

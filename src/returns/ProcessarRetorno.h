@@ -6,6 +6,13 @@
 // this subsystem
 #include "returns/LeitorRetorno.h"
 
+#include "platform/db/PreparedLookup.h"
+
+#include <memory>
+#include <vector>
+
+class QFile;
+
 namespace kf::db {
 class Query;
 }
@@ -24,23 +31,39 @@ public:
     QList<QByteArray> Le() override;
     // Reads the file in blocks, holding one line at a time.
     void Percorre(const std::function<bool(const QByteArray &linha)> &linha) override;
+    void PercorreGuardando(qsizetype guarda,
+                           const std::function<bool(const QByteArray &linha, qsizetype tamanho)> &linha) override;
     QString Nome() const override { return m_caminho; }
 
 private:
+    // Opens the file for a pass; raises EInOutError saying why it cannot.
+    void abre(QFile &arquivo) const;
     QString m_caminho;
 };
 
-// The item lookups on "Data_Base": a new query per lookup, freed after it; the modality's item
-// through the host's own query.
+// The item lookups on "Data_Base": each lookup prepared once for the reading and bound per line,
+// the reading's lookups inside one read transaction where the database allows it; the modality's
+// item through the host's own query.
 class ItensBaseDados : public ItensPagamento {
 public:
-    explicit ItensBaseDados(db::Query &localizaPagamento) : m_localizaPagamento(localizaPagamento) {}
+    explicit ItensBaseDados(db::Query &localizaPagamento);
+    ~ItensBaseDados() override;
     std::optional<ItemPagamento> Localiza(const QStringList &sql, const QString &parametro,
                                           const QVariant &valor) override;
     std::optional<qint64> LocalizaPagamento(qint64 idTituloPagarModalidade) override;
 
 private:
     db::Query &m_localizaPagamento;
+    // Declared before the lookups: they are finalized before the transaction ends.
+    std::unique_ptr<db::ReadTransaction> m_transacao;
+    struct Preparada {
+        QStringList sql;
+        QString parametro;
+        std::unique_ptr<db::PreparedLookup> consulta;
+    };
+    std::vector<Preparada> m_preparadas;
+    std::unique_ptr<db::PreparedLookup> m_localizaPreparada;
+    bool m_localizaTentada = false;
 };
 
 } // namespace kf::returns

@@ -225,8 +225,27 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable) {
          true,
          false,
          nullptr,
-         {QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."),
-          QString::fromUtf8(kNaoAtualizou)},
+         {QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.")},
+         antes},
+        {"237 CNAB 240: an e-mail key without the at sign",
+         237,
+         "45",
+         "02",
+         "pix.acoforte.com.br",
+         true,
+         false,
+         nullptr,
+         {QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.")},
+         antes},
+        {"637: a CPF/CNPJ key of 12 digits",
+         637,
+         "45",
+         "03",
+         "123456789012",
+         true,
+         false,
+         nullptr,
+         {QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")},
          antes},
         {"a failing update",
          341,
@@ -263,7 +282,7 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable) {
         dialogs->service().AnswerMessageBox(c.sim ? kf::ui::IDYES : kf::ui::IDNO);
         for (const QString &m : c.mensagens) {
             // The key check's error dialog; the rest are message boxes.
-            if (m.startsWith(QString::fromUtf8("O padrão")))
+            if (m.startsWith(QString::fromUtf8("O padrão")) || m.startsWith(QLatin1String("Tipo Chave")))
                 dialogs->service().AnswerMessage(kf::ui::mrOk);
             else
                 dialogs->service().AnswerMessageBox(kf::ui::IDOK);
@@ -276,7 +295,9 @@ TEST_F(BancoPagadorTest, TheWriteBackAsATable) {
                   QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e "
                                     "conta-corrente no cadastro do fornecedor?"));
         EXPECT_EQ(vistas, c.mensagens);
-        EXPECT_EQ(abortou, c.mensagens.contains(QString::fromUtf8(kNaoAtualizou)));
+        // One refusal, one message: the key check's own, or the write-back's.
+        EXPECT_EQ(abortou, c.mensagens.contains(QString::fromUtf8(kNaoAtualizou)) ||
+                               (!c.mensagens.isEmpty() && !c.sql && c.sim));
         QList<kf::db::LoggedStatement> updates;
         for (const kf::db::LoggedStatement &s : log.log().Entries())
             if (s.sql.startsWith(QLatin1String("UPDATE"))) updates << s;

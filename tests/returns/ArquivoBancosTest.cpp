@@ -366,9 +366,10 @@ TEST(EntradaRuimBancos, EachCaseGetsItsAnswerAndNeverACrash) {
             continue;
         }
         if (c.resposta == Ruim::Conversao) {
+            l.tela.botao = true; // as an earlier reading left it
             EXPECT_THROW(l.le(*c.leitor, c.arquivo), rtl::EConvertError);
             EXPECT_EQ(l.tabela.State(), db::DataSetState::Browse);
-            EXPECT_EQ(Coluna(l, "ID_TITULO_PAGAR_MODALIDADE"), QStringList{"7001"});
+            EXPECT_TRUE(l.tabela.IsEmpty());
             EXPECT_FALSE(l.tela.botao);
             continue;
         }
@@ -424,8 +425,9 @@ TEST(EntradaRuimBancos, ADatabaseErrorInALookupIsAnErrorNotAnEmptyGrid) {
         TabelaRetorno tabela;
         TelaGravada tela;
         ArquivoFixo arquivo(c.arquivo);
+        tela.botao = true;
         EXPECT_THROW(LeRetorno(*c.leitor, tabela, arquivo, itens, tela), rtl::EDatabaseError);
-        EXPECT_EQ(tabela.RecordCount(), 1);
+        EXPECT_TRUE(tabela.IsEmpty());
         EXPECT_FALSE(tela.botao);
     }
 }

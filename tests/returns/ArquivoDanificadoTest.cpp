@@ -235,7 +235,8 @@ TEST(ArquivoDanificado, AFinalEmptyLineAndALoneEndOfFileMarkAreNoLines) {
     }
 }
 
-// Guards a fault: "'' is not a valid floating point value", naming neither the file nor the line.
+// Guards a fault: "'' is not a valid floating point value", naming neither the file nor the line, and
+// in English.
 TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
     struct Caso {
         const char *nome;
@@ -245,15 +246,15 @@ TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
     };
     const Caso casos[] = {
         {"CNAB 240 amount", &kRetornoCNAB240, Arquivo({J(123), J(124).em(153, "0000000000ABCDE")}),
-         "Arquivo RET0316.TXT, linha 4, campo VALOR_DOCUMENTO: '0000000000ABCDE' is not a valid floating point value"},
+         "Arquivo RET0316.TXT, linha 4, campo VALOR_DOCUMENTO: '0000000000ABCDE' não é um número válido"},
         {"CNAB 240 bank code", &kRetornoCNAB240, Arquivo({J(124).em(1, "X41")}),
-         "Arquivo RET0316.TXT, linha 3, campo CODIGO_BANCO: 'X41' is not a valid integer value"},
+         "Arquivo RET0316.TXT, linha 3, campo CODIGO_BANCO: 'X41' não é um número inteiro válido"},
         {"Real: a blank payment date on a 00 line", &kRetornoREAL, Arquivo({J(123).em(145, "        ")}),
-         "Arquivo RET0316.TXT, linha 3, campo DATA_PAGAMENTO: '//' is not a valid date"},
+         "Arquivo RET0316.TXT, linha 3, campo DATA_PAGAMENTO: '//' não é uma data válida"},
         {"PAGFOR paid amount", &kRetornoBradesco, ArquivoPagfor({PagforD().em(205, "00000000000X5")}),
-         "Arquivo RET0316.TXT, linha 2, campo VALOR_PAGAMENTO: '00000000000X5,50' is not a valid floating point value"},
+         "Arquivo RET0316.TXT, linha 2, campo VALOR_PAGAMENTO: '00000000000X5,50' não é um número válido"},
         {"PAGFOR kind of file", &kRetornoBradesco, ArquivoPagfor({PagforD()}, "X"),
-         "Arquivo RET0316.TXT, linha 1, campo TipoArquivoRetorno: 'X' is not a valid integer value"},
+         "Arquivo RET0316.TXT, linha 1, campo TipoArquivoRetorno: 'X' não é um número inteiro válido"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -263,6 +264,57 @@ TEST(ArquivoDanificado, AFieldAColumnRefusesNamesTheFileTheLineAndTheField) {
             ADD_FAILURE() << "no conversion error";
         } catch (const rtl::EConvertError &e) {
             EXPECT_EQ(e.Message(), c.mensagem);
+        }
+    }
+}
+
+// Guards a fault: a file named "%1%2%3.ret" was refused as "O arquivo .../3239240.ret está danificado
+// ...: a linha 239 tem 240 caracteres e o leiaute do banco tem %4.", each number put into the name.
+TEST(ArquivoDanificado, AFileNamedWithPlaceholdersIsNamedAsItIs) {
+    const QList<QByteArray> bom = Arquivo({J(123), J(124)});
+    QList<QByteArray> curto = bom, controle = bom, campo = bom;
+    curto[2].chop(1);
+    controle[2][99] = '\x01';
+    campo[3] = J(124).em(1, "X41");
+    struct Caso {
+        const char *nome;
+        QList<QByteArray> linhas;
+        QString aviso, erro; // the warning shown, or the conversion error's message
+    };
+    for (const QString &nome : {QStringLiteral("%1%2%3.ret"), QStringLiteral("RET%2D0316%3A%9.ret")}) {
+        SCOPED_TRACE(nome.toStdString());
+        NoDisco l;
+        l.caminho = l.pasta.filePath(nome);
+        const Caso casos[] = {
+            {"a line one character short",
+             curto,
+             QStringLiteral("Atenção! O arquivo ") + l.caminho +
+                 QStringLiteral(" está danificado ou foi convertido: a linha 3 tem 239 caracteres e o leiaute do "
+                                "banco tem 240. Nenhum pagamento foi lido."),
+             {}},
+            {"a control byte",
+             controle,
+             QStringLiteral("Atenção! O arquivo ") + l.caminho +
+                 QStringLiteral(" está danificado ou foi convertido: a linha 3 tem um caractere de controle na "
+                                "posição 100. Nenhum pagamento foi lido."),
+             {}},
+            {"a bank code that is no number",
+             campo,
+             {},
+             QStringLiteral("Arquivo ") + l.caminho +
+                 QStringLiteral(", linha 4, campo CODIGO_BANCO: 'X41' não é um número inteiro válido")},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            l.tela.avisos.clear();
+            try {
+                l.le(kRetornoCNAB240, Bytes(c.linhas));
+                ADD_FAILURE() << "read";
+            } catch (const rtl::EAbort &) {
+                EXPECT_EQ(l.tela.avisos, QStringList{c.aviso});
+            } catch (const rtl::EConvertError &e) {
+                EXPECT_EQ(e.Message(), c.erro);
+            }
         }
     }
 }

@@ -294,9 +294,11 @@ TEST(EntradaRuim, EachCaseGetsItsAnswerAndNeverACrash) {
             continue;
         }
         if (c.erro) {
+            // The row of the line before goes too, and the button an earlier reading left on.
+            l.tela.botao = true;
             EXPECT_THROW(l.le(*c.leitor, Arquivo({J(123), c.linha, J(125)})), rtl::EConvertError);
             EXPECT_EQ(l.tabela.State(), db::DataSetState::Browse);
-            EXPECT_EQ(Coluna(l, "NUMERO_TITULO"), QStringList{"5001"});
+            EXPECT_TRUE(l.tabela.IsEmpty());
             EXPECT_FALSE(l.tela.botao);
             continue;
         }
@@ -320,8 +322,9 @@ TEST(EntradaRuim, ADatabaseErrorInALookupEndsTheReading) {
     TabelaRetorno tabela;
     TelaGravada tela;
     ArquivoFixo arquivo(Arquivo({J(123), J(124), J(125)}));
+    tela.botao = true;
     EXPECT_THROW(LeRetorno(kRetornoCNAB240, tabela, arquivo, itens, tela), rtl::EDatabaseError);
-    EXPECT_EQ(tabela.RecordCount(), 1);
+    EXPECT_TRUE(tabela.IsEmpty());
     EXPECT_FALSE(tela.botao);
 }
 

@@ -108,3 +108,69 @@ endif()
 retorno(bradesco "${CMAKE_MATCH_1}" 3 "" 0 desabilitado 0
     "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"
     "Retorno recusado.")
+
+# damaged(BANK FILE WIDTH LINE COLUMN TEXT MESSAGE [NAME]): the demo return read whole on the screen, then a
+# copy with TEXT over LINE at COLUMN read after it on the same screen. The reading stops on the field
+# with MESSAGE, and the screen is left as a fresh one: no row of either file, the button off.
+function(damaged bank arquivo width line column text message)
+    # With LF ends, which the readers take as they take CR LF: CMake writes no CR.
+    file(READ "${FILES}/${arquivo}" content)
+    string(REPLACE "\r\n" "\n" content "${content}")
+    math(EXPR at "(${line} - 1) * (${width} + 1) + ${column} - 1")
+    string(LENGTH "${text}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${content}" 0 ${at} head)
+    string(SUBSTRING "${content}" ${after} -1 tail)
+    set(bad "${WORK}/bad_${bank}.ret")
+    if(ARGC GREATER 7)
+        set(bad "${WORK}/${ARGV7}")
+    endif()
+    file(WRITE "${bad}" "${head}${text}${tail}")
+    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db retorno ${bank} ${FILES}/${arquivo} ${bank} ${bad}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(STATUS "kovra-host retorno ${bank} ${arquivo} ${bank} ${bad}:\n${out}${err}")
+    string(FIND "${out}" "Retorno ${bank}: ${bad}\n" second)
+    if(NOT status EQUAL 1 OR second LESS 0)
+        message(FATAL_ERROR "exit status ${status}, expected 1 after reading the damaged file")
+    endif()
+    string(SUBSTRING "${out}" 0 ${second} first_screen)
+    string(SUBSTRING "${out}" ${second} -1 second_screen)
+    if(NOT first_screen MATCHES "\nBotaoProcessar: habilitado\nLinha: ")
+        message(FATAL_ERROR "the good file gave no rows")
+    endif()
+    if(NOT second_screen MATCHES "\nBotaoProcessar: desabilitado\n" OR second_screen MATCHES "Linha: ")
+        message(FATAL_ERROR "the damaged file left rows or the button on")
+    endif()
+    if(NOT err MATCHES "Arquivo ${bad}, linha ${line}, campo ${message}")
+        message(FATAL_ERROR "the message does not name the file, line ${line} and the field")
+    endif()
+endfunction()
+
+# The bank code of a detail that has rows before it; the first of a bank's columns a text cannot be.
+foreach(bank cnab240 brasil bradescocnab240 real itau santander)
+    damaged(${bank} retorno_${bank}.ret 240 5 1 XXX "CODIGO_BANCO: 'XXX' não é um número inteiro válido")
+endforeach()
+damaged(cnab240 retorno_cnab240.ret 240 10 18 XXXXXX "BANCO: 'XXX' não é um número válido")
+damaged(hsbc retorno_hsbc.ret 240 8 1 XXX "CODIGO_BANCO: 'XXX' não é um número inteiro válido")
+damaged(bradesco retorno_bradesco.ret 500 5 205 X "VALOR_PAGAMENTO: 'X000000000100,00' não é um número válido")
+damaged(unibanco retorno_unibanco.ret 500 3 60 X "CONTA_CORRENTE: '00000543X1' não é um número válido")
+damaged(safra retorno_safra.ret 400 8 366 XXXXXX "DATA_PAGAMENTO: 'X5/03/2026' não é uma data válida")
+# A downloaded file's name holds "%2D" and "%3A": the message names that file, and its own numbers.
+damaged(cnab240 retorno_cnab240.ret 240 5 1 XXX "CODIGO_BANCO: 'XXX' não é um número inteiro válido"
+    "RET%2D0317%3A%1.ret")
+
+# A FIFO given as the return file is refused at once, naming it: each reader opens its file twice, and
+# the second open of a pipe waits for ever.
+set(fifo "${WORK}/RET0317.TXT")
+execute_process(COMMAND mkfifo "${fifo}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "mkfifo failed")
+endif()
+foreach(bank cnab240 bradesco safra)
+    execute_process(COMMAND ${HOST} --db ${WORK}/demo.db retorno ${bank} ${fifo} TIMEOUT 60
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(STATUS "kovra-host retorno ${bank} ${fifo}:\n${out}${err}")
+    if(status EQUAL 0 OR NOT status MATCHES "^[0-9]+$" OR NOT "${out}${err}" MATCHES "${fifo}")
+        message(FATAL_ERROR "exit status ${status}: the FIFO was not refused by name")
+    endif()
+endforeach()

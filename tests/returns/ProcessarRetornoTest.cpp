@@ -28,7 +28,19 @@
 #include "returns/U_ProcessarRetornoUnibanco.h"
 #include "support/UiTesting.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kf::returns::testing {
 namespace {
@@ -184,11 +196,12 @@ TEST_F(ProcessarRetornoTest, APathThatCannotBeOpenedIsAFileErrorWithAnEmptyGrid)
 }
 
 TEST_F(ProcessarRetornoTest, TheFileIsClosedOnEveryPath) {
-    // A conversion error mid-file: the file can be removed and written again at once.
+    // A conversion error mid-file: the file can be removed and written again at once, and the row of
+    // the line before it is gone with the rest of the reading.
     const QList<QByteArray> linhas = Arquivo({J("00000000000000002801"), J("00000000000000002805").em(153, "XX")});
     EXPECT_THROW(le(&ProcessarRetornoCNAB240, linhas), rtl::EConvertError);
     EXPECT_TRUE(QFile::remove(form->Edit2->Text()));
-    EXPECT_EQ(titulos(), QStringList{"2801"});
+    EXPECT_EQ(titulos(), QStringList{});
 }
 
 TEST_F(ProcessarRetornoTest, SantanderShowsItsRefusalThroughTheDialogService) {
@@ -476,6 +489,154 @@ TEST_F(ProcessarRetornoTest, EveryRefusalAfterAGoodReadingLeavesTheScreenAsAFres
             EXPECT_FALSE(form->BotaoProcessar->Enabled()) << "the button off";
         }
     }
+}
+
+// The ten readers with the demo return each reads whole.
+struct LeitorDemo {
+    const char *nome;
+    void (*leitor)(TF_Processar_Retorno **);
+    const char *retorno;
+};
+const LeitorDemo kLeitoresDemo[] = {
+    {"cnab240", &ProcessarRetornoCNAB240, "retorno_cnab240.ret"},
+    {"brasil", &ProcessarRetornoBrasil, "retorno_brasil.ret"},
+    {"bradescocnab240", &ProcessarRetornoBradescoCNAB240, "retorno_bradescocnab240.ret"},
+    {"real", &ProcessarRetornoREAL, "retorno_real.ret"},
+    {"itau", &ProcessarRetornoItau, "retorno_itau.ret"},
+    {"santander", &ProcessarRetornoSantander, "retorno_santander.ret"},
+    {"bradesco", &ProcessarRetornoBradesco, "retorno_bradesco.ret"},
+    {"hsbc", &ProcessarRetornoHSBC, "retorno_hsbc.ret"},
+    {"unibanco", &ProcessarRetornoUnibanco, "retorno_unibanco.ret"},
+    {"safra", &ProcessarRetornoSafra, "retorno_safra.ret"},
+};
+
+// Guards a fault: a path that cannot be read, given after a good return, left that file's button on
+// over an empty grid, and said so in Qt's English ("Cannot open file ... No such file or directory");
+// a FIFO or a pipe given as the file hung every reader on its second open.
+TEST_F(ProcessarRetornoTest, APathThatCannotBeReadAfterAGoodReadingLeavesTheScreenAsAFreshOne) {
+    testsupport::ScriptedDialogs dialogs; // a failure to open shows no dialog of its own
+    const QString pasta = dir.filePath(QStringLiteral("retornos"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    // A FIFO nobody writes to: opening it to read would wait for a writer, and each reader opens its
+    // file twice. Should a reading wait on it, a writer comes after a while and goes at once, so that
+    // the test fails on what the reading says instead of hanging.
+    const QString fifo = dir.filePath(QStringLiteral("RET0317.TXT"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> fim{false};
+    std::thread escritor([&] {
+        for (int i = 0; !fim; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (i < 50) continue;
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    });
+    const auto termina = qScopeGuard([&] {
+        fim = true;
+        escritor.join();
+    });
+    struct Caso {
+        const char *nome;
+        QString caminho;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"a path that does not exist", dir.filePath(QStringLiteral("RET0316.TXT")),
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": o arquivo não existe.")
+             .arg(dir.filePath(QStringLiteral("RET0316.TXT")))},
+        {"a folder", pasta,
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": o caminho é uma pasta, não um arquivo.")
+             .arg(pasta)},
+        {"no path", QString(),
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"\": o arquivo não existe.")},
+        {"a FIFO", fifo,
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": o caminho é um pipe, não um arquivo.")
+             .arg(fifo)},
+        {"a device", QStringLiteral("/dev/null"),
+         QStringLiteral("Não foi possível abrir o arquivo de retorno \"/dev/null\": o caminho é um dispositivo, não um "
+                        "arquivo.")},
+    };
+    for (const LeitorDemo &l : kLeitoresDemo) {
+        SCOPED_TRACE(l.nome);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            TF_Processar_Retorno *variavel = form.get();
+            form->Edit2->SetText(QStringLiteral(KF_SOURCE_DIR "/host/schema/retornos/") + QLatin1String(l.retorno));
+            l.leitor(&variavel);
+            ASSERT_FALSE(form->Q_Retorno->IsEmpty()) << "the good return gives rows";
+            ASSERT_TRUE(form->BotaoProcessar->Enabled()) << "and enables the button";
+            form->Edit2->SetText(c.caminho);
+            try {
+                l.leitor(&variavel);
+                ADD_FAILURE() << "no file error";
+            } catch (const rtl::EInOutError &e) {
+                EXPECT_EQ(e.Message(), c.mensagem);
+            } catch (const rtl::Exception &e) {
+                ADD_FAILURE() << "not a file error: " << e.Message().toStdString();
+            }
+            EXPECT_TRUE(form->Q_Retorno->IsEmpty()) << "no row of the earlier reading";
+            EXPECT_FALSE(form->BotaoProcessar->Enabled()) << "the button off";
+            EXPECT_TRUE(dialogs->Records().empty());
+            dialogs->ClearRecords();
+        }
+    }
+}
+
+// The lookups of a reading share one read transaction, which the reading ends, whatever ends it; one
+// the host has open on its connection is the host's: the reading reads inside it and leaves it open.
+TEST_F(ProcessarRetornoTest, TheLookupsReadInOneTransactionThatTheReadingEnds) {
+    sqlite3 *h = db::oracle::SqliteHandle(host);
+    ASSERT_TRUE(h);
+    const QList<QByteArray> linhas = Arquivo({J("00000000000000002801"), J("00000000000000002805")});
+    // Each row is posted after its lookup: the read transaction is open then.
+    QList<bool> emTransacao;
+    form->Q_Retorno->AfterPost = [&](db::DataSet *) { emTransacao << !sqlite3_get_autocommit(h); };
+    le(&ProcessarRetornoCNAB240, linhas);
+    form->Q_Retorno->AfterPost = nullptr;
+    EXPECT_EQ(titulos(), (QStringList{"2801", "2805"}));
+    EXPECT_EQ(emTransacao, (QList<bool>{true, true}));
+    EXPECT_TRUE(sqlite3_get_autocommit(h)) << "no transaction left open";
+
+    // A reading that fails on its second line ends its transaction too.
+    EXPECT_THROW(
+        le(&ProcessarRetornoCNAB240, Arquivo({J("00000000000000002801"), J("00000000000000002805").em(153, "XX")})),
+        rtl::EConvertError);
+    EXPECT_TRUE(sqlite3_get_autocommit(h));
+
+    // The host's own transaction, with an item it has not committed yet.
+    ASSERT_TRUE(host.transaction());
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O'"
+                                         " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 2805"));
+    le(&ProcessarRetornoCNAB240, linhas);
+    EXPECT_EQ(titulos(), QStringList{"2801"}) << "read inside the host's transaction";
+    EXPECT_FALSE(sqlite3_get_autocommit(h)) << "the host's transaction is still open";
+    ASSERT_TRUE(host.rollback());
+    le(&ProcessarRetornoCNAB240, linhas);
+    EXPECT_EQ(titulos(), (QStringList{"2801", "2805"}));
+}
+
+// The host's Q_LocalizaPagamento is prepared once like the library's lookups while nothing of the host
+// watches it; a host that watches it opening gets its query opened for each tracked line, as before.
+TEST_F(ProcessarRetornoTest, TheHostsItemLookupIsItsOwnQueryWhileTheHostWatchesIt) {
+    const QString demo = QStringLiteral(KF_SOURCE_DIR "/host/schema/retornos/retorno_bradesco.ret");
+    const auto numeros = [this] {
+        QStringList out;
+        db::Query &retorno = *form->Q_Retorno;
+        for (retorno.First(); !retorno.Eof(); retorno.Next())
+            out << retorno.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString();
+        return out;
+    };
+    TF_Processar_Retorno *variavel = form.get();
+    form->Edit2->SetText(demo);
+    ProcessarRetornoBradesco(&variavel);
+    const QStringList preparada = numeros();
+    EXPECT_TRUE(preparada.contains(QStringLiteral("2906"))) << preparada.join(u' ').toStdString();
+    int aberturas = 0;
+    form->Q_LocalizaPagamento->AfterOpen = [&aberturas](db::DataSet *) { ++aberturas; };
+    ProcessarRetornoBradesco(&variavel);
+    form->Q_LocalizaPagamento->AfterOpen = nullptr;
+    EXPECT_EQ(aberturas, 1) << "the demo file's one tracked line";
+    EXPECT_EQ(numeros(), preparada);
 }
 
 TEST_F(ProcessarRetornoTest, ASecondReadingOnTheScreenStartsFromAnEmptyTable) {

@@ -113,8 +113,8 @@ void DataSet::AppendStored(QList<QVariant> values) {
     finishAppend(std::move(row));
 }
 
-void DataSet::AppendStored(RowStore::Slot row) {
-    if (!CanAppendStored() || row.count != FieldCount()) {
+void DataSet::AppendStored(RowStore::Slot row, bool asked) {
+    if (!(asked ? m_state == DataSetState::Browse : CanAppendStored()) || row.count != FieldCount()) {
         AppendStored(m_store.values(row));
         return;
     }

@@ -106,7 +106,9 @@ public:
     // allocateRow of FieldCount() cells, each one written with the store's encoders. Where the
     // dataset is watched, the row's values go the edits' way as above.
     RowStore &StoreForAppend() { return m_store; }
-    void AppendStored(RowStore::Slot row);
+    // asked: the caller asked CanAppendStored once for its run of rows and nothing it did since can
+    // have changed the answer, so that the fields are not walked again for every row.
+    void AppendStored(RowStore::Slot row, bool asked = false);
     // Room for count more rows, for a caller that knows how many it will append.
     void ReserveRows(qsizetype count);
     bool Modified() const { return m_modified; }

@@ -5,8 +5,14 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kf::rtl {
 
@@ -112,16 +118,49 @@ const char *LineEnds::next(const char *p) {
     return std::min(m_cr, m_lf);
 }
 
+FileRefusal OpenRegularFile(QFile &file, const QString &path) {
+    FileRefusal refusal;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = native.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        refusal.error = native.isEmpty() ? ENOENT : errno;
+        return refusal;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        refusal.error = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        refusal.kind = S_ISDIR(st.st_mode)                          ? FileRefusal::Folder
+                       : S_ISFIFO(st.st_mode)                       ? FileRefusal::Pipe
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? FileRefusal::Device
+                                                                    : FileRefusal::Other;
+    } else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        refusal.error = errno;
+    } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return refusal;
+    } else {
+        refusal.error = EBADF;
+    }
+    ::close(fd);
+    return refusal;
+}
+
 void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    CutLines(file, blockSize, sink);
+}
+
+void CutLines(QFile &file, qsizetype blockSize, LineSink &sink) {
     QByteArray bloco(blockSize, Qt::Uninitialized);
     bool aposCR = false;   // the last byte read ended a line with CR: an LF right after it is the same end
     bool pendente = false; // bytes of a line not ended yet
     for (;;) {
         const qint64 lidos = file.read(bloco.data(), bloco.size());
-        if (lidos <= 0) break;
+        if (lidos < 0)
+            throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(file.fileName(), file.errorString()));
+        if (lidos == 0) break;
         const char *p = bloco.constData();
         const char *const fim = p + lidos;
         if (aposCR && *p == '\n') ++p;
@@ -150,26 +189,47 @@ void CutLines(const QString &path, qsizetype blockSize, LineSink &sink) {
 }
 
 void ForEachLine(const QString &path, const std::function<bool(const QByteArray &line)> &line) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    ForEachLine(file, line);
+}
+
+void ForEachLine(QFile &file, const std::function<bool(const QByteArray &line)> &line) {
+    ForEachLine(file, 0, [&line](const QByteArray &bytes, qsizetype) { return line(bytes); });
+}
+
+void ForEachLine(QFile &file, qsizetype keep,
+                 const std::function<bool(const QByteArray &line, qsizetype length)> &line) {
     class Linha : public LineSink {
     public:
-        explicit Linha(const std::function<bool(const QByteArray &)> &line) : m_line(line) { m_linha.reserve(1024); }
+        Linha(qsizetype guarda, const std::function<bool(const QByteArray &, qsizetype)> &line)
+            : m_guarda(guarda > 0 ? guarda : std::numeric_limits<qsizetype>::max()), m_line(line) {
+            m_linha.reserve(1024);
+        }
         void piece(const char *bytes, qsizetype size) override {
             const qsizetype antes = m_linha.size();
+            m_tamanho += size;
+            size = std::min(size, m_guarda - antes);
+            if (size <= 0) return;
             m_linha.resize(antes + size);
             std::memcpy(m_linha.data() + antes, bytes, std::size_t(size));
         }
         void end() override {
-            m_para = !m_line(m_linha);
+            m_para = !m_line(m_linha, m_tamanho);
             m_linha.resize(0); // keeps the buffer, unless the caller kept the line
+            m_tamanho = 0;
         }
         bool stop() const override { return m_para; }
 
     private:
-        const std::function<bool(const QByteArray &)> &m_line;
+        const qsizetype m_guarda;
+        const std::function<bool(const QByteArray &, qsizetype)> &m_line;
         QByteArray m_linha;
+        qsizetype m_tamanho = 0; // of the whole line, its bytes not kept too
         bool m_para = false;
-    } linha(line);
-    CutLines(path, kBlocoLeitura, linha);
+    } linha(keep, line);
+    CutLines(file, kBlocoLeitura, linha);
 }
 
 TextFileReader::TextFileReader(const QString &path) {

@@ -36,6 +36,20 @@ private:
     QFile m_file;
 };
 
+// Why OpenRegularFile left a path unopened: the system's error of the open, or the kind of what is at
+// the path when it is no regular file.
+struct FileRefusal {
+    enum Kind { None, Folder, Pipe, Device, Other };
+    int error = 0; // errno of the failed open
+    Kind kind = None;
+    explicit operator bool() const { return error != 0 || kind != None; }
+};
+
+// Opens path read-only into file when it is a regular file; file stays closed otherwise. A FIFO, a pipe
+// or a device is opened without waiting for a writer and refused, never read: a second pass over
+// a pipe would wait for ever.
+FileRefusal OpenRegularFile(QFile &file, const QString &path);
+
 // The size of the blocks a reader reads its file in.
 inline constexpr qsizetype kBlocoLeitura = 64 * 1024;
 
@@ -67,11 +81,18 @@ public:
 // also across two blocks, and a last line without its end counts when it holds bytes. Raises
 // EInOutError naming the path when the file cannot be opened.
 void CutLines(const QString &path, qsizetype blockSize, LineSink &sink);
+// The same over a file already open for reading, from where it stands. A failed read raises EInOutError.
+void CutLines(QFile &file, qsizetype blockSize, LineSink &sink);
 
 // Reads a file line by line as CutLines cuts it and hands each whole line, without its end, to line
 // until line returns false. The line is held in one buffer that the next line reuses, so a file of
 // any length takes the memory of a block and of its longest line. Raises as CutLines.
 void ForEachLine(const QString &path, const std::function<bool(const QByteArray &line)> &line);
+void ForEachLine(QFile &file, const std::function<bool(const QByteArray &line)> &line);
+// The same, holding no more than keep bytes of a line (every byte when keep is 0): line gets the bytes
+// kept and the whole line's length, so that a file without line ends costs no more than a block.
+void ForEachLine(QFile &file, qsizetype keep,
+                 const std::function<bool(const QByteArray &line, qsizetype length)> &line);
 
 // Reads the whole file at open; lines end at CR LF, LF or CR, and the last line may lack its end.
 class TextFileReader {
