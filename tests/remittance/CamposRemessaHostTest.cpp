@@ -451,5 +451,93 @@ TEST_F(CamposRemessa, AnAlphanumericCnpjIsKeptAndAnEmptyOneRefused) {
     }
 }
 
+// A payee's agency, account or amount longer than its field, stored on one title's modality row: the
+// pre-check refuses the item, naming the field, its value and its width, and nothing is recorded; cut,
+// the payment would go to another account. The widths are the layouts' (Safra 146-152 and 156-165,
+// Citibank PAY 324-338 and 434-443, Unibanco's "01" detail 37-40 and 41-50, the CNAB 240 segment A
+// 30-41 and 120-134, segment B 136-150).
+TEST_F(CamposRemessa, AValueLongerThanItsFieldIsRefusedByNameNotCut) {
+    struct Case {
+        const char *name;
+        int leiaute;
+        int titulo;
+        const char *coluna; // of TITULO_PAGAR_MODALIDADE, or "VALOR" of the title
+        const char *valor;
+        QStringList log;
+    } cases[] = {
+        {"Safra: an agency of 8 digits",
+         1,
+         231,
+         "CODIGO_AGENCIA_FORNECEDOR",
+         "12345678",
+         {"O campo \"AgenciaFavorecido\" (12345678) não cabe nas 7 posições do Safra detalhe credito!"}},
+        {"Safra: an account of 20 digits",
+         1,
+         231,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901234567890",
+         {"O campo \"ContaFavorecido\" (12345678901234567890) não cabe nas 10 posições do Safra detalhe credito!"}},
+        {"Citibank: an account of 20 digits at another bank",
+         2,
+         242,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901234567890",
+         {"O campo \"ContaFavorecido\" (12345678901234567890) não cabe nas 15 posições do Citibank PAY!"}},
+        {"Citibank: an account of 20 digits at Citibank",
+         2,
+         241,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901234567890",
+         {"O campo \"ContaCitiBank\" (12345678901234567890) não cabe nas 10 posições do Citibank PAY!"}},
+        {"Unibanco: an agency of 5 digits",
+         3,
+         271,
+         "CODIGO_AGENCIA_FORNECEDOR",
+         "12345",
+         {"O campo \"AgenciaFavorecido\" (12345) não cabe nas 4 posições do Unibanco detalhe 01!"}},
+        {"Unibanco: an account of 11 digits",
+         3,
+         271,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901",
+         {"O campo \"ContaFavorecido\" (12345678901) não cabe nas 10 posições do Unibanco detalhe 01!"}},
+        {"CNAB 240: an account of 13 digits",
+         10,
+         6,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "1234567890123",
+         {"O campo \"ContaFavorecido\" (1234567890123) não cabe nas 12 posições do CNAB 240 segmento A!"}},
+        // 10^13 is 10^15 cents, 16 digits, for segment A 120-134 and segment B 136-150.
+        {"CNAB 240: an amount of 16 digits in cents",
+         10,
+         6,
+         "VALOR",
+         "10000000000000",
+         {"O campo \"ValorPagamento\" (1000000000000000) não cabe nas 15 posições do CNAB 240 segmento A!",
+          "O campo \"ValorDocumento\" (1000000000000000) não cabe nas 15 posições do CNAB 240 segmento B!"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        if (QLatin1String(c.coluna) == QLatin1String("VALOR"))
+            tituloRecebe(c.titulo, QStringLiteral("VALOR = ") + QLatin1String(c.valor));
+        else
+            executa(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET %1 = '%2' WHERE "
+                                   "SEQUENCIAL_TITULO_PAGAR = %3")
+                        .arg(QLatin1String(c.coluna), QLatin1String(c.valor))
+                        .arg(c.titulo));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log, c.log);
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT DISTINCT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")).toInt(),
+            c.titulo);
+        EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

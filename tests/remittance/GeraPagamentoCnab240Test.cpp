@@ -324,19 +324,6 @@ TEST_F(GeraCnab240, EdgeCases) {
              EXPECT_EQ(faixa(l[3], 33, 62), "ACAO                          ");
              EXPECT_EQ(faixa(l[7], 36, 75), "ACAO                                    ");
          }},
-        {"a 13-digit conta_corrente lengthens its line and nothing is recorded",
-         [](GeraCnab240 &t) {
-             t.credito({{"conta_corrente", "1234567890123"}});
-         },
-         [](GeraCnab240 &t, const QList<QByteArray> &l) {
-             ASSERT_EQ(l.size(), 6);
-             EXPECT_EQ(l[2].size(), 241);
-             EXPECT_EQ(t.mensagens.textos,
-                       QStringList{QStringLiteral(
-                           "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
-             t.nadaRegistrado();
-         },
-         false},
     };
     geraCasos(*this, casos, [this] { geraCnab240(); });
 }
@@ -438,6 +425,13 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
              t.itemDe({{"modalidade_pagamento", "18"}});
          },
          {kReceita}},
+        // Cut to segment A 30-41, it would be another account; written whole, a line of 241.
+        {"a 13-digit conta_corrente is refused, naming its field",
+         [](GeraCnab240 &t) {
+             t.credito({{"conta_corrente", "1234567890123"}});
+         },
+         {QStringLiteral("O campo \"ContaFavorecido\" (1234567890123) não cabe nas 12 posições do CNAB 240 "
+                         "segmento A!")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.name);

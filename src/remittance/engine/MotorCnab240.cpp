@@ -8,6 +8,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
+// this subsystem
+#include "remittance/checks/CamposGravados.h"
 
 #include <algorithm>
 #include <deque>
@@ -222,6 +224,16 @@ void recusaCampos(const LeiauteCnab240 &leiaute, const RotaSegmentos &rota, cons
             }
         }
     } catch (const std::exception &) {
+        return;
+    }
+    // Every other value as its segment writes it: one longer than its field refuses the item.
+    for (const Segmento &s : rota.segmentos) {
+        try {
+            if (s.condicao && !s.condicao(ctx)) continue;
+        } catch (const std::exception &) {
+            return;
+        }
+        RecusaCamposGravados(*s.registro, ctx, registra);
     }
 }
 

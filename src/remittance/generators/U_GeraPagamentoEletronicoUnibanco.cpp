@@ -8,6 +8,7 @@
 #include "remittance/tables/ValoresClassicos.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace kf::remittance {
 
@@ -46,6 +47,15 @@ void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
                 registra(QStringLiteral("O campo \"") + parte.nome + QStringLiteral("\" (") + parte.valor +
                          QStringLiteral(") deve conter somente números!"));
     classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+    const rtl::TDateTime hoje = rtl::Date();
+    const rtl::TDateTime dataPagamento = ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
+    classico::Valores valores;
+    try {
+        valores = classico::CalculaValores(item, dataPagamento, hoje, classico::ZeraValores::Nenhum);
+    } catch (const std::exception &) {
+        return; // a value that is no number: the writing meets it where it always has
+    }
+    unibanco::RecusasDetalhe({item, ambiente.Parametro(), dataPagamento, hoje, 2, valores}, registra);
 }
 
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
