@@ -539,5 +539,73 @@ TEST_F(CamposRemessa, AValueLongerThanItsFieldIsRefusedByNameNotCut) {
     }
 }
 
+// The classic trailers hold the sum of their lines' written cents, not the cents of the stored sum:
+// each amount of 1.005 is written 1.01 (half away from zero), so three of them add to 3.03, which the
+// trailer writes and the written-file check passes. Worked by hand from the demo batches: PAGFOR's two
+// titles and its transfer of 1000.00 (205-219 of each detail, trailer 8-24); Safra's three items
+// (367-379, trailer 125-139 and 365-379); Citibank's three (trailer 19-33, the gross amounts);
+// Unibanco's nine, without additions or discounts (trailer 8-20).
+TEST_F(CamposRemessa, ClassicTrailersHoldTheSumOfTheirLinesWrittenCents) {
+    struct Linha {
+        int linha, inicio, fim;
+        const char *esperado;
+    };
+    struct Case {
+        const char *name;
+        int leiaute;
+        QList<QPair<int, const char *>> valores; // title, VALOR
+        QList<Linha> campos;
+    } cases[] = {
+        {"PAGFOR: 1000.005, 2.005 and the transfer's 1000.00",
+         0,
+         {{1, "1000.005"}, {2, "2.005"}},
+         {{1, 205, 219, "000000000100001"},
+          {2, 205, 219, "000000000000201"},
+          {3, 205, 219, "000000000100000"},
+          {4, 8, 24, "00000000000200202"}}},
+        {"Safra: three of 1.005",
+         1,
+         {{231, "1.005"}, {232, "1.005"}, {233, "1.005"}},
+         {{1, 367, 379, "0000000000101"},
+          {2, 367, 379, "0000000000101"},
+          {3, 367, 379, "0000000000101"},
+          {4, 125, 139, "000000000000303"},
+          {4, 365, 379, "000000000000303"}}},
+        {"Citibank: three of 1.005",
+         2,
+         {{241, "1.005"}, {242, "1.005"}, {243, "1.005"}},
+         {{3, 19, 33, "000000000000303"}}},
+        {"Unibanco: nine of 1.005",
+         3,
+         {{271, "1.005"},
+          {272, "1.005"},
+          {273, "1.005"},
+          {274, "1.005"},
+          {275, "1.005"},
+          {276, "1.005"},
+          {277, "1.005"},
+          {278, "1.005"},
+          {279, "1.005"}},
+         {{10, 8, 20, "0000000000909"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        for (const auto &[t, v] : c.valores)
+            tituloRecebe(t, QStringLiteral("VALOR = %1, DESPESAS = 0, MULTA = 0, MORA_DIARIA = 0, "
+                                           "DESCONTO = 0, ABATIMENTO = 0, DESCONTO_DIARIO = 0")
+                                .arg(QLatin1String(v)));
+        const Envio e = enviaDeNovo(l);
+        ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+        const QList<QByteArray> linhas = linhasCrLf(e.arquivo);
+        for (const Linha &f : c.campos) {
+            ASSERT_LT(f.linha, linhas.size());
+            EXPECT_EQ(faixa(linhas[f.linha], f.inicio, f.fim).toStdString(), f.esperado) << f.linha << ":" << f.inicio;
+        }
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

@@ -81,6 +81,9 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     senha.QtdeRegistros = 0;
     senha.ValorTotal = 0;
     QString qtdPagamentos;
+    // The trailer and the check take each line's amount as written (its cents), and so does the
+    // total expected, over every item.
+    classico::SomaCentavos gravado, total;
     arquivo.First();
     while (!arquivo.Eof()) {
         // Every item takes a sequence, whether its modality has a detail or not.
@@ -89,16 +92,18 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
         const classico::Valores valores =
             classico::CalculaValores(item, dataPagamento, hoje, classico::ZeraValores::Nenhum);
         const double v = classico::ValorPagamento(item.number(QStringLiteral("VALOR_BRUTO")), valores);
-        senha.ValorTotal += v;
+        total.Soma(v);
         if (unibanco::DetalheDaModalidade(item.text(QStringLiteral("modalidade_pagamento")))) {
             frame.GravaLinha(unibanco::Detalhe({item, frame.parametro(), dataPagamento, hoje, sequencia, valores},
                                                controleNoServidor));
-            senha.ValorGravado += v;
+            gravado.Soma(v);
         }
         qtdPagamentos = item.text(QStringLiteral("qtd_pagamentos"));
         arquivo.Next();
         frame.QtdeTitulosGerados += 1;
     }
+    senha.ValorGravado = gravado.Valor();
+    senha.ValorTotal = total.Valor();
     sequencia += 1;
     frame.QtdeTitulosGerados += 1;
     senha.QtdeRegistrosControle += 1;

@@ -113,6 +113,8 @@ void RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValo
     if (rtl::RoundCents(aPagar) < 0) registra(ValorAPagarNegativo(aPagar));
 }
 
+void SomaCentavos::Soma(double valor) { m_centavos += rtl::RoundCents(valor); }
+
 QString Centavos(double valor) {
     QString texto = rtl::FormatFloat(u"0.00"_s, valor);
     const qsizetype virgula = texto.indexOf(rtl::formatSettings().DecimalSeparator);
