@@ -607,5 +607,78 @@ TEST_F(CamposRemessa, ClassicTrailersHoldTheSumOfTheirLinesWrittenCents) {
     }
 }
 
+// A letter or a dash in a payee's agency or account, stored on one title's modality row, would be
+// written as it is into a number the bank reads (segment A 24-28 "0AB12", 30-41 "0000098765-4"): the
+// pre-check refuses the item, naming the field, and nothing is recorded.
+TEST_F(CamposRemessa, LettersOrADashInAnAgencyOrAccountAreRefusedByName) {
+    struct Case {
+        const char *name;
+        int leiaute;
+        int titulo;
+        const char *coluna;
+        const char *valor;
+        const char *log;
+    } cases[] = {
+        {"CNAB 240: letters in the agency", 10, 6, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do CNAB 240 segmento A deve conter somente números!"},
+        {"CNAB 240: a dash in the account", 10, 6, "CONTA_CORRENTE_FORNECEDOR", "98765-4",
+         "O campo \"ContaFavorecido\" (98765-4) do CNAB 240 segmento A deve conter somente números!"},
+        {"PAGFOR: letters in the agency, zero-filled to 99-103", 0, 1, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFornecedor\" (0AB12) do PAGFOR detalhe deve conter somente números!"},
+        {"Safra: a dash in the account", 1, 231, "CONTA_CORRENTE_FORNECEDOR", "98765-4",
+         "O campo \"ContaFavorecido\" (98765-4) do Safra detalhe credito deve conter somente números!"},
+        {"Citibank: letters in the agency at another bank", 2, 242, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Citibank PAY deve conter somente números!"},
+        {"HSBC: letters in the agency", 4, 391, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do HSBC segmento A deve conter somente números!"},
+        {"Real: letters in the agency", 6, 351, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Real segmento A deve conter somente números!"},
+        {"Santander: letters in the agency", 7, 291, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Santander segmento A deve conter somente números!"},
+        {"Banco do Brasil: letters in the agency", 8, 301, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Banco do Brasil segmento A deve conter somente números!"},
+        {"Bradesco CNAB 240: letters in the agency", 9, 371, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Bradesco CNAB 240 segmento A deve conter somente números!"},
+        {"Santander: an account of 13 digits, no longer cut to 12", 7, 291, "CONTA_CORRENTE_FORNECEDOR",
+         "1234567890123",
+         "O campo \"ContaFavorecido\" (1234567890123) não cabe nas 12 posições do Santander segmento A!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        executa(
+            QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET %1 = '%2' WHERE SEQUENCIAL_TITULO_PAGAR = %3")
+                .arg(QLatin1String(c.coluna), QLatin1String(c.valor))
+                .arg(c.titulo));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log, QStringList{QString::fromUtf8(c.log)});
+        EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+    }
+}
+
+// Unibanco checks its agency trimmed, and now writes and hands the server the same trimmed value:
+// " 0234" stopped the run with the server's "invalid number", "0234 " was written with a blank
+// inside. Both give 0234 at the "01" detail's 37-40.
+TEST_F(CamposRemessa, UnibancoWritesTheTrimmedAgencyItChecks) {
+    for (const char *agencia : {" 0234", "0234 "}) {
+        SCOPED_TRACE(agencia);
+        TearDown();
+        SetUp();
+        executa(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_AGENCIA_FORNECEDOR = '%1' WHERE "
+                               "SEQUENCIAL_TITULO_PAGAR = 271")
+                    .arg(QLatin1String(agencia)));
+        const Envio e = enviaDeNovo(kLeiautes[3]);
+        ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+        const QList<QByteArray> l = linhasCrLf(e.arquivo);
+        ASSERT_GT(l.size(), 1);
+        EXPECT_EQ(faixa(l[1], 1, 1), "2");
+        EXPECT_EQ(faixa(l[1], 37, 40), "0234");
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

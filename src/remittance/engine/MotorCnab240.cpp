@@ -254,6 +254,13 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Ambiente
         return;
     }
     if (RecusaValorNegativoCnab240(leiaute, item, ambiente, registra)) return;
+    RecusaCamposCnab240(leiaute, item, ambiente, registra);
+}
+
+void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                         const std::function<void(const QString &)> &registra) {
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
+    if (!rota) return;
     // The item as its batch will write it: the batch row's modality and service are the item's.
     const ItemRow &pagamento = ambiente.Pagamento();
     ValoresItem valores;

@@ -4,10 +4,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Text.h"
 // this subsystem
+#include "remittance/checks/CamposGravados.h"
 #include "remittance/tables/LayoutUnibanco320.h"
 #include "remittance/tables/ValoresClassicos.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace kf::remittance {
@@ -39,13 +39,16 @@ void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
             registra(QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"));
     }
     // The control field is worked out by the server from these parts as numbers: a part that is no
-    // number would stop the whole file with the database's error.
+    // number would stop the whole file with the database's error. The detail's own fields are tried
+    // only when the parts hold numbers, so that a part is refused once.
+    bool partesRecusadas = false;
     if (unibanco::DetalheDaModalidade(modalidade) && modalidade != QLatin1String("30"))
-        for (const unibanco::ParteControle &parte : unibanco::PartesControle(item))
-            if (!parte.valor.isEmpty() &&
-                !std::all_of(parte.valor.cbegin(), parte.valor.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-                registra(QStringLiteral("O campo \"") + parte.nome + QStringLiteral("\" (") + parte.valor +
-                         QStringLiteral(") deve conter somente números!"));
+        for (const unibanco::ParteControle &parte : unibanco::PartesControle(item)) {
+            if (SoDigitos(parte.valor)) continue;
+            registra(QStringLiteral("O campo \"") + parte.nome + QStringLiteral("\" (") + parte.valor +
+                     QStringLiteral(") deve conter somente números!"));
+            partesRecusadas = true;
+        }
     classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
     const rtl::TDateTime hoje = rtl::Date();
     const rtl::TDateTime dataPagamento = ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
@@ -55,7 +58,8 @@ void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
     } catch (const std::exception &) {
         return; // a value that is no number: the writing meets it where it always has
     }
-    unibanco::RecusasDetalhe({item, ambiente.Parametro(), dataPagamento, hoje, 2, valores}, registra);
+    if (!partesRecusadas)
+        unibanco::RecusasDetalhe({item, ambiente.Parametro(), dataPagamento, hoje, 2, valores}, registra);
 }
 
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {

@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 bool DigitoContaDuplo(const ItemRow &item) { return rtl::Trim(item.text(u"digito_conta_corrente"_s)).size() > 1; }
 
 QString ContaFavorecido01(const ItemRow &item) {
-    const QString conta = item.text(u"conta_corrente"_s);
+    const QString conta = rtl::Trim(item.text(u"conta_corrente"_s));
     if (!DigitoContaDuplo(item)) return ZerosEsquerda(conta, 10);
     return ZerosEsquerda(conta, 9) + ZerosEsquerda(item.text(u"digito_conta_corrente"_s).left(1), 1);
 }
@@ -33,7 +33,8 @@ const Registro *DetalheDaModalidade(const QString &modalidade) {
 }
 
 QString DadosFavorecido(const ItemRow &item) {
-    const auto col = [&](const QString &c) { return item.text(c); };
+    // The parts as the pre-check checked them, trimmed: a blank inside is no number to the server.
+    const auto col = [&](const QString &c) { return rtl::Trim(item.text(c)); };
     const QString modalidade = col(u"modalidade_pagamento"_s);
     const QString bancoAgencia = ZerosEsquerda(col(u"codigo_banco_fornecedor"_s).left(4), 4) +
                                  ZerosEsquerda(col(u"codigo_agencia_fornecedor"_s), 4);
@@ -51,7 +52,7 @@ QString DadosFavorecido(const ItemRow &item) {
 }
 
 std::vector<ParteControle> PartesControle(const ItemRow &item) {
-    const auto col = [&](const QString &c) { return item.text(c); };
+    const auto col = [&](const QString &c) { return rtl::Trim(item.text(c)); };
     const QString modalidade = col(u"modalidade_pagamento"_s);
     const ParteControle banco{u"Código Banco Favorecido"_s, col(u"codigo_banco_fornecedor"_s).left(4)};
     const ParteControle agencia{u"Agência"_s, col(u"codigo_agencia_fornecedor"_s)};
