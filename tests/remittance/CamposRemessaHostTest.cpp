@@ -680,5 +680,21 @@ TEST_F(CamposRemessa, UnibancoWritesTheTrimmedAgencyItChecks) {
     }
 }
 
+// The stand-in host's PIX information takes the payee's CNPJ by its characters: stored with its
+// punctuation, "11.222.333/0001-81" gave "22.333/0001-81" (its last 14 characters) in Bradesco CNAB
+// 240's segment A 178-217 and segment B 63-127; it is 11222333000181 followed by the ISPB code
+// 60701190 and the account kind CC, as for the CNPJ stored as digits.
+TEST_F(CamposRemessa, BradescoPixInformationTakesTheCnpjByItsCharacters) {
+    fornecedorRecebe(372, QStringLiteral("CGC = '11.222.333/0001-81'"));
+    const Envio e = enviaDeNovo(kLeiautes[9]);
+    ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+    const QList<QByteArray> l = linhasCrLf(e.arquivo);
+    ASSERT_GT(l.size(), 15);
+    EXPECT_EQ(faixa(l[14], 14, 14), "A");
+    EXPECT_EQ(faixa(l[14], 178, 217), "1122233300018160701190CC                ");
+    EXPECT_EQ(faixa(l[15], 14, 14), "B");
+    EXPECT_EQ(faixa(l[15], 63, 127).left(24), "1122233300018160701190CC");
+}
+
 } // namespace
 } // namespace kf::remittance::testing
