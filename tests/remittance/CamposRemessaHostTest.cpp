@@ -696,5 +696,33 @@ TEST_F(CamposRemessa, BradescoPixInformationTakesTheCnpjByItsCharacters) {
     EXPECT_EQ(faixa(l[15], 63, 127).left(24), "1122233300018160701190CC");
 }
 
+// Banco do Brasil, Bradesco CNAB 240 and the generic layout checked no CNPJ and wrote another number
+// (15 digits cut to 14, 13 zero-filled, a CPF's "X" dropped, wrong check digits as they came): each is
+// refused now, naming the stored value, and a valid CPF (5 2 9 9 8 2 2 4 7 gives the digits 2 and 5)
+// is written zero-filled in segment B 19-32.
+TEST_F(CamposRemessa, ThePayeesCnpjOrCpfIsCheckedWhereItIsWritten) {
+    const char *invalidos[] = {"112223330001811", "12ABC34501DE3", "1122233300018", "529.982.247-2X", "12ABC34501DE36"};
+    for (const Leiaute &l : {kLeiautes[8], kLeiautes[9], kLeiautes[10]}) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        for (const char *cgc : invalidos) {
+            SCOPED_TRACE(cgc);
+            fornecedorRecebe(t, QStringLiteral("CGC = '%1'").arg(QLatin1String(cgc)));
+            const Envio e = enviaDeNovo(l);
+            EXPECT_FALSE(e.gerado());
+            EXPECT_TRUE(
+                e.log.contains(QStringLiteral("CNPJ/CPF %1 do favorecido está inválido!").arg(QLatin1String(cgc))))
+                << e.log.join('\n').toStdString();
+        }
+        fornecedorRecebe(t, QStringLiteral("CGC = '529.982.247-25', TIPO_PESSOA = 'F'"));
+        const Envio e = enviaDeNovo(l);
+        ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+        bool visto = false;
+        for (const QByteArray &linha : linhasCrLf(e.arquivo))
+            if (linha.mid(13, 1) == "B" && faixa(linha, 19, 32) == "00052998224725") visto = true;
+        EXPECT_TRUE(visto);
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

@@ -450,12 +450,22 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
     }
 }
 
-TEST_F(GeraCnab240, NoCnpjOrCpfRuleRuns) {
+// The profile's CNPJ and CPF rules do not run; the layout checks the payee's CNPJ it writes in
+// segment B (11.111.111/1111-11 has the check digits 8 and 1, not 1 and 1), whatever the configuration.
+TEST_F(GeraCnab240, NoCnpjOrCpfRuleRunsButThePayeesCnpjIsChecked) {
     exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1");
-    credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "11.111.111/1111-11"}});
+    credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "12.345.678/0001-95"}});
     geraCnab240();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 0);
     EXPECT_EQ(situacao(), "E");
+
+    TearDown();
+    SetUp();
+    exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 0");
+    credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "11.111.111/1111-11"}});
+    EXPECT_THROW(geraCnab240(), rtl::EAbort);
+    EXPECT_EQ(log(), QStringList{"CNPJ/CPF 11.111.111/1111-11 do favorecido está inválido!"});
+    nadaRegistrado();
 }
 
 // A file-size limit fails the writing for root too; it is told in the library's words, naming the file

@@ -200,18 +200,35 @@ namespace {
 // build them: a bar code composed from a due date past the factor's range (or from none) is longer
 // than its field, and a payee without a CNPJ/CPF would be written as zeros, another number. A
 // source that raises stops the trial: the writing meets the same error where it always has.
+// The payee's CPF (11 characters) or CNPJ (14, digits or the alphanumeric form), checked by the
+// host's check components; its punctuation does not count.
+bool inscricaoValida(const QString &inscricao, AmbienteRegras &ambiente) {
+    qsizetype caracteres = 0;
+    for (const QChar c : inscricao)
+        if (c != u' ' && c != u'.' && c != u'/' && c != u'-') ++caracteres;
+    if (caracteres == 11) return ambiente.CpfValido(inscricao);
+    return caracteres == 14 && ambiente.CnpjValido(inscricao);
+}
+
 void recusaCampos(const LeiauteCnab240 &leiaute, const RotaSegmentos &rota, const ContextoRegistro &ctx,
-                  const std::function<void(const QString &)> &registra) {
+                  AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
     try {
         for (const Segmento &s : rota.segmentos) {
             if (s.condicao && !s.condicao(ctx)) continue;
             const Registro &registro = *s.registro;
             for (const Campo &c : registro.campos) {
                 if (!c.fonte) continue;
-                if (leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido &&
-                    c.fonte(ctx).isEmpty()) {
-                    registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
-                    return;
+                if (leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido) {
+                    if (c.fonte(ctx).isEmpty()) {
+                        registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
+                        return;
+                    }
+                    // Cut or zero-filled, another number would reach the bank.
+                    const QString inscricao = ctx.item.text(u"cnpj_favorecido"_s);
+                    if (!inscricaoValida(inscricao, ambiente)) {
+                        registra(u"CNPJ/CPF "_s + inscricao + u" do favorecido está inválido!"_s);
+                        return;
+                    }
                 }
                 if (c.nome != "CodigoBarras") continue;
                 const QString valor = c.fonte(ctx);
@@ -271,7 +288,7 @@ void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Amb
     }
     const ContadoresCnab240 contadores;
     const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
-    recusaCampos(leiaute, *rota, ctx, registra);
+    recusaCampos(leiaute, *rota, ctx, ambiente, registra);
 }
 
 bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
