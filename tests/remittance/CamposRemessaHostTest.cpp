@@ -724,5 +724,34 @@ TEST_F(CamposRemessa, ThePayeesCnpjOrCpfIsCheckedWhereItIsWritten) {
     }
 }
 
+// A title without a value was paid as 0,00, an infinite one written "INF" or as zero: every layout
+// refuses the item in the pre-check, naming the amount, and nothing is recorded.
+TEST_F(CamposRemessa, AMissingOrInfiniteAmountIsRefusedInEveryLayout) {
+    struct Valor {
+        const char *name;
+        const char *guardado;
+        const char *log;
+    } valores[] = {
+        {"no value", "NULL", "Valor a pagar não informado! Verifique o valor do título."},
+        {"an infinite value", "1e999", "Valor a pagar inválido (INF)! Verifique o valor do título."},
+    };
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        const QString antes = valorTitulo(t);
+        for (const Valor &v : valores) {
+            SCOPED_TRACE(v.name);
+            tituloRecebe(t, QStringLiteral("VALOR = ") + QLatin1String(v.guardado));
+            const Envio e = enviaDeNovo(l);
+            EXPECT_FALSE(e.gerado());
+            EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+            EXPECT_EQ(e.log, QStringList{QString::fromUtf8(v.log)});
+            EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+        }
+        tituloRecebe(t, QStringLiteral("VALOR = ") + antes);
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

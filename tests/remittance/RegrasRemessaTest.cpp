@@ -56,6 +56,7 @@ public:
 
 MapItemRow titulo() {
     return MapItemRow{{"tipo", "D"},
+                      {"valor_bruto", 100.0},
                       {"sequencial_titulo_pagar", 10.0},
                       {"codigo_fornecedor", 5.0},
                       {"cgc_fornecedor", "12.345.678/0001-95"},

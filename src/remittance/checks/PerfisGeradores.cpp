@@ -47,16 +47,16 @@ rtl::TDateTime dataPagamento(AmbienteRegras &ambiente) {
 // field in the item's detail as it would be written.
 void recusasPagfor(const ItemRow &item, AmbienteRegras &ambiente,
                    const std::function<void(const QString &)> &registra) {
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra)) return;
     pagfor::RecusasDetalhe(item, ambiente.Parametro(), ambiente.Pagamento(), rtl::Date(), registra);
 }
 void recusasSafra(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra)) return;
     safra::RecusasDetalhe(item, ambiente.Parametro(), dataPagamento(ambiente), rtl::Date(), registra);
 }
 void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
                      const std::function<void(const QString &)> &registra) {
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra)) return;
     double valorPagamento = 0;
     try {
         valorPagamento = classico::ValorPagamento(

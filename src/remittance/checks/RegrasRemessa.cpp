@@ -8,6 +8,8 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <iterator>
 #include <unordered_map>
 
@@ -240,6 +242,20 @@ bool ModalidadeNaLista(const ItemRow &item, std::string_view lista) {
             return true;
     }
     return false;
+}
+
+QString ValorSemValor(const ItemRow &item) {
+    const QString coluna = QStringLiteral("VALOR_BRUTO");
+    if (item.isNull(coluna)) return QStringLiteral("Valor a pagar não informado! Verifique o valor do título.");
+    double valor = 0;
+    try {
+        valor = item.number(coluna);
+    } catch (const std::exception &) {
+        return {}; // a value that is no number: the writing meets it where it always has
+    }
+    if (std::isfinite(valor)) return {};
+    return QStringLiteral("Valor a pagar inválido (") + item.text(coluna) +
+           QStringLiteral(")! Verifique o valor do título.");
 }
 
 QString ValorAPagarNegativo(double valor) {

@@ -32,6 +32,9 @@ public:
 
 // The refusal of an item whose amount to pay is below zero: no numeric field holds a sign.
 QString ValorAPagarNegativo(double valor);
+// The refusal of an item whose gross amount is missing (null, paid as 0,00 otherwise) or no finite
+// number (infinite or not a number, written as "INF" or as zero); null when the amount is sound.
+QString ValorSemValor(const ItemRow &item);
 
 struct RegraRemessa {
     std::string_view id;

@@ -295,6 +295,10 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
                                 const std::function<void(const QString &)> &registra) {
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
     if (!rota) return false;
+    if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+        registra(semValor);
+        return true;
+    }
     // A value that is no number stops the test: the writing meets it where it always has.
     const ItemRow &pagamento = ambiente.Pagamento();
     ValoresItem valores;

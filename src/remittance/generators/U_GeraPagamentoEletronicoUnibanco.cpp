@@ -49,7 +49,7 @@ void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
                      QStringLiteral(") deve conter somente números!"));
             partesRecusadas = true;
         }
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra)) return;
     const rtl::TDateTime hoje = rtl::Date();
     const rtl::TDateTime dataPagamento = ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
     classico::Valores valores;
