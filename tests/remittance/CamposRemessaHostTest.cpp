@@ -753,5 +753,23 @@ TEST_F(CamposRemessa, AMissingOrInfiniteAmountIsRefusedInEveryLayout) {
     }
 }
 
+// An expense of -0.50 was written with its sign inside a numeric field (HSBC's segment D 094-108
+// "00000000000-050") and the file recorded: every layout refuses the item, naming the sum, as it
+// refuses a negative amount to pay.
+TEST_F(CamposRemessa, ANegativeAdditionIsRefusedInEveryLayout) {
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        tituloRecebe(t, QStringLiteral("DESPESAS = -0.5"));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log,
+                  QStringList{"Acréscimos negativos (-0,50)! Verifique os acréscimos e os descontos do título."});
+        tituloRecebe(t, QStringLiteral("DESPESAS = 0"));
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

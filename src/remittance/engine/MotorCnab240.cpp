@@ -307,6 +307,11 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
     } catch (const std::exception &) {
         return false;
     }
+    if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+        !negativos.isNull()) {
+        registra(negativos);
+        return true;
+    }
     const ContadoresCnab240 contadores;
     const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
     const double pago = leiaute.valorAPagar ? leiaute.valorAPagar(ctx) : cnab240::ValorPago(ctx);

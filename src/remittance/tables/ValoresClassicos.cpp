@@ -110,6 +110,11 @@ bool RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValo
     try {
         const double bruto = item.number(u"VALOR_BRUTO"_s);
         const Valores valores = CalculaValores(item, ambiente.Pagamento().date(u"data_pagamento"_s), rtl::Date(), zera);
+        if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.Acrescimos, valores.Descontos);
+            !negativos.isNull()) {
+            registra(negativos);
+            return true;
+        }
         aPagar = std::min(bruto, ValorPagamento(bruto, valores));
     } catch (const std::exception &) {
         return false;
