@@ -771,5 +771,31 @@ TEST_F(CamposRemessa, ANegativeAdditionIsRefusedInEveryLayout) {
     }
 }
 
+// A name stored decomposed (each accent its own combining character) or with zero-width and direction
+// marks became "JOSE? CONCEIC?A?O": it is composed and the marks dropped before it is fitted, so the
+// file is the one of the name stored composed, segment A 44-73 "JOSe CONCEIcaO" (the rule upper-cases
+// a to z, then takes the accents off).
+TEST_F(CamposRemessa, DecomposedAccentsAndFormatCharactersAreFittedAsTheComposedText) {
+    const int credito = tituloDeValor(demo::kPagamentoCnab240, "1200");
+    ASSERT_NE(credito, 0);
+    fornecedorRecebe(credito, QString::fromUtf8("RAZAO_SOCIAL = 'José Conceição'"));
+    const Envio composto = enviaDeNovo(kLeiautes[10]);
+    ASSERT_TRUE(composto.gerado()) << composto.log.join('\n').toStdString();
+    const QList<QByteArray> l = linhasCrLf(composto.arquivo);
+    ASSERT_EQ(l.size(), 14);
+    EXPECT_EQ(faixa(l[2], 44, 73), "JOSe CONCEIcaO                ");
+    const QString nomes[] = {
+        QString::fromUtf8("Jose\u0301 Conceic\u0327a\u0303o"),
+        QString::fromUtf8("Jos\u200Bé\u200F Conceição\u2060"),
+    };
+    for (const QString &nome : nomes) {
+        SCOPED_TRACE(nome.toStdString());
+        fornecedorRecebe(credito, QStringLiteral("RAZAO_SOCIAL = '%1'").arg(nome));
+        const Envio e = enviaDeNovo(kLeiautes[10]);
+        ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+        EXPECT_EQ(e.arquivo, composto.arquivo);
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing
