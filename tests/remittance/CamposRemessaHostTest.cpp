@@ -797,5 +797,35 @@ TEST_F(CamposRemessa, DecomposedAccentsAndFormatCharactersAreFittedAsTheComposed
     }
 }
 
+// A due date of 06/10/1997, the day before the factor's base, gives the factor -1, which the bar
+// code carried as "3419300-1..." and the file was recorded; an amount of 100,000,000.00 is eleven
+// digits in cents, one more than the bar code's ten: each is refused, naming its cause.
+TEST_F(CamposRemessa, ABarCodeFactorOutOfRangeOrAnAmountTooLongIsRefusedByItsCause) {
+    struct Case {
+        const char *name;
+        const char *atribuicao;
+        const char *causa;
+    } cases[] = {
+        {"a factor of -1", "DATA_VENCIMENTO_ORIGINAL = TO_DATE('06/10/1997')", ": verifique a data de vencimento!"},
+        {"eleven digits of cents", "VALOR = 100000000", ": verifique o valor do documento!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const int boleto = tituloDeValor(demo::kPagamentoCnab240, "450");
+        ASSERT_NE(boleto, 0);
+        tituloRecebe(boleto, QLatin1String(c.atribuicao));
+        const Envio e = enviaDeNovo(kLeiautes[10]);
+        EXPECT_FALSE(e.gerado());
+        ASSERT_EQ(e.log.size(), 1) << e.log.join('\n').toStdString();
+        EXPECT_TRUE(e.log[0].startsWith(QStringLiteral("O código de barras \"3419"))) << e.log[0].toStdString();
+        EXPECT_TRUE(e.log[0].endsWith(QStringLiteral("\" não cabe no campo CodigoBarras (44 posições) do CNAB 240 "
+                                                     "segmento J") +
+                                      QString::fromUtf8(c.causa)))
+            << e.log[0].toStdString();
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

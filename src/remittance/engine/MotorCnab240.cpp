@@ -232,11 +232,18 @@ void recusaCampos(const LeiauteCnab240 &leiaute, const RotaSegmentos &rota, cons
                 }
                 if (c.nome != "CodigoBarras") continue;
                 const QString valor = c.fonte(ctx);
-                if (textoCampo(c, valor).size() <= c.tamanho) continue;
+                // A due date before the factor's base gives a factor below zero, whose sign the bar code
+                // would carry; one past its range, or an amount of more than ten digits in cents, a
+                // longer bar code. Each is named by its cause.
+                const bool comSinal = valor.contains(u'-');
+                if (!comSinal && textoCampo(c, valor).size() <= c.tamanho) continue;
+                const double documento = ctx.item.number(u"valor_documento"_s);
+                const bool peloValor =
+                    !comSinal && cnab240::Centavos(documento != 0 ? documento : ctx.valores.valor).size() > 10;
                 registra(u"O código de barras \""_s + valor + u"\" não cabe no campo "_s + QLatin1StringView(c.nome) +
                          u" ("_s + QString::number(c.tamanho) + u" posições) do "_s +
                          QString::fromUtf8(registro.nome.data(), qsizetype(registro.nome.size())) +
-                         u": verifique a data de vencimento!"_s);
+                         (peloValor ? u": verifique o valor do documento!"_s : u": verifique a data de vencimento!"_s));
                 return;
             }
         }
