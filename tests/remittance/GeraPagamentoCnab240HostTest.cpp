@@ -5,8 +5,11 @@
 
 #include "EstruturaCnab240.h"
 #include "LinhasArquivo.h"
+#include "platform/rtl/Exceptions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 namespace kf::remittance::testing {
 namespace {
@@ -96,6 +99,102 @@ TEST_F(RemessaHostFixture, Cnab240DemoBatchGivesTheGoldenFileAndIsRecorded) {
     EXPECT_EQ(sequencia(demo::kContaBradesco), 0);
     EXPECT_TRUE(previas.empty());
     EXPECT_TRUE(ofertas.isEmpty());
+}
+
+// A payment of its own on the CNAB 240 account whose items are all credits of one modality and one
+// service: one batch. Segments A and B number two records an item.
+void pagamentoDeUmLote(QSqlDatabase &host, int pagamento, int itens) {
+    db::oracle::Run(host,
+                    QStringLiteral("INSERT INTO KOVRA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA,"
+                                   " SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, NUMERO_PAGAMENTO, SITUACAO) VALUES"
+                                   " (:p, 1, :c, TO_DATE('14/03/2026'), :p, 'A')"),
+                    {{QStringLiteral("p"), pagamento}, {QStringLiteral("c"), demo::kContaCnab240}});
+    const auto preparada = [&](const char *sql) {
+        QSqlQuery q(host);
+        EXPECT_TRUE(q.prepare(db::oracle::MapSchemaNames(QString::fromLatin1(sql)))) << sql;
+        return q;
+    };
+    host.transaction();
+    QSqlQuery titulo = preparada(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO,"
+        " TIPO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, ABATIMENTO)"
+        " VALUES (?, 1, 10, ?, '01', 46082, 46095, 46095, 100, 0)");
+    QSqlQuery modalidade = preparada(
+        "INSERT INTO KOVRA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+        " CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, CODIGO_COMPENSACAO,"
+        " CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR,"
+        " DIGITO_CONTA_FORNECEDOR, TIPO_CONTA, COMP_TIPO_SERVICO)"
+        " VALUES (?, ?, 104, '01', 'CREDITO', '01', '018', '237', '2345', '6', '0098765', '4', 'CC', '01')");
+    QSqlQuery item = preparada("INSERT INTO KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
+                               " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
+                               " VALUES (?, ?, ?, ?)");
+    for (int i = 1; i <= itens; ++i) {
+        const int chave = 5000000 + i;
+        titulo.addBindValue(chave);
+        titulo.addBindValue(QString::number(i));
+        EXPECT_TRUE(titulo.exec());
+        modalidade.addBindValue(chave);
+        modalidade.addBindValue(chave);
+        EXPECT_TRUE(modalidade.exec());
+        item.addBindValue(chave);
+        item.addBindValue(pagamento);
+        item.addBindValue(chave);
+        item.addBindValue(chave);
+        EXPECT_TRUE(item.exec());
+    }
+    host.commit();
+}
+
+// 50,000 items of one batch would number its records up to 100,000, one digit more than positions
+// 009-013 hold: the pre-check refuses the payment by its number and the limit, at the item that
+// passes it, before any file is created.
+TEST_F(RemessaHostFixture, Cnab240BatchPastItsSequenceIsRefusedBeforeAnyFile) {
+    constexpr int kPagamento = 950;
+    pagamentoDeUmLote(host, kPagamento, 50000);
+    EXPECT_THROW(envia(kPagamento, GeraPagamentoEletronicoCNAB240), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{"Envio do arquivo cancelado !"});
+    QSqlQuery log = db::oracle::Run(
+        host, QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"));
+    ASSERT_TRUE(log.next());
+    EXPECT_EQ(log.value(0).toInt(), 5050000) << "the item whose segment B would be record 100000";
+    EXPECT_EQ(log.value(1).toString(), "O lote da modalidade 01 do pagamento 950 passa de 99999 registros, o limite "
+                                       "de um lote do leiaute CNAB 240: envie os itens em mais de um pagamento!");
+    EXPECT_FALSE(log.next()) << "one row for the batch, not one for every item past the limit";
+    EXPECT_EQ(QDir(diretorio).entryList(QDir::Files), QStringList{}) << "no file, not even a temporary one";
+    EXPECT_EQ(pagamento("SITUACAO", kPagamento), "A");
+}
+
+// The send walks the item query (the pre-check) and the batch's (the writing) forward: the host's
+// query holds a window of rows, never the 3,000 items whole, and every item is written once, in order.
+TEST_F(RemessaHostFixture, Cnab240SendHoldsAWindowOfItemsNotTheWholeQuery) {
+    constexpr int kPagamento = 951;
+    pagamentoDeUmLote(host, kPagamento, 3000);
+    hostapp::TF_Enviar_Pagamento_Banco envio(kBaseHost, kPagamento);
+    hostapp::TF_Enviar_Pagamento_Banco_Senha senha;
+    int depoisDoPreCheck = -1, depoisDaEscrita = -1;
+    servicos.etapa = [&](EtapaArquivo e) {
+        if (e == EtapaArquivo::Criado) depoisDoPreCheck = envio.Q_Arquivo->RecordCount();
+        if (e == EtapaArquivo::Escrito) depoisDaEscrita = envio.Q_Arquivo->RecordCount();
+    };
+    TF_Enviar_Pagamento_Banco *variavel = &envio;
+    GeraPagamentoEletronicoCNAB240(&variavel, &senha, servicos);
+    const QString caminho = diretorio + "PG150300.REM";
+    EXPECT_EQ(mensagens.textos, QStringList{"Arquivo " + caminho + " gerado !"});
+    EXPECT_GT(depoisDoPreCheck, 0);
+    EXPECT_LE(depoisDoPreCheck, 1000) << "the item query's last window after the pre-check";
+    EXPECT_GT(depoisDaEscrita, 0);
+    EXPECT_LE(depoisDaEscrita, 1000) << "the batch query's last window after the writing";
+    EXPECT_FALSE(envio.Q_Arquivo->UniDirectional()) << "the host's query reads as it did before the run";
+
+    const QList<QByteArray> l = linhasCrLf(leArquivo(caminho));
+    ASSERT_EQ(l.size(), 2 * 3000 + 4);
+    EXPECT_EQ(faixa(l[2], 9, 14), "00001A");
+    EXPECT_EQ(faixa(l[2], 74, 93), "D5000001            ");
+    EXPECT_EQ(faixa(l[2 * 1000 + 2], 9, 14), "02001A") << "the first item of the second window";
+    EXPECT_EQ(faixa(l[2 * 1000 + 2], 74, 93), "D5001001            ");
+    EXPECT_EQ(faixa(l[6001], 9, 14), "06000B");
+    EXPECT_EQ(faixa(l[6002], 18, 23), "006002") << "the batch trailer counts 3,000 items, header and trailer";
+    EXPECT_EQ(faixa(l[6003], 24, 29), "006004");
 }
 
 } // namespace

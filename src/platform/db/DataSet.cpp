@@ -151,6 +151,8 @@ void DataSet::clearRows() {
     m_view.clear();
     m_cur = -1;
     m_bof = m_eof = true;
+    m_moreRows = false;
+    m_laterWindow = false;
 }
 
 // ---- fields ----
@@ -261,9 +263,22 @@ void DataSet::moveTo(int position, bool runEvents) {
     if (runEvents) doEvent(AfterScroll);
 }
 
+bool DataSet::replaceWindow(bool fromStart) {
+    m_rows.clear();
+    m_store.clear();
+    m_view.clear();
+    m_cur = -1;
+    m_moreRows = readWindow(fromStart);
+    m_laterWindow = !fromStart;
+    if (fromStart) ++m_fieldsVersion;
+    rebuildView();
+    return !m_view.empty();
+}
+
 void DataSet::First() {
     checkActive();
     CheckBrowseMode();
+    if (m_uniDirectional && m_laterWindow) replaceWindow(true);
     moveTo(0, true);
     m_bof = true;
     m_eof = m_view.empty();
@@ -281,7 +296,14 @@ void DataSet::Next() {
     checkActive();
     CheckBrowseMode();
     if (m_cur + 1 >= int(m_view.size())) {
-        m_eof = true;
+        // A window is read only when a row follows, so the last row stays current at the end.
+        if (!m_uniDirectional || !m_moreRows || !replaceWindow(false)) {
+            m_eof = true;
+            return;
+        }
+        moveTo(0, true);
+        m_bof = false;
+        m_eof = false;
         return;
     }
     moveTo(m_cur + 1, true);

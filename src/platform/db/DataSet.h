@@ -79,6 +79,13 @@ public:
     int RecNo() const { return m_cur < 0 ? 0 : m_cur + 1; }
     void SetRecNo(int recNo);
 
+    // Rows read forward a window at a time, for a walk from the first row to the last that needs no
+    // whole copy of the result: Next past the window's last row reads the next window in its place
+    // (the last row stays current at the end); First from a later window runs the statement again.
+    // RecNo, RecordCount and valueAt count the window's rows. Takes effect when the dataset opens.
+    bool UniDirectional() const { return m_uniDirectional; }
+    void SetUniDirectional(bool uniDirectional) { m_uniDirectional = uniDirectional; }
+
     // Editing.
     void Edit();
     void Insert();
@@ -179,6 +186,14 @@ protected:
     virtual void applyRow(ApplyKind kind, const QList<QVariant> &values, const QList<QVariant> &old);
     // Whether Edit/Insert/Delete are allowed at all.
     virtual bool modifiable() const { return true; }
+    // Forward reading: appends the next window of rows (fromStart: the first one, the result read
+    // again) and says whether more rows follow them. openCursor tells the same of its first window
+    // with setMoreRows.
+    virtual bool readWindow(bool fromStart) {
+        (void)fromStart;
+        return false;
+    }
+    void setMoreRows(bool more) { m_moreRows = more; }
 
     void clearFields();
     // Starts defining the fields again (a block's later result replaces an earlier one).
@@ -215,6 +230,8 @@ private:
     int rowIndexOf(quint64 id) const;
     int viewPositionOfRow(int rowIndex) const;
     void reloadKeepingPosition();
+    // The rows of the window readWindow gives in place of those held; false when it has none.
+    bool replaceWindow(bool fromStart);
     // AppendStored's Append: the Insert state over the row about to come last, told as Append and
     // Post tell it, with the edit buffer already set.
     void beginStoredAppend();
@@ -247,6 +264,9 @@ private:
     bool m_filtered = false;
     std::unique_ptr<FilterExpression> m_filter;
     int m_disableCount = 0;
+    bool m_uniDirectional = false;
+    bool m_moreRows = false;    // forward reading: rows follow the window
+    bool m_laterWindow = false; // forward reading: the window is not the result's first
     std::size_t m_fieldCursor = 0;
     quint64 m_fieldsVersion = 0;
     bool m_changedWhileDisabled = false;

@@ -37,6 +37,7 @@ Query::Query(QObject *owner) : DataSet(owner) {
 
 Query::~Query() {
     SQL.OnChange = nullptr;
+    m_cursor.reset();
     if (m_openOn) m_openOn->unregisterDataSet(this);
 }
 
@@ -54,27 +55,57 @@ Database &Query::requireDatabase() const {
     return *db;
 }
 
-void Query::openCursor() {
-    Database &db = requireDatabase();
-    const QString text = SQL.Text();
-    DataSetSink sink(
-        [&](const std::vector<RowSink::Column> &columns) {
-            // A later result of the same block replaces an earlier one.
-            clearRows();
-            beginFieldDefinitions();
-            for (const auto &c : columns) addField(c.name, c.type, c.size);
-        },
-        rowStore(), [&](RowStore::Slot slot) { appendLoadedRow(slot); });
+namespace {
+
+// Rows a forward reading holds at a time: a few hundred kilobytes of a wide item query, and as many
+// keys as one Oracle IN list takes, for a reader that looks each window's keys up at once.
+constexpr int kRowsPerWindow = 1000;
+
+} // namespace
+
+void Query::execute(Database &db) {
+    if (!m_sink)
+        m_sink = std::make_unique<DataSetSink>(
+            [this](const std::vector<RowSink::Column> &columns) {
+                // A later result of the same block replaces an earlier one.
+                clearRows();
+                beginFieldDefinitions();
+                for (const auto &c : columns) addField(c.name, c.type, c.size);
+            },
+            rowStore(), [this](RowStore::Slot slot) { appendLoadedRow(slot); });
+    m_cursor.reset();
     ExecOptions options;
     options.secret = m_secret;
-    options.sink = &sink;
-    const ExecResult result = ExecuteSql(db, text, m_params, options);
+    options.sink = m_sink.get();
+    if (UniDirectional()) {
+        options.window = kRowsPerWindow;
+        options.cursor = &m_cursor;
+    }
+    const ExecResult result = ExecuteSql(db, SQL.Text(), m_params, options);
     if (!result.returnedRows) DatabaseError(QStringLiteral("Error creating cursor handle"));
+}
+
+void Query::openCursor() {
+    Database &db = requireDatabase();
+    execute(db);
+    setMoreRows(m_cursor != nullptr);
     db.registerDataSet(this);
     m_openOn = &db;
 }
 
+bool Query::readWindow(bool fromStart) {
+    if (fromStart) {
+        execute(requireDatabase());
+        return m_cursor != nullptr;
+    }
+    if (!m_cursor) return false;
+    // The statement is let go once its last row is read: it holds the database's read lock.
+    if (!m_cursor->fetch(kRowsPerWindow)) m_cursor.reset();
+    return m_cursor != nullptr;
+}
+
 void Query::closeCursor() {
+    m_cursor.reset();
     if (m_openOn) m_openOn->unregisterDataSet(this);
     m_openOn = nullptr;
 }

@@ -8,9 +8,13 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace kf::db {
 
 class Database;
+class RowCursor;
+class RowSink;
 class UpdateSQL;
 
 class Query : public DataSet {
@@ -50,11 +54,14 @@ public:
 protected:
     void openCursor() override;
     void closeCursor() override;
+    bool readWindow(bool fromStart) override;
     void applyRow(ApplyKind kind, const QList<QVariant> &values, const QList<QVariant> &old) override;
     bool modifiable() const override;
 
 private:
     Database &requireDatabase() const;
+    // Runs the text with the rows going into the dataset: every one, or the first window of a forward reading.
+    void execute(Database &db);
 
     QString m_databaseName;
     kf::db::Params m_params;
@@ -62,6 +69,8 @@ private:
     int m_rowsAffected = 0;
     QPointer<UpdateSQL> m_updateObject;
     QPointer<Database> m_openOn;
+    std::unique_ptr<RowSink> m_sink;     // where the rows go, kept for a forward reading's later windows
+    std::unique_ptr<RowCursor> m_cursor; // a forward reading's rows still in the statement
 };
 
 } // namespace kf::db

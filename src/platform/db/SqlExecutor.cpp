@@ -7,6 +7,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/oracle/OracleDialect.h"
+#include "platform/rtl/Format.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -107,6 +108,7 @@ public:
     // The driver has already stepped onto the first row when the statement ran; a result without
     // rows is reset there and must not be stepped again.
     bool next() {
+        if (std::exchange(m_guardada, false)) return true;
         if (!m_stmt) return m_q->next();
         if (m_primeira) {
             m_primeira = false;
@@ -127,6 +129,13 @@ public:
         }
         default: return texto(c);
         }
+    }
+    // The row next() stepped onto is left for the next call to give again, unread: a reader that
+    // stops at a window's end knows a row follows it.
+    void guarda() { m_guardada = true; }
+    // The store's cells of earlier rows are gone (a forward reader's new window): texts are stored again.
+    void esqueceCelulas() {
+        for (Anterior &a : m_anteriores) a.temCelula = false;
     }
     // Whether the column's value is Null, without reading it.
     bool nula(int c) const { return m_stmt ? sqlite3_column_type(m_stmt, c) == SQLITE_NULL : m_q->isNull(c); }
@@ -213,6 +222,7 @@ private:
     std::vector<Anterior> m_anteriores;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_primeira = true;
+    bool m_guardada = false;
     int m_rc = SQLITE_DONE;
 };
 
@@ -221,80 +231,126 @@ private:
 // that is not null (a column that never shows one is text): until every such column has one, rows
 // are held in a store of their own, then handed over. Null is stored as null whatever the type, and
 // a column's later values are read in the type its first one gave, so the held rows need no second
-// pass; only a value whose kind gives no type is kept as read and converted at the handover.
-void leEmStore(Filas &filas, std::vector<RowSink::Column> &cols, RowSink &sink, RowStore &store) {
-    const int n = int(cols.size());
-    if (n == 0) {
-        // Rows without columns hold nothing to keep.
-        bool begun = false;
-        while (filas.next())
-            if (!std::exchange(begun, true)) sink.beginResult(cols);
-        if (!begun && !filas.error()) sink.beginResult(cols);
-        return;
+// pass; only a value whose kind gives no type is kept as read and converted at the handover. Read
+// a window at a time, the rows are held no longer than the first window: a column still without a
+// type then is text, and a number it shows later is held as the text a number column gives for it
+// (FloatToStr), so that it reads back as the same text and the same number.
+class LeitorStore {
+public:
+    LeitorStore(Filas &filas, std::vector<RowSink::Column> cols, RowSink &sink)
+        : m_filas(filas), m_cols(std::move(cols)), m_sink(sink) {
+        for (int c = 0; c < int(m_cols.size()); ++c)
+            if (m_cols[std::size_t(c)].type == FieldType::Unknown) m_expressoes.push_back(c);
+        m_semTipo = int(m_expressoes.size());
     }
-    std::vector<int> expressoes;
-    for (int c = 0; c < n; ++c)
-        if (cols[std::size_t(c)].type == FieldType::Unknown) expressoes.push_back(c);
-    int semTipo = int(expressoes.size());
 
-    RowStore retidas;
-    std::vector<RowStore::Slot> linhasRetidas;
-    std::vector<std::pair<std::size_t, int>> comoLidos; // (held row, column) of values kept as read
-    bool begun = false;
-    auto entrega = [&] {
-        for (const int c : expressoes)
-            if (cols[std::size_t(c)].type == FieldType::Unknown) cols[std::size_t(c)].type = FieldType::String;
-        sink.beginResult(cols);
-        store.swap(retidas);
-        begun = true;
-        for (const auto &[linha, c] : comoLidos) {
-            const RowStore::Slot &slot = linhasRetidas[linha];
-            slot.cells[c] = store.encode(LoadedValue(store.value(slot, c), cols[std::size_t(c)].type), c);
+    // Hands the sink the next rows, at most janela of them (0: every one); false when no row follows.
+    bool le(int janela) {
+        m_filas.esqueceCelulas();
+        const int n = int(m_cols.size());
+        if (n == 0) {
+            // Rows without columns hold nothing to keep.
+            while (m_filas.next())
+                if (!std::exchange(m_begun, true)) m_sink.beginResult(m_cols);
+            if (!m_begun && !m_filas.error()) m_sink.beginResult(m_cols);
+            return false;
         }
-        for (const RowStore::Slot &slot : linhasRetidas) sink.addStoredRow(slot);
-        linhasRetidas.clear();
-    };
-    while (filas.next()) {
-        if (begun) {
-            const RowStore::Slot slot = store.allocateRow(n);
-            for (int c = 0; c < n; ++c) slot.cells[c] = filas.celula(c, cols[std::size_t(c)].type, store);
-            sink.addStoredRow(slot);
-            continue;
-        }
-        const RowStore::Slot slot = retidas.allocateRow(n);
-        std::size_t proxima = 0;
-        for (int c = 0; c < n; ++c) {
-            FieldType &type = cols[std::size_t(c)].type;
-            const bool expressao = proxima < expressoes.size() && expressoes[proxima] == c;
-            if (expressao) ++proxima;
-            if (!expressao || type != FieldType::Unknown) {
-                slot.cells[c] = filas.celula(c, type, retidas);
+        RowStore &store = m_sink.rowStore();
+        int lidas = 0;
+        for (;;) {
+            if (janela > 0 && lidas >= janela) {
+                if (!m_filas.next()) break;
+                m_filas.guarda();
+                return true;
+            }
+            if (!m_filas.next()) break;
+            ++lidas;
+            if (m_begun) {
+                const RowStore::Slot slot = store.allocateRow(n);
+                for (int c = 0; c < n; ++c) slot.cells[c] = m_filas.celula(c, m_cols[std::size_t(c)].type, store);
+                for (const int c : m_textoPelaJanela) {
+                    if (m_filas.nula(c)) continue;
+                    const QVariant v = m_filas.value(c);
+                    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+                        slot.cells[c] = store.encodeText(rtl::FloatToStr(v.toDouble()), c);
+                }
+                m_sink.addStoredRow(slot);
                 continue;
             }
-            if (filas.nula(c)) {
+            retem(n);
+            if (m_semTipo == 0) {
+                entrega();
+            } else if (janela > 0 && lidas >= janela) {
+                for (const int c : m_expressoes)
+                    if (m_cols[std::size_t(c)].type == FieldType::Unknown) m_textoPelaJanela.push_back(c);
+                entrega();
+            }
+        }
+        // A failed row is reported by the caller, with no result begun.
+        if (!m_begun && !m_filas.error()) entrega();
+        return false;
+    }
+
+private:
+    void retem(int n) {
+        const RowStore::Slot slot = m_retidas.allocateRow(n);
+        std::size_t proxima = 0;
+        for (int c = 0; c < n; ++c) {
+            FieldType &type = m_cols[std::size_t(c)].type;
+            const bool expressao = proxima < m_expressoes.size() && m_expressoes[proxima] == c;
+            if (expressao) ++proxima;
+            if (!expressao || type != FieldType::Unknown) {
+                slot.cells[c] = m_filas.celula(c, type, m_retidas);
+                continue;
+            }
+            if (m_filas.nula(c)) {
                 slot.cells[c] = RowStore::nullCell();
                 continue;
             }
-            const QVariant v = filas.value(c);
+            const QVariant v = m_filas.value(c);
             if (v.isNull()) {
                 slot.cells[c] = RowStore::nullCell();
                 continue;
             }
             type = typeOfValue(v);
             if (type != FieldType::Unknown) {
-                --semTipo;
-                slot.cells[c] = retidas.encode(LoadedValue(v, type), c);
+                --m_semTipo;
+                slot.cells[c] = m_retidas.encode(LoadedValue(v, type), c);
             } else {
-                comoLidos.emplace_back(linhasRetidas.size(), c);
-                slot.cells[c] = retidas.encode(v, c);
+                m_comoLidos.emplace_back(m_linhasRetidas.size(), c);
+                slot.cells[c] = m_retidas.encode(v, c);
             }
         }
-        linhasRetidas.push_back(slot);
-        if (semTipo == 0) entrega();
+        m_linhasRetidas.push_back(slot);
     }
-    // A failed row is reported by the caller, with no result begun.
-    if (!begun && !filas.error()) entrega();
-}
+    void entrega() {
+        for (const int c : m_expressoes)
+            if (m_cols[std::size_t(c)].type == FieldType::Unknown) m_cols[std::size_t(c)].type = FieldType::String;
+        m_sink.beginResult(m_cols);
+        RowStore &store = m_sink.rowStore();
+        store.swap(m_retidas);
+        m_begun = true;
+        for (const auto &[linha, c] : m_comoLidos) {
+            const RowStore::Slot &slot = m_linhasRetidas[linha];
+            slot.cells[c] = store.encode(LoadedValue(store.value(slot, c), m_cols[std::size_t(c)].type), c);
+        }
+        for (const RowStore::Slot &slot : m_linhasRetidas) m_sink.addStoredRow(slot);
+        m_linhasRetidas.clear();
+        m_comoLidos.clear();
+        m_retidas.clear();
+    }
+
+    Filas &m_filas;
+    std::vector<RowSink::Column> m_cols;
+    RowSink &m_sink;
+    std::vector<int> m_expressoes;
+    std::vector<int> m_textoPelaJanela; // expressions the first window left without a type
+    int m_semTipo = 0;
+    RowStore m_retidas;
+    std::vector<RowStore::Slot> m_linhasRetidas;
+    std::vector<std::pair<std::size_t, int>> m_comoLidos; // (held row, column) of values kept as read
+    bool m_begun = false;
+};
 
 // Columns with the classes of their declared types; expressions take the type of their first value.
 // Given a statement of the connection's own handle, its names are read as the driver reads them.
@@ -447,6 +503,29 @@ void recusaBytesDemais(const QList<QVariant> &valores, const QString &sql, const
         }
 }
 
+// A SELECT read forward: its statement, its reader and what a failed fetch reports.
+class CursorLinhas : public RowCursor {
+public:
+    CursorLinhas(std::unique_ptr<SelectProprio> proprio, QSqlQuery q, bool sqlite, RowSink &sink, QString sql,
+                 QString secret)
+        : m_proprio(std::move(proprio)), m_q(std::move(q)),
+          m_filas(m_proprio ? Filas(m_proprio->stmt()) : Filas(m_q, sqlite)),
+          m_leitor(m_filas, m_proprio ? columnsOf(nullptr, sqlite, m_proprio->stmt()) : columnsOf(&m_q, sqlite), sink),
+          m_sql(std::move(sql)), m_secret(std::move(secret)) {}
+    bool fetch(int count) override {
+        const bool mais = m_leitor.le(count);
+        if (const std::optional<QSqlError> error = m_filas.error()) raise(*error, m_sql, m_secret);
+        return mais;
+    }
+
+private:
+    std::unique_ptr<SelectProprio> m_proprio;
+    QSqlQuery m_q;
+    Filas m_filas;
+    LeitorStore m_leitor;
+    QString m_sql, m_secret;
+};
+
 } // namespace
 
 qint64 LargestBoundValue(Database &db) {
@@ -542,9 +621,9 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
                 }
                 valores.append(bindValue(*p, sqlite));
             }
-            const std::unique_ptr<SelectProprio> proprio = sqlite && options.sink && !semParametro
-                                                               ? SelectProprio::prepara(conn, positional.text, valores)
-                                                               : nullptr;
+            std::unique_ptr<SelectProprio> proprio = sqlite && options.sink && !semParametro
+                                                         ? SelectProprio::prepara(conn, positional.text, valores)
+                                                         : nullptr;
             if (!proprio && sqlite && !semParametro && temBytes(valores)) {
                 if (const std::optional<int> n = escreveBytes(conn, positional.text, valores, sql, options.secret)) {
                     result.rowsAffected += *n;
@@ -562,11 +641,18 @@ ExecResult ExecuteSql(Database &db, const QString &sql, const Params &params, co
             }
             if (proprio || q.isSelect()) {
                 result.returnedRows = true;
-                if (options.sink) {
+                if (options.sink && options.window > 0 && options.cursor && &st == &statements.back()) {
+                    auto cursor = std::make_unique<CursorLinhas>(std::move(proprio), std::move(q), sqlite,
+                                                                 *options.sink, sql, options.secret);
+                    if (cursor->fetch(options.window))
+                        *options.cursor = std::move(cursor);
+                    else
+                        options.cursor->reset();
+                } else if (options.sink) {
                     std::vector<RowSink::Column> cols =
                         proprio ? columnsOf(nullptr, sqlite, proprio->stmt()) : columnsOf(&q, sqlite);
                     Filas filas = proprio ? Filas(proprio->stmt()) : Filas(q, sqlite);
-                    leEmStore(filas, cols, *options.sink, options.sink->rowStore());
+                    LeitorStore(filas, std::move(cols), *options.sink).le(0);
                     if (const std::optional<QSqlError> error = filas.error()) raise(*error, sql, options.secret);
                 }
             } else {

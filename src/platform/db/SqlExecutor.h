@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace kf::db {
@@ -34,9 +35,22 @@ public:
     virtual void addStoredRow(RowStore::Slot row) = 0;
 };
 
+// The rows of a statement still to be read, for a reader that takes them forward a window at a time.
+class RowCursor {
+public:
+    virtual ~RowCursor() = default;
+    // Hands the sink up to count more rows; false when no row follows them. Raises as a failed fetch.
+    virtual bool fetch(int count) = 0;
+};
+
 struct ExecOptions {
     QString secret;          // replaced in the log and in errors
     RowSink *sink = nullptr; // nullptr: rows are not wanted
+    // With a sink and a cursor: the rows of the last statement are handed window rows at a time, the
+    // first window at once, the rest through *cursor, which holds the statement (null when no row
+    // follows the first window). 0: every row at once.
+    int window = 0;
+    std::unique_ptr<RowCursor> *cursor = nullptr;
 };
 
 struct ExecResult {

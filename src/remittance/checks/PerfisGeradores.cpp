@@ -67,10 +67,12 @@ void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
     }
     citibank::RecusasPay(item, ambiente.Parametro(), dataPagamento(ambiente), valorPagamento, registra);
 }
-// HSBC's routing table writes every modality as it comes; its amounts and fields are the engine's.
+// HSBC's routing table writes every modality as it comes; its amounts, fields and counts are the
+// engine's.
 void recusasHSBC(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
     if (RecusaValorNegativoCnab240(LeiauteHSBC(), item, ambiente, registra)) return;
     RecusaCamposCnab240(LeiauteHSBC(), item, ambiente, registra);
+    ContaRegistrosCnab240(LeiauteHSBC(), item, ambiente, registra);
 }
 
 constexpr UsoRegra kRegrasBradesco[] = {

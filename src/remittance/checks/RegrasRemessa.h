@@ -9,15 +9,24 @@
 
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <string_view>
 
 namespace kf::remittance {
 
+// What a layout's refusals keep from one item to the next while one pre-check walks the items.
+class EstadoRecusas {
+public:
+    virtual ~EstadoRecusas() = default;
+};
+
 // What rules ask beyond the item itself: the database, the configuration and the check components.
 class AmbienteRegras {
 public:
     virtual ~AmbienteRegras() = default;
+    // The layout's own state of this pre-check, made by its refusals on the first item.
+    std::unique_ptr<EstadoRecusas> estadoLeiaute;
     virtual bool TituloLiquidado(double sequencialTituloPagar) = 0;
     // Configuration column "validar_cnpj_cpf" equals 1.
     virtual bool ValidarCnpjCpf() = 0;

@@ -21,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -55,10 +56,19 @@ public:
                QStringLiteral("    and data_baixa is not null")})) {}
 
     bool TituloLiquidado(double sequencial) override {
-        // The items' titles are asked a list at a time on the first question; a title outside
-        // the items is asked alone.
-        if (!m_previstos) preveLiquidados();
-        if (m_previstos->contains(sequencial)) return m_liquidados.contains(sequencial);
+        // The titles of the items from the current one on, as far as the rows held go, are asked a
+        // list at a time when the current item's is not known yet; a title outside the items is
+        // asked alone.
+        if (!m_semPrevisao) {
+            // The field found again only when the query's fields change (a window does not).
+            if (m_versaoCampos != m_arquivo.FieldsVersion()) {
+                m_versaoCampos = m_arquivo.FieldsVersion();
+                m_campoTitulo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
+            }
+            const QVariant atual = m_campoTitulo ? m_campoTitulo->AsVariant() : QVariant();
+            if (!m_previstos.contains(atual.isNull() ? 0 : atual.toDouble())) preveLiquidados(m_campoTitulo);
+        }
+        if (m_previstos.contains(sequencial)) return m_liquidados.contains(sequencial);
         m_liquidado->Close();
         m_liquidado->ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencial);
         m_liquidado->Open();
@@ -107,28 +117,35 @@ private:
         if (!check) check = std::make_unique<T>();
         return *check;
     }
-    void preveLiquidados() {
-        m_previstos.emplace();
-        const db::Field *campo = m_arquivo.FindField(QStringLiteral("sequencial_titulo_pagar"));
+    // The rows held are all the item query's, or the window of a forward reading.
+    void preveLiquidados(const db::Field *campo) {
         const db::FieldType tipo = campo ? campo->DataType() : db::FieldType::Unknown;
-        if (tipo != db::FieldType::Integer && tipo != db::FieldType::Float && tipo != db::FieldType::BCD) return;
+        if (tipo != db::FieldType::Integer && tipo != db::FieldType::Float && tipo != db::FieldType::BCD) {
+            m_semPrevisao = true;
+            return;
+        }
         QList<double> titulos;
-        for (int linha = 0; linha < m_arquivo.RecordCount(); ++linha) {
+        for (int linha = std::max(0, m_arquivo.RecNo() - 1); linha < m_arquivo.RecordCount(); ++linha) {
             const QVariant &v = m_arquivo.valueAt(linha, campo->Index());
             const double titulo = v.isNull() ? 0 : v.toDouble();
-            if (!m_previstos->contains(titulo)) {
-                m_previstos->insert(titulo);
+            if (!m_previstos.contains(titulo)) {
+                m_previstos.insert(titulo);
                 titulos.append(titulo);
             }
         }
         if (titulos.isEmpty()) return;
-        QString lista;
-        for (int i = 0; i < kTitulosPorConsulta; ++i)
-            lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
-        auto q = consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
-                               QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
-                           QStringLiteral("  where data_baixa is not null"),
-                           QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+        // The list's text and its thousand parameters are made once a run, for every window.
+        if (!m_liquidadosEmLista) {
+            QString lista;
+            for (int i = 0; i < kTitulosPorConsulta; ++i)
+                lista += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i);
+            m_liquidadosEmLista =
+                consulta({QStringLiteral("SELECT /*PRG #") + m_tela +
+                              QStringLiteral("*/ sequencial_titulo_pagar from kovra_fin.Titulo_Pagar "),
+                          QStringLiteral("  where data_baixa is not null"),
+                          QStringLiteral("    and sequencial_titulo_pagar in (") + lista + QStringLiteral(")")});
+        }
+        db::Query *q = m_liquidadosEmLista.get();
         for (qsizetype de = 0; de < titulos.size(); de += kTitulosPorConsulta) {
             q->Close();
             // A short last list repeats its last title, so that every list is the same text.
@@ -145,9 +162,13 @@ private:
     LinhaConsulta m_parametro;
     LinhaConsulta m_pagamento;
     QString m_tela;
-    std::optional<QSet<double>> m_previstos; // the items' titles, once asked
-    QSet<double> m_liquidados;               // those of them settled
+    QSet<double> m_previstos;   // the items' titles asked so far
+    QSet<double> m_liquidados;  // those of them settled
+    bool m_semPrevisao = false; // titles that are no numbers are asked one by one
+    quint64 m_versaoCampos = ~quint64(0);
+    const db::Field *m_campoTitulo = nullptr;
     std::unique_ptr<db::Query> m_liquidado;
+    std::unique_ptr<db::Query> m_liquidadosEmLista;
     std::unique_ptr<db::Query> m_fornecedor;
     QHash<double, QString> m_tipoPessoa;
     std::optional<bool> m_validar;
@@ -251,7 +272,10 @@ FrameRemessa::FrameRemessa(const PerfilGerador &perfil, TF_Enviar_Pagamento_Banc
 // A file still held here that was not recorded was left by a failure while it was being written (a
 // write error, a conversion error in a record): its temporary file goes with it, and no file was ever
 // under the name the bank would read.
-FrameRemessa::~FrameRemessa() = default;
+FrameRemessa::~FrameRemessa() {
+    // The host's query reads as the host set it again from its next opening.
+    if (m_uniDirectional) m_envio.Q_Arquivo->SetUniDirectional(*m_uniDirectional);
+}
 
 QString FrameRemessa::tag(const QString &sql) const {
     return QString(sql).replace(QStringLiteral("#TELA"),
@@ -277,6 +301,10 @@ void FrameRemessa::F2ConsultaItens() {
     db::Query &arquivo = *m_envio.Q_Arquivo;
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     arquivo.Close();
+    // The pre-check and the writing each walk the items once, from the first: read forward, the
+    // run holds a window of rows, not a copy of the whole query (nor of each batch's).
+    if (!m_uniDirectional) m_uniDirectional = arquivo.UniDirectional();
+    arquivo.SetUniDirectional(true);
     arquivo.SQL.Clear();
     arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
     arquivo.ParamByName(QStringLiteral("sequencial_pagamento"))

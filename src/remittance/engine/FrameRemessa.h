@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kf::remittance {
@@ -177,8 +178,9 @@ private:
     bool m_incerto = false; // a commit failed and the database could not say whether it took effect
     [[noreturn]] void recusaColuna(const QString &consulta, const QString &coluna);
     std::unique_ptr<ArquivoRemessa> m_arquivo;
-    QByteArray m_pendente;   // lines not yet handed to the file, in its code page, written in blocks
-    bool m_gravando = false; // the first line is in the file
+    QByteArray m_pendente;                // lines not yet handed to the file, in its code page, written in blocks
+    bool m_gravando = false;              // the first line is in the file
+    std::optional<bool> m_uniDirectional; // how the host's item query read its rows before the run
 };
 
 } // namespace kf::remittance

@@ -11,9 +11,14 @@
 // this subsystem
 #include "remittance/checks/CamposGravados.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace kf::remittance {
 
@@ -41,10 +46,9 @@ public:
           m_parametro(frame.parametro()), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
 
     void grava() {
-        if (m_leiaute.valorTotalDoPrimeiroItem) {
-            m_envio.Q_Arquivo->First();
-            m_c.ValorTotal = m_item.number(u"valor_total"_s);
-        }
+        // valor_total is the payment's sum, the same on every item row: the row the pre-check left
+        // current gives the first row's without reading the item query again from its start.
+        if (m_leiaute.valorTotalDoPrimeiroItem) m_c.ValorTotal = m_item.number(u"valor_total"_s);
         db::Query &lote = *m_envio.Q_Lote;
         lote.Close();
         lote.ParamByName(u"sequencial_pagamento"_s).SetAsFloat(m_pagamento.number(u"sequencial_pagamento"_s));
@@ -196,10 +200,97 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
 
 namespace {
 
+// The widest numbers a CNAB 240 file can hold: the record sequence of a batch (positions 009-013)
+// and the records of the file (file trailer 024-029). Past them a record is written one character
+// longer and the file is refused after it was written.
+constexpr double kSequenciaLote = 99999;
+constexpr double kRegistrosArquivo = 999999;
+
+// What the pre-check of one run keeps from item to item: the clock, read once; the fields of each
+// route that can refuse an item, found once; and the records each batch and the file will hold.
+class PreCheckCnab240 : public EstadoRecusas {
+public:
+    explicit PreCheckCnab240(const LeiauteCnab240 &leiaute)
+        : m_leiaute(leiaute), m_agora(rtl::Now()), m_hoje(rtl::Date()) {}
+
+    static PreCheckCnab240 &de(const LeiauteCnab240 &leiaute, AmbienteRegras &ambiente) {
+        auto *estado = dynamic_cast<PreCheckCnab240 *>(ambiente.estadoLeiaute.get());
+        if (!estado || &estado->m_leiaute != &leiaute) {
+            auto novo = std::make_unique<PreCheckCnab240>(leiaute);
+            estado = novo.get();
+            ambiente.estadoLeiaute = std::move(novo);
+        }
+        return *estado;
+    }
+
+    rtl::TDateTime agora() const { return m_agora; }
+    rtl::TDateTime hoje() const { return m_hoje; }
+
+    // Per segment of the route, the fields that can refuse an item: its bar code and, where the
+    // layout asks, the payee's CNPJ/CPF.
+    const std::vector<std::vector<const Campo *>> &arriscados(const RotaSegmentos &rota) {
+        for (const auto &[r, campos] : m_arriscados)
+            if (r == &rota) return campos;
+        std::vector<std::vector<const Campo *>> campos;
+        for (const Segmento &s : rota.segmentos) {
+            std::vector<const Campo *> &doSegmento = campos.emplace_back();
+            for (const Campo &c : s.registro->campos)
+                if (c.fonte && (c.nome == "CodigoBarras" ||
+                                (m_leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido)))
+                    doSegmento.push_back(&c);
+        }
+        return m_arriscados.emplace_back(&rota, std::move(campos)).second;
+    }
+
+    // Counts an item of the batch of its modality and service that writes this many segments; the
+    // first item that takes its batch or the file past what the layout numbers is refused, naming the
+    // payment and the limit.
+    void conta(const ItemRow &item, const ItemRow &pagamento, int segmentos,
+               const std::function<void(const QString &)> &registra) {
+        if (segmentos <= 0) return;
+        const QString chave = item.text(u"modalidade_pagamento"_s) + QChar(u'\n') + item.text(u"finalidade_doc"_s);
+        auto lote = m_lotes.find(chave);
+        if (lote == m_lotes.end()) {
+            lote = m_lotes.insert(chave, {});
+            m_registrosArquivo += 2; // the batch's header and trailer
+        }
+        lote->sequencia += m_leiaute.numeracao == Numeracao::PorSegmento ? segmentos : 1;
+        m_registrosArquivo += segmentos;
+        const QString numero = pagamento.text(u"sequencial_pagamento"_s);
+        if (lote->sequencia > kSequenciaLote && !lote->recusado) {
+            lote->recusado = true;
+            registra(u"O lote da modalidade "_s + item.text(u"modalidade_pagamento"_s) + u" do pagamento "_s + numero +
+                     u" passa de "_s + QString::number(kSequenciaLote, 'f', 0) +
+                     u" registros, o limite de um lote do leiaute CNAB 240: envie os itens em mais de um "
+                     u"pagamento!"_s);
+        }
+        if (m_registrosArquivo > kRegistrosArquivo && !m_arquivoRecusado) {
+            m_arquivoRecusado = true;
+            registra(u"O arquivo do pagamento "_s + numero + u" passa de "_s +
+                     QString::number(kRegistrosArquivo, 'f', 0) +
+                     u" registros, o limite de um arquivo do leiaute CNAB 240: envie os itens em mais de um "
+                     u"pagamento!"_s);
+        }
+    }
+
+private:
+    struct Lote {
+        double sequencia = 0;
+        bool recusado = false;
+    };
+    const LeiauteCnab240 &m_leiaute;
+    const rtl::TDateTime m_agora, m_hoje;
+    std::vector<std::pair<const RotaSegmentos *, std::vector<std::vector<const Campo *>>>> m_arriscados;
+    QHash<QString, Lote> m_lotes;
+    double m_registrosArquivo = 2; // the file's header and trailer
+    bool m_arquivoRecusado = false;
+};
+
 // The bar codes and the payee's CNPJ/CPF of the item's route, built for it as the writing will
 // build them: a bar code composed from a due date past the factor's range (or from none) is longer
 // than its field, and a payee without a CNPJ/CPF would be written as zeros, another number. A
-// source that raises stops the trial: the writing meets the same error where it always has.
+// source that raises stops the trial: the writing meets the same error where it always has. The
+// segments the item writes, or -1 when a condition raised.
 // The payee's CPF (11 characters) or CNPJ (14, digits or the alphanumeric form), checked by the
 // host's check components; its punctuation does not count.
 bool inscricaoValida(const QString &inscricao, AmbienteRegras &ambiente) {
@@ -210,55 +301,68 @@ bool inscricaoValida(const QString &inscricao, AmbienteRegras &ambiente) {
     return caracteres == 14 && ambiente.CnpjValido(inscricao);
 }
 
-void recusaCampos(const LeiauteCnab240 &leiaute, const RotaSegmentos &rota, const ContextoRegistro &ctx,
-                  AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const ContextoRegistro &ctx,
+                 AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
+    const std::vector<std::vector<const Campo *>> &arriscados = estado.arriscados(rota);
+    int segmentos = 0;
+    bool recusado = false;
     try {
-        for (const Segmento &s : rota.segmentos) {
+        for (std::size_t i = 0; i < rota.segmentos.size(); ++i) {
+            const Segmento &s = rota.segmentos[i];
             if (s.condicao && !s.condicao(ctx)) continue;
+            ++segmentos;
+            if (recusado) continue;
             const Registro &registro = *s.registro;
-            for (const Campo &c : registro.campos) {
-                if (!c.fonte) continue;
-                if (leiaute.exigeInscricaoFavorecido && c.fonte == &cnab240::InscricaoFavorecido) {
-                    if (c.fonte(ctx).isEmpty()) {
+            for (const Campo *c : arriscados[i]) {
+                if (c->nome != "CodigoBarras") {
+                    if (c->fonte(ctx).isEmpty()) {
                         registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
-                        return;
+                        recusado = true;
+                        break;
                     }
                     // Cut or zero-filled, another number would reach the bank.
                     const QString inscricao = ctx.item.text(u"cnpj_favorecido"_s);
-                    if (!inscricaoValida(inscricao, ambiente)) {
-                        registra(u"CNPJ/CPF "_s + inscricao + u" do favorecido está inválido!"_s);
-                        return;
-                    }
+                    if (inscricaoValida(inscricao, ambiente)) continue;
+                    registra(u"CNPJ/CPF "_s + inscricao + u" do favorecido está inválido!"_s);
+                    recusado = true;
+                    break;
                 }
-                if (c.nome != "CodigoBarras") continue;
-                const QString valor = c.fonte(ctx);
+                const QString valor = c->fonte(ctx);
                 // A due date before the factor's base gives a factor below zero, whose sign the bar code
                 // would carry; one past its range, or an amount of more than ten digits in cents, a
                 // longer bar code. Each is named by its cause.
                 const bool comSinal = valor.contains(u'-');
-                if (!comSinal && textoCampo(c, valor).size() <= c.tamanho) continue;
+                if (!comSinal && textoCampo(*c, valor).size() <= c->tamanho) continue;
                 const double documento = ctx.item.number(u"valor_documento"_s);
                 const bool peloValor =
                     !comSinal && cnab240::Centavos(documento != 0 ? documento : ctx.valores.valor).size() > 10;
-                registra(u"O código de barras \""_s + valor + u"\" não cabe no campo "_s + QLatin1StringView(c.nome) +
-                         u" ("_s + QString::number(c.tamanho) + u" posições) do "_s +
+                registra(u"O código de barras \""_s + valor + u"\" não cabe no campo "_s + QLatin1StringView(c->nome) +
+                         u" ("_s + QString::number(c->tamanho) + u" posições) do "_s +
                          QString::fromUtf8(registro.nome.data(), qsizetype(registro.nome.size())) +
                          (peloValor ? u": verifique o valor do documento!"_s : u": verifique a data de vencimento!"_s));
-                return;
+                recusado = true;
+                break;
             }
         }
+        // Every other value as its segment writes it: one longer than its field, or an agency or
+        // account that is no number, refuses the item.
+        if (!recusado)
+            for (const Segmento &s : rota.segmentos)
+                if (!s.condicao || s.condicao(ctx)) RecusaCamposGravados(*s.registro, ctx, registra);
     } catch (const std::exception &) {
-        return;
+        return -1;
     }
-    // Every other value as its segment writes it: one longer than its field refuses the item.
-    for (const Segmento &s : rota.segmentos) {
-        try {
-            if (s.condicao && !s.condicao(ctx)) continue;
-        } catch (const std::exception &) {
-            return;
-        }
-        RecusaCamposGravados(*s.registro, ctx, registra);
-    }
+    return segmentos;
+}
+
+// The refusal of an amount to pay below zero for the item's context; true when it refused it.
+bool recusaValorNegativo(const LeiauteCnab240 &leiaute, const ContextoRegistro &ctx,
+                         const std::function<void(const QString &)> &registra) {
+    const double pago = leiaute.valorAPagar ? leiaute.valorAPagar(ctx) : cnab240::ValorPago(ctx);
+    const double aPagar = std::min(pago, leiaute.valorLote(ctx));
+    if (rtl::RoundCents(aPagar) >= 0) return false;
+    registra(ValorAPagarNegativo(aPagar));
+    return true;
 }
 
 } // namespace
@@ -277,25 +381,46 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Ambiente
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
         return;
     }
-    if (RecusaValorNegativoCnab240(leiaute, item, ambiente, registra)) return;
-    RecusaCamposCnab240(leiaute, item, ambiente, registra);
+    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
+    // The item as its batch will write it: the batch row's modality and service are the item's. A
+    // value that is no number stops the trial: the writing meets it where it always has.
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
+    } catch (const std::exception &) {
+        return;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+        registra(semValor);
+        return;
+    }
+    if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+        !negativos.isNull()) {
+        registra(negativos);
+        return;
+    }
+    if (recusaValorNegativo(leiaute, ctx, registra)) return;
+    estado.conta(item, pagamento, recusaCampos(estado, *rota, ctx, ambiente, registra), registra);
 }
 
 void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                          const std::function<void(const QString &)> &registra) {
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
     if (!rota) return;
-    // The item as its batch will write it: the batch row's modality and service are the item's.
+    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
     const ItemRow &pagamento = ambiente.Pagamento();
     ValoresItem valores;
     try {
-        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), rtl::Date());
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
     } catch (const std::exception &) {
         return;
     }
     const ContadoresCnab240 contadores;
-    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
-    recusaCampos(leiaute, *rota, ctx, ambiente, registra);
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    recusaCampos(estado, *rota, ctx, ambiente, registra);
 }
 
 bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
@@ -306,11 +431,12 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
         registra(semValor);
         return true;
     }
+    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
     // A value that is no number stops the test: the writing meets it where it always has.
     const ItemRow &pagamento = ambiente.Pagamento();
     ValoresItem valores;
     try {
-        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), rtl::Date());
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
     } catch (const std::exception &) {
         return false;
     }
@@ -320,12 +446,32 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
         return true;
     }
     const ContadoresCnab240 contadores;
-    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, rtl::Now()};
-    const double pago = leiaute.valorAPagar ? leiaute.valorAPagar(ctx) : cnab240::ValorPago(ctx);
-    const double aPagar = std::min(pago, leiaute.valorLote(ctx));
-    if (rtl::RoundCents(aPagar) >= 0) return false;
-    registra(ValorAPagarNegativo(aPagar));
-    return true;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    return recusaValorNegativo(leiaute, ctx, registra);
+}
+
+void ContaRegistrosCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                           const std::function<void(const QString &)> &registra) {
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
+    if (!rota) return;
+    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
+    } catch (const std::exception &) {
+        return;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    int segmentos = 0;
+    try {
+        for (const Segmento &s : rota->segmentos)
+            if (!s.condicao || s.condicao(ctx)) ++segmentos;
+    } catch (const std::exception &) {
+        return;
+    }
+    estado.conta(item, pagamento, segmentos, registra);
 }
 
 void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame) { MotorCnab240(leiaute, frame).grava(); }

@@ -128,7 +128,8 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
 // table cannot write, a DARF Simples item without accumulated gross revenue (its percentage would
 // divide by zero), an amount to pay below zero, a bar code longer than its field (a due date past
 // the due-date factor's range), named with its field and record, and, where the layout asks, an
-// empty payee CNPJ/CPF that a segment writes. An empty modality is left to R4.
+// empty payee CNPJ/CPF that a segment writes; and the first item that takes its batch past 99,999
+// records or the file past 999,999 (ContaRegistrosCnab240). An empty modality is left to R4.
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &mensagem)> &registra);
 
@@ -142,6 +143,13 @@ void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Amb
 // is below zero, for the payment's date; true when it refused the item.
 bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                                 const std::function<void(const QString &mensagem)> &registra);
+
+// Counts the item's records in its batch (its modality and service) and in the file, and refuses the
+// first item that takes a batch past the 99,999 records its sequence field numbers, or the file past
+// the 999,999 its trailer counts, naming the payment and the limit: the file would be written with a
+// longer line and refused after it.
+void ContaRegistrosCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                           const std::function<void(const QString &mensagem)> &registra);
 
 // F6 of a CNAB 240 generator: the file written from the layout description through the frame's
 // GravaLinha, then the counters handed to the confirmation form and the frame.

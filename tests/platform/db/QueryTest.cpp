@@ -6,6 +6,8 @@
 #include "platform/rtl/DateTime.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
 #include <sys/mman.h>
 
 namespace kf::db {
@@ -304,6 +306,56 @@ TEST_F(QueryTest, RowFailingWhileReadRaisesTheDriversText) {
         EXPECT_EQ(e.Statement(), QStringLiteral("select abs(v) a from n order by id\n"));
     }
     EXPECT_FALSE(q->Active());
+}
+
+// Read forward, a result of 2,500 rows is held a window of 1,000 rows at a time: every row comes
+// once, in order, with its values (a repeated text, an expression column Null through the whole first
+// window, then numbers); the last row stays current at the end; First runs the statement again.
+TEST_F(QueryTest, ReadForwardHoldsAWindowOfRowsAndGivesEveryRowInOrder) {
+    hostExec("create table f (id NUMBER(10), s VARCHAR2(20))");
+    hostExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2500)"
+             " insert into f select i, case when i % 3 = 0 then 'tres' else 'x' || i end from n");
+    auto q = query({"select id, s, case when id > 1500 then id * 1.5 end vez from f order by id"});
+    q->SetUniDirectional(true);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 1000) << "the first window, not the whole result";
+    int esperado = 1;
+    int maiorJanela = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++esperado) {
+        maiorJanela = std::max(maiorJanela, q->RecordCount());
+        const int id = int(q->FieldByName("id").AsInteger());
+        ASSERT_EQ(id, esperado);
+        EXPECT_EQ(q->FieldByName("s").AsString(), id % 3 == 0 ? QStringLiteral("tres") : "x" + QString::number(id));
+        if (id <= 1500) {
+            EXPECT_TRUE(q->FieldByName("vez").IsNull()) << id;
+        }
+        // Null through the first window, the column is text; its numbers read as a number column's.
+        if (id == 1501) {
+            EXPECT_EQ(q->FieldByName("vez").AsString(), QStringLiteral("2251,5"));
+            EXPECT_EQ(q->FieldByName("vez").AsFloat(), 2251.5);
+        }
+        if (id == 2500) {
+            EXPECT_EQ(q->FieldByName("vez").AsString(), QStringLiteral("3750"));
+            EXPECT_EQ(q->FieldByName("vez").AsFloat(), 3750.0);
+        }
+    }
+    EXPECT_EQ(esperado, 2501);
+    EXPECT_EQ(maiorJanela, 1000);
+    EXPECT_EQ(q->RecordCount(), 2500 - 2 * 1000) << "the last window";
+    EXPECT_EQ(q->FieldByName("id").AsInteger(), 2500) << "the last row stays current at the end";
+    q->First();
+    EXPECT_EQ(q->FieldByName("id").AsInteger(), 1) << "read again from the start";
+    EXPECT_EQ(q->RecordCount(), 1000);
+    EXPECT_FALSE(q->Eof());
+
+    // A result that fits one window is read whole, as a query that reads everything reads it.
+    auto pequena = query({"select id from t order by id"});
+    pequena->SetUniDirectional(true);
+    pequena->Open();
+    EXPECT_EQ(pequena->RecordCount(), 3);
+    QList<qint64> lidos;
+    for (pequena->First(); !pequena->Eof(); pequena->Next()) lidos << pequena->FieldByName("id").AsInteger();
+    EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3}));
 }
 
 TEST_F(QueryTest, ParameterOutsideTheListRaisesTheLayersIndexError) {
