@@ -532,10 +532,14 @@ const char *const kCitibankNames[] = {
 const ItemColumn kCnab240Columns[] = {
     {"DATA_VENCIMENTO_SEM_FORMATO", "T.DATA_VENCIMENTO", "P.DATA_PAGAMENTO"},
     {"DATA_PAGAMENTO_SEM_FORMATO", "P.DATA_PAGAMENTO", "P.DATA_PAGAMENTO"},
-    // Bradesco's PIX account information: the payee's CPF or CNPJ in 14 digits, its bank's ISPB
-    // code and the account kind.
-    {"INFORMACAO_PIX", "SUBSTR('00000000000000' || F.CGC, -14) || NVL(B.CODIGO_ISPB, '') || NVL(M.TIPO_CONTA, '')",
-     "SUBSTR('00000000000000' || E.CNPJ, -14) || NVL(B.CODIGO_ISPB, '') || '01'"},
+    // Bradesco's PIX account information: the payee's CPF or CNPJ in 14 characters (its digits, or an
+    // alphanumeric CNPJ's letters and digits, the punctuation taken out), its bank's ISPB code and the
+    // account kind.
+    {"INFORMACAO_PIX",
+     "SUBSTR('00000000000000' || REPLACE(REPLACE(REPLACE(REPLACE(F.CGC, '.', ''), '/', ''), '-', ''), ' ', ''), -14)"
+     " || NVL(B.CODIGO_ISPB, '') || NVL(M.TIPO_CONTA, '')",
+     "SUBSTR('00000000000000' || REPLACE(REPLACE(REPLACE(REPLACE(E.CNPJ, '.', ''), '/', ''), '-', ''), ' ', ''), -14)"
+     " || NVL(B.CODIGO_ISPB, '') || '01'"},
 };
 
 // HSBC reads the title's due date as the eight-digit text DDMMYYYY and the one without format as a

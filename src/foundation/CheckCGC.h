@@ -1,5 +1,6 @@
 #pragma once
-// TCheckCGC: check digits of the 14-digit CNPJ of a company.
+// TCheckCGC: check digits of the 14-character CNPJ of a company: 14 digits, or (from July 2026) twelve
+// capital letters or digits and two check digits.
 
 #include "foundation/CheckDocumento.h"
 

@@ -32,6 +32,18 @@ TEST(CheckCPFCGC, Verdicts) {
         {"123456789012345", false, false},
         {"12.345.678/0001-951", false, false},
         {"12,345", false, false},
+        // The alphanumeric CNPJ, each character its code less 48 (A 17, B 18, C 19, D 20, E 21): the
+        // weights 5 4 3 2 9 8 7 6 5 4 3 2 over 1 2 A B C 3 4 5 0 1 D E sum 459, 459 mod 11 = 8, so the
+        // first digit is 11 - 8 = 3; the weights 6 5 4 3 2 9 8 7 6 5 4 3 2 over those and the 3 sum
+        // 424, 424 mod 11 = 6, so the second is 5.
+        {"12ABC34501DE35", false, true},
+        {"12.ABC.345/01DE-35", false, true},
+        {"12ABC34501DE36", false, false},
+        {"12ABC34501DE45", false, false},
+        {"12ABC34501DE3", false, false},
+        {"12ABC34501DE355", false, false},
+        {"12abc34501de35", false, false},
+        {"12ABC34501DEA5", false, false},
     };
     TCheckCPF cpf;
     TCheckCGC cgc;

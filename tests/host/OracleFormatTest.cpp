@@ -27,6 +27,16 @@ TEST(OracleFormat, NumberMasks) {
         {"rounds to the mask", {false, 0, 1.2356}, "FM990D00", "1,24"},
         {"eighteen forced digits", {true, 370368, 0}, "FM999999999999000000000000000000", "000000000000370368"},
         {"zero with nines", {true, 0, 0}, "999", "   0"},
+        // Rounded once, half away from zero on the value's own digits, as its cents are: 1.005 is
+        // 1,01 (its binary value, 1.00499..., gave 1,00), 2.675 is 2,68, 0.125 is 0,13.
+        {"a half below its binary value", {false, 0, 1.005}, "FM990D00", "1,01"},
+        {"another", {false, 0, 2.675}, "FM990D00", "2,68"},
+        {"an exact binary half", {false, 0, 0.125}, "FM990D00", "0,13"},
+        {"below the half", {false, 0, 1.004}, "FM990D00", "1,00"},
+        {"a carry into the whole part", {false, 0, 9.995}, "FM990D00", "10,00"},
+        {"a negative half", {false, 0, -1.005}, "FM990D00", "-1,01"},
+        {"grouped", {false, 0, 401.005}, "FM999G990D00", "401,01"},
+        {"no places", {false, 0, 2.5}, "FM990", "3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

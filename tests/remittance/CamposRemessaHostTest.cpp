@@ -451,5 +451,381 @@ TEST_F(CamposRemessa, AnAlphanumericCnpjIsKeptAndAnEmptyOneRefused) {
     }
 }
 
+// A payee's agency, account or amount longer than its field, stored on one title's modality row: the
+// pre-check refuses the item, naming the field, its value and its width, and nothing is recorded; cut,
+// the payment would go to another account. The widths are the layouts' (Safra 146-152 and 156-165,
+// Citibank PAY 324-338 and 434-443, Unibanco's "01" detail 37-40 and 41-50, the CNAB 240 segment A
+// 30-41 and 120-134, segment B 136-150).
+TEST_F(CamposRemessa, AValueLongerThanItsFieldIsRefusedByNameNotCut) {
+    struct Case {
+        const char *name;
+        int leiaute;
+        int titulo;
+        const char *coluna; // of TITULO_PAGAR_MODALIDADE, or "VALOR" of the title
+        const char *valor;
+        QStringList log;
+    } cases[] = {
+        {"Safra: an agency of 8 digits",
+         1,
+         231,
+         "CODIGO_AGENCIA_FORNECEDOR",
+         "12345678",
+         {"O campo \"AgenciaFavorecido\" (12345678) não cabe nas 7 posições do Safra detalhe credito!"}},
+        {"Safra: an account of 20 digits",
+         1,
+         231,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901234567890",
+         {"O campo \"ContaFavorecido\" (12345678901234567890) não cabe nas 10 posições do Safra detalhe credito!"}},
+        {"Citibank: an account of 20 digits at another bank",
+         2,
+         242,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901234567890",
+         {"O campo \"ContaFavorecido\" (12345678901234567890) não cabe nas 15 posições do Citibank PAY!"}},
+        {"Citibank: an account of 20 digits at Citibank",
+         2,
+         241,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901234567890",
+         {"O campo \"ContaCitiBank\" (12345678901234567890) não cabe nas 10 posições do Citibank PAY!"}},
+        {"Unibanco: an agency of 5 digits",
+         3,
+         271,
+         "CODIGO_AGENCIA_FORNECEDOR",
+         "12345",
+         {"O campo \"AgenciaFavorecido\" (12345) não cabe nas 4 posições do Unibanco detalhe 01!"}},
+        {"Unibanco: an account of 11 digits",
+         3,
+         271,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "12345678901",
+         {"O campo \"ContaFavorecido\" (12345678901) não cabe nas 10 posições do Unibanco detalhe 01!"}},
+        {"CNAB 240: an account of 13 digits",
+         10,
+         6,
+         "CONTA_CORRENTE_FORNECEDOR",
+         "1234567890123",
+         {"O campo \"ContaFavorecido\" (1234567890123) não cabe nas 12 posições do CNAB 240 segmento A!"}},
+        // 10^13 is 10^15 cents, 16 digits, for segment A 120-134 and segment B 136-150.
+        {"CNAB 240: an amount of 16 digits in cents",
+         10,
+         6,
+         "VALOR",
+         "10000000000000",
+         {"O campo \"ValorPagamento\" (1000000000000000) não cabe nas 15 posições do CNAB 240 segmento A!",
+          "O campo \"ValorDocumento\" (1000000000000000) não cabe nas 15 posições do CNAB 240 segmento B!"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        if (QLatin1String(c.coluna) == QLatin1String("VALOR"))
+            tituloRecebe(c.titulo, QStringLiteral("VALOR = ") + QLatin1String(c.valor));
+        else
+            executa(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET %1 = '%2' WHERE "
+                                   "SEQUENCIAL_TITULO_PAGAR = %3")
+                        .arg(QLatin1String(c.coluna), QLatin1String(c.valor))
+                        .arg(c.titulo));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log, c.log);
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT DISTINCT SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.LOG_REMESSA_PAGFOR")).toInt(),
+            c.titulo);
+        EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+    }
+}
+
+// The classic trailers hold the sum of their lines' written cents, not the cents of the stored sum:
+// each amount of 1.005 is written 1.01 (half away from zero), so three of them add to 3.03, which the
+// trailer writes and the written-file check passes. Worked by hand from the demo batches: PAGFOR's two
+// titles and its transfer of 1000.00 (205-219 of each detail, trailer 8-24); Safra's three items
+// (367-379, trailer 125-139 and 365-379); Citibank's three (trailer 19-33, the gross amounts);
+// Unibanco's nine, without additions or discounts (trailer 8-20).
+TEST_F(CamposRemessa, ClassicTrailersHoldTheSumOfTheirLinesWrittenCents) {
+    struct Linha {
+        int linha, inicio, fim;
+        const char *esperado;
+    };
+    struct Case {
+        const char *name;
+        int leiaute;
+        QList<QPair<int, const char *>> valores; // title, VALOR
+        QList<Linha> campos;
+    } cases[] = {
+        {"PAGFOR: 1000.005, 2.005 and the transfer's 1000.00",
+         0,
+         {{1, "1000.005"}, {2, "2.005"}},
+         {{1, 205, 219, "000000000100001"},
+          {2, 205, 219, "000000000000201"},
+          {3, 205, 219, "000000000100000"},
+          {4, 8, 24, "00000000000200202"}}},
+        {"Safra: three of 1.005",
+         1,
+         {{231, "1.005"}, {232, "1.005"}, {233, "1.005"}},
+         {{1, 367, 379, "0000000000101"},
+          {2, 367, 379, "0000000000101"},
+          {3, 367, 379, "0000000000101"},
+          {4, 125, 139, "000000000000303"},
+          {4, 365, 379, "000000000000303"}}},
+        {"Citibank: three of 1.005",
+         2,
+         {{241, "1.005"}, {242, "1.005"}, {243, "1.005"}},
+         {{3, 19, 33, "000000000000303"}}},
+        {"Unibanco: nine of 1.005",
+         3,
+         {{271, "1.005"},
+          {272, "1.005"},
+          {273, "1.005"},
+          {274, "1.005"},
+          {275, "1.005"},
+          {276, "1.005"},
+          {277, "1.005"},
+          {278, "1.005"},
+          {279, "1.005"}},
+         {{10, 8, 20, "0000000000909"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        for (const auto &[t, v] : c.valores)
+            tituloRecebe(t, QStringLiteral("VALOR = %1, DESPESAS = 0, MULTA = 0, MORA_DIARIA = 0, "
+                                           "DESCONTO = 0, ABATIMENTO = 0, DESCONTO_DIARIO = 0")
+                                .arg(QLatin1String(v)));
+        const Envio e = enviaDeNovo(l);
+        ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+        const QList<QByteArray> linhas = linhasCrLf(e.arquivo);
+        for (const Linha &f : c.campos) {
+            ASSERT_LT(f.linha, linhas.size());
+            EXPECT_EQ(faixa(linhas[f.linha], f.inicio, f.fim).toStdString(), f.esperado) << f.linha << ":" << f.inicio;
+        }
+    }
+}
+
+// A letter or a dash in a payee's agency or account, stored on one title's modality row, would be
+// written as it is into a number the bank reads (segment A 24-28 "0AB12", 30-41 "0000098765-4"): the
+// pre-check refuses the item, naming the field, and nothing is recorded.
+TEST_F(CamposRemessa, LettersOrADashInAnAgencyOrAccountAreRefusedByName) {
+    struct Case {
+        const char *name;
+        int leiaute;
+        int titulo;
+        const char *coluna;
+        const char *valor;
+        const char *log;
+    } cases[] = {
+        {"CNAB 240: letters in the agency", 10, 6, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do CNAB 240 segmento A deve conter somente números!"},
+        {"CNAB 240: a dash in the account", 10, 6, "CONTA_CORRENTE_FORNECEDOR", "98765-4",
+         "O campo \"ContaFavorecido\" (98765-4) do CNAB 240 segmento A deve conter somente números!"},
+        {"PAGFOR: letters in the agency, zero-filled to 99-103", 0, 1, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFornecedor\" (0AB12) do PAGFOR detalhe deve conter somente números!"},
+        {"Safra: a dash in the account", 1, 231, "CONTA_CORRENTE_FORNECEDOR", "98765-4",
+         "O campo \"ContaFavorecido\" (98765-4) do Safra detalhe credito deve conter somente números!"},
+        {"Citibank: letters in the agency at another bank", 2, 242, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Citibank PAY deve conter somente números!"},
+        {"HSBC: letters in the agency", 4, 391, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do HSBC segmento A deve conter somente números!"},
+        {"Real: letters in the agency", 6, 351, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Real segmento A deve conter somente números!"},
+        {"Santander: letters in the agency", 7, 291, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Santander segmento A deve conter somente números!"},
+        {"Banco do Brasil: letters in the agency", 8, 301, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Banco do Brasil segmento A deve conter somente números!"},
+        {"Bradesco CNAB 240: letters in the agency", 9, 371, "CODIGO_AGENCIA_FORNECEDOR", "AB12",
+         "O campo \"AgenciaFavorecido\" (AB12) do Bradesco CNAB 240 segmento A deve conter somente números!"},
+        {"Santander: an account of 13 digits, no longer cut to 12", 7, 291, "CONTA_CORRENTE_FORNECEDOR",
+         "1234567890123",
+         "O campo \"ContaFavorecido\" (1234567890123) não cabe nas 12 posições do Santander segmento A!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Leiaute &l = kLeiautes[c.leiaute];
+        executa(
+            QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET %1 = '%2' WHERE SEQUENCIAL_TITULO_PAGAR = %3")
+                .arg(QLatin1String(c.coluna), QLatin1String(c.valor))
+                .arg(c.titulo));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log, QStringList{QString::fromUtf8(c.log)});
+        EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+    }
+}
+
+// Unibanco checks its agency trimmed, and now writes and hands the server the same trimmed value:
+// " 0234" stopped the run with the server's "invalid number", "0234 " was written with a blank
+// inside. Both give 0234 at the "01" detail's 37-40.
+TEST_F(CamposRemessa, UnibancoWritesTheTrimmedAgencyItChecks) {
+    for (const char *agencia : {" 0234", "0234 "}) {
+        SCOPED_TRACE(agencia);
+        TearDown();
+        SetUp();
+        executa(QStringLiteral("UPDATE KOVRA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_AGENCIA_FORNECEDOR = '%1' WHERE "
+                               "SEQUENCIAL_TITULO_PAGAR = 271")
+                    .arg(QLatin1String(agencia)));
+        const Envio e = enviaDeNovo(kLeiautes[3]);
+        ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+        const QList<QByteArray> l = linhasCrLf(e.arquivo);
+        ASSERT_GT(l.size(), 1);
+        EXPECT_EQ(faixa(l[1], 1, 1), "2");
+        EXPECT_EQ(faixa(l[1], 37, 40), "0234");
+    }
+}
+
+// The stand-in host's PIX information takes the payee's CNPJ by its characters: stored with its
+// punctuation, "11.222.333/0001-81" gave "22.333/0001-81" (its last 14 characters) in Bradesco CNAB
+// 240's segment A 178-217 and segment B 63-127; it is 11222333000181 followed by the ISPB code
+// 60701190 and the account kind CC, as for the CNPJ stored as digits.
+TEST_F(CamposRemessa, BradescoPixInformationTakesTheCnpjByItsCharacters) {
+    fornecedorRecebe(372, QStringLiteral("CGC = '11.222.333/0001-81'"));
+    const Envio e = enviaDeNovo(kLeiautes[9]);
+    ASSERT_TRUE(e.gerado()) << e.mensagens.join('\n').toStdString() << "\n" << e.log.join('\n').toStdString();
+    const QList<QByteArray> l = linhasCrLf(e.arquivo);
+    ASSERT_GT(l.size(), 15);
+    EXPECT_EQ(faixa(l[14], 14, 14), "A");
+    EXPECT_EQ(faixa(l[14], 178, 217), "1122233300018160701190CC                ");
+    EXPECT_EQ(faixa(l[15], 14, 14), "B");
+    EXPECT_EQ(faixa(l[15], 63, 127).left(24), "1122233300018160701190CC");
+}
+
+// Banco do Brasil, Bradesco CNAB 240 and the generic layout checked no CNPJ and wrote another number
+// (15 digits cut to 14, 13 zero-filled, a CPF's "X" dropped, wrong check digits as they came): each is
+// refused now, naming the stored value, and a valid CPF (5 2 9 9 8 2 2 4 7 gives the digits 2 and 5)
+// is written zero-filled in segment B 19-32.
+TEST_F(CamposRemessa, ThePayeesCnpjOrCpfIsCheckedWhereItIsWritten) {
+    const char *invalidos[] = {"112223330001811", "12ABC34501DE3", "1122233300018", "529.982.247-2X", "12ABC34501DE36"};
+    for (const Leiaute &l : {kLeiautes[8], kLeiautes[9], kLeiautes[10]}) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        for (const char *cgc : invalidos) {
+            SCOPED_TRACE(cgc);
+            fornecedorRecebe(t, QStringLiteral("CGC = '%1'").arg(QLatin1String(cgc)));
+            const Envio e = enviaDeNovo(l);
+            EXPECT_FALSE(e.gerado());
+            EXPECT_TRUE(
+                e.log.contains(QStringLiteral("CNPJ/CPF %1 do favorecido está inválido!").arg(QLatin1String(cgc))))
+                << e.log.join('\n').toStdString();
+        }
+        fornecedorRecebe(t, QStringLiteral("CGC = '529.982.247-25', TIPO_PESSOA = 'F'"));
+        const Envio e = enviaDeNovo(l);
+        ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+        bool visto = false;
+        for (const QByteArray &linha : linhasCrLf(e.arquivo))
+            if (linha.mid(13, 1) == "B" && faixa(linha, 19, 32) == "00052998224725") visto = true;
+        EXPECT_TRUE(visto);
+    }
+}
+
+// A title without a value was paid as 0,00, an infinite one written "INF" or as zero: every layout
+// refuses the item in the pre-check, naming the amount, and nothing is recorded.
+TEST_F(CamposRemessa, AMissingOrInfiniteAmountIsRefusedInEveryLayout) {
+    struct Valor {
+        const char *name;
+        const char *guardado;
+        const char *log;
+    } valores[] = {
+        {"no value", "NULL", "Valor a pagar não informado! Verifique o valor do título."},
+        {"an infinite value", "1e999", "Valor a pagar inválido (INF)! Verifique o valor do título."},
+    };
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        const QString antes = valorTitulo(t);
+        for (const Valor &v : valores) {
+            SCOPED_TRACE(v.name);
+            tituloRecebe(t, QStringLiteral("VALOR = ") + QLatin1String(v.guardado));
+            const Envio e = enviaDeNovo(l);
+            EXPECT_FALSE(e.gerado());
+            EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+            EXPECT_EQ(e.log, QStringList{QString::fromUtf8(v.log)});
+            EXPECT_TRUE(pagamento("NOME_ARQUIVO", l.pagamento).isEmpty());
+        }
+        tituloRecebe(t, QStringLiteral("VALOR = ") + antes);
+    }
+}
+
+// An expense of -0.50 was written with its sign inside a numeric field (HSBC's segment D 094-108
+// "00000000000-050") and the file recorded: every layout refuses the item, naming the sum, as it
+// refuses a negative amount to pay.
+TEST_F(CamposRemessa, ANegativeAdditionIsRefusedInEveryLayout) {
+    for (const Leiaute &l : kLeiautes) {
+        SCOPED_TRACE(l.name);
+        const int t = titulo(l.pagamento);
+        ASSERT_NE(t, 0);
+        tituloRecebe(t, QStringLiteral("DESPESAS = -0.5"));
+        const Envio e = enviaDeNovo(l);
+        EXPECT_FALSE(e.gerado());
+        EXPECT_EQ(e.mensagens, QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_EQ(e.log,
+                  QStringList{"Acréscimos negativos (-0,50)! Verifique os acréscimos e os descontos do título."});
+        tituloRecebe(t, QStringLiteral("DESPESAS = 0"));
+    }
+}
+
+// A name stored decomposed (each accent its own combining character) or with zero-width and direction
+// marks became "JOSE? CONCEIC?A?O": it is composed and the marks dropped before it is fitted, so the
+// file is the one of the name stored composed, segment A 44-73 "JOSe CONCEIcaO" (the rule upper-cases
+// a to z, then takes the accents off).
+TEST_F(CamposRemessa, DecomposedAccentsAndFormatCharactersAreFittedAsTheComposedText) {
+    const int credito = tituloDeValor(demo::kPagamentoCnab240, "1200");
+    ASSERT_NE(credito, 0);
+    fornecedorRecebe(credito, QString::fromUtf8("RAZAO_SOCIAL = 'José Conceição'"));
+    const Envio composto = enviaDeNovo(kLeiautes[10]);
+    ASSERT_TRUE(composto.gerado()) << composto.log.join('\n').toStdString();
+    const QList<QByteArray> l = linhasCrLf(composto.arquivo);
+    ASSERT_EQ(l.size(), 14);
+    EXPECT_EQ(faixa(l[2], 44, 73), "JOSe CONCEIcaO                ");
+    const QString nomes[] = {
+        QString::fromUtf8("Jose\u0301 Conceic\u0327a\u0303o"),
+        QString::fromUtf8("Jos\u200Bé\u200F Conceição\u2060"),
+    };
+    for (const QString &nome : nomes) {
+        SCOPED_TRACE(nome.toStdString());
+        fornecedorRecebe(credito, QStringLiteral("RAZAO_SOCIAL = '%1'").arg(nome));
+        const Envio e = enviaDeNovo(kLeiautes[10]);
+        ASSERT_TRUE(e.gerado()) << e.log.join('\n').toStdString();
+        EXPECT_EQ(e.arquivo, composto.arquivo);
+    }
+}
+
+// A due date of 06/10/1997, the day before the factor's base, gives the factor -1, which the bar
+// code carried as "3419300-1..." and the file was recorded; an amount of 100,000,000.00 is eleven
+// digits in cents, one more than the bar code's ten: each is refused, naming its cause.
+TEST_F(CamposRemessa, ABarCodeFactorOutOfRangeOrAnAmountTooLongIsRefusedByItsCause) {
+    struct Case {
+        const char *name;
+        const char *atribuicao;
+        const char *causa;
+    } cases[] = {
+        {"a factor of -1", "DATA_VENCIMENTO_ORIGINAL = TO_DATE('06/10/1997')", ": verifique a data de vencimento!"},
+        {"eleven digits of cents", "VALOR = 100000000", ": verifique o valor do documento!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const int boleto = tituloDeValor(demo::kPagamentoCnab240, "450");
+        ASSERT_NE(boleto, 0);
+        tituloRecebe(boleto, QLatin1String(c.atribuicao));
+        const Envio e = enviaDeNovo(kLeiautes[10]);
+        EXPECT_FALSE(e.gerado());
+        ASSERT_EQ(e.log.size(), 1) << e.log.join('\n').toStdString();
+        EXPECT_TRUE(e.log[0].startsWith(QStringLiteral("O código de barras \"3419"))) << e.log[0].toStdString();
+        EXPECT_TRUE(e.log[0].endsWith(QStringLiteral("\" não cabe no campo CodigoBarras (44 posições) do CNAB 240 "
+                                                     "segmento J") +
+                                      QString::fromUtf8(c.causa)))
+            << e.log[0].toStdString();
+    }
+}
+
 } // namespace
 } // namespace kf::remittance::testing

@@ -110,16 +110,15 @@ TEST_F(GeraCitiBank, AdministrativeChequeNeedsItsDestinationBranch) {
     }
 }
 
-TEST_F(GeraCitiBank, ALongDocumentKindMakesALineTheCheckRefuses) {
+// A document kind of three characters does not fit PAY 163-164: the pre-check refuses the item, naming
+// the field, and no file is written.
+TEST_F(GeraCitiBank, ALongDocumentKindIsRefusedByThePreCheck) {
     pagamento("001", "341", 100, 0, " 123 ");
-    geraCom(GeraPagamentoEletronicoCitiBank);
-    EXPECT_EQ(mensagens.textos,
-              (QStringList{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"),
-                           avisoRecusa(diretorio + "PG150300.REM")}));
-    EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
-    const QList<QByteArray> l = linhasCrLf(leArquivo(recusado(diretorio + "PG150300.REM")));
-    ASSERT_EQ(l.size(), 2) << "the file stays on disk";
-    EXPECT_EQ(l[0].size(), 601);
+    EXPECT_THROW(geraCom(GeraPagamentoEletronicoCitiBank), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
+              QStringLiteral("O campo \"TipoDocumento\" (123) não cabe nas 2 posições do Citibank PAY!"));
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
     nadaRegistrado();
 }
 

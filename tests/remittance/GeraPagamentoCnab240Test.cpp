@@ -324,19 +324,6 @@ TEST_F(GeraCnab240, EdgeCases) {
              EXPECT_EQ(faixa(l[3], 33, 62), "ACAO                          ");
              EXPECT_EQ(faixa(l[7], 36, 75), "ACAO                                    ");
          }},
-        {"a 13-digit conta_corrente lengthens its line and nothing is recorded",
-         [](GeraCnab240 &t) {
-             t.credito({{"conta_corrente", "1234567890123"}});
-         },
-         [](GeraCnab240 &t, const QList<QByteArray> &l) {
-             ASSERT_EQ(l.size(), 6);
-             EXPECT_EQ(l[2].size(), 241);
-             EXPECT_EQ(t.mensagens.textos,
-                       QStringList{QStringLiteral(
-                           "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
-             t.nadaRegistrado();
-         },
-         false},
     };
     geraCasos(*this, casos, [this] { geraCnab240(); });
 }
@@ -438,6 +425,13 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
              t.itemDe({{"modalidade_pagamento", "18"}});
          },
          {kReceita}},
+        // Cut to segment A 30-41, it would be another account; written whole, a line of 241.
+        {"a 13-digit conta_corrente is refused, naming its field",
+         [](GeraCnab240 &t) {
+             t.credito({{"conta_corrente", "1234567890123"}});
+         },
+         {QStringLiteral("O campo \"ContaFavorecido\" (1234567890123) não cabe nas 12 posições do CNAB 240 "
+                         "segmento A!")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.name);
@@ -456,12 +450,22 @@ TEST_F(GeraCnab240, PreCheckRefusesWhatTheLayoutCannotWrite) {
     }
 }
 
-TEST_F(GeraCnab240, NoCnpjOrCpfRuleRuns) {
+// The profile's CNPJ and CPF rules do not run; the layout checks the payee's CNPJ it writes in
+// segment B (11.111.111/1111-11 has the check digits 8 and 1, not 1 and 1), whatever the configuration.
+TEST_F(GeraCnab240, NoCnpjOrCpfRuleRunsButThePayeesCnpjIsChecked) {
     exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 1");
-    credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "11.111.111/1111-11"}});
+    credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "12.345.678/0001-95"}});
     geraCnab240();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KOVRA_FIN.LOG_REMESSA_PAGFOR"), 0);
     EXPECT_EQ(situacao(), "E");
+
+    TearDown();
+    SetUp();
+    exec("UPDATE KOVRA.CONFIG_KOVRA SET VALIDAR_CNPJ_CPF = 0");
+    credito({{"cgc_fornecedor", "11.111.111/1111-11"}, {"cnpj_favorecido", "11.111.111/1111-11"}});
+    EXPECT_THROW(geraCnab240(), rtl::EAbort);
+    EXPECT_EQ(log(), QStringList{"CNPJ/CPF 11.111.111/1111-11 do favorecido está inválido!"});
+    nadaRegistrado();
 }
 
 // A file-size limit fails the writing for root too; it is told in the library's words, naming the file

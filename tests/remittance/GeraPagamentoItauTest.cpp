@@ -413,19 +413,6 @@ TEST_F(GeraItau, EdgeCases) {
              t.nadaRegistrado();
          },
          false},
-        {"a DARF Simples percentage of five digits lengthens its record and the check refuses the file",
-         [](GeraItau &t) {
-             t.de("18", {{"valor_bruto", 100.0}, {"valor_receita_bruta_acumulada", 50.0}});
-         },
-         [](GeraItau &t, const QList<QByteArray> &l) {
-             EXPECT_EQ(l[2].size(), 241);
-             EXPECT_EQ(faixa(l[2], 56, 60), "20000");
-             EXPECT_EQ(t.mensagens.textos,
-                       QStringList{QStringLiteral(
-                           "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!")});
-             t.nadaRegistrado();
-         },
-         false},
         {"a QR code of 78 characters lengthens segment J-52 and the check refuses the file",
          [](GeraItau &t) {
              t.de("47", {{"pix_qrcode", QString(78, QLatin1Char('Q'))}});
@@ -480,6 +467,11 @@ TEST_F(GeraItau, PreCheckRefusesWhatTheLayoutCannotWrite) {
          {{"finalidade_doc", QVariant()}},
          {"\"Tipo de Serviço\" inválido ou não preenchido!",
           "\"Pagamento\" obriga que seja informado a linha digitável do boleto!"}},
+        // 100 of a revenue of 50 is 200.00 %, five digits for segment N 56-59.
+        {"a DARF Simples percentage of five digits",
+         "18",
+         {{"valor_bruto", 100.0}, {"valor_receita_bruta_acumulada", 50.0}},
+         {"O campo \"Percentual\" (20000) não cabe nas 4 posições do Itaú segmento N DARF Simples!"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.name);

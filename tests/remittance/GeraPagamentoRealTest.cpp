@@ -403,14 +403,14 @@ TEST_F(GeraReal, BatchQueryPutsTheServiceFirstAndAnEmptyOneSelectsNothing) {
 
 TEST_F(GeraReal, NegativeAmountsAndAModalityThatIsNoNumberRecordNothing) {
     {
+        // One day before today at 1.00 a day: a discount of -1.00, which the pre-check refuses (it was
+        // written with its minus sign into segment B 166-180).
         SCOPED_TRACE("a daily discount counted from a past original due date is negative");
         credito({{"desconto_diario", 1.0}, {"data_vencimento_original", kDataPagamento}});
-        ASSERT_NO_THROW(geraReal());
-        const QList<QByteArray> l = linhas();
-        ASSERT_EQ(l.size(), 6);
-        EXPECT_EQ(faixa(l[2], 120, 134), "000000000009900");
-        EXPECT_TRUE(faixa(l[3], 166, 180).startsWith("-")) << "the minus sign leads and the line lengthens";
-        EXPECT_GT(l[3].size(), 240);
+        EXPECT_THROW(geraReal(), rtl::EAbort);
+        EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
+                  QStringLiteral("Descontos negativos (-1,00)! Verifique os acréscimos e os descontos do título."));
+        EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
         nadaRegistrado();
     }
     TearDown();

@@ -120,14 +120,9 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
     struct Case {
         const char *name;
         const char *leiaute;
-        bool descontoNegativo;
         const char *mensagem;
     } cases[] = {
-        // The original due date lies before today: the daily discount is negative, and its amount
-        // keeps its sign and its last digit.
-        {"a negative discount lengthens its line", "CNAB 400", true,
-         "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!"},
-        {"a bank row not named CNAB 400", "CNAB 500", false,
+        {"a bank row not named CNAB 400", "CNAB 500",
          "Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"},
     };
     for (const Case &c : cases) {
@@ -139,22 +134,28 @@ TEST_F(GeraSafra, FilesTheCheckRefusesAreLeftUnrecorded) {
         exec(QStringLiteral("UPDATE KOVRA_FIN.PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = '%1'")
                  .arg(QLatin1String(c.leiaute)));
         ted();
-        if (c.descontoNegativo)
-            cob(200, 0, 1.5, kDataPagamento);
-        else
-            cob();
+        cob();
         geraCom(GeraPagamentoEletronicoSafra);
         EXPECT_EQ(mensagens.textos,
                   (QStringList{QString::fromUtf8(c.mensagem), avisoRecusa(diretorio + "PG150300.REM")}));
         EXPECT_FALSE(QFileInfo::exists(diretorio + "PG150300.REM")) << "off the bank's name";
         const QList<QByteArray> l = linhasCrLf(leArquivo(recusado(diretorio + "PG150300.REM")));
         ASSERT_EQ(l.size(), 4) << "the file stays on disk";
-        if (c.descontoNegativo) {
-            EXPECT_EQ(l[2].size(), 401);
-            EXPECT_EQ(pos(l[2], 251, 14), "-0000000000150");
-        }
         nadaRegistrado();
     }
+}
+
+// The original due date lies before today: the daily discount of 1.50 a day is -1.50, which was
+// written with its sign into 251-263; the pre-check refuses the item.
+TEST_F(GeraSafra, ANegativeDiscountIsRefusedByThePreCheck) {
+    ted();
+    cob(200, 0, 1.5, kDataPagamento);
+    EXPECT_THROW(geraCom(GeraPagamentoEletronicoSafra), rtl::EAbort);
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM KOVRA_FIN.LOG_REMESSA_PAGFOR").toString(),
+              QStringLiteral("Descontos negativos (-1,50)! Verifique os acréscimos e os descontos do título."));
+    EXPECT_TRUE(QDir(diretorio).entryList(QDir::Files).isEmpty());
+    nadaRegistrado();
 }
 
 TEST_F(GeraSafra, EmptyItemQueryEndsSilently) {

@@ -327,22 +327,25 @@ TEST_F(GravacaoRemessa, AFolderSettingWithoutTheSeparatorStillWritesIntoTheFolde
 TEST_F(GravacaoRemessa, ARefusedFileStaysOffTheBanksNameAndTheNextSendTakesTheName) {
     const QString recusado = diretorio + "PG150300.REM.RECUSADO";
     const QStringList mensagensRecusa{"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!",
+                                      "Problemas com o Header do arquivo, tente gerá-lo novamente!",
                                       "Arquivo " + recusado +
                                           " recusado: não foi registrado e não deve ser enviado ao banco!"};
-    // The account's layout says 400 positions: the check refuses the file's 500 at its first line.
-    const QVariant proprio = valor(QStringLiteral("SELECT LEIAUTE_PAGFOR FROM KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+    // The account's company code has nine digits: the header's eight positions cannot hold it, and the
+    // check refuses the file at its first line, whose sequence the longer line moves.
+    const QVariant proprio = valor(QStringLiteral("SELECT IDENTIFICACAO_EMPRESA FROM "
+                                                  "KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
                                                   "WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
                                        .arg(demo::kContaBradesco));
     const auto leiaute = [&](const QVariant &nome) {
         QSqlQuery q(host);
-        q.prepare(
-            db::oracle::MapSchemaNames(QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                                      "SET LEIAUTE_PAGFOR = ? WHERE SEQUENCIAL_CONTA_CORRENTE = ?")));
+        q.prepare(db::oracle::MapSchemaNames(
+            QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                           "SET IDENTIFICACAO_EMPRESA = ? WHERE SEQUENCIAL_CONTA_CORRENTE = ?")));
         q.addBindValue(nome);
         q.addBindValue(demo::kContaBradesco);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     };
-    leiaute(QStringLiteral("CNAB 400"));
+    leiaute(QStringLiteral("123456789"));
     envia(demo::kPagamentoBradesco);
     EXPECT_EQ(mensagens.textos, mensagensRecusa);
     EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM.RECUSADO"});
@@ -376,17 +379,24 @@ TEST_F(GravacaoRemessa, ARefusedFileStaysOffTheBanksNameAndTheNextSendTakesTheNa
 // Guards a fault: a refused file whose ".RECUSADO" name was taken by a folder was deleted, and the error
 // named the bank's file, not the name that failed.
 TEST_F(GravacaoRemessa, ARefusedFileWhoseRefusedNameIsAFolderIsKeptUnderAFreeName) {
-    // The account's layout says 400 positions: the check refuses the file's 500 at its first line.
-    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = "
-                                         "'CNAB 400' WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+    // The account's company code has nine digits: the header's eight positions cannot hold it, and the
+    // check refuses the file at its first line, whose sequence the longer line moves.
+    const QString identificacao = valor(QStringLiteral("SELECT IDENTIFICACAO_EMPRESA FROM "
+                                                       "KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO WHERE "
+                                                       "SEQUENCIAL_CONTA_CORRENTE = %1")
+                                            .arg(demo::kContaBradesco))
+                                      .toString();
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET IDENTIFICACAO_EMPRESA = "
+                                         "'123456789' WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
                               .arg(demo::kContaBradesco));
     const QString kLinha1 = "Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!";
+    const QString kHeader = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
     ASSERT_TRUE(QDir().mkpath(diretorio + "PG150300.REM.RECUSADO/dentro"));
     envia(demo::kPagamentoBradesco);
     const QString livre = diretorio + "PG150300.REM.2.RECUSADO";
-    EXPECT_EQ(
-        mensagens.textos,
-        (QStringList{kLinha1, "Arquivo " + livre + " recusado: não foi registrado e não deve ser enviado ao banco!"}));
+    EXPECT_EQ(mensagens.textos,
+              (QStringList{kLinha1, kHeader,
+                           "Arquivo " + livre + " recusado: não foi registrado e não deve ser enviado ao banco!"}));
     EXPECT_EQ(Arquivos(diretorio), QStringList{"PG150300.REM.2.RECUSADO"});
     // The file as written: header, two titles, the transfer and the trailer, 500 positions each.
     const QList<QByteArray> linhas = Le(livre).split('\n');
@@ -406,16 +416,18 @@ TEST_F(GravacaoRemessa, ARefusedFileWhoseRefusedNameIsAFolderIsKeptUnderAFreeNam
     mensagens.textos.clear();
     envia(demo::kPagamentoBradesco);
     const QString proprio = diretorio + "PG150300.REM.pagamento-1.RECUSADO";
-    EXPECT_EQ(mensagens.textos, (QStringList{kLinha1, "Arquivo " + proprio +
-                                                          " recusado: não foi registrado e não deve ser enviado ao "
-                                                          "banco!"}));
+    EXPECT_EQ(mensagens.textos, (QStringList{kLinha1, kHeader,
+                                             "Arquivo " + proprio +
+                                                 " recusado: não foi registrado e não deve ser enviado ao "
+                                                 "banco!"}));
     EXPECT_EQ(Arquivos(diretorio), (QStringList{"PG150300.REM.2.RECUSADO", "PG150300.REM.pagamento-1.RECUSADO"}));
     EXPECT_EQ(Le(proprio).split('\n').size(), 6);
     EXPECT_TRUE(pagamento("NOME_ARQUIVO", demo::kPagamentoBradesco).isEmpty());
 
     // The next send, its cause mended, leaves both refused files alone.
-    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = "
-                                         "'CNAB 500' WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+    db::oracle::Run(host, QStringLiteral("UPDATE KOVRA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET IDENTIFICACAO_EMPRESA = "
+                                         "'%1' WHERE SEQUENCIAL_CONTA_CORRENTE = %2")
+                              .arg(identificacao)
                               .arg(demo::kContaBradesco));
     mensagens.textos.clear();
     envia(demo::kPagamentoBradesco);

@@ -29,6 +29,9 @@ const QString R15 =
 const QString R2 = QStringLiteral("CNPJ 11.111.111/1111-11 está inválido!");
 const QString kReceita =
     QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!");
+// PAGFOR writes the modality in its detail's two positions 264-265.
+const QString kModalidade073Pagfor =
+    QStringLiteral("O campo \"Modalidade\" (073) não cabe nas 2 posições do PAGFOR detalhe!");
 QString semLeiaute(const char *m) {
     return QStringLiteral("Modalidade de pagamento %1 não é aceita no leiaute deste banco!").arg(QLatin1String(m));
 }
@@ -53,6 +56,7 @@ public:
 
 MapItemRow titulo() {
     return MapItemRow{{"tipo", "D"},
+                      {"valor_bruto", 100.0},
                       {"sequencial_titulo_pagar", 10.0},
                       {"codigo_fornecedor", 5.0},
                       {"cgc_fornecedor", "12.345.678/0001-95"},
@@ -209,6 +213,7 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
         {"administrative cheque without its destination branch",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", ""}},
          {{&kPerfilCitiBank, {R20}},
+          {&kPerfilBradesco, {kModalidade073Pagfor}},
           {&kPerfilBrasil, {semLeiaute("073")}},
           {&kPerfilCNAB240, {semLeiaute("073")}},
           {&kPerfilItau, {semLeiaute("073")}},
@@ -216,14 +221,16 @@ TEST(RegrasMatriz, SameItemThroughEveryProfile) {
           {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         {"administrative cheque whose branch is one space: not empty",
          {{"modalidade_pagamento", "073"}, {"codigo_filial", " "}},
-         {{&kPerfilBrasil, {semLeiaute("073")}},
+         {{&kPerfilBradesco, {kModalidade073Pagfor}},
+          {&kPerfilBrasil, {semLeiaute("073")}},
           {&kPerfilCNAB240, {semLeiaute("073")}},
           {&kPerfilItau, {semLeiaute("073")}},
           {&kPerfilSantander, {semLeiaute("073")}},
           {&kPerfilBradescoCNAB240, {semLeiaute("073")}}}},
         {"transfer paid by administrative cheque without a branch: R20 is for titles",
          {{"modalidade_pagamento", "073"}, {"tipo", "T"}, {"codigo_filial", ""}},
-         {{&kPerfilBrasil, {semLeiaute("073")}},
+         {{&kPerfilBradesco, {kModalidade073Pagfor}},
+          {&kPerfilBrasil, {semLeiaute("073")}},
           {&kPerfilCNAB240, {semLeiaute("073")}},
           {&kPerfilItau, {semLeiaute("073")}},
           {&kPerfilSantander, {semLeiaute("073")}},

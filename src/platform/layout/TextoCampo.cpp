@@ -146,7 +146,23 @@ qsizetype caracteresNumero(FormaNumero forma, double valor, char (&texto)[24]) {
 
 } // namespace
 
-QString CaracteresDoCampo(Regra regra, const QString &valor) {
+namespace {
+
+// Composed (NFC), so that a letter and its combining accent are one column and one character of the
+// code page instead of a letter and a "?", and without format characters (zero-width spaces and
+// joiners, direction marks), which take no column on the screen. A text below U+00AD has neither.
+QString composto(const QString &valor) {
+    const bool precisa = std::any_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() >= 0xAD; });
+    if (!precisa) return valor;
+    QString r = valor.normalized(QString::NormalizationForm_C);
+    r.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return r;
+}
+
+} // namespace
+
+QString CaracteresDoCampo(Regra regra, const QString &valorLido) {
+    const QString valor = composto(valorLido);
     if (ajustado(regra)) return valor;
     const bool texto = regra != Regra::Zeros;
     const auto controle = [texto](char16_t u) { return texto && (u < 0x20 || (u >= 0x7F && u <= 0x9F)); };

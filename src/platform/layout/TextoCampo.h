@@ -62,7 +62,9 @@ QString TextoNumero(FormaNumero forma, double valor);
 // A value as the rules fit it, one character a column: a character outside the basic plane (a
 // surrogate pair, or a lone surrogate) is one "?", as the code page writes it; in a text rule (any
 // but Zeros) a control character (a line break, a tab) is a space, so that it cannot split the record.
-// The fitting rules leave every character to their family's routine.
+// Every rule first composes the value (NFC: a letter and its combining accent are one character) and
+// drops its format characters (zero-width, direction marks); the fitting rules then leave every
+// character to their family's routine.
 QString CaracteresDoCampo(Regra regra, const QString &valor);
 
 // The field's text for valor, appended to linha. Raises std::logic_error for an upper-casing rule

@@ -1,5 +1,7 @@
 #include "remittance/checks/PerfisGeradores.h"
 
+// platform
+#include "platform/rtl/DateTime.h"
 // this subsystem
 #include "remittance/checks/CepFavorecido.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoBradescoCNAB240.h"
@@ -10,7 +12,12 @@
 #include "remittance/generators/U_GeraPagamentoEletronicoSantander.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoReal.h"
 #include "remittance/generators/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/tables/LayoutCitiBank.h"
+#include "remittance/tables/LayoutPagfor500.h"
+#include "remittance/tables/LayoutSafra400.h"
 #include "remittance/tables/ValoresClassicos.h"
+
+#include <exception>
 
 #include <stdexcept>
 #include <string>
@@ -32,21 +39,39 @@ constexpr std::string_view kLog7968 = "Select /*PRG #7968*/ * from kovra_fin.log
 constexpr std::string_view kLog7990 = "Select/*PRG #7990*/ * from kovra_fin.log_remessa_pagfor";
 constexpr std::string_view kGerado = " gerado !";
 
-// The refusals of the layouts that have no others: an amount to pay below zero.
+rtl::TDateTime dataPagamento(AmbienteRegras &ambiente) {
+    return ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
+}
+
+// The refusals of the classic layouts: an amount to pay below zero, and a value longer than its
+// field in the item's detail as it would be written.
 void recusasPagfor(const ItemRow &item, AmbienteRegras &ambiente,
                    const std::function<void(const QString &)> &registra) {
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Pagfor, registra)) return;
+    pagfor::RecusasDetalhe(item, ambiente.Parametro(), ambiente.Pagamento(), rtl::Date(), registra);
 }
 void recusasSafra(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Safra, registra)) return;
+    safra::RecusasDetalhe(item, ambiente.Parametro(), dataPagamento(ambiente), rtl::Date(), registra);
 }
 void recusasCitiBank(const ItemRow &item, AmbienteRegras &ambiente,
                      const std::function<void(const QString &)> &registra) {
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra)) return;
+    double valorPagamento = 0;
+    try {
+        valorPagamento = classico::ValorPagamento(
+            item.number(QStringLiteral("VALOR_BRUTO")),
+            classico::CalculaValores(item, dataPagamento(ambiente), rtl::Date(), classico::ZeraValores::Nenhum));
+    } catch (const std::exception &) {
+        return; // a value that is no number: the writing meets it where it always has
+    }
+    citibank::RecusasPay(item, ambiente.Parametro(), dataPagamento(ambiente), valorPagamento, registra);
 }
-// HSBC's routing table writes every modality as it comes; its amounts and counts are the engine's.
+// HSBC's routing table writes every modality as it comes; its amounts, fields and counts are the
+// engine's.
 void recusasHSBC(const ItemRow &item, AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
-    RecusaValorNegativoCnab240(LeiauteHSBC(), item, ambiente, registra);
+    if (RecusaValorNegativoCnab240(LeiauteHSBC(), item, ambiente, registra)) return;
+    RecusaCamposCnab240(LeiauteHSBC(), item, ambiente, registra);
     ContaRegistrosCnab240(LeiauteHSBC(), item, ambiente, registra);
 }
 

@@ -3,11 +3,14 @@
 // platform
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
 
 #include <QMutex>
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <iterator>
 #include <unordered_map>
 
@@ -240,6 +243,44 @@ bool ModalidadeNaLista(const ItemRow &item, std::string_view lista) {
             return true;
     }
     return false;
+}
+
+QString ValorSemValor(const ItemRow &item) {
+    const QString coluna = QStringLiteral("VALOR_BRUTO");
+    if (item.isNull(coluna)) return QStringLiteral("Valor a pagar não informado! Verifique o valor do título.");
+    double valor = 0;
+    try {
+        valor = item.number(coluna);
+    } catch (const std::exception &) {
+        return {}; // a value that is no number: the writing meets it where it always has
+    }
+    if (std::isfinite(valor)) return {};
+    return QStringLiteral("Valor a pagar inválido (") + item.text(coluna) +
+           QStringLiteral(")! Verifique o valor do título.");
+}
+
+QString AcrescimosOuDescontosNegativos(const ItemRow &item, double acrescimos, double descontos) {
+    const auto texto = [](const char *o, double v) {
+        return QString::fromUtf8(o) + QStringLiteral(" negativos (") + rtl::FormatFloat(QStringLiteral("#,##0.00"), v) +
+               QStringLiteral(")! Verifique os acréscimos e os descontos do título.");
+    };
+    const auto negativo = [&](const char *coluna, double &valor) {
+        const QString c = QString::fromLatin1(coluna);
+        try {
+            valor = item.isNull(c) ? 0 : item.number(c);
+        } catch (const std::exception &) {
+            return false; // a value that is no number: the writing meets it where it always has
+        }
+        return rtl::RoundCents(valor) < 0;
+    };
+    double v = 0;
+    for (const char *c : {"DESPESAS", "TAXA_BOLETO", "VALOR_MORA", "MULTA"})
+        if (negativo(c, v)) return texto("Acréscimos", v);
+    for (const char *c : {"ABATIMENTO", "DESCONTO", "DESCONTO_DIARIO"})
+        if (negativo(c, v)) return texto("Descontos", v);
+    if (rtl::RoundCents(acrescimos) < 0) return texto("Acréscimos", acrescimos);
+    if (rtl::RoundCents(descontos) < 0) return texto("Descontos", descontos);
+    return {};
 }
 
 QString ValorAPagarNegativo(double valor) {

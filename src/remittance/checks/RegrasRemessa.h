@@ -41,6 +41,13 @@ public:
 
 // The refusal of an item whose amount to pay is below zero: no numeric field holds a sign.
 QString ValorAPagarNegativo(double valor);
+// The refusal of an item whose gross amount is missing (null, paid as 0,00 otherwise) or no finite
+// number (infinite or not a number, written as "INF" or as zero); null when the amount is sound.
+QString ValorSemValor(const ItemRow &item);
+// The refusal of an item with an addition (expenses, fee, interest, fine) or a reduction (rebate,
+// discount) below zero, stored or as the layout adds them up: the sign would be written inside a
+// numeric field, or the sum would hide it; null when there is none.
+QString AcrescimosOuDescontosNegativos(const ItemRow &item, double acrescimos, double descontos);
 
 struct RegraRemessa {
     std::string_view id;

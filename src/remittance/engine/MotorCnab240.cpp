@@ -8,6 +8,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/Text.h"
+// this subsystem
+#include "remittance/checks/CamposGravados.h"
 
 #include <QHash>
 
@@ -289,8 +291,18 @@ private:
 // than its field, and a payee without a CNPJ/CPF would be written as zeros, another number. A
 // source that raises stops the trial: the writing meets the same error where it always has. The
 // segments the item writes, or -1 when a condition raised.
+// The payee's CPF (11 characters) or CNPJ (14, digits or the alphanumeric form), checked by the
+// host's check components; its punctuation does not count.
+bool inscricaoValida(const QString &inscricao, AmbienteRegras &ambiente) {
+    qsizetype caracteres = 0;
+    for (const QChar c : inscricao)
+        if (c != u' ' && c != u'.' && c != u'/' && c != u'-') ++caracteres;
+    if (caracteres == 11) return ambiente.CpfValido(inscricao);
+    return caracteres == 14 && ambiente.CnpjValido(inscricao);
+}
+
 int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const ContextoRegistro &ctx,
-                 const std::function<void(const QString &)> &registra) {
+                 AmbienteRegras &ambiente, const std::function<void(const QString &)> &registra) {
     const std::vector<std::vector<const Campo *>> &arriscados = estado.arriscados(rota);
     int segmentos = 0;
     bool recusado = false;
@@ -303,21 +315,40 @@ int recusaCampos(PreCheckCnab240 &estado, const RotaSegmentos &rota, const Conte
             const Registro &registro = *s.registro;
             for (const Campo *c : arriscados[i]) {
                 if (c->nome != "CodigoBarras") {
-                    if (!c->fonte(ctx).isEmpty()) continue;
-                    registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
+                    if (c->fonte(ctx).isEmpty()) {
+                        registra(u"É necessário informar o CNPJ/CPF do favorecido!"_s);
+                        recusado = true;
+                        break;
+                    }
+                    // Cut or zero-filled, another number would reach the bank.
+                    const QString inscricao = ctx.item.text(u"cnpj_favorecido"_s);
+                    if (inscricaoValida(inscricao, ambiente)) continue;
+                    registra(u"CNPJ/CPF "_s + inscricao + u" do favorecido está inválido!"_s);
                     recusado = true;
                     break;
                 }
                 const QString valor = c->fonte(ctx);
-                if (textoCampo(*c, valor).size() <= c->tamanho) continue;
+                // A due date before the factor's base gives a factor below zero, whose sign the bar code
+                // would carry; one past its range, or an amount of more than ten digits in cents, a
+                // longer bar code. Each is named by its cause.
+                const bool comSinal = valor.contains(u'-');
+                if (!comSinal && textoCampo(*c, valor).size() <= c->tamanho) continue;
+                const double documento = ctx.item.number(u"valor_documento"_s);
+                const bool peloValor =
+                    !comSinal && cnab240::Centavos(documento != 0 ? documento : ctx.valores.valor).size() > 10;
                 registra(u"O código de barras \""_s + valor + u"\" não cabe no campo "_s + QLatin1StringView(c->nome) +
                          u" ("_s + QString::number(c->tamanho) + u" posições) do "_s +
                          QString::fromUtf8(registro.nome.data(), qsizetype(registro.nome.size())) +
-                         u": verifique a data de vencimento!"_s);
+                         (peloValor ? u": verifique o valor do documento!"_s : u": verifique a data de vencimento!"_s));
                 recusado = true;
                 break;
             }
         }
+        // Every other value as its segment writes it: one longer than its field, or an agency or
+        // account that is no number, refuses the item.
+        if (!recusado)
+            for (const Segmento &s : rota.segmentos)
+                if (!s.condicao || s.condicao(ctx)) RecusaCamposGravados(*s.registro, ctx, registra);
     } catch (const std::exception &) {
         return -1;
     }
@@ -362,14 +393,44 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Ambiente
     }
     const ContadoresCnab240 contadores;
     const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+        registra(semValor);
+        return;
+    }
+    if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+        !negativos.isNull()) {
+        registra(negativos);
+        return;
+    }
     if (recusaValorNegativo(leiaute, ctx, registra)) return;
-    estado.conta(item, pagamento, recusaCampos(estado, *rota, ctx, registra), registra);
+    estado.conta(item, pagamento, recusaCampos(estado, *rota, ctx, ambiente, registra), registra);
+}
+
+void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                         const std::function<void(const QString &)> &registra) {
+    const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
+    if (!rota) return;
+    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
+    } catch (const std::exception &) {
+        return;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    recusaCampos(estado, *rota, ctx, ambiente, registra);
 }
 
 bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                                 const std::function<void(const QString &)> &registra) {
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
     if (!rota) return false;
+    if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+        registra(semValor);
+        return true;
+    }
     PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
     // A value that is no number stops the test: the writing meets it where it always has.
     const ItemRow &pagamento = ambiente.Pagamento();
@@ -378,6 +439,11 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
         valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
     } catch (const std::exception &) {
         return false;
+    }
+    if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+        !negativos.isNull()) {
+        registra(negativos);
+        return true;
     }
     const ContadoresCnab240 contadores;
     const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};

@@ -133,6 +133,12 @@ const RotaSegmentos *RotaDaModalidade(const LeiauteCnab240 &leiaute, const QStri
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                     const std::function<void(const QString &mensagem)> &registra);
 
+// The item's segments built as its batch will write them: a bar code or a value longer than its
+// field, an agency or account that is no number, an empty payee CNPJ/CPF where the layout asks for
+// one, each refused naming its field (part of RecusasCnab240).
+void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
+                         const std::function<void(const QString &mensagem)> &registra);
+
 // The refusal of an item whose amount to pay (the amount paid, or what its batch adds when lower)
 // is below zero, for the payment's date; true when it refused the item.
 bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,

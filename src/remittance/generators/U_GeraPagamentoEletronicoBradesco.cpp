@@ -4,6 +4,7 @@
 #include "platform/rtl/DateTime.h"
 // this subsystem
 #include "remittance/tables/LayoutPagfor500.h"
+#include "remittance/tables/ValoresClassicos.h"
 
 namespace kf::remittance {
 
@@ -29,15 +30,22 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     frame.QtdeTitulosGerados = 0;
     senha.ValorGravado = 0;
     arquivo.First();
-    senha.ValorTotal = item.number(QStringLiteral("valor_total"));
+    // The trailer and the check take the sum of the lines' written cents (205-219, the gross), and the
+    // total expected is the items' amounts to the cent: valor_total, the cents of the stored sum, may
+    // differ from it by a cent an item.
+    classico::SomaCentavos gravado, total;
     const rtl::TDateTime hoje = rtl::Date();
     while (!arquivo.Eof()) {
         registro += 1;
+        const double bruto = item.number(QStringLiteral("VALOR_BRUTO"));
+        total.Soma(bruto);
         frame.GravaLinha(pagfor::Detalhe(item, parametro, pagamento, registro, hoje));
         frame.QtdeTitulosGerados += 1;
-        senha.ValorGravado += item.number(QStringLiteral("VALOR_BRUTO"));
+        gravado.Soma(bruto);
         arquivo.Next();
     }
+    senha.ValorGravado = gravado.Valor();
+    senha.ValorTotal = total.Valor();
     registro += 1;
     frame.GravaLinha(pagfor::Trailer(registro, senha.ValorGravado, frame.QtdeTitulosGerados));
     frame.F7Fechamento();

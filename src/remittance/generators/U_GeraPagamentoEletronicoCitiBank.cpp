@@ -30,7 +30,10 @@ void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     senha.QtdeRegistros = 0;
     senha.QtdeRegistrosControle = 0;
     arquivo.First();
-    senha.ValorTotal = item.number(QStringLiteral("valor_total"));
+    // The trailer and the check take the items' gross amounts each to the cent, as every amount is
+    // written, and so does the total expected: valor_total, the cents of the stored sum, may differ
+    // from it by a cent an item.
+    classico::SomaCentavos gravado;
     QString qtdPagamentos;
     while (!arquivo.Eof()) {
         sequencia += 1;
@@ -39,13 +42,15 @@ void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
             classico::CalculaValores(item, dataPagamento, hoje, classico::ZeraValores::Nenhum);
         const double bruto = item.number(QStringLiteral("VALOR_BRUTO"));
         // The line carries the value paid; the total and the check carry the gross amount.
-        senha.ValorGravado += bruto;
+        gravado.Soma(bruto);
         frame.GravaLinha(
             citibank::Pay(item, frame.parametro(), dataPagamento, sequencia, classico::ValorPagamento(bruto, valores)));
         qtdPagamentos = item.text(QStringLiteral("qtd_pagamentos"));
         arquivo.Next();
         frame.QtdeTitulosGerados += 1;
     }
+    senha.ValorGravado = gravado.Valor();
+    senha.ValorTotal = gravado.Valor();
     frame.QtdeTitulosGerados += 1;
     senha.QtdeRegistrosControle += 1;
     frame.GravaLinha(citibank::Trl(qtdPagamentos, senha.ValorGravado));

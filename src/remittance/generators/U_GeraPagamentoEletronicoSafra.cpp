@@ -27,24 +27,30 @@ void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Envia
     double registro = 1;
     frame.QtdeTitulosGerados = 0;
     senha.ValorGravado = 0;
-    double acrescimosBoletos = 0, descontosBoletos = 0;
+    // The trailer's sums are those of the lines' written cents (367-379, the gross; 348-360 and
+    // 251-263 of the boletos), and the total expected is the items' amounts to the cent: valor_total,
+    // the cents of the stored sum, may differ from it by a cent an item.
+    classico::SomaCentavos gravado, total, acrescimosBoletos, descontosBoletos;
     arquivo.First();
-    senha.ValorTotal = item.number(QStringLiteral("valor_total"));
     while (!arquivo.Eof()) {
         registro += 1;
+        const double bruto = item.number(QStringLiteral("VALOR_BRUTO"));
+        total.Soma(bruto);
         const classico::Valores valores =
             classico::CalculaValores(item, dataPagamento, hoje, classico::ZeraValores::Safra);
         if (safra::FormaDetalhe(item.text(QStringLiteral("MODALIDADE_PAGAMENTO"))) == safra::Forma::Boleto) {
-            acrescimosBoletos += valores.Acrescimos;
-            descontosBoletos += valores.Descontos;
+            acrescimosBoletos.Soma(valores.Acrescimos);
+            descontosBoletos.Soma(valores.Descontos);
         }
         frame.GravaLinha(safra::Detalhe(item, frame.parametro(), registro, valores));
         frame.QtdeTitulosGerados += 1;
-        senha.ValorGravado += item.number(QStringLiteral("VALOR_BRUTO"));
+        gravado.Soma(bruto);
         arquivo.Next();
     }
+    senha.ValorGravado = gravado.Valor();
+    senha.ValorTotal = total.Valor();
     registro += 1;
-    frame.GravaLinha(safra::Trailer(registro, senha.ValorGravado, acrescimosBoletos, descontosBoletos));
+    frame.GravaLinha(safra::Trailer(registro, senha.ValorGravado, acrescimosBoletos.Valor(), descontosBoletos.Valor()));
     frame.F7Fechamento();
 }
 

@@ -4,10 +4,11 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Text.h"
 // this subsystem
+#include "remittance/checks/CamposGravados.h"
 #include "remittance/tables/LayoutUnibanco320.h"
 #include "remittance/tables/ValoresClassicos.h"
 
-#include <algorithm>
+#include <exception>
 
 namespace kf::remittance {
 
@@ -38,14 +39,27 @@ void RecusasUnibanco(const ItemRow &item, AmbienteRegras &ambiente,
             registra(QStringLiteral("É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"));
     }
     // The control field is worked out by the server from these parts as numbers: a part that is no
-    // number would stop the whole file with the database's error.
+    // number would stop the whole file with the database's error. The detail's own fields are tried
+    // only when the parts hold numbers, so that a part is refused once.
+    bool partesRecusadas = false;
     if (unibanco::DetalheDaModalidade(modalidade) && modalidade != QLatin1String("30"))
-        for (const unibanco::ParteControle &parte : unibanco::PartesControle(item))
-            if (!parte.valor.isEmpty() &&
-                !std::all_of(parte.valor.cbegin(), parte.valor.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-                registra(QStringLiteral("O campo \"") + parte.nome + QStringLiteral("\" (") + parte.valor +
-                         QStringLiteral(") deve conter somente números!"));
-    classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra);
+        for (const unibanco::ParteControle &parte : unibanco::PartesControle(item)) {
+            if (SoDigitos(parte.valor)) continue;
+            registra(QStringLiteral("O campo \"") + parte.nome + QStringLiteral("\" (") + parte.valor +
+                     QStringLiteral(") deve conter somente números!"));
+            partesRecusadas = true;
+        }
+    if (classico::RecusaValorNegativo(item, ambiente, classico::ZeraValores::Nenhum, registra)) return;
+    const rtl::TDateTime hoje = rtl::Date();
+    const rtl::TDateTime dataPagamento = ambiente.Pagamento().date(QStringLiteral("data_pagamento"));
+    classico::Valores valores;
+    try {
+        valores = classico::CalculaValores(item, dataPagamento, hoje, classico::ZeraValores::Nenhum);
+    } catch (const std::exception &) {
+        return; // a value that is no number: the writing meets it where it always has
+    }
+    if (!partesRecusadas)
+        unibanco::RecusasDetalhe({item, ambiente.Parametro(), dataPagamento, hoje, 2, valores}, registra);
 }
 
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_Enviar_Pagamento_Banco_Senha *F_Senha) {
@@ -71,6 +85,9 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
     senha.QtdeRegistros = 0;
     senha.ValorTotal = 0;
     QString qtdPagamentos;
+    // The trailer and the check take each line's amount as written (its cents), and so does the
+    // total expected, over every item.
+    classico::SomaCentavos gravado, total;
     arquivo.First();
     while (!arquivo.Eof()) {
         // Every item takes a sequence, whether its modality has a detail or not.
@@ -79,16 +96,18 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco **F_Enviar, TF_En
         const classico::Valores valores =
             classico::CalculaValores(item, dataPagamento, hoje, classico::ZeraValores::Nenhum);
         const double v = classico::ValorPagamento(item.number(QStringLiteral("VALOR_BRUTO")), valores);
-        senha.ValorTotal += v;
+        total.Soma(v);
         if (unibanco::DetalheDaModalidade(item.text(QStringLiteral("modalidade_pagamento")))) {
             frame.GravaLinha(unibanco::Detalhe({item, frame.parametro(), dataPagamento, hoje, sequencia, valores},
                                                controleNoServidor));
-            senha.ValorGravado += v;
+            gravado.Soma(v);
         }
         qtdPagamentos = item.text(QStringLiteral("qtd_pagamentos"));
         arquivo.Next();
         frame.QtdeTitulosGerados += 1;
     }
+    senha.ValorGravado = gravado.Valor();
+    senha.ValorTotal = total.Valor();
     sequencia += 1;
     frame.QtdeTitulosGerados += 1;
     senha.QtdeRegistrosControle += 1;

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kf::remittance::citibank {
 
 // What the rows read: a PAY line its item, the TRL line the run's count and sum.
@@ -41,6 +43,9 @@ bool FavorecidoCitiBank(const ItemRow &item);
 // sequencia is the line sequence of this line (2 for the first one); valorPagamento the item's V.
 QString Pay(const ItemRow &item, const ItemRow &parametro, rtl::TDateTime dataPagamento, double sequencia,
             double valorPagamento);
+// The pre-check's trial of the item's PAY line: a value longer than its field refuses the item.
+void RecusasPay(const ItemRow &item, const ItemRow &parametro, rtl::TDateTime dataPagamento, double valorPagamento,
+                const std::function<void(const QString &mensagem)> &registra);
 // qtdPagamentos as the last item row delivers it; valorGravado the sum of the gross amounts.
 QString Trl(const QString &qtdPagamentos, double valorGravado);
 

@@ -3,6 +3,10 @@
 // platform
 #include "platform/rtl/Convert.h"
 #include "platform/rtl/Text.h"
+// this subsystem
+#include "remittance/checks/CamposGravados.h"
+
+#include <exception>
 
 namespace kf::remittance::pagfor {
 
@@ -16,6 +20,24 @@ int bancoFavorecido(const ItemRow &item) {
     return rtl::TryStrToInt(rtl::Trim(item.text(u"codigo_banco_fornecedor"_s)), banco) ? banco : 0;
 }
 
+Contexto contextoDetalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pagamento, double registro,
+                         rtl::TDateTime hoje) {
+    const QString modalidade = item.text(u"modalidade_pagamento"_s);
+    const int banco = bancoFavorecido(item);
+    return {
+        .item = item,
+        .parametro = parametro,
+        .pagamento = pagamento,
+        .registro = registro,
+        .modalidade = modalidade,
+        .titulo = item.text(u"tipo"_s) == QLatin1String("D"),
+        .banco = banco,
+        .boleto237 = modalidade == QLatin1String("31") && banco == 237,
+        .valores =
+            classico::CalculaValores(item, pagamento.date(u"data_pagamento"_s), hoje, classico::ZeraValores::Pagfor),
+    };
+}
+
 } // namespace
 
 QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTime agora) {
@@ -24,22 +46,16 @@ QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTim
 
 QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pagamento, double registro,
                 rtl::TDateTime hoje) {
-    const QString modalidade = item.text(u"modalidade_pagamento"_s);
-    const bool titulo = item.text(u"tipo"_s) == QLatin1String("D");
-    const int banco = bancoFavorecido(item);
-    const Contexto c{
-        .item = item,
-        .parametro = parametro,
-        .pagamento = pagamento,
-        .registro = registro,
-        .modalidade = modalidade,
-        .titulo = titulo,
-        .banco = banco,
-        .boleto237 = modalidade == QLatin1String("31") && banco == 237,
-        .valores =
-            classico::CalculaValores(item, pagamento.date(u"data_pagamento"_s), hoje, classico::ZeraValores::Pagfor),
-    };
-    return montaRegistro(kDetalhe, c);
+    return montaRegistro(kDetalhe, contextoDetalhe(item, parametro, pagamento, registro, hoje));
+}
+
+void RecusasDetalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTime hoje,
+                    const std::function<void(const QString &)> &registra) {
+    try {
+        RecusaCamposGravados(kDetalhe, contextoDetalhe(item, parametro, pagamento, 2, hoje), registra);
+    } catch (const std::exception &) {
+        // A value that is no number: the writing meets it where it always has.
+    }
 }
 
 QString Trailer(double registros, double valorGravado, double qtdeTitulosGerados) {

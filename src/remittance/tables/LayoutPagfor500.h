@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kf::remittance::pagfor {
 
 // What the rows read. The header reads the account and payment rows and agora; a detail its item,
@@ -49,6 +51,9 @@ QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTim
 // registro is the record counter of this detail (2 for the first one).
 QString Detalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pagamento, double registro,
                 rtl::TDateTime hoje);
+// The pre-check's trial of the item's detail: a value longer than its field refuses the item.
+void RecusasDetalhe(const ItemRow &item, const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTime hoje,
+                    const std::function<void(const QString &mensagem)> &registra);
 QString Trailer(double registros, double valorGravado, double qtdeTitulosGerados);
 
 } // namespace kf::remittance::pagfor

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace kf::remittance::safra {
 
@@ -65,6 +66,9 @@ QString Header(const ItemRow &parametro, const ItemRow &pagamento, rtl::TDateTim
 // registro is the record counter of this detail (2 for the first one); valores are the item's
 // amounts with the Safra step for boletos without a document value.
 QString Detalhe(const ItemRow &item, const ItemRow &parametro, double registro, const classico::Valores &valores);
+// The pre-check's trial of the item's detail: a value longer than its field refuses the item.
+void RecusasDetalhe(const ItemRow &item, const ItemRow &parametro, rtl::TDateTime dataPagamento, rtl::TDateTime hoje,
+                    const std::function<void(const QString &mensagem)> &registra);
 // The sums are those of the boleto items.
 QString Trailer(double registros, double valorGravado, double acrescimosBoletos, double descontosBoletos);
 

@@ -105,10 +105,9 @@ constexpr Campo kCamposFim[] = {
 
 constexpr Campo kCamposCredito[] = {
     N("BancoFavorecido", 143, 3, "codigo_banco_fornecedor", KF_FONTE(c.item.text(u"codigo_banco_fornecedor"_s))),
-    N("AgenciaFavorecido", 146, 7, "cut(codigo_agencia_fornecedor, 7)",
-      KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s).left(7))),
+    N("AgenciaFavorecido", 146, 7, "codigo_agencia_fornecedor", KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s))),
     K("Zeros1", 153, "000"),
-    N("ContaFavorecido", 156, 10, "cut(conta_corrente, 10)", KF_FONTE(c.item.text(u"conta_corrente"_s).left(10))),
+    N("ContaFavorecido", 156, 10, "conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s))),
     B("Brancos4", 166, 20),
     N("AgenciaEmpresa2", 186, 7, "cut(Q_Parametro.CODIGO_AGENCIA, 7)", agenciaEmpresa),
     B("Brancos5", 193, 16),

@@ -64,10 +64,9 @@ constexpr Campo kHeaderLote[] = {
 
 constexpr Campo kSegmentoA[] = {
     K("Banco", 1, "033"),
-    N("AgenciaFavorecido", 24, 5, "codigo_agencia_fornecedor, first 5",
-      KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s).left(5))),
+    N("AgenciaFavorecido", 24, 5, "codigo_agencia_fornecedor", KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s))),
     B("Brancos29", 29, 1),
-    N("ContaFavorecido", 30, 12, "conta_corrente, first 12", KF_FONTE(c.item.text(u"conta_corrente"_s).left(12))),
+    N("ContaFavorecido", 30, 12, "conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s))),
     A("SeuNumero", 74, 20, "sequencial_item_pagamento, trimmed", KF_FONTE(rtl::Trim(sequencialItem(c)))),
     N("DataPagamento", 94, 8, "data_pagamento_sem_formato", dataItem),
     N("NossoNumero", 135, 20, "nosso_numero, not cut", KF_FONTE(c.item.text(u"nosso_numero"_s))),

@@ -3,8 +3,10 @@
 // platform
 #include "platform/rtl/Text.h"
 // this subsystem
+#include "remittance/checks/CamposGravados.h"
 #include "remittance/engine/RotinasRemessa.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 bool DigitoContaDuplo(const ItemRow &item) { return rtl::Trim(item.text(u"digito_conta_corrente"_s)).size() > 1; }
 
 QString ContaFavorecido01(const ItemRow &item) {
-    const QString conta = item.text(u"conta_corrente"_s);
-    if (!DigitoContaDuplo(item)) return ZerosEsquerda(conta.left(10), 10);
-    return ZerosEsquerda(conta.left(9), 9) + ZerosEsquerda(item.text(u"digito_conta_corrente"_s).left(1), 1);
+    const QString conta = rtl::Trim(item.text(u"conta_corrente"_s));
+    if (!DigitoContaDuplo(item)) return ZerosEsquerda(conta, 10);
+    return ZerosEsquerda(conta, 9) + ZerosEsquerda(item.text(u"digito_conta_corrente"_s).left(1), 1);
 }
 
 const Registro *DetalheDaModalidade(const QString &modalidade) {
@@ -31,13 +33,14 @@ const Registro *DetalheDaModalidade(const QString &modalidade) {
 }
 
 QString DadosFavorecido(const ItemRow &item) {
-    const auto col = [&](const QString &c) { return item.text(c); };
+    // The parts as the pre-check checked them, trimmed: a blank inside is no number to the server.
+    const auto col = [&](const QString &c) { return rtl::Trim(item.text(c)); };
     const QString modalidade = col(u"modalidade_pagamento"_s);
     const QString bancoAgencia = ZerosEsquerda(col(u"codigo_banco_fornecedor"_s).left(4), 4) +
-                                 ZerosEsquerda(col(u"codigo_agencia_fornecedor"_s).left(4), 4);
+                                 ZerosEsquerda(col(u"codigo_agencia_fornecedor"_s), 4);
     if (modalidade == QLatin1String("01")) return bancoAgencia + ContaFavorecido01(item);
     if (modalidade == QLatin1String("02") || modalidade == QLatin1String("03"))
-        return bancoAgencia + ZerosEsquerda(col(u"conta_corrente"_s).left(10), 10);
+        return bancoAgencia + ZerosEsquerda(col(u"conta_corrente"_s), 10);
     if (modalidade == QLatin1String("04")) return bancoAgencia + u"0000000000"_s;
     if (modalidade == QLatin1String("06"))
         return ZerosEsquerda(col(u"numero_referencia_tributo"_s).left(17), 17) + u"0"_s;
@@ -49,21 +52,21 @@ QString DadosFavorecido(const ItemRow &item) {
 }
 
 std::vector<ParteControle> PartesControle(const ItemRow &item) {
-    const auto col = [&](const QString &c) { return item.text(c); };
+    const auto col = [&](const QString &c) { return rtl::Trim(item.text(c)); };
     const QString modalidade = col(u"modalidade_pagamento"_s);
     const ParteControle banco{u"Código Banco Favorecido"_s, col(u"codigo_banco_fornecedor"_s).left(4)};
-    const ParteControle agencia{u"Agência"_s, col(u"codigo_agencia_fornecedor"_s).left(4)};
+    const ParteControle agencia{u"Agência"_s, col(u"codigo_agencia_fornecedor"_s)};
     std::vector<ParteControle> partes;
     if (modalidade == QLatin1String("01")) {
         partes = {banco, agencia};
         if (DigitoContaDuplo(item)) {
-            partes.push_back({u"Conta Corrente"_s, col(u"conta_corrente"_s).left(9)});
+            partes.push_back({u"Conta Corrente"_s, col(u"conta_corrente"_s)});
             partes.push_back({u"Dígito da Conta Corrente"_s, col(u"digito_conta_corrente"_s).left(1)});
         } else {
-            partes.push_back({u"Conta Corrente"_s, col(u"conta_corrente"_s).left(10)});
+            partes.push_back({u"Conta Corrente"_s, col(u"conta_corrente"_s)});
         }
     } else if (modalidade == QLatin1String("02") || modalidade == QLatin1String("03")) {
-        partes = {banco, agencia, {u"Conta Corrente"_s, col(u"conta_corrente"_s).left(10)}};
+        partes = {banco, agencia, {u"Conta Corrente"_s, col(u"conta_corrente"_s)}};
     } else if (modalidade == QLatin1String("04")) {
         partes = {banco, agencia};
     } else if (modalidade == QLatin1String("06")) {
@@ -85,11 +88,12 @@ QString Header(const ItemRow &parametro, rtl::TDateTime hoje) {
     return montaRegistro(kHeader, Linha{.parametro = parametro, .hoje = hoje});
 }
 
-QString Detalhe(const Contexto &ctx, const Controle &controle) {
+namespace {
+
+// What the detail's rows read, the control field aside.
+Linha linhaDetalhe(const Contexto &ctx) {
     const ItemRow &item = ctx.item;
     const QString modalidade = item.text(u"modalidade_pagamento"_s);
-    const Registro *registro = DetalheDaModalidade(modalidade);
-    if (!registro) throw std::logic_error("Unibanco: no detail for modality " + modalidade.toStdString());
 
     Linha l{.item = item,
             .parametro = ctx.parametro,
@@ -109,10 +113,34 @@ QString Detalhe(const Contexto &ctx, const Controle &controle) {
     l.vencimento = item.date(u"data_vencimento_sem_formato"_s);
     l.valorDocumento = item.number(u"valor_documento"_s);
     if (modalidade == QLatin1String("05")) l.receita = item.number(u"valor_receita_bruta_acumulada"_s);
-    if (modalidade != QLatin1String("30"))
-        l.campoControle = CampoControle(
-            controle(DadosFavorecido(item), l.valor, ZerosEsquerda(item.text(u"codigo_compensacao"_s).left(1), 1)));
+    return l;
+}
+
+} // namespace
+
+QString Detalhe(const Contexto &ctx, const Controle &controle) {
+    const Registro *registro = DetalheDaModalidade(ctx.item.text(u"modalidade_pagamento"_s));
+    if (!registro)
+        throw std::logic_error("Unibanco: no detail for modality " +
+                               ctx.item.text(u"modalidade_pagamento"_s).toStdString());
+    Linha l = linhaDetalhe(ctx);
+    if (l.modalidade != QLatin1String("30"))
+        l.campoControle = CampoControle(controle(DadosFavorecido(ctx.item), l.valor,
+                                                 ZerosEsquerda(ctx.item.text(u"codigo_compensacao"_s).left(1), 1)));
     return montaRegistro(*registro, l);
+}
+
+void RecusasDetalhe(const Contexto &ctx, const std::function<void(const QString &)> &registra) {
+    const Registro *registro = DetalheDaModalidade(ctx.item.text(u"modalidade_pagamento"_s));
+    if (!registro) return;
+    try {
+        // The server's control field is 18 characters whatever its parts: the trial takes zeros.
+        Linha l = linhaDetalhe(ctx);
+        l.campoControle = CampoControle({});
+        RecusaCamposGravados(*registro, l, registra);
+    } catch (const std::exception &) {
+        // A value that is no number: the writing meets it where it always has.
+    }
 }
 
 QString Trailer(const QString &qtdPagamentos, double valorGravado, double sequencia) {

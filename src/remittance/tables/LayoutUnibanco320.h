@@ -90,6 +90,9 @@ struct Contexto {
 QString Header(const ItemRow &parametro, rtl::TDateTime hoje);
 // The detail of the item's modality; the item must have one (DetalheDaModalidade).
 QString Detalhe(const Contexto &contexto, const Controle &controle);
+// The pre-check's trial of the item's detail (none for a modality without one): a value longer
+// than its field refuses the item.
+void RecusasDetalhe(const Contexto &contexto, const std::function<void(const QString &mensagem)> &registra);
 QString Trailer(const QString &qtdPagamentos, double valorGravado, double sequencia);
 
 } // namespace kf::remittance::unibanco

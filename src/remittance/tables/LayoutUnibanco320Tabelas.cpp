@@ -40,8 +40,11 @@ QString numeroItem(const C &c) { return rtl::Trim(c.item.text(u"sequencial_item_
 QString dataGeracao(const C &c) { return ddmmyy(c.hoje); }
 QString dataPagamento(const C &c) { return ddmmyy(c.dataPagamento); }
 QString cep5(const C &c) { return foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).left(5); }
-QString banco4(const C &c) { return c.item.text(u"codigo_banco_fornecedor"_s).left(4); }
-QString agencia4(const C &c) { return c.item.text(u"codigo_agencia_fornecedor"_s).left(4); }
+// The payee's bank, agency and account trimmed, as the control field takes them and the pre-check
+// checks them: a blank would be written inside the number.
+QString banco4(const C &c) { return rtl::Trim(c.item.text(u"codigo_banco_fornecedor"_s)).left(4); }
+QString agencia4(const C &c) { return rtl::Trim(c.item.text(u"codigo_agencia_fornecedor"_s)); }
+QString contaFavorecido(const C &c) { return rtl::Trim(c.item.text(u"conta_corrente"_s)); }
 QString sequencia(const C &c) { return rtl::FloatToStr(c.sequencia); }
 QString digitoConta(const C &c) { return maiusculasSemAcento(c.item.text(u"digito_conta_corrente"_s)); }
 // "01" splits a two-character digit: its second character goes here.
@@ -159,9 +162,10 @@ constexpr Campo kCampos01[] = {
     B("Brancos1", 13, 17),
     A("CepSufixo", 30, 3, "characters 6-8 of Numero8(cep_fornecedor)",
       KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))),
-    N("BancoFavorecido", 33, 4, "first 4 of codigo_banco_fornecedor", banco4),
-    N("AgenciaFavorecido", 37, 4, "first 4 of codigo_agencia_fornecedor", agencia4),
-    CN("ContaFavorecido", 41, 10, "conta_corrente, with the first character of a two-character digito_conta_corrente",
+    N("BancoFavorecido", 33, 4, "first 4 of trimmed codigo_banco_fornecedor", banco4),
+    N("AgenciaFavorecido", 37, 4, "trimmed codigo_agencia_fornecedor", agencia4),
+    CN("ContaFavorecido", 41, 10,
+       "trimmed conta_corrente, with the first character of a two-character digito_conta_corrente",
        KF_FONTE(ContaFavorecido01(c.item))),
 };
 constexpr Campo kCampos01b[] = {
@@ -180,9 +184,9 @@ constexpr Campo kCampos01c[] = {
 
 constexpr Campo kContaFavorecido02[] = {
     B("Brancos1", 13, 20),
-    N("BancoFavorecido", 33, 4, "first 4 of codigo_banco_fornecedor", banco4),
-    N("AgenciaFavorecido", 37, 4, "first 4 of codigo_agencia_fornecedor", agencia4),
-    N("ContaFavorecido", 41, 10, "first 10 of conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s).left(10))),
+    N("BancoFavorecido", 33, 4, "first 4 of trimmed codigo_banco_fornecedor", banco4),
+    N("AgenciaFavorecido", 37, 4, "trimmed codigo_agencia_fornecedor", agencia4),
+    N("ContaFavorecido", 41, 10, "trimmed conta_corrente", contaFavorecido),
 };
 constexpr Campo kCampos02[] = {B("Brancos2", 125, 95)};
 constexpr Campo kCampos02b[] = {
@@ -214,8 +218,8 @@ constexpr Campo kCampos04[] = {
     B("Brancos1", 13, 17),
     A("CepSufixo", 30, 3, "characters 6-8 of Numero8(cep_fornecedor)",
       KF_FONTE(foundation::Numero8(c.item.text(u"cep_fornecedor"_s)).mid(5, 3))),
-    N("BancoFavorecido", 33, 4, "first 4 of codigo_banco_fornecedor", banco4),
-    N("AgenciaFavorecido", 37, 4, "first 4 of codigo_agencia_fornecedor", agencia4),
+    N("BancoFavorecido", 33, 4, "first 4 of trimmed codigo_banco_fornecedor", banco4),
+    N("AgenciaFavorecido", 37, 4, "trimmed codigo_agencia_fornecedor", agencia4),
     K("Zeros1", 41, "0000000000"),
 };
 constexpr Campo kCampos04b[] = {B("Brancos2", 177, 43)};
@@ -323,9 +327,8 @@ constexpr Campo kCampos31b[] = {
     K("Constante01", 259, "01"),
     B("Brancos6", 261, 2),
     CN("CampoControle", 263, 18, "control field", KF_FONTE(c.campoControle)),
-    N("AgenciaFavorecido", 281, 5, "first 5 of codigo_agencia_fornecedor",
-      KF_FONTE(c.item.text(u"codigo_agencia_fornecedor"_s).left(5))),
-    N("ContaFavorecido", 286, 15, "first 15 of conta_corrente", KF_FONTE(c.item.text(u"conta_corrente"_s).left(15))),
+    N("AgenciaFavorecido", 281, 5, "trimmed codigo_agencia_fornecedor", agencia4),
+    N("ContaFavorecido", 286, 15, "trimmed conta_corrente", contaFavorecido),
     B("Brancos7", 301, 14),
 };
 

@@ -100,18 +100,31 @@ double ValorPagamento(double valorBruto, const Valores &valores) {
     return valorBruto - valores.Acrescimos + valores.Descontos;
 }
 
-void RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValores zera,
+bool RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValores zera,
                          const std::function<void(const QString &)> &registra) {
+    if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+        registra(semValor);
+        return true;
+    }
     double aPagar = 0;
     try {
         const double bruto = item.number(u"VALOR_BRUTO"_s);
         const Valores valores = CalculaValores(item, ambiente.Pagamento().date(u"data_pagamento"_s), rtl::Date(), zera);
+        if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.Acrescimos, valores.Descontos);
+            !negativos.isNull()) {
+            registra(negativos);
+            return true;
+        }
         aPagar = std::min(bruto, ValorPagamento(bruto, valores));
     } catch (const std::exception &) {
-        return;
+        return false;
     }
-    if (rtl::RoundCents(aPagar) < 0) registra(ValorAPagarNegativo(aPagar));
+    if (rtl::RoundCents(aPagar) >= 0) return false;
+    registra(ValorAPagarNegativo(aPagar));
+    return true;
 }
+
+void SomaCentavos::Soma(double valor) { m_centavos += rtl::RoundCents(valor); }
 
 QString Centavos(double valor) {
     QString texto = rtl::FormatFloat(u"0.00"_s, valor);

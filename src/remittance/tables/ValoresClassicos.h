@@ -41,11 +41,24 @@ Valores CalculaValores(const ItemRow &item, rtl::TDateTime dataPagamento, rtl::T
 // The value paid: the gross amount less the additions plus the reductions.
 double ValorPagamento(double valorBruto, const Valores &valores);
 
-// The pre-check's refusal of an item whose gross amount or value paid (for the payment's date) is
-// below zero, which no amount field can hold. A value that is no number is left to the writing,
-// which meets it where it always has.
-void RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValores zera,
+// The pre-check's refusal of an item whose gross amount is missing or not finite, or whose gross
+// amount or value paid (for the payment's date) is below zero, which no amount field can hold; true
+// when it refused the item. A value that is no number is left to the writing, which meets it where it
+// always has.
+bool RecusaValorNegativo(const ItemRow &item, AmbienteRegras &ambiente, ZeraValores zera,
                          const std::function<void(const QString &mensagem)> &registra);
+
+// A sum of amounts as a file writes them: each amount rounded to its cents as its line writes it
+// (rtl::RoundCents), then added in whole cents, so that a trailer holds the sum of its lines and not
+// the cents of the sum of the stored values (three items of 1.005 are written 1.01 each: 3.03, not 3.02).
+class SomaCentavos {
+public:
+    void Soma(double valor);
+    double Valor() const { return double(m_centavos) / 100; }
+
+private:
+    qint64 m_centavos = 0;
+};
 
 // The amount in cents without separator: formatted with "0.00", the first comma removed. Its
 // rounding is rtl::RoundCents's, the one of every amount field: half away from zero on the value's

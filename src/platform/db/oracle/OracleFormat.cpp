@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QRegularExpression>
 #include <cmath>
@@ -117,6 +118,39 @@ bool IsNumberMask(const QString &mask) {
     return re.match(mask).hasMatch() && (mask.contains(u'9') || mask.contains(u'0'));
 }
 
+// The magnitude's own decimal digits (the shortest text that reads back as it) rounded half away from
+// zero to n places, as the server rounds a NUMBER and as every amount is rounded to its cents: 1.005
+// gives 1.01, where the binary value's fixed form gives 1.00 and a receipt's lines would not add up to
+// its total.
+static QString fixedHalfAwayFromZero(double magnitude, int n) {
+    QString text = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+    qsizetype point = text.indexOf(u'.');
+    if (point < 0) {
+        point = text.size();
+        text += u'.';
+    }
+    QString digits = text.left(point) + text.mid(point + 1);
+    const qsizetype kept = point + n;
+    if (digits.size() <= kept) {
+        digits += QString(kept - digits.size(), u'0');
+    } else {
+        const bool up = digits[kept] >= u'5';
+        digits.truncate(kept);
+        for (qsizetype i = kept - 1; up && i >= 0; --i) {
+            if (digits[i] != u'9') {
+                digits[i] = QChar(digits[i].unicode() + 1);
+                break;
+            }
+            digits[i] = u'0';
+            if (i == 0) digits.prepend(u'1');
+        }
+        if (up && kept == 0) digits = QStringLiteral("1");
+    }
+    const qsizetype wholeDigits = digits.size() - n;
+    const QString whole = wholeDigits > 0 ? digits.left(wholeDigits) : QStringLiteral("0");
+    return n > 0 ? whole + u'.' + digits.right(n) : whole;
+}
+
 QString FormatNumber(const OraNumber &value, const QString &maskIn) {
     QString mask = maskIn.toUpper();
     const bool fillMode = mask.startsWith(QLatin1String("FM"));
@@ -141,7 +175,7 @@ QString FormatNumber(const OraNumber &value, const QString &maskIn) {
         fracText = QString(fracDigits, u'0');
     } else {
         negative = std::signbit(value.real) && value.real != 0.0;
-        const QString fixed = QString::number(std::fabs(value.real), 'f', int(fracDigits));
+        const QString fixed = fixedHalfAwayFromZero(std::fabs(value.real), int(fracDigits));
         const qsizetype dot = fixed.indexOf(u'.');
         intDigits = dot < 0 ? fixed : fixed.left(dot);
         fracText = dot < 0 ? QString() : fixed.mid(dot + 1);

@@ -393,6 +393,22 @@ void fnLower(sqlite3_context *ctx, int, sqlite3_value **argv) {
         ResultTextOrNull(ctx, asText(argv[0]).toLower());
 }
 
+// The server's REPLACE: a missing or null replacement (the empty text is null) removes what is
+// searched; a null search leaves the text as it is.
+void fnReplace(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString texto = asText(argv[0]);
+    if (isNull(argv[1])) {
+        ResultTextOrNull(ctx, texto);
+        return;
+    }
+    const QString por = argc > 2 && !isNull(argv[2]) ? asText(argv[2]) : QString();
+    ResultTextOrNull(ctx, QString(texto).replace(asText(argv[1]), por));
+}
+
 // A text joins as its bytes; a number or a date as the text the server writes for it.
 void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     QByteArray out;
@@ -531,6 +547,8 @@ const Function kFunctions[] = {
     {"rpad", 3, fnRpad, true},
     {"add_months", 2, fnAddMonths, true},
     {"upper", 1, fnUpper, true},
+    {"replace", 2, fnReplace, true},
+    {"replace", 3, fnReplace, true},
     {"lower", 1, fnLower, true},
     {"ora_concat", -1, fnConcat, true},
     {"ora_sysdate", 0, fnSysdate, false},
