@@ -149,21 +149,23 @@ constexpr UsoRegra kRegrasCNAB240[] = {
 
 const PerfilGerador kPerfilBradesco{"Bradesco PAGFOR",  "7326", false,   Depois,   UmaVez,
                                     EncerraSemMensagem, ".REM", kGerado, kLog7326, kRegrasBradesco,
-                                    recusasPagfor};
+                                    recusasPagfor,      true,   false};
 const PerfilGerador kPerfilSafra{"Safra", "7326",  false,    Depois,       UmaVez,       EncerraSemMensagem,
-                                 ".REM",  kGerado, kLog7326, kRegrasSafra, recusasSafra, false};
+                                 ".REM",  kGerado, kLog7326, kRegrasSafra, recusasSafra, false,
+                                 false};
 const PerfilGerador kPerfilBrasil{"Banco do Brasil", "7863",   false,         Antes,        Repete, NaoTestada, ".REM",
                                   kGerado,           kLog7863, kRegrasBrasil, RecusasBrasil};
-const PerfilGerador kPerfilCitiBank{"Citibank", "7977",  false,    Depois,          Repete,         SemArquivo,
-                                    ".REM",     kGerado, kLog7977, kRegrasCitiBank, recusasCitiBank};
+const PerfilGerador kPerfilCitiBank{"Citibank", "7977",   false,           Depois,          Repete, SemArquivo, ".REM",
+                                    kGerado,    kLog7977, kRegrasCitiBank, recusasCitiBank, true,   false};
 const PerfilGerador kPerfilHSBC{"HSBC", "7325",  false,    Antes,       UmaVez,     NaoTestada,
                                 ".REM", kGerado, kLog7325, kRegrasHSBC, recusasHSBC};
 const PerfilGerador kPerfilItau{"Itaú", "7990",  false,    Antes,       Repete,     NaoTestada,
                                 ".REM", kGerado, kLog7990, kRegrasItau, RecusasItau};
 const PerfilGerador kPerfilReal{"Real", "7863",  true,     Antes,       Repete,     NaoTestada,
                                 ".REM", kGerado, kLog7863, kRegrasReal, RecusasReal};
-const PerfilGerador kPerfilUnibanco{"Unibanco", "7968",  true,     Depois,          Repete,         SemArquivo,
-                                    ".REM",     kGerado, kLog7968, kRegrasUnibanco, RecusasUnibanco};
+const PerfilGerador kPerfilUnibanco{"Unibanco",      "7968", true,    Depois,   Repete,
+                                    SemArquivo,      ".REM", kGerado, kLog7968, kRegrasUnibanco,
+                                    RecusasUnibanco, true,   false};
 const PerfilGerador kPerfilSantander{"Santander", "7990",     false,    Antes,       Repete,          NaoTestada,
                                      ".TXT",      " gerado!", kLog7990, kRegrasItau, RecusasSantander};
 const PerfilGerador kPerfilBradescoCNAB240{

@@ -50,6 +50,10 @@ struct PerfilGerador {
                            const std::function<void(const QString &mensagem)> &registra) = nullptr;
     // The layout writes the payee's CEP, whose digits the pre-check therefore asks for.
     bool escreveCepFavorecido = true;
+    // The run reads the item query forward, a window of rows at a time. The classic layouts' writing
+    // walks it again from its first row: read forward, their statement would run twice (PAGFOR's is a
+    // SUM() OVER the whole payment), which costs more time than the copy costs memory.
+    bool leItensAdiante = true;
 };
 
 extern const PerfilGerador kPerfilBradesco;

@@ -301,10 +301,11 @@ void FrameRemessa::F2ConsultaItens() {
     db::Query &arquivo = *m_envio.Q_Arquivo;
     const db::Query &pagamento = *m_envio.Q_Pagamento;
     arquivo.Close();
-    // The pre-check and the writing each walk the items once, from the first: read forward, the
-    // run holds a window of rows, not a copy of the whole query (nor of each batch's).
+    // The pre-check walks the items once, from the first, and the CNAB 240 writing each batch query
+    // once: read forward, the run holds a window of rows, not a copy of the whole query (nor of each
+    // batch's). The classic layouts walk the item query twice and read it whole (their profile).
     if (!m_uniDirectional) m_uniDirectional = arquivo.UniDirectional();
-    arquivo.SetUniDirectional(true);
+    arquivo.SetUniDirectional(m_perfil.leItensAdiante);
     arquivo.SQL.Clear();
     arquivo.SQL.SetText(m_envio.SQLBaseArquivo);
     arquivo.ParamByName(QStringLiteral("sequencial_pagamento"))
