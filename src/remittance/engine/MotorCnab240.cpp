@@ -365,6 +365,25 @@ bool recusaValorNegativo(const LeiauteCnab240 &leiaute, const ContextoRegistro &
     return true;
 }
 
+// The item as its batch will write it (the batch row's modality and service are the item's): its
+// values worked out once and its record context, handed to usa. A value that is no number stops the
+// trial (false): the writing meets it where it always has.
+template <typename Usa>
+bool comoSeraGravado(const LeiauteCnab240 &leiaute, const RotaSegmentos *rota, const ItemRow &item,
+                     AmbienteRegras &ambiente, Usa &&usa) {
+    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
+    const ItemRow &pagamento = ambiente.Pagamento();
+    ValoresItem valores;
+    try {
+        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
+    } catch (const std::exception &) {
+        return false;
+    }
+    const ContadoresCnab240 contadores;
+    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
+    return usa(estado, valores, ctx);
+}
+
 } // namespace
 
 void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
@@ -381,46 +400,33 @@ void RecusasCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, Ambiente
         registra(u"É necessário informar a \"Receita Bruta Acumulada\" na modalidade de pagamento!"_s);
         return;
     }
-    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
-    // The item as its batch will write it: the batch row's modality and service are the item's. A
-    // value that is no number stops the trial: the writing meets it where it always has.
-    const ItemRow &pagamento = ambiente.Pagamento();
-    ValoresItem valores;
-    try {
-        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
-    } catch (const std::exception &) {
-        return;
-    }
-    const ContadoresCnab240 contadores;
-    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
-    if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
-        registra(semValor);
-        return;
-    }
-    if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
-        !negativos.isNull()) {
-        registra(negativos);
-        return;
-    }
-    if (recusaValorNegativo(leiaute, ctx, registra)) return;
-    estado.conta(item, pagamento, recusaCampos(estado, *rota, ctx, ambiente, registra), registra);
+    comoSeraGravado(
+        leiaute, rota, item, ambiente,
+        [&](PreCheckCnab240 &estado, const ValoresItem &valores, const ContextoRegistro &ctx) {
+            if (const QString semValor = ValorSemValor(item); !semValor.isNull()) {
+                registra(semValor);
+                return true;
+            }
+            if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+                !negativos.isNull()) {
+                registra(negativos);
+                return true;
+            }
+            if (recusaValorNegativo(leiaute, ctx, registra)) return true;
+            estado.conta(item, ctx.pagamento, recusaCampos(estado, *rota, ctx, ambiente, registra), registra);
+            return true;
+        });
 }
 
 void RecusaCamposCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                          const std::function<void(const QString &)> &registra) {
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
     if (!rota) return;
-    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
-    const ItemRow &pagamento = ambiente.Pagamento();
-    ValoresItem valores;
-    try {
-        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
-    } catch (const std::exception &) {
-        return;
-    }
-    const ContadoresCnab240 contadores;
-    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
-    recusaCampos(estado, *rota, ctx, ambiente, registra);
+    comoSeraGravado(leiaute, rota, item, ambiente,
+                    [&](PreCheckCnab240 &estado, const ValoresItem &, const ContextoRegistro &ctx) {
+                        recusaCampos(estado, *rota, ctx, ambiente, registra);
+                        return true;
+                    });
 }
 
 bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
@@ -431,47 +437,33 @@ bool RecusaValorNegativoCnab240(const LeiauteCnab240 &leiaute, const ItemRow &it
         registra(semValor);
         return true;
     }
-    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
-    // A value that is no number stops the test: the writing meets it where it always has.
-    const ItemRow &pagamento = ambiente.Pagamento();
-    ValoresItem valores;
-    try {
-        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
-    } catch (const std::exception &) {
-        return false;
-    }
-    if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
-        !negativos.isNull()) {
-        registra(negativos);
-        return true;
-    }
-    const ContadoresCnab240 contadores;
-    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
-    return recusaValorNegativo(leiaute, ctx, registra);
+    return comoSeraGravado(
+        leiaute, rota, item, ambiente, [&](PreCheckCnab240 &, const ValoresItem &valores, const ContextoRegistro &ctx) {
+            if (const QString negativos = AcrescimosOuDescontosNegativos(item, valores.acrescimos, valores.descontos);
+                !negativos.isNull()) {
+                registra(negativos);
+                return true;
+            }
+            return recusaValorNegativo(leiaute, ctx, registra);
+        });
 }
 
 void ContaRegistrosCnab240(const LeiauteCnab240 &leiaute, const ItemRow &item, AmbienteRegras &ambiente,
                            const std::function<void(const QString &)> &registra) {
     const RotaSegmentos *rota = RotaDaModalidade(leiaute, item.text(u"modalidade_pagamento"_s));
     if (!rota) return;
-    PreCheckCnab240 &estado = PreCheckCnab240::de(leiaute, ambiente);
-    const ItemRow &pagamento = ambiente.Pagamento();
-    ValoresItem valores;
-    try {
-        valores = leiaute.valores(item, pagamento.date(u"data_pagamento"_s), estado.hoje());
-    } catch (const std::exception &) {
-        return;
-    }
-    const ContadoresCnab240 contadores;
-    const ContextoRegistro ctx{item, item, pagamento, ambiente.Parametro(), contadores, valores, rota, estado.agora()};
-    int segmentos = 0;
-    try {
-        for (const Segmento &s : rota->segmentos)
-            if (!s.condicao || s.condicao(ctx)) ++segmentos;
-    } catch (const std::exception &) {
-        return;
-    }
-    estado.conta(item, pagamento, segmentos, registra);
+    comoSeraGravado(leiaute, rota, item, ambiente,
+                    [&](PreCheckCnab240 &estado, const ValoresItem &, const ContextoRegistro &ctx) {
+                        int segmentos = 0;
+                        try {
+                            for (const Segmento &s : rota->segmentos)
+                                if (!s.condicao || s.condicao(ctx)) ++segmentos;
+                        } catch (const std::exception &) {
+                            return false;
+                        }
+                        estado.conta(item, ctx.pagamento, segmentos, registra);
+                        return true;
+                    });
 }
 
 void GravaArquivoCnab240(const LeiauteCnab240 &leiaute, FrameRemessa &frame) { MotorCnab240(leiaute, frame).grava(); }
